@@ -1,0 +1,63 @@
+# Helpers that give every target of this project the same warnings and settings.
+
+# Warnings as errors on our own code. Qt 5.15 deprecations stay warnings.
+function(quarix_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-error=deprecated-declarations)
+endfunction()
+
+# A static library of one source folder. Usage:
+#   quarix_library(name [QT] SOURCES a.cpp ... LIBS dep ...)
+# QT turns on moc/rcc for Qt classes. Without QT the library is plain C++ with
+# strict floating-point contraction off, so numeric results do not depend on
+# the compiler's choice of fused multiply-adds.
+function(quarix_library name)
+  cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  quarix_warnings(${name})
+  if(ARG_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
+  else()
+    target_compile_options(${name} PRIVATE -ffp-contract=off)
+  endif()
+endfunction()
+
+# Every test runs headless and with its own config, cache and data folders
+# inside the build tree, so no test reads or writes a user's settings.
+set(QUARIX_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)
+set(QUARIX_TEST_ENVIRONMENT
+  QT_QPA_PLATFORM=offscreen
+  QT_QUICK_BACKEND=software
+  XDG_CONFIG_HOME=${QUARIX_TEST_HOME}/config
+  XDG_CACHE_HOME=${QUARIX_TEST_HOME}/cache
+  XDG_DATA_HOME=${QUARIX_TEST_HOME}/data
+  XDG_RUNTIME_DIR=${QUARIX_TEST_HOME}/runtime
+  HOME=${QUARIX_TEST_HOME}/home
+  ASAN_OPTIONS=detect_leaks=0
+  UBSAN_OPTIONS=print_stacktrace=1)
+
+# A GoogleTest executable whose tests ctest lists one by one. Usage:
+#   quarix_test(name SOURCES a_test.cpp ... LIBS lib ...)
+function(quarix_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
+  quarix_warnings(${name})
+  file(MAKE_DIRECTORY ${QUARIX_TEST_HOME}/runtime)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "${QUARIX_TEST_ENVIRONMENT}")
+endfunction()
+
+# A Google Benchmark executable under bench/.
+function(quarix_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  quarix_warnings(${name})
+endfunction()

@@ -1,0 +1,18 @@
+#ifndef QUARIX_APP_APPLICATIONSETUP_H
+#define QUARIX_APP_APPLICATIONSETUP_H
+
+#include <QFont>
+
+class QApplication;
+
+namespace zeb::app {
+
+// Icon, names, version, organisation, the bundled fonts and the default font.
+void setupApplication(QApplication* app);
+
+// The default font's family at its point size times factor, truncated toward zero.
+QFont scaledApplicationFont(double factor);
+
+} // namespace zeb::app
+
+#endif

@@ -1,0 +1,58 @@
+#include "app/QmlRegistration.h"
+
+#include "app/Logger.h"
+#include "app/StandardPaths.h"
+#include "app/SystemInfo.h"
+
+#include <QQmlEngine>
+#include <QStringList>
+
+namespace zeb::app {
+namespace {
+
+constexpr const char* backend = "MORVANE.Backend";
+constexpr const char* qmlModule = "MORVANE.Qml";
+
+class NameList
+{
+public:
+    explicit NameList(QString& log) : m_log(log) {}
+    ~NameList() { m_log += m_names.join(QStringLiteral(", ")); }
+    void add(const char* name) { m_names.append(QString::fromLatin1(name)); }
+
+private:
+    QString& m_log;
+    QStringList m_names;
+};
+
+template <typename T>
+QObject* provide(QQmlEngine*, QJSEngine*)
+{
+    QObject* object = T::instance();
+    QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+    return object;
+}
+
+template <typename T>
+void registerSingleton(NameList& names, const char* module, const char* name)
+{
+    qmlRegisterSingletonType<T>(module, 1, 0, name, &provide<T>);
+    names.add(name);
+}
+
+} // namespace
+
+void registerQmlTypes(QString& log)
+{
+    NameList names(log);
+}
+
+void registerQmlSingletons(QString& log)
+{
+    NameList names(log);
+    registerSingleton<Logger>(names, backend, "Logger");
+    registerSingleton<SystemInfo>(names, qmlModule, "SystemInfo");
+    registerSingleton<interface::StandardPaths>(names, qmlModule, "StandardPaths");
+}
+
+} // namespace zeb::app

@@ -1,0 +1,25 @@
+import QtQuick 2.12
+import QtTest 1.2
+import MORVANE.Backend 1.0
+
+TestCase {
+    id: root
+
+    name: "LogView"
+
+    function init() {
+        Logger.clear()
+    }
+
+    function test_followsTheLog() {
+        var component = Qt.createComponent("qrc:/blocks/LogView.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var view = createTemporaryObject(component, root)
+        verify(view !== null)
+        compare(view.text, "")
+        Logger.add("first")
+        Logger.add("second")
+        compare(view.text, "first\nsecond")
+        compare(view.title, "Log")
+    }
+}
