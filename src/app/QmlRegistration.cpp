@@ -3,6 +3,9 @@
 #include "app/Logger.h"
 #include "app/StandardPaths.h"
 #include "app/SystemInfo.h"
+#include "model/BalconyType.h"
+#include "model/Constants.h"
+#include "model/Units.h"
 
 #include <QQmlEngine>
 #include <QStringList>
@@ -34,6 +37,13 @@ QObject* provide(QQmlEngine*, QJSEngine*)
 }
 
 template <typename T>
+void registerType(NameList& names, const char* module, const char* name)
+{
+    qmlRegisterType<T>(module, 1, 0, name);
+    names.add(name);
+}
+
+template <typename T>
 void registerSingleton(NameList& names, const char* module, const char* name)
 {
     qmlRegisterSingletonType<T>(module, 1, 0, name, &provide<T>);
@@ -45,6 +55,7 @@ void registerSingleton(NameList& names, const char* module, const char* name)
 void registerQmlTypes(QString& log)
 {
     NameList names(log);
+    registerType<interface::BalconyType>(names, backend, "BalconyType");
 }
 
 void registerQmlSingletons(QString& log)
@@ -53,6 +64,8 @@ void registerQmlSingletons(QString& log)
     registerSingleton<Logger>(names, backend, "Logger");
     registerSingleton<SystemInfo>(names, qmlModule, "SystemInfo");
     registerSingleton<interface::StandardPaths>(names, qmlModule, "StandardPaths");
+    registerSingleton<interface::Constants>(names, backend, "Constants");
+    registerSingleton<interface::Units>(names, backend, "Units");
 }
 
 } // namespace zeb::app

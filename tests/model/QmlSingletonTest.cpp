@@ -1,0 +1,67 @@
+#include "app/QmlRegistration.h"
+#include "model/Constants.h"
+#include "model/Units.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+#include <memory>
+
+namespace zeb::interface {
+namespace {
+
+class QmlSingletons : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "model_tests";
+        static char* argv[] = {name, nullptr};
+        static QCoreApplication application(argc, argv);
+        QString log;
+        app::registerQmlTypes(log);
+        app::registerQmlSingletons(log);
+    }
+
+    // Evaluates a QML object that reads the singletons and hands back what it saw.
+    static std::unique_ptr<QObject> load(QQmlEngine& engine)
+    {
+        QQmlComponent component(&engine);
+        component.setData("import QtQml 2.12\n"
+                          "import MORVANE.Backend 1.0\n"
+                          "QtObject {\n"
+                          "  property QtObject units: Units\n"
+                          "  property QtObject constants: Constants\n"
+                          "  property string lengthName: Units.length.name\n"
+                          "}\n",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        EXPECT_TRUE(object) << component.errorString().toStdString();
+        return object;
+    }
+};
+
+// The engine hands out the accessors' objects and leaves them alive when it
+// ends, so C++ keeps valid pointers and a later engine gets the same objects.
+TEST_F(QmlSingletons, sameObjectsAndTheyOutliveTheEngine)
+{
+    for (int run = 0; run < 2; ++run) {
+        auto engine = std::make_unique<QQmlEngine>();
+        std::unique_ptr<QObject> object = load(*engine);
+        ASSERT_TRUE(object);
+        EXPECT_EQ(object->property("units").value<QObject*>(), Units::instance());
+        EXPECT_EQ(object->property("constants").value<QObject*>(), Constants::instance());
+        EXPECT_EQ(object->property("lengthName").toString(), QStringLiteral("mm"));
+        object.reset();
+        engine.reset();
+        EXPECT_EQ(Units::instance()->length.name, QStringLiteral("mm"));
+        EXPECT_EQ(Constants::instance()->plate.expansionJointDistance(), 12000);
+    }
+}
+
+} // namespace
+} // namespace zeb::interface
