@@ -1,10 +1,46 @@
 #include "vomra2/grid/ConnectivityHandler.h"
 
+#include <array>
 #include <stdexcept>
 
 namespace vomra2::grid {
 
 using namespace mrbase::grid;
+
+ConnectivityHandler::ConnectivityHandler(const Connectivity& connectivity, const proxy::GridProxy& proxy,
+                                         std::uint64_t codim)
+    : proxy_(proxy)
+{
+    proxy_.dim = proxy.dim - codim;
+    initialize_(connectivity.entities());
+}
+
+void ConnectivityHandler::initialize_(const std::vector<Connectivity::Record>& records)
+{
+    types_.reserve(records.size());
+    offsets_.reserve(records.size());
+    std::uint64_t offset = 0;
+    for (const Connectivity::Record& record : records) {
+        std::uint64_t count = 0;
+        for (std::int64_t node : record)
+            if (node != Connectivity::emptySlot)
+                ++count;
+        types_.push_back(count);
+        offsets_.push_back(offset);
+        offset += count;
+    }
+    if (proxy_.dim >= 4)
+        throw std::runtime_error("ConnectivityHandler::initialize_: Wrong mesh dimension!");
+    using TypeOfCount = ElementType (*)(std::uint64_t);
+    constexpr std::array<TypeOfCount, 4> typeOfCount = {&int2type0D_, &int2type1D_, &int2type2D_, &int2type3D_};
+    for (std::uint64_t& type : types_)
+        type = typeOfCount[proxy_.dim](type);
+    connectivity_.reserve(offset);
+    for (const Connectivity::Record& record : records)
+        for (std::int64_t node : record)
+            if (node != Connectivity::emptySlot)
+                connectivity_.push_back(static_cast<std::uint64_t>(node));
+}
 
 ElementType ConnectivityHandler::int2type0D_(std::uint64_t numNodes)
 {

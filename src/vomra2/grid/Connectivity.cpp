@@ -1,0 +1,98 @@
+#include "vomra2/grid/Connectivity.h"
+
+#include "vomra2/grid/ElementType.h"
+#include "vomra2/grid/GeometryElement.h"
+#include "vomra2/grid/ReferenceElementTopology.h"
+
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
+
+namespace vomra2::grid {
+
+namespace {
+
+using Record = Connectivity::Record;
+
+std::size_t filledSlots(const Record& record)
+{
+    return static_cast<std::size_t>(std::find(record.begin(), record.end(), Connectivity::emptySlot) - record.begin());
+}
+
+Record sortedKey(const Record& record, std::size_t n)
+{
+    Record key = record;
+    std::sort(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(n));
+    return key;
+}
+
+// Edges per element of the widest shape present; rejects every shape the
+// records cannot describe.
+std::size_t edgesPerElement(const proxy::GridProxy& proxy)
+{
+    std::size_t widest = 0;
+    for (std::uint64_t k = 0; k < proxy.numElements; ++k) {
+        const auto shape = GeometryElement::refElType(proxy::elementType(k, proxy));
+        if (shape != mrbase::grid::TRIA && shape != mrbase::grid::QUAD) {
+            std::ostringstream message;
+            message << "Connectivity::create: Element " << k << " of type "
+                    << static_cast<mrbase::grid::ElementType>(proxy::elementType(k, proxy))
+                    << " is neither a triangle nor a quadrilateral!";
+            throw std::runtime_error(message.str());
+        }
+        widest = std::max(widest, static_cast<std::size_t>(mrbase::grid::subEntityCount(shape, 1)));
+    }
+    return widest;
+}
+
+} // namespace
+
+Connectivity Connectivity::create(const proxy::GridProxy& proxy)
+{
+    if (proxy.dim != 2)
+        throw std::runtime_error("Connectivity::create: Dimensions do not fit!");
+    if (proxy::isEmpty(proxy))
+        throw std::runtime_error("Connectivity::create: gridData contains no information!");
+    Connectivity connectivity;
+    connectivity.entities_.reserve(proxy.numElements * edgesPerElement(proxy));
+    const std::uint64_t order = proxy::approxOrder(proxy);
+    for (std::uint64_t k = 0; k < proxy.numElements; ++k)
+        connectivity.appendEdges_(proxy, k, order);
+    connectivity.removeDuplicates_();
+    return connectivity;
+}
+
+void Connectivity::appendEdges_(const proxy::GridProxy& proxy, std::uint64_t k, std::uint64_t order)
+{
+    const std::uint64_t type = proxy::elementType(k, proxy);
+    const auto shape = mrbase::grid::referenceElementTypeOf(type);
+    const proxy::NodeRange nodes = proxy::nodeRange(k, proxy);
+    for (std::int32_t i = 0; i < mrbase::grid::subEntityCount(shape, 1); ++i) {
+        Record record;
+        record.fill(emptySlot);
+        std::size_t slot = 0;
+        for (std::int32_t local : ReferenceElementTopology::subEntity(shape, 1, static_cast<std::uint32_t>(i)))
+            record[slot++] = static_cast<std::int64_t>(nodes[static_cast<std::uint64_t>(local)]);
+        if (order > 1) {
+            const auto& inner = GeometryElement::nodesOnEntity(type, static_cast<std::int32_t>(order));
+            const auto& offsets = GeometryElement::entityOffsets(type, static_cast<std::int32_t>(order));
+            for (std::int32_t j = offsets[i]; j < offsets[i + 1]; ++j)
+                record[slot++] = static_cast<std::int64_t>(nodes[static_cast<std::uint64_t>(inner[j])]);
+        }
+        entities_.push_back(record);
+    }
+}
+
+void Connectivity::removeDuplicates_()
+{
+    std::size_t n = 0;
+    for (const Record& record : entities_)
+        n = std::max(n, filledSlots(record));
+    const auto keyLess = [n](const Record& a, const Record& b) { return sortedKey(a, n) < sortedKey(b, n); };
+    const auto keyEqual = [n](const Record& a, const Record& b) { return sortedKey(a, n) == sortedKey(b, n); };
+    std::stable_sort(entities_.begin(), entities_.end(), keyLess);
+    entities_.erase(std::unique(entities_.begin(), entities_.end(), keyEqual), entities_.end());
+    entities_.shrink_to_fit();
+}
+
+} // namespace vomra2::grid

@@ -1,0 +1,63 @@
+#ifndef QUARIX_TESTS_VOMRA2_GRID_MESHFIXTURE_H
+#define QUARIX_TESTS_VOMRA2_GRID_MESHFIXTURE_H
+
+#include "vomra2/grid/ElementType.h"
+#include "vomra2/grid/GridProxy.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace quarix::test {
+
+// Owns the arrays of a small two-dimensional mesh and hands them out as a grid
+// proxy. Elements are appended with contiguous offsets unless an offset is
+// given.
+struct MeshFixture {
+    std::vector<double> coordinates;
+    std::vector<std::uint64_t> types;
+    std::vector<std::uint64_t> offsets;
+    std::vector<std::uint64_t> connectivity;
+    std::uint64_t dim = 2;
+
+    MeshFixture& node(double x, double y)
+    {
+        coordinates.push_back(x);
+        coordinates.push_back(y);
+        return *this;
+    }
+
+    MeshFixture& element(mrbase::grid::ElementType type, std::initializer_list<std::uint64_t> nodes)
+    {
+        types.push_back(type);
+        offsets.push_back(connectivity.size());
+        connectivity.insert(connectivity.end(), nodes);
+        return *this;
+    }
+
+    vomra2::grid::proxy::GridProxy proxy() const
+    {
+        return {2, dim, types.size(), coordinates.size() / 2, coordinates.data(), types.data(), offsets.data(),
+                connectivity.data()};
+    }
+
+    // A structured nx x ny mesh of Quad4 on [0, nx] x [0, ny], nodes row by
+    // row from the lower left, cells counter-clockwise.
+    static MeshFixture quads(int nx, int ny)
+    {
+        MeshFixture mesh;
+        for (int j = 0; j <= ny; ++j)
+            for (int i = 0; i <= nx; ++i)
+                mesh.node(i, j);
+        const auto at = [nx](int i, int j) { return static_cast<std::uint64_t>(j * (nx + 1) + i); };
+        for (int j = 0; j < ny; ++j)
+            for (int i = 0; i < nx; ++i)
+                mesh.element(mrbase::grid::Quad4, {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)});
+        return mesh;
+    }
+};
+
+} // namespace quarix::test
+
+#endif
