@@ -1,6 +1,8 @@
 #ifndef QUARIX_FEMLIB_QUADRILATERALSHAPES_H
 #define QUARIX_FEMLIB_QUADRILATERALSHAPES_H
 
+#include "vomra2/grid/ElementType.h"
+
 #include <Eigen/Core>
 
 // Lagrange shape functions of the quadrilaterals on the unit square [0, 1]^2. Nodes:
@@ -19,6 +21,8 @@ namespace vomra2::grid::shape {
 
 struct Quad4
 {
+    static constexpr mrbase::grid::ElementType type = mrbase::grid::Quad4;
+    static constexpr mrbase::grid::ReferenceElementType reference = mrbase::grid::QUAD;
     static constexpr int dimension = 2;
     static constexpr int numNodes = 4;
     using Values = Eigen::Matrix<double, numNodes, 1>;
@@ -29,6 +33,8 @@ struct Quad4
 
 struct Quad8
 {
+    static constexpr mrbase::grid::ElementType type = mrbase::grid::Quad8;
+    static constexpr mrbase::grid::ReferenceElementType reference = mrbase::grid::QUAD;
     static constexpr int dimension = 2;
     static constexpr int numNodes = 8;
     using Values = Eigen::Matrix<double, numNodes, 1>;
@@ -39,6 +45,8 @@ struct Quad8
 
 struct Quad9
 {
+    static constexpr mrbase::grid::ElementType type = mrbase::grid::Quad9;
+    static constexpr mrbase::grid::ReferenceElementType reference = mrbase::grid::QUAD;
     static constexpr int dimension = 2;
     static constexpr int numNodes = 9;
     using Values = Eigen::Matrix<double, numNodes, 1>;
@@ -49,6 +57,8 @@ struct Quad9
 
 struct Quad16
 {
+    static constexpr mrbase::grid::ElementType type = mrbase::grid::Quad16;
+    static constexpr mrbase::grid::ReferenceElementType reference = mrbase::grid::QUAD;
     static constexpr int dimension = 2;
     static constexpr int numNodes = 16;
     using Values = Eigen::Matrix<double, numNodes, 1>;

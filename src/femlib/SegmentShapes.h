@@ -1,6 +1,8 @@
 #ifndef QUARIX_FEMLIB_SEGMENTSHAPES_H
 #define QUARIX_FEMLIB_SEGMENTSHAPES_H
 
+#include "vomra2/grid/ElementType.h"
+
 #include <Eigen/Core>
 
 // Lagrange shape functions of the line elements on the reference segment s in [-1, 1].
@@ -13,6 +15,8 @@ namespace vomra2::grid::shape {
 
 struct Segment2
 {
+    static constexpr mrbase::grid::ElementType type = mrbase::grid::Segment2;
+    static constexpr mrbase::grid::ReferenceElementType reference = mrbase::grid::SEGMENT;
     static constexpr int dimension = 1;
     static constexpr int numNodes = 2;
     using Values = Eigen::Matrix<double, numNodes, 1>;
@@ -23,6 +27,8 @@ struct Segment2
 
 struct Segment3
 {
+    static constexpr mrbase::grid::ElementType type = mrbase::grid::Segment3;
+    static constexpr mrbase::grid::ReferenceElementType reference = mrbase::grid::SEGMENT;
     static constexpr int dimension = 1;
     static constexpr int numNodes = 3;
     using Values = Eigen::Matrix<double, numNodes, 1>;
@@ -33,6 +39,8 @@ struct Segment3
 
 struct Segment4
 {
+    static constexpr mrbase::grid::ElementType type = mrbase::grid::Segment4;
+    static constexpr mrbase::grid::ReferenceElementType reference = mrbase::grid::SEGMENT;
     static constexpr int dimension = 1;
     static constexpr int numNodes = 4;
     using Values = Eigen::Matrix<double, numNodes, 1>;

@@ -1,6 +1,8 @@
 #ifndef QUARIX_FEMLIB_TRIANGLESHAPES_H
 #define QUARIX_FEMLIB_TRIANGLESHAPES_H
 
+#include "vomra2/grid/ElementType.h"
+
 #include <Eigen/Core>
 
 // Lagrange shape functions of the triangles on the reference triangle (0,0) (1,0) (1,1),
@@ -22,6 +24,8 @@ namespace vomra2::grid::shape {
 
 struct Tria3
 {
+    static constexpr mrbase::grid::ElementType type = mrbase::grid::Tria3;
+    static constexpr mrbase::grid::ReferenceElementType reference = mrbase::grid::TRIA;
     static constexpr int dimension = 2;
     static constexpr int numNodes = 3;
     using Values = Eigen::Matrix<double, numNodes, 1>;
@@ -32,6 +36,8 @@ struct Tria3
 
 struct Tria6
 {
+    static constexpr mrbase::grid::ElementType type = mrbase::grid::Tria6;
+    static constexpr mrbase::grid::ReferenceElementType reference = mrbase::grid::TRIA;
     static constexpr int dimension = 2;
     static constexpr int numNodes = 6;
     using Values = Eigen::Matrix<double, numNodes, 1>;
@@ -42,6 +48,8 @@ struct Tria6
 
 struct Tria10
 {
+    static constexpr mrbase::grid::ElementType type = mrbase::grid::Tria10;
+    static constexpr mrbase::grid::ReferenceElementType reference = mrbase::grid::TRIA;
     static constexpr int dimension = 2;
     static constexpr int numNodes = 10;
     using Values = Eigen::Matrix<double, numNodes, 1>;
