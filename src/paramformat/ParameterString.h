@@ -1,0 +1,33 @@
+#ifndef QUARIX_PARAMFORMAT_PARAMETERSTRING_H
+#define QUARIX_PARAMFORMAT_PARAMETERSTRING_H
+
+#include <iosfwd>
+#include <string>
+
+namespace mrbase::io::cmdl {
+
+// A text value that may hold blanks, line ends and "#": it stands between
+// double quotes. There is no escape, so the text must not hold a double quote.
+class ParameterString
+{
+public:
+    ParameterString() = default;
+    explicit ParameterString(std::string text);
+
+    // Replaces text by the next quoted text. Without an opening quote one
+    // character is taken, text stays as it is and the stream stays good; when
+    // the input ends before the closing quote, text stays as it is and the
+    // stream fails. Both report a line on the standard error stream.
+    std::istream& read(std::istream& is);
+    // Writes the text between double quotes.
+    std::ostream& write(std::ostream& os) const;
+
+    std::string text;
+};
+
+bool operator==(const ParameterString& lhs, const ParameterString& rhs);
+bool operator!=(const ParameterString& lhs, const ParameterString& rhs);
+
+} // namespace mrbase::io::cmdl
+
+#endif
