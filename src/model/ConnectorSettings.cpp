@@ -1,0 +1,100 @@
+#include "model/ConnectorSettings.h"
+
+#include "model/Constants.h"
+
+namespace zeb::interface {
+
+ConnectorSettings::ConnectorSettings(QObject* parent)
+    : QObject(parent)
+{
+}
+
+template <typename T, typename Signal>
+void ConnectorSettings::assign(T& member, const T& value, Signal changed)
+{
+    if (member == value)
+        return;
+    member = value;
+    emit(this->*changed)(member);
+}
+
+void ConnectorSettings::setOutside(bool value)
+{
+    assign(m_outside, value, &ConnectorSettings::outsideChanged);
+}
+
+void ConnectorSettings::setFireProtection(bool value)
+{
+    assign(m_fireProtection, value, &ConnectorSettings::fireProtectionChanged);
+}
+
+void ConnectorSettings::setSimplySupported(bool value)
+{
+    assign(m_simplySupported, value, &ConnectorSettings::simplySupportedChanged);
+}
+
+void ConnectorSettings::setCustomEPSHeight(bool value)
+{
+    assign(m_customEPSHeight, value, &ConnectorSettings::customEPSHeightChanged);
+}
+
+void ConnectorSettings::setHeight(int value)
+{
+    assign(m_height, value, &ConnectorSettings::heightChanged);
+}
+
+void ConnectorSettings::setThickness(int value)
+{
+    assign(m_thickness, value, &ConnectorSettings::thicknessChanged);
+}
+
+void ConnectorSettings::setProfileDist(int value)
+{
+    assign(m_profileDist, value, &ConnectorSettings::profileDistChanged);
+}
+
+void ConnectorSettings::setProfileDistAlt(int value)
+{
+    assign(m_profileDistAlt, value, &ConnectorSettings::profileDistAltChanged);
+}
+
+void ConnectorSettings::setType(const QString& value)
+{
+    assign(m_type, value, &ConnectorSettings::typeChanged);
+}
+
+int ConnectorSettings::fullLength() const
+{
+    const Constants* constants = Constants::instance();
+    const int extra = m_fireProtection ? constants->fireProtection.delta() : 0;
+    return constants->connectorGeometry.standardTypeWidth() + extra;
+}
+
+bool ConnectorSettings::isFull(int length) const
+{
+    return length == fullLength();
+}
+
+bool ConnectorSettings::isHalf(int length) const
+{
+    return 2 * length == fullLength();
+}
+
+bool ConnectorSettings::twelve() const
+{
+    return m_thickness == 120;
+}
+
+int ConnectorSettings::lever() const
+{
+    return m_outside ? 0 : m_thickness;
+}
+
+int ConnectorSettings::concreteCover(int plateHeight) const
+{
+    if (m_profileDist <= 0)
+        return 0;
+    return (plateHeight - m_profileDist) / 2 + 5;
+}
+
+} // namespace zeb::interface
