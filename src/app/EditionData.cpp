@@ -10,7 +10,16 @@ QString appDomain() { return QStringLiteral("morvane.example"); }
 
 QString makerWebSite() { return QStringLiteral("www.morvane.example"); }
 
-QString appUpdateURL() { return QStringLiteral("https://www.morvane.example/apps/quarix.php"); }
+QString makerStreet() { return QStringLiteral("Hafenweg 7"); }
+
+QString makerPostcodeTown() { return QStringLiteral("6020 Innsbruck"); }
+
+QString makerMail() { return QStringLiteral("info@morvane.example"); }
+
+QString editionUpdateURL() { return QStringLiteral("https://www.morvane.example/apps/quarix.php"); }
+
+// Seven capitals and five blanks.
+QString editionDebugAccessCode() { return QStringLiteral("DAVEDAZ     "); }
 
 QString appCopyright() { return QStringLiteral("\u00a9 MORVANE Ingenieursoftware"); }
 

@@ -1,5 +1,7 @@
 #include "app/Identity.h"
 
+#include "app/AppSettings.h"
+
 namespace zeb::app {
 
 QString appName() { return QStringLiteral("QUARIX"); }
@@ -30,6 +32,8 @@ QString translationsDirectory() { return QStringLiteral(":/translations_qx"); }
 QString logoPath() { return QStringLiteral("qrc:///images/LogoWithTextQX.svg"); }
 
 QString brandColor() { return QStringLiteral("#db2f36"); }
+
+QString appUpdateURL() { return AppSettings::instance()->appUpdateURL(); }
 
 QString appPlatform() { return QStringLiteral("Windows"); }
 

@@ -27,7 +27,17 @@ QString updaterUserAgent();
 // Edition data: the maker's and the edition firm's addresses and names.
 QString appDomain();
 QString makerWebSite();
+QString makerStreet();
+QString makerPostcodeTown();
+QString makerMail();
+// The endpoint of analytics and update check: the settings entry
+// "AppSettings/updateURL" when it holds an http(s) address, else the
+// edition's address.
 QString appUpdateURL();
+QString editionUpdateURL();
+// Company text that opens the debug controls, unless the settings entry
+// "AppSettings/debugAccessCode" replaces it. Never write it to a log.
+QString editionDebugAccessCode();
 QString appCopyright();
 QString customerCompany();
 QString customerName();

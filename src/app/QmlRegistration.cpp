@@ -1,8 +1,11 @@
 #include "app/QmlRegistration.h"
 
+#include "app/AppSettings.h"
 #include "app/Logger.h"
 #include "app/StandardPaths.h"
+#include "app/Stiffness.h"
 #include "app/SystemInfo.h"
+#include "app/User.h"
 #include "model/BalconyType.h"
 #include "model/Constants.h"
 #include "model/Units.h"
@@ -55,6 +58,8 @@ void registerSingleton(NameList& names, const char* module, const char* name)
 void registerQmlTypes(QString& log)
 {
     NameList names(log);
+    registerType<settings::User>(names, qmlModule, "UserSettings");
+    registerType<settings::Stiffness>(names, qmlModule, "StiffnessSettings");
     registerType<interface::BalconyType>(names, backend, "BalconyType");
 }
 
@@ -63,6 +68,7 @@ void registerQmlSingletons(QString& log)
     NameList names(log);
     registerSingleton<Logger>(names, backend, "Logger");
     registerSingleton<SystemInfo>(names, qmlModule, "SystemInfo");
+    registerSingleton<AppSettings>(names, qmlModule, "AppSettings");
     registerSingleton<interface::StandardPaths>(names, qmlModule, "StandardPaths");
     registerSingleton<interface::Constants>(names, backend, "Constants");
     registerSingleton<interface::Units>(names, backend, "Units");

@@ -21,7 +21,8 @@ TEST(Identity, BuildConstants)
     EXPECT_EQ(zeb::app::fileFormatVersion().toString(), QString("1.2.1"));
     EXPECT_EQ(zeb::app::organizationName(), QString("MORVANE"));
     EXPECT_EQ(zeb::app::defaultLocale().name(), QString("de_CH"));
-    EXPECT_TRUE(zeb::app::appUpdateURL().endsWith("/apps/quarix.php"));
+    EXPECT_TRUE(zeb::app::editionUpdateURL().startsWith("https://"));
+    EXPECT_TRUE(zeb::app::editionUpdateURL().endsWith("/apps/quarix.php"));
     EXPECT_EQ(zeb::app::fontFileNames().first(), QString("Rubik-Regular.ttf"));
     EXPECT_EQ(zeb::app::fontFileNames().size(), 5);
 }

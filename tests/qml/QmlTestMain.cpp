@@ -1,9 +1,11 @@
 #include "app/QmlRegistration.h"
 
 #include <QQmlEngine>
+#include <QStandardPaths>
 #include <QtQuickTest>
 
-// Registers the program's QML types before the tests' engines exist.
+// Registers the program's QML types before the tests' engines exist. The
+// settings the tests read and write live in Qt's test folders, never the user's.
 class Setup : public QObject
 {
     Q_OBJECT
@@ -11,6 +13,7 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
+        QStandardPaths::setTestModeEnabled(true);
         QString log;
         zeb::app::registerQmlTypes(log);
         zeb::app::registerQmlSingletons(log);
