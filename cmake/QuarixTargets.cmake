@@ -1,8 +1,13 @@
 # Helpers that give every target of this project the same warnings and settings.
 
 # Warnings as errors on our own code. Qt 5.15 deprecations stay warnings.
+# The clang fuzz build only reports warnings, so that a warning only clang
+# gives in some library cannot stop the fuzzing; the gcc build enforces them.
 function(quarix_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-error=deprecated-declarations)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-error=deprecated-declarations)
+  if(NOT QUARIX_FUZZ)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # A static library of one source folder. Usage:

@@ -40,6 +40,7 @@ struct Section
     Lists<unsigned int> counts;
     Lists<std::string> names;
     Lists<ParameterString> texts;
+    Lists<zeb::interface::BoundaryType> types;
 
     void bind(Properties& p)
     {
@@ -59,6 +60,7 @@ struct Section
         p.add("counts", &counts);
         p.add("names", &names);
         p.add("texts", &texts);
+        p.add("types", &types);
     }
 };
 

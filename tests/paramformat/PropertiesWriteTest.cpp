@@ -11,6 +11,7 @@ using mrbase::io::cmdl::ParameterList;
 using mrbase::io::cmdl::ParameterString;
 using mrbase::io::cmdl::Properties;
 using mrbase::io::cmdl::toParameterStringLists;
+using zeb::interface::BoundaryType;
 
 namespace {
 
@@ -59,6 +60,7 @@ struct Section
     ParameterList<ParameterList<unsigned int>> unsignedLists;
     ParameterList<ParameterList<std::string>> tokenLists;
     ParameterList<ParameterList<ParameterString>> textLists;
+    ParameterList<ParameterList<BoundaryType>> types;
 
     void bind(Properties& p)
     {
@@ -82,6 +84,7 @@ struct Section
         p.add("unsignedLists", &unsignedLists);
         p.add("tokenLists", &tokenLists);
         p.add("textLists", &textLists);
+        p.add("types", &types);
     }
 };
 
@@ -107,6 +110,8 @@ Section sample()
     s.unsignedLists = ParameterList<ParameterList<unsigned int>>(std::vector<std::vector<unsigned int>>{{0u, 12u}});
     s.tokenLists = ParameterList<ParameterList<std::string>>(std::vector<std::vector<std::string>>{{"D", "DP"}, {"H"}});
     s.textLists = toParameterStringLists({{"a b", ""}, {"#x"}});
+    s.types = ParameterList<ParameterList<BoundaryType>>(
+        std::vector<std::vector<BoundaryType>>{{BoundaryType::MV, BoundaryType::V}, {BoundaryType::CORNER}});
     return s;
 }
 
@@ -141,6 +146,7 @@ TEST(PropertiesWrite, ReferenceReadsBackToTheSameText)
     EXPECT_EQ(s.text, expected.text);
     EXPECT_EQ(s.textLists.values.at(0).values, expected.textLists.values.at(0).values);
     EXPECT_EQ(s.bools.values, expected.bools.values);
+    EXPECT_EQ(s.types.values.at(0).values, expected.types.values.at(0).values);
 }
 
 TEST(PropertiesWrite, ValueStartsInColumn33)
