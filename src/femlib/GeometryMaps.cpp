@@ -60,6 +60,8 @@ JacobianBlock<m> jacobiansAt(const double* coordinates, const PointBlock<m>& poi
     return jacobians;
 }
 
+} // namespace
+
 template <int m>
 PointBlock<m> mapReferencePoints(ElementType type, const double* coordinates, const PointBlock<m>& points)
 {
@@ -72,7 +74,12 @@ JacobianBlock<m> geometryJacobians(ElementType type, const double* coordinates, 
     return applyToSurfaceType(type, [&](auto shape) { return jacobiansAt<decltype(shape), m>(coordinates, points); });
 }
 
-} // namespace
+template PointBlock<1> mapReferencePoints<1>(ElementType, const double*, const PointBlock<1>&);
+template PointBlock<6> mapReferencePoints<6>(ElementType, const double*, const PointBlock<6>&);
+template PointBlock<9> mapReferencePoints<9>(ElementType, const double*, const PointBlock<9>&);
+template JacobianBlock<1> geometryJacobians<1>(ElementType, const double*, const PointBlock<1>&);
+template JacobianBlock<6> geometryJacobians<6>(ElementType, const double*, const PointBlock<6>&);
+template JacobianBlock<9> geometryJacobians<9>(ElementType, const double*, const PointBlock<9>&);
 
 double jacobianDeterminant(const Jacobian& jacobian)
 {

@@ -40,13 +40,20 @@ double geometryJacobianDeterminant(mrbase::grid::ElementType type, const double*
 // quadrilaterals.
 Eigen::Vector2d elementCenter(mrbase::grid::ElementType type, const double* coordinates);
 
-// Column j of the result is the image of point j.
+// Column j of the result is the image of point j. Defined for m = 1, 6 and 9.
+template <int m>
+PointBlock<m> mapReferencePoints(mrbase::grid::ElementType type, const double* coordinates,
+                                 const PointBlock<m>& points);
 PointBlock<9> mapReferencePoints9(mrbase::grid::ElementType type, const double* coordinates,
                                   const PointBlock<9>& points);
 PointBlock<6> mapReferencePoints6(mrbase::grid::ElementType type, const double* coordinates,
                                   const PointBlock<6>& points);
 
-// The Jacobians at nine (six) reference points, usually those of the element rule.
+// The Jacobians at m reference points, usually those of the element rule. Defined for m = 1,
+// 6 and 9.
+template <int m>
+JacobianBlock<m> geometryJacobians(mrbase::grid::ElementType type, const double* coordinates,
+                                   const PointBlock<m>& points);
 JacobianBlock<9> geometryJacobians9(mrbase::grid::ElementType type, const double* coordinates,
                                     const PointBlock<9>& points);
 JacobianBlock<6> geometryJacobians6(mrbase::grid::ElementType type, const double* coordinates,

@@ -1,0 +1,112 @@
+#include "femlib/SparseMatrix.h"
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+namespace vomra2mr::la {
+namespace {
+
+std::string formatted(double value)
+{
+    char text[512];
+    std::snprintf(text, sizeof text, "%f", value);
+    return text;
+}
+
+} // namespace
+
+void SparseMatrix::initialize(std::int32_t rows, std::int32_t columns,
+                              const std::vector<std::int32_t>& entriesPerColumn)
+{
+    if (rows < 0 || columns < 0 || entriesPerColumn.size() != static_cast<std::size_t>(columns))
+        throw std::runtime_error("SparseMatrix::initialize: sizes do not fit");
+    matrix_.resize(rows, columns);
+    matrix_.reserve(Eigen::Map<const Eigen::VectorXi>(entriesPerColumn.data(), columns));
+}
+
+double* SparseMatrix::checkedEntry_(std::int32_t row, std::int32_t column, double value)
+{
+    if (row < 0 || column < 0)
+        return nullptr;
+    if (!std::isfinite(value))
+        throw std::runtime_error("Bad value: (" + std::to_string(row) + ", " + std::to_string(column) +
+                                 ") = " + formatted(value));
+    if (row >= matrix_.rows() || column >= matrix_.cols())
+        throw std::out_of_range("SparseMatrix: entry (" + std::to_string(row) + ", " + std::to_string(column) +
+                                ") outside the matrix");
+    return &matrix_.coeffRef(row, column);
+}
+
+void SparseMatrix::set(std::int32_t row, std::int32_t column, double value)
+{
+    if (double* entry = checkedEntry_(row, column, value))
+        *entry = value;
+}
+
+void SparseMatrix::add(std::int32_t row, std::int32_t column, double value)
+{
+    if (double* entry = checkedEntry_(row, column, value))
+        *entry += value;
+}
+
+void SparseMatrix::addLocal_(const std::int32_t* rows, std::int64_t n, const std::int32_t* columns, std::int64_t m,
+                             const Eigen::Ref<const Eigen::MatrixXd>& local)
+{
+    if (local.rows() != n || local.cols() != m)
+        throw std::runtime_error("SparseMatrix::addLocal: local matrix does not fit the index lists");
+    for (std::int64_t i = 0; i < n; ++i) {
+        if (rows[i] < 0)
+            continue;
+        for (std::int64_t j = 0; j < m; ++j)
+            add(rows[i], columns[j], local(i, j));
+    }
+}
+
+void SparseMatrix::compress()
+{
+    if (!compressed_)
+        matrix_.makeCompressed();
+    compressed_ = true;
+}
+
+const SparseMatrix::Storage& SparseMatrix::compressedStorage_() const
+{
+    if (!compressed_)
+        throw std::runtime_error("Access to un-compressed matrix, call 'compress()' first");
+    if (!matrix_.isCompressed())
+        matrix_.makeCompressed();
+    return matrix_;
+}
+
+const SparseMatrix::Storage& SparseMatrix::matrix() const
+{
+    return compressedStorage_();
+}
+
+Eigen::VectorXd SparseMatrix::multiply(const Eigen::VectorXd& x) const
+{
+    const Storage& a = compressedStorage_();
+    if (x.size() != a.cols())
+        throw std::runtime_error("SparseMatrix::multiply: vector has the wrong size");
+    Eigen::VectorXd y = Eigen::VectorXd::Zero(a.rows());
+    for (Eigen::Index c = 0; c < a.outerSize(); ++c)
+        for (Storage::InnerIterator entry(a, c); entry; ++entry)
+            y(entry.row()) += entry.value() * x(c);
+    return y;
+}
+
+Eigen::VectorXd SparseMatrix::multiplyTransposed(const Eigen::VectorXd& x) const
+{
+    const Storage& a = compressedStorage_();
+    if (x.size() != a.rows())
+        throw std::runtime_error("SparseMatrix::multiplyTransposed: vector has the wrong size");
+    Eigen::VectorXd y = Eigen::VectorXd::Zero(a.cols());
+    for (Eigen::Index c = 0; c < a.outerSize(); ++c)
+        for (Storage::InnerIterator entry(a, c); entry; ++entry)
+            y(c) += entry.value() * x(entry.row());
+    return y;
+}
+
+} // namespace vomra2mr::la

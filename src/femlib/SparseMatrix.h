@@ -1,0 +1,69 @@
+#ifndef QUARIX_FEMLIB_SPARSEMATRIX_H
+#define QUARIX_FEMLIB_SPARSEMATRIX_H
+
+#include <Eigen/Core>
+#include <Eigen/SparseCore>
+
+#include <cstdint>
+#include <vector>
+
+namespace vomra2mr::la {
+
+// A sparse matrix of doubles whose structure is reserved up front, filled through checked
+// writes and read only after compress():
+//   construct -> initialize (sizes, room per column) -> set / add / addLocal -> compress ->
+//   matrix / multiply / multiplyTransposed.
+// Every write skips a negative row or column without looking at the value (the dof is not
+// part of this system) and refuses a NaN or infinite value with std::runtime_error
+// "Bad value: (row, column) = value". Writes after compress are allowed; a read hands out
+// compressed storage again.
+class SparseMatrix
+{
+public:
+    using Storage = Eigen::SparseMatrix<double, Eigen::ColMajor, std::int32_t>;
+
+    // Resizes to rows x columns, which discards every entry, and reserves room for exactly
+    // entriesPerColumn[j] entries in column j, so that assembly within these counts never
+    // reallocates.
+    void initialize(std::int32_t rows, std::int32_t columns, const std::vector<std::int32_t>& entriesPerColumn);
+
+    void set(std::int32_t row, std::int32_t column, double value);
+    void add(std::int32_t row, std::int32_t column, double value);
+
+    // Adds local(i, j) to the entry (rows[i], columns[j]), local rows in order and within a
+    // row the columns in order; a NaN stops at its entry, the entries before it stay written.
+    template <class Rows, class Columns>
+    void addLocal(const Rows& rows, const Columns& columns, const Eigen::Ref<const Eigen::MatrixXd>& local)
+    {
+        addLocal_(rows.data(), static_cast<std::int64_t>(rows.size()), columns.data(),
+                  static_cast<std::int64_t>(columns.size()), local);
+    }
+
+    // Removes the reserve gaps once; later calls change nothing.
+    void compress();
+
+    // Each read throws std::runtime_error "Access to un-compressed matrix, call 'compress()'
+    // first" before the first compress.
+    const Storage& matrix() const;
+    // y = A x, x with one entry per column.
+    Eigen::VectorXd multiply(const Eigen::VectorXd& x) const;
+    // y = A^T x, x with one entry per row.
+    Eigen::VectorXd multiplyTransposed(const Eigen::VectorXd& x) const;
+
+private:
+    void addLocal_(const std::int32_t* rows, std::int64_t n, const std::int32_t* columns, std::int64_t m,
+                   const Eigen::Ref<const Eigen::MatrixXd>& local);
+    // The entry (row, column) after the checks, created with value 0 when it does not exist;
+    // nullptr when the write is to be skipped.
+    double* checkedEntry_(std::int32_t row, std::int32_t column, double value);
+    const Storage& compressedStorage_() const;
+
+    // Compressing is part of reading: a write after compress that created an entry leaves
+    // the storage uncompressed until the next read.
+    mutable Storage matrix_;
+    bool compressed_ = false;
+};
+
+} // namespace vomra2mr::la
+
+#endif

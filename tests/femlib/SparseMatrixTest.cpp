@@ -1,0 +1,144 @@
+#include "femlib/SparseMatrix.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <limits>
+#include <stdexcept>
+
+using vomra2mr::la::SparseMatrix;
+
+namespace {
+
+const double notANumber = std::numeric_limits<double>::quiet_NaN();
+const double inf = std::numeric_limits<double>::infinity();
+
+// rows x columns with room for every entry of each column.
+SparseMatrix fullyReserved(int rows, int columns)
+{
+    SparseMatrix a;
+    a.initialize(rows, columns, std::vector<std::int32_t>(static_cast<std::size_t>(columns), rows));
+    return a;
+}
+
+// The matrix of the product examples: (0,0) = 1, (2,0) = 2, (1,1) = 3.
+SparseMatrix example()
+{
+    SparseMatrix a;
+    a.initialize(3, 2, {2, 1});
+    a.add(0, 0, 1.0);
+    a.add(2, 0, 2.0);
+    a.set(1, 1, 3.0);
+    return a;
+}
+
+template <class F>
+std::string errorOf(F&& f)
+{
+    try {
+        f();
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+} // namespace
+
+TEST(SparseMatrix, NegativeIndicesSkipWithoutLookingAtTheValue)
+{
+    SparseMatrix a = fullyReserved(6, 6);
+    a.set(-1, 5, notANumber);
+    a.add(3, -2, inf);
+    a.compress();
+    EXPECT_EQ(a.matrix().nonZeros(), 0);
+}
+
+TEST(SparseMatrix, BadValuesAreRefusedWithTheirPosition)
+{
+    SparseMatrix a = fullyReserved(6, 6);
+    EXPECT_EQ(errorOf([&] { a.set(1, 4, notANumber); }).substr(0, 19), "Bad value: (1, 4) =");
+    EXPECT_EQ(errorOf([&] { a.add(5, 0, -inf); }), "Bad value: (5, 0) = -inf");
+    a.compress();
+    EXPECT_EQ(a.matrix().nonZeros(), 0);
+}
+
+TEST(SparseMatrix, AddLocalSkipsNanWhereTheGlobalIndexIsNegative)
+{
+    SparseMatrix a = fullyReserved(4, 4);
+    const std::array<std::int32_t, 3> rows = {0, -1, 2};
+    const std::array<std::int32_t, 2> columns = {3, 1};
+    Eigen::Matrix<double, 3, 2> local;
+    local << 1, 2, notANumber, notANumber, 5, 6;
+    a.addLocal(rows, columns, local);
+    a.compress();
+    EXPECT_EQ(a.matrix().nonZeros(), 4);
+    EXPECT_EQ(a.matrix().coeff(0, 3), 1.0);
+    EXPECT_EQ(a.matrix().coeff(0, 1), 2.0);
+    EXPECT_EQ(a.matrix().coeff(2, 3), 5.0);
+    EXPECT_EQ(a.matrix().coeff(2, 1), 6.0);
+}
+
+TEST(SparseMatrix, AddLocalStopsAtANanAndKeepsWhatItWrote)
+{
+    SparseMatrix a = fullyReserved(20, 20);
+    const std::array<std::int32_t, 4> rows = {10, 11, 12, 13};
+    const std::array<std::int32_t, 6> columns = {0, 2, 4, 6, 8, 10};
+    Eigen::Matrix<double, 4, 6> local = Eigen::Matrix<double, 4, 6>::Constant(1.0);
+    local(2, 4) = notANumber;
+    EXPECT_EQ(errorOf([&] { a.addLocal(rows, columns, local); }).substr(0, 21), "Bad value: (12, 8) = ");
+    a.compress();
+    EXPECT_EQ(a.matrix().nonZeros(), 2 * 6 + 4);
+    EXPECT_EQ(a.matrix().coeff(12, 6), 1.0);
+    EXPECT_EQ(a.matrix().coeff(12, 10), 0.0);
+    EXPECT_EQ(a.matrix().coeff(13, 0), 0.0);
+}
+
+TEST(SparseMatrix, StoredZeroCanBeAddedToAfterCompress)
+{
+    SparseMatrix a = fullyReserved(3, 3);
+    a.add(1, 2, 0.0);
+    a.compress();
+    EXPECT_EQ(a.matrix().nonZeros(), 1);
+    const double* values = a.matrix().valuePtr();
+    a.add(1, 2, 4.5);
+    EXPECT_EQ(a.matrix().valuePtr(), values);
+    EXPECT_EQ(a.matrix().coeff(1, 2), 4.5);
+}
+
+TEST(SparseMatrix, ReadingAfterANewEntryBehindCompressGivesCompressedStorage)
+{
+    SparseMatrix a = example();
+    a.compress();
+    a.add(2, 1, 7.0);
+    EXPECT_TRUE(a.matrix().isCompressed());
+    EXPECT_EQ(a.matrix().nonZeros(), 4);
+    EXPECT_EQ(a.multiply(Eigen::Vector2d(1, 10)), Eigen::Vector3d(1, 30, 72));
+}
+
+TEST(SparseMatrix, ReadsBeforeCompressFail)
+{
+    const SparseMatrix a = example();
+    const std::string message = "Access to un-compressed matrix, call 'compress()' first";
+    EXPECT_EQ(errorOf([&] { a.matrix(); }), message);
+    EXPECT_EQ(errorOf([&] { a.multiply(Eigen::Vector2d(1, 10)); }), message);
+    EXPECT_EQ(errorOf([&] { a.multiplyTransposed(Eigen::Vector3d(1, 1, 1)); }), message);
+}
+
+TEST(SparseMatrix, Products)
+{
+    SparseMatrix a = example();
+    a.compress();
+    a.compress();
+    EXPECT_EQ(a.multiply(Eigen::Vector2d(1, 10)), Eigen::Vector3d(1, 30, 2));
+    EXPECT_EQ(a.multiplyTransposed(Eigen::Vector3d(1, 1, 1)), Eigen::Vector2d(3, 3));
+    EXPECT_THROW(a.multiply(Eigen::Vector3d(1, 1, 1)), std::runtime_error);
+    EXPECT_THROW(a.multiplyTransposed(Eigen::Vector2d(1, 1)), std::runtime_error);
+}
+
+TEST(SparseMatrix, IndicesOutsideTheMatrixAreRefused)
+{
+    SparseMatrix a = fullyReserved(3, 3);
+    EXPECT_THROW(a.add(3, 0, 1.0), std::out_of_range);
+    EXPECT_THROW(a.set(0, 7, 1.0), std::out_of_range);
+}
