@@ -1,5 +1,7 @@
 #include "analysis/Grid.h"
 
+#include "vomra2/grid/ElementType.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -8,13 +10,6 @@
 #include <stdexcept>
 
 namespace zeb::fem {
-
-namespace {
-
-// Element type value of the four-node quadrilateral.
-constexpr std::uint64_t quad4 = 7;
-
-} // namespace
 
 Grid::Grid(double h, const std::vector<double>& sectionsX, const std::vector<double>& sectionsY)
 {
@@ -39,6 +34,20 @@ Grid::~Grid() = default;
 
 std::uint64_t Grid::numElements() const { return m_elementTypes.size(); }
 std::uint64_t Grid::numNodes() const { return m_coordinates.size() / 2; }
+
+vomra2::grid::proxy::GridProxy Grid::proxy() const
+{
+    vomra2::grid::proxy::GridProxy proxy;
+    proxy.worldDim = 2;
+    proxy.dim = 2;
+    proxy.numElements = numElements();
+    proxy.numNodes = numNodes();
+    proxy.coordinates = m_coordinates.data();
+    proxy.types = m_elementTypes.data();
+    proxy.offsets = m_offsets.data();
+    proxy.connectivity = m_connectivity.data();
+    return proxy;
+}
 
 const std::vector<int>& Grid::cellCountsX() const { return m_cellCountsX; }
 const std::vector<int>& Grid::cellCountsY() const { return m_cellCountsY; }
@@ -95,7 +104,7 @@ void Grid::addNode(double x, double y)
 
 void Grid::addQuad(std::int64_t lowerLeft, std::int64_t lowerRight, std::int64_t upperRight, std::int64_t upperLeft)
 {
-    m_elementTypes.push_back(quad4);
+    m_elementTypes.push_back(mrbase::grid::Quad4);
     m_offsets.push_back(m_connectivity.size());
     m_connectivity.insert(m_connectivity.end(), {static_cast<std::uint64_t>(lowerLeft),
         static_cast<std::uint64_t>(lowerRight), static_cast<std::uint64_t>(upperRight),

@@ -4,6 +4,7 @@
 #include "analysis/BoundaryEdge.h"
 #include "analysis/ClampedEdge.h"
 #include "analysis/ElementPoint.h"
+#include "vomra2/grid/GridProxy.h"
 
 #include <cstdint>
 #include <optional>
@@ -37,6 +38,10 @@ public:
 
     std::uint64_t numElements() const;
     std::uint64_t numNodes() const;
+    // The mesh handed to the finite-element library: dimensions 2 and 2,
+    // element and node counts, and pointers into this grid's arrays. The
+    // proxy owns nothing and is valid as long as this grid lives.
+    vomra2::grid::proxy::GridProxy proxy() const;
 
     // Cell count n = ceil(L / h) (at least 1) and cell size L / n of every
     // section, in section order.

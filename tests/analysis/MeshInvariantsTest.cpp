@@ -4,6 +4,7 @@
 #include "analysis/LShapedGrid.h"
 #include "analysis/RectangularGrid.h"
 #include "analysis/MeshGeometry.h"
+#include "vomra2/grid/Connectivity.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,31 @@ TEST_P(MeshInvariants, FlatArraysAreConsistentAndUseEveryNode)
         used[node] = true;
     }
     EXPECT_EQ(std::count(used.begin(), used.end(), false), 0);
+}
+
+TEST_P(MeshInvariants, ProxyPointsIntoTheGrid)
+{
+    const vomra2::grid::proxy::GridProxy proxy = grid->proxy();
+    EXPECT_EQ(proxy.worldDim, 2u);
+    EXPECT_EQ(proxy.dim, 2u);
+    EXPECT_EQ(proxy.numElements, grid->numElements());
+    EXPECT_EQ(proxy.numNodes, grid->coordinates().size() / 2);
+    EXPECT_EQ(proxy.coordinates, grid->coordinates().data());
+    EXPECT_EQ(proxy.types, grid->elementTypes().data());
+    EXPECT_EQ(proxy.offsets, grid->offsets().data());
+    EXPECT_EQ(proxy.connectivity, grid->connectivity().data());
+    EXPECT_EQ(proxy.offsets[proxy.numElements - 1], 4 * (proxy.numElements - 1));
+}
+
+TEST_P(MeshInvariants, ProxyDescribesAConformingMeshWithoutHoles)
+{
+    // Euler's formula for a simply connected plane mesh: V - E + F = 1, which
+    // fails for a hanging node, a gap or a duplicated node along a mesh line.
+    const vomra2::grid::proxy::GridProxy proxy = grid->proxy();
+    const auto edges = static_cast<std::int64_t>(vomra2::grid::Connectivity::create(proxy).entities().size());
+    const auto vertices = static_cast<std::int64_t>(vomra2::grid::proxy::numVertices(proxy));
+    const auto faces = static_cast<std::int64_t>(proxy.numElements);
+    EXPECT_EQ(vertices - edges + faces, 1);
 }
 
 TEST_P(MeshInvariants, EveryElementIsCounterClockwise)
