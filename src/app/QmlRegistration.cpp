@@ -8,6 +8,8 @@
 #include "app/User.h"
 #include "model/BalconyType.h"
 #include "model/Constants.h"
+#include "model/LShapedGeometry.h"
+#include "model/RectangularGeometry.h"
 #include "model/Units.h"
 
 #include <QQmlEngine>
@@ -60,6 +62,8 @@ void registerQmlTypes(QString& log)
     NameList names(log);
     registerType<settings::User>(names, qmlModule, "UserSettings");
     registerType<settings::Stiffness>(names, qmlModule, "StiffnessSettings");
+    registerType<interface::RectangularGeometry>(names, backend, "RectangularGeometry");
+    registerType<interface::LShapedGeometry>(names, backend, "LShapedGeometry");
     registerType<interface::BalconyType>(names, backend, "BalconyType");
 }
 

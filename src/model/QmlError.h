@@ -26,6 +26,17 @@ T catchForQml(const QObject* object, T fallback, Call call)
     }
 }
 
+// The same for a call without a result.
+template <typename Call>
+void catchForQml(const QObject* object, Call call)
+{
+    try {
+        call();
+    } catch (const std::exception& error) {
+        throwQmlError(object, QString::fromUtf8(error.what()));
+    }
+}
+
 } // namespace zeb::interface
 
 #endif

@@ -1,0 +1,448 @@
+#include "model/BalconyGeometry.h"
+
+#include "model/QmlError.h"
+#include "model/VariantConverters.h"
+
+#include <QVariantList>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace zeb::interface {
+namespace {
+
+QVariant pointsToVariant(const BalconyGeometry::Segment& segment)
+{
+    return QVariantList{intsToVariant({segment[0][0], segment[0][1]}), intsToVariant({segment[1][0], segment[1][1]})};
+}
+
+QVariant pointsToDoubleVariant(const BalconyGeometry::Segment& segment)
+{
+    return QVariantList{doublesToVariant({double(segment[0][0]), double(segment[0][1])}),
+                        doublesToVariant({double(segment[1][0]), double(segment[1][1])})};
+}
+
+// The last index holding exactly value, or -1.
+int lastIndexOf(const std::vector<double>& values, double value)
+{
+    const auto found = std::find(values.rbegin(), values.rend(), value);
+    return found == values.rend() ? -1 : static_cast<int>(values.rend() - found) - 1;
+}
+
+const QVariant noList = QVariantList();
+
+// The index that locate finds at the view point Xvar = [x, y] if it is
+// possible, else -1; a point without two coordinates hits nothing.
+template <typename Locate>
+int possibleHit(const QVariant& Xvar, const std::vector<bool>& possible, Locate locate)
+{
+    const std::vector<double> point = variantToDoubles(Xvar);
+    if (point.size() < 2)
+        return -1;
+    const int index = locate(point[0], point[1]);
+    return index >= 0 && possible[index] ? index : -1;
+}
+
+} // namespace
+
+BalconyGeometry::BalconyGeometry(int numBoundaries, QObject* parent)
+    : QObject(parent),
+      m_numBoundaries(numBoundaries),
+      m_possibleCornerColumns(numBoundaries, false),
+      m_cornerColumns(numBoundaries, false),
+      m_possibleBoundaryColumns(numBoundaries, false),
+      m_boundaryColumns(numBoundaries)
+{
+}
+
+template <typename T, typename Signal>
+void BalconyGeometry::assign(T& member, const T& value, Signal changed)
+{
+    if (member == value)
+        return;
+    member = value;
+    emit(this->*changed)(value);
+}
+
+void BalconyGeometry::setThicknessOut(int value)
+{
+    assign(m_thicknessOut, value, &BalconyGeometry::thicknessOutChanged);
+}
+
+void BalconyGeometry::setThicknessIn(int value)
+{
+    assign(m_thicknessIn, value, &BalconyGeometry::thicknessInChanged);
+}
+
+void BalconyGeometry::setThicknessPlate(int value)
+{
+    assign(m_thicknessPlate, value, &BalconyGeometry::thicknessPlateChanged);
+}
+
+void BalconyGeometry::setBalconyType(int value)
+{
+    m_balconyType = value;
+}
+
+void BalconyGeometry::setLength1(int value)
+{
+    assign(m_length1, value, &BalconyGeometry::length1Changed);
+}
+
+void BalconyGeometry::setLength2(int value)
+{
+    assign(m_length2, value, &BalconyGeometry::length2Changed);
+}
+
+void BalconyGeometry::setWidth1(int value)
+{
+    assign(m_width1, value, &BalconyGeometry::width1Changed);
+}
+
+void BalconyGeometry::setWidth2(int value)
+{
+    assign(m_width2, value, &BalconyGeometry::width2Changed);
+}
+
+void BalconyGeometry::setExtLeft(int value)
+{
+    assign(m_extLeft, value, &BalconyGeometry::extLeftChanged);
+}
+
+void BalconyGeometry::setExtRight(int value)
+{
+    assign(m_extRight, value, &BalconyGeometry::extRightChanged);
+}
+
+void BalconyGeometry::setExtTop(int value)
+{
+    assign(m_extTop, value, &BalconyGeometry::extTopChanged);
+}
+
+void BalconyGeometry::setExtBottom(int value)
+{
+    assign(m_extBottom, value, &BalconyGeometry::extBottomChanged);
+}
+
+void BalconyGeometry::setWithExtLeft(bool value)
+{
+    assign(m_withExtLeft, value, &BalconyGeometry::withExtLeftChanged);
+}
+
+void BalconyGeometry::setWithExtRight(bool value)
+{
+    assign(m_withExtRight, value, &BalconyGeometry::withExtRightChanged);
+}
+
+void BalconyGeometry::setWithExtTop(bool value)
+{
+    assign(m_withExtTop, value, &BalconyGeometry::withExtTopChanged);
+}
+
+void BalconyGeometry::setWithExtBottom(bool value)
+{
+    assign(m_withExtBottom, value, &BalconyGeometry::withExtBottomChanged);
+}
+
+void BalconyGeometry::setConnType(const QString& value)
+{
+    assign(m_connType, value, &BalconyGeometry::connTypeChanged);
+}
+
+void BalconyGeometry::setConnUpDown(int value)
+{
+    assign(m_connUpDown, value, &BalconyGeometry::connUpDownChanged);
+}
+
+void BalconyGeometry::setLevelChange(int value)
+{
+    assign(m_levelChange, value, &BalconyGeometry::levelChangeChanged);
+}
+
+void BalconyGeometry::setSuppWidth(int value)
+{
+    assign(m_suppWidth, value, &BalconyGeometry::suppWidthChanged);
+}
+
+QVariant BalconyGeometry::boundaryMapVariant() const
+{
+    return intsToVariant(m_boundaryMap);
+}
+
+QVariant BalconyGeometry::possibleCornerColumnsVariant() const
+{
+    return boolsToVariant(m_possibleCornerColumns);
+}
+
+QVariant BalconyGeometry::cornerColumnsVariant() const
+{
+    return boolsToVariant(m_cornerColumns);
+}
+
+QVariant BalconyGeometry::possibleBoundaryColumnsVariant() const
+{
+    return boolsToVariant(m_possibleBoundaryColumns);
+}
+
+QVariant BalconyGeometry::boundaryColumnsVariant() const
+{
+    QVariantList boundaries;
+    for (const std::vector<double>& columns : m_boundaryColumns)
+        boundaries.append(doublesToVariant(columns));
+    return boundaries;
+}
+
+void BalconyGeometry::setBoundaryMap(const QVariant& value)
+{
+    replaceBoundaryMap(variantToInts(value));
+}
+
+void BalconyGeometry::setPossibleCornerColumns(const QVariant& value)
+{
+    catchForQml(this, [&] { replacePossibleCornerColumns(variantToBools(value)); });
+}
+
+void BalconyGeometry::setCornerColumns(const QVariant& value)
+{
+    catchForQml(this, [&] { replaceCornerColumns(variantToBools(value)); });
+}
+
+void BalconyGeometry::setPossibleBoundaryColumns(const QVariant& value)
+{
+    catchForQml(this, [&] { replacePossibleBoundaryColumns(variantToBools(value)); });
+}
+
+void BalconyGeometry::setBoundaryColumns(const QVariant& value)
+{
+    std::vector<std::vector<double>> boundaries;
+    for (const QVariant& columns : value.toList())
+        boundaries.push_back(variantToDoubles(columns));
+    catchForQml(this, [&] { replaceBoundaryColumns(std::move(boundaries)); });
+}
+
+template <typename T>
+void BalconyGeometry::checkCount(const std::vector<T>& list, const char* name) const
+{
+    if (static_cast<int>(list.size()) != m_numBoundaries) {
+        throw std::invalid_argument(std::string(name) + " needs " + std::to_string(m_numBoundaries) +
+                                    " entries, got " + std::to_string(list.size()));
+    }
+}
+
+void BalconyGeometry::replaceBoundaryMap(std::vector<int> value)
+{
+    m_boundaryMap = std::move(value);
+}
+
+void BalconyGeometry::replacePossibleCornerColumns(std::vector<bool> value)
+{
+    checkCount(value, "possibleCornerColumns");
+    m_possibleCornerColumns = std::move(value);
+}
+
+void BalconyGeometry::replaceCornerColumns(std::vector<bool> value)
+{
+    checkCount(value, "cornerColumns");
+    m_cornerColumns = std::move(value);
+}
+
+void BalconyGeometry::replacePossibleBoundaryColumns(std::vector<bool> value)
+{
+    checkCount(value, "possibleBoundaryColumns");
+    m_possibleBoundaryColumns = std::move(value);
+}
+
+void BalconyGeometry::replaceBoundaryColumns(std::vector<std::vector<double>> value)
+{
+    checkCount(value, "boundaryColumns");
+    m_boundaryColumns = std::move(value);
+}
+
+std::vector<int> BalconyGeometry::pointOnBoundary(int b, const double& t) const
+{
+    const std::vector<std::vector<int>> corners = cornerVertices();
+    if (b < 0 || b >= static_cast<int>(corners.size()))
+        throw std::out_of_range("Wrong boundary index");
+    const double length = boundaryLengths().at(b);
+    const BoundaryRun& run = boundaryRuns().at(b);
+    std::vector<int> point = corners[b];
+    if (run.start == b)
+        point[run.axis] += static_cast<int>(t * length);
+    else
+        point[run.axis] -= static_cast<int>(length - t * length);
+    return point;
+}
+
+void BalconyGeometry::checkBoundary(int num) const
+{
+    if (num < 0 || num >= m_numBoundaries)
+        throw std::runtime_error("Wrong boundary index");
+}
+
+bool BalconyGeometry::switchCornerColumn(int num)
+{
+    if (num < 0)
+        return false;
+    if (num >= static_cast<int>(m_cornerColumns.size()))
+        throw std::runtime_error("Wrong corner index");
+    if (!m_possibleCornerColumns[num])
+        return false;
+    m_cornerColumns[num] = !m_cornerColumns[num];
+    return true;
+}
+
+BalconyGeometry::Segment BalconyGeometry::boundaryVertices(int num) const
+{
+    return segmentBetween(viewCorners(), num);
+}
+
+BalconyGeometry::Segment BalconyGeometry::innerBoundaryVertices(int num) const
+{
+    return segmentBetween(innerViewCorners(), num);
+}
+
+BalconyGeometry::Segment BalconyGeometry::segmentBetween(const std::vector<Point>& corners, int num) const
+{
+    checkBoundary(num);
+    const BoundaryRun& run = boundaryRuns()[num];
+    return {corners[run.start], corners[run.end]};
+}
+
+BalconyGeometry::Segment BalconyGeometry::boundaryVerticesModel(int num) const
+{
+    Segment segment = boundaryVertices(num);
+    const Point origin = viewOriginInModel();
+    for (Point& point : segment)
+        point = {point[0] - origin[0], origin[1] - point[1]};
+    return segment;
+}
+
+QString BalconyGeometry::boundaryAxesName(int num) const
+{
+    checkBoundary(num);
+    return boundaryRuns()[num].axis == 0 ? QStringLiteral("x") : QStringLiteral("y");
+}
+
+std::vector<double> BalconyGeometry::boundaryColumnsWithCorners(int num) const
+{
+    checkBoundary(num);
+    const BoundaryRun& run = boundaryRuns()[num];
+    std::vector<double> columns;
+    if (m_cornerColumns[run.start])
+        columns.push_back(0.0);
+    columns.insert(columns.end(), m_boundaryColumns[num].begin(), m_boundaryColumns[num].end());
+    if (m_cornerColumns[run.end])
+        columns.push_back(1.0);
+    return columns;
+}
+
+void BalconyGeometry::applyBoundaryColumns(int num, std::vector<double> fractions)
+{
+    checkBoundary(num);
+    const BoundaryRun& run = boundaryRuns()[num];
+    const int atStart = lastIndexOf(fractions, 0.0);
+    const int atEnd = lastIndexOf(fractions, 1.0);
+    // Erase the later entry first so that the other index stays valid.
+    for (int index : {std::max(atStart, atEnd), std::min(atStart, atEnd)}) {
+        if (index >= 0)
+            fractions.erase(fractions.begin() + index);
+    }
+    setCornerFromEnd(run.start, atStart >= 0);
+    setCornerFromEnd(run.end, atEnd >= 0);
+    m_boundaryColumns[num] = std::move(fractions);
+}
+
+// A boundary end without a column clears the corner column; an end with one
+// sets it where a column may stand and leaves it alone elsewhere.
+void BalconyGeometry::setCornerFromEnd(int corner, bool atEnd)
+{
+    if (!atEnd)
+        m_cornerColumns[corner] = false;
+    else if (m_possibleCornerColumns[corner])
+        m_cornerColumns[corner] = true;
+}
+
+QVariant BalconyGeometry::topCenter() const
+{
+    return doublesToVariant({totalLength() / 2.0, totalWidth() / 2.0});
+}
+
+int BalconyGeometry::whichCorner(const QVariant& Xvar, double width) const
+{
+    return possibleHit(Xvar, m_possibleCornerColumns, [&](double x, double y) { return cornerAt(x, y, width); });
+}
+
+int BalconyGeometry::whichBoundary(const QVariant& Xvar, double width) const
+{
+    return possibleHit(Xvar, m_possibleBoundaryColumns, [&](double x, double y) { return boundaryAt(x, y, width); });
+}
+
+QVariant BalconyGeometry::getBoundaryVertices(int num) const
+{
+    return catchForQml(this, noList, [&] { return pointsToVariant(boundaryVertices(num)); });
+}
+
+QVariant BalconyGeometry::getInnerBoundaryVertices(int num) const
+{
+    return catchForQml(this, noList, [&] { return pointsToVariant(innerBoundaryVertices(num)); });
+}
+
+QVariant BalconyGeometry::getBoundaryVerticesView(int num) const
+{
+    return catchForQml(this, noList, [&] { return pointsToDoubleVariant(boundaryVerticesModel(num)); });
+}
+
+QString BalconyGeometry::getBoundaryAxesName(int num) const
+{
+    return catchForQml(this, QString(), [&] { return boundaryAxesName(num); });
+}
+
+QVariant BalconyGeometry::getBoundaryColumns(int num) const
+{
+    return catchForQml(this, noList, [&] { return doublesToVariant(boundaryColumnsWithCorners(num)); });
+}
+
+void BalconyGeometry::setBoundaryColumns(int num, const QVariant& bcList)
+{
+    catchForQml(this, [&] { applyBoundaryColumns(num, variantToDoubles(bcList)); });
+}
+
+bool BalconyGeometry::toggleCornerColumn(int num)
+{
+    return catchForQml(this, false, [&] { return switchCornerColumn(num); });
+}
+
+int BalconyGeometry::numColumns() const
+{
+    int count = 0;
+    for (int i = 0; i < m_numBoundaries; ++i) {
+        if (m_possibleBoundaryColumns[i])
+            count += static_cast<int>(m_boundaryColumns[i].size());
+        if (m_possibleCornerColumns[i] && m_cornerColumns[i])
+            ++count;
+    }
+    return count;
+}
+
+int BalconyGeometry::activeExtLeft() const
+{
+    return m_withExtLeft ? m_extLeft : 0;
+}
+
+int BalconyGeometry::activeExtRight() const
+{
+    return m_withExtRight ? m_extRight : 0;
+}
+
+int BalconyGeometry::activeExtTop() const
+{
+    return m_withExtTop ? m_extTop : 0;
+}
+
+int BalconyGeometry::activeExtBottom() const
+{
+    return m_withExtBottom ? m_extBottom : 0;
+}
+
+} // namespace zeb::interface

@@ -1,0 +1,303 @@
+#ifndef QUARIX_MODEL_BALCONYGEOMETRY_H
+#define QUARIX_MODEL_BALCONYGEOMETRY_H
+
+#include "model/BalconyType.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <vector>
+
+namespace zeb::interface {
+
+// Plan geometry and support configuration of one cantilever slab, shared by
+// the rectangular and the L-shaped shape. Lengths are whole millimetres.
+//
+// Two frames are used. Model coordinates (cornerVertices, pointOnBoundary)
+// have y pointing away from the supporting wall; the shapes put their origin
+// at a support corner. View coordinates (the QML queries) have their origin at
+// the top-left of the outline, x to the right and y downward.
+//
+// Corners and boundaries share one numbering range: a shape has as many
+// corners as boundaries, and the four column lists always hold exactly one
+// entry per corner or boundary. Boundary columns are fractions of the
+// boundary's outer length strictly between its ends; a column at an end is the
+// corner column of that corner.
+//
+// The QML entry points never let an exception escape into the engine: a wrong
+// index raises a JavaScript Error and they return a neutral value. C++ code
+// calls the throwing counterparts named beside them.
+class BalconyGeometry : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int thicknessOut READ thicknessOut WRITE setThicknessOut NOTIFY thicknessOutChanged)
+    Q_PROPERTY(int thicknessIn READ thicknessIn WRITE setThicknessIn NOTIFY thicknessInChanged)
+    Q_PROPERTY(int thicknessPlate READ thicknessPlate WRITE setThicknessPlate NOTIFY thicknessPlateChanged)
+    Q_PROPERTY(int balconyType READ balconyType WRITE setBalconyType NOTIFY balconyTypeChanged)
+    Q_PROPERTY(int length1 READ length1 WRITE setLength1 NOTIFY length1Changed)
+    Q_PROPERTY(int length2 READ length2 WRITE setLength2 NOTIFY length2Changed)
+    Q_PROPERTY(int width1 READ width1 WRITE setWidth1 NOTIFY width1Changed)
+    Q_PROPERTY(int width2 READ width2 WRITE setWidth2 NOTIFY width2Changed)
+    Q_PROPERTY(int extLeft READ extLeft WRITE setExtLeft NOTIFY extLeftChanged)
+    Q_PROPERTY(int extRight READ extRight WRITE setExtRight NOTIFY extRightChanged)
+    Q_PROPERTY(int extTop READ extTop WRITE setExtTop NOTIFY extTopChanged)
+    Q_PROPERTY(int extBottom READ extBottom WRITE setExtBottom NOTIFY extBottomChanged)
+    Q_PROPERTY(bool withExtLeft READ withExtLeft WRITE setWithExtLeft NOTIFY withExtLeftChanged)
+    Q_PROPERTY(bool withExtRight READ withExtRight WRITE setWithExtRight NOTIFY withExtRightChanged)
+    Q_PROPERTY(bool withExtTop READ withExtTop WRITE setWithExtTop NOTIFY withExtTopChanged)
+    Q_PROPERTY(bool withExtBottom READ withExtBottom WRITE setWithExtBottom NOTIFY withExtBottomChanged)
+    Q_PROPERTY(QVariant boundaryMap READ boundaryMapVariant WRITE setBoundaryMap NOTIFY boundaryMapChanged)
+    Q_PROPERTY(QVariant possibleCornerColumns READ possibleCornerColumnsVariant WRITE setPossibleCornerColumns
+                   NOTIFY possibleCornerColumnsChanged)
+    Q_PROPERTY(QVariant cornerColumns READ cornerColumnsVariant WRITE setCornerColumns NOTIFY cornerColumnsChanged)
+    Q_PROPERTY(QVariant possibleBoundaryColumns READ possibleBoundaryColumnsVariant WRITE setPossibleBoundaryColumns
+                   NOTIFY possibleBoundaryColumnsChanged)
+    Q_PROPERTY(QVariant boundaryColumns READ boundaryColumnsVariant WRITE setBoundaryColumns
+                   NOTIFY boundaryColumnsChanged)
+    Q_PROPERTY(QString connType READ connType WRITE setConnType NOTIFY connTypeChanged)
+    Q_PROPERTY(int connUpDown READ connUpDown WRITE setConnUpDown NOTIFY connUpDownChanged)
+    Q_PROPERTY(int levelChange READ levelChange WRITE setLevelChange NOTIFY levelChangeChanged)
+    Q_PROPERTY(int suppWidth READ suppWidth WRITE setSuppWidth NOTIFY suppWidthChanged)
+
+public:
+    // {x, y} in millimetres.
+    using Point = std::array<int, 2>;
+    // The start and the end point of a boundary.
+    using Segment = std::array<Point, 2>;
+
+    int thicknessOut() const { return m_thicknessOut; }
+    int thicknessIn() const { return m_thicknessIn; }
+    int thicknessPlate() const { return m_thicknessPlate; }
+    // A BalconyType::Type value.
+    int balconyType() const { return m_balconyType; }
+    int length1() const { return m_length1; }
+    int length2() const { return m_length2; }
+    int width1() const { return m_width1; }
+    int width2() const { return m_width2; }
+    // Stored overhang lengths; they count only while their flag is on.
+    int extLeft() const { return m_extLeft; }
+    int extRight() const { return m_extRight; }
+    int extTop() const { return m_extTop; }
+    int extBottom() const { return m_extBottom; }
+    bool withExtLeft() const { return m_withExtLeft; }
+    bool withExtRight() const { return m_withExtRight; }
+    bool withExtTop() const { return m_withExtTop; }
+    bool withExtBottom() const { return m_withExtBottom; }
+    // "PP" slab to slab, "PW" slab to wall.
+    QString connType() const { return m_connType; }
+    // 0 no level step, 1 up, -1 down.
+    int connUpDown() const { return m_connUpDown; }
+    int levelChange() const { return m_levelChange; }
+    int suppWidth() const { return m_suppWidth; }
+
+    // Entry k is the boundary index of the user-visible label k + 1.
+    const std::vector<int>& boundaryMap() const { return m_boundaryMap; }
+    const std::vector<bool>& possibleCornerColumns() const { return m_possibleCornerColumns; }
+    const std::vector<bool>& cornerColumns() const { return m_cornerColumns; }
+    const std::vector<bool>& possibleBoundaryColumns() const { return m_possibleBoundaryColumns; }
+    const std::vector<std::vector<double>>& boundaryColumns() const { return m_boundaryColumns; }
+
+    // Number of boundaries of the shape, which is also its number of corners.
+    int numBoundaries() const { return m_numBoundaries; }
+
+    void setThicknessOut(int value);
+    void setThicknessIn(int value);
+    void setThicknessPlate(int value);
+    // Stored without a change signal: pages set it once when they create the shape.
+    void setBalconyType(int value);
+    void setLength1(int value);
+    void setLength2(int value);
+    void setWidth1(int value);
+    void setWidth2(int value);
+    void setExtLeft(int value);
+    void setExtRight(int value);
+    void setExtTop(int value);
+    void setExtBottom(int value);
+    void setWithExtLeft(bool value);
+    void setWithExtRight(bool value);
+    void setWithExtTop(bool value);
+    void setWithExtBottom(bool value);
+    void setConnType(const QString& value);
+    void setConnUpDown(int value);
+    void setLevelChange(int value);
+    void setSuppWidth(int value);
+
+    // The list properties as QML reads them.
+    QVariant boundaryMapVariant() const;
+    QVariant possibleCornerColumnsVariant() const;
+    QVariant cornerColumnsVariant() const;
+    QVariant possibleBoundaryColumnsVariant() const;
+    QVariant boundaryColumnsVariant() const;
+
+    // QML writers of the list properties: each converts the list and
+    // replaces the stored one whole, without a change signal. A column list
+    // of the wrong length raises a JavaScript Error and changes nothing.
+    void setBoundaryMap(const QVariant& value);
+    void setPossibleCornerColumns(const QVariant& value);
+    void setCornerColumns(const QVariant& value);
+    void setPossibleBoundaryColumns(const QVariant& value);
+    void setBoundaryColumns(const QVariant& value);
+
+    // C++ writers of the list properties, without a change signal. The
+    // column lists must have numBoundaries entries; any other length throws
+    // std::invalid_argument and changes nothing.
+    void replaceBoundaryMap(std::vector<int> value);
+    void replacePossibleCornerColumns(std::vector<bool> value);
+    void replaceCornerColumns(std::vector<bool> value);
+    void replacePossibleBoundaryColumns(std::vector<bool> value);
+    void replaceBoundaryColumns(std::vector<std::vector<double>> value);
+
+    // One {x, y} per corner in model coordinates, active overhangs included.
+    virtual std::vector<std::vector<int>> cornerVertices() const = 0;
+    // Outer length of every boundary, active overhangs included.
+    virtual std::vector<int> boundaryLengths() const = 0;
+    // The model point at fraction t of boundary b from its start corner; t
+    // outside [0, 1] lies on the boundary's extension. Each shift is truncated
+    // toward zero. std::out_of_range "Wrong boundary index" for a b outside
+    // the shape.
+    virtual std::vector<int> pointOnBoundary(int b, const double& t) const;
+
+    // Throwing counterparts of the QML queries below; std::runtime_error
+    // "Wrong boundary index" or "Wrong corner index" before anything changes.
+    bool switchCornerColumn(int num);
+    Segment boundaryVertices(int num) const;
+    Segment innerBoundaryVertices(int num) const;
+    Segment boundaryVerticesModel(int num) const;
+    QString boundaryAxesName(int num) const;
+    std::vector<double> boundaryColumnsWithCorners(int num) const;
+    void applyBoundaryColumns(int num, std::vector<double> fractions);
+
+    // Centre of the outline in view coordinates, [T / 2, H / 2].
+    Q_INVOKABLE QVariant topCenter() const;
+    // The corner whose column square of side width holds the view point
+    // Xvar = [x, y], if a column may stand there; else -1.
+    Q_INVOKABLE int whichCorner(const QVariant& Xvar, double width) const;
+    // The boundary whose strip of width width (corner squares excluded)
+    // holds the view point, if columns may stand along it; else -1.
+    Q_INVOKABLE int whichBoundary(const QVariant& Xvar, double width) const;
+    // The boundary's start and end point in view coordinates.
+    Q_INVOKABLE QVariant getBoundaryVertices(int num) const;
+    // The same for the slab without overhangs.
+    Q_INVOKABLE QVariant getInnerBoundaryVertices(int num) const;
+    // The boundary's start and end point in model coordinates, as doubles.
+    Q_INVOKABLE QVariant getBoundaryVerticesView(int num) const;
+    // "x" or "y": the axis along which the boundary runs.
+    Q_INVOKABLE QString getBoundaryAxesName(int num) const;
+    // The boundary's column fractions with 0.0 and 1.0 for its set corner columns.
+    Q_INVOKABLE QVariant getBoundaryColumns(int num) const;
+    // Stores the boundary's columns; 0.0 and 1.0 switch its corner columns.
+    Q_INVOKABLE void setBoundaryColumns(int num, const QVariant& bcList);
+    // Total length T and width H of the outline, for the drawings' scale.
+    Q_INVOKABLE virtual int totalLength() const = 0;
+    Q_INVOKABLE virtual int totalWidth() const = 0;
+
+public slots:
+    // Switches the corner's column if one may stand there; false for a
+    // negative index (a missed hit test) and for an impossible corner.
+    bool toggleCornerColumn(int num);
+    // Columns placed on possible corners and along possible boundaries.
+    int numColumns() const;
+    // Length of every boundary without overhangs.
+    virtual std::vector<double> innerBoundaryLengths() const = 0;
+
+signals:
+    void balconyTypeChanged(zeb::interface::BalconyType::Type balconyType);
+    void balconyTypeChanged(int balconyType);
+    void length1Changed(int length1);
+    void length2Changed(int length2);
+    void width1Changed(int width1);
+    void width2Changed(int width2);
+    void extLeftChanged(int extLeft);
+    void extRightChanged(int extRight);
+    void extTopChanged(int extTop);
+    void extBottomChanged(int extBottom);
+    void withExtLeftChanged(bool withExtLeft);
+    void withExtRightChanged(bool withExtRight);
+    void withExtTopChanged(bool withExtTop);
+    void withExtBottomChanged(bool withExtBottom);
+    void thicknessOutChanged(int thicknessOut);
+    void thicknessInChanged(int thicknessIn);
+    void thicknessPlateChanged(int thicknessPlate);
+    void cornerColumnsChanged();
+    void boundaryColumnsChanged();
+    void connTypeChanged(QString connType);
+    void connUpDownChanged(int connUpDown);
+    void levelChangeChanged(int levelChange);
+    void suppWidthChanged(int suppWidth);
+    void boundaryMapChanged();
+    void possibleCornerColumnsChanged();
+    void possibleBoundaryColumnsChanged();
+
+protected:
+    // How one boundary runs: from its start corner to its end corner along
+    // axis 0 (x) or 1 (y), the coordinate growing from start to end.
+    struct BoundaryRun
+    {
+        int start;
+        int end;
+        int axis;
+    };
+
+    BalconyGeometry(int numBoundaries, QObject* parent);
+
+    // Overhang lengths as they count: the stored length while the flag is on, else 0.
+    int activeExtLeft() const;
+    int activeExtRight() const;
+    int activeExtTop() const;
+    int activeExtBottom() const;
+
+    virtual const std::vector<BoundaryRun>& boundaryRuns() const = 0;
+    // Corners of the outline, and of the slab without overhangs, in view coordinates.
+    virtual std::vector<Point> viewCorners() const = 0;
+    virtual std::vector<Point> innerViewCorners() const = 0;
+    // Model position of the view origin: a view point (x, y) is the model
+    // point (x - origin x, origin y - y).
+    virtual Point viewOriginInModel() const = 0;
+    // The corner square or boundary strip under a view point, before the
+    // "possible" flags are consulted; -1 for none.
+    virtual int cornerAt(double x, double y, double width) const = 0;
+    virtual int boundaryAt(double x, double y, double width) const = 0;
+
+private:
+    template <typename T, typename Signal>
+    void assign(T& member, const T& value, Signal changed);
+    void checkBoundary(int num) const;
+    // The start and end corner of boundary num taken from corners.
+    Segment segmentBetween(const std::vector<Point>& corners, int num) const;
+    template <typename T>
+    void checkCount(const std::vector<T>& list, const char* name) const;
+    void setCornerFromEnd(int corner, bool atEnd);
+
+    int m_numBoundaries;
+    int m_thicknessOut = -1;
+    int m_thicknessIn = -1;
+    int m_thicknessPlate = -1;
+    int m_balconyType = BalconyType::UNKNOWN;
+    int m_length1 = -1;
+    int m_length2 = -1;
+    int m_width1 = -1;
+    int m_width2 = -1;
+    bool m_withExtLeft = false;
+    bool m_withExtRight = false;
+    bool m_withExtTop = false;
+    bool m_withExtBottom = false;
+    int m_extLeft = 0;
+    int m_extRight = 0;
+    int m_extTop = 0;
+    int m_extBottom = 0;
+    std::vector<int> m_boundaryMap;
+    std::vector<bool> m_possibleCornerColumns;
+    std::vector<bool> m_cornerColumns;
+    std::vector<bool> m_possibleBoundaryColumns;
+    std::vector<std::vector<double>> m_boundaryColumns;
+    QString m_connType = QStringLiteral("unknown");
+    int m_connUpDown = 0;
+    int m_levelChange = 0;
+    int m_suppWidth = 0;
+};
+
+} // namespace zeb::interface
+
+#endif
