@@ -79,6 +79,7 @@ TEST_P(Grammar, SetsTheVariablesOfTheKeysFound)
     CerrCapture warnings;
 
     EXPECT_EQ(properties.read(in, report), c.complete);
+    EXPECT_EQ(report.str().empty(), c.complete);
     EXPECT_EQ(a, c.a);
     EXPECT_EQ(b, c.b);
     EXPECT_EQ(properties.isRead("a"), c.a != -1);
@@ -141,17 +142,6 @@ TEST(Properties, MissingKeysAreReportedInByteOrder)
 
     EXPECT_FALSE(properties.read(in, report));
     EXPECT_EQ(report.str(), "(WW) Could not find these values: \nAlpha\nZeta\nbeta\n");
-}
-
-TEST(Properties, CompleteReadWritesNoReport)
-{
-    int a = 0;
-    Properties properties;
-    properties.add("a", &a);
-    std::istringstream in("a 1");
-    std::ostringstream report;
-    EXPECT_TRUE(properties.read(in, report));
-    EXPECT_EQ(report.str(), "");
 }
 
 TEST(Properties, BinderWithoutKeysReadsTheWholeInput)
