@@ -1,6 +1,8 @@
 #ifndef QUARIX_VOMRA2_GRID_GRIDPROXY_H
 #define QUARIX_VOMRA2_GRID_GRIDPROXY_H
 
+#include "vomra2/grid/Span.h"
+
 #include <cstdint>
 
 namespace vomra2::grid::proxy {
@@ -23,23 +25,9 @@ struct GridProxy {
     const std::uint64_t* connectivity = nullptr;
 };
 
-// A read-only view of consecutive entries: one element's node list or one
-// node's coordinates.
+// One element's node list or one node's coordinates.
 template <class T>
-class Range
-{
-public:
-    Range(const T* begin, const T* end) : begin_(begin), end_(end) {}
-
-    const T* begin() const { return begin_; }
-    const T* end() const { return end_; }
-    std::uint64_t size() const { return static_cast<std::uint64_t>(end_ - begin_); }
-    const T& operator[](std::uint64_t j) const { return begin_[j]; }
-
-private:
-    const T* begin_;
-    const T* end_;
-};
+using Range = Span<const T>;
 
 using NodeRange = Range<std::uint64_t>;
 using CoordinateRange = Range<double>;

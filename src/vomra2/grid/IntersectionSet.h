@@ -1,7 +1,7 @@
 #ifndef QUARIX_VOMRA2_GRID_INTERSECTIONSET_H
 #define QUARIX_VOMRA2_GRID_INTERSECTIONSET_H
 
-#include "vomra2/grid/GridProxy.h"
+#include "vomra2/grid/Span.h"
 
 #include <cstdint>
 #include <vector>
@@ -36,7 +36,7 @@ public:
     std::size_t numTargets() const { return offsets_.size() - 1; }
 
     // The sources that touch target t.
-    proxy::Range<const Source*> sources(std::size_t t) const
+    Span<const Source* const> sources(std::size_t t) const
     {
         const Source* const* first = slots_.data() + offsets_[t];
         return {first, slots_.data() + offsets_[t + 1]};
