@@ -27,29 +27,13 @@ void collectNodeDofs(const NodeDofSpace<components>& space, EntityDofs& result, 
     }
 }
 
-std::vector<std::int32_t> vertexIndicesOf(const Element& element)
-{
-    std::vector<std::int32_t> indices;
-    for (const auto* vertex : element.vertices)
-        indices.push_back(vertex->index);
-    return indices;
-}
-
-std::vector<std::int32_t> edgeIndicesOf(const Element& element)
-{
-    std::vector<std::int32_t> indices;
-    for (const auto* edge : element.edges)
-        indices.push_back(edge->index);
-    return indices;
-}
-
 } // namespace
 
 template <int components>
 EntityDofs vertexDofIndices(const NodeDofSpace<components>& space)
 {
     EntityDofs result(space.factory().leafView().numVertices());
-    collectNodeDofs(space, result, vertexIndicesOf, false);
+    collectNodeDofs(space, result, vomra2::volume2dGrid::hybrid::vertexIndices, false);
     return result;
 }
 
@@ -57,7 +41,7 @@ template <int components>
 EntityDofs edgeDofIndices(const NodeDofSpace<components>& space)
 {
     EntityDofs result(space.factory().leafView().leafLevel().edges.size());
-    collectNodeDofs(space, result, edgeIndicesOf, true);
+    collectNodeDofs(space, result, vomra2::volume2dGrid::hybrid::edgeIndices, true);
     return result;
 }
 

@@ -64,14 +64,6 @@ Grid::EntityCounts countEntities(const Level& level)
     return counts;
 }
 
-std::vector<std::int32_t> edgeIndicesOf(const Element& element)
-{
-    std::vector<std::int32_t> indices;
-    for (const Edge* edge : element.edges)
-        indices.push_back(edge->index);
-    return indices;
-}
-
 } // namespace
 
 Grid::Grid(const proxy::GridProxy& proxy, double scale)
@@ -81,7 +73,7 @@ Grid::Grid(const proxy::GridProxy& proxy, double scale)
     entityCounts_.push_back(countEntities(leafLevel()));
     leafIndexSet_ = std::make_unique<LeafIndexSet>(entityCounts_.back());
     leafIntersections_ =
-        std::make_unique<LeafIntersectionSet>(leafLevel().edges.size(), leafLevel().elements, edgeIndicesOf);
+        std::make_unique<LeafIntersectionSet>(leafLevel().edges.size(), leafLevel().elements, edgeIndices);
     levelStorage_ = std::make_unique<LevelStorage>(LevelStorage{levels_.front().get()});
 }
 

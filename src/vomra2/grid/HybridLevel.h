@@ -48,6 +48,23 @@ struct Element {
     std::vector<std::uint8_t> edgeShift;
 };
 
+// The indices of an element's vertices and of its edges, in local order.
+inline std::vector<std::int32_t> vertexIndices(const Element& element)
+{
+    std::vector<std::int32_t> indices;
+    for (const Node* vertex : element.vertices)
+        indices.push_back(vertex->index);
+    return indices;
+}
+
+inline std::vector<std::int32_t> edgeIndices(const Element& element)
+{
+    std::vector<std::int32_t> indices;
+    for (const Edge* edge : element.edges)
+        indices.push_back(edge->index);
+    return indices;
+}
+
 // The records of one grid level. Each list is reserved to its final length
 // before it is filled, so records never move and may point at each other.
 struct Level {

@@ -27,22 +27,6 @@ std::string runtimeErrorOf(F&& f)
     return "no exception";
 }
 
-Indices edgeIndices(const Element& element)
-{
-    Indices indices;
-    for (const Edge* edge : element.edges)
-        indices.push_back(edge->index);
-    return indices;
-}
-
-Indices vertexIndices(const Element& element)
-{
-    Indices indices;
-    for (const Node* node : element.vertices)
-        indices.push_back(node->index);
-    return indices;
-}
-
 std::vector<const Element*> elementsOfEdge(const Grid& grid, std::size_t e)
 {
     const auto range = grid.leafView().intersections->sources(e);
