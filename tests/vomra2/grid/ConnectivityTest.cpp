@@ -1,6 +1,7 @@
 #include "vomra2/grid/Connectivity.h"
 #include "vomra2/grid/ConnectivityHandler.h"
 #include "vomra2/grid/MeshFixture.h"
+#include "vomra2/grid/ErrorText.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 using namespace mrbase::grid;
+using quarix::test::runtimeErrorOf;
 using vomra2::grid::Connectivity;
 using vomra2::grid::ConnectivityHandler;
 using quarix::test::MeshFixture;
@@ -17,17 +19,6 @@ using Record = Connectivity::Record;
 using Numbers = std::vector<std::uint64_t>;
 
 namespace {
-
-template <class F>
-std::string runtimeErrorOf(F&& f)
-{
-    try {
-        f();
-    } catch (const std::runtime_error& error) {
-        return error.what();
-    }
-    return "no exception";
-}
 
 MeshFixture nodes(int count)
 {

@@ -1,5 +1,7 @@
 #include "vomra2/grid/ElementType.h"
 
+#include "vomra2/grid/ErrorText.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -8,6 +10,7 @@
 #include <string>
 
 using namespace mrbase::grid;
+using quarix::test::runtimeErrorOf;
 
 namespace {
 
@@ -37,17 +40,6 @@ std::string printed(ElementType type)
     std::ostringstream stream;
     stream << type;
     return stream.str();
-}
-
-template <class F>
-std::string runtimeErrorOf(F&& f)
-{
-    try {
-        f();
-    } catch (const std::runtime_error& error) {
-        return error.what();
-    }
-    return "no exception";
 }
 
 } // namespace

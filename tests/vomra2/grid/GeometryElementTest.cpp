@@ -1,6 +1,7 @@
 #include "vomra2/grid/GeometryElement.h"
 
 #include "vomra2/grid/ElementType.h"
+#include "vomra2/grid/ErrorText.h"
 
 #include <gtest/gtest.h>
 
@@ -9,21 +10,11 @@
 #include <vector>
 
 using namespace mrbase::grid;
+using quarix::test::runtimeErrorOf;
 using vomra2::grid::GeometryElement;
 using List = std::vector<std::int32_t>;
 
 namespace {
-
-template <class F>
-std::string runtimeErrorOf(F&& f)
-{
-    try {
-        f();
-    } catch (const std::runtime_error& error) {
-        return error.what();
-    }
-    return "no exception";
-}
 
 struct TableRow {
     ElementType type;

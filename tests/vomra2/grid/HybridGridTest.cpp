@@ -1,6 +1,7 @@
 #include "vomra2/grid/HybridGrid.h"
 #include "vomra2/grid/MeshFixture.h"
 #include "vomra2/grid/ReferenceElementTopology.h"
+#include "vomra2/grid/ErrorText.h"
 
 #include <gtest/gtest.h>
 
@@ -10,22 +11,12 @@
 #include <vector>
 
 using namespace mrbase::grid;
+using quarix::test::runtimeErrorOf;
 using namespace vomra2::volume2dGrid::hybrid;
 using quarix::test::MeshFixture;
 using Indices = std::vector<std::int32_t>;
 
 namespace {
-
-template <class F>
-std::string runtimeErrorOf(F&& f)
-{
-    try {
-        f();
-    } catch (const std::runtime_error& error) {
-        return error.what();
-    }
-    return "no exception";
-}
 
 std::vector<const Element*> elementsOfEdge(const Grid& grid, std::size_t e)
 {
