@@ -138,6 +138,11 @@ Eigen::MatrixXd elementStiffness(const Material& material, ElementType type, con
         });
 }
 
+Eigen::MatrixXd elementStiffness(const Material& material, const vomra2::volume2dGrid::hybrid::Element& element)
+{
+    return elementStiffness(material, element.geometry.type(), element.geometry.coordinates());
+}
+
 } // namespace vomra2mr::karvel::plate
 
 namespace vomra2addon::fe {

@@ -3,6 +3,7 @@
 
 #include "femlib/PlateMaterial.h"
 #include "vomra2/grid/ElementType.h"
+#include "vomra2/grid/HybridLevel.h"
 
 #include <Eigen/Core>
 
@@ -21,6 +22,7 @@ namespace vomra2mr::karvel::plate {
 // element with center = cx, cy".
 Eigen::MatrixXd elementStiffness(const Material& material, mrbase::grid::ElementType type,
                                  const double* coordinates);
+Eigen::MatrixXd elementStiffness(const Material& material, const vomra2::volume2dGrid::hybrid::Element& element);
 
 } // namespace vomra2mr::karvel::plate
 

@@ -53,6 +53,11 @@ Eigen::RowVectorXd FEBasis<2, 0>::evaluate(mrbase::grid::ElementType type, const
         [&]() -> Eigen::RowVectorXd { return grid::shape::Tria6::values(local(0), local(1)).transpose(); });
 }
 
+Eigen::RowVectorXd FEBasis<2, 0>::evaluate(const volume2dGrid::hybrid::Element& element, const Eigen::Vector2d& local)
+{
+    return evaluate(element.type, local);
+}
+
 const PointBlock<9>& referenceNodesQuad9()
 {
     static const PointBlock<9> nodes = buildReferenceNodesQuad9();
@@ -115,6 +120,16 @@ void quadDofNodes(mrbase::grid::ElementType type, const double* coordinates, Eig
 void triaDofNodes(mrbase::grid::ElementType type, const double* coordinates, Eigen::MatrixXd& nodes)
 {
     nodes = grid::mapReferencePoints6(type, coordinates, referenceNodesTria6());
+}
+
+void quadDofNodes(const volume2dGrid::hybrid::Element& element, Eigen::MatrixXd& nodes)
+{
+    quadDofNodes(element.geometry.type(), element.geometry.coordinates(), nodes);
+}
+
+void triaDofNodes(const volume2dGrid::hybrid::Element& element, Eigen::MatrixXd& nodes)
+{
+    triaDofNodes(element.geometry.type(), element.geometry.coordinates(), nodes);
 }
 
 } // namespace vomra2::fe

@@ -4,6 +4,7 @@
 #include "femlib/GeometryMaps.h"
 #include "femlib/PhysicalGradients.h"
 #include "vomra2/grid/ElementType.h"
+#include "vomra2/grid/HybridLevel.h"
 
 #include <Eigen/Core>
 
@@ -31,6 +32,7 @@ public:
     // Other shapes throw std::logic_error "helper::ApplyUniversal: Reference element not
     // contained in list!".
     static Eigen::RowVectorXd evaluate(mrbase::grid::ElementType type, const Eigen::Vector2d& local);
+    static Eigen::RowVectorXd evaluate(const volume2dGrid::hybrid::Element& element, const Eigen::Vector2d& local);
 };
 
 // Reference positions of the dof nodes, built on first use and shared.
@@ -53,6 +55,8 @@ const ValueTable<3, 4>& lineBasisAtGauss4(const Eigen::Matrix<double, 1, 4>& poi
 // resized to 2 x 9 (2 x 6) only when its size differs.
 void quadDofNodes(mrbase::grid::ElementType type, const double* coordinates, Eigen::MatrixXd& nodes);
 void triaDofNodes(mrbase::grid::ElementType type, const double* coordinates, Eigen::MatrixXd& nodes);
+void quadDofNodes(const volume2dGrid::hybrid::Element& element, Eigen::MatrixXd& nodes);
+void triaDofNodes(const volume2dGrid::hybrid::Element& element, Eigen::MatrixXd& nodes);
 
 } // namespace vomra2::fe
 

@@ -2,6 +2,7 @@
 #define QUARIX_FEMLIB_GEOMETRYMAPS_H
 
 #include "vomra2/grid/ElementType.h"
+#include "vomra2/grid/GeometryStorage.h"
 
 #include <Eigen/Core>
 
@@ -63,6 +64,62 @@ JacobianBlock<6> geometryJacobians6(mrbase::grid::ElementType type, const double
 // belongs to point i. Its length is the length element at that point.
 Eigen::Matrix<double, 2, 4> lineTangentsAtGauss4(mrbase::grid::ElementType type, const double* coordinates,
                                                  const Eigen::Matrix<double, 1, 4>& points);
+
+// The same operations on the geometry of a grid entity (ElementGeometry, LineGeometry).
+template <std::uint64_t first, std::uint64_t last>
+Eigen::Vector2d geometryGlobal(const GeometryStorage<first, last>& geometry, const Eigen::Vector2d& local)
+{
+    return geometryGlobal(geometry.type(), geometry.coordinates(), local);
+}
+
+template <std::uint64_t first, std::uint64_t last>
+Jacobian geometryJacobian(const GeometryStorage<first, last>& geometry, const Eigen::Vector2d& local)
+{
+    return geometryJacobian(geometry.type(), geometry.coordinates(), local);
+}
+
+template <std::uint64_t first, std::uint64_t last>
+double geometryJacobianDeterminant(const GeometryStorage<first, last>& geometry, const Eigen::Vector2d& local)
+{
+    return geometryJacobianDeterminant(geometry.type(), geometry.coordinates(), local);
+}
+
+template <std::uint64_t first, std::uint64_t last>
+Eigen::Vector2d elementCenter(const GeometryStorage<first, last>& geometry)
+{
+    return elementCenter(geometry.type(), geometry.coordinates());
+}
+
+template <std::uint64_t first, std::uint64_t last>
+PointBlock<9> mapReferencePoints9(const GeometryStorage<first, last>& geometry, const PointBlock<9>& points)
+{
+    return mapReferencePoints9(geometry.type(), geometry.coordinates(), points);
+}
+
+template <std::uint64_t first, std::uint64_t last>
+PointBlock<6> mapReferencePoints6(const GeometryStorage<first, last>& geometry, const PointBlock<6>& points)
+{
+    return mapReferencePoints6(geometry.type(), geometry.coordinates(), points);
+}
+
+template <std::uint64_t first, std::uint64_t last>
+JacobianBlock<9> geometryJacobians9(const GeometryStorage<first, last>& geometry, const PointBlock<9>& points)
+{
+    return geometryJacobians9(geometry.type(), geometry.coordinates(), points);
+}
+
+template <std::uint64_t first, std::uint64_t last>
+JacobianBlock<6> geometryJacobians6(const GeometryStorage<first, last>& geometry, const PointBlock<6>& points)
+{
+    return geometryJacobians6(geometry.type(), geometry.coordinates(), points);
+}
+
+template <std::uint64_t first, std::uint64_t last>
+Eigen::Matrix<double, 2, 4> lineTangentsAtGauss4(const GeometryStorage<first, last>& geometry,
+                                                 const Eigen::Matrix<double, 1, 4>& points)
+{
+    return lineTangentsAtGauss4(geometry.type(), geometry.coordinates(), points);
+}
 
 } // namespace vomra2::grid
 
