@@ -4,11 +4,13 @@
 #include "analysis/LShapedGrid.h"
 #include "analysis/RectangularGrid.h"
 #include "analysis/MeshGeometry.h"
-#include "vomra2/grid/Connectivity.h"
+#include "femlib/GeometryMaps.h"
+#include "vomra2/grid/HybridGrid.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -177,15 +179,37 @@ TEST_P(MeshInvariants, ProxyPointsIntoTheGrid)
     EXPECT_EQ(proxy.offsets[proxy.numElements - 1], 4 * (proxy.numElements - 1));
 }
 
-TEST_P(MeshInvariants, ProxyDescribesAConformingMeshWithoutHoles)
+TEST_P(MeshInvariants, ProxyBuildsAHybridGridCoveringTheSlab)
 {
-    // Euler's formula for a simply connected plane mesh: V - E + F = 1, which
-    // fails for a hanging node, a gap or a duplicated node along a mesh line.
-    const vomra2::grid::proxy::GridProxy proxy = grid->proxy();
-    const auto edges = static_cast<std::int64_t>(vomra2::grid::Connectivity::create(proxy).entities().size());
-    const auto vertices = static_cast<std::int64_t>(vomra2::grid::proxy::numVertices(proxy));
-    const auto faces = static_cast<std::int64_t>(proxy.numElements);
-    EXPECT_EQ(vertices - edges + faces, 1);
+    const vomra2::volume2dGrid::hybrid::Grid hybrid(grid->proxy(), 1.0);
+    const auto& level = hybrid.leafView().leafLevel();
+    ASSERT_EQ(level.elements.size(), grid->numElements());
+    ASSERT_EQ(hybrid.numVertices(), grid->numNodes());
+    // Euler's formula for a simply connected plane mesh, V - E + F = 1, fails
+    // for a hanging node, a gap or a node doubled along a mesh line.
+    EXPECT_EQ(static_cast<std::int64_t>(level.nodes.size()) - static_cast<std::int64_t>(level.edges.size())
+            + static_cast<std::int64_t>(level.elements.size()),
+        1);
+    // The 2 x 2 Gauss rule integrates the bilinear det J exactly.
+    const double g = 1.0 / (2.0 * std::sqrt(3.0));
+    const Eigen::Vector2d gauss[] = {{0.5 - g, 0.5 - g}, {0.5 + g, 0.5 - g}, {0.5 + g, 0.5 + g}, {0.5 - g, 0.5 + g}};
+    double area = 0.0;
+    for (int e = 0; e < static_cast<int>(level.elements.size()); ++e) {
+        const auto& element = level.elements[e];
+        // The records name elements by their position in the proxy.
+        ASSERT_EQ(element.index, e);
+        ASSERT_EQ(element.type, mrbase::grid::Quad4);
+        for (int k = 0; k < 4; ++k) {
+            ASSERT_EQ(static_cast<std::uint64_t>(element.vertices[k]->index), grid->connectivity()[4 * e + k]);
+        }
+        for (const Eigen::Vector2d& point : gauss) {
+            const double det = vomra2::grid::geometryJacobianDeterminant(
+                element.geometry.type(), element.geometry.coordinates(), point);
+            ASSERT_GT(det, 0.0) << "element " << e;
+            area += det / 4;
+        }
+    }
+    EXPECT_NEAR(area, polygonArea(GetParam().corners), tolerance);
 }
 
 TEST_P(MeshInvariants, EveryElementIsCounterClockwise)
