@@ -38,4 +38,9 @@ void ProfileSection::update()
     Ipz = 2.0 * (yc * yc * Ac + Icc) + t * g * g * g / 12.0 + 2.0 * (yw * yw * Aw + t * t * t * e / 12.0);
 }
 
+void ProfileSection::print(std::ostream& out) const
+{
+    out << "Ap  = " << Ap << ", zs  = " << zs << ", Ipy = " << Ipy << ", Ipz = " << Ipz;
+}
+
 } // namespace zeb::interface

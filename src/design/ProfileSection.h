@@ -1,6 +1,8 @@
 #ifndef QUARIX_DESIGN_PROFILESECTION_H
 #define QUARIX_DESIGN_PROFILESECTION_H
 
+#include <ostream>
+
 namespace zeb::interface {
 
 // Cross-section of one U-shaped connector profile of constant wall thickness:
@@ -29,6 +31,9 @@ struct ProfileSection
 
     // Computes Ap, zs, Ipy and Ipz from the four dimensions.
     void update();
+
+    // "Ap  = <Ap>, zs  = <zs>, Ipy = <Ipy>, Ipz = <Ipz>", without a line end.
+    void print(std::ostream& out) const;
 };
 
 } // namespace zeb::interface

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 
 using zeb::interface::ProfileSection;
 
@@ -102,3 +103,15 @@ TEST_P(ProfileSectionOfThickness, CentroidAndSecondMomentsMatchTheIntegratedShap
 }
 
 INSTANTIATE_TEST_SUITE_P(BothInsulations, ProfileSectionOfThickness, testing::Values(0.003, 0.0043));
+
+TEST(ProfileSection, PrintsItsSectionValuesOnOneLine)
+{
+    ProfileSection p;
+    p.Ap = 2.806e-4;
+    p.zs = 0.0151;
+    p.Ipy = 1.5e-8;
+    p.Ipz = 3.25e-8;
+    std::ostringstream out;
+    p.print(out);
+    EXPECT_EQ(out.str(), "Ap  = 0.0002806, zs  = 0.0151, Ipy = 1.5e-08, Ipz = 3.25e-08");
+}
