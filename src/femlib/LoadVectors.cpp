@@ -43,6 +43,15 @@ Eigen::VectorXd elementVector(ElementType type, const double* coordinates, const
         });
 }
 
+template <class Load>
+void assemble(const vomra2addon::fe::DofMap& map, const Load& load, la::VectorManager& vector)
+{
+    for (const auto& element : map.space().elements()) {
+        const auto row = map.row(element);
+        vector.addLocal(row, elementVector(element.geometry.type(), element.geometry.coordinates(), load));
+    }
+}
+
 } // namespace
 
 Eigen::Vector3d SurfaceLoad::operator()(const Eigen::Vector2d&) const
@@ -64,6 +73,16 @@ Eigen::VectorXd elementLoadVector(ElementType type, const double* coordinates, c
 Eigen::VectorXd elementLoadVector(ElementType type, const double* coordinates, const DeadWeight& load)
 {
     return elementVector(type, coordinates, load);
+}
+
+void assembleSurfaceLoad(const vomra2addon::fe::DofMap& map, const SurfaceLoad& load, la::VectorManager& vector)
+{
+    assemble(map, load, vector);
+}
+
+void assembleDeadWeight(const vomra2addon::fe::DofMap& map, const DeadWeight& load, la::VectorManager& vector)
+{
+    assemble(map, load, vector);
 }
 
 } // namespace vomra2mr::karvel::plate

@@ -2,6 +2,8 @@
 #define QUARIX_FEMLIB_LOADVECTORS_H
 
 #include "femlib/PlateMaterial.h"
+#include "femlib/VectorManager.h"
+#include "vomra2/grid/DofMap.h"
 #include "vomra2/grid/ElementType.h"
 
 #include <Eigen/Core>
@@ -35,6 +37,13 @@ struct DeadWeight
 // contained in list!".
 Eigen::VectorXd elementLoadVector(mrbase::grid::ElementType type, const double* coordinates, const SurfaceLoad& load);
 Eigen::VectorXd elementLoadVector(mrbase::grid::ElementType type, const double* coordinates, const DeadWeight& load);
+
+// Adds the load vector of every element of the map's space, in storage order, into the
+// managed vector at the element's row of the map (negative rows are skipped). The vector is
+// never cleared: assembling twice doubles it. A manager that was not initialised throws at
+// the first element.
+void assembleSurfaceLoad(const vomra2addon::fe::DofMap& map, const SurfaceLoad& load, la::VectorManager& vector);
+void assembleDeadWeight(const vomra2addon::fe::DofMap& map, const DeadWeight& load, la::VectorManager& vector);
 
 } // namespace vomra2mr::karvel::plate
 

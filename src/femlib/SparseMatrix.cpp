@@ -17,6 +17,11 @@ std::string formatted(double value)
 
 } // namespace
 
+void SparseMatrix::initFromPattern(const vomra2addon::fe::SparsityPattern& pattern)
+{
+    initialize(pattern.rows(), pattern.cols(), pattern.entriesPerColumn());
+}
+
 void SparseMatrix::initialize(std::int32_t rows, std::int32_t columns,
                               const std::vector<std::int32_t>& entriesPerColumn)
 {

@@ -1,6 +1,8 @@
 #ifndef QUARIX_FEMLIB_SPARSEMATRIX_H
 #define QUARIX_FEMLIB_SPARSEMATRIX_H
 
+#include "vomra2/grid/SparsityPattern.h"
+
 #include <Eigen/Core>
 #include <Eigen/SparseCore>
 
@@ -11,7 +13,7 @@ namespace vomra2mr::la {
 
 // A sparse matrix of doubles whose structure is reserved up front, filled through checked
 // writes and read only after compress():
-//   construct -> initialize (sizes, room per column) -> set / add / addLocal -> compress ->
+//   construct -> initFromPattern -> set / add / addLocal -> compress ->
 //   matrix / multiply / multiplyTransposed.
 // Every write skips a negative row or column without looking at the value (the dof is not
 // part of this system) and refuses a NaN or infinite value with std::runtime_error
@@ -22,9 +24,11 @@ class SparseMatrix
 public:
     using Storage = Eigen::SparseMatrix<double, Eigen::ColMajor, std::int32_t>;
 
-    // Resizes to rows x columns, which discards every entry, and reserves room for exactly
-    // entriesPerColumn[j] entries in column j, so that assembly within these counts never
-    // reallocates.
+    // Resizes to the pattern's rows x columns, which discards every entry, and reserves room
+    // for exactly the pattern's entries of each column, so that assembly of the pattern's
+    // entries never reallocates.
+    void initFromPattern(const vomra2addon::fe::SparsityPattern& pattern);
+    // The same from the sizes and the entry count of every column.
     void initialize(std::int32_t rows, std::int32_t columns, const std::vector<std::int32_t>& entriesPerColumn);
 
     void set(std::int32_t row, std::int32_t column, double value);
@@ -32,10 +36,12 @@ public:
 
     // Adds local(i, j) to the entry (rows[i], columns[j]), local rows in order and within a
     // row the columns in order; a NaN stops at its entry, the entries before it stay written.
+    // Rows and Columns are contiguous lists of 32-bit indices (a dof row, std::array,
+    // std::vector).
     template <class Rows, class Columns>
     void addLocal(const Rows& rows, const Columns& columns, const Eigen::Ref<const Eigen::MatrixXd>& local)
     {
-        addLocal_(rows.data(), static_cast<std::int64_t>(rows.size()), columns.data(),
+        addLocal_(firstOf_(rows), static_cast<std::int64_t>(rows.size()), firstOf_(columns),
                   static_cast<std::int64_t>(columns.size()), local);
     }
 
@@ -51,6 +57,12 @@ public:
     Eigen::VectorXd multiplyTransposed(const Eigen::VectorXd& x) const;
 
 private:
+    template <class Indices>
+    static const std::int32_t* firstOf_(const Indices& indices)
+    {
+        return indices.size() == 0 ? nullptr : &indices[0];
+    }
+
     void addLocal_(const std::int32_t* rows, std::int64_t n, const std::int32_t* columns, std::int64_t m,
                    const Eigen::Ref<const Eigen::MatrixXd>& local);
     // The entry (row, column) after the checks, created with value 0 when it does not exist;

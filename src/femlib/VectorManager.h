@@ -19,10 +19,11 @@ public:
 
     // Adds local[i] to entry dofs[i] for every non-negative dofs[i], in increasing i. Throws
     // std::runtime_error "vomra2mr::la::VectorManager not initialized" before initialize.
+    // Dofs is a contiguous list of 32-bit indices (a dof row, std::array, std::vector).
     template <class Dofs>
     void addLocal(const Dofs& dofs, const Eigen::Ref<const Eigen::VectorXd>& local)
     {
-        addLocal_(dofs.data(), static_cast<std::int64_t>(dofs.size()), local);
+        addLocal_(dofs.size() == 0 ? nullptr : &dofs[0], static_cast<std::int64_t>(dofs.size()), local);
     }
 
     // A copy of the values; throws like addLocal before initialize.

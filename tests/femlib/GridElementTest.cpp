@@ -4,10 +4,10 @@
 #include "femlib/GeometryMaps.h"
 #include "femlib/QuadratureData.h"
 #include "vomra2/grid/HybridGrid.h"
+#include "vomra2/grid/MeshFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 
 using namespace vomra2::grid;
 using vomra2::volume2dGrid::hybrid::Element;
@@ -20,20 +20,19 @@ namespace {
 //   3---2
 //   |   | .
 //   0---1---4
-Grid twoElementGrid()
+quarix::test::MeshFixture twoElementMesh()
 {
-    static const double coordinates[] = {0, 0, 2, 0, 2, 1.5, 0, 1.5, 3.5, 0};
-    static const std::uint64_t types[] = {mrbase::grid::Quad4, mrbase::grid::Tria3};
-    static const std::uint64_t offsets[] = {0, 4};
-    static const std::uint64_t connectivity[] = {0, 1, 2, 3, 1, 4, 2};
-    return Grid(proxy::GridProxy{2, 2, 2, 5, coordinates, types, offsets, connectivity}, 1.0);
+    quarix::test::MeshFixture mesh;
+    mesh.node(0, 0).node(2, 0).node(2, 1.5).node(0, 1.5).node(3.5, 0);
+    mesh.element(mrbase::grid::Quad4, {0, 1, 2, 3}).element(mrbase::grid::Tria3, {1, 4, 2});
+    return mesh;
 }
 
 } // namespace
 
 TEST(GridElements, OperationsOnGridRecordsMatchTheirGeometry)
 {
-    const Grid grid = twoElementGrid();
+    const Grid grid(twoElementMesh().proxy(), 1.0);
     const vomra2mr::karvel::plate::Material material = platetest::material(3e10, 0.2, 0.25);
     const auto& quadPoints = vomra2::quad::QuadratureData<3, 9>::instance()->points;
     for (const Element& element : grid.leafLevel().elements) {
@@ -58,7 +57,7 @@ TEST(GridElements, OperationsOnGridRecordsMatchTheirGeometry)
 
 TEST(GridElements, EdgeTangents)
 {
-    const Grid grid = twoElementGrid();
+    const Grid grid(twoElementMesh().proxy(), 1.0);
     const auto& points = vomra2::quad::QuadratureData<1, 4>::instance()->points;
     for (const auto& edge : grid.leafLevel().edges) {
         const Eigen::Vector2d half = (edge.geometry.node(1) - edge.geometry.node(0)) / 2.0;
