@@ -6,10 +6,17 @@
 #include "app/Stiffness.h"
 #include "app/SystemInfo.h"
 #include "app/User.h"
+#include "model/BalconyLoad.h"
 #include "model/BalconyType.h"
+#include "model/CalculationParameters.h"
+#include "model/ConnectorIntervalsContainer.h"
+#include "model/ConnectorSettings.h"
 #include "model/Constants.h"
 #include "model/LShapedGeometry.h"
+#include "model/Material.h"
+#include "model/Project.h"
 #include "model/RectangularGeometry.h"
+#include "model/SupportReactions.h"
 #include "model/Units.h"
 
 #include <QQmlEngine>
@@ -62,9 +69,16 @@ void registerQmlTypes(QString& log)
     NameList names(log);
     registerType<settings::User>(names, qmlModule, "UserSettings");
     registerType<settings::Stiffness>(names, qmlModule, "StiffnessSettings");
+    registerType<interface::SupportReactions>(names, backend, "SupportReactions");
     registerType<interface::RectangularGeometry>(names, backend, "RectangularGeometry");
+    registerType<interface::Project>(names, backend, "Project");
+    registerType<interface::Material>(names, backend, "Material");
     registerType<interface::LShapedGeometry>(names, backend, "LShapedGeometry");
+    registerType<interface::ConnectorSettings>(names, backend, "ConnectorSettings");
+    registerType<interface::ConnectorIntervalsContainer>(names, backend, "ConnectorIntervalsContainer");
+    registerType<interface::CalculationParameters>(names, backend, "CalculationParameters");
     registerType<interface::BalconyType>(names, backend, "BalconyType");
+    registerType<interface::BalconyLoad>(names, backend, "BalconyLoad");
 }
 
 void registerQmlSingletons(QString& log)

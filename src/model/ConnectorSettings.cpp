@@ -1,6 +1,11 @@
 #include "model/ConnectorSettings.h"
 
 #include "model/Constants.h"
+#include "projectfile/SectionReader.h"
+#include "projectfile/SectionText.h"
+#include "projectfile/SectionWriter.h"
+
+#include <sstream>
 
 namespace zeb::interface {
 
@@ -95,6 +100,57 @@ int ConnectorSettings::concreteCover(int plateHeight) const
     if (m_profileDist <= 0)
         return 0;
     return (plateHeight - m_profileDist) / 2 + 5;
+}
+
+QString ConnectorSettings::debug() const
+{
+    std::ostringstream text;
+    writeSection(text);
+    return QString::fromStdString(text.str());
+}
+
+void ConnectorSettings::writeSection(std::ostream& os) const
+{
+    SectionWriter section(tr("Anschluss"));
+    section.add("customEPSHeight", m_customEPSHeight);
+    section.add("fireProtection", m_fireProtection);
+    section.add("outside", m_outside);
+    section.add("profileDist", m_profileDist);
+    section.add("profileDistAlt", m_profileDistAlt);
+    section.add("rvHeight", m_height);
+    section.add("rvThickness", m_thickness);
+    section.add("rvType", quotedText(m_type));
+    section.add("simplySupported", m_simplySupported);
+    section.write(os);
+}
+
+bool ConnectorSettings::readSection(std::istream& text, QVersionNumber)
+{
+    mrbase::io::cmdl::ParameterString type;
+    SectionReader section("ConnectorSettings", "Connector settings to read: ");
+    section.bind("customEPSHeight", &m_customEPSHeight);
+    section.bind("fireProtection", &m_fireProtection);
+    section.bind("outside", &m_outside);
+    section.bind("profileDist", &m_profileDist);
+    section.bind("profileDistAlt", &m_profileDistAlt);
+    section.bind("rvHeight", &m_height);
+    section.bind("rvThickness", &m_thickness);
+    section.bind("rvType", &type);
+    section.bind("simplySupported", &m_simplySupported);
+    if (!section.readAll(text))
+        return false;
+
+    m_type = textOf(type);
+    emit outsideChanged(m_outside);
+    emit fireProtectionChanged(m_fireProtection);
+    emit simplySupportedChanged(m_simplySupported);
+    emit customEPSHeightChanged(m_customEPSHeight);
+    emit heightChanged(m_height);
+    emit thicknessChanged(m_thickness);
+    emit profileDistChanged(m_profileDist);
+    emit profileDistAltChanged(m_profileDistAlt);
+    emit typeChanged(m_type);
+    return true;
 }
 
 } // namespace zeb::interface

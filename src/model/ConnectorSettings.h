@@ -3,6 +3,10 @@
 
 #include <QObject>
 #include <QString>
+#include <QVersionNumber>
+
+#include <istream>
+#include <ostream>
 
 namespace zeb::interface {
 
@@ -51,6 +55,14 @@ public:
     void setProfileDistAlt(int value);
     void setType(const QString& value);
 
+    // Appends the connector-settings section ("Anschluss").
+    void writeSection(std::ostream& os) const;
+    // Reads the connector-settings section of a whole project text and emits
+    // all nine signals. A missing key gives false: the flags and dimensions
+    // read are kept, the type is not taken. An unreadable value changes
+    // nothing and gives false.
+    bool readSection(std::istream& text, QVersionNumber fileVersion);
+
 public slots:
     // length equals the full element length: 1000 mm plus the fire-protection
     // extra length when fire protection is set.
@@ -65,6 +77,8 @@ public slots:
     // Concrete cover above and below the ribs of a slab plateHeight thick;
     // 0 while no rib height is set.
     int concreteCover(int plateHeight) const;
+    // The section text exactly as a project file holds it.
+    QString debug() const;
 
 signals:
     void outsideChanged(bool outside);

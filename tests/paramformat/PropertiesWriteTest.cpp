@@ -1,8 +1,9 @@
 #include "paramformat/Properties.h"
 
+#include "GoldenFile.h"
+
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,24 +18,11 @@ namespace {
 
 const std::string goldenDir = QUARIX_PARAMFORMAT_GOLDEN_DIR;
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using quarix::test::readFile;
 
-// Compares text with the reference file; on a mismatch writes <name>.fail
-// beside it for a diff.
 void expectGolden(const std::string& name, const std::string& text)
 {
-    const std::string path = goldenDir + "/" + name;
-    if (readFile(path) == text) {
-        return;
-    }
-    std::ofstream(path + ".fail", std::ios::binary) << text;
-    ADD_FAILURE() << "section differs from " << path << "; see " << path << ".fail";
+    quarix::test::expectGolden(goldenDir + "/" + name, text);
 }
 
 // One variable of every kind a section binds.

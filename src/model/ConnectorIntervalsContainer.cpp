@@ -1,0 +1,170 @@
+#include "model/ConnectorIntervalsContainer.h"
+
+#include "model/QmlError.h"
+#include "model/VariantConverters.h"
+#include "projectfile/SectionReader.h"
+#include "projectfile/SectionText.h"
+#include "projectfile/SectionWriter.h"
+
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
+
+namespace zeb::interface {
+
+namespace {
+
+using mrbase::io::cmdl::ParameterList;
+
+template <typename T>
+using NestedList = ParameterList<ParameterList<T>>;
+
+template <typename T>
+void checkBoundary(const std::vector<T>& lists, unsigned nb)
+{
+    if (nb >= lists.size())
+        throw std::out_of_range("invalid vector subscript");
+}
+
+std::vector<std::vector<bool>> flagsOf(const std::vector<std::vector<int>>& numbers)
+{
+    std::vector<std::vector<bool>> flags;
+    flags.reserve(numbers.size());
+    for (const auto& inner : numbers) {
+        auto& row = flags.emplace_back();
+        for (const int number : inner)
+            row.push_back(number != 0);
+    }
+    return flags;
+}
+
+} // namespace
+
+ConnectorIntervalsContainer::ConnectorIntervalsContainer(QObject* parent)
+    : QObject(parent)
+{
+}
+
+int ConnectorIntervalsContainer::numBoundaries() const
+{
+    return static_cast<int>(m_lengths.size());
+}
+
+void ConnectorIntervalsContainer::setNumBoundaries(int count)
+{
+    const auto size = static_cast<std::size_t>(std::max(count, 0));
+    m_lengths.resize(size);
+    m_types.resize(size);
+    m_alts.resize(size);
+    m_ribHeights.resize(size);
+}
+
+template <typename T, typename Convert>
+QVariant ConnectorIntervalsContainer::get(const Lists<T>& lists, unsigned nb, Convert convert) const
+{
+    return catchForQml(this, QVariant(QVariantList()), [&] {
+        checkBoundary(lists, nb);
+        return convert(lists[nb]);
+    });
+}
+
+// The list is converted before the index is checked, and stored only when both
+// succeeded.
+template <typename T, typename Convert>
+void ConnectorIntervalsContainer::set(Lists<T>& lists, unsigned nb, const QVariant& tmp, Convert convert)
+{
+    catchForQml(this, false, [&] {
+        std::vector<T> values = convert(tmp);
+        checkBoundary(lists, nb);
+        lists[nb] = std::move(values);
+        return true;
+    });
+}
+
+QVariant ConnectorIntervalsContainer::getLengths(unsigned nb) const
+{
+    return get(m_lengths, nb, doublesToVariant);
+}
+
+QVariant ConnectorIntervalsContainer::getTypes(unsigned nb) const
+{
+    return get(m_types, nb, boundaryTypesToVariant);
+}
+
+QVariant ConnectorIntervalsContainer::getAlts(unsigned nb) const
+{
+    return get(m_alts, nb, boolsToVariant);
+}
+
+QVariant ConnectorIntervalsContainer::getRibHeights(unsigned nb) const
+{
+    return get(m_ribHeights, nb, doublesToVariant);
+}
+
+void ConnectorIntervalsContainer::setLengths(unsigned nb, const QVariant& tmp)
+{
+    set(m_lengths, nb, tmp, variantToDoubles);
+}
+
+void ConnectorIntervalsContainer::setTypes(unsigned nb, const QVariant& tmp)
+{
+    set(m_types, nb, tmp, variantToBoundaryTypes);
+}
+
+void ConnectorIntervalsContainer::setAlts(unsigned nb, const QVariant& tmp)
+{
+    set(m_alts, nb, tmp, variantToBools);
+}
+
+void ConnectorIntervalsContainer::setRibHeights(unsigned nb, const QVariant& tmp)
+{
+    set(m_ribHeights, nb, tmp, variantToDoubles);
+}
+
+QString ConnectorIntervalsContainer::debug() const
+{
+    std::ostringstream text;
+    writeSection(text);
+    return QString::fromStdString(text.str());
+}
+
+void ConnectorIntervalsContainer::writeSection(std::ostream& os) const
+{
+    SectionWriter section(tr("Ränder"));
+    section.add("alts", NestedList<bool>(m_alts));
+    section.add("lengths", NestedList<double>(m_lengths));
+    section.add("ribHeights", NestedList<double>(m_ribHeights));
+    section.add("types", NestedList<BoundaryType>(m_types));
+    section.write(os);
+}
+
+bool ConnectorIntervalsContainer::readSection(std::istream& text, QVersionNumber)
+{
+    NestedList<int> alts;
+    NestedList<double> lengths;
+    NestedList<double> ribHeights;
+    NestedList<BoundaryType> types;
+    SectionReader section("ConnectorIntervalsContainer", "Connetor intervals failed to read: ");
+    section.bind("alts", &alts);
+    section.bind("lengths", &lengths);
+    section.bind("ribHeights", &ribHeights);
+    section.bind("types", &types);
+    if (!section.readAll(text))
+        return false;
+
+    auto newLengths = nestedValues(lengths);
+    auto newTypes = nestedValues(types);
+    auto newAlts = flagsOf(nestedValues(alts));
+    auto newRibHeights = nestedValues(ribHeights);
+    if (!haveSameShape(newLengths, newTypes, newAlts, newRibHeights)) {
+        section.reportFailure();
+        return false;
+    }
+    m_lengths = std::move(newLengths);
+    m_types = std::move(newTypes);
+    m_alts = std::move(newAlts);
+    m_ribHeights = std::move(newRibHeights);
+    return true;
+}
+
+} // namespace zeb::interface

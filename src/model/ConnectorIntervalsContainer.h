@@ -1,0 +1,86 @@
+#ifndef QUARIX_MODEL_CONNECTORINTERVALSCONTAINER_H
+#define QUARIX_MODEL_CONNECTORINTERVALSCONTAINER_H
+
+#include "model/BoundaryType.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QVersionNumber>
+
+#include <istream>
+#include <ostream>
+#include <vector>
+
+namespace zeb::interface {
+
+// The connector intervals laid out along each supported boundary, in their
+// order along it: length (mm), support kind, whether a user-chosen rib height
+// replaces the default one, and the rib height (mm). A plain store: it
+// converts nothing and emits no signals.
+//
+// The QML slots never let an exception escape into the engine: a boundary
+// index at or past the count ("invalid vector subscript") or an unknown
+// support-kind token ("Unknown connector type") raises a JavaScript Error,
+// and nothing changes.
+class ConnectorIntervalsContainer : public QObject
+{
+    Q_OBJECT
+    // Read: the number of length lists. Write: resizes all four lists, new
+    // boundaries empty; no signal.
+    Q_PROPERTY(int numBoundaries READ numBoundaries WRITE setNumBoundaries)
+
+public:
+    template <typename T>
+    using Lists = std::vector<std::vector<T>>;
+
+    explicit ConnectorIntervalsContainer(QObject* parent = nullptr);
+
+    int numBoundaries() const;
+    // A negative count counts as 0.
+    void setNumBoundaries(int count);
+
+    // The lists as the calculation reads them, one inner list per boundary.
+    const Lists<double>& lengths() const { return m_lengths; }
+    const Lists<BoundaryType>& types() const { return m_types; }
+    const Lists<bool>& alts() const { return m_alts; }
+    const Lists<double>& ribHeights() const { return m_ribHeights; }
+
+    // Appends the connector-intervals section ("Ränder").
+    void writeSection(std::ostream& os) const;
+    // Reads the connector-intervals section of a whole project text; the
+    // boundary count becomes the file's. Lists that disagree in their number
+    // of boundaries or, on one boundary, in their number of intervals are
+    // refused: nothing is stored and the result is false, as for a missing
+    // key or an unreadable value.
+    bool readSection(std::istream& text, QVersionNumber fileVersion);
+
+public slots:
+    QVariant getLengths(unsigned nb) const;
+    // The support kinds as their tokens.
+    QVariant getTypes(unsigned nb) const;
+    QVariant getAlts(unsigned nb) const;
+    QVariant getRibHeights(unsigned nb) const;
+    // Each replaces one list of boundary nb whole; the others stay.
+    void setLengths(unsigned nb, const QVariant& tmp);
+    void setTypes(unsigned nb, const QVariant& tmp);
+    void setAlts(unsigned nb, const QVariant& tmp);
+    void setRibHeights(unsigned nb, const QVariant& tmp);
+    // The section text exactly as a project file holds it.
+    QString debug() const;
+
+private:
+    template <typename T, typename Convert>
+    QVariant get(const Lists<T>& lists, unsigned nb, Convert convert) const;
+    template <typename T, typename Convert>
+    void set(Lists<T>& lists, unsigned nb, const QVariant& tmp, Convert convert);
+
+    Lists<double> m_lengths;
+    Lists<BoundaryType> m_types;
+    Lists<bool> m_alts;
+    Lists<double> m_ribHeights;
+};
+
+} // namespace zeb::interface
+
+#endif

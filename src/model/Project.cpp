@@ -1,0 +1,79 @@
+#include "model/Project.h"
+
+#include "app/ChangedValue.h"
+#include "projectfile/SectionReader.h"
+#include "projectfile/SectionText.h"
+#include "projectfile/SectionWriter.h"
+
+namespace zeb::interface {
+
+using mrbase::io::cmdl::ParameterString;
+using settings::assignChanged;
+
+Project::Project(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void Project::setName(const QString& value)
+{
+    if (assignChanged(m_name, value))
+        emit nameChanged(m_name);
+}
+
+void Project::setRemark(const QString& value)
+{
+    if (assignChanged(m_remark, value))
+        emit remarkChanged(m_remark);
+}
+
+void Project::setType(const QString& value)
+{
+    if (assignChanged(m_type, value))
+        emit typeChanged(m_type);
+}
+
+void Project::setTypeName(const QString& value)
+{
+    if (assignChanged(m_typeName, value))
+        emit typeNameChanged(m_typeName);
+}
+
+void Project::setComputed(bool value)
+{
+    m_computed = value;
+}
+
+void Project::writeSection(std::ostream& os) const
+{
+    SectionWriter section(tr("Projekt"));
+    section.add("projectComputed", m_computed);
+    section.add("projectName", quotedText(m_name));
+    section.add("projectRemark", quotedText(m_remark));
+    section.add("projectType", quotedText(m_type));
+    section.add("projectTypeName", quotedText(m_typeName));
+    section.write(os);
+}
+
+bool Project::readSection(std::istream& text, QVersionNumber fileVersion)
+{
+    ParameterString name;
+    ParameterString remark;
+    ParameterString type;
+    SectionReader section("Project", "");
+    section.bind("projectComputed", &m_computed);
+    section.bind("projectName", &name);
+    section.bind("projectRemark", &remark);
+    section.bind("projectType", &type);
+    if (section.read(text) == SectionReader::Outcome::Unreadable)
+        return false;
+
+    setName(textOf(name));
+    setRemark(textOf(remark));
+    if (isLegacyFileVersion(fileVersion))
+        m_computed = false;
+    emit computedChanged(m_computed);
+    return textOf(type) == m_type;
+}
+
+} // namespace zeb::interface

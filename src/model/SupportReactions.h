@@ -1,0 +1,71 @@
+#ifndef QUARIX_MODEL_SUPPORTREACTIONS_H
+#define QUARIX_MODEL_SUPPORTREACTIONS_H
+
+#include <QObject>
+#include <QVariant>
+#include <QVersionNumber>
+
+#include <istream>
+#include <ostream>
+#include <vector>
+
+namespace zeb::interface {
+
+// What a calculation returns along each supported boundary: the evaluation
+// positions (m) and the line forces and line moments there. A plain store:
+// it converts nothing and emits no signals.
+class SupportReactions : public QObject
+{
+    Q_OBJECT
+    // Read: the number of position lists. Write: resizes all three lists,
+    // new boundaries empty; no signal.
+    Q_PROPERTY(int numBoundaries READ numBoundaries WRITE setNumBoundaries)
+
+public:
+    // One inner list per boundary, one element per evaluation point.
+    using Lists = std::vector<std::vector<double>>;
+
+    explicit SupportReactions(QObject* parent = nullptr);
+
+    int numBoundaries() const;
+    // A negative count counts as 0.
+    void setNumBoundaries(int count);
+
+    // The lists as the calculation fills them and the reports read them.
+    const Lists& positions() const { return m_x; }
+    const Lists& forces() const { return m_q; }
+    const Lists& moments() const { return m_m; }
+    Lists& positions() { return m_x; }
+    Lists& forces() { return m_q; }
+    Lists& moments() { return m_m; }
+
+    // The list of boundary nb as doubles; an empty list past the end.
+    Q_INVOKABLE QVariant getX(unsigned nb) const;
+    Q_INVOKABLE QVariant getQ(unsigned nb) const;
+    Q_INVOKABLE QVariant getM(unsigned nb) const;
+    // Makes tmp, as doubles, the list of boundary nb. Only the list being set
+    // grows to nb + 1 boundaries when it is shorter.
+    Q_INVOKABLE void setX(unsigned nb, const QVariant& tmp);
+    Q_INVOKABLE void setQ(unsigned nb, const QVariant& tmp);
+    Q_INVOKABLE void setM(unsigned nb, const QVariant& tmp);
+
+    // Appends the support-reactions section ("Auflagerkräfte").
+    void writeSection(std::ostream& os) const;
+    // Reads the support-reactions section of a whole project text. Lists of
+    // another number of boundaries than each other, or of another length on
+    // one boundary, are refused: nothing is stored and the result is false,
+    // as for a missing key or an unreadable value.
+    bool readSection(std::istream& text, QVersionNumber fileVersion);
+
+private:
+    static QVariant listAt(const Lists& lists, unsigned nb);
+    static void setListAt(Lists& lists, unsigned nb, const QVariant& tmp);
+
+    Lists m_x;
+    Lists m_q;
+    Lists m_m;
+};
+
+} // namespace zeb::interface
+
+#endif

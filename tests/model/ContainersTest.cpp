@@ -1,0 +1,103 @@
+#include "model/ConnectorIntervalsContainer.h"
+#include "model/SupportReactions.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+using zeb::interface::ConnectorIntervalsContainer;
+using zeb::interface::SupportReactions;
+
+namespace {
+
+QVariantList list(const QVariant& value)
+{
+    return value.toList();
+}
+
+QStringList g_warnings;
+
+void collect(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    g_warnings.append(message);
+}
+
+} // namespace
+
+TEST(ConnectorIntervalsContainer, SettersFillOneBoundaryAndResizingKeepsTheOthers)
+{
+    ConnectorIntervalsContainer intervals;
+    intervals.setNumBoundaries(2);
+    intervals.setLengths(1, QVariantList{1000, 500});
+    EXPECT_EQ(list(intervals.getLengths(1)), (QVariantList{1000.0, 500.0}));
+    EXPECT_EQ(list(intervals.getLengths(0)), QVariantList());
+
+    intervals.setNumBoundaries(1);
+    EXPECT_EQ(intervals.numBoundaries(), 1);
+    intervals.setNumBoundaries(2);
+    EXPECT_EQ(list(intervals.getLengths(1)), QVariantList()) << "a dropped boundary comes back empty";
+}
+
+TEST(ConnectorIntervalsContainer, EachSetterReplacesOnlyItsOwnList)
+{
+    ConnectorIntervalsContainer intervals;
+    intervals.setNumBoundaries(1);
+    intervals.setLengths(0, QVariantList{1000, 500});
+    intervals.setTypes(0, QVariantList{"MV", "FREE"});
+    intervals.setAlts(0, QVariantList{false, true});
+    intervals.setRibHeights(0, QVariantList{160, 180});
+
+    intervals.setLengths(0, QVariantList{250});
+    EXPECT_EQ(list(intervals.getLengths(0)), QVariantList{250.0});
+    EXPECT_EQ(list(intervals.getTypes(0)), (QVariantList{"MV", "FREE"}));
+    EXPECT_EQ(list(intervals.getAlts(0)), (QVariantList{false, true}));
+    EXPECT_EQ(list(intervals.getRibHeights(0)), (QVariantList{160.0, 180.0}));
+}
+
+// Without a QML engine the error goes to the warning output.
+TEST(ConnectorIntervalsContainer, RejectedIndicesAndTokensChangeNothing)
+{
+    ConnectorIntervalsContainer intervals;
+    intervals.setNumBoundaries(2);
+    intervals.setTypes(0, QVariantList{"V"});
+
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collect);
+    const QVariant past = intervals.getLengths(2);
+    intervals.setRibHeights(2, QVariantList{160});
+    intervals.setTypes(0, QVariantList{"MV", "XX"});
+    intervals.setTypes(5, QVariantList{"XX"});
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(list(past), QVariantList());
+    EXPECT_EQ(g_warnings, QStringList({"invalid vector subscript", "invalid vector subscript",
+                              "Unknown connector type", "Unknown connector type"}));
+    EXPECT_EQ(intervals.numBoundaries(), 2);
+    EXPECT_EQ(list(intervals.getRibHeights(1)), QVariantList());
+    EXPECT_EQ(list(intervals.getTypes(0)), QVariantList{"V"});
+}
+
+TEST(SupportReactions, ASetterGrowsOnlyTheListItSets)
+{
+    SupportReactions reactions;
+    reactions.setQ(3, QVariantList{1.5, 2.5});
+    EXPECT_EQ(reactions.forces().size(), 4u);
+    EXPECT_TRUE(reactions.forces()[0].empty());
+    EXPECT_EQ(reactions.numBoundaries(), 0) << "the count is read from the positions";
+    EXPECT_EQ(list(reactions.getQ(3)), (QVariantList{1.5, 2.5}));
+
+    reactions.setX(1, QVariantList{0.0, 0.5});
+    EXPECT_EQ(reactions.numBoundaries(), 2);
+    EXPECT_EQ(reactions.moments().size(), 0u);
+}
+
+TEST(SupportReactions, ResizingSetsAllThreeListsAndPastTheEndReadsEmpty)
+{
+    SupportReactions reactions;
+    reactions.setNumBoundaries(2);
+    reactions.setM(1, QVariantList{-3.0});
+    EXPECT_EQ(reactions.positions().size(), 2u);
+    EXPECT_EQ(reactions.forces().size(), 2u);
+    EXPECT_EQ(list(reactions.getM(1)), QVariantList{-3.0});
+    EXPECT_EQ(list(reactions.getM(2)), QVariantList());
+    EXPECT_EQ(list(reactions.getX(7)), QVariantList());
+}

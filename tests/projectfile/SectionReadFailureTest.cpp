@@ -1,0 +1,295 @@
+#include "model/BalconyLoad.h"
+#include "model/CalculationParameters.h"
+#include "model/ConnectorIntervalsContainer.h"
+#include "model/ConnectorSettings.h"
+#include "model/Material.h"
+#include "model/Project.h"
+#include "model/SupportReactions.h"
+
+#include "app/AppSettings.h"
+#include "app/Stiffness.h"
+#include "paramformat/CerrCapture.h"
+#include "projectfile/SectionStreams.h"
+#include "projectfile/SignalLog.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace zeb::interface;
+
+namespace {
+
+const std::string connectorSettingsWithoutType = "customEPSHeight 1\n"
+                                                 "fireProtection 1\n"
+                                                 "outside 1\n"
+                                                 "profileDist 160\n"
+                                                 "profileDistAlt 180\n"
+                                                 "rvHeight 220\n"
+                                                 "rvThickness 120\n"
+                                                 "simplySupported 1\n";
+
+} // namespace
+
+TEST(SectionRead, MissingKeyKeepsTheValuesReadButNotTheTexts)
+{
+    ConnectorSettings settings;
+    SignalLog emitted(&settings);
+    const CerrCapture errors;
+    EXPECT_FALSE(readFrom(settings, connectorSettingsWithoutType));
+    EXPECT_EQ(errors.text(), "Connector settings to read: \n");
+    EXPECT_TRUE(settings.outside());
+    EXPECT_TRUE(settings.fireProtection());
+    EXPECT_TRUE(settings.simplySupported());
+    EXPECT_TRUE(settings.customEPSHeight());
+    EXPECT_EQ(settings.height(), 220);
+    EXPECT_EQ(settings.thickness(), 120);
+    EXPECT_EQ(settings.profileDist(), 160);
+    EXPECT_EQ(settings.profileDistAlt(), 180);
+    EXPECT_EQ(settings.type(), QString("notset"));
+    EXPECT_EQ(emitted.names, QStringList());
+}
+
+// Every reader names its class in the exception line and keeps the object as it was.
+TEST(SectionRead, UnreadableValueChangesNothing)
+{
+    ConnectorSettings settings;
+    SignalLog emitted(&settings);
+    const CerrCapture errors;
+    EXPECT_FALSE(readFrom(settings, "customEPSHeight 1\n"
+                                    "fireProtection 1\n"
+                                    "outside 1\n"
+                                    "profileDist 160\n"
+                                    "profileDistAlt 180\n"
+                                    "rvThickness 120\n"
+                                    "rvType \"DUR\"\n"
+                                    "rvHeight abc\n"
+                                    "simplySupported 1\n"));
+    EXPECT_EQ(errors.text().rfind("ConnectorSettings parsing exception '", 0), 0u) << errors.text();
+    EXPECT_EQ(settings.debug(), ConnectorSettings().debug());
+    EXPECT_EQ(emitted.names, QStringList());
+}
+
+TEST(SectionRead, UnknownBoundaryTypeTokenChangesNothing)
+{
+    ConnectorIntervalsContainer intervals;
+    intervals.setNumBoundaries(1);
+    intervals.setTypes(0, QVariantList{"V"});
+    const CerrCapture errors;
+    EXPECT_FALSE(readFrom(intervals, "alts { { 0 } { 0 } }\n"
+                                     "lengths { { 1000 } { 500 } }\n"
+                                     "ribHeights { { 160 } { 160 } }\n"
+                                     "types { { MV } { FREEE } }\n"));
+    EXPECT_EQ(errors.text(), "ConnectorIntervalsContainer parsing exception 'Unknown connector type'\n\n");
+    EXPECT_EQ(intervals.numBoundaries(), 1);
+    EXPECT_EQ(intervals.types(), (ConnectorIntervalsContainer::Lists<BoundaryType>{{BoundaryType::V}}));
+}
+
+TEST(SectionRead, AlternativeFlagsReadAsNumbersAnyNonzeroIsTrue)
+{
+    ConnectorIntervalsContainer intervals;
+    ASSERT_TRUE(readFrom(intervals, "alts { { 0 1 2 } }\n"
+                                    "lengths { { 1000 1000 500 } }\n"
+                                    "ribHeights { { 160 160 180 } }\n"
+                                    "types { { MV V FREE } }\n"));
+    EXPECT_EQ(intervals.alts(), (ConnectorIntervalsContainer::Lists<bool>{{false, true, true}}));
+    EXPECT_NE(sectionOf(intervals).find(keyLine("alts", "{ { 0 1 1 } }")), std::string::npos);
+}
+
+struct ListMismatch
+{
+    const char* name;
+    std::string text;
+};
+
+class IntervalListMismatch : public testing::TestWithParam<ListMismatch>
+{
+};
+
+TEST_P(IntervalListMismatch, IsRefused)
+{
+    ConnectorIntervalsContainer intervals;
+    intervals.setNumBoundaries(3);
+    const CerrCapture errors;
+    EXPECT_FALSE(readFrom(intervals, GetParam().text));
+    EXPECT_EQ(errors.text(), "Connetor intervals failed to read: \n");
+    EXPECT_EQ(intervals.numBoundaries(), 3);
+    EXPECT_EQ(intervals.lengths(), (ConnectorIntervalsContainer::Lists<double>(3)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, IntervalListMismatch,
+    testing::Values(ListMismatch{"boundaries", "alts { { 0 } }\n"
+                                               "lengths { { 1000 } { 500 } }\n"
+                                               "ribHeights { { 160 } { 160 } }\n"
+                                               "types { { MV } { V } }\n"},
+        ListMismatch{"intervals", "alts { { 0 } { 0 } }\n"
+                                  "lengths { { 1000 } { 500 } }\n"
+                                  "ribHeights { { 160 } { 160 } }\n"
+                                  "types { { MV } { V FREE } }\n"},
+        ListMismatch{"missing", "alts { { 0 } }\n"
+                                "lengths { { 1000 } }\n"
+                                "types { { MV } }\n"}),
+    [](const testing::TestParamInfo<ListMismatch>& info) { return info.param.name; });
+
+TEST(SectionRead, ReactionListsOfUnequalCountAreRefused)
+{
+    SupportReactions reactions;
+    const CerrCapture errors;
+    EXPECT_FALSE(readFrom(reactions, "reactM { { 1 } { 2 } { 3 } { 4 } }\n"
+                                     "reactV { { 1 } { 2 } { 3 } }\n"
+                                     "reactX { { 0 } { 0 } { 0 } { 0 } }\n"));
+    EXPECT_EQ(errors.text(), "Mismatch in reaction container sizes: 3, 4, 4\n");
+    EXPECT_EQ(reactions.numBoundaries(), 0);
+    EXPECT_TRUE(reactions.forces().empty());
+}
+
+TEST(SectionRead, ReactionListsOfUnequalLengthOnABoundaryAreRefused)
+{
+    SupportReactions reactions;
+    const CerrCapture errors;
+    EXPECT_FALSE(readFrom(reactions, "reactM { { 1 2 } }\n"
+                                     "reactV { { 1 } }\n"
+                                     "reactX { { 0 0.5 } }\n"));
+    EXPECT_EQ(errors.text(), "Support reactions failure to read: \n");
+    EXPECT_EQ(reactions.numBoundaries(), 0);
+}
+
+TEST(SectionRead, LineLoadsOfAnotherBoundaryCountAreRefused)
+{
+    BalconyLoad load;
+    load.setNumBoundaries(4);
+    load.setLoadedBoundary(QVariantList{true, true, true, true});
+    load.setBoundaryLoad(0, 7.0);
+    SignalLog emitted(&load);
+    const CerrCapture errors;
+    EXPECT_FALSE(readFrom(load, "boundaryLoad { 1 2 3 4 5 6 }\n"
+                                "boundaryMoment { 0 0 0 0 }\n"
+                                "coverWeight 1.5\n"
+                                "deadWeight 2500\n"
+                                "liveLoad 4\n"));
+    EXPECT_EQ(errors.text(), "Balcony load failed to read: \n");
+    EXPECT_EQ(load.getBoundaryLoad(0), 7.0);
+    EXPECT_EQ(load.deadWeight(), 0.0);
+    EXPECT_EQ(load.coverWeight(), 0.0);
+    EXPECT_EQ(emitted.names, QStringList());
+}
+
+TEST(SectionRead, MaterialMissingKey)
+{
+    Material material;
+    const CerrCapture errors;
+    EXPECT_FALSE(readFrom(material, "concreteE 33000\n"));
+    EXPECT_EQ(errors.text(), "Material failed to read: \n");
+    EXPECT_EQ(material.eModulConcrete(), 33000.0);
+}
+
+TEST(SectionRead, ProjectOfAnotherPageTypeStillHandsOverNameAndRemark)
+{
+    Project project;
+    project.setType("cantilever");
+    SignalLog emitted(&project);
+    EXPECT_FALSE(readFrom(project, "projectComputed 1\n"
+                                   "projectName \"Haus\"\n"
+                                   "projectRemark \"Nord\"\n"
+                                   "projectType \"loggia\"\n"));
+    EXPECT_EQ(project.name(), QString("Haus"));
+    EXPECT_EQ(project.remark(), QString("Nord"));
+    EXPECT_EQ(project.type(), QString("cantilever"));
+    EXPECT_EQ(emitted.names, QStringList({"nameChanged", "remarkChanged", "computedChanged"}));
+}
+
+TEST(SectionRead, ProjectWithoutKeysReadsEmptyTexts)
+{
+    Project project;
+    project.setName("alt");
+    EXPECT_TRUE(readFrom(project, "# nothing here\n"));
+    EXPECT_EQ(project.name(), QString());
+}
+
+TEST(SectionRead, ProjectWithAnUnreadableValueChangesNothing)
+{
+    Project project;
+    project.setName("alt");
+    SignalLog emitted(&project);
+    const CerrCapture errors;
+    EXPECT_FALSE(readFrom(project, "projectName \"neu\"\nprojectComputed x\n"));
+    EXPECT_EQ(errors.text().rfind("Project parsing exception '", 0), 0u) << errors.text();
+    EXPECT_EQ(project.name(), QString("alt"));
+    EXPECT_FALSE(project.computed());
+    EXPECT_EQ(emitted.names, QStringList());
+}
+
+struct VersionCase
+{
+    QVersionNumber version;
+    bool computed;
+};
+
+void PrintTo(const VersionCase& versionCase, std::ostream* os)
+{
+    *os << versionCase.version.toString().toStdString();
+}
+
+class ProjectVersion : public testing::TestWithParam<VersionCase>
+{
+};
+
+TEST_P(ProjectVersion, ResultsCountFromVersion120)
+{
+    Project project;
+    QSignalSpy computed(&project, &Project::computedChanged);
+    EXPECT_TRUE(readFrom(project, "projectComputed 1\nprojectType \"\"\n", GetParam().version));
+    EXPECT_EQ(project.computed(), GetParam().computed);
+    ASSERT_EQ(computed.count(), 1);
+    EXPECT_EQ(computed.at(0).at(0).toBool(), GetParam().computed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, ProjectVersion,
+    testing::Values(VersionCase{QVersionNumber(1, 0, 0), false}, VersionCase{QVersionNumber(1, 1, 0), false},
+        VersionCase{QVersionNumber(1, 1), false}, VersionCase{QVersionNumber({1, 1, 0, 1}), true},
+        VersionCase{QVersionNumber(1, 2, 0), true}, VersionCase{QVersionNumber(1, 2, 1), true}));
+
+namespace {
+
+class CalculationParametersRead : public testing::Test
+{
+protected:
+    void TearDown() override { zeb::AppSettings::instance()->stiffness()->initialize(); }
+};
+
+const std::string ownStiffnesses = "columnStiffness 1\n"
+                                   "rotationStiffness 2\n"
+                                   "springStiffness 3\n"
+                                   "useDefaultStiffnesses 0\n";
+
+} // namespace
+
+TEST_F(CalculationParametersRead, OldFilesReadTheSettingsStiffnesses)
+{
+    zeb::AppSettings::instance()->stiffness()->setSpring(111.0);
+    CalculationParameters parameters;
+    parameters.setUseDefaultStiffnesses(false);
+    parameters.setSpringStiffness(5.0);
+    SignalLog emitted(&parameters);
+    const CerrCapture errors;
+    EXPECT_TRUE(readFrom(parameters, "projectName \"no parameters here\"\n", QVersionNumber(1, 0, 0)));
+    EXPECT_EQ(errors.text(), "");
+    EXPECT_EQ(parameters.springStiffness(), 111.0);
+    EXPECT_EQ(parameters.rotationStiffness(), 10000.0);
+    EXPECT_EQ(emitted.names, QStringList({"springStiffnessChanged", "springStiffnessChanged",
+                                 "rotationStiffnessChanged", "columnStiffnessChanged", "useDefaultStiffnessesChanged"}));
+
+    EXPECT_TRUE(readFrom(parameters, ownStiffnesses, QVersionNumber(1, 1, 0)));
+    EXPECT_EQ(parameters.springStiffness(), 111.0);
+    EXPECT_EQ(parameters.columnStiffness(), 400000.0);
+}
+
+TEST_F(CalculationParametersRead, CurrentFilesNeedTheSection)
+{
+    CalculationParameters parameters;
+    const CerrCapture errors;
+    EXPECT_FALSE(readFrom(parameters, "projectName \"no parameters here\"\n"));
+    EXPECT_EQ(errors.text(), "Calculation parameters failed to read: \n");
+    EXPECT_TRUE(readFrom(parameters, ownStiffnesses));
+    EXPECT_EQ(parameters.springStiffness(), 3.0);
+    EXPECT_FALSE(parameters.useDefaultStiffnesses());
+}

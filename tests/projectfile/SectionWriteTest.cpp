@@ -1,0 +1,78 @@
+#include "model/BalconyLoad.h"
+#include "model/CalculationParameters.h"
+#include "model/ConnectorIntervalsContainer.h"
+#include "model/ConnectorSettings.h"
+#include "model/Material.h"
+#include "model/Project.h"
+#include "model/SupportReactions.h"
+
+#include "GoldenFile.h"
+#include "projectfile/SectionStreams.h"
+
+#include <gtest/gtest.h>
+
+using namespace zeb::interface;
+
+namespace {
+
+const std::string goldenDir = QUARIX_PROJECTFILE_GOLDEN_DIR;
+
+} // namespace
+
+// German titles, as written without a translator; keys in byte order.
+TEST(SectionWrite, DefaultObjectsGolden)
+{
+    const std::string text = sectionOf(Project()) + sectionOf(CalculationParameters()) + sectionOf(Material())
+        + sectionOf(BalconyLoad()) + sectionOf(ConnectorSettings()) + sectionOf(ConnectorIntervalsContainer())
+        + sectionOf(SupportReactions());
+    quarix::test::expectGolden(goldenDir + "/defaultSections.txt", text);
+}
+
+TEST(SectionWrite, DebugTextsAreTheSections)
+{
+    ConnectorSettings settings;
+    settings.setType("DUR");
+    ConnectorIntervalsContainer intervals;
+    intervals.setNumBoundaries(1);
+    intervals.setTypes(0, QVariantList{"CORNER", "MV"});
+    EXPECT_EQ(settings.debug().toStdString(), sectionOf(settings));
+    EXPECT_EQ(intervals.debug().toStdString(), sectionOf(intervals));
+    EXPECT_NE(intervals.debug().indexOf("{ { CORNER MV } }"), -1) << intervals.debug().toStdString();
+}
+
+TEST(SectionWrite, DoublesStandWithSixSignificantDigits)
+{
+    CalculationParameters parameters;
+    parameters.setUseDefaultStiffnesses(false);
+    parameters.setSpringStiffness(1234567.891);
+    parameters.setRotationStiffness(1.0 / 3.0);
+    parameters.setColumnStiffness(0.1 + 0.2);
+    EXPECT_EQ(sectionOf(parameters), "# \n# Berechnungs-Parameter\n# \n" + keyLine("columnStiffness", "0.3")
+            + keyLine("rotationStiffness", "0.333333") + keyLine("springStiffness", "1.23457e+06")
+            + keyLine("useDefaultStiffnesses", "0"));
+}
+
+// The stiffnesses written are those a calculation would use.
+TEST(SectionWrite, StiffnessesAreTheSettingsWhileTheDefaultFlagIsSet)
+{
+    CalculationParameters parameters;
+    parameters.setSpringStiffness(1.0);
+    EXPECT_NE(sectionOf(parameters).find(keyLine("springStiffness", "250000")), std::string::npos);
+}
+
+TEST(SectionWrite, LineBreaksAndQuotesInTextsCannotBreakTheFile)
+{
+    Project project;
+    project.setType("loggia");
+    project.setName("Haus \"Berger\"\r\nBlock B");
+    project.setRemark("erste Zeile\nzweite Zeile");
+    const std::string text = sectionOf(project);
+    EXPECT_NE(text.find(keyLine("projectName", "\"Haus 'Berger'  Block B\"")), std::string::npos) << text;
+    EXPECT_NE(text.find(keyLine("projectRemark", "\"erste Zeile zweite Zeile\"")), std::string::npos) << text;
+
+    Project reread;
+    reread.setType("loggia");
+    EXPECT_TRUE(readFrom(reread, text)) << "the keys after the texts are read as keys";
+    EXPECT_EQ(reread.name(), QString("Haus 'Berger'  Block B"));
+    EXPECT_EQ(reread.remark(), QString("erste Zeile zweite Zeile"));
+}
