@@ -2,6 +2,9 @@
 
 #include "model/QmlError.h"
 #include "model/VariantConverters.h"
+#include "projectfile/SectionReader.h"
+#include "projectfile/SectionText.h"
+#include "projectfile/SectionWriter.h"
 
 #include <QVariantList>
 
@@ -10,6 +13,9 @@
 #include <string>
 
 namespace zeb::interface {
+
+using mrbase::io::cmdl::ParameterList;
+
 namespace {
 
 QVariant pointsToVariant(const BalconyGeometry::Segment& segment)
@@ -443,6 +449,104 @@ int BalconyGeometry::activeExtTop() const
 int BalconyGeometry::activeExtBottom() const
 {
     return m_withExtBottom ? m_extBottom : 0;
+}
+
+void BalconyGeometry::writeSection(std::ostream& os) const
+{
+    SectionWriter section(tr("Geometrie"));
+    section.add("balconyType", m_balconyType);
+    section.add("boundaryColumns", ParameterList<ParameterList<double>>(m_boundaryColumns));
+    section.add("connectionType", m_connType.toStdString());
+    section.add("connectionUpDown", m_connUpDown);
+    section.add("cornerColumns", ParameterList<bool>(m_cornerColumns));
+    section.add("extBottom", m_extBottom);
+    section.add("extLeft", m_extLeft);
+    section.add("extRight", m_extRight);
+    section.add("extTop", m_extTop);
+    section.add("length1", m_length1);
+    section.add("length2", m_length2);
+    section.add("levelChange", m_levelChange);
+    section.add("supportWidth", m_suppWidth);
+    section.add("thicknessIn", m_thicknessIn);
+    section.add("thicknessOut", m_thicknessOut);
+    section.add("thicknessPlate", m_thicknessPlate);
+    section.add("width1", m_width1);
+    section.add("width2", m_width2);
+    section.add("withExtBottom", m_withExtBottom);
+    section.add("withExtLeft", m_withExtLeft);
+    section.add("withExtRight", m_withExtRight);
+    section.add("withExtTop", m_withExtTop);
+    section.write(os);
+}
+
+bool BalconyGeometry::readSection(std::istream& text, QVersionNumber)
+{
+    ParameterList<ParameterList<double>> boundaryColumns;
+    std::string connectionType;
+    ParameterList<bool> cornerColumns;
+    SectionReader section("BalconyGeometry", "Balcony Geometry failed to read some values");
+    section.bind("balconyType", &m_balconyType);
+    section.bind("boundaryColumns", &boundaryColumns);
+    section.bind("connectionType", &connectionType);
+    section.bind("connectionUpDown", &m_connUpDown);
+    section.bind("cornerColumns", &cornerColumns);
+    section.bind("extBottom", &m_extBottom);
+    section.bind("extLeft", &m_extLeft);
+    section.bind("extRight", &m_extRight);
+    section.bind("extTop", &m_extTop);
+    section.bind("length1", &m_length1);
+    section.bind("length2", &m_length2);
+    section.bind("levelChange", &m_levelChange);
+    section.bind("supportWidth", &m_suppWidth);
+    section.bind("thicknessIn", &m_thicknessIn);
+    section.bind("thicknessOut", &m_thicknessOut);
+    section.bind("thicknessPlate", &m_thicknessPlate);
+    section.bind("width1", &m_width1);
+    section.bind("width2", &m_width2);
+    section.bind("withExtBottom", &m_withExtBottom);
+    section.bind("withExtLeft", &m_withExtLeft);
+    section.bind("withExtRight", &m_withExtRight);
+    section.bind("withExtTop", &m_withExtTop);
+    if (!section.readAll(text))
+        return false;
+    const auto count = static_cast<std::size_t>(m_numBoundaries);
+    if (cornerColumns.values.size() != count || boundaryColumns.values.size() != count) {
+        section.reportFailure();
+        section.restore();
+        return false;
+    }
+
+    m_cornerColumns = cornerColumns.values;
+    m_boundaryColumns = nestedValues(boundaryColumns);
+    m_connType = QString::fromStdString(connectionType);
+    emitStoredValues();
+    return true;
+}
+
+void BalconyGeometry::emitStoredValues()
+{
+    emit balconyTypeChanged(m_balconyType);
+    emit thicknessOutChanged(m_thicknessOut);
+    emit thicknessInChanged(m_thicknessIn);
+    emit thicknessPlateChanged(m_thicknessPlate);
+    emit length1Changed(m_length1);
+    emit length2Changed(m_length2);
+    emit width1Changed(m_width1);
+    emit width2Changed(m_width2);
+    emit withExtLeftChanged(m_withExtLeft);
+    emit withExtRightChanged(m_withExtRight);
+    emit withExtTopChanged(m_withExtTop);
+    emit withExtBottomChanged(m_withExtBottom);
+    emit extLeftChanged(m_extLeft);
+    emit extRightChanged(m_extRight);
+    emit extTopChanged(m_extTop);
+    emit extBottomChanged(m_extBottom);
+    emit cornerColumnsChanged();
+    emit boundaryColumnsChanged();
+    emit connTypeChanged(m_connType);
+    emit connUpDownChanged(m_connUpDown);
+    emit levelChangeChanged(m_levelChange);
+    emit suppWidthChanged(m_suppWidth);
 }
 
 } // namespace zeb::interface

@@ -6,8 +6,11 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <QVersionNumber>
 
 #include <array>
+#include <istream>
+#include <ostream>
 #include <vector>
 
 namespace zeb::interface {
@@ -169,6 +172,16 @@ public:
     std::vector<double> boundaryColumnsWithCorners(int num) const;
     void applyBoundaryColumns(int num, std::vector<double> fractions);
 
+    // Appends the geometry section ("Geometrie") without the shape's title
+    // lines, which the shapes' own writers put before it.
+    void writeSection(std::ostream& os) const;
+    // Reads the geometry section of a whole project text, written by either
+    // shape, and emits the 22 signals of the stored values. A missing key
+    // gives false with the numbers and flags read kept. Column lists of
+    // another count than the shape's corners and boundaries, or an unreadable
+    // value, change nothing and give false.
+    bool readSection(std::istream& text, QVersionNumber fileVersion);
+
     // Centre of the outline in view coordinates, [T / 2, H / 2].
     Q_INVOKABLE QVariant topCenter() const;
     // The corner whose column square of side width holds the view point
@@ -269,6 +282,8 @@ private:
     template <typename T>
     void checkCount(const std::vector<T>& list, const char* name) const;
     void setCornerFromEnd(int corner, bool atEnd);
+    // The signals of a successful read, every one whether or not its value changed.
+    void emitStoredValues();
 
     int m_numBoundaries;
     int m_thicknessOut = -1;

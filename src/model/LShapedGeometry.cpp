@@ -1,10 +1,17 @@
 #include "model/LShapedGeometry.h"
 
 #include "model/Between.h"
+#include "projectfile/SectionText.h"
 
 namespace zeb::interface {
 
 LShapedGeometry::LShapedGeometry(QObject* parent) : BalconyGeometry(6, parent) {}
+
+void LShapedGeometry::writeSection(std::ostream& os) const
+{
+    writeSectionComment(os, tr("Außeneckbalkon"));
+    BalconyGeometry::writeSection(os);
+}
 
 std::vector<std::vector<int>> LShapedGeometry::cornerVertices() const
 {

@@ -1,10 +1,17 @@
 #include "model/RectangularGeometry.h"
 
 #include "model/Between.h"
+#include "projectfile/SectionText.h"
 
 namespace zeb::interface {
 
 RectangularGeometry::RectangularGeometry(QObject* parent) : BalconyGeometry(4, parent) {}
+
+void RectangularGeometry::writeSection(std::ostream& os) const
+{
+    writeSectionComment(os, tr("Rechteckiger Balkon"));
+    BalconyGeometry::writeSection(os);
+}
 
 std::vector<std::vector<int>> RectangularGeometry::cornerVertices() const
 {

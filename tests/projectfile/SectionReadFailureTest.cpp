@@ -2,8 +2,10 @@
 #include "model/CalculationParameters.h"
 #include "model/ConnectorIntervalsContainer.h"
 #include "model/ConnectorSettings.h"
+#include "model/LShapedGeometry.h"
 #include "model/Material.h"
 #include "model/Project.h"
+#include "model/RectangularGeometry.h"
 #include "model/SupportReactions.h"
 
 #include "app/AppSettings.h"
@@ -171,6 +173,37 @@ TEST(SectionRead, LineLoadsOfAnotherBoundaryCountAreRefused)
     EXPECT_EQ(load.deadWeight(), 0.0);
     EXPECT_EQ(load.coverWeight(), 0.0);
     EXPECT_EQ(emitted.names, QStringList());
+}
+
+// The rectangle's four corners and boundaries do not fit the L-shape's six.
+TEST(SectionRead, GeometryColumnListsMustFitTheShape)
+{
+    RectangularGeometry rectangle;
+    rectangle.setLength1(4000);
+    rectangle.replaceCornerColumns({true, false, false, true});
+    LShapedGeometry lShape;
+    SignalLog emitted(&lShape);
+    const CerrCapture errors;
+    EXPECT_FALSE(readFrom(lShape, sectionOf(rectangle)));
+    EXPECT_EQ(errors.text(), "Balcony Geometry failed to read some values\n");
+    EXPECT_EQ(lShape.length1(), LShapedGeometry().length1());
+    EXPECT_EQ(lShape.cornerColumns(), std::vector<bool>(6, false));
+    EXPECT_EQ(emitted.names, QStringList());
+}
+
+TEST(SectionRead, GeometryMissingKeyKeepsTheNumbersButNotTheLists)
+{
+    RectangularGeometry written;
+    written.setWidth1(1800);
+    written.replaceCornerColumns({true, true, true, true});
+    std::string text = sectionOf(written);
+    text.erase(text.find("connectionType"), text.find("connectionUpDown") - text.find("connectionType"));
+    RectangularGeometry geometry;
+    const CerrCapture errors;
+    EXPECT_FALSE(readFrom(geometry, text));
+    EXPECT_EQ(errors.text(), "Balcony Geometry failed to read some values\n");
+    EXPECT_EQ(geometry.width1(), 1800);
+    EXPECT_EQ(geometry.cornerColumns(), std::vector<bool>(4, false));
 }
 
 TEST(SectionRead, MaterialMissingKey)

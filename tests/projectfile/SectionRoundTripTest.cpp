@@ -2,13 +2,17 @@
 #include "model/CalculationParameters.h"
 #include "model/ConnectorIntervalsContainer.h"
 #include "model/ConnectorSettings.h"
+#include "model/LShapedGeometry.h"
 #include "model/Material.h"
 #include "model/Project.h"
+#include "model/RectangularGeometry.h"
 #include "model/SupportReactions.h"
 
 #include "projectfile/SectionStreams.h"
 #include "projectfile/SignalLog.h"
 
+#include <QMetaProperty>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace zeb::interface;
@@ -32,6 +36,8 @@ protected:
         parameters.setSpringStiffness(300000.0);
         parameters.setRotationStiffness(12500.0);
         parameters.setColumnStiffness(450000.0);
+
+        fillGeometry(geometry, 1);
 
         material.setConcreteType("C30/37");
         material.setEModulConcrete(33000.0);
@@ -70,12 +76,58 @@ protected:
         reactions.setQ(1, QVariantList{12.5, 13.0, 12.5});
         reactions.setM(1, QVariantList{-20.0, -21.5, -20.0});
 
-        text = sectionOf(project) + sectionOf(parameters) + sectionOf(material) + sectionOf(load)
+        text = sectionOf(project) + sectionOf(parameters) + sectionOf(geometry) + sectionOf(material) + sectionOf(load)
             + sectionOf(settings) + sectionOf(intervals) + sectionOf(reactions);
+    }
+
+    // Every stored value of the geometry section differs from its default.
+    static void fillGeometry(BalconyGeometry& shape, int balconyType)
+    {
+        shape.setBalconyType(balconyType);
+        shape.setThicknessOut(180);
+        shape.setThicknessIn(200);
+        shape.setThicknessPlate(220);
+        shape.setLength1(4000);
+        shape.setLength2(2500);
+        shape.setWidth1(1800);
+        shape.setWidth2(1200);
+        shape.setExtLeft(300);
+        shape.setExtRight(350);
+        shape.setExtTop(400);
+        shape.setExtBottom(450);
+        shape.setWithExtLeft(true);
+        shape.setWithExtRight(true);
+        shape.setWithExtTop(true);
+        shape.setWithExtBottom(true);
+        shape.setConnType("PW");
+        shape.setConnUpDown(-1);
+        shape.setLevelChange(40);
+        shape.setSuppWidth(240);
+        const auto count = static_cast<std::size_t>(shape.numBoundaries());
+        std::vector<bool> corners(count, false);
+        corners[1] = true;
+        std::vector<std::vector<double>> columns(count);
+        columns[2] = {0.25, 0.5};
+        shape.replaceCornerColumns(corners);
+        shape.replaceBoundaryColumns(columns);
+    }
+
+    // The geometry's properties that its section stores.
+    static void expectSameStoredGeometry(const BalconyGeometry& read, const BalconyGeometry& written)
+    {
+        const QStringList derived = {"boundaryMap", "possibleCornerColumns", "possibleBoundaryColumns"};
+        const QMetaObject* type = &BalconyGeometry::staticMetaObject;
+        for (int i = type->propertyOffset(); i < type->propertyCount(); ++i) {
+            const QMetaProperty property = type->property(i);
+            if (!derived.contains(property.name())) {
+                EXPECT_EQ(property.read(&read), property.read(&written)) << property.name();
+            }
+        }
     }
 
     Project project;
     CalculationParameters parameters;
+    RectangularGeometry geometry;
     Material material;
     BalconyLoad load;
     ConnectorSettings settings;
@@ -110,6 +162,36 @@ TEST_F(SectionRoundTrip, CalculationParameters)
     EXPECT_EQ(fresh.columnStiffness(), 450000.0);
     EXPECT_EQ(emitted.names, QStringList({"springStiffnessChanged", "rotationStiffnessChanged",
                                  "columnStiffnessChanged", "useDefaultStiffnessesChanged"}));
+}
+
+TEST_F(SectionRoundTrip, RectangularGeometry)
+{
+    RectangularGeometry fresh;
+    SignalLog emitted(&fresh);
+    ASSERT_TRUE(readFrom(fresh, text));
+    expectSameStoredGeometry(fresh, geometry);
+    EXPECT_EQ(fresh.cornerColumns(), geometry.cornerColumns());
+    EXPECT_EQ(fresh.boundaryColumns(), geometry.boundaryColumns());
+    EXPECT_EQ(emitted.names,
+        QStringList({"balconyTypeChanged", "thicknessOutChanged", "thicknessInChanged", "thicknessPlateChanged",
+            "length1Changed", "length2Changed", "width1Changed", "width2Changed", "withExtLeftChanged",
+            "withExtRightChanged", "withExtTopChanged", "withExtBottomChanged", "extLeftChanged", "extRightChanged",
+            "extTopChanged", "extBottomChanged", "cornerColumnsChanged", "boundaryColumnsChanged", "connTypeChanged",
+            "connUpDownChanged", "levelChangeChanged", "suppWidthChanged"}));
+}
+
+TEST_F(SectionRoundTrip, LShapedGeometry)
+{
+    LShapedGeometry written;
+    fillGeometry(written, 3);
+    LShapedGeometry fresh;
+    QSignalSpy types(&fresh, qOverload<int>(&BalconyGeometry::balconyTypeChanged));
+    ASSERT_TRUE(readFrom(fresh, sectionOf(written)));
+    expectSameStoredGeometry(fresh, written);
+    EXPECT_EQ(fresh.cornerColumns(), written.cornerColumns());
+    EXPECT_EQ(fresh.boundaryColumns(), written.boundaryColumns());
+    ASSERT_EQ(types.count(), 1);
+    EXPECT_EQ(types.at(0).at(0).toInt(), 3);
 }
 
 TEST_F(SectionRoundTrip, Material)

@@ -2,14 +2,19 @@
 #include "model/CalculationParameters.h"
 #include "model/ConnectorIntervalsContainer.h"
 #include "model/ConnectorSettings.h"
+#include "model/LShapedGeometry.h"
 #include "model/Material.h"
 #include "model/Project.h"
+#include "model/RectangularGeometry.h"
 #include "model/SupportReactions.h"
 
 #include "GoldenFile.h"
 #include "projectfile/SectionStreams.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
 
 using namespace zeb::interface;
 
@@ -22,10 +27,35 @@ const std::string goldenDir = QUARIX_PROJECTFILE_GOLDEN_DIR;
 // German titles, as written without a translator; keys in byte order.
 TEST(SectionWrite, DefaultObjectsGolden)
 {
-    const std::string text = sectionOf(Project()) + sectionOf(CalculationParameters()) + sectionOf(Material())
+    const std::string text = sectionOf(Project()) + sectionOf(CalculationParameters())
+        + sectionOf(RectangularGeometry()) + sectionOf(Material())
         + sectionOf(BalconyLoad()) + sectionOf(ConnectorSettings()) + sectionOf(ConnectorIntervalsContainer())
         + sectionOf(SupportReactions());
     quarix::test::expectGolden(goldenDir + "/defaultSections.txt", text);
+}
+
+// Both shapes write five comment lines and the same 22 keys; only the shape's
+// title and the lengths of the column lists differ.
+TEST(SectionWrite, ShapeTitleStandsAboveTheGeometryTitle)
+{
+    const std::string rectangle = sectionOf(RectangularGeometry());
+    const std::string lShape = sectionOf(LShapedGeometry());
+    const std::string rectangleTitle = "# \n# Rechteckiger Balkon\n# \n# Geometrie\n# \n";
+    const std::string lShapeTitle = "# \n# Außeneckbalkon\n# \n# Geometrie\n# \n";
+    ASSERT_EQ(rectangle.substr(0, rectangleTitle.size()), rectangleTitle);
+    ASSERT_EQ(lShape.substr(0, lShapeTitle.size()), lShapeTitle);
+
+    std::string rectangleKeys = rectangle.substr(rectangleTitle.size());
+    const std::string lShapeKeys = lShape.substr(lShapeTitle.size());
+    EXPECT_EQ(std::count(lShapeKeys.begin(), lShapeKeys.end(), '\n'), 22);
+    for (const auto& [four, six] : {std::pair<std::string, std::string>{keyLine("boundaryColumns", "{ { } { } { } { } }"),
+                                        keyLine("boundaryColumns", "{ { } { } { } { } { } { } }")},
+             {keyLine("cornerColumns", "{ 0 0 0 0 }"), keyLine("cornerColumns", "{ 0 0 0 0 0 0 }")}}) {
+        const auto at = rectangleKeys.find(four);
+        ASSERT_NE(at, std::string::npos) << four;
+        rectangleKeys.replace(at, four.size(), six);
+    }
+    EXPECT_EQ(rectangleKeys, lShapeKeys);
 }
 
 TEST(SectionWrite, DebugTextsAreTheSections)

@@ -5,7 +5,8 @@
 #include <QObject>
 #include <QStringList>
 
-// Records the names of the signals a data object emits, in their order.
+// Records the names of the signals a data object emits, in their order; the
+// signals of QObject itself are left out.
 class SignalLog : public QObject
 {
     Q_OBJECT
@@ -15,7 +16,7 @@ public:
     {
         const QMetaObject* watchedType = watched->metaObject();
         const QMetaMethod record = metaObject()->method(metaObject()->indexOfSlot("record()"));
-        for (int i = watchedType->methodOffset(); i < watchedType->methodCount(); ++i) {
+        for (int i = QObject::staticMetaObject.methodCount(); i < watchedType->methodCount(); ++i) {
             if (watchedType->method(i).methodType() == QMetaMethod::Signal)
                 connect(watched, watchedType->method(i), this, record);
         }
