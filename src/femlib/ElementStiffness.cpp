@@ -1,13 +1,13 @@
 #include "femlib/ElementStiffness.h"
 
 #include "femlib/FEBasis.h"
+#include "femlib/FixedNotation.h"
 #include "femlib/GeometryMaps.h"
 #include "femlib/PhysicalGradients.h"
 #include "femlib/QuadratureData.h"
 #include "vomra2/grid/ApplyUniversal.h"
 
 #include <cmath>
-#include <cstdio>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -61,18 +61,11 @@ Eigen::Matrix<double, 6, 6> throughThickness(const Eigen::Matrix<double, 6, 6>& 
     return scaled;
 }
 
-std::string formatted(double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%f", value);
-    return text;
-}
-
 [[noreturn]] void throwBadEntry(ElementType type, const double* coordinates)
 {
     const Eigen::Vector2d centre = vomra2::grid::elementCenter(type, coordinates);
-    throw std::runtime_error("Bad matrix entry for element with center = " + formatted(centre.x()) + ", " +
-                             formatted(centre.y()));
+    throw std::runtime_error("Bad matrix entry for element with center = " + detail::fixedNotation(centre.x()) +
+                             ", " + detail::fixedNotation(centre.y()));
 }
 
 bool hasNanOrInf(const Stiffness<9>& k)

@@ -1,9 +1,7 @@
 #ifndef QUARIX_FEMLIB_QUADRILATERALSHAPES_H
 #define QUARIX_FEMLIB_QUADRILATERALSHAPES_H
 
-#include "vomra2/grid/ElementType.h"
-
-#include <Eigen/Core>
+#include "femlib/ShapeBase.h"
 
 // Lagrange shape functions of the quadrilaterals on the unit square [0, 1]^2. Nodes:
 // vertices counter-clockwise, then the edge nodes edge by edge (edges {0,1}, {1,2}, {2,3},
@@ -19,50 +17,26 @@
 // Derivatives are held as an n x 2 block: column 0 d/dxi, column 1 d/deta.
 namespace vomra2::grid::shape {
 
-struct Quad4
+struct Quad4 : ShapeBase<mrbase::grid::QUAD, 4>
 {
-    static constexpr mrbase::grid::ElementType type = mrbase::grid::Quad4;
-    static constexpr mrbase::grid::ReferenceElementType reference = mrbase::grid::QUAD;
-    static constexpr int dimension = 2;
-    static constexpr int numNodes = 4;
-    using Values = Eigen::Matrix<double, numNodes, 1>;
-    using Derivatives = Eigen::Matrix<double, numNodes, 2>;
     static Values values(double xi, double eta);
     static Derivatives derivatives(double xi, double eta);
 };
 
-struct Quad8
+struct Quad8 : ShapeBase<mrbase::grid::QUAD, 8>
 {
-    static constexpr mrbase::grid::ElementType type = mrbase::grid::Quad8;
-    static constexpr mrbase::grid::ReferenceElementType reference = mrbase::grid::QUAD;
-    static constexpr int dimension = 2;
-    static constexpr int numNodes = 8;
-    using Values = Eigen::Matrix<double, numNodes, 1>;
-    using Derivatives = Eigen::Matrix<double, numNodes, 2>;
     static Values values(double xi, double eta);
     static Derivatives derivatives(double xi, double eta);
 };
 
-struct Quad9
+struct Quad9 : ShapeBase<mrbase::grid::QUAD, 9>
 {
-    static constexpr mrbase::grid::ElementType type = mrbase::grid::Quad9;
-    static constexpr mrbase::grid::ReferenceElementType reference = mrbase::grid::QUAD;
-    static constexpr int dimension = 2;
-    static constexpr int numNodes = 9;
-    using Values = Eigen::Matrix<double, numNodes, 1>;
-    using Derivatives = Eigen::Matrix<double, numNodes, 2>;
     static Values values(double xi, double eta);
     static Derivatives derivatives(double xi, double eta);
 };
 
-struct Quad16
+struct Quad16 : ShapeBase<mrbase::grid::QUAD, 16>
 {
-    static constexpr mrbase::grid::ElementType type = mrbase::grid::Quad16;
-    static constexpr mrbase::grid::ReferenceElementType reference = mrbase::grid::QUAD;
-    static constexpr int dimension = 2;
-    static constexpr int numNodes = 16;
-    using Values = Eigen::Matrix<double, numNodes, 1>;
-    using Derivatives = Eigen::Matrix<double, numNodes, 2>;
     static Values values(double xi, double eta);
     static Derivatives derivatives(double xi, double eta);
 };

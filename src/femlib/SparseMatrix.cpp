@@ -1,22 +1,12 @@
 #include "femlib/SparseMatrix.h"
 
+#include "femlib/FixedNotation.h"
+
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 
 namespace vomra2mr::la {
-namespace {
-
-std::string formatted(double value)
-{
-    char text[512];
-    std::snprintf(text, sizeof text, "%f", value);
-    return text;
-}
-
-} // namespace
-
 void SparseMatrix::initFromPattern(const vomra2addon::fe::SparsityPattern& pattern)
 {
     initialize(pattern.rows(), pattern.cols(), pattern.entriesPerColumn());
@@ -37,7 +27,7 @@ double* SparseMatrix::checkedEntry_(std::int32_t row, std::int32_t column, doubl
         return nullptr;
     if (!std::isfinite(value))
         throw std::runtime_error("Bad value: (" + std::to_string(row) + ", " + std::to_string(column) +
-                                 ") = " + formatted(value));
+                                 ") = " + detail::fixedNotation(value));
     if (row >= matrix_.rows() || column >= matrix_.cols())
         throw std::out_of_range("SparseMatrix: entry (" + std::to_string(row) + ", " + std::to_string(column) +
                                 ") outside the matrix");

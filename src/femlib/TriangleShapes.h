@@ -1,9 +1,7 @@
 #ifndef QUARIX_FEMLIB_TRIANGLESHAPES_H
 #define QUARIX_FEMLIB_TRIANGLESHAPES_H
 
-#include "vomra2/grid/ElementType.h"
-
-#include <Eigen/Core>
+#include "femlib/ShapeBase.h"
 
 // Lagrange shape functions of the triangles on the reference triangle (0,0) (1,0) (1,1),
 // the lower-right half of the unit square. Barycentric coordinates: l0 = 1 - xi,
@@ -22,38 +20,20 @@
 // Derivatives are held as an n x 2 block: column 0 d/dxi, column 1 d/deta.
 namespace vomra2::grid::shape {
 
-struct Tria3
+struct Tria3 : ShapeBase<mrbase::grid::TRIA, 3>
 {
-    static constexpr mrbase::grid::ElementType type = mrbase::grid::Tria3;
-    static constexpr mrbase::grid::ReferenceElementType reference = mrbase::grid::TRIA;
-    static constexpr int dimension = 2;
-    static constexpr int numNodes = 3;
-    using Values = Eigen::Matrix<double, numNodes, 1>;
-    using Derivatives = Eigen::Matrix<double, numNodes, 2>;
     static Values values(double xi, double eta);
     static Derivatives derivatives(double xi, double eta);
 };
 
-struct Tria6
+struct Tria6 : ShapeBase<mrbase::grid::TRIA, 6>
 {
-    static constexpr mrbase::grid::ElementType type = mrbase::grid::Tria6;
-    static constexpr mrbase::grid::ReferenceElementType reference = mrbase::grid::TRIA;
-    static constexpr int dimension = 2;
-    static constexpr int numNodes = 6;
-    using Values = Eigen::Matrix<double, numNodes, 1>;
-    using Derivatives = Eigen::Matrix<double, numNodes, 2>;
     static Values values(double xi, double eta);
     static Derivatives derivatives(double xi, double eta);
 };
 
-struct Tria10
+struct Tria10 : ShapeBase<mrbase::grid::TRIA, 10>
 {
-    static constexpr mrbase::grid::ElementType type = mrbase::grid::Tria10;
-    static constexpr mrbase::grid::ReferenceElementType reference = mrbase::grid::TRIA;
-    static constexpr int dimension = 2;
-    static constexpr int numNodes = 10;
-    using Values = Eigen::Matrix<double, numNodes, 1>;
-    using Derivatives = Eigen::Matrix<double, numNodes, 2>;
     static Values values(double xi, double eta);
     static Derivatives derivatives(double xi, double eta);
 };

@@ -2,6 +2,7 @@
 
 #include "PlateElements.h"
 #include "femlib/FEBasis.h"
+#include "vomra2/grid/ErrorText.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -116,12 +117,9 @@ TEST(ElementStiffness, DegenerateElementIsReportedAndRefused)
 {
     const double point[] = {1, 2, 1, 2, 1, 2, 1, 2};
     testing::internal::CaptureStderr();
-    try {
-        elementStiffness(platetest::material(1.0, 0.0, 1.0), mrbase::grid::Quad4, point);
-        FAIL() << "no exception";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "Bad matrix entry for element with center = 1.000000, 2.000000");
-    }
+    EXPECT_EQ(quarix::test::runtimeErrorOf(
+                  [&] { elementStiffness(platetest::material(1.0, 0.0, 1.0), mrbase::grid::Quad4, point); }),
+              "Bad matrix entry for element with center = 1.000000, 2.000000");
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
                 testing::MatchesRegex("\\(0, 0\\) = -?nan is nan or inf \n"));
 }

@@ -241,5 +241,6 @@ TEST(GeometryMapsDeathTest, TypesOutsideTheListEndTheProgram)
     EXPECT_DEATH(geometryGlobal(mrbase::grid::Tetra4, c.data(), {0, 0}), message);
     EXPECT_DEATH(geometryJacobian(mrbase::grid::Point, c.data(), {0, 0}), message);
     EXPECT_DEATH(elementCenter(mrbase::grid::Segment3, c.data()), message);
-    EXPECT_DEATH(lineTangentsAtGauss4(mrbase::grid::Tria3, c.data(), QuadratureData<1, 4>::instance()->points), message);
+    const auto& gauss4 = QuadratureData<1, 4>::instance()->points;
+    EXPECT_DEATH(lineTangentsAtGauss4(mrbase::grid::Tria3, c.data(), gauss4), message);
 }

@@ -6,6 +6,7 @@
 #include "femlib/SparseMatrix.h"
 #include "femlib/VectorManager.h"
 #include "vomra2/grid/DofMap.h"
+#include "vomra2/grid/ErrorText.h"
 #include "vomra2/grid/FeSpace.h"
 #include "vomra2/grid/MeshFixture.h"
 #include "vomra2/grid/SparsityPattern.h"
@@ -38,7 +39,8 @@ quarix::test::MeshFixture mixedMesh()
 
 double meshArea()
 {
-    return platetest::polygonArea({0, 0, 1, 0, 1, 1.2, 0, 1}, 4) + platetest::polygonArea({1, 0, 2, 0, 2, 1, 1, 1.2}, 4) +
+    return platetest::polygonArea({0, 0, 1, 0, 1, 1.2, 0, 1}, 4) +
+           platetest::polygonArea({1, 0, 2, 0, 2, 1, 1, 1.2}, 4) +
            platetest::polygonArea({2, 0, 3, 0.5, 2, 1}, 3);
 }
 
@@ -133,12 +135,8 @@ TEST(LoadAssembly, MapWithoutDofsAddsNothingAndAnUninitialisedManagerFails)
     EXPECT_EQ(rhs.vector().size(), 0);
 
     vomra2mr::la::VectorManager never;
-    try {
-        assembleSurfaceLoad(plate.map, SurfaceLoad{q}, never);
-        FAIL() << "no exception";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "vomra2mr::la::VectorManager not initialized");
-    }
+    EXPECT_EQ(quarix::test::runtimeErrorOf([&] { assembleSurfaceLoad(plate.map, SurfaceLoad{q}, never); }),
+              "vomra2mr::la::VectorManager not initialized");
 }
 
 TEST(PlateMatrix, AssembledFromThePatternItIsSymmetricWithRigidBodyModesInItsNullSpace)

@@ -163,7 +163,8 @@ TYPED_TEST(ShapeFunctions, DerivativesMatchCentralDifferences)
             auto backward = p;
             forward(c) += h;
             backward(c) -= h;
-            const auto difference = ((shapeValues<TypeParam>(forward) - shapeValues<TypeParam>(backward)) / (2 * h)).eval();
+            const auto difference =
+                ((shapeValues<TypeParam>(forward) - shapeValues<TypeParam>(backward)) / (2 * h)).eval();
             for (int k = 0; k < TypeParam::numNodes; ++k)
                 EXPECT_NEAR(derivatives(k, c), difference(k), 1e-7) << "N" << k << " direction " << c;
         }
@@ -180,8 +181,9 @@ TYPED_TEST(ShapeFunctions, PointSetFormsRepeatTheOnePointFormPointByPoint)
     const auto derivatives = shapeDerivatives<TypeParam, 6>(block);
     constexpr int d = TypeParam::dimension;
     for (int j = 0; j < 6; ++j) {
-        EXPECT_EQ(values.col(j), shapeValues<TypeParam>(points[static_cast<std::size_t>(j)]));
-        EXPECT_EQ(derivatives.template middleCols<d>(d * j), shapeDerivatives<TypeParam>(points[static_cast<std::size_t>(j)]));
+        const auto& point = points[static_cast<std::size_t>(j)];
+        EXPECT_EQ(values.col(j), shapeValues<TypeParam>(point));
+        EXPECT_EQ(derivatives.template middleCols<d>(d * j), shapeDerivatives<TypeParam>(point));
     }
 }
 

@@ -1,11 +1,15 @@
 #include "femlib/SparseMatrix.h"
 
+#include "vomra2/grid/ErrorText.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <limits>
 #include <stdexcept>
 
+using quarix::test::runtimeErrorOf;
 using vomra2mr::la::SparseMatrix;
 
 namespace {
@@ -32,17 +36,6 @@ SparseMatrix example()
     return a;
 }
 
-template <class F>
-std::string errorOf(F&& f)
-{
-    try {
-        f();
-    } catch (const std::runtime_error& error) {
-        return error.what();
-    }
-    return "no error";
-}
-
 } // namespace
 
 TEST(SparseMatrix, NegativeIndicesSkipWithoutLookingAtTheValue)
@@ -57,8 +50,9 @@ TEST(SparseMatrix, NegativeIndicesSkipWithoutLookingAtTheValue)
 TEST(SparseMatrix, BadValuesAreRefusedWithTheirPosition)
 {
     SparseMatrix a = fullyReserved(6, 6);
-    EXPECT_EQ(errorOf([&] { a.set(1, 4, notANumber); }).substr(0, 19), "Bad value: (1, 4) =");
-    EXPECT_EQ(errorOf([&] { a.add(5, 0, -inf); }), "Bad value: (5, 0) = -inf");
+    EXPECT_THAT(runtimeErrorOf([&] { a.set(1, 4, notANumber); }),
+                testing::MatchesRegex("Bad value: \\(1, 4\\) = -?nan"));
+    EXPECT_EQ(runtimeErrorOf([&] { a.add(5, 0, -inf); }), "Bad value: (5, 0) = -inf");
     a.compress();
     EXPECT_EQ(a.matrix().nonZeros(), 0);
 }
@@ -86,7 +80,8 @@ TEST(SparseMatrix, AddLocalStopsAtANanAndKeepsWhatItWrote)
     const std::array<std::int32_t, 6> columns = {0, 2, 4, 6, 8, 10};
     Eigen::Matrix<double, 4, 6> local = Eigen::Matrix<double, 4, 6>::Constant(1.0);
     local(2, 4) = notANumber;
-    EXPECT_EQ(errorOf([&] { a.addLocal(rows, columns, local); }).substr(0, 21), "Bad value: (12, 8) = ");
+    EXPECT_THAT(runtimeErrorOf([&] { a.addLocal(rows, columns, local); }),
+                testing::MatchesRegex("Bad value: \\(12, 8\\) = -?nan"));
     a.compress();
     EXPECT_EQ(a.matrix().nonZeros(), 2 * 6 + 4);
     EXPECT_EQ(a.matrix().coeff(12, 6), 1.0);
@@ -120,9 +115,9 @@ TEST(SparseMatrix, ReadsBeforeCompressFail)
 {
     const SparseMatrix a = example();
     const std::string message = "Access to un-compressed matrix, call 'compress()' first";
-    EXPECT_EQ(errorOf([&] { a.matrix(); }), message);
-    EXPECT_EQ(errorOf([&] { a.multiply(Eigen::Vector2d(1, 10)); }), message);
-    EXPECT_EQ(errorOf([&] { a.multiplyTransposed(Eigen::Vector3d(1, 1, 1)); }), message);
+    EXPECT_EQ(runtimeErrorOf([&] { a.matrix(); }), message);
+    EXPECT_EQ(runtimeErrorOf([&] { a.multiply(Eigen::Vector2d(1, 10)); }), message);
+    EXPECT_EQ(runtimeErrorOf([&] { a.multiplyTransposed(Eigen::Vector3d(1, 1, 1)); }), message);
 }
 
 TEST(SparseMatrix, Products)

@@ -1,27 +1,24 @@
 #include "femlib/VectorManager.h"
 
+#include "vomra2/grid/ErrorText.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
-#include <functional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
+using quarix::test::runtimeErrorOf;
 using vomra2mr::la::VectorManager;
 
 TEST(VectorManager, UseBeforeInitializeFails)
 {
     VectorManager manager;
     const std::array<std::int32_t, 1> dofs = {0};
-    for (const auto& use : std::vector<std::function<void()>>{
-             [&] { manager.vector(); }, [&] { manager.addLocal(dofs, Eigen::VectorXd::Ones(1)); }}) {
-        try {
-            use();
-            ADD_FAILURE() << "no exception";
-        } catch (const std::runtime_error& error) {
-            EXPECT_STREQ(error.what(), "vomra2mr::la::VectorManager not initialized");
-        }
-    }
+    const std::string message = "vomra2mr::la::VectorManager not initialized";
+    EXPECT_EQ(runtimeErrorOf([&] { manager.vector(); }), message);
+    EXPECT_EQ(runtimeErrorOf([&] { manager.addLocal(dofs, Eigen::VectorXd::Ones(1)); }), message);
 }
 
 TEST(VectorManager, AddLocalSkipsNegativeDofs)
