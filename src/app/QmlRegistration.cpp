@@ -6,10 +6,12 @@
 #include "app/Stiffness.h"
 #include "app/SystemInfo.h"
 #include "app/User.h"
+#include "design/Connector.h"
 #include "model/BalconyLoad.h"
 #include "model/BalconyType.h"
 #include "model/CalculationParameters.h"
 #include "model/ConnectorIntervalsContainer.h"
+#include "model/ConnectorName.h"
 #include "model/ConnectorSettings.h"
 #include "model/Constants.h"
 #include "model/LShapedGeometry.h"
@@ -17,6 +19,7 @@
 #include "model/Project.h"
 #include "model/RectangularGeometry.h"
 #include "model/SupportReactions.h"
+#include "model/TextModules.h"
 #include "model/Units.h"
 
 #include <QQmlEngine>
@@ -48,6 +51,15 @@ QObject* provide(QQmlEngine*, QJSEngine*)
     return object;
 }
 
+// Each engine gets a naming object of its own and deletes it when it ends:
+// no C++ code holds it, so the engine is its only owner.
+QObject* provideConnectorName(QQmlEngine*, QJSEngine*)
+{
+    auto* names = new interface::ConnectorName();
+    QQmlEngine::setObjectOwnership(names, QQmlEngine::JavaScriptOwnership);
+    return names;
+}
+
 template <typename T>
 void registerType(NameList& names, const char* module, const char* name)
 {
@@ -76,6 +88,7 @@ void registerQmlTypes(QString& log)
     registerType<interface::LShapedGeometry>(names, backend, "LShapedGeometry");
     registerType<interface::ConnectorSettings>(names, backend, "ConnectorSettings");
     registerType<interface::ConnectorIntervalsContainer>(names, backend, "ConnectorIntervalsContainer");
+    registerType<interface::Connector>(names, backend, "Connector");
     registerType<interface::CalculationParameters>(names, backend, "CalculationParameters");
     registerType<interface::BalconyType>(names, backend, "BalconyType");
     registerType<interface::BalconyLoad>(names, backend, "BalconyLoad");
@@ -87,7 +100,10 @@ void registerQmlSingletons(QString& log)
     registerSingleton<Logger>(names, backend, "Logger");
     registerSingleton<SystemInfo>(names, qmlModule, "SystemInfo");
     registerSingleton<AppSettings>(names, qmlModule, "AppSettings");
+    qmlRegisterSingletonType<interface::ConnectorName>(backend, 1, 0, "ConnectorName", &provideConnectorName);
+    names.add("ConnectorName");
     registerSingleton<interface::StandardPaths>(names, qmlModule, "StandardPaths");
+    registerSingleton<interface::TextModules>(names, backend, "TextModules");
     registerSingleton<interface::Constants>(names, backend, "Constants");
     registerSingleton<interface::Units>(names, backend, "Units");
 }

@@ -1,10 +1,13 @@
 #include "app/QmlRegistration.h"
+#include "model/ConnectorName.h"
 #include "model/Constants.h"
+#include "model/TextModules.h"
 #include "model/Units.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -21,7 +24,8 @@ protected:
         static int argc = 1;
         static char name[] = "model_tests";
         static char* argv[] = {name, nullptr};
-        static QCoreApplication application(argc, argv);
+        if (!QCoreApplication::instance())
+            static QCoreApplication application(argc, argv);
         QString log;
         app::registerQmlTypes(log);
         app::registerQmlSingletons(log);
@@ -60,6 +64,33 @@ TEST_F(QmlSingletons, sameObjectsAndTheyOutliveTheEngine)
         engine.reset();
         EXPECT_EQ(Units::instance()->length.name, QStringLiteral("mm"));
         EXPECT_EQ(Constants::instance()->plate.expansionJointDistance(), 12000);
+    }
+}
+
+// Nothing in C++ holds a naming object: every engine gets its own and deletes
+// it when it ends. The remark texts are the accessor's and outlive the engine.
+TEST_F(QmlSingletons, namingObjectPerEngineTextsShared)
+{
+    const char* source = "import QtQml 2.12\n"
+                         "import MORVANE.Backend 1.0\n"
+                         "QtObject {\n"
+                         "  property QtObject names: ConnectorName\n"
+                         "  property QtObject texts: TextModules\n"
+                         "}\n";
+    for (int run = 0; run < 2; ++run) {
+        auto engine = std::make_unique<QQmlEngine>();
+        QQmlComponent component(engine.get());
+        component.setData(source, QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        ASSERT_TRUE(object) << component.errorString().toStdString();
+        QPointer<QObject> names = object->property("names").value<QObject*>();
+        ASSERT_TRUE(names);
+        EXPECT_TRUE(qobject_cast<ConnectorName*>(names));
+        EXPECT_EQ(object->property("texts").value<QObject*>(), TextModules::instance());
+        object.reset();
+        engine.reset();
+        EXPECT_TRUE(names.isNull());
+        EXPECT_FALSE(TextModules::instance()->defaultNorm.isEmpty());
     }
 }
 
