@@ -131,13 +131,33 @@ JacobianBlock<6> geometryJacobians6(ElementType type, const double* coordinates,
     return geometryJacobians<6>(type, coordinates, points);
 }
 
+template <int m>
+PointBlock<m> mapLinePoints(ElementType type, const double* coordinates, const Eigen::Matrix<double, 1, m>& points)
+{
+    return applyToLineType(type, [&](auto shape) -> PointBlock<m> {
+        using Shape = decltype(shape);
+        return nodesOf<Shape>(coordinates) * shapeValues<Shape, m>(points);
+    });
+}
+
+template <int m>
+PointBlock<m> lineTangents(ElementType type, const double* coordinates, const Eigen::Matrix<double, 1, m>& points)
+{
+    return applyToLineType(type, [&](auto shape) -> PointBlock<m> {
+        using Shape = decltype(shape);
+        return nodesOf<Shape>(coordinates) * shapeDerivatives<Shape, m>(points);
+    });
+}
+
+template PointBlock<1> mapLinePoints<1>(ElementType, const double*, const Eigen::Matrix<double, 1, 1>&);
+template PointBlock<3> mapLinePoints<3>(ElementType, const double*, const Eigen::Matrix<double, 1, 3>&);
+template PointBlock<3> lineTangents<3>(ElementType, const double*, const Eigen::Matrix<double, 1, 3>&);
+template PointBlock<4> lineTangents<4>(ElementType, const double*, const Eigen::Matrix<double, 1, 4>&);
+
 Eigen::Matrix<double, 2, 4> lineTangentsAtGauss4(ElementType type, const double* coordinates,
                                                  const Eigen::Matrix<double, 1, 4>& points)
 {
-    return applyToLineType(type, [&](auto shape) -> Eigen::Matrix<double, 2, 4> {
-        using Shape = decltype(shape);
-        return nodesOf<Shape>(coordinates) * shapeDerivatives<Shape, 4>(points);
-    });
+    return lineTangents<4>(type, coordinates, points);
 }
 
 } // namespace vomra2::grid

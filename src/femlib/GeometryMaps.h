@@ -60,6 +60,18 @@ JacobianBlock<9> geometryJacobians9(mrbase::grid::ElementType type, const double
 JacobianBlock<6> geometryJacobians6(mrbase::grid::ElementType type, const double* coordinates,
                                     const PointBlock<6>& points);
 
+// The physical points of a line at m reference positions s in [-1, 1]; column j is the image
+// of position j. Defined for m = 1 and 3.
+template <int m>
+PointBlock<m> mapLinePoints(mrbase::grid::ElementType type, const double* coordinates,
+                            const Eigen::Matrix<double, 1, m>& points);
+
+// Tangents (dx/ds, dy/ds) of a line at m reference positions; column j belongs to position j,
+// its length is the length element there. Defined for m = 3 and 4.
+template <int m>
+PointBlock<m> lineTangents(mrbase::grid::ElementType type, const double* coordinates,
+                           const Eigen::Matrix<double, 1, m>& points);
+
 // Tangents (dx/ds, dy/ds) of a line at the four points of the 4-point Gauss rule; column i
 // belongs to point i. Its length is the length element at that point.
 Eigen::Matrix<double, 2, 4> lineTangentsAtGauss4(mrbase::grid::ElementType type, const double* coordinates,

@@ -18,7 +18,9 @@ void SparseMatrix::initialize(std::int32_t rows, std::int32_t columns,
     if (rows < 0 || columns < 0 || entriesPerColumn.size() != static_cast<std::size_t>(columns))
         throw std::runtime_error("SparseMatrix::initialize: sizes do not fit");
     matrix_.resize(rows, columns);
-    matrix_.reserve(Eigen::Map<const Eigen::VectorXi>(entriesPerColumn.data(), columns));
+    // Eigen cannot compress a reserved matrix without columns; such a matrix needs no room.
+    if (columns > 0)
+        matrix_.reserve(Eigen::Map<const Eigen::VectorXi>(entriesPerColumn.data(), columns));
 }
 
 double* SparseMatrix::checkedEntry_(std::int32_t row, std::int32_t column, double value)

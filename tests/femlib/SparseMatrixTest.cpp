@@ -8,6 +8,8 @@
 #include <array>
 #include <limits>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 using quarix::test::runtimeErrorOf;
 using vomra2mr::la::SparseMatrix;
@@ -136,4 +138,15 @@ TEST(SparseMatrix, IndicesOutsideTheMatrixAreRefused)
     SparseMatrix a = fullyReserved(3, 3);
     EXPECT_THROW(a.add(3, 0, 1.0), std::out_of_range);
     EXPECT_THROW(a.set(0, 7, 1.0), std::out_of_range);
+}
+
+TEST(SparseMatrix, EmptyShapesCompressAndMultiply)
+{
+    for (const auto& [rows, columns] : std::vector<std::pair<int, int>>{{0, 0}, {0, 4}, {3, 0}}) {
+        SparseMatrix a = fullyReserved(rows, columns);
+        a.compress();
+        EXPECT_EQ(a.matrix().nonZeros(), 0);
+        EXPECT_EQ(a.multiply(Eigen::VectorXd::Ones(columns)), Eigen::VectorXd::Zero(rows));
+        EXPECT_EQ(a.multiplyTransposed(Eigen::VectorXd::Ones(rows)), Eigen::VectorXd::Zero(columns));
+    }
 }

@@ -7,8 +7,7 @@ namespace vomra2addon::fe {
 
 SparsityPattern SparsityPattern::fromDofMaps(const DofMap& rowMap, const DofMap& columnMap)
 {
-    if (&rowMap.space().factory() != &columnMap.space().factory())
-        throw std::runtime_error("Cannot construct pattern from different FE spaces");
+    requireSameFactory_(&rowMap.space().factory(), &columnMap.space().factory());
     SparsityPattern pattern;
     pattern.rows_ = rowMap.size();
     pattern.cols_ = columnMap.size();
@@ -17,19 +16,30 @@ SparsityPattern SparsityPattern::fromDofMaps(const DofMap& rowMap, const DofMap&
     return pattern;
 }
 
+SparsityPattern SparsityPattern::fromCoupling(const CurveFeSpace<3>& curveSpace, const NodeDofSpace<3>& plateSpace,
+                                              const vomra2mr::grid::spacecurve::LookupContainer& lookup)
+{
+    SparsityPattern pattern;
+    pattern.rows_ = curveSpace.numDofs();
+    pattern.cols_ = plateSpace.numDofs();
+    pattern.buildCoupling(curveSpace, plateSpace, lookup);
+    pattern.transpose(plateSpace.numDofs());
+    return pattern;
+}
+
 void SparsityPattern::fillRows(const DofMap& rowMap, const DofMap& columnMap)
 {
     lists_.resize(static_cast<std::size_t>(rowMap.size()));
-    for (const Element& element : rowMap.space().elements()) {
-        const auto columns = columnMap.row(element);
-        for (std::int32_t r : rowMap.row(element)) {
-            if (r < 0)
-                continue;
-            for (std::int32_t q : columns)
-                if (q >= 0)
-                    insertSorted_(lists_[static_cast<std::size_t>(r)], q);
-        }
-    }
+    for (const Element& element : rowMap.space().elements())
+        couple_(rowMap.row(element), columnMap.row(element));
+}
+
+void SparsityPattern::buildCoupling(const CurveFeSpace<3>& curveSpace, const NodeDofSpace<3>& plateSpace,
+                                    const vomra2mr::grid::spacecurve::LookupContainer& lookup)
+{
+    lists_.resize(static_cast<std::size_t>(curveSpace.numDofs()));
+    for (const auto& line : curveSpace.elements())
+        couple_(curveSpace.row(line), plateSpace.row(*lookup.find(&line).element));
 }
 
 void SparsityPattern::transpose(std::int32_t numColumns)
@@ -48,6 +58,12 @@ std::vector<std::int32_t> SparsityPattern::entriesPerColumn() const
     for (const auto& list : lists_)
         counts.push_back(static_cast<std::int32_t>(list.size()));
     return counts;
+}
+
+void SparsityPattern::requireSameFactory_(const void* rowFactory, const void* columnFactory)
+{
+    if (rowFactory != columnFactory)
+        throw std::runtime_error("Cannot construct pattern from different FE spaces");
 }
 
 void SparsityPattern::insertSorted_(std::vector<std::int32_t>& list, std::int32_t v)

@@ -56,6 +56,31 @@ struct MeshFixture {
                 mesh.element(mrbase::grid::Quad4, {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)});
         return mesh;
     }
+
+    // The same mesh of Quad9: the corner nodes first (row by row), then the
+    // other nodes of the (2 nx + 1) x (2 ny + 1) lattice, row by row.
+    static MeshFixture quadraticQuads(int nx, int ny)
+    {
+        MeshFixture mesh;
+        std::vector<std::uint64_t> number((2 * nx + 1) * (2 * ny + 1));
+        const auto lattice = [nx](int i, int j) { return static_cast<std::size_t>(j * (2 * nx + 1) + i); };
+        for (int pass = 0; pass < 2; ++pass)
+            for (int j = 0; j <= 2 * ny; ++j)
+                for (int i = 0; i <= 2 * nx; ++i)
+                    if ((i % 2 == 0 && j % 2 == 0) == (pass == 0)) {
+                        number[lattice(i, j)] = mesh.coordinates.size() / 2;
+                        mesh.node(0.5 * i, 0.5 * j);
+                    }
+        const auto at = [&](int i, int j) { return number[lattice(i, j)]; };
+        for (int j = 0; j < ny; ++j)
+            for (int i = 0; i < nx; ++i) {
+                const int x = 2 * i;
+                const int y = 2 * j;
+                mesh.element(mrbase::grid::Quad9, {at(x, y), at(x + 2, y), at(x + 2, y + 2), at(x, y + 2), at(x + 1, y),
+                                                   at(x + 2, y + 1), at(x + 1, y + 2), at(x, y + 1), at(x + 1, y + 1)});
+            }
+        return mesh;
+    }
 };
 
 } // namespace quarix::test
