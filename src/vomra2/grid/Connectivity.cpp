@@ -22,7 +22,8 @@ std::size_t filledSlots(const Record& record)
 Record sortedKey(const Record& record, std::size_t n)
 {
     Record key = record;
-    std::sort(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(n));
+    const std::size_t count = std::min(n, key.size());
+    std::sort(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(count));
     return key;
 }
 
