@@ -7,6 +7,7 @@
 #include "app/SystemInfo.h"
 #include "app/User.h"
 #include "design/Connector.h"
+#include "design/ConnectorListModel.h"
 #include "model/BalconyLoad.h"
 #include "model/BalconyType.h"
 #include "model/CalculationParameters.h"
@@ -87,6 +88,7 @@ void registerQmlTypes(QString& log)
     registerType<interface::Material>(names, backend, "Material");
     registerType<interface::LShapedGeometry>(names, backend, "LShapedGeometry");
     registerType<interface::ConnectorSettings>(names, backend, "ConnectorSettings");
+    registerType<interface::ConnectorListModel>(names, backend, "ConnectorListModel");
     registerType<interface::ConnectorIntervalsContainer>(names, backend, "ConnectorIntervalsContainer");
     registerType<interface::Connector>(names, backend, "Connector");
     registerType<interface::CalculationParameters>(names, backend, "CalculationParameters");
