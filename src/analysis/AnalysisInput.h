@@ -1,0 +1,58 @@
+#ifndef QUARIX_ANALYSIS_ANALYSISINPUT_H
+#define QUARIX_ANALYSIS_ANALYSISINPUT_H
+
+#include <tuple>
+#include <vector>
+
+namespace zeb::fem {
+
+// Spring pair of one connector interval: translational stiffness kt on the
+// deflection (N/m^2), rotational stiffness kr on the rotation about the
+// boundary's tangent (N).
+using SpringPair = std::tuple<double, double>;
+
+// The slab of one plate analysis in SI units (m, N, Pa, kg), as the entry
+// point receives it. b indexes the boundaries counter-clockwise as the grid
+// numbers them, j the connector intervals along a boundary.
+struct AnalysisInput
+{
+    // 4: rectangular slab, 6: L-shaped slab.
+    unsigned int numBoundaries = 4;
+    double length1 = 0.0;
+    double length2 = 0.0;
+    double width1 = 0.0;
+    double width2 = 0.0;
+    double extLeft = 0.0;
+    double extRight = 0.0;
+    double extTop = 0.0;
+    double extBottom = 0.0;
+    // Thickness at y = 0 and at y = width1; linear in y over the whole slab.
+    double thickIn = 0.0;
+    double thickOut = 0.0;
+    // Empty, or one flag per corner.
+    std::vector<bool> cornerColumns;
+    // Empty, or per boundary the relative arclengths s in [0, 1] of its columns.
+    std::vector<std::vector<double>> boundaryColumns;
+    double meshSize = 0.15;
+    // Per boundary the connector interval lengths in boundary order.
+    std::vector<std::vector<double>> intervalLengths;
+    // Per boundary, per interval the spring pair; empty for an unsupported
+    // boundary.
+    std::vector<std::vector<SpringPair>> springs;
+    double youngsModulus = 0.0;
+    double nu = 0.0;
+    // Mass density with the load factor applied (kg/m^3).
+    double density = 0.0;
+    // Stiffness of every column spring (N/m).
+    double columnStiffness = 0.0;
+    // Uniform surface load, positive downwards (N/m^2).
+    double surfaceLoad = 0.0;
+    // Per boundary the line load (N/m, positive downwards) and the line
+    // moment (N m/m, in the boundary's own sign convention).
+    std::vector<double> lineLoads;
+    std::vector<double> lineMoments;
+};
+
+} // namespace zeb::fem
+
+#endif

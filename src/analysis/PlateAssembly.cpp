@@ -1,0 +1,143 @@
+#include "analysis/PlateAssembly.h"
+
+#include "analysis/AnalysisLog.h"
+#include "femlib/ElementStiffness.h"
+#include "femlib/GeometryMaps.h"
+#include "femlib/LoadVectors.h"
+#include "femlib/QuadratureData.h"
+#include "femlib/VectorManager.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace zeb::fem {
+namespace {
+
+using vomra2addon::fe::Element;
+
+// The gravitational acceleration of the dead weight (m/s^2).
+constexpr double gravity = 9.80665;
+
+const Element& elementAt(const PlateSystem& system, int index)
+{
+    const auto elements = system.space.elements();
+    if (index < 0 || static_cast<std::size_t>(index) >= elements.size()) {
+        throw std::runtime_error("Element number " + std::to_string(index) + " is out of bound");
+    }
+    return elements[static_cast<std::size_t>(index)];
+}
+
+Eigen::Vector2d physicalPoint(const Element& element, const Eigen::Vector2d& local)
+{
+    return vomra2::grid::geometryGlobal(element.geometry.type(), element.geometry.coordinates(), local);
+}
+
+// The element vector of a side's line load and moment p = (w, alpha, beta)
+// per length: sum over the Gauss points of N_j p_m w_k L lambda, with L the
+// physical side length and lambda half its reference length.
+Eigen::VectorXd lineLoadVector(const Element& element, const BoundaryEdge& edge, const Eigen::Vector3d& p)
+{
+    const Eigen::Vector2d& a = edge.second;
+    const Eigen::Vector2d& b = edge.first;
+    const double length = (physicalPoint(element, b) - physicalPoint(element, a)).norm();
+    const double lambda = (b - a).norm() / 2.0;
+    const auto* rule = vomra2::quad::QuadratureData<1, 2>::instance();
+    Eigen::VectorXd load;
+    for (int k = 0; k < rule->size; ++k) {
+        const double s = rule->points(0, k);
+        const Eigen::Vector2d local = (1.0 - s) / 2.0 * a + (1.0 + s) / 2.0 * b;
+        const Eigen::RowVectorXd n = vomra2::fe::FEBasis<2, 0>::evaluate(element.type, local);
+        if (load.size() == 0) {
+            load = Eigen::VectorXd::Zero(3 * n.size());
+        }
+        for (Eigen::Index j = 0; j < n.size(); ++j) {
+            for (int m = 0; m < 3; ++m) {
+                load(3 * j + m) += n(j) * p(m) * rule->weights(k) * length * lambda;
+            }
+        }
+    }
+    return load;
+}
+
+} // namespace
+
+void assembleStiffness(PlateSystem& system, const vomra2mr::karvel::plate::Material& material)
+{
+    for (const Element& element : system.space.elements()) {
+        const auto dofs = system.activeMap.row(element);
+        system.matrix.addLocal(dofs, dofs,
+            vomra2mr::karvel::plate::elementStiffness(
+                material, element.geometry.type(), element.geometry.coordinates()));
+    }
+    system.matrix.compress();
+}
+
+void addSpringDiagonal(PlateSystem& system)
+{
+    for (Eigen::Index i = 0; i < system.bedding.size(); ++i) {
+        system.matrix.add(static_cast<std::int32_t>(i), static_cast<std::int32_t>(i), system.bedding(i));
+    }
+}
+
+void assembleColumnSprings(PlateSystem& system, const std::vector<ElementPoint>& columns, double kc)
+{
+    for (const ElementPoint& column : columns) {
+        const Element& element = elementAt(system, column.element);
+        const auto dofs = system.activeMap.row(element);
+        const Eigen::RowVectorXd n = vomra2::fe::FEBasis<2, 0>::evaluate(element.type, column.local);
+        for (Eigen::Index i = 0; i < n.size(); ++i) {
+            for (Eigen::Index j = 0; j < n.size(); ++j) {
+                const std::int32_t wi = dofs[static_cast<std::size_t>(3 * i)];
+                const std::int32_t wj = dofs[static_cast<std::size_t>(3 * j)];
+                if (wi >= 0 && wj >= 0) {
+                    system.matrix.add(wi, wj, n(i) * kc * n(j));
+                }
+            }
+        }
+    }
+}
+
+Eigen::Vector2d physicalPoint(const PlateSystem& system, const ElementPoint& point)
+{
+    return physicalPoint(elementAt(system, point.element), point.local);
+}
+
+void assembleAreaLoads(PlateSystem& system, const vomra2mr::karvel::plate::Material& material, double surfaceLoad,
+    std::ostream& log)
+{
+    logLine(log) << "# Surface load = " << surfaceLoad << std::endl;
+    vomra2mr::la::VectorManager surface;
+    surface.initialize(static_cast<std::uint32_t>(system.activeMap.size()));
+    vomra2mr::karvel::plate::assembleSurfaceLoad(
+        system.activeMap, vomra2mr::karvel::plate::SurfaceLoad{surfaceLoad}, surface);
+    system.rhs += surface.vector();
+
+    logLine(log) << "# Compute dead weight" << std::endl;
+    vomra2mr::la::VectorManager deadWeight;
+    deadWeight.initialize(static_cast<std::uint32_t>(system.activeMap.size()));
+    vomra2mr::karvel::plate::assembleDeadWeight(
+        system.activeMap, vomra2mr::karvel::plate::DeadWeight{material, gravity}, deadWeight);
+    system.rhs += deadWeight.vector();
+}
+
+void assembleLineLoads(PlateSystem& system, const std::vector<EdgeLoad>& loads)
+{
+    for (const EdgeLoad& load : loads) {
+        Eigen::Vector3d p(load.load, 0.0, 0.0);
+        p(load.rotation) = load.moment;
+        for (const BoundaryEdge& edge : load.edges) {
+            const Element& element = elementAt(system, edge.element);
+            const auto dofs = system.activeMap.row(element);
+            const Eigen::VectorXd vector = lineLoadVector(element, edge, p);
+            for (Eigen::Index i = 0; i < vector.size(); ++i) {
+                const std::int32_t row = dofs[static_cast<std::size_t>(i)];
+                if (row < 0) {
+                    throw std::runtime_error("Wrong index partition");
+                }
+                system.rhs(row) += vector(i);
+            }
+        }
+    }
+}
+
+} // namespace zeb::fem

@@ -1,0 +1,45 @@
+#ifndef QUARIX_ANALYSIS_PLATEASSEMBLY_H
+#define QUARIX_ANALYSIS_PLATEASSEMBLY_H
+
+#include "analysis/EdgeLoad.h"
+#include "analysis/ElementPoint.h"
+#include "analysis/PlateSystem.h"
+#include "femlib/PlateMaterial.h"
+
+#include <ostream>
+#include <vector>
+
+// The assembly steps of the plate system, in the order the analysis runs
+// them: stiffness, spring diagonal, columns, then the loads.
+namespace zeb::fem {
+
+// Adds every element's stiffness at its active dofs, then compresses the
+// matrix.
+void assembleStiffness(PlateSystem& system, const vomra2mr::karvel::plate::Material& material);
+
+// Adds the lumped boundary springs (the bedding diagonal) to the diagonal.
+void addSpringDiagonal(PlateSystem& system);
+
+// Adds a consistent point spring kc N_i N_j on the deflections of the
+// column's element for every column point. Throws std::runtime_error
+// "Element number <k> is out of bound" for an element the grid lacks.
+void assembleColumnSprings(PlateSystem& system, const std::vector<ElementPoint>& columns, double kc);
+
+// The physical position of a point given in an element's local coordinates.
+Eigen::Vector2d physicalPoint(const PlateSystem& system, const ElementPoint& point);
+
+// Adds the uniform surface load q (positive downwards) and the dead weight
+// t(y) density g of the material to the right-hand side, logging each.
+void assembleAreaLoads(PlateSystem& system, const vomra2mr::karvel::plate::Material& material, double surfaceLoad,
+    std::ostream& log);
+
+// Adds the line load on w and the line moment on the boundary's rotation
+// along every element side of every boundary, supported or not, with the
+// 2-point Gauss rule. Throws std::runtime_error "Element number <k> is out of
+// bound" for an element the grid lacks and "Wrong index partition" for a dof
+// outside the system.
+void assembleLineLoads(PlateSystem& system, const std::vector<EdgeLoad>& loads);
+
+} // namespace zeb::fem
+
+#endif

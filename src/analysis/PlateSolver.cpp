@@ -1,0 +1,37 @@
+#include "analysis/PlateSolver.h"
+
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace zeb::fem {
+
+PlateSolver::PlateSolver(const Matrix& matrix)
+    : matrix_(matrix)
+{
+    lu_.analyzePattern(matrix_);
+    lu_.factorize(matrix_);
+    if (lu_.info() != Eigen::Success) {
+        throw std::runtime_error("Plate system factorisation failed: " + lu_.lastErrorMessage());
+    }
+}
+
+Eigen::VectorXd PlateSolver::solve(const Eigen::VectorXd& rhs) const
+{
+    const Eigen::VectorXd x = lu_.solve(rhs);
+    if (lu_.info() != Eigen::Success || !x.allFinite()) {
+        throw std::runtime_error("Plate system solution failed: the solution is not finite");
+    }
+    const double residual = (matrix_ * x - rhs).norm();
+    std::cout << "# |res| = " << residual << "\n";
+    const double backwardError = residual / (matrix_.norm() * x.norm() + rhs.norm());
+    if (backwardError > maxBackwardError) {
+        std::ostringstream message;
+        message << "Plate system solution failed: relative residual " << backwardError;
+        throw std::runtime_error(message.str());
+    }
+    return x;
+}
+
+} // namespace zeb::fem

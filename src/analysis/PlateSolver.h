@@ -1,0 +1,41 @@
+#ifndef QUARIX_ANALYSIS_PLATESOLVER_H
+#define QUARIX_ANALYSIS_PLATESOLVER_H
+
+#include "femlib/SparseMatrix.h"
+
+#include <Eigen/Core>
+#include <Eigen/SparseLU>
+
+#include <cstdint>
+
+namespace zeb::fem {
+
+// Direct solution of the plate system by a sparse LU factorisation with the
+// COLAMD column ordering. A factorisation or solution that fails is an
+// exception: reactions are never computed from a broken factorisation.
+class PlateSolver
+{
+public:
+    using Matrix = vomra2mr::la::SparseMatrix::Storage;
+
+    // Analyses the pattern and factorises the matrix, which must outlive the
+    // solver. Throws std::runtime_error "Plate system factorisation failed: "
+    // with the solver's reason when the factorisation breaks down.
+    explicit PlateSolver(const Matrix& matrix);
+
+    // The solution x of A x = rhs. Writes "# |res| = " and the Euclidean norm
+    // of A x - rhs to the standard output. Throws std::runtime_error when x is
+    // not finite or its backward error |A x - rhs| / (|A| |x| + |rhs|) exceeds
+    // maxBackwardError.
+    Eigen::VectorXd solve(const Eigen::VectorXd& rhs) const;
+
+    static constexpr double maxBackwardError = 1e-8;
+
+private:
+    const Matrix& matrix_;
+    Eigen::SparseLU<Matrix, Eigen::COLAMDOrdering<std::int32_t>> lu_;
+};
+
+} // namespace zeb::fem
+
+#endif

@@ -1,0 +1,38 @@
+#include "analysis/PlateSystem.h"
+
+#include "analysis/AnalysisLog.h"
+#include "vomra2/grid/EntityDofIndices.h"
+#include "vomra2/grid/SparsityPattern.h"
+
+#include <utility>
+
+namespace zeb::fem {
+
+PlateSystem::PlateSystem(std::shared_ptr<const vomra2addon::fe::Grid> grid, std::ostream& log)
+    : factory(std::move(grid))
+    , space(factory)
+    , constraints(noConstraints(space))
+    , activeMap(space, *constraints)
+{
+    const auto pattern = vomra2addon::fe::SparsityPattern::fromDofMaps(activeMap, activeMap);
+    matrix.initFromPattern(pattern);
+    const Eigen::Index active = activeMap.size();
+    const Eigen::Index total = space.numDofs();
+    rhs = Eigen::VectorXd::Zero(active);
+    bedding = Eigen::VectorXd::Zero(active);
+    u = Eigen::VectorXd::Zero(total);
+    f = Eigen::VectorXd::Zero(total);
+    r = Eigen::VectorXd::Zero(total);
+    logLine(log) << "# total  DoFs: " << total << std::endl;
+    log << "# active DoFs: " << active << std::endl;
+}
+
+std::unique_ptr<vomra2addon::fe::Constraints> PlateSystem::noConstraints(const PlateSpace& space)
+{
+    std::unique_ptr<vomra2addon::fe::Constraints> constraints;
+    vomra2addon::fe::Constraints::build(space, {}, vomra2addon::fe::vertexDofIndices(space),
+        vomra2addon::fe::edgeDofIndices(space), constraints);
+    return constraints;
+}
+
+} // namespace zeb::fem

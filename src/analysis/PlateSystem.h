@@ -1,0 +1,56 @@
+#ifndef QUARIX_ANALYSIS_PLATESYSTEM_H
+#define QUARIX_ANALYSIS_PLATESYSTEM_H
+
+#include "femlib/FEBasis.h"
+#include "femlib/SparseMatrix.h"
+#include "vomra2/grid/Constraints.h"
+#include "vomra2/grid/DofMap.h"
+#include "vomra2/grid/FeSpace.h"
+
+#include <Eigen/Core>
+
+#include <memory>
+#include <ostream>
+
+namespace zeb::fem {
+
+// The plate space: quadratic Lagrange basis, three dofs (w, alpha, beta) per
+// dof node.
+using PlateSpace = vomra2addon::fe::FeSpace<vomra2::fe::FEBasis<2, 0>, vomra2addon::fe::GridViewFactory,
+    vomra2addon::fe::DofDim<3>>;
+
+// The linear system of one analysis and its vectors. Every dof is active:
+// supports act through springs, so the active numbering is the identity and
+// row i of the system is plate dof i.
+struct PlateSystem
+{
+    // Numbers the plate space over the grid, builds the (empty) constraints
+    // and the dof map of the active dofs, reserves the system matrix from the
+    // map's sparsity pattern and sizes every vector with zeros. Logs the
+    // total and the active dof count.
+    PlateSystem(std::shared_ptr<const vomra2addon::fe::Grid> grid, std::ostream& log);
+    PlateSystem(const PlateSystem&) = delete;
+    PlateSystem& operator=(const PlateSystem&) = delete;
+
+    // The grid as the spaces see it; must outlive the space.
+    vomra2addon::fe::GridViewFactory factory;
+    PlateSpace space;
+    std::unique_ptr<vomra2addon::fe::Constraints> constraints;
+    vomra2addon::fe::DofMap activeMap;
+    // Active x active.
+    vomra2mr::la::SparseMatrix matrix;
+    // One entry per active dof: right-hand side and lumped spring stiffness.
+    Eigen::VectorXd rhs;
+    Eigen::VectorXd bedding;
+    // One entry per plate dof: solution, applied loads, spring reactions.
+    Eigen::VectorXd u;
+    Eigen::VectorXd f;
+    Eigen::VectorXd r;
+
+private:
+    static std::unique_ptr<vomra2addon::fe::Constraints> noConstraints(const PlateSpace& space);
+};
+
+} // namespace zeb::fem
+
+#endif

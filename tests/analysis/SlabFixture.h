@@ -1,0 +1,48 @@
+#ifndef QUARIX_TESTS_ANALYSIS_SLABFIXTURE_H
+#define QUARIX_TESTS_ANALYSIS_SLABFIXTURE_H
+
+#include "analysis/AnalysisInput.h"
+
+#include <vector>
+
+namespace zeb::fem::test {
+
+// A rectangular slab of length x width (m) with one connector interval on
+// boundaries 0 and 1, no supports, no loads; concrete-like material.
+inline AnalysisInput rectangularSlab(double length, double width, double h)
+{
+    AnalysisInput input;
+    input.numBoundaries = 4;
+    input.length1 = length;
+    input.width1 = width;
+    input.thickIn = 0.2;
+    input.thickOut = 0.2;
+    input.meshSize = h;
+    input.intervalLengths = {{length}, {width}, {length}, {width}};
+    input.springs.assign(4, {});
+    input.youngsModulus = 3.0e10;
+    input.nu = 0.2;
+    input.lineLoads.assign(4, 0.0);
+    input.lineMoments.assign(4, 0.0);
+    return input;
+}
+
+// An L-shaped slab: upper block length2 x width1 right of the origin with the
+// leg length1 x (width1 + width2) on its left, one interval on boundaries 0
+// and 1, no supports, no loads.
+inline AnalysisInput lShapedSlab(double length1, double length2, double width1, double width2, double h)
+{
+    AnalysisInput input = rectangularSlab(length1, width1, h);
+    input.numBoundaries = 6;
+    input.length2 = length2;
+    input.width2 = width2;
+    input.intervalLengths = {{width2}, {length2}, {width1}, {length1 + length2}, {width1 + width2}, {length1}};
+    input.springs.assign(6, {});
+    input.lineLoads.assign(6, 0.0);
+    input.lineMoments.assign(6, 0.0);
+    return input;
+}
+
+} // namespace zeb::fem::test
+
+#endif
