@@ -59,7 +59,60 @@ Eigen::VectorXd lineLoadVector(const Element& element, const BoundaryEdge& edge,
     return load;
 }
 
+// The springs v on (w, alpha, beta) integrated against the quadratic line
+// basis: entry 3 i + m = sum over the Gauss points of w_k J_k N_i v_m.
+Eigen::VectorXd lineSpringVector(const BoundarySupports::Line& line, const Eigen::Vector3d& v)
+{
+    const auto* rule = vomra2::quad::QuadratureData<1, 3>::instance();
+    const auto tangents = vomra2::grid::lineTangents<3>(line.type(), line.geometry.coordinates(), rule->points);
+    const auto& basis = vomra2::fe::lineBasisAtGauss3(rule->points);
+    Eigen::VectorXd springs = Eigen::VectorXd::Zero(9);
+    for (int k = 0; k < 3; ++k) {
+        const double length = tangents.col(k).norm();
+        for (int i = 0; i < 3; ++i) {
+            for (int m = 0; m < 3; ++m) {
+                springs(3 * i + m) += rule->weights(k) * length * basis(i, k) * v(m);
+            }
+        }
+    }
+    return springs;
+}
+
+// The lumped springs of one boundary on the plate dofs.
+Eigen::VectorXd boundaryBedding(const BoundarySupports& supports, unsigned int b)
+{
+    const BoundarySupports::Boundary& boundary = *supports.boundary(b);
+    const auto& curveSpace = boundary.curveSpace();
+    vomra2mr::la::VectorManager springs;
+    springs.initialize(static_cast<std::uint32_t>(curveSpace.numDofs()));
+    for (const auto& line : curveSpace.elements()) {
+        const Eigen::Vector3d v = supports.springVector(b, supports.intervalOf(b, line));
+        springs.addLocal(curveSpace.row(line), lineSpringVector(line, v));
+    }
+    Eigen::VectorXd bedding = boundary.coupling().multiplyTransposed(springs.vector());
+    if (bedding.size() != boundary.space().numDofs()) {
+        throw std::runtime_error("Bedding vector has not the right size");
+    }
+    return bedding;
+}
+
 } // namespace
+
+void assembleBoundarySprings(PlateSystem& system, const BoundarySupports& supports)
+{
+    const std::vector<std::int32_t>& active = system.activeMap.numbering();
+    for (unsigned int b = 0; b < supports.size(); ++b) {
+        if (supports.boundary(b) == nullptr) {
+            continue;
+        }
+        const Eigen::VectorXd bedding = boundaryBedding(supports, b);
+        for (Eigen::Index d = 0; d < bedding.size(); ++d) {
+            if (active[static_cast<std::size_t>(d)] >= 0) {
+                system.bedding(active[static_cast<std::size_t>(d)]) += bedding(d);
+            }
+        }
+    }
+}
 
 void assembleStiffness(PlateSystem& system, const vomra2mr::karvel::plate::Material& material)
 {
@@ -138,6 +191,17 @@ void assembleLineLoads(PlateSystem& system, const std::vector<EdgeLoad>& loads)
             }
         }
     }
+}
+
+void assemblePlateSystem(PlateSystem& system, const PlateModel& model, const BoundarySupports& supports,
+    const AnalysisInput& input, std::ostream& log)
+{
+    assembleBoundarySprings(system, supports);
+    assembleStiffness(system, model.material());
+    addSpringDiagonal(system);
+    assembleColumnSprings(system, model.columnPoints(), input.columnStiffness);
+    assembleAreaLoads(system, model.material(), input.surfaceLoad, log);
+    assembleLineLoads(system, model.edgeLoads());
 }
 
 } // namespace zeb::fem

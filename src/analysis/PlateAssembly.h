@@ -1,8 +1,10 @@
 #ifndef QUARIX_ANALYSIS_PLATEASSEMBLY_H
 #define QUARIX_ANALYSIS_PLATEASSEMBLY_H
 
+#include "analysis/BoundarySupports.h"
 #include "analysis/EdgeLoad.h"
 #include "analysis/ElementPoint.h"
+#include "analysis/PlateModel.h"
 #include "analysis/PlateSystem.h"
 #include "femlib/PlateMaterial.h"
 
@@ -10,8 +12,16 @@
 #include <vector>
 
 // The assembly steps of the plate system, in the order the analysis runs
-// them: stiffness, spring diagonal, columns, then the loads.
+// them: boundary springs, stiffness, spring diagonal, columns, then the loads.
 namespace zeb::fem {
+
+// Lumps the springs of every supported boundary onto the bedding diagonal:
+// each curve node receives on w the integral of kt times its line basis
+// function over the lines around it, on the rotation about the tangent the
+// same with kr (3-point Gauss rule per line, springs of the interval holding
+// the line's centre). Throws std::runtime_error "Bedding vector has not the
+// right size" when a boundary's coupling does not fit the plate space.
+void assembleBoundarySprings(PlateSystem& system, const BoundarySupports& supports);
 
 // Adds every element's stiffness at its active dofs, then compresses the
 // matrix.
@@ -39,6 +49,11 @@ void assembleAreaLoads(PlateSystem& system, const vomra2mr::karvel::plate::Mater
 // bound" for an element the grid lacks and "Wrong index partition" for a dof
 // outside the system.
 void assembleLineLoads(PlateSystem& system, const std::vector<EdgeLoad>& loads);
+
+// Every step in order: boundary springs, stiffness, spring diagonal, column
+// springs, then the surface load, the dead weight and the line loads.
+void assemblePlateSystem(PlateSystem& system, const PlateModel& model, const BoundarySupports& supports,
+    const AnalysisInput& input, std::ostream& log);
 
 } // namespace zeb::fem
 

@@ -27,7 +27,7 @@ PlateSystem::PlateSystem(std::shared_ptr<const vomra2addon::fe::Grid> grid, std:
     log << "# active DoFs: " << active << std::endl;
 }
 
-std::unique_ptr<vomra2addon::fe::Constraints> PlateSystem::noConstraints(const PlateSpace& space)
+std::unique_ptr<vomra2addon::fe::Constraints> PlateSystem::noConstraints(const vomra2mr::karvel::plate::PlateSpace& space)
 {
     std::unique_ptr<vomra2addon::fe::Constraints> constraints;
     vomra2addon::fe::Constraints::build(space, {}, vomra2addon::fe::vertexDofIndices(space),

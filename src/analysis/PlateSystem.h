@@ -1,11 +1,10 @@
 #ifndef QUARIX_ANALYSIS_PLATESYSTEM_H
 #define QUARIX_ANALYSIS_PLATESYSTEM_H
 
-#include "femlib/FEBasis.h"
+#include "femlib/PlateSpace.h"
 #include "femlib/SparseMatrix.h"
 #include "vomra2/grid/Constraints.h"
 #include "vomra2/grid/DofMap.h"
-#include "vomra2/grid/FeSpace.h"
 
 #include <Eigen/Core>
 
@@ -13,11 +12,6 @@
 #include <ostream>
 
 namespace zeb::fem {
-
-// The plate space: quadratic Lagrange basis, three dofs (w, alpha, beta) per
-// dof node.
-using PlateSpace = vomra2addon::fe::FeSpace<vomra2::fe::FEBasis<2, 0>, vomra2addon::fe::GridViewFactory,
-    vomra2addon::fe::DofDim<3>>;
 
 // The linear system of one analysis and its vectors. Every dof is active:
 // supports act through springs, so the active numbering is the identity and
@@ -34,7 +28,7 @@ struct PlateSystem
 
     // The grid as the spaces see it; must outlive the space.
     vomra2addon::fe::GridViewFactory factory;
-    PlateSpace space;
+    vomra2mr::karvel::plate::PlateSpace space;
     std::unique_ptr<vomra2addon::fe::Constraints> constraints;
     vomra2addon::fe::DofMap activeMap;
     // Active x active.
@@ -48,7 +42,7 @@ struct PlateSystem
     Eigen::VectorXd r;
 
 private:
-    static std::unique_ptr<vomra2addon::fe::Constraints> noConstraints(const PlateSpace& space);
+    static std::unique_ptr<vomra2addon::fe::Constraints> noConstraints(const vomra2mr::karvel::plate::PlateSpace& space);
 };
 
 } // namespace zeb::fem

@@ -10,22 +10,7 @@
 namespace zeb::fem {
 namespace {
 
-using Lists = std::vector<std::vector<double>>;
-
-struct Results
-{
-    explicit Results(std::size_t n)
-        : positions(n), forces(n), moments(n), peakForces(n), peakMoments(n), forceIntegrals(n), momentIntegrals(n)
-    {
-    }
-
-    ReactionLists lists()
-    {
-        return {positions, forces, moments, peakForces, peakMoments, forceIntegrals, momentIntegrals};
-    }
-
-    Lists positions, forces, moments, peakForces, peakMoments, forceIntegrals, momentIntegrals;
-};
+using test::Results;
 
 struct Violation
 {

@@ -52,6 +52,70 @@ protected:
     std::ostringstream log;
 };
 
+TEST_F(PlateAssemblyTest, BoundarySpringsAreLumpedOntoTheirIntervalsAndComponents)
+{
+    // Boundary 0 (axis x): an MV interval, then a V interval; boundary 1
+    // (axis y): one MV interval whose kr acts on beta; boundary 2 is free.
+    AnalysisInput input = test::rectangularSlab(2.0, 1.0, 0.3);
+    input.intervalLengths[0] = {1.2, 0.8};
+    input.springs[0] = {{2e8, 3e7}, {5e8, 0.0}};
+    input.springs[1] = {{1e8, 4e7}};
+    input.springs[2] = {{0.0, 0.0}};
+    const PlateModel model(input, log);
+    PlateSystem system(model.hybridGrid(), log);
+    const BoundarySupports supports(model.grid(), system.space, input);
+    assembleBoundarySprings(system, supports);
+    EXPECT_NEAR(componentSum(system.bedding, 0), 2e8 * 1.2 + 5e8 * 0.8 + 1e8 * 1.0, 1e-6);
+    EXPECT_NEAR(componentSum(system.bedding, 1), 3e7 * 1.2, 1e-7);
+    EXPECT_NEAR(componentSum(system.bedding, 2), 4e7 * 1.0, 1e-7);
+    EXPECT_EQ(supports.boundary(3), nullptr);
+    EXPECT_NE(supports.boundary(2), nullptr);
+}
+
+struct ClampedSlab
+{
+    double width;
+    double h;
+    double nu;
+    double kt;
+    double kr;
+};
+
+class ClampedSlabTest : public ::testing::TestWithParam<ClampedSlab>
+{
+protected:
+    std::ostringstream log;
+};
+
+// A slab clamped by springs along boundary 0 only carries the whole load and
+// its moment about the boundary there, whatever the mesh, nu or stiffness.
+TEST_P(ClampedSlabTest, SpringReactionsBalanceTheLoadAndItsMoment)
+{
+    const ClampedSlab slab = GetParam();
+    AnalysisInput input = test::rectangularSlab(1.8, slab.width, slab.h);
+    input.nu = slab.nu;
+    input.intervalLengths[0] = {1.0, 0.8};
+    input.springs[0] = {{slab.kt, slab.kr}, {slab.kt, slab.kr}};
+    const PlateModel model(input, log);
+    PlateSystem system(model.hybridGrid(), log);
+    const BoundarySupports supports(model.grid(), system.space, input);
+    const double q = 6000.0;
+    assembleBoundarySprings(system, supports);
+    assembleStiffness(system, model.material());
+    addSpringDiagonal(system);
+    assembleAreaLoads(system, model.material(), q, log);
+    solvePlateSystem(system, log);
+    const double area = 1.8 * slab.width;
+    EXPECT_NEAR(componentSum(system.r, 0), q * area, 1e-9 * q * area);
+    EXPECT_NEAR(componentSum(system.r, 1), q * area * slab.width / 2.0, 1e-9 * q * area * slab.width);
+    EXPECT_NEAR(componentSum(system.r, 2), 0.0, 1e-9 * q * area * slab.width);
+    EXPECT_NEAR(componentSum(system.f, 0), -q * area, 1e-9 * q * area);
+}
+
+INSTANTIATE_TEST_SUITE_P(MeshesAndMaterials, ClampedSlabTest,
+    ::testing::Values(ClampedSlab{1.0, 0.15, 0.0, 2.5e8, 1e7}, ClampedSlab{1.3, 0.4, 0.2, 2.5e8, 1e7},
+        ClampedSlab{0.9, 0.25, 0.3, 1e11, 1e10}, ClampedSlab{1.6, 0.2, 0.2, 1e6, 1e5}));
+
 TEST_F(PlateAssemblyTest, StiffnessIsSymmetricAndFreeOfRigidBodyEnergy)
 {
     AnalysisInput input = test::lShapedSlab(1.0, 1.5, 1.0, 0.8, 0.3);

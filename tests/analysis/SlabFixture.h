@@ -2,6 +2,7 @@
 #define QUARIX_TESTS_ANALYSIS_SLABFIXTURE_H
 
 #include "analysis/AnalysisInput.h"
+#include "analysis/ReactionLists.h"
 
 #include <vector>
 
@@ -42,6 +43,24 @@ inline AnalysisInput lShapedSlab(double length1, double length2, double width1, 
     input.lineMoments.assign(6, 0.0);
     return input;
 }
+
+// The seven result lists of an analysis, n entries each.
+struct Results
+{
+    using Lists = std::vector<std::vector<double>>;
+
+    explicit Results(std::size_t n)
+        : positions(n), forces(n), moments(n), peakForces(n), peakMoments(n), forceIntegrals(n), momentIntegrals(n)
+    {
+    }
+
+    ReactionLists lists()
+    {
+        return {positions, forces, moments, peakForces, peakMoments, forceIntegrals, momentIntegrals};
+    }
+
+    Lists positions, forces, moments, peakForces, peakMoments, forceIntegrals, momentIntegrals;
+};
 
 } // namespace zeb::fem::test
 
