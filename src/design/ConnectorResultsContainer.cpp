@@ -1,0 +1,501 @@
+#include "design/ConnectorResultsContainer.h"
+
+#include "design/FiniteNumber.h"
+#include "design/IntervalRibs.h"
+#include "model/QmlError.h"
+#include "model/VariantConverters.h"
+#include "paramformat/Properties.h"
+#include "projectfile/SectionReader.h"
+#include "projectfile/SectionText.h"
+
+#include <QtDebug>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace zeb::interface {
+
+namespace {
+
+using mrbase::io::cmdl::ParameterList;
+
+template <typename T>
+using NestedList = ParameterList<ParameterList<T>>;
+template <typename T>
+using Lists = ConnectorResultsContainer::Lists<T>;
+
+// Keys stand in a column at least this wide, as in every section of a project file.
+constexpr std::uint64_t minKeyWidth = 30;
+
+// Files from this version on hold the reinforcement inside the building.
+const QVersionNumber firstVersionWithInside(1, 1, 0);
+
+// Connector type texts stand as single tokens: blanks become "_" and back.
+NestedList<std::string> toParameterList(const Lists<QString>& texts)
+{
+    NestedList<std::string> tokens;
+    for (const auto& inner : texts) {
+        auto& list = tokens.values.emplace_back();
+        for (QString text : inner)
+            list.values.push_back(text.replace(QLatin1Char(' '), QLatin1Char('_')).toStdString());
+    }
+    return tokens;
+}
+
+Lists<QString> fromParameterList(const NestedList<std::string>& tokens)
+{
+    Lists<QString> texts;
+    for (const auto& inner : tokens.values) {
+        auto& list = texts.emplace_back();
+        for (const std::string& token : inner.values)
+            list.push_back(QString::fromStdString(token).replace(QLatin1Char('_'), QLatin1Char(' ')));
+    }
+    return texts;
+}
+
+NestedList<FiniteNumber> finiteLists(const Lists<double>& numbers)
+{
+    NestedList<FiniteNumber> lists;
+    for (const auto& inner : numbers) {
+        auto& list = lists.values.emplace_back();
+        for (const double value : inner)
+            list.values.push_back({value});
+    }
+    return lists;
+}
+
+Lists<double> numbersOf(const NestedList<FiniteNumber>& lists)
+{
+    Lists<double> numbers;
+    for (const auto& inner : lists.values) {
+        auto& list = numbers.emplace_back();
+        for (const FiniteNumber& number : inner.values)
+            list.push_back(number.value);
+    }
+    return numbers;
+}
+
+double finiteOrZero(double value)
+{
+    return std::isfinite(value) ? value : 0.0;
+}
+
+std::vector<double> finiteValues(std::vector<double> values)
+{
+    std::transform(values.begin(), values.end(), values.begin(), finiteOrZero);
+    return values;
+}
+
+bool allFinite(std::initializer_list<double> values)
+{
+    return std::all_of(values.begin(), values.end(), [](double value) { return std::isfinite(value); });
+}
+
+// Boundary k of target takes the list of boundary k of source, for every
+// boundary that source holds.
+template <typename T>
+void replaceLeading(Lists<T>& target, Lists<T> source)
+{
+    std::move(source.begin(), source.end(), target.begin());
+}
+
+template <typename... T>
+void resizeAll(std::size_t size, T&... lists)
+{
+    (lists.resize(size), ...);
+}
+
+[[noreturn]] void throwOutOfRange()
+{
+    throw std::out_of_range("invalid vector subscript");
+}
+
+void logRibs(std::ostream& log, double ribFactor, const IntervalRibs& ribs, int boundaries)
+{
+    const double perRib = ribs.needed > 0 ? ribFactor / ribs.needed : 0.0;
+    log << "factor=" << ribFactor << ", nr=" << ribs.needed << ", capacity=" << perRib << ", size=" << boundaries;
+    if (ribs.kind == IntervalRibs::Kind::Full)
+        log << ", full: ";
+    else if (ribs.kind == IntervalRibs::Kind::Half)
+        log << ", half: ";
+}
+
+} // namespace
+
+struct ConnectorResultsContainer::Section
+{
+    int numBoundaries = 0;
+    NestedList<int> ribNumbers;
+    NestedList<int> failed;
+    NestedList<FiniteNumber> capacities;
+    NestedList<FiniteNumber> maxMomentsPerRib;
+    NestedList<FiniteNumber> maxForcesPerRib;
+    NestedList<FiniteNumber> moments;
+    NestedList<FiniteNumber> forces;
+    NestedList<FiniteNumber> reinforcement;
+    NestedList<FiniteNumber> reinforcementInside;
+    NestedList<std::string> connTypes;
+    NestedList<std::string> bent;
+    NestedList<int> selectedRibNumbers;
+
+    static Section of(const ConnectorResultsContainer& results)
+    {
+        return {results.numBoundaries(), NestedList<int>(results.m_ribNumbers), NestedList<int>(results.m_failed),
+            finiteLists(results.m_capacities), finiteLists(results.m_maxMomentsPerRib),
+            finiteLists(results.m_maxForcesPerRib), finiteLists(results.m_moments), finiteLists(results.m_forces),
+            finiteLists(results.m_reinforcement), finiteLists(results.m_reinforcementInside),
+            toParameterList(results.m_types), toParameterList(results.m_bent),
+            NestedList<int>(results.m_selectedRibNumbers)};
+    }
+
+    // Calls bind(key, &value) for every key of the section.
+    template <typename Bind>
+    void bindKeys(const std::string& suffix, bool withInside, Bind bind)
+    {
+        bind("numBoundaries" + suffix, &numBoundaries);
+        bind("ribNumbers" + suffix, &ribNumbers);
+        bind("failed" + suffix, &failed);
+        bind("capacities" + suffix, &capacities);
+        bind("maxMomentsPerRib" + suffix, &maxMomentsPerRib);
+        bind("maxForcesPerRib" + suffix, &maxForcesPerRib);
+        bind("moments" + suffix, &moments);
+        bind("forces" + suffix, &forces);
+        bind("reinforcement" + suffix, &reinforcement);
+        if (withInside)
+            bind("reinforcementInside" + suffix, &reinforcementInside);
+        bind("connTypes" + suffix, &connTypes);
+        bind("bent" + suffix, &bent);
+        bind("selectedRibNumbers" + suffix, &selectedRibNumbers);
+    }
+
+    // The writer gives every list one inner list per boundary and, on each
+    // boundary, every number list as many entries as rib numbers. A read
+    // section may hold fewer boundaries than its count, but all lists the
+    // same number, and on each of those boundaries the number lists must
+    // agree; the count itself must be one a list could hold.
+    bool fits() const
+    {
+        const std::size_t lists = ribNumbers.values.size();
+        if (numBoundaries < 0 || std::size_t(numBoundaries) > ParameterList<int>::maxElements
+            || lists > std::size_t(numBoundaries))
+            return false;
+        const auto boundaries = [lists](const auto&... list) { return ((list.values.size() == lists) && ...); };
+        if (!boundaries(failed, capacities, maxMomentsPerRib, maxForcesPerRib, moments, forces, reinforcement,
+                reinforcementInside, connTypes, bent, selectedRibNumbers))
+            return false;
+        for (std::size_t k = 0; k < lists; ++k) {
+            const std::size_t intervals = ribNumbers.values[k].values.size();
+            const auto agree = [k, intervals](const auto&... list) {
+                return ((list.values[k].values.size() == intervals) && ...);
+            };
+            if (!agree(capacities, maxMomentsPerRib, maxForcesPerRib, moments, forces, reinforcement,
+                    reinforcementInside))
+                return false;
+        }
+        return true;
+    }
+
+    void applyTo(ConnectorResultsContainer& results) const
+    {
+        results.setNumBoundaries(numBoundaries);
+        replaceLeading(results.m_ribNumbers, nestedValues(ribNumbers));
+        replaceLeading(results.m_capacities, numbersOf(capacities));
+        replaceLeading(results.m_maxMomentsPerRib, numbersOf(maxMomentsPerRib));
+        replaceLeading(results.m_maxForcesPerRib, numbersOf(maxForcesPerRib));
+        replaceLeading(results.m_failed, nestedValues(failed));
+        replaceLeading(results.m_moments, numbersOf(moments));
+        replaceLeading(results.m_forces, numbersOf(forces));
+        replaceLeading(results.m_reinforcement, numbersOf(reinforcement));
+        replaceLeading(results.m_types, fromParameterList(connTypes));
+        replaceLeading(results.m_bent, fromParameterList(bent));
+        replaceLeading(results.m_selectedRibNumbers, nestedValues(selectedRibNumbers));
+        replaceLeading(results.m_reinforcementInside, numbersOf(reinforcementInside));
+    }
+};
+
+ConnectorResultsContainer::ConnectorResultsContainer(QObject* parent)
+    : QObject(parent)
+{
+}
+
+int ConnectorResultsContainer::numBoundaries() const
+{
+    return static_cast<int>(m_ribNumbers.size());
+}
+
+void ConnectorResultsContainer::setNumBoundaries(int count)
+{
+    const int before = numBoundaries();
+    const auto size = static_cast<std::size_t>(std::max(count, 0));
+    resizeAll(size, m_ribNumbers, m_capacities, m_maxMomentsPerRib, m_maxForcesPerRib, m_moments, m_forces,
+        m_reinforcement, m_reinforcementInside);
+    m_failed.assign(size, {});
+    m_types.assign(size, {});
+    m_bent.assign(size, {});
+    m_selectedRibNumbers.assign(size, {});
+    if (numBoundaries() != before)
+        emit numBoundariesChanged(numBoundaries());
+}
+
+void ConnectorResultsContainer::setIsRVF(bool value)
+{
+    if (value == m_isRVF)
+        return;
+    m_isRVF = value;
+    emit isRVFChanged(value);
+}
+
+void ConnectorResultsContainer::checkBoundary(unsigned b) const
+{
+    if (b >= m_ribNumbers.size())
+        throwOutOfRange();
+}
+
+void ConnectorResultsContainer::checkInterval(unsigned b, unsigned i) const
+{
+    checkBoundary(b);
+    if (i >= m_ribNumbers[b].size() || i >= m_capacities[b].size())
+        throwOutOfRange();
+}
+
+void ConnectorResultsContainer::resizeIntervals(unsigned b, std::size_t n)
+{
+    checkBoundary(b);
+    resizeAll(n, m_maxMomentsPerRib[b], m_maxForcesPerRib[b], m_moments[b], m_forces[b], m_reinforcement[b],
+        m_reinforcementInside[b]);
+}
+
+double ConnectorResultsContainer::setResult(unsigned b, unsigned i, double length, double ribFactor,
+    double maxMomentPerRib, double maxForcePerRib, double moment, double force, double reinforcement,
+    double reinforcementInside, const ConnectorSettings* settings, std::ostream& log)
+{
+    checkInterval(b, i);
+    if (!settings)
+        throw std::invalid_argument("no connector settings");
+    if (!allFinite({moment, force, reinforcement, reinforcementInside}))
+        throw std::invalid_argument("result not finite");
+    const IntervalRibs ribs(ribFactor, length, *settings);
+
+    logRibs(log, ribFactor, ribs, numBoundaries());
+    m_selectedRibNumbers[b].clear();
+    m_types[b].clear();
+    m_bent[b].clear();
+    resizeIntervals(b, m_ribNumbers[b].size());
+    m_reinforcement[b][i] = reinforcement;
+    m_reinforcementInside[b][i] = reinforcementInside;
+    m_moments[b][i] = moment;
+    m_forces[b][i] = force;
+    m_maxMomentsPerRib[b][i] = finiteOrZero(maxMomentPerRib);
+    m_maxForcesPerRib[b][i] = finiteOrZero(maxForcePerRib);
+    m_capacities[b][i] = ribs.capacity;
+    m_ribNumbers[b][i] = ribs.ribs;
+
+    if (ribs.failed) {
+        m_failed[b].push_back(static_cast<int>(i));
+        log << "failed[" << b << "]=";
+        for (const int index : m_failed[b])
+            log << index << ' ';
+    } else {
+        log << "ribNumbers=" << ribs.ribs << ", capacities=" << ribs.capacity;
+    }
+    return m_capacities[b][i];
+}
+
+// The section: three comment lines around the title, the title line ending
+// in a blank and the key suffix ("F" for the RVF container, else nothing),
+// then the thirteen keys, each with the suffix, in byte order.
+void ConnectorResultsContainer::writeSection(std::ostream& out) const
+{
+    const std::string suffix = m_isRVF ? "F" : "";
+    out << "#  \n# " << tr("Ergebnisse").toStdString() << ' ' << suffix << "\n#  \n";
+    Section section = Section::of(*this);
+    mrbase::io::cmdl::Properties keys;
+    section.bindKeys(suffix, true, [&keys](const std::string& key, auto* value) { keys.add(key, value); });
+    keys.write(out, minKeyWidth);
+}
+
+// reinforcementInside is read from files of version 1.1.0 on; earlier files
+// take the reinforcement outside for it.
+bool ConnectorResultsContainer::readSection(std::istream& in, const QVersionNumber& fileVersion)
+{
+    const bool withInside = fileVersion >= firstVersionWithInside;
+    Section section;
+    SectionReader reader("ConnectorResultsContainer", "Failure to read: ");
+    section.bindKeys(m_isRVF ? "F" : "", withInside,
+        [&reader](const std::string& key, auto* value) { reader.bind(key, value); });
+    if (!reader.readAll(in))
+        return false;
+    if (!withInside)
+        section.reinforcementInside = section.reinforcement;
+    if (!section.fits()) {
+        reader.reportFailure();
+        return false;
+    }
+    section.applyTo(*this);
+    return true;
+}
+
+template <typename T, typename Convert>
+QVariant ConnectorResultsContainer::get(const Lists<T>& lists, uint b, Convert convert) const
+{
+    return catchForQml(this, QVariant(QVariantList()), [&] {
+        checkBoundary(b);
+        return convert(lists[b]);
+    });
+}
+
+template <typename T, typename Convert>
+void ConnectorResultsContainer::set(Lists<T>& lists, uint b, const QVariant& tmp, Convert convert)
+{
+    catchForQml(this, [&] {
+        checkBoundary(b);
+        lists[b] = convert(tmp);
+    });
+}
+
+QVariant ConnectorResultsContainer::getRibNumbers(uint b) const
+{
+    return get(m_ribNumbers, b, intsToVariant);
+}
+
+QVariant ConnectorResultsContainer::getCapacities(uint b) const
+{
+    return get(m_capacities, b, doublesToVariant);
+}
+
+QVariant ConnectorResultsContainer::getMaxMomentsPerRib(uint b) const
+{
+    return get(m_maxMomentsPerRib, b, doublesToVariant);
+}
+
+QVariant ConnectorResultsContainer::getMaxForcesPerRib(uint b) const
+{
+    return get(m_maxForcesPerRib, b, doublesToVariant);
+}
+
+QVariant ConnectorResultsContainer::getMoments(uint b) const
+{
+    return get(m_moments, b, doublesToVariant);
+}
+
+QVariant ConnectorResultsContainer::getForces(uint b) const
+{
+    return get(m_forces, b, doublesToVariant);
+}
+
+QVariant ConnectorResultsContainer::getFailed(uint b) const
+{
+    return get(m_failed, b, intsToVariant);
+}
+
+QVariant ConnectorResultsContainer::getReinforcement(uint b) const
+{
+    return get(m_reinforcement, b, doublesToVariant);
+}
+
+QVariant ConnectorResultsContainer::getReinforcementInside(uint b) const
+{
+    return get(m_reinforcementInside, b, doublesToVariant);
+}
+
+QVariant ConnectorResultsContainer::getTypes(uint b) const
+{
+    return get(m_types, b, stringsToVariant);
+}
+
+QVariant ConnectorResultsContainer::getBent(uint b) const
+{
+    return get(m_bent, b, stringsToVariant);
+}
+
+QVariant ConnectorResultsContainer::getSelectedRibNumbers(uint b) const
+{
+    return get(m_selectedRibNumbers, b, intsToVariant);
+}
+
+QString ConnectorResultsContainer::debug() const
+{
+    std::ostringstream text;
+    writeSection(text);
+    return QString::fromStdString(text.str());
+}
+
+void ConnectorResultsContainer::clear(uint b)
+{
+    catchForQml(this, [&] {
+        checkBoundary(b);
+        m_failed[b].clear();
+        qDebug() << "ConnectorResultsContainer::clear will get deprecated";
+    });
+}
+
+bool ConnectorResultsContainer::hasResults() const
+{
+    return std::any_of(m_ribNumbers.begin(), m_ribNumbers.end(), [](const auto& ribs) { return !ribs.empty(); });
+}
+
+bool ConnectorResultsContainer::checkResults() const
+{
+    for (std::size_t b = 0; b < m_ribNumbers.size(); ++b) {
+        for (const auto* numbers : {&m_capacities, &m_maxMomentsPerRib, &m_maxForcesPerRib, &m_moments, &m_forces,
+                 &m_reinforcement, &m_reinforcementInside}) {
+            if ((*numbers)[b].size() != m_ribNumbers[b].size())
+                return false;
+        }
+    }
+    return true;
+}
+
+bool ConnectorResultsContainer::hasFailed() const
+{
+    return std::any_of(m_failed.begin(), m_failed.end(), [](const auto& failed) { return !failed.empty(); });
+}
+
+bool ConnectorResultsContainer::hasFailed(uint bdr) const
+{
+    return catchForQml(this, false, [&] {
+        checkBoundary(bdr);
+        return !m_failed[bdr].empty();
+    });
+}
+
+void ConnectorResultsContainer::clearFailed()
+{
+    m_failed.assign(m_ribNumbers.size(), {});
+}
+
+void ConnectorResultsContainer::setRibNumbers(uint b, QVariant tmp)
+{
+    catchForQml(this, [&] {
+        std::vector<int> ribs = variantToInts(tmp);
+        resizeIntervals(b, ribs.size());
+        m_ribNumbers[b] = std::move(ribs);
+    });
+}
+
+void ConnectorResultsContainer::setCapacities(uint b, QVariant tmp)
+{
+    set(m_capacities, b, tmp, [](const QVariant& list) { return finiteValues(variantToDoubles(list)); });
+}
+
+void ConnectorResultsContainer::setTypes(uint b, QVariant tmp)
+{
+    set(m_types, b, tmp, variantToStrings);
+}
+
+void ConnectorResultsContainer::setBent(uint b, QVariant tmp)
+{
+    set(m_bent, b, tmp, variantToStrings);
+}
+
+void ConnectorResultsContainer::setSelectedRibNumbers(uint b, QVariant tmp)
+{
+    set(m_selectedRibNumbers, b, tmp, variantToInts);
+}
+
+} // namespace zeb::interface

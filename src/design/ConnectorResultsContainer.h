@@ -1,0 +1,163 @@
+#ifndef QUARIX_DESIGN_CONNECTORRESULTSCONTAINER_H
+#define QUARIX_DESIGN_CONNECTORRESULTSCONTAINER_H
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QVersionNumber>
+
+#include <cstddef>
+#include <istream>
+#include <ostream>
+#include <vector>
+
+namespace zeb::interface {
+
+class ConnectorSettings;
+
+// The design results of one connector variant for every boundary and every
+// connector interval of a balcony page. Each page holds two: the default
+// container and the one of the RVF connector (isRVF), whose section keys end
+// in "F" so that both sections stand in one project file.
+//
+// Per boundary b, ribNumbers[b] and capacities[b] carry one entry per
+// connector interval (free, blocked and corner intervals included); the six
+// per-interval numbers (resistances per rib, moment, force, reinforcement
+// outside and inside) follow the length of ribNumbers[b]. failed[b] lists the
+// indices of the intervals for which no connector fits, in the order in which
+// they failed. types, bent and selectedRibNumbers hold the user's choices per
+// interval. Every stored number is finite.
+//
+// A boundary index must be below numBoundaries and an interval index below
+// the lengths of ribNumbers[b] and capacities[b]. The C++ members raise
+// std::out_of_range otherwise; the QML slots and invokables raise a
+// JavaScript Error "invalid vector subscript" instead and change nothing.
+class ConnectorResultsContainer : public QObject
+{
+    Q_OBJECT
+    // Read: the number of boundaries. Write: see setNumBoundaries.
+    Q_PROPERTY(int numBoundaries READ numBoundaries WRITE setNumBoundaries NOTIFY numBoundariesChanged)
+    Q_PROPERTY(bool isRVF READ isRVF WRITE setIsRVF NOTIFY isRVFChanged)
+
+public:
+    template <typename T>
+    using Lists = std::vector<std::vector<T>>;
+
+    explicit ConnectorResultsContainer(QObject* parent = nullptr);
+
+    int numBoundaries() const;
+    // Resizes every list to count boundaries (a negative count counts as 0):
+    // the numeric lists of the remaining boundaries stay, new boundaries are
+    // empty. Every write, also one of the current count, empties failed,
+    // types, bent and selectedRibNumbers. Emits numBoundariesChanged when the
+    // count changes.
+    void setNumBoundaries(int count);
+
+    bool isRVF() const { return m_isRVF; }
+    void setIsRVF(bool value);
+
+    // Sizes the six per-interval number lists of boundary b to n entries;
+    // existing values stay, new ones are 0.
+    void resizeIntervals(unsigned b, std::size_t n);
+
+    // Stores the design of interval i of boundary b and returns its capacity
+    // (utilisation, 1.0 = 100 %). length is the interval length (m),
+    // ribFactor the required number of ribs as a real number (at least 0),
+    // the resistances per rib and the design moment and force are SI, the
+    // reinforcement areas as the caller delivers them; log is the calculation
+    // log, left without a line end.
+    //
+    // The rib number follows the interval's length class: a full element
+    // (settings->isFull) takes at least 2 ribs and fails beyond 10, a half
+    // element twice the ribs needed and fails beyond 5 needed, any other
+    // length one rib per 100 mm and fails when it needs more. A failed
+    // interval is listed in failed[b] and its values are stored all the same.
+    // A new result discards the choices (types, bent, selectedRibNumbers) of
+    // boundary b. A zero rib factor gives the capacity 0.
+    //
+    // A resistance per rib that is not finite (the load has no component in
+    // that direction, so its rib factor was 0) is stored as 0. Any other
+    // argument that is not finite, a negative or too large rib factor or
+    // length, and a missing settings object raise std::invalid_argument;
+    // nothing is stored or logged then.
+    double setResult(unsigned b, unsigned i, double length, double ribFactor, double maxMomentPerRib,
+        double maxForcePerRib, double moment, double force, double reinforcement, double reinforcementInside,
+        const ConnectorSettings* settings, std::ostream& log);
+
+    // Appends the results section: three comment lines around the title
+    // "Ergebnisse", then the thirteen keys, which end in "F" in the section of
+    // the RVF container.
+    void writeSection(std::ostream& out) const;
+    // Reads the results section of a whole project text. False, with the
+    // container unchanged, for a missing key, an unreadable value or lists
+    // that do not fit each other.
+    bool readSection(std::istream& in, const QVersionNumber& fileVersion);
+
+    // The per-interval values of boundary b as lists for QML.
+    Q_INVOKABLE QVariant getRibNumbers(uint b) const;
+    Q_INVOKABLE QVariant getCapacities(uint b) const;
+    Q_INVOKABLE QVariant getMaxMomentsPerRib(uint b) const;
+    Q_INVOKABLE QVariant getMaxForcesPerRib(uint b) const;
+    Q_INVOKABLE QVariant getMoments(uint b) const;
+    Q_INVOKABLE QVariant getForces(uint b) const;
+    Q_INVOKABLE QVariant getFailed(uint b) const;
+    Q_INVOKABLE QVariant getReinforcement(uint b) const;
+    Q_INVOKABLE QVariant getReinforcementInside(uint b) const;
+    Q_INVOKABLE QVariant getTypes(uint b) const;
+    Q_INVOKABLE QVariant getBent(uint b) const;
+    Q_INVOKABLE QVariant getSelectedRibNumbers(uint b) const;
+
+signals:
+    void numBoundariesChanged(int val);
+    void isRVFChanged(bool val);
+
+public slots:
+    // The section text exactly as a project file holds it.
+    QString debug() const;
+    // Empties failed[b].
+    void clear(uint b);
+    // At least one boundary has rib numbers.
+    bool hasResults() const;
+    // Every boundary's per-interval numbers have as many entries as its rib
+    // numbers (failed and the choices are not checked).
+    bool checkResults() const;
+    bool hasFailed() const;
+    bool hasFailed(uint bdr) const;
+    void clearFailed();
+    // Stores the rib numbers of boundary b and sizes its per-interval numbers to them.
+    void setRibNumbers(uint b, QVariant tmp);
+    // Stores the capacities of boundary b; a value that is not finite becomes 0.
+    void setCapacities(uint b, QVariant tmp);
+    void setTypes(uint b, QVariant tmp);
+    void setBent(uint b, QVariant tmp);
+    void setSelectedRibNumbers(uint b, QVariant tmp);
+
+private:
+    // The section's values, as written or as read before they are applied.
+    struct Section;
+
+    template <typename T, typename Convert>
+    QVariant get(const Lists<T>& lists, uint b, Convert convert) const;
+    template <typename T, typename Convert>
+    void set(Lists<T>& lists, uint b, const QVariant& tmp, Convert convert);
+    void checkBoundary(unsigned b) const;
+    void checkInterval(unsigned b, unsigned i) const;
+
+    bool m_isRVF = false;
+    Lists<int> m_ribNumbers;
+    Lists<double> m_capacities;
+    Lists<int> m_failed;
+    Lists<double> m_maxMomentsPerRib;
+    Lists<double> m_maxForcesPerRib;
+    Lists<double> m_moments;
+    Lists<double> m_forces;
+    Lists<double> m_reinforcement;
+    Lists<double> m_reinforcementInside;
+    Lists<QString> m_types;
+    Lists<QString> m_bent;
+    Lists<int> m_selectedRibNumbers;
+};
+
+} // namespace zeb::interface
+
+#endif

@@ -1,0 +1,351 @@
+#include "design/ConnectorResultsContainer.h"
+
+#include "model/ConnectorIntervalsContainer.h"
+#include "model/ConnectorSettings.h"
+#include "model/SupportReactions.h"
+
+#include "GoldenFile.h"
+#include "paramformat/CerrCapture.h"
+#include "projectfile/SectionStreams.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using zeb::interface::ConnectorIntervalsContainer;
+using zeb::interface::ConnectorResultsContainer;
+using zeb::interface::ConnectorSettings;
+using zeb::interface::SupportReactions;
+
+namespace {
+
+const std::string goldenDir = QUARIX_DESIGN_GOLDEN_DIR;
+
+// Two boundaries: the first with a failed full element, a half element and an
+// unloaded one, each with the user's choices; the second without intervals.
+// The RVF variant gets other rib factors, as the calculation gives it.
+void fill(ConnectorResultsContainer& results, double factorScale)
+{
+    const ConnectorSettings settings;
+    std::ostringstream log;
+    results.setNumBoundaries(2);
+    results.setRibNumbers(0, QVariantList{0, 0, 0});
+    results.setCapacities(0, QVariantList{0, 0, 0});
+    results.setResult(0, 0, 1.0, 10.5 * factorScale, 8750.5, 31250.25, 91880.0, -67500.0, 4.25, 3.125, &settings, log);
+    results.setResult(0, 1, 0.5, 2.5 * factorScale, 1.0 / 3.0, 1.5e6, -1234.5, 1e-7, 0.0, 0.5, &settings, log);
+    results.setResult(0, 2, 0.3, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, &settings, log);
+    results.setTypes(0, QVariantList{"RV M 120", "RV F", "X"});
+    results.setBent(0, QVariantList{"G", "E", "X"});
+    results.setSelectedRibNumbers(0, QVariantList{0, 2, -1});
+}
+
+std::string whole(const ConnectorResultsContainer& results, const ConnectorResultsContainer& resultsRVF)
+{
+    return sectionOf(results) + sectionOf(resultsRVF);
+}
+
+class ResultsSection : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        rvf.setIsRVF(true);
+        fill(results, 1.0);
+        fill(rvf, 0.5);
+    }
+
+    ConnectorResultsContainer results;
+    ConnectorResultsContainer rvf;
+};
+
+// The whole-number and text lists of the container as QML reads them; the
+// numbers with a fraction travel with six significant digits.
+QVariantList exactContents(const ConnectorResultsContainer& results)
+{
+    QVariantList all{results.numBoundaries()};
+    for (int b = 0; b < results.numBoundaries(); ++b) {
+        all << results.getRibNumbers(b) << results.getFailed(b) << results.getTypes(b) << results.getBent(b)
+            << results.getSelectedRibNumbers(b);
+    }
+    return all;
+}
+
+bool startsWith(const std::string& text, const std::string& start)
+{
+    return text.rfind(start, 0) == 0;
+}
+
+} // namespace
+
+// German title without a translator; the default title line ends in a blank.
+TEST_F(ResultsSection, BothVariantsGolden)
+{
+    quarix::test::expectGolden(goldenDir + "/resultsSections.txt", whole(results, rvf));
+    EXPECT_EQ(results.debug().toStdString(), sectionOf(results));
+}
+
+// Both sections stand in one project text among the others and each reads its own keys.
+TEST_F(ResultsSection, BothVariantsRoundTripFromOneProjectText)
+{
+    ConnectorIntervalsContainer intervals;
+    intervals.setNumBoundaries(2);
+    SupportReactions reactions;
+    reactions.setNumBoundaries(2);
+    const std::string text = sectionOf(intervals) + sectionOf(reactions) + whole(results, rvf);
+
+    ConnectorResultsContainer readBack;
+    ConnectorResultsContainer readBackRVF;
+    readBackRVF.setIsRVF(true);
+    ASSERT_TRUE(readFrom(readBack, text));
+    ASSERT_TRUE(readFrom(readBackRVF, text));
+    EXPECT_EQ(exactContents(readBack), exactContents(results));
+    EXPECT_EQ(exactContents(readBackRVF), exactContents(rvf));
+    EXPECT_NE(exactContents(readBack), exactContents(readBackRVF));
+    EXPECT_TRUE(readBack.hasResults() && readBack.checkResults());
+    EXPECT_EQ(whole(readBack, readBackRVF), whole(results, rvf));
+}
+
+TEST(ResultsSectionEmpty, ContainerWithoutBoundariesRoundTrips)
+{
+    ConnectorResultsContainer empty;
+    const std::string text = sectionOf(empty);
+    EXPECT_TRUE(startsWith(text, "#  \n# Ergebnisse \n#  \nbent ")) << text;
+    EXPECT_NE(text.find(keyLine("numBoundaries", "0")), std::string::npos);
+    EXPECT_NE(text.find(keyLine("connTypes", "{ }")), std::string::npos);
+
+    ConnectorResultsContainer readBack;
+    readBack.setNumBoundaries(3);
+    ASSERT_TRUE(readFrom(readBack, text));
+    EXPECT_EQ(readBack.numBoundaries(), 0);
+}
+
+namespace {
+
+struct TextCase
+{
+    QVariantList written;
+    std::string token;
+    QVariantList read;
+};
+
+class TypeTexts : public testing::TestWithParam<TextCase>
+{
+};
+
+} // namespace
+
+// Blanks and "_" both come back as blanks; an empty text is lost.
+TEST_P(TypeTexts, StandAsTokens)
+{
+    ConnectorResultsContainer results;
+    results.setNumBoundaries(1);
+    results.setTypes(0, GetParam().written);
+    results.setBent(0, GetParam().written);
+    const std::string text = sectionOf(results);
+    EXPECT_NE(text.find(keyLine("connTypes", GetParam().token)), std::string::npos) << text;
+
+    ConnectorResultsContainer readBack;
+    ASSERT_TRUE(readFrom(readBack, text));
+    EXPECT_EQ(readBack.getTypes(0).toList(), GetParam().read);
+    EXPECT_EQ(readBack.getBent(0).toList(), GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TypeTexts,
+    testing::Values(TextCase{{"RV M 120"}, "{ { RV_M_120 } }", {"RV M 120"}},
+        TextCase{{"RV_F"}, "{ { RV_F } }", {"RV F"}},
+        TextCase{{"A", "", "B"}, "{ { A  B } }", {"A", "B"}},
+        TextCase{{QString::fromUtf8("Gebogen ä")}, "{ { Gebogen_ä } }", {QString::fromUtf8("Gebogen ä")}}));
+
+namespace {
+
+// One boundary with one interval, every key present.
+std::string oneInterval(const std::string& suffix, bool withInside)
+{
+    std::string text = "bent" + suffix + " { { G } }\n"
+        + "capacities" + suffix + " { { 0.5 } }\n"
+        + "connTypes" + suffix + " { { A } }\n"
+        + "failed" + suffix + " { { } }\n"
+        + "forces" + suffix + " { { 100 } }\n"
+        + "maxForcesPerRib" + suffix + " { { 200 } }\n"
+        + "maxMomentsPerRib" + suffix + " { { 300 } }\n"
+        + "moments" + suffix + " { { 400 } }\n"
+        + "numBoundaries" + suffix + " 1\n"
+        + "reinforcement" + suffix + " { { 5 } }\n"
+        + "ribNumbers" + suffix + " { { 2 } }\n"
+        + "selectedRibNumbers" + suffix + " { { 1 } }\n";
+    if (withInside)
+        text += "reinforcementInside" + suffix + " { { 7 } }\n";
+    return text;
+}
+
+} // namespace
+
+TEST(ResultsSectionVersions, OldFilesTakeTheReinforcementOutsideForInside)
+{
+    for (const auto& version : {QVersionNumber(1, 0, 0), QVersionNumber(1, 0, 9), QVersionNumber(1, 1)}) {
+        ConnectorResultsContainer results;
+        ASSERT_TRUE(readFrom(results, oneInterval("", true), version)) << version.toString().toStdString();
+        EXPECT_EQ(results.getReinforcementInside(0).toList(), QVariantList{5.0});
+        ASSERT_TRUE(readFrom(results, oneInterval("", false), version));
+    }
+    ConnectorResultsContainer results;
+    ASSERT_TRUE(readFrom(results, oneInterval("", true), QVersionNumber(1, 1, 0)));
+    EXPECT_EQ(results.getReinforcementInside(0).toList(), QVariantList{7.0});
+}
+
+TEST(ResultsSectionVersions, CurrentFileNeedsTheReinforcementInsideOfEachSection)
+{
+    const std::string text = oneInterval("", true) + oneInterval("F", false);
+    ConnectorResultsContainer results;
+    ConnectorResultsContainer rvf;
+    rvf.setIsRVF(true);
+    const CerrCapture errors;
+    EXPECT_TRUE(readFrom(results, text));
+    EXPECT_FALSE(readFrom(rvf, text));
+    EXPECT_EQ(errors.text(), "Failure to read: \n");
+    EXPECT_EQ(rvf.numBoundaries(), 0);
+    EXPECT_TRUE(readFrom(rvf, text, QVersionNumber(1, 0, 0)));
+}
+
+// The count may exceed the lists: the numbers of the boundaries beyond stay,
+// their choices and failed lists are emptied by the new count.
+TEST(ResultsSectionRead, FewerBoundariesThanTheCountKeepTheRest)
+{
+    ConnectorResultsContainer results;
+    ConnectorSettings settings;
+    std::ostringstream log;
+    results.setNumBoundaries(3);
+    results.setRibNumbers(2, QVariantList{0});
+    results.setCapacities(2, QVariantList{0});
+    results.setResult(2, 0, 1.0, 11.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, &settings, log);
+    results.setTypes(2, QVariantList{"A"});
+
+    std::string text = oneInterval("", true);
+    text.replace(text.find("numBoundaries 1"), 15, "numBoundaries 3");
+    ASSERT_TRUE(readFrom(results, text));
+    EXPECT_EQ(results.numBoundaries(), 3);
+    EXPECT_EQ(results.getRibNumbers(0).toList(), QVariantList{2});
+    EXPECT_EQ(results.getRibNumbers(1).toList(), QVariantList());
+    EXPECT_EQ(results.getRibNumbers(2).toList(), QVariantList{11});
+    EXPECT_EQ(results.getTypes(2).toList(), QVariantList());
+    EXPECT_FALSE(results.hasFailed(2));
+}
+
+// Files of earlier versions wrote the per-rib values of unloaded intervals as
+// not-a-number; they read as 0.
+TEST(ResultsSectionRead, NonFiniteTokensReadAsZero)
+{
+    std::string text = oneInterval("", true);
+    text.replace(text.find("{ { 200 } }"), 11, "{ { -nan(ind) } }");
+    text.replace(text.find("{ { 300 } }"), 11, "{ { nan } }");
+    text.replace(text.find("{ { 0.5 } }"), 11, "{ { -inf } }");
+    ConnectorResultsContainer results;
+    ASSERT_TRUE(readFrom(results, text));
+    EXPECT_EQ(results.getMaxForcesPerRib(0).toList(), QVariantList{0.0});
+    EXPECT_EQ(results.getMaxMomentsPerRib(0).toList(), QVariantList{0.0});
+    EXPECT_EQ(results.getCapacities(0).toList(), QVariantList{0.0});
+}
+
+namespace {
+
+struct BrokenCase
+{
+    const char* name;
+    const char* from;
+    const char* to;
+    const char* error; // start of the error output
+};
+
+class BrokenSection : public testing::TestWithParam<BrokenCase>
+{
+};
+
+} // namespace
+
+TEST_P(BrokenSection, FailsAndChangesNothing)
+{
+    const BrokenCase& c = GetParam();
+    std::string text = oneInterval("", true);
+    const auto at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    text.replace(at, std::string(c.from).size(), c.to);
+
+    ConnectorResultsContainer results;
+    ConnectorSettings settings;
+    std::ostringstream log;
+    results.setNumBoundaries(1);
+    results.setRibNumbers(0, QVariantList{0});
+    results.setCapacities(0, QVariantList{0});
+    results.setResult(0, 0, 1.0, 11.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, &settings, log);
+    results.setTypes(0, QVariantList{"B"});
+    const QString before = results.debug();
+
+    const CerrCapture errors;
+    EXPECT_FALSE(readFrom(results, text));
+    EXPECT_EQ(errors.text().rfind(c.error, 0), 0u) << errors.text();
+    EXPECT_EQ(results.debug(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenSection,
+    testing::Values(BrokenCase{"missingKey", "moments { { 400 } }\n", "", "Failure to read: \n"},
+        BrokenCase{"missingCount", "numBoundaries 1\n", "", "Failure to read: \n"},
+        BrokenCase{"unreadableNumber", "{ { 100 } }", "{ { 1OO } }", "ConnectorResultsContainer parsing exception '"},
+        BrokenCase{"unreadableCount", "numBoundaries 1", "numBoundaries x", "ConnectorResultsContainer parsing exception '"},
+        BrokenCase{"unclosedList", "{ { 2 } }", "{ { 2 }", "ConnectorResultsContainer parsing exception '"},
+        BrokenCase{"negativeCount", "numBoundaries 1", "numBoundaries -1", "Failure to read: \n"},
+        BrokenCase{"hugeCount", "numBoundaries 1", "numBoundaries 2000000000", "Failure to read: \n"},
+        BrokenCase{"moreListsThanCount", "numBoundaries 1", "numBoundaries 0", "Failure to read: \n"},
+        BrokenCase{"listOfOtherBoundaryCount", "{ { 400 } }", "{ { 400 } { } }", "Failure to read: \n"},
+        BrokenCase{"choicesOfOtherBoundaryCount", "{ { 1 } }", "{ }", "Failure to read: \n"},
+        BrokenCase{"numbersOfOtherIntervalCount", "{ { 0.5 } }", "{ { 0.5 0.5 } }", "Failure to read: \n"},
+        BrokenCase{"insideOfOtherIntervalCount", "{ { 7 } }", "{ { } }", "Failure to read: \n"}),
+    [](const testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
+
+// The lists of the choices may be shorter than the intervals (an empty type
+// text is lost), and failed lists hold indices, not one entry per interval.
+TEST(ResultsSectionRead, ChoicesAndFailedNeedNotMatchTheIntervals)
+{
+    std::string text = oneInterval("", true);
+    text.replace(text.find("connTypes { { A } }"), 19, "connTypes { { } }");
+    text.replace(text.find("failed { { } }"), 14, "failed { { 0 4 } }");
+    ConnectorResultsContainer results;
+    ASSERT_TRUE(readFrom(results, text));
+    EXPECT_EQ(results.getFailed(0).toList(), (QVariantList{0, 4}));
+    EXPECT_TRUE(results.checkResults());
+}
+
+namespace {
+
+// Translates the title only in the container's own context.
+class TitleTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (QByteArray(context) == "zeb::interface::ConnectorResultsContainer" && QByteArray(sourceText) == "Ergebnisse")
+            return QStringLiteral("Results");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+TEST(ResultsSectionTitle, IsTranslatedInTheContainersContext)
+{
+    static int argc = 1;
+    static char name[] = "design_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) {
+        static QCoreApplication application(argc, argv);
+    }
+    TitleTranslator translator;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    ConnectorResultsContainer rvf;
+    rvf.setIsRVF(true);
+    const std::string text = sectionOf(rvf);
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_TRUE(startsWith(text, "#  \n# Results F\n#  \nbentF ")) << text;
+}
