@@ -8,6 +8,7 @@
 #include "app/User.h"
 #include "design/Connector.h"
 #include "design/ConnectorListModel.h"
+#include "design/ConnectorResultsContainer.h"
 #include "model/BalconyLoad.h"
 #include "model/BalconyType.h"
 #include "model/CalculationParameters.h"
@@ -88,6 +89,7 @@ void registerQmlTypes(QString& log)
     registerType<interface::Material>(names, backend, "Material");
     registerType<interface::LShapedGeometry>(names, backend, "LShapedGeometry");
     registerType<interface::ConnectorSettings>(names, backend, "ConnectorSettings");
+    registerType<interface::ConnectorResultsContainer>(names, backend, "ConnectorResultsContainer");
     registerType<interface::ConnectorListModel>(names, backend, "ConnectorListModel");
     registerType<interface::ConnectorIntervalsContainer>(names, backend, "ConnectorIntervalsContainer");
     registerType<interface::Connector>(names, backend, "Connector");
