@@ -2,6 +2,8 @@
 
 #include "model/ConnectorSettings.h"
 
+#include "MessageCapture.h"
+
 #include <QSignalSpy>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -18,13 +20,6 @@ namespace {
 QVariantList list(const QVariant& value)
 {
     return value.toList();
-}
-
-QStringList g_warnings;
-
-void collect(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    g_warnings.append(message);
 }
 
 // A container of two boundaries, sized as the results component sizes it
@@ -234,20 +229,16 @@ TEST_F(Results, QmlCallsOutsideTheBoundariesChangeNothing)
 {
     chooseOnBoundary(0);
     const QString before = results.debug();
-    g_warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collect);
-    const QVariant ribs = results.getRibNumbers(2);
+    quarix::test::MessageCapture warnings;
+    EXPECT_EQ(list(results.getRibNumbers(2)), QVariantList());
     results.setRibNumbers(2, QVariantList{1});
     results.setCapacities(5, QVariantList{1.0});
     results.setTypes(2, QVariantList{"A"});
-    const bool failed = results.hasFailed(2);
+    EXPECT_FALSE(results.hasFailed(2));
     results.clear(2);
-    qInstallMessageHandler(previous);
 
-    EXPECT_EQ(list(ribs), QVariantList());
-    EXPECT_FALSE(failed);
-    EXPECT_EQ(g_warnings.size(), 6);
-    EXPECT_EQ(g_warnings.filter("invalid vector subscript").size(), g_warnings.size()) << g_warnings.join('\n').toStdString();
+    EXPECT_EQ(warnings.messages().size(), 6);
+    EXPECT_EQ(warnings.messages().filter("invalid vector subscript").size(), 6) << warnings.messages().join('\n').toStdString();
     EXPECT_EQ(results.debug(), before);
 }
 
@@ -255,11 +246,11 @@ TEST_F(Results, ClearEmptiesTheFailedListOfOneBoundary)
 {
     design(0, 0, 1.0, 11.0);
     design(1, 0, 1.0, 11.0);
-    g_warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collect);
-    results.clear(0);
-    qInstallMessageHandler(previous);
+    {
+        const quarix::test::MessageCapture debugOutput;
+        results.clear(0);
+        EXPECT_EQ(debugOutput.messages(), QStringList{"ConnectorResultsContainer::clear will get deprecated"});
+    }
     EXPECT_FALSE(results.hasFailed(0));
     EXPECT_TRUE(results.hasFailed(1));
-    EXPECT_EQ(g_warnings, QStringList{"ConnectorResultsContainer::clear will get deprecated"});
 }

@@ -130,6 +130,11 @@ struct TextCase
     QVariantList read;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os)
+{
+    *os << c.token;
+}
+
 class TypeTexts : public testing::TestWithParam<TextCase>
 {
 };
@@ -180,6 +185,17 @@ std::string oneInterval(const std::string& suffix, bool withInside)
     return text;
 }
 
+// Gives boundary b of results one failed full element and a chosen type.
+void failOneInterval(ConnectorResultsContainer& results, unsigned b)
+{
+    const ConnectorSettings settings;
+    std::ostringstream log;
+    results.setRibNumbers(b, QVariantList{0});
+    results.setCapacities(b, QVariantList{0});
+    results.setResult(b, 0, 1.0, 11.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, &settings, log);
+    results.setTypes(b, QVariantList{"B"});
+}
+
 } // namespace
 
 TEST(ResultsSectionVersions, OldFilesTakeTheReinforcementOutsideForInside)
@@ -214,13 +230,8 @@ TEST(ResultsSectionVersions, CurrentFileNeedsTheReinforcementInsideOfEachSection
 TEST(ResultsSectionRead, FewerBoundariesThanTheCountKeepTheRest)
 {
     ConnectorResultsContainer results;
-    ConnectorSettings settings;
-    std::ostringstream log;
     results.setNumBoundaries(3);
-    results.setRibNumbers(2, QVariantList{0});
-    results.setCapacities(2, QVariantList{0});
-    results.setResult(2, 0, 1.0, 11.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, &settings, log);
-    results.setTypes(2, QVariantList{"A"});
+    failOneInterval(results, 2);
 
     std::string text = oneInterval("", true);
     text.replace(text.find("numBoundaries 1"), 15, "numBoundaries 3");
@@ -258,6 +269,11 @@ struct BrokenCase
     const char* error; // start of the error output
 };
 
+void PrintTo(const BrokenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class BrokenSection : public testing::TestWithParam<BrokenCase>
 {
 };
@@ -273,13 +289,8 @@ TEST_P(BrokenSection, FailsAndChangesNothing)
     text.replace(at, std::string(c.from).size(), c.to);
 
     ConnectorResultsContainer results;
-    ConnectorSettings settings;
-    std::ostringstream log;
     results.setNumBoundaries(1);
-    results.setRibNumbers(0, QVariantList{0});
-    results.setCapacities(0, QVariantList{0});
-    results.setResult(0, 0, 1.0, 11.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, &settings, log);
-    results.setTypes(0, QVariantList{"B"});
+    failOneInterval(results, 0);
     const QString before = results.debug();
 
     const CerrCapture errors;
