@@ -2,6 +2,7 @@
 #include "femlib/CurveDofCoordinates.h"
 #include "femlib/FEBasis.h"
 #include "femlib/LineMass.h"
+#include "PlateDofNodes.h"
 #include "vomra2/grid/ErrorText.h"
 #include "vomra2/grid/SpaceFixture.h"
 
@@ -54,30 +55,6 @@ Sides bottom(int n)
     return sides;
 }
 
-// The node position and component of every plate dof, found through the elements' dof
-// nodes.
-struct DofNode {
-    Eigen::Vector2d position;
-    int component;
-};
-
-std::vector<DofNode> plateDofNodes(const PlateSpace& space)
-{
-    std::vector<DofNode> nodes(static_cast<std::size_t>(space.numDofs()));
-    for (const auto& element : space.elements()) {
-        Eigen::MatrixXd positions;
-        if (mrbase::grid::referenceElementTypeOf(element.type) == mrbase::grid::QUAD)
-            vomra2::fe::quadDofNodes(element, positions);
-        else
-            vomra2::fe::triaDofNodes(element, positions);
-        const auto row = space.row(element);
-        for (std::size_t i = 0; i < row.size(); ++i)
-            nodes[static_cast<std::size_t>(row[i])] = {positions.col(static_cast<Eigen::Index>(i / 3)),
-                                                       static_cast<int>(i % 3)};
-    }
-    return nodes;
-}
-
 // Every row of the coupling holds one 1.0, at the plate dof of the same node (found by
 // position) and component.
 void expectCouplingMatchesNodes(const PlateSpace& space, const PlateBoundary& boundary)
@@ -94,10 +71,10 @@ void expectCouplingMatchesNodes(const PlateSpace& space, const PlateBoundary& bo
     for (int d = 0; d < space.numDofs(); ++d)
         numbers(d) = d;
     const Eigen::VectorXd picked = boundary.coupling().multiply(numbers);
-    const std::vector<DofNode> nodes = plateDofNodes(space);
+    const std::vector<platetest::DofNode> nodes = platetest::plateDofNodes(space);
     const Eigen::VectorXd& xy = boundary.nodeCoordinates();
     for (int r = 0; r < curveDofs; ++r) {
-        const DofNode& node = nodes[static_cast<std::size_t>(picked(r))];
+        const platetest::DofNode& node = nodes[static_cast<std::size_t>(picked(r))];
         const Eigen::Vector2d curvePosition(xy(2 * (r / 3)), xy(2 * (r / 3) + 1));
         EXPECT_EQ(node.component, r % 3) << "curve dof " << r;
         EXPECT_LT((node.position - curvePosition).norm(), 1e-12) << "curve dof " << r;
