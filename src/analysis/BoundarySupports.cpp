@@ -1,7 +1,7 @@
 #include "analysis/BoundarySupports.h"
 
 #include "analysis/FindInterval.h"
-#include "femlib/GeometryMaps.h"
+#include "femlib/LineMeasures.h"
 
 #include <tuple>
 
@@ -83,9 +83,7 @@ const std::vector<SpringPair>& BoundarySupports::springs(unsigned int b) const
 
 unsigned int BoundarySupports::intervalOf(unsigned int b, const Line& line) const
 {
-    const Eigen::Vector2d centre =
-        vomra2::grid::mapLinePoints<1>(line.type(), line.geometry.coordinates(), Eigen::Matrix<double, 1, 1>(0.0));
-    return findInterval(intervalEnds_, centre(axes_[b]), b);
+    return findInterval(intervalEnds_, vomra2::grid::lineCenter(line.geometry)(axes_[b]), b);
 }
 
 Eigen::Vector3d BoundarySupports::springVector(unsigned int b, unsigned int j) const

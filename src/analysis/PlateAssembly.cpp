@@ -1,10 +1,12 @@
 #include "analysis/PlateAssembly.h"
 
 #include "analysis/AnalysisLog.h"
+#include "analysis/RigidBodyModeException.h"
 #include "femlib/ElementStiffness.h"
 #include "femlib/GeometryMaps.h"
 #include "femlib/LoadVectors.h"
 #include "femlib/QuadratureData.h"
+#include "femlib/RigidBodyRows.h"
 #include "femlib/VectorManager.h"
 
 #include <stdexcept>
@@ -96,6 +98,22 @@ Eigen::VectorXd boundaryBedding(const BoundarySupports& supports, unsigned int b
     return bedding;
 }
 
+// The rigid-body rows of boundary b: its curve nodes for every interval with
+// kt > 0, its tangent direction for every interval with kr > 0.
+void addSupportRows(PlateSystem& system, const BoundarySupports& supports, unsigned int b)
+{
+    const Eigen::VectorXd& nodes = supports.boundary(b)->nodeCoordinates();
+    const Eigen::Vector2d tangent = supports.tangentDirection(b);
+    for (const auto& [kt, kr] : supports.springs(b)) {
+        if (kt > 0.0) {
+            system.rigidBodyModes.addPoints(std::vector<double>(nodes.data(), nodes.data() + nodes.size()));
+        }
+        if (kr > 0.0) {
+            system.rigidBodyModes.addDirections({tangent});
+        }
+    }
+}
+
 } // namespace
 
 void assembleBoundarySprings(PlateSystem& system, const BoundarySupports& supports)
@@ -111,6 +129,7 @@ void assembleBoundarySprings(PlateSystem& system, const BoundarySupports& suppor
                 system.bedding(active[static_cast<std::size_t>(d)]) += bedding(d);
             }
         }
+        addSupportRows(system, supports, b);
     }
 }
 
@@ -147,6 +166,15 @@ void assembleColumnSprings(PlateSystem& system, const std::vector<ElementPoint>&
                 }
             }
         }
+        vomra2mr::karvel::plate::rigidBodyRowOfPoint(system.rigidBodyModes, physicalPoint(element, column.local));
+    }
+}
+
+void checkRigidBodyModes(PlateSystem& system)
+{
+    const int modes = system.rigidBodyModes.analyse(1e-8);
+    if (modes > 0) {
+        throw vomra2mr::karvel::shell::RigidBodyModeException(modes);
     }
 }
 
@@ -200,6 +228,7 @@ void assemblePlateSystem(PlateSystem& system, const PlateModel& model, const Bou
     assembleStiffness(system, model.material());
     addSpringDiagonal(system);
     assembleColumnSprings(system, model.columnPoints(), input.columnStiffness);
+    checkRigidBodyModes(system);
     assembleAreaLoads(system, model.material(), input.surfaceLoad, log);
     assembleLineLoads(system, model.edgeLoads());
 }

@@ -21,6 +21,9 @@ namespace zeb::fem {
 // same with kr (3-point Gauss rule per line, springs of the interval holding
 // the line's centre). Throws std::runtime_error "Bedding vector has not the
 // right size" when a boundary's coupling does not fit the plate space.
+// Every interval with kt > 0 adds the points of its boundary's curve nodes,
+// every interval with kr > 0 the boundary's tangent direction to the
+// rigid-body rows.
 void assembleBoundarySprings(PlateSystem& system, const BoundarySupports& supports);
 
 // Adds every element's stiffness at its active dofs, then compresses the
@@ -31,9 +34,15 @@ void assembleStiffness(PlateSystem& system, const vomra2mr::karvel::plate::Mater
 void addSpringDiagonal(PlateSystem& system);
 
 // Adds a consistent point spring kc N_i N_j on the deflections of the
-// column's element for every column point. Throws std::runtime_error
+// column's element for every column point, and the column's position to the
+// rigid-body rows whatever kc is. Throws std::runtime_error
 // "Element number <k> is out of bound" for an element the grid lacks.
 void assembleColumnSprings(PlateSystem& system, const std::vector<ElementPoint>& columns, double kc);
+
+// Counts the rigid-body modes the collected support rows leave (tolerance
+// 1e-8) and throws vomra2mr::karvel::shell::RigidBodyModeException with
+// their number when there are any.
+void checkRigidBodyModes(PlateSystem& system);
 
 // The physical position of a point given in an element's local coordinates.
 Eigen::Vector2d physicalPoint(const PlateSystem& system, const ElementPoint& point);
@@ -51,7 +60,7 @@ void assembleAreaLoads(PlateSystem& system, const vomra2mr::karvel::plate::Mater
 void assembleLineLoads(PlateSystem& system, const std::vector<EdgeLoad>& loads);
 
 // Every step in order: boundary springs, stiffness, spring diagonal, column
-// springs, then the surface load, the dead weight and the line loads.
+// springs, the rigid-body check, then the surface load, the dead weight and the line loads.
 void assemblePlateSystem(PlateSystem& system, const PlateModel& model, const BoundarySupports& supports,
     const AnalysisInput& input, std::ostream& log);
 

@@ -1,6 +1,7 @@
 #ifndef QUARIX_ANALYSIS_PLATESYSTEM_H
 #define QUARIX_ANALYSIS_PLATESYSTEM_H
 
+#include "analysis/RigidBodyModes.h"
 #include "femlib/PlateSpace.h"
 #include "femlib/SparseMatrix.h"
 #include "vomra2/grid/Constraints.h"
@@ -31,6 +32,8 @@ struct PlateSystem
     vomra2mr::karvel::plate::PlateSpace space;
     std::unique_ptr<vomra2addon::fe::Constraints> constraints;
     vomra2addon::fe::DofMap activeMap;
+    // One row per support condition, counted before the solution.
+    vomra2mr::karvel::shell::RigidBodyModes rigidBodyModes;
     // Active x active.
     vomra2mr::la::SparseMatrix matrix;
     // One entry per active dof: right-hand side and lumped spring stiffness.

@@ -1,0 +1,244 @@
+// The plate analysis phase by phase on four slabs: the default rectangular
+// balcony, a 12 m x 3 m loggia at the default mesh size and at 5 cm, and an
+// outer-corner (L-shaped) balcony. Besides the phases (ms per analysis) each
+// case reports the bare sparse LU factorisation and solution of the same
+// matrix, the same matrix by a simplicial LDL^T with AMD ordering, the ratio
+// of the whole analysis to the bare LU, and the peak memory (resident set
+// growth of a process running one analysis, in MiB).
+
+#include "analysis/Analyse.h"
+#include "analysis/BoundaryReactions.h"
+#include "analysis/BoundarySupports.h"
+#include "analysis/PlateAssembly.h"
+#include "analysis/PlateModel.h"
+#include "analysis/PlateSolution.h"
+#include "analysis/PlateSolver.h"
+#include "analysis/PlateSystem.h"
+
+#include <Eigen/SparseCholesky>
+#include <Eigen/SparseLU>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <string>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace zeb::fem {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Matrix = PlateSolver::Matrix;
+
+constexpr double kt = 2.5e8;
+constexpr double kr = 1e7;
+constexpr SpringPair clamped{kt, kr};
+constexpr SpringPair hinged{kt, 0.0};
+
+AnalysisInput common(unsigned int numBoundaries, double h)
+{
+    AnalysisInput input;
+    input.numBoundaries = numBoundaries;
+    input.thickIn = 0.18;
+    input.thickOut = 0.16;
+    input.meshSize = h;
+    input.springs.assign(numBoundaries, {});
+    input.youngsModulus = 3.0e10;
+    input.nu = 0.2;
+    input.density = 1.35 * 2500.0;
+    input.columnStiffness = 4e8;
+    input.surfaceLoad = 7350.0;
+    input.lineLoads.assign(numBoundaries, 0.0);
+    input.lineMoments.assign(numBoundaries, 0.0);
+    return input;
+}
+
+// 2.0 m x 1.0 m, clamped along the building by two 1 m connectors.
+AnalysisInput balcony()
+{
+    AnalysisInput input = common(4, 0.15);
+    input.length1 = 2.0;
+    input.width1 = 1.0;
+    input.intervalLengths = {{1.0, 1.0}, {1.0}, {2.0}, {1.0}};
+    input.springs[0] = {clamped, clamped};
+    input.lineLoads[2] = 1350.0;
+    return input;
+}
+
+// 12 m x 3 m, clamped along the building, hinged on both side walls.
+AnalysisInput loggia(double h)
+{
+    AnalysisInput input = common(4, h);
+    input.length1 = 12.0;
+    input.width1 = 3.0;
+    input.intervalLengths = {std::vector<double>(12, 1.0), {1.0, 1.0, 1.0}, {12.0}, {1.0, 1.0, 1.0}};
+    input.springs[0] = std::vector<SpringPair>(12, clamped);
+    input.springs[1] = std::vector<SpringPair>(3, hinged);
+    input.springs[3] = std::vector<SpringPair>(3, hinged);
+    return input;
+}
+
+// Upper block 3.0 m x 1.5 m along boundary 1, leg 1.5 m x 2.0 m along
+// boundary 0, both clamped; a column under the far corner of the block.
+AnalysisInput lShaped()
+{
+    AnalysisInput input = common(6, 0.15);
+    input.length1 = 1.5;
+    input.length2 = 3.0;
+    input.width1 = 1.5;
+    input.width2 = 2.0;
+    input.intervalLengths = {{1.0, 1.0}, {1.0, 1.0, 1.0}, {1.5}, {4.5}, {3.5}, {1.5}};
+    input.springs[0] = {clamped, clamped};
+    input.springs[1] = {clamped, clamped, clamped};
+    input.cornerColumns = {false, false, false, true, false, false};
+    return input;
+}
+
+struct Lists
+{
+    explicit Lists(std::size_t n)
+        : positions(n), forces(n), moments(n), peakForces(n), peakMoments(n), forceIntegrals(n), momentIntegrals(n)
+    {
+    }
+
+    ReactionLists lists()
+    {
+        return {positions, forces, moments, peakForces, peakMoments, forceIntegrals, momentIntegrals};
+    }
+
+    std::vector<std::vector<double>> positions, forces, moments, peakForces, peakMoments, forceIntegrals,
+        momentIntegrals;
+};
+
+double millisecondsSince(Clock::time_point& start)
+{
+    const Clock::time_point now = Clock::now();
+    const double ms = std::chrono::duration<double, std::milli>(now - start).count();
+    start = now;
+    return ms;
+}
+
+// Peak resident set of a child process running `work`, less that of a child
+// doing nothing, in MiB.
+double peakMemoryMiB(const std::function<void()>& work)
+{
+    const auto peakKiB = [](const std::function<void()>& run) {
+        const pid_t child = fork();
+        if (child == 0) {
+            run();
+            _exit(0);
+        }
+        int status = 0;
+        rusage usage{};
+        wait4(child, &status, 0, &usage);
+        return static_cast<double>(usage.ru_maxrss);
+    };
+    return (peakKiB(work) - peakKiB([] {})) / 1024.0;
+}
+
+class Counters
+{
+public:
+    void add(const std::string& name, double value) { sums_[name] += value; }
+
+    void report(benchmark::State& state) const
+    {
+        const double n = static_cast<double>(state.iterations());
+        for (const auto& [name, sum] : sums_) {
+            state.counters[name] = sum / n;
+        }
+    }
+
+private:
+    std::map<std::string, double> sums_;
+};
+
+// One analysis phase by phase, the same steps analyse() runs.
+void timePhases(const AnalysisInput& input, Counters& counters, Matrix& matrix, Eigen::VectorXd& rhs)
+{
+    std::ostream log(nullptr);
+    Lists results(input.springs.size());
+    auto start = Clock::now();
+    const PlateModel model(input, log);
+    counters.add("1_mesh_ms", millisecondsSince(start));
+    PlateSystem system(model.hybridGrid(), log);
+    const BoundarySupports supports(model.grid(), system.space, input);
+    counters.add("2_setup_ms", millisecondsSince(start));
+    assemblePlateSystem(system, model, supports, input, log);
+    counters.add("3_assembly_ms", millisecondsSince(start));
+    const PlateSolver solver(system.matrix.matrix());
+    counters.add("4_factorise_ms", millisecondsSince(start));
+    storeSolution(system, solver.solve(system.rhs), log);
+    counters.add("5_solve_ms", millisecondsSince(start));
+    ReactionSums sums;
+    evaluateReactions(system, supports, results.lists(), sums, log);
+    logSums(system, model, input.columnStiffness, sums, log);
+    counters.add("6_results_ms", millisecondsSince(start));
+    counters.add("cells", static_cast<double>(model.grid().numElements()));
+    counters.add("dofs", static_cast<double>(system.rhs.size()));
+    matrix = system.matrix.matrix();
+    rhs = system.rhs;
+}
+
+double bareSparseLu(const Matrix& matrix, const Eigen::VectorXd& rhs)
+{
+    auto start = Clock::now();
+    Eigen::SparseLU<Matrix, Eigen::COLAMDOrdering<std::int32_t>> lu;
+    lu.analyzePattern(matrix);
+    lu.factorize(matrix);
+    const Eigen::VectorXd x = lu.solve(rhs);
+    benchmark::DoNotOptimize(x.data());
+    return millisecondsSince(start);
+}
+
+double simplicialLdlt(const Matrix& matrix, const Eigen::VectorXd& rhs)
+{
+    auto start = Clock::now();
+    Eigen::SimplicialLDLT<Matrix, Eigen::Lower, Eigen::AMDOrdering<std::int32_t>> ldlt(matrix);
+    const Eigen::VectorXd x = ldlt.solve(rhs);
+    benchmark::DoNotOptimize(x.data());
+    return millisecondsSince(start);
+}
+
+double wholeAnalysis(const AnalysisInput& input)
+{
+    std::ostream log(nullptr);
+    Lists results(input.springs.size());
+    auto start = Clock::now();
+    analyse(input, results.lists(), log);
+    return millisecondsSince(start);
+}
+
+void BM_PlateAnalysis(benchmark::State& state, const AnalysisInput& input)
+{
+    // The residual line of every solution would drown the table.
+    std::streambuf* const out = std::cout.rdbuf(nullptr);
+    Counters counters;
+    for (auto _ : state) {
+        Matrix matrix;
+        Eigen::VectorXd rhs;
+        timePhases(input, counters, matrix, rhs);
+        const double whole = wholeAnalysis(input);
+        const double lu = bareSparseLu(matrix, rhs);
+        counters.add("7_whole_ms", whole);
+        counters.add("8_bareLU_ms", lu);
+        counters.add("9_LDLT_ms", simplicialLdlt(matrix, rhs));
+        counters.add("ratio_whole_to_LU", whole / lu);
+    }
+    counters.report(state);
+    state.counters["peak_whole_MiB"] = peakMemoryMiB([&] { wholeAnalysis(input); });
+    std::cout.rdbuf(out);
+}
+
+BENCHMARK_CAPTURE(BM_PlateAnalysis, balcony_2x1_h015, balcony())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlateAnalysis, loggia_12x3_h015, loggia(0.15))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlateAnalysis, loggia_12x3_h005, loggia(0.05))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlateAnalysis, lshape_h015, lShaped())->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace zeb::fem

@@ -1,0 +1,46 @@
+#include "analysis/Analyse.h"
+
+#include "analysis/AnalysisLog.h"
+#include "analysis/BoundaryReactions.h"
+#include "analysis/BoundarySupports.h"
+#include "analysis/InputChecks.h"
+#include "analysis/PlateAssembly.h"
+#include "analysis/PlateModel.h"
+#include "analysis/PlateSolution.h"
+#include "analysis/PlateSystem.h"
+
+namespace zeb::fem {
+
+void analyse(unsigned int numBoundaries, double length1, double length2, double width1, double width2,
+    double extLeft, double extRight, double extTop, double extBottom, double thickIn, double thickOut,
+    const std::vector<bool>& cornerColumns, const std::vector<std::vector<double>>& boundaryColumns,
+    double meshSize, const std::vector<std::vector<double>>& intervalLengths,
+    const std::vector<std::vector<std::tuple<double, double>>>& springs, double youngsModulus, double nu,
+    double density, double columnStiffness, double surfaceLoad, const std::vector<double>& lineLoads,
+    const std::vector<double>& lineMoments, std::vector<std::vector<double>>& positions,
+    std::vector<std::vector<double>>& forces, std::vector<std::vector<double>>& moments,
+    std::vector<std::vector<double>>& peakForces, std::vector<std::vector<double>>& peakMoments,
+    std::vector<std::vector<double>>& forceIntegrals, std::vector<std::vector<double>>& momentIntegrals,
+    [[maybe_unused]] bool debug, [[maybe_unused]] std::string debugFile, std::ostream& log)
+{
+    const AnalysisInput input{numBoundaries, length1, length2, width1, width2, extLeft, extRight, extTop,
+        extBottom, thickIn, thickOut, cornerColumns, boundaryColumns, meshSize, intervalLengths, springs,
+        youngsModulus, nu, density, columnStiffness, surfaceLoad, lineLoads, lineMoments};
+    analyse(input, {positions, forces, moments, peakForces, peakMoments, forceIntegrals, momentIntegrals}, log);
+}
+
+void analyse(const AnalysisInput& input, const ReactionLists& results, std::ostream& log)
+{
+    checkInput(input, results);
+    const PlateModel model(input, log);
+    PlateSystem system(model.hybridGrid(), log);
+    const BoundarySupports supports(model.grid(), system.space, input);
+    assemblePlateSystem(system, model, supports, input, log);
+    solvePlateSystem(system, log);
+    ReactionSums sums;
+    evaluateReactions(system, supports, results, sums, log);
+    logSums(system, model, input.columnStiffness, sums, log);
+    logLine(log) << "# Analysis done" << std::endl;
+}
+
+} // namespace zeb::fem

@@ -1,0 +1,57 @@
+#ifndef QUARIX_ANALYSIS_ANALYSE_H
+#define QUARIX_ANALYSIS_ANALYSE_H
+
+#include "analysis/AnalysisInput.h"
+#include "analysis/ReactionLists.h"
+
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace zeb::fem {
+
+// Analyses a balcony slab as a Reissner-Mindlin plate: meshes the
+// rectangular (numBoundaries 4) or L-shaped (6) slab along its connector
+// intervals, supports it by lumped line springs on the intervals of every
+// boundary with a spring list and by point springs at the columns, loads it
+// with the surface load, its dead weight and the line loads and moments,
+// refuses a slab that can move as a rigid body, solves, and writes per
+// supported boundary b the reactions into the seven result lists (see
+// ReactionLists). All values are SI; the meaning of every argument is that of
+// the AnalysisInput field of the same name.
+//
+// Nothing survives the call. Every failure is an exception:
+// - std::runtime_error for violated preconditions (checkInput), before
+//   anything is logged or written;
+// - the mesh's errors, std::domain_error for E <= 0 or nu outside (-1, 0.5),
+//   std::runtime_error for column lists of the wrong size;
+// - vomra2mr::karvel::shell::RigidBodyModeException
+//   ("analysis/RigidBodyModeException.h") when the supports leave rigid-body
+//   modes, before any load is assembled;
+// - std::runtime_error when the factorisation or the solution fails.
+// Result lists are touched only from the result phase on, boundary by
+// boundary; entry b of each list for every b below springs.size().
+//
+// The log receives the analysis's lines, each beginning "{VUVAVU::analyse} "
+// and ending with a flush, the last one "# Analysis done"; the residual norm
+// of the solution goes to the standard output. `debug` and `debugFile` ask
+// for the debug files, which this build does not write.
+void analyse(unsigned int numBoundaries, double length1, double length2, double width1, double width2,
+    double extLeft, double extRight, double extTop, double extBottom, double thickIn, double thickOut,
+    const std::vector<bool>& cornerColumns, const std::vector<std::vector<double>>& boundaryColumns,
+    double meshSize, const std::vector<std::vector<double>>& intervalLengths,
+    const std::vector<std::vector<std::tuple<double, double>>>& springs, double youngsModulus, double nu,
+    double density, double columnStiffness, double surfaceLoad, const std::vector<double>& lineLoads,
+    const std::vector<double>& lineMoments, std::vector<std::vector<double>>& positions,
+    std::vector<std::vector<double>>& forces, std::vector<std::vector<double>>& moments,
+    std::vector<std::vector<double>>& peakForces, std::vector<std::vector<double>>& peakMoments,
+    std::vector<std::vector<double>>& forceIntegrals, std::vector<std::vector<double>>& momentIntegrals,
+    bool debug, std::string debugFile, std::ostream& log);
+
+// The same analysis of a bundled input.
+void analyse(const AnalysisInput& input, const ReactionLists& results, std::ostream& log);
+
+} // namespace zeb::fem
+
+#endif

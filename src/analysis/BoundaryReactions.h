@@ -1,0 +1,51 @@
+#ifndef QUARIX_ANALYSIS_BOUNDARYREACTIONS_H
+#define QUARIX_ANALYSIS_BOUNDARYREACTIONS_H
+
+#include "analysis/BoundarySupports.h"
+#include "analysis/PlateModel.h"
+#include "analysis/PlateSystem.h"
+#include "analysis/ReactionLists.h"
+
+#include <ostream>
+#include <vector>
+
+// The result phase: reaction line forces and moments along the supported
+// boundaries from the solved plate system.
+namespace zeb::fem {
+
+// Spring reactions summed over all supported boundaries: the force and the
+// moments about the x and y axes (alpha and beta components).
+struct ReactionSums
+{
+    double force = 0.0;
+    double momentX = 0.0;
+    double momentY = 0.0;
+};
+
+// For every entry b of the supports, in order: empties the seven lists at b;
+// for a supported boundary evaluates F = kt w and M = kr x (rotation about
+// the tangent) at the local positions -1, 0, 1 of every line of its curve,
+// with the springs of the interval holding the line's centre, and fills the
+// per-interval peaks of F L and M L (L the interval length) and the Simpson
+// integrals of |F| and |M|; re-sorts a boundary whose positions descend
+// (resortAscending). Adds the Simpson integrals of the reactions to `sums`.
+void evaluateReactions(const PlateSystem& system, const BoundarySupports& supports, const ReactionLists& results,
+    ReactionSums& sums, std::ostream& log);
+
+// The candidate unless the current value is strictly larger in magnitude: of
+// values of equal magnitude the later wins.
+double peakOf(double current, double candidate);
+
+// When the first position exceeds the second, sorts the points by ascending
+// position (stable) and negates their forces and moments; returns whether it
+// did. At least two positions.
+bool resortAscending(std::vector<double>& positions, std::vector<double>& forces, std::vector<double>& moments);
+
+// Logs the sums of the applied loads (over f), of the spring reactions and of
+// the column forces kc w at the column points.
+void logSums(const PlateSystem& system, const PlateModel& model, double columnStiffness, const ReactionSums& sums,
+    std::ostream& log);
+
+} // namespace zeb::fem
+
+#endif

@@ -1,0 +1,336 @@
+// The whole analysis against statics: equilibrium, the cantilever's support
+// reactions, mirror symmetry, rigid-body detection, the entry errors and the
+// log.
+
+#include "analysis/Analyse.h"
+#include "analysis/RigidBodyModeException.h"
+#include "analysis/SlabFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace zeb::fem {
+namespace {
+
+using test::Results;
+using vomra2mr::karvel::shell::RigidBodyModeException;
+
+constexpr double g = 9.80665;
+constexpr SpringPair clamped{2.5e8, 1e7};
+constexpr SpringPair hinged{2.5e8, 0.0};
+constexpr SpringPair free{0.0, 0.0};
+
+// A value of the log line that starts with `prefix`, named `key` ("Q=").
+double logged(const std::string& log, const std::string& prefix, const std::string& key)
+{
+    const auto line = log.find(prefix);
+    EXPECT_NE(line, std::string::npos) << prefix;
+    const auto at = log.find(key, line);
+    return std::stod(log.substr(at + key.size()));
+}
+
+class AnalyseTest : public ::testing::Test
+{
+protected:
+    // The log writes numbers in the stream's format: keep all their digits.
+    void SetUp() override { log.precision(17); }
+
+    Results run(const AnalysisInput& input)
+    {
+        Results results(input.springs.size());
+        testing::internal::CaptureStdout();
+        analyse(input, results.lists(), log);
+        residualLine = testing::internal::GetCapturedStdout();
+        return results;
+    }
+
+    std::ostringstream log;
+    std::string residualLine;
+};
+
+struct Slab
+{
+    std::string name;
+    AnalysisInput input;
+    // The total downward load.
+    double load;
+};
+
+void PrintTo(const Slab& slab, std::ostream* out)
+{
+    *out << slab.name;
+}
+
+Slab clampedBalcony(double h, double nu, double kt)
+{
+    AnalysisInput input = test::rectangularSlab(2.0, 1.2, h);
+    input.nu = nu;
+    input.thickIn = 0.2;
+    input.thickOut = 0.16;
+    input.density = 2500.0;
+    input.surfaceLoad = 5000.0;
+    input.intervalLengths[0] = {0.7, 0.6, 0.7};
+    input.springs[0] = {{kt, 1e7}, {kt, 0.0}, {kt, 1e7}};
+    input.lineLoads[2] = 1500.0;
+    // Mean thickness 0.18 over the slab.
+    return {"balcony_h" + std::to_string(h), input, 5000.0 * 2.4 + 2500.0 * g * 0.18 * 2.4 + 1500.0 * 2.0};
+}
+
+Slab loggia(double nu)
+{
+    AnalysisInput input = test::rectangularSlab(6.0, 2.0, 0.25);
+    input.nu = nu;
+    input.surfaceLoad = 8000.0;
+    input.extTop = 0.5;
+    input.intervalLengths = {{2.0, 2.0, 2.0}, {1.0, 1.0}, {6.0}, {2.0}};
+    input.springs[0] = {clamped, clamped, clamped};
+    input.springs[1] = {hinged, hinged};
+    input.springs[3] = {hinged};
+    input.lineLoads[3] = 1000.0;
+    return {"loggia_nu" + std::to_string(nu), input, 8000.0 * 6.0 * 2.5 + 1000.0 * 2.5};
+}
+
+Slab lShapeWithColumn()
+{
+    AnalysisInput input = test::lShapedSlab(1.2, 2.0, 1.0, 1.5, 0.2);
+    input.surfaceLoad = 6000.0;
+    input.intervalLengths[0] = {0.75, 0.75};
+    input.springs[0] = {clamped, hinged};
+    input.springs[1] = {{1e9, 1e8}, {1e9, 1e8}};
+    input.intervalLengths[1] = {1.0, 1.0};
+    input.cornerColumns = {false, false, false, true, false, false};
+    input.columnStiffness = 4e8;
+    return {"lshape_column", input, 6000.0 * (3.2 * 1.0 + 1.2 * 1.5)};
+}
+
+class EquilibriumTest : public AnalyseTest, public ::testing::WithParamInterface<Slab>
+{
+};
+
+TEST_P(EquilibriumTest, ReactionsAndColumnForcesCarryTheAppliedLoad)
+{
+    const Slab& slab = GetParam();
+    run(slab.input);
+    const std::string text = log.str();
+    const double applied = logged(text, "# Sum of applied forces:", "Q=");
+    const double reactions = logged(text, "# Sum of reactions:", "Q=");
+    const double columns = logged(text, "# Sum of reactions:", "Fcol=");
+    EXPECT_NEAR(applied, -slab.load, 1e-9 * slab.load);
+    EXPECT_NEAR(reactions + columns, applied, 1e-6 * slab.load);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slabs, EquilibriumTest,
+    ::testing::Values(clampedBalcony(0.3, 0.0, 2.5e8), clampedBalcony(0.15, 0.2, 1e10),
+        clampedBalcony(0.4, 0.3, 1e6), loggia(0.0), loggia(0.25), lShapeWithColumn()),
+    [](const ::testing::TestParamInfo<Slab>& info) {
+        return std::regex_replace(info.param.name, std::regex("[^A-Za-z0-9]"), "_");
+    });
+
+// A cantilever clamped along boundary 0: with nu = 0 it bends as a beam, so
+// every point of the support carries F = -(q L + P) and M = -(q L^2 / 2 + P L)
+// with the free edge's line load P; with nu = 0.2 the totals still hold.
+class CantileverTest : public AnalyseTest, public ::testing::WithParamInterface<double>
+{
+};
+
+TEST_P(CantileverTest, SupportCarriesTheLoadAndItsMoment)
+{
+    const double nu = GetParam();
+    const double length = 1.8, span = 1.4, q = 7000.0, p = 2000.0;
+    AnalysisInput input = test::rectangularSlab(length, span, 0.2);
+    input.nu = nu;
+    input.surfaceLoad = q;
+    input.lineLoads[2] = p;
+    input.intervalLengths[0] = {1.0, 0.8};
+    input.springs[0] = {{3e8, 2e7}, {3e8, 2e7}};
+    const Results results = run(input);
+    const double force = -(q * span + p);
+    const double moment = -(q * span * span / 2.0 + p * span);
+    const auto& forces = results.forces[0];
+    const auto& moments = results.moments[0];
+    ASSERT_EQ(forces.size(), 3u * 9u);
+    double forceTotal = 0.0, momentTotal = 0.0;
+    for (std::size_t i = 0; i < forces.size(); ++i) {
+        if (nu == 0.0) {
+            EXPECT_NEAR(forces[i], force, 1e-8 * std::abs(force)) << i;
+            EXPECT_NEAR(moments[i], moment, 1e-8 * std::abs(moment)) << i;
+        }
+        const double weight = (i % 3 == 1 ? 4.0 : 1.0) / 6.0 * 0.2;
+        forceTotal += forces[i] * weight;
+        momentTotal += moments[i] * weight;
+    }
+    EXPECT_NEAR(forceTotal, force * length, 1e-8 * std::abs(force));
+    EXPECT_NEAR(momentTotal, moment * length, 1e-8 * std::abs(moment));
+    EXPECT_NEAR(results.forceIntegrals[0][0] + results.forceIntegrals[0][1], std::abs(force) * length,
+        1e-8 * std::abs(force));
+}
+
+INSTANTIATE_TEST_SUITE_P(PoissonsRatios, CantileverTest, ::testing::Values(0.0, 0.2));
+
+TEST_F(AnalyseTest, SymmetricSlabAndIntervalsGiveMirroredReactions)
+{
+    AnalysisInput input = test::rectangularSlab(2.4, 1.0, 0.2);
+    input.surfaceLoad = 5000.0;
+    input.intervalLengths[0] = {0.6, 1.2, 0.6};
+    input.springs[0] = {clamped, hinged, clamped};
+    input.intervalLengths[1] = {1.0};
+    input.springs[1] = {hinged};
+    input.springs[3] = {hinged};
+    const Results results = run(input);
+    const auto& x = results.positions[0];
+    const auto& f = results.forces[0];
+    const auto& m = results.moments[0];
+    const std::size_t n = x.size();
+    ASSERT_EQ(n, 3u * 12u);
+    for (std::size_t i = 0; i < n; ++i) {
+        EXPECT_NEAR(x[i], 2.4 - x[n - 1 - i], 1e-12) << i;
+        EXPECT_NEAR(f[i], f[n - 1 - i], 1e-6 * std::abs(f[i])) << i;
+        EXPECT_NEAR(m[i], m[n - 1 - i], 1e-6 * std::abs(m[i]) + 1e-9) << i;
+    }
+    EXPECT_NEAR(results.peakForces[0][0], results.peakForces[0][2], 1e-6 * std::abs(results.peakForces[0][0]));
+    // Boundary 3 runs downwards and is re-sorted: its reactions mirror those
+    // of boundary 1 point by point.
+    EXPECT_EQ(results.positions[1], results.positions[3]);
+    for (std::size_t i = 0; i < results.forces[1].size(); ++i) {
+        EXPECT_NEAR(results.forces[1][i], -results.forces[3][i], 1e-6 * std::abs(results.forces[1][i])) << i;
+    }
+    EXPECT_NE(log.str().find("{VUVAVU::analyse} # Resort results from boundary 3\n"), std::string::npos);
+}
+
+struct RigidCase
+{
+    std::string name;
+    std::vector<SpringPair> boundary0;
+    std::vector<bool> cornerColumns;
+    int modes;
+};
+
+void PrintTo(const RigidCase& rigid, std::ostream* out)
+{
+    *out << rigid.name;
+}
+
+class RigidBodyTest : public AnalyseTest, public ::testing::WithParamInterface<RigidCase>
+{
+};
+
+TEST_P(RigidBodyTest, CountsTheModesTheSupportsLeave)
+{
+    AnalysisInput input = test::rectangularSlab(2.0, 1.0, 0.25);
+    input.surfaceLoad = 5000.0;
+    input.intervalLengths[0] = std::vector<double>(std::max<std::size_t>(1, GetParam().boundary0.size()),
+        2.0 / static_cast<double>(std::max<std::size_t>(1, GetParam().boundary0.size())));
+    input.springs[0] = GetParam().boundary0;
+    input.cornerColumns = GetParam().cornerColumns;
+    Results results(4);
+    results.positions[0] = {42.0};
+    int modes = 0;
+    testing::internal::CaptureStdout();
+    try {
+        analyse(input, results.lists(), log);
+    } catch (const RigidBodyModeException& e) {
+        modes = e.numModes();
+        EXPECT_EQ(results.positions[0], std::vector<double>{42.0}) << "outputs untouched";
+    }
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(modes, GetParam().modes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Supports, RigidBodyTest,
+    ::testing::Values(RigidCase{"NoSupport", {}, {}, 3}, RigidCase{"ShearOnly", {hinged}, {}, 1},
+        RigidCase{"Clamped", {clamped}, {}, 0}, RigidCase{"RotationOnly", {{0.0, 1e7}}, {}, 2},
+        RigidCase{"FreeOnly", {free, free}, {}, 3},
+        RigidCase{"ShearAndFarColumn", {hinged}, {false, false, true, false}, 0},
+        RigidCase{"ShearAndColumnOnTheLine", {hinged}, {true, false, false, false}, 1}),
+    [](const ::testing::TestParamInfo<RigidCase>& info) { return info.param.name; });
+
+TEST_F(AnalyseTest, FreeIntervalsAndUnsupportedBoundariesCarryNothing)
+{
+    AnalysisInput input = test::rectangularSlab(2.0, 1.0, 0.25);
+    input.surfaceLoad = 5000.0;
+    input.intervalLengths[0] = {1.0, 1.0};
+    input.springs[0] = {clamped, free};
+    input.springs[2] = {free};
+    input.lineLoads[1] = 3000.0;
+    input.cornerColumns = {false, true, true, false};
+    const Results results = run(input);
+    for (const auto* list : {&results.peakForces[0], &results.peakMoments[0], &results.forceIntegrals[0],
+             &results.momentIntegrals[0]}) {
+        ASSERT_EQ(list->size(), 2u);
+        EXPECT_NE((*list)[0], 0.0);
+        EXPECT_EQ((*list)[1], 0.0);
+    }
+    for (const double f : results.forces[2]) {
+        EXPECT_EQ(f, 0.0);
+    }
+    EXPECT_EQ(results.forceIntegrals[2], std::vector<double>{0.0});
+    for (const auto* lists : {&results.positions, &results.forces, &results.moments, &results.peakForces,
+             &results.peakMoments, &results.forceIntegrals, &results.momentIntegrals}) {
+        EXPECT_TRUE((*lists)[1].empty());
+        EXPECT_TRUE((*lists)[3].empty());
+    }
+}
+
+TEST_F(AnalyseTest, EntryErrorsLeaveTheOutputsAsPassed)
+{
+    struct Error
+    {
+        std::function<void(AnalysisInput&)> change;
+        std::string message;
+        bool logged;
+    };
+    const std::vector<Error> errors{
+        {[](AnalysisInput& in) { in.numBoundaries = 5; }, "Cannot work with 5 boundaries", false},
+        {[](AnalysisInput& in) { in.youngsModulus = 0.0; }, "Young's modulus has to be >0 ", true},
+        {[](AnalysisInput& in) { in.nu = 0.5; }, "Expected -1 < nu < 0.5 ", true},
+        {[](AnalysisInput& in) { in.cornerColumns = {true, true, true}; },
+            "Wrong size of corner columns container: 3", true},
+        {[](AnalysisInput& in) { in.boundaryColumns = {{0.5}}; }, "Wrong size of boundary columns container: 1",
+            true}};
+    for (const Error& error : errors) {
+        AnalysisInput input = test::rectangularSlab(2.0, 1.0, 0.25);
+        input.springs[0] = {clamped};
+        error.change(input);
+        Results results(4);
+        results.forces[0] = {1.0, 2.0};
+        log.str("");
+        try {
+            analyse(input, results.lists(), log);
+            ADD_FAILURE() << "no error for " << error.message;
+        } catch (const std::exception& e) {
+            EXPECT_EQ(std::string(e.what()), error.message);
+        }
+        EXPECT_EQ(results.forces[0], (std::vector<double>{1.0, 2.0})) << error.message;
+        EXPECT_EQ(!log.str().empty(), error.logged) << error.message;
+    }
+}
+
+TEST_F(AnalyseTest, TheThirtyThreeArgumentsReachTheAnalysisAndItsLog)
+{
+    std::vector<std::vector<double>> positions(4), forces(4), moments(4), peakForces(4), peakMoments(4),
+        forceIntegrals(4), momentIntegrals(4);
+    testing::internal::CaptureStdout();
+    analyse(4, 2.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.2, 0.2, {}, {}, 0.25, {{2.0}, {1.0}, {2.0}, {1.0}},
+        {{clamped}, {}, {}, {}}, 3.0e10, 0.0, 0.0, 0.0, 4000.0, {0.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 0.0, 0.0},
+        positions, forces, moments, peakForces, peakMoments, forceIntegrals, momentIntegrals, false, "", log);
+    const std::string residual = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(residual.rfind("# |res| = ", 0), 0u) << residual;
+    ASSERT_EQ(forces[0].size(), 3u * 8u);
+    EXPECT_NEAR(forces[0][4], -4000.0, 1e-6);
+    EXPECT_NEAR(moments[0][4], -2000.0, 1e-6);
+    EXPECT_EQ(peakForces[0].size(), 1u);
+    const std::string text = log.str();
+    EXPECT_EQ(text.rfind("{VUVAVU::RectangularGrid} ", 0), 0u) << text;
+    EXPECT_NE(text.find("{VUVAVU::analyse} # Solving system ... \n"), std::string::npos);
+    EXPECT_NE(text.find("{VUVAVU::analyse} # Process results\n"), std::string::npos);
+    EXPECT_NE(text.find("{VUVAVU::analyse} # Sum of applied forces: Q="), std::string::npos);
+    const std::string last = "{VUVAVU::analyse} # Analysis done\n";
+    EXPECT_EQ(text.substr(text.size() - last.size()), last);
+}
+
+} // namespace
+} // namespace zeb::fem
