@@ -23,6 +23,7 @@
 #include "model/SupportReactions.h"
 #include "model/TextModules.h"
 #include "model/Units.h"
+#include "projectfile/TextFileIO.h"
 
 #include <QQmlEngine>
 #include <QStringList>
@@ -83,6 +84,7 @@ void registerQmlTypes(QString& log)
     NameList names(log);
     registerType<settings::User>(names, qmlModule, "UserSettings");
     registerType<settings::Stiffness>(names, qmlModule, "StiffnessSettings");
+    registerType<interface::TextFileIO>(names, backend, "TextFileIO");
     registerType<interface::SupportReactions>(names, backend, "SupportReactions");
     registerType<interface::RectangularGeometry>(names, backend, "RectangularGeometry");
     registerType<interface::Project>(names, backend, "Project");

@@ -1,0 +1,84 @@
+#include "cases/CommonData.h"
+
+#include "app/ChangedValue.h"
+#include "paramformat/Properties.h"
+
+#include <sstream>
+
+namespace zeb::interface {
+
+using settings::assignChanged;
+
+CommonData::CommonData(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void CommonData::setUseDesignLoads(bool value)
+{
+    if (assignChanged(m_useDesignLoads, value))
+        emit useDesignLoadsChanged(m_useDesignLoads);
+}
+
+void CommonData::setConnUpDown(int value)
+{
+    if (assignChanged(m_connUpDown, value))
+        emit connUpDownChanged(m_connUpDown);
+}
+
+void CommonData::setPlateWall(bool value)
+{
+    if (assignChanged(m_plateWall, value))
+        emit plateWallChanged(m_plateWall);
+}
+
+void CommonData::setComputed(bool value)
+{
+    if (assignChanged(m_computed, value))
+        emit computedChanged();
+}
+
+void CommonData::setDebug(bool value)
+{
+    if (assignChanged(m_debug, value))
+        emit debugChanged();
+}
+
+void CommonData::setDebugFile(const QString& value)
+{
+    if (assignChanged(m_debugFile, value))
+        emit debugFileChanged();
+}
+
+void CommonData::setConnectorSettings(ConnectorSettings* value)
+{
+    if (m_connectorSettings == value)
+        return;
+    m_connectorSettings = value;
+    emit connectorSettingsChanged();
+}
+
+void CommonData::setMaterial(Material* value)
+{
+    if (m_material == value)
+        return;
+    m_material = value;
+    emit materialChanged();
+}
+
+QString CommonData::debug()
+{
+    std::ostringstream text;
+    writeSection(text);
+    return QString::fromStdString(text.str());
+}
+
+void CommonData::addCommonProperties(mrbase::io::cmdl::Properties& binder)
+{
+    binder.add("useDesignLoads", &m_useDesignLoads);
+    binder.add("connUpDown", &m_connUpDown);
+    binder.add("plateWall", &m_plateWall);
+    binder.add("computed", &m_computed);
+}
+
+} // namespace zeb::interface

@@ -1,0 +1,109 @@
+#ifndef QUARIX_CASES_COMMONDATA_H
+#define QUARIX_CASES_COMMONDATA_H
+
+#include "model/ConnectorSettings.h"
+#include "model/Material.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVersionNumber>
+
+#include <istream>
+#include <ostream>
+
+namespace mrbase::io::cmdl {
+class Properties;
+}
+
+namespace zeb::interface {
+
+// What the three section-force cases (cantilever, bracket, parapet) share:
+// the load mode, the connection options, the computed flag, the debug
+// settings and the objects a case works with, and the three operations every
+// case implements. The pages create the concrete cases; this base is not a
+// QML type of its own.
+class CommonData : public QObject
+{
+    Q_OBJECT
+    // Loads are entered as design values, partial safety factors applied.
+    Q_PROPERTY(bool useDesignLoads READ useDesignLoads WRITE setUseDesignLoads NOTIFY useDesignLoadsChanged)
+    // Level change of the connection, handed to the connectors as their level change.
+    Q_PROPERTY(int connUpDown READ connUpDown WRITE setConnUpDown NOTIFY connUpDownChanged)
+    // The slab is connected to a wall.
+    Q_PROPERTY(bool plateWall READ plateWall WRITE setPlateWall NOTIFY plateWallChanged)
+    // A valid result set exists.
+    Q_PROPERTY(bool computed READ computed WRITE setComputed NOTIFY computedChanged)
+    // Write the calculation log to debugFile, or to the standard output when
+    // no file is given. The slot debug() takes the property's name.
+    Q_PROPERTY(bool debug READ isDebug WRITE setDebug NOTIFY debugChanged)
+    Q_PROPERTY(QString debugFile READ debugFile WRITE setDebugFile NOTIFY debugFileChanged)
+    // The page's objects; none is owned. The analyses refuse to run while one is missing.
+    Q_PROPERTY(zeb::interface::ConnectorSettings* connectorSettings READ connectorSettings WRITE
+                   setConnectorSettings NOTIFY connectorSettingsChanged)
+    Q_PROPERTY(zeb::interface::Material* material READ material WRITE setMaterial NOTIFY materialChanged)
+
+public:
+    explicit CommonData(QObject* parent = nullptr);
+
+    bool useDesignLoads() const { return m_useDesignLoads; }
+    int connUpDown() const { return m_connUpDown; }
+    bool plateWall() const { return m_plateWall; }
+    bool computed() const { return m_computed; }
+    bool isDebug() const { return m_debug; }
+    QString debugFile() const { return m_debugFile; }
+    ConnectorSettings* connectorSettings() const { return m_connectorSettings; }
+    Material* material() const { return m_material; }
+
+    void setUseDesignLoads(bool value);
+    void setConnUpDown(int value);
+    void setPlateWall(bool value);
+    void setComputed(bool value);
+    void setDebug(bool value);
+    void setDebugFile(const QString& value);
+    void setConnectorSettings(ConnectorSettings* value);
+    void setMaterial(Material* value);
+
+    // Appends the case's section of the project file.
+    virtual void writeSection(std::ostream& text) = 0;
+    // Reads the case's section from a whole project text; withResults asks
+    // for the stored results too. False when the section cannot be read.
+    virtual bool readSection(std::istream& text, QVersionNumber fileVersion, bool withResults) = 0;
+
+public slots:
+    // Runs the case's check and fills the page's connector list; the result
+    // is the case's status.
+    virtual int analyse() = 0;
+    // The case's section as the project file holds it.
+    QString debug();
+
+signals:
+    void useDesignLoadsChanged(bool val);
+    void connUpDownChanged(int val);
+    void plateWallChanged(bool val);
+    void computedChanged();
+    void debugChanged();
+    void debugFileChanged();
+    void connectorSettingsChanged();
+    void materialChanged();
+
+protected:
+    // Registers the keys every case section holds, bound to the fields:
+    // reading stores into them without a signal, so the case emits the
+    // change signals itself after a successful read.
+    void addCommonProperties(mrbase::io::cmdl::Properties& binder);
+
+private:
+    bool m_useDesignLoads = false;
+    int m_connUpDown = 0;
+    bool m_plateWall = false;
+    bool m_computed = false;
+    bool m_debug = false;
+    QString m_debugFile;
+    QPointer<ConnectorSettings> m_connectorSettings;
+    QPointer<Material> m_material;
+};
+
+} // namespace zeb::interface
+
+#endif

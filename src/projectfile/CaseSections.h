@@ -1,0 +1,60 @@
+#ifndef QUARIX_PROJECTFILE_CASESECTIONS_H
+#define QUARIX_PROJECTFILE_CASESECTIONS_H
+
+#include "cases/CommonData.h"
+#include "model/ConnectorSettings.h"
+#include "model/Material.h"
+#include "model/Project.h"
+#include "projectfile/FreshCopies.h"
+#include "projectfile/ProjectText.h"
+
+#include <QVersionNumber>
+
+#include <ostream>
+#include <string>
+
+namespace zeb::interface {
+
+// The data objects of a section-force page in the order of their sections in
+// the project file. Case is the page's case class.
+template <typename Case>
+struct CaseSections
+{
+    Project* project;
+    Material* material;
+    ConnectorSettings* connectorSettings;
+    Case* caseData;
+
+    void write(std::ostream& os) const
+    {
+        project->writeSection(os);
+        material->writeSection(os);
+        connectorSettings->writeSection(os);
+        caseData->writeSection(os);
+    }
+
+    // Stops at the first section that fails. The case's own reader decides
+    // what withResults brings back; the readers write no lines to err.
+    bool read(const std::string& text, const QVersionNumber& fileVersion, bool withResults, std::ostream&) const
+    {
+        ProjectText source(text);
+        return project->readSection(source.fromStart(), fileVersion)
+            && material->readSection(source.fromStart(), fileVersion)
+            && connectorSettings->readSection(source.fromStart(), fileVersion)
+            && caseData->readSection(source.fromStart(), fileVersion, withResults);
+    }
+
+    // The copy of the case works with the copies of material and settings.
+    CaseSections copyInto(FreshCopies& copies) const
+    {
+        CaseSections copy{
+            copies.of(*project), copies.of(*material), copies.of(*connectorSettings), copies.of(*caseData)};
+        copy.caseData->setMaterial(copy.material);
+        copy.caseData->setConnectorSettings(copy.connectorSettings);
+        return copy;
+    }
+};
+
+} // namespace zeb::interface
+
+#endif

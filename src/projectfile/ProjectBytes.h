@@ -1,0 +1,34 @@
+#ifndef QUARIX_PROJECTFILE_PROJECTBYTES_H
+#define QUARIX_PROJECTFILE_PROJECTBYTES_H
+
+#include <QString>
+
+#include <string>
+
+// The bytes of a project file: scrambling and storage.
+namespace zeb::interface {
+
+// Scrambling adds this byte to every byte of the text (mod 256). Only 0xFF,
+// which occurs neither in ASCII nor in UTF-8, becomes a carriage return,
+// and only 0xFC, just as foreign to both, a line feed: a scrambled text
+// holds no line ends at all, so nothing that translates line ends can
+// change it.
+constexpr unsigned char scrambleByte = 14;
+
+void scrambleText(std::string& text);
+void descrambleText(std::string& text);
+
+// A plain text as the section readers take it: carriage returns dropped,
+// so files whose lines end in CR LF read like the program's own.
+void dropCarriageReturns(std::string& text);
+
+// Replaces the file at path by text, byte for byte. The old file stays
+// untouched unless every byte could be written. False when that failed.
+bool storeText(const QString& path, const std::string& text);
+
+// The bytes of the file at path, or false when it cannot be read.
+bool loadText(const QString& path, std::string& text);
+
+} // namespace zeb::interface
+
+#endif

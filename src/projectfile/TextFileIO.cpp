@@ -1,0 +1,174 @@
+#include "projectfile/TextFileIO.h"
+
+#include "app/ChangedValue.h"
+#include "projectfile/FileHeader.h"
+#include "projectfile/ProjectBytes.h"
+
+#include <exception>
+
+namespace zeb::interface {
+
+namespace {
+
+const char* modeTag(bool scrambled)
+{
+    return scrambled ? "(scr)" : "(plain)";
+}
+
+void restart(std::ostringstream& stream)
+{
+    stream.str(std::string());
+    stream.clear();
+}
+
+} // namespace
+
+TextFileIO::TextFileIO(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void TextFileIO::setScramble(bool value)
+{
+    if (settings::assignChanged(m_scramble, value))
+        emit scrambleChanged(m_scramble);
+}
+
+bool TextFileIO::saveCase(const QUrl& fileURL, Project* project, Material* material, ConnectorSettings* settings,
+    CommonData* caseData)
+{
+    const CaseSections<CommonData> page{project, material, settings, caseData};
+    return save(fileURL, Reporting::Silent, [&](std::ostream& os) { page.write(os); });
+}
+
+bool TextFileIO::saveRectangular(QUrl fileURL, Project* project, CalculationParameters* calculationParameters,
+    RectangularGeometry* geometry, Material* material, BalconyLoad* load, ConnectorSettings* connectorSettings,
+    ConnectorIntervalsContainer* connectorIntervals, SupportReactions* reactions)
+{
+    const BalconySections<RectangularGeometry> page{
+        project, calculationParameters, geometry, material, load, connectorSettings, connectorIntervals, reactions};
+    return save(fileURL, Reporting::Lines, [&](std::ostream& os) { page.write(os); });
+}
+
+bool TextFileIO::loadRectangular(QUrl fileURL, bool withResults, Project* project,
+    CalculationParameters* calculationParameters, RectangularGeometry* geometry, Material* material,
+    BalconyLoad* load, ConnectorSettings* connectorSettings, ConnectorIntervalsContainer* connectorIntervals,
+    SupportReactions* reactions)
+{
+    return loadBalcony(fileURL, withResults,
+        BalconySections<RectangularGeometry>{project, calculationParameters, geometry, material, load,
+            connectorSettings, connectorIntervals, reactions});
+}
+
+bool TextFileIO::saveLShape(QUrl fileURL, Project* project, CalculationParameters* calculationParameters,
+    LShapedGeometry* geometry, Material* material, BalconyLoad* load, ConnectorSettings* connectorSettings,
+    ConnectorIntervalsContainer* connectorIntervals, SupportReactions* reactions)
+{
+    const BalconySections<LShapedGeometry> page{
+        project, calculationParameters, geometry, material, load, connectorSettings, connectorIntervals, reactions};
+    return save(fileURL, Reporting::Lines, [&](std::ostream& os) { page.write(os); });
+}
+
+bool TextFileIO::loadLShape(QUrl fileURL, bool withResults, Project* project,
+    CalculationParameters* calculationParameters, LShapedGeometry* geometry, Material* material, BalconyLoad* load,
+    ConnectorSettings* connectorSettings, ConnectorIntervalsContainer* connectorIntervals,
+    SupportReactions* reactions)
+{
+    return loadBalcony(fileURL, withResults,
+        BalconySections<LShapedGeometry>{project, calculationParameters, geometry, material, load, connectorSettings,
+            connectorIntervals, reactions});
+}
+
+QString TextFileIO::log() const
+{
+    return QString::fromStdString(m_log.str());
+}
+
+QString TextFileIO::err() const
+{
+    return QString::fromStdString(m_err.str());
+}
+
+template <typename Geometry>
+bool TextFileIO::loadBalcony(const QUrl& fileURL, bool withResults, const BalconySections<Geometry>& page)
+{
+    return load(fileURL, Reporting::Lines, [&](const std::string& text, const QVersionNumber& version) {
+        return readThroughCopies(page, text, version, withResults);
+    });
+}
+
+bool TextFileIO::save(const QUrl& fileURL, Reporting reporting, const WriteSections& writeSections)
+{
+    return inBothModes(
+        [&](bool scrambled) { return saveAttempt(fileURL, scrambled, reporting, writeSections); });
+}
+
+bool TextFileIO::load(const QUrl& fileURL, Reporting reporting, const ReadSections& readSections)
+{
+    return inBothModes([&](bool scrambled) { return loadAttempt(fileURL, scrambled, reporting, readSections); });
+}
+
+bool TextFileIO::saveAttempt(
+    const QUrl& fileURL, bool scrambled, Reporting reporting, const WriteSections& writeSections)
+{
+    const std::string path = fileURL.toLocalFile().toStdString();
+    if (reporting == Reporting::Lines)
+        m_log << "Save '" << path << "' " << modeTag(scrambled) << '\n';
+
+    const FileHeader header(fileURL);
+    std::ostringstream text;
+    header.writeHeader(text);
+    writeSections(text);
+    header.writeFooter(text);
+    std::string bytes = text.str();
+    if (scrambled)
+        scrambleText(bytes);
+
+    if (storeText(fileURL.toLocalFile(), bytes))
+        return true;
+    if (reporting == Reporting::Lines)
+        m_err << "failed to write '" << path << '\n';
+    return false;
+}
+
+bool TextFileIO::loadAttempt(
+    const QUrl& fileURL, bool scrambled, Reporting reporting, const ReadSections& readSections)
+{
+    if (reporting == Reporting::Lines)
+        m_log << "Read '" << fileURL.toLocalFile().toStdString() << "' " << modeTag(scrambled) << '\n';
+
+    std::string text;
+    if (!loadText(fileURL.toLocalFile(), text))
+        return false;
+    if (scrambled)
+        descrambleText(text);
+    dropCarriageReturns(text);
+
+    FileHeader header(fileURL);
+    std::istringstream headerText(text);
+    header.readHeader(headerText);
+    if (!readSections(text, header.fileVersion))
+        return false;
+    if (reporting == Reporting::Lines)
+        m_log << "success\n";
+    return true;
+}
+
+bool TextFileIO::inBothModes(const std::function<bool(bool scrambled)>& attempt)
+{
+    restart(m_log);
+    restart(m_err);
+    const auto guarded = [&](bool scrambled) {
+        try {
+            return attempt(scrambled);
+        } catch (const std::exception& e) {
+            m_err << "Unexpected error: " << e.what() << '\n';
+        } catch (...) {
+            m_err << "Unexpected error\n";
+        }
+        return false;
+    };
+    return guarded(m_scramble) || guarded(!m_scramble);
+}
+
+} // namespace zeb::interface

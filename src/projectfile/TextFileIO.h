@@ -1,0 +1,134 @@
+#ifndef QUARIX_PROJECTFILE_TEXTFILEIO_H
+#define QUARIX_PROJECTFILE_TEXTFILEIO_H
+
+#include "cases/CommonData.h"
+#include "model/BalconyLoad.h"
+#include "model/CalculationParameters.h"
+#include "model/ConnectorIntervalsContainer.h"
+#include "model/ConnectorSettings.h"
+#include "model/LShapedGeometry.h"
+#include "model/Material.h"
+#include "model/Project.h"
+#include "model/RectangularGeometry.h"
+#include "model/SupportReactions.h"
+#include "projectfile/BalconySections.h"
+#include "projectfile/CaseSections.h"
+#include "projectfile/FreshCopies.h"
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QVersionNumber>
+
+#include <functional>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+namespace zeb::interface {
+
+// Saves the data objects of a model page as one project file and loads them
+// back: a header, one section per object in the page type's order, a footer.
+// The text is stored scrambled or plain as scramble says; every operation
+// that fails in that mode is tried once more in the other one, so files of
+// either kind load whatever the setting.
+//
+// A load reads the file into fresh copies of the page's objects first and
+// applies it to the page only when every section read: a failed load leaves
+// the page as it was. A save replaces the file only when every byte was
+// written. No exception leaves an operation; it counts as a failure.
+//
+// log() and err() hold the progress and error lines of the last operation,
+// both attempts included. All object pointers must be valid.
+class TextFileIO : public QObject
+{
+    Q_OBJECT
+    // The configured mode: true stores scrambled files.
+    Q_PROPERTY(bool scramble READ scramble WRITE setScramble NOTIFY scrambleChanged)
+
+public:
+    explicit TextFileIO(QObject* parent = nullptr);
+
+    bool scramble() const { return m_scramble; }
+    void setScramble(bool value);
+
+    // The save and load of the section-force pages; the slots of the three
+    // cases hand their objects to these.
+    bool saveCase(const QUrl& fileURL, Project* project, Material* material, ConnectorSettings* settings,
+        CommonData* caseData);
+    template <typename Case>
+    bool loadCase(const QUrl& fileURL, bool withResults, Project* project, Material* material,
+        ConnectorSettings* settings, Case* caseData)
+    {
+        const CaseSections<Case> page{project, material, settings, caseData};
+        return load(fileURL, Reporting::Silent, [&](const std::string& text, const QVersionNumber& version) {
+            return readThroughCopies(page, text, version, withResults);
+        });
+    }
+
+public slots:
+    bool saveRectangular(QUrl fileURL, zeb::interface::Project* project,
+        zeb::interface::CalculationParameters* calculationParameters, zeb::interface::RectangularGeometry* geometry,
+        zeb::interface::Material* material, zeb::interface::BalconyLoad* load,
+        zeb::interface::ConnectorSettings* connectorSettings,
+        zeb::interface::ConnectorIntervalsContainer* connectorIntervals, zeb::interface::SupportReactions* reactions);
+    bool loadRectangular(QUrl fileURL, bool withResults, zeb::interface::Project* project,
+        zeb::interface::CalculationParameters* calculationParameters, zeb::interface::RectangularGeometry* geometry,
+        zeb::interface::Material* material, zeb::interface::BalconyLoad* load,
+        zeb::interface::ConnectorSettings* connectorSettings,
+        zeb::interface::ConnectorIntervalsContainer* connectorIntervals, zeb::interface::SupportReactions* reactions);
+    bool saveLShape(QUrl fileURL, zeb::interface::Project* project,
+        zeb::interface::CalculationParameters* calculationParameters, zeb::interface::LShapedGeometry* geometry,
+        zeb::interface::Material* material, zeb::interface::BalconyLoad* load,
+        zeb::interface::ConnectorSettings* connectorSettings,
+        zeb::interface::ConnectorIntervalsContainer* connectorIntervals, zeb::interface::SupportReactions* reactions);
+    bool loadLShape(QUrl fileURL, bool withResults, zeb::interface::Project* project,
+        zeb::interface::CalculationParameters* calculationParameters, zeb::interface::LShapedGeometry* geometry,
+        zeb::interface::Material* material, zeb::interface::BalconyLoad* load,
+        zeb::interface::ConnectorSettings* connectorSettings,
+        zeb::interface::ConnectorIntervalsContainer* connectorIntervals, zeb::interface::SupportReactions* reactions);
+
+    // The progress and error lines of the last operation (UTF-8).
+    QString log() const;
+    QString err() const;
+
+signals:
+    void scrambleChanged(bool val);
+
+private:
+    // The balcony pages report every attempt; the section-force pages only
+    // what goes wrong beyond the sections.
+    enum class Reporting { Lines, Silent };
+    using ReadSections = std::function<bool(const std::string& text, const QVersionNumber& fileVersion)>;
+    using WriteSections = std::function<void(std::ostream& os)>;
+
+    // Reads into fresh copies of the page's objects, then, when every
+    // section read, into the page's objects themselves.
+    template <typename Sections>
+    bool readThroughCopies(const Sections& page, const std::string& text, const QVersionNumber& fileVersion,
+        bool withResults)
+    {
+        FreshCopies copies;
+        return page.copyInto(copies).read(text, fileVersion, withResults, m_err)
+            && page.read(text, fileVersion, withResults, m_err);
+    }
+
+    template <typename Geometry>
+    bool loadBalcony(const QUrl& fileURL, bool withResults, const BalconySections<Geometry>& page);
+
+    bool save(const QUrl& fileURL, Reporting reporting, const WriteSections& writeSections);
+    bool load(const QUrl& fileURL, Reporting reporting, const ReadSections& readSections);
+    bool saveAttempt(const QUrl& fileURL, bool scrambled, Reporting reporting, const WriteSections& writeSections);
+    bool loadAttempt(const QUrl& fileURL, bool scrambled, Reporting reporting, const ReadSections& readSections);
+    // Empties both streams, runs attempt in the configured mode and, when
+    // that fails, in the other one. An exception fails its attempt.
+    bool inBothModes(const std::function<bool(bool scrambled)>& attempt);
+
+    bool m_scramble = false;
+    std::ostringstream m_log;
+    std::ostringstream m_err;
+};
+
+} // namespace zeb::interface
+
+#endif

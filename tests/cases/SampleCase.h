@@ -1,0 +1,98 @@
+#ifndef QUARIX_TESTS_CASES_SAMPLECASE_H
+#define QUARIX_TESTS_CASES_SAMPLECASE_H
+
+#include "cases/CommonData.h"
+#include "paramformat/Properties.h"
+#include "projectfile/SectionText.h"
+
+#include <QObject>
+
+#include <sstream>
+#include <stdexcept>
+
+// A small section-force case for the tests of the common base and of the
+// project file: one input ("sampleSpan"), one stored result ("sampleResult",
+// read only with results), and a switch that makes its reader fail.
+class SampleCase : public zeb::interface::CommonData
+{
+    Q_OBJECT
+    Q_PROPERTY(int span READ span WRITE setSpan NOTIFY spanChanged)
+    Q_PROPERTY(double result READ result WRITE setResult NOTIFY resultChanged)
+    // 0 reads, 1 returns false, 2 throws std::runtime_error; a fresh copy
+    // of the case fails in the same way.
+    Q_PROPERTY(int failure READ failure WRITE setFailure)
+
+public:
+    enum Failure { Reads, ReturnsFalse, Throws };
+
+    explicit SampleCase(QObject* parent = nullptr)
+        : CommonData(parent)
+    {
+    }
+
+    int span() const { return m_span; }
+    double result() const { return m_result; }
+    int failure() const { return m_failure; }
+    void setSpan(int value)
+    {
+        if (value != m_span) {
+            m_span = value;
+            emit spanChanged();
+        }
+    }
+    void setResult(double value)
+    {
+        if (value != m_result) {
+            m_result = value;
+            emit resultChanged();
+        }
+    }
+    void setFailure(int value) { m_failure = value; }
+
+    void writeSection(std::ostream& text) override
+    {
+        zeb::interface::writeSectionComment(text, "Probe");
+        text << "# \n";
+        mrbase::io::cmdl::Properties keys;
+        addCommonProperties(keys);
+        keys.add("sampleSpan", &m_span);
+        keys.add("sampleResult", &m_result);
+        keys.write(text, 30);
+    }
+
+    bool readSection(std::istream& text, QVersionNumber, bool withResults) override
+    {
+        if (m_failure == Throws)
+            throw std::runtime_error("sample case cannot read");
+        int span = m_span;
+        double result = m_result;
+        mrbase::io::cmdl::Properties keys;
+        addCommonProperties(keys);
+        keys.add("sampleSpan", &span);
+        if (withResults)
+            keys.add("sampleResult", &result);
+        std::ostringstream report;
+        if (m_failure == ReturnsFalse || !keys.read(text, report))
+            return false;
+        setSpan(span);
+        setResult(result);
+        emit useDesignLoadsChanged(useDesignLoads());
+        emit connUpDownChanged(connUpDown());
+        emit plateWallChanged(plateWall());
+        emit computedChanged();
+        return true;
+    }
+
+    int analyse() override { return span() > 0 ? 1 : 0; }
+
+signals:
+    void spanChanged();
+    void resultChanged();
+
+private:
+    int m_span = 0;
+    double m_result = 0.0;
+    int m_failure = Reads;
+};
+
+#endif

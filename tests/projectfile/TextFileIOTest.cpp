@@ -1,0 +1,475 @@
+#include "projectfile/TextFileIO.h"
+
+#include "GoldenFile.h"
+#include "app/AppSettings.h"
+#include "app/Stiffness.h"
+#include "projectfile/FileHeader.h"
+#include "projectfile/PageObjects.h"
+#include "projectfile/ProjectBytes.h"
+#include "projectfile/SectionStreams.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+#include <random>
+#include <regex>
+
+using namespace zeb::interface;
+using quarix::test::readFile;
+
+namespace {
+
+void writeFile(const QString& path, const std::string& bytes)
+{
+    std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+}
+
+// A file in a temporary folder of its own.
+class ProjectFile
+{
+public:
+    explicit ProjectFile(const QString& name = "project.balcony.qxt")
+        : url(QUrl::fromLocalFile(m_folder.filePath(name)))
+        , path(url.toLocalFile())
+    {
+    }
+
+    std::string bytes() const { return readFile(path.toStdString()); }
+    void replaceBytes(const std::string& bytes) const { writeFile(path, bytes); }
+    QStringList folderEntries() const { return QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden); }
+
+private:
+    QTemporaryDir m_folder;
+
+public:
+    const QUrl url;
+    const QString path;
+};
+
+std::string tagOf(bool scrambled)
+{
+    return scrambled ? "(scr)" : "(plain)";
+}
+
+std::string readLine(const ProjectFile& file, bool scrambled)
+{
+    return "Read '" + file.path.toStdString() + "' " + tagOf(scrambled) + "\n";
+}
+
+std::string saveLine(const ProjectFile& file, bool scrambled)
+{
+    return "Save '" + file.path.toStdString() + "' " + tagOf(scrambled) + "\n";
+}
+
+template <typename Page>
+void expectRoundTrip(const QString& type, bool scrambled)
+{
+    SCOPED_TRACE(type.toStdString() + " " + tagOf(scrambled));
+    ProjectFile file;
+    Page saved(type);
+    saved.fill(1);
+    TextFileIO io;
+    io.setScramble(scrambled);
+    ASSERT_TRUE(saved.save(io, file.url)) << io.err().toStdString();
+
+    Page loaded(type);
+    loaded.fill(2);
+    ASSERT_TRUE(loaded.load(io, file.url, true)) << io.err().toStdString();
+    expectSameState(loaded.state(), saved.state());
+    EXPECT_EQ(io.err(), QString());
+}
+
+// Loads file into page and expects the load to fail without a trace on the
+// page: the same properties and sections as before, and no signal.
+void expectFailedLoadChangesNothing(PageObjects& page, TextFileIO& io, const QUrl& url)
+{
+    const PageState before = page.state();
+    const auto logs = page.watch();
+    EXPECT_FALSE(page.load(io, url, true));
+    EXPECT_EQ(signalsOf(logs), QStringList());
+    expectSameState(page.state(), before);
+}
+
+std::string withoutLine(std::string text, const std::string& key)
+{
+    return std::regex_replace(text, std::regex("(^|\n)" + key + " [^\n]*\n"), "$1");
+}
+
+} // namespace
+
+TEST(TextFileIO, EveryPageTypeRoundTripsInBothModes)
+{
+    for (bool scrambled : {true, false}) {
+        expectRoundTrip<BalconyPage<RectangularGeometry>>("cantilever", scrambled);
+        expectRoundTrip<BalconyPage<RectangularGeometry>>("loggia", scrambled);
+        expectRoundTrip<BalconyPage<RectangularGeometry>>("innerCorner", scrambled);
+        expectRoundTrip<BalconyPage<LShapedGeometry>>("outerCorner", scrambled);
+        expectRoundTrip<CasePage>("krag", scrambled);
+        expectRoundTrip<CasePage>("konsole", scrambled);
+        expectRoundTrip<CasePage>("attika", scrambled);
+    }
+}
+
+TEST(TextFileIO, BalconyOperationsReportEveryAttempt)
+{
+    ProjectFile file;
+    BalconyPage<RectangularGeometry> page("loggia");
+    TextFileIO io;
+    io.setScramble(true);
+    ASSERT_TRUE(page.save(io, file.url));
+    EXPECT_EQ(io.log().toStdString(), saveLine(file, true));
+    ASSERT_TRUE(page.load(io, file.url, true));
+    EXPECT_EQ(io.log().toStdString(), readLine(file, true) + "success\n");
+    EXPECT_EQ(io.err(), QString());
+}
+
+// The file holds the header, the page's sections in their order and the footer.
+TEST(TextFileIO, FileHoldsHeaderSectionsAndFooter)
+{
+    ProjectFile file;
+    BalconyPage<LShapedGeometry> page("outerCorner");
+    page.fill(3);
+    TextFileIO io;
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    ASSERT_TRUE(page.save(io, file.url));
+    const qint64 after = QDateTime::currentSecsSinceEpoch();
+
+    const std::string text = file.bytes();
+    std::smatch timestamp;
+    ASSERT_TRUE(std::regex_search(text, timestamp, std::regex("\ntimestamp +([0-9]+)\n")));
+    const qint64 seconds = std::stoll(timestamp[1]);
+    EXPECT_GE(seconds, before);
+    EXPECT_LE(seconds, after);
+
+    FileHeader header(file.url);
+    header.time = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+    std::ostringstream expected;
+    header.writeHeader(expected);
+    page.writeSections(expected);
+    header.writeFooter(expected);
+    EXPECT_EQ(text, expected.str());
+}
+
+TEST(TextFileIO, HeaderLineSevenHoldsThePathTwice)
+{
+    ProjectFile file(QString::fromUtf8("Übersicht Süd.balcony.qxt"));
+    BalconyPage<RectangularGeometry> page("cantilever");
+    TextFileIO io;
+    ASSERT_TRUE(page.save(io, file.url));
+    std::istringstream text(file.bytes());
+    std::string line;
+    for (int i = 0; i < 7; ++i)
+        std::getline(text, line);
+    EXPECT_EQ(line, "# " + file.path.toLocal8Bit().toStdString() + " (" + file.path.toStdString() + ") ");
+    const std::string fileVersion = keyLine("fileVersion", "{ 1 2 1 }");
+    EXPECT_NE(file.bytes().find("# \n" + fileVersion), std::string::npos);
+}
+
+TEST(TextFileIO, WrongModeLoadSucceedsInTheOtherMode)
+{
+    ProjectFile file;
+    BalconyPage<RectangularGeometry> saved("cantilever");
+    saved.fill(1);
+    TextFileIO io;
+    io.setScramble(true);
+    ASSERT_TRUE(saved.save(io, file.url));
+
+    BalconyPage<RectangularGeometry> loaded("cantilever");
+    io.setScramble(false);
+    ASSERT_TRUE(loaded.load(io, file.url, true));
+    EXPECT_EQ(io.log().toStdString(), readLine(file, false) + readLine(file, true) + "success\n");
+    EXPECT_EQ(io.err().toStdString(), "Error reading geometry\n");
+    expectSameState(loaded.state(), saved.state());
+}
+
+TEST(TextFileIO, CaseLoadInTheWrongModeSucceedsSilently)
+{
+    ProjectFile file("case.cantilever.qxt");
+    CasePage saved("krag");
+    saved.fill(1);
+    TextFileIO io;
+    io.setScramble(true);
+    ASSERT_TRUE(saved.save(io, file.url));
+    CasePage loaded("krag");
+    io.setScramble(false);
+    ASSERT_TRUE(loaded.load(io, file.url, true));
+    EXPECT_EQ(io.log(), QString());
+    EXPECT_EQ(io.err(), QString());
+    expectSameState(loaded.state(), saved.state());
+}
+
+TEST(TextFileIO, CaseReaderDecidesWhatWithResultsBrings)
+{
+    ProjectFile file("case.console.qxt");
+    CasePage saved("konsole");
+    saved.fill(1);
+    TextFileIO io;
+    ASSERT_TRUE(saved.save(io, file.url));
+    CasePage loaded("konsole");
+    loaded.fill(2);
+    ASSERT_TRUE(loaded.load(io, file.url, false));
+    EXPECT_EQ(loaded.sample.span(), saved.sample.span());
+    EXPECT_EQ(loaded.sample.result(), 2.5) << "the result is read only with results";
+}
+
+// A scrambled file holds no line end at all; it is its plain twin shifted
+// byte by byte.
+TEST(TextFileIO, ScrambledFileIsThePlainTextShifted)
+{
+    ProjectFile file;
+    BalconyPage<RectangularGeometry> page("cantilever");
+    page.fill(1);
+    TextFileIO io;
+    io.setScramble(true);
+    ASSERT_TRUE(page.save(io, file.url));
+    const std::string scrambled = file.bytes();
+    EXPECT_EQ(scrambled.find_first_of("\r\n"), std::string::npos);
+
+    std::string plain = scrambled;
+    descrambleText(plain);
+    ASSERT_EQ(plain.substr(0, 2), "# ");
+    std::ostringstream sections;
+    page.writeSections(sections);
+    EXPECT_NE(plain.find(sections.str()), std::string::npos);
+}
+
+TEST(TextFileIO, PlainFileWithCrLfLineEndsLoads)
+{
+    ProjectFile file;
+    BalconyPage<RectangularGeometry> saved("innerCorner");
+    saved.fill(1);
+    TextFileIO io;
+    ASSERT_TRUE(saved.save(io, file.url));
+    file.replaceBytes(std::regex_replace(file.bytes(), std::regex("\n"), "\r\n"));
+
+    BalconyPage<RectangularGeometry> loaded("innerCorner");
+    ASSERT_TRUE(loaded.load(io, file.url, true)) << io.err().toStdString();
+    EXPECT_EQ(io.err(), QString());
+    expectSameState(loaded.state(), saved.state());
+}
+
+// Files older than the calculation parameters read as not computed: the
+// reactions stay as they were.
+TEST(TextFileIO, FileWithoutFileVersionReadsNoResults)
+{
+    ProjectFile file;
+    BalconyPage<RectangularGeometry> saved("cantilever");
+    saved.fill(1);
+    TextFileIO io;
+    ASSERT_TRUE(saved.save(io, file.url));
+    file.replaceBytes(withoutLine(file.bytes(), "fileVersion"));
+
+    BalconyPage<RectangularGeometry> loaded("cantilever");
+    loaded.fill(2);
+    const std::string reactions = sectionOf(loaded.reactions);
+    ASSERT_TRUE(loaded.load(io, file.url, true)) << io.err().toStdString();
+    EXPECT_FALSE(loaded.project.computed());
+    EXPECT_EQ(sectionOf(loaded.reactions), reactions);
+    EXPECT_EQ(loaded.material.concreteType(), saved.material.concreteType());
+    EXPECT_EQ(loaded.parameters.springStiffness(), zeb::AppSettings::instance()->stiffness()->spring());
+}
+
+TEST(TextFileIO, WithoutResultsTheReactionsStay)
+{
+    ProjectFile file;
+    BalconyPage<RectangularGeometry> saved("cantilever");
+    saved.fill(1);
+    TextFileIO io;
+    ASSERT_TRUE(saved.save(io, file.url));
+    BalconyPage<RectangularGeometry> loaded("cantilever");
+    loaded.fill(2);
+    const std::string reactions = sectionOf(loaded.reactions);
+    ASSERT_TRUE(loaded.load(io, file.url, false));
+    EXPECT_TRUE(loaded.project.computed());
+    EXPECT_EQ(sectionOf(loaded.reactions), reactions);
+}
+
+// A cantilever file opened on the loggia page leaves the loggia page as it
+// was; both attempts report their failure.
+TEST(TextFileIO, FileOfAnotherPageTypeChangesNothing)
+{
+    ProjectFile file;
+    BalconyPage<RectangularGeometry> cantilever("cantilever");
+    cantilever.fill(1);
+    TextFileIO io;
+    io.setScramble(true);
+    ASSERT_TRUE(cantilever.save(io, file.url));
+
+    BalconyPage<RectangularGeometry> loggia("loggia");
+    loggia.fill(2);
+    expectFailedLoadChangesNothing(loggia, io, file.url);
+    EXPECT_EQ(io.log().toStdString(), readLine(file, true) + readLine(file, false));
+    EXPECT_EQ(io.err().toStdString(), "Error reading project data\nError reading geometry\n");
+}
+
+TEST(TextFileIO, CaseFileOfAnotherCaseChangesNothing)
+{
+    ProjectFile file("case.cantilever.qxt");
+    CasePage krag("krag");
+    krag.fill(1);
+    TextFileIO io;
+    ASSERT_TRUE(krag.save(io, file.url));
+
+    CasePage konsole("konsole");
+    konsole.fill(2);
+    expectFailedLoadChangesNothing(konsole, io, file.url);
+    EXPECT_EQ(io.log(), QString());
+    EXPECT_EQ(io.err(), QString());
+}
+
+TEST(TextFileIO, MissingFileChangesNothing)
+{
+    ProjectFile file;
+    BalconyPage<RectangularGeometry> page("cantilever");
+    page.fill(2);
+    TextFileIO io;
+    io.setScramble(true);
+    expectFailedLoadChangesNothing(page, io, file.url);
+    EXPECT_EQ(io.log().toStdString(), readLine(file, true) + readLine(file, false));
+    EXPECT_EQ(io.err(), QString());
+}
+
+// Damaged files, each of which some sections would read: nothing of them
+// reaches the page.
+TEST(TextFileIO, DamagedFilesChangeNothing)
+{
+    ProjectFile file;
+    BalconyPage<RectangularGeometry> saved("cantilever");
+    saved.fill(1);
+    TextFileIO io;
+    ASSERT_TRUE(saved.save(io, file.url));
+    const std::string text = file.bytes();
+
+    std::mt19937 random(11);
+    std::string noise(4096, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random() % 256);
+
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+    } damaged[] = {
+        {"truncated", text.substr(0, text.size() / 2)},
+        {"random bytes", noise},
+        {"unknown support kind", std::regex_replace(text, std::regex("CORNER"), "PILLAR")},
+        {"missing project key", withoutLine(text, "projectType")},
+        {"malformed header value", std::regex_replace(text, std::regex("timestamp +"), "$&x")},
+    };
+    for (const auto& [name, bytes] : damaged) {
+        SCOPED_TRACE(name);
+        file.replaceBytes(bytes);
+        BalconyPage<RectangularGeometry> page("cantilever");
+        page.fill(2);
+        expectFailedLoadChangesNothing(page, io, file.url);
+    }
+}
+
+TEST(TextFileIO, FileOfTheOtherShapeChangesNothing)
+{
+    ProjectFile file;
+    BalconyPage<LShapedGeometry> outerCorner("cantilever");
+    outerCorner.fill(1);
+    TextFileIO io;
+    ASSERT_TRUE(outerCorner.save(io, file.url));
+    BalconyPage<RectangularGeometry> rectangle("cantilever");
+    rectangle.fill(2);
+    expectFailedLoadChangesNothing(rectangle, io, file.url);
+    EXPECT_EQ(io.err().toStdString(), "Error reading geometry\nError reading geometry\n");
+}
+
+// A case reader that fails or throws: the slot returns false, the page keeps
+// what it had, and only the exception is told (the other mode fails before
+// the case's section).
+TEST(TextFileIO, FailingCaseReaderChangesNothing)
+{
+    ProjectFile file("case.attic.qxt");
+    CasePage saved("attika");
+    saved.fill(1);
+    TextFileIO io;
+    ASSERT_TRUE(saved.save(io, file.url));
+
+    for (int failure : {SampleCase::ReturnsFalse, SampleCase::Throws}) {
+        CasePage page("attika");
+        page.fill(2);
+        page.sample.setFailure(failure);
+        expectFailedLoadChangesNothing(page, io, file.url);
+        if (failure == SampleCase::Throws) {
+            EXPECT_EQ(io.err().toStdString(), "Unexpected error: sample case cannot read\n");
+        } else {
+            EXPECT_EQ(io.err(), QString());
+        }
+    }
+}
+
+TEST(TextFileIO, SaveIntoAMissingFolderFailsInBothModes)
+{
+    QTemporaryDir folder;
+    const QUrl url = QUrl::fromLocalFile(folder.filePath("missing/project.balcony.qxt"));
+    const std::string path = url.toLocalFile().toStdString();
+    BalconyPage<RectangularGeometry> page("cantilever");
+    TextFileIO io;
+    io.setScramble(true);
+    EXPECT_FALSE(page.save(io, url));
+    EXPECT_EQ(io.log().toStdString(), "Save '" + path + "' (scr)\nSave '" + path + "' (plain)\n");
+    EXPECT_EQ(io.err().toStdString(), "failed to write '" + path + "\nfailed to write '" + path + "\n");
+
+    CasePage casePage("krag");
+    EXPECT_FALSE(casePage.save(io, url));
+    EXPECT_EQ(io.log(), QString());
+    EXPECT_EQ(io.err(), QString());
+}
+
+// The file system refuses the bytes beyond a limit: the save fails and the
+// old file is left as it was, without a partial new one beside it.
+TEST(TextFileIO, FailedSaveLeavesTheOldFile)
+{
+    ProjectFile file;
+    const std::string old = "an older project\n";
+    file.replaceBytes(old);
+
+    BalconyPage<RectangularGeometry> page("cantilever");
+    TextFileIO io;
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit small{512, limit.rlim_max};
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = page.save(io, file.url);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(file.bytes(), old);
+    EXPECT_EQ(file.folderEntries(), QStringList{"project.balcony.qxt"});
+    EXPECT_EQ(io.err().count("failed to write"), 2);
+}
+
+TEST(TextFileIO, ScrambleSignalsOnlyOnChange)
+{
+    TextFileIO io;
+    QSignalSpy spy(&io, &TextFileIO::scrambleChanged);
+    EXPECT_FALSE(io.scramble());
+    io.setScramble(false);
+    io.setScramble(true);
+    io.setScramble(true);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toBool(), true);
+}
+
+TEST(TextFileIO, EachOperationStartsWithEmptyStreams)
+{
+    ProjectFile file;
+    BalconyPage<RectangularGeometry> page("cantilever");
+    TextFileIO io;
+    EXPECT_FALSE(page.load(io, file.url, true));
+    ASSERT_TRUE(page.save(io, file.url));
+    EXPECT_EQ(io.log().toStdString(), saveLine(file, false));
+}
