@@ -9,6 +9,19 @@ namespace zeb::interface {
 
 using settings::assignChanged;
 
+namespace {
+
+template <typename T>
+bool assignObject(QPointer<T>& member, T* value)
+{
+    if (member == value)
+        return false;
+    member = value;
+    return true;
+}
+
+} // namespace
+
 CommonData::CommonData(QObject* parent)
     : QObject(parent)
 {
@@ -50,20 +63,22 @@ void CommonData::setDebugFile(const QString& value)
         emit debugFileChanged();
 }
 
+void CommonData::setModel(ConnectorListModel* value)
+{
+    if (assignObject(m_model, value))
+        emit modelChanged();
+}
+
 void CommonData::setConnectorSettings(ConnectorSettings* value)
 {
-    if (m_connectorSettings == value)
-        return;
-    m_connectorSettings = value;
-    emit connectorSettingsChanged();
+    if (assignObject(m_connectorSettings, value))
+        emit connectorSettingsChanged();
 }
 
 void CommonData::setMaterial(Material* value)
 {
-    if (m_material == value)
-        return;
-    m_material = value;
-    emit materialChanged();
+    if (assignObject(m_material, value))
+        emit materialChanged();
 }
 
 QString CommonData::debug()

@@ -1,6 +1,7 @@
 #ifndef QUARIX_CASES_COMMONDATA_H
 #define QUARIX_CASES_COMMONDATA_H
 
+#include "design/ConnectorListModel.h"
 #include "model/ConnectorSettings.h"
 #include "model/Material.h"
 
@@ -39,6 +40,7 @@ class CommonData : public QObject
     Q_PROPERTY(bool debug READ isDebug WRITE setDebug NOTIFY debugChanged)
     Q_PROPERTY(QString debugFile READ debugFile WRITE setDebugFile NOTIFY debugFileChanged)
     // The page's objects; none is owned. The analyses refuse to run while one is missing.
+    Q_PROPERTY(zeb::interface::ConnectorListModel* model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(zeb::interface::ConnectorSettings* connectorSettings READ connectorSettings WRITE
                    setConnectorSettings NOTIFY connectorSettingsChanged)
     Q_PROPERTY(zeb::interface::Material* material READ material WRITE setMaterial NOTIFY materialChanged)
@@ -52,6 +54,8 @@ public:
     bool computed() const { return m_computed; }
     bool isDebug() const { return m_debug; }
     QString debugFile() const { return m_debugFile; }
+    // The list that the analysis and the reader of stored results fill.
+    ConnectorListModel* model() const { return m_model; }
     ConnectorSettings* connectorSettings() const { return m_connectorSettings; }
     Material* material() const { return m_material; }
 
@@ -61,6 +65,7 @@ public:
     void setComputed(bool value);
     void setDebug(bool value);
     void setDebugFile(const QString& value);
+    void setModel(ConnectorListModel* value);
     void setConnectorSettings(ConnectorSettings* value);
     void setMaterial(Material* value);
 
@@ -84,6 +89,7 @@ signals:
     void computedChanged();
     void debugChanged();
     void debugFileChanged();
+    void modelChanged();
     void connectorSettingsChanged();
     void materialChanged();
 
@@ -100,6 +106,7 @@ private:
     bool m_computed = false;
     bool m_debug = false;
     QString m_debugFile;
+    QPointer<ConnectorListModel> m_model;
     QPointer<ConnectorSettings> m_connectorSettings;
     QPointer<Material> m_material;
 };

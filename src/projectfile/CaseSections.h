@@ -2,6 +2,7 @@
 #define QUARIX_PROJECTFILE_CASESECTIONS_H
 
 #include "cases/CommonData.h"
+#include "design/ConnectorListModel.h"
 #include "model/ConnectorSettings.h"
 #include "model/Material.h"
 #include "model/Project.h"
@@ -44,11 +45,13 @@ struct CaseSections
             && caseData->readSection(source.fromStart(), fileVersion, withResults);
     }
 
-    // The copy of the case works with the copies of material and settings.
+    // The copy of the case works with the copies of material and settings
+    // and fills a connector list of its own.
     CaseSections copyInto(FreshCopies& copies) const
     {
         CaseSections copy{
             copies.of(*project), copies.of(*material), copies.of(*connectorSettings), copies.of(*caseData)};
+        copy.caseData->setModel(copies.fresh<ConnectorListModel>());
         copy.caseData->setMaterial(copy.material);
         copy.caseData->setConnectorSettings(copy.connectorSettings);
         return copy;

@@ -23,10 +23,18 @@ public:
     template <typename T>
     T* of(const T& source)
     {
-        auto copy = std::make_unique<T>();
+        T* copy = fresh<T>();
         copyProperties(source, *copy);
-        T* held = copy.get();
-        m_objects.push_back(std::move(copy));
+        return copy;
+    }
+
+    // A new default T, owned by this holder.
+    template <typename T>
+    T* fresh()
+    {
+        auto object = std::make_unique<T>();
+        T* held = object.get();
+        m_objects.push_back(std::move(object));
         return held;
     }
 

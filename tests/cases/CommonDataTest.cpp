@@ -31,6 +31,7 @@ std::string keyLine(const std::string& key, const std::string& value)
 // Every property starts at its initial value and signals only a real change.
 TEST(CommonData, PropertiesSignalOnlyOnChange)
 {
+    zeb::interface::ConnectorListModel model;
     zeb::interface::ConnectorSettings settings;
     zeb::interface::Material material;
     const PropertyCase cases[] = {
@@ -40,6 +41,7 @@ TEST(CommonData, PropertiesSignalOnlyOnChange)
         {"computed", false, true},
         {"debug", false, true},
         {"debugFile", QString(), QString("/tmp/case.log")},
+        {"model", QVariant::fromValue<QObject*>(nullptr), QVariant::fromValue(&model)},
         {"connectorSettings", QVariant::fromValue<QObject*>(nullptr), QVariant::fromValue(&settings)},
         {"material", QVariant::fromValue<QObject*>(nullptr), QVariant::fromValue(&material)},
     };

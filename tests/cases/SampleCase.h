@@ -2,6 +2,8 @@
 #define QUARIX_TESTS_CASES_SAMPLECASE_H
 
 #include "cases/CommonData.h"
+#include "design/Connector.h"
+#include "design/ConnectorListModel.h"
 #include "paramformat/Properties.h"
 #include "projectfile/SectionText.h"
 
@@ -12,7 +14,9 @@
 
 // A small section-force case for the tests of the common base and of the
 // project file: one input ("sampleSpan"), one stored result ("sampleResult",
-// read only with results), and a switch that makes its reader fail.
+// read only with results, which puts one connector of that many ribs into
+// the model when the case is computed), and a switch that makes its reader
+// fail. Like the real cases, it reads nothing without a model.
 class SampleCase : public zeb::interface::CommonData
 {
     Q_OBJECT
@@ -64,6 +68,8 @@ public:
     {
         if (m_failure == Throws)
             throw std::runtime_error("sample case cannot read");
+        if (!model())
+            return false;
         int span = m_span;
         double result = m_result;
         mrbase::io::cmdl::Properties keys;
@@ -76,6 +82,12 @@ public:
             return false;
         setSpan(span);
         setResult(result);
+        model()->clear();
+        if (withResults && computed()) {
+            zeb::interface::Connector connector;
+            connector.setRibs(static_cast<int>(result));
+            model()->append(connector);
+        }
         emit useDesignLoadsChanged(useDesignLoads());
         emit connUpDownChanged(connUpDown());
         emit plateWallChanged(plateWall());

@@ -245,6 +245,7 @@ public:
     explicit CasePage(const QString& type)
     {
         project.setType(type);
+        sample.setModel(&connectors);
         sample.setMaterial(&material);
         sample.setConnectorSettings(&settings);
     }
@@ -264,9 +265,16 @@ public:
         sample.setComputed(true);
         sample.setSpan(1000 + k);
         sample.setResult(0.5 + k);
+        connectors.clear();
+        zeb::interface::Connector connector;
+        connector.setRibs(k);
+        connectors.append(connector);
     }
 
-    std::vector<const QObject*> objects() const override { return {&project, &material, &settings, &sample}; }
+    std::vector<const QObject*> objects() const override
+    {
+        return {&project, &material, &settings, &sample, &connectors};
+    }
 
     void writeSections(std::ostream& os) override
     {
@@ -274,6 +282,8 @@ public:
         material.writeSection(os);
         settings.writeSection(os);
         sample.writeSection(os);
+        for (const zeb::interface::Connector& connector : connectors.connectors())
+            os << "connector of " << connector.ribs() << " ribs\n";
     }
 
     bool save(zeb::interface::TextFileIO& io, const QUrl& url) override
@@ -290,6 +300,7 @@ public:
     zeb::interface::Material material;
     zeb::interface::ConnectorSettings settings;
     SampleCase sample;
+    zeb::interface::ConnectorListModel connectors;
 };
 
 #endif

@@ -217,6 +217,12 @@ TEST(TextFileIO, CaseReaderDecidesWhatWithResultsBrings)
     ASSERT_TRUE(loaded.load(io, file.url, false));
     EXPECT_EQ(loaded.sample.span(), saved.sample.span());
     EXPECT_EQ(loaded.sample.result(), 2.5) << "the result is read only with results";
+    EXPECT_EQ(loaded.connectors.count(), 0);
+
+    ASSERT_TRUE(loaded.load(io, file.url, true));
+    EXPECT_EQ(loaded.sample.result(), 1.5);
+    ASSERT_EQ(loaded.connectors.count(), 1);
+    EXPECT_EQ(loaded.connectors.connector(0).ribs(), 1);
 }
 
 // A scrambled file holds no line end at all; it is its plain twin shifted
