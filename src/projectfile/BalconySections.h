@@ -1,6 +1,7 @@
 #ifndef QUARIX_PROJECTFILE_BALCONYSECTIONS_H
 #define QUARIX_PROJECTFILE_BALCONYSECTIONS_H
 
+#include "design/ConnectorResultsContainer.h"
 #include "model/BalconyLoad.h"
 #include "model/CalculationParameters.h"
 #include "model/ConnectorIntervalsContainer.h"
@@ -32,6 +33,9 @@ struct BalconySections
     ConnectorSettings* connectorSettings;
     ConnectorIntervalsContainer* connectorIntervals;
     SupportReactions* reactions;
+    ConnectorResultsContainer* connectorResults;
+    // The results of the RVF connector; its keys carry a suffix of their own.
+    ConnectorResultsContainer* connectorResultsRVF;
 
     void write(std::ostream& os) const
     {
@@ -43,11 +47,13 @@ struct BalconySections
         connectorSettings->writeSection(os);
         connectorIntervals->writeSection(os);
         reactions->writeSection(os);
+        connectorResults->writeSection(os);
+        connectorResultsRVF->writeSection(os);
     }
 
     // Reads the sections in the loader's order and stops at the first that
-    // fails, with its line on err. Reactions are read only for a computed
-    // project when withResults is set.
+    // fails, with its line on err. Reactions and results are read only for a
+    // computed project when withResults is set.
     bool read(const std::string& text, const QVersionNumber& fileVersion, bool withResults, std::ostream& err) const
     {
         ProjectText source(text);
@@ -65,13 +71,15 @@ struct BalconySections
             return false;
         if (!withResults || !project->computed())
             return true;
-        return reads(*reactions, "Error reading reactions");
+        return reads(*reactions, "Error reading reactions") && reads(*connectorResults, "Error reading results")
+            && reads(*connectorResultsRVF, "Error reading RVF results");
     }
 
     BalconySections copyInto(FreshCopies& copies) const
     {
         return {copies.of(*project), copies.of(*calculationParameters), copies.of(*geometry), copies.of(*material),
-            copies.of(*load), copies.of(*connectorSettings), copies.of(*connectorIntervals), copies.of(*reactions)};
+            copies.of(*load), copies.of(*connectorSettings), copies.of(*connectorIntervals), copies.of(*reactions),
+            copies.of(*connectorResults), copies.of(*connectorResultsRVF)};
     }
 };
 

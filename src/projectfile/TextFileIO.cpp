@@ -43,40 +43,46 @@ bool TextFileIO::saveCase(const QUrl& fileURL, Project* project, Material* mater
 
 bool TextFileIO::saveRectangular(QUrl fileURL, Project* project, CalculationParameters* calculationParameters,
     RectangularGeometry* geometry, Material* material, BalconyLoad* load, ConnectorSettings* connectorSettings,
-    ConnectorIntervalsContainer* connectorIntervals, SupportReactions* reactions)
+    ConnectorIntervalsContainer* connectorIntervals, SupportReactions* reactions,
+    ConnectorResultsContainer* connectorResults, ConnectorResultsContainer* connectorResultsRVF)
 {
     const BalconySections<RectangularGeometry> page{
-        project, calculationParameters, geometry, material, load, connectorSettings, connectorIntervals, reactions};
+        project, calculationParameters, geometry, material, load, connectorSettings, connectorIntervals, reactions,
+        connectorResults, connectorResultsRVF};
     return save(fileURL, Reporting::Lines, [&](std::ostream& os) { page.write(os); });
 }
 
 bool TextFileIO::loadRectangular(QUrl fileURL, bool withResults, Project* project,
     CalculationParameters* calculationParameters, RectangularGeometry* geometry, Material* material,
     BalconyLoad* load, ConnectorSettings* connectorSettings, ConnectorIntervalsContainer* connectorIntervals,
-    SupportReactions* reactions)
+    SupportReactions* reactions, ConnectorResultsContainer* connectorResults,
+    ConnectorResultsContainer* connectorResultsRVF)
 {
     return loadBalcony(fileURL, withResults,
         BalconySections<RectangularGeometry>{project, calculationParameters, geometry, material, load,
-            connectorSettings, connectorIntervals, reactions});
+            connectorSettings, connectorIntervals, reactions, connectorResults, connectorResultsRVF});
 }
 
 bool TextFileIO::saveLShape(QUrl fileURL, Project* project, CalculationParameters* calculationParameters,
     LShapedGeometry* geometry, Material* material, BalconyLoad* load, ConnectorSettings* connectorSettings,
-    ConnectorIntervalsContainer* connectorIntervals, SupportReactions* reactions)
+    ConnectorIntervalsContainer* connectorIntervals, SupportReactions* reactions,
+    ConnectorResultsContainer* connectorResults, ConnectorResultsContainer* connectorResultsRVF)
 {
     const BalconySections<LShapedGeometry> page{
-        project, calculationParameters, geometry, material, load, connectorSettings, connectorIntervals, reactions};
+        project, calculationParameters, geometry, material, load, connectorSettings, connectorIntervals, reactions,
+        connectorResults, connectorResultsRVF};
     return save(fileURL, Reporting::Lines, [&](std::ostream& os) { page.write(os); });
 }
 
 bool TextFileIO::loadLShape(QUrl fileURL, bool withResults, Project* project,
     CalculationParameters* calculationParameters, LShapedGeometry* geometry, Material* material, BalconyLoad* load,
     ConnectorSettings* connectorSettings, ConnectorIntervalsContainer* connectorIntervals,
-    SupportReactions* reactions)
+    SupportReactions* reactions, ConnectorResultsContainer* connectorResults,
+    ConnectorResultsContainer* connectorResultsRVF)
 {
     return loadBalcony(fileURL, withResults,
         BalconySections<LShapedGeometry>{project, calculationParameters, geometry, material, load, connectorSettings,
-            connectorIntervals, reactions});
+            connectorIntervals, reactions, connectorResults, connectorResultsRVF});
 }
 
 QString TextFileIO::log() const

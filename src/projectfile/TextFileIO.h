@@ -2,6 +2,7 @@
 #define QUARIX_PROJECTFILE_TEXTFILEIO_H
 
 #include "cases/CommonData.h"
+#include "design/ConnectorResultsContainer.h"
 #include "model/BalconyLoad.h"
 #include "model/CalculationParameters.h"
 #include "model/ConnectorIntervalsContainer.h"
@@ -71,22 +72,30 @@ public slots:
         zeb::interface::CalculationParameters* calculationParameters, zeb::interface::RectangularGeometry* geometry,
         zeb::interface::Material* material, zeb::interface::BalconyLoad* load,
         zeb::interface::ConnectorSettings* connectorSettings,
-        zeb::interface::ConnectorIntervalsContainer* connectorIntervals, zeb::interface::SupportReactions* reactions);
+        zeb::interface::ConnectorIntervalsContainer* connectorIntervals, zeb::interface::SupportReactions* reactions,
+        zeb::interface::ConnectorResultsContainer* connectorResults,
+        zeb::interface::ConnectorResultsContainer* connectorResultsRVF);
     bool loadRectangular(QUrl fileURL, bool withResults, zeb::interface::Project* project,
         zeb::interface::CalculationParameters* calculationParameters, zeb::interface::RectangularGeometry* geometry,
         zeb::interface::Material* material, zeb::interface::BalconyLoad* load,
         zeb::interface::ConnectorSettings* connectorSettings,
-        zeb::interface::ConnectorIntervalsContainer* connectorIntervals, zeb::interface::SupportReactions* reactions);
+        zeb::interface::ConnectorIntervalsContainer* connectorIntervals, zeb::interface::SupportReactions* reactions,
+        zeb::interface::ConnectorResultsContainer* connectorResults,
+        zeb::interface::ConnectorResultsContainer* connectorResultsRVF);
     bool saveLShape(QUrl fileURL, zeb::interface::Project* project,
         zeb::interface::CalculationParameters* calculationParameters, zeb::interface::LShapedGeometry* geometry,
         zeb::interface::Material* material, zeb::interface::BalconyLoad* load,
         zeb::interface::ConnectorSettings* connectorSettings,
-        zeb::interface::ConnectorIntervalsContainer* connectorIntervals, zeb::interface::SupportReactions* reactions);
+        zeb::interface::ConnectorIntervalsContainer* connectorIntervals, zeb::interface::SupportReactions* reactions,
+        zeb::interface::ConnectorResultsContainer* connectorResults,
+        zeb::interface::ConnectorResultsContainer* connectorResultsRVF);
     bool loadLShape(QUrl fileURL, bool withResults, zeb::interface::Project* project,
         zeb::interface::CalculationParameters* calculationParameters, zeb::interface::LShapedGeometry* geometry,
         zeb::interface::Material* material, zeb::interface::BalconyLoad* load,
         zeb::interface::ConnectorSettings* connectorSettings,
-        zeb::interface::ConnectorIntervalsContainer* connectorIntervals, zeb::interface::SupportReactions* reactions);
+        zeb::interface::ConnectorIntervalsContainer* connectorIntervals, zeb::interface::SupportReactions* reactions,
+        zeb::interface::ConnectorResultsContainer* connectorResults,
+        zeb::interface::ConnectorResultsContainer* connectorResultsRVF);
 
     // The progress and error lines of the last operation (UTF-8).
     QString log() const;

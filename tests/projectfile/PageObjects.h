@@ -2,6 +2,7 @@
 #define QUARIX_TESTS_PROJECTFILE_PAGEOBJECTS_H
 
 #include "cases/SampleCase.h"
+#include "design/ConnectorResultsContainer.h"
 #include "model/BalconyLoad.h"
 #include "model/CalculationParameters.h"
 #include "model/ConnectorIntervalsContainer.h"
@@ -113,6 +114,7 @@ public:
         project.setTypeName(type + " page");
         loads.setNumBoundaries(geometry.numBoundaries());
         loads.setLoadedBoundary(QVariant::fromValue(QVector<QVariant>(geometry.numBoundaries(), true).toList()));
+        resultsRVF.setIsRVF(true);
     }
 
     void fill(int k)
@@ -187,11 +189,15 @@ public:
         reactions.setX(1, QVariantList{0.0, 0.5, 1.0 + k});
         reactions.setQ(1, QVariantList{12.5, 13.0 + k, 12.5});
         reactions.setM(1, QVariantList{-20.0, -21.5 - k, -20.0});
+
+        fillResults(results, k);
+        fillResults(resultsRVF, k + 10);
     }
 
     std::vector<const QObject*> objects() const override
     {
-        return {&project, &parameters, &geometry, &material, &loads, &settings, &intervals, &reactions};
+        return {&project, &parameters, &geometry, &material, &loads, &settings, &intervals, &reactions, &results,
+            &resultsRVF};
     }
 
     void writeSections(std::ostream& os) override
@@ -204,16 +210,20 @@ public:
         settings.writeSection(os);
         intervals.writeSection(os);
         reactions.writeSection(os);
+        results.writeSection(os);
+        resultsRVF.writeSection(os);
     }
 
     bool save(zeb::interface::TextFileIO& io, const QUrl& url) override
     {
         if constexpr (isLShape) {
             return io.saveLShape(
-                url, &project, &parameters, &geometry, &material, &loads, &settings, &intervals, &reactions);
+                url, &project, &parameters, &geometry, &material, &loads, &settings, &intervals, &reactions, &results,
+                &resultsRVF);
         } else {
             return io.saveRectangular(
-                url, &project, &parameters, &geometry, &material, &loads, &settings, &intervals, &reactions);
+                url, &project, &parameters, &geometry, &material, &loads, &settings, &intervals, &reactions, &results,
+                &resultsRVF);
         }
     }
 
@@ -221,10 +231,10 @@ public:
     {
         if constexpr (isLShape) {
             return io.loadLShape(url, withResults, &project, &parameters, &geometry, &material, &loads, &settings,
-                &intervals, &reactions);
+                &intervals, &reactions, &results, &resultsRVF);
         } else {
             return io.loadRectangular(url, withResults, &project, &parameters, &geometry, &material, &loads,
-                &settings, &intervals, &reactions);
+                &settings, &intervals, &reactions, &results, &resultsRVF);
         }
     }
 
@@ -236,6 +246,23 @@ public:
     zeb::interface::ConnectorSettings settings;
     zeb::interface::ConnectorIntervalsContainer intervals;
     zeb::interface::SupportReactions reactions;
+    zeb::interface::ConnectorResultsContainer results;
+    zeb::interface::ConnectorResultsContainer resultsRVF;
+
+private:
+    // Two rib-type intervals on the second boundary, the second one failed.
+    void fillResults(zeb::interface::ConnectorResultsContainer& container, int k)
+    {
+        std::ostringstream log;
+        container.setNumBoundaries(2);
+        container.setRibNumbers(1, QVariantList{0, 0});
+        container.setCapacities(1, QVariantList{0.0, 0.0});
+        container.setResult(1, 0, 0.3, 2.0, 10.0 + k, 20.0, -5.0 - k, 30.0, 1.5, 0.5, &settings, log);
+        container.setResult(1, 1, 0.2, 4.0, 10.0, 20.0 + k, -5.0, 30.0, 1.5 + k, 0.5, &settings, log);
+        container.setTypes(1, QVariantList{"DUS", "D"});
+        container.setBent(1, QVariantList{"0", "1"});
+        container.setSelectedRibNumbers(1, QVariantList{2, k});
+    }
 };
 
 // A section-force page with the sample case.

@@ -275,9 +275,11 @@ TEST(TextFileIO, FileWithoutFileVersionReadsNoResults)
     BalconyPage<RectangularGeometry> loaded("cantilever");
     loaded.fill(2);
     const std::string reactions = sectionOf(loaded.reactions);
+    const std::string results = sectionOf(loaded.results) + sectionOf(loaded.resultsRVF);
     ASSERT_TRUE(loaded.load(io, file.url, true)) << io.err().toStdString();
     EXPECT_FALSE(loaded.project.computed());
     EXPECT_EQ(sectionOf(loaded.reactions), reactions);
+    EXPECT_EQ(sectionOf(loaded.results) + sectionOf(loaded.resultsRVF), results);
     EXPECT_EQ(loaded.material.concreteType(), saved.material.concreteType());
     EXPECT_EQ(loaded.parameters.springStiffness(), zeb::AppSettings::instance()->stiffness()->spring());
 }
@@ -292,9 +294,43 @@ TEST(TextFileIO, WithoutResultsTheReactionsStay)
     BalconyPage<RectangularGeometry> loaded("cantilever");
     loaded.fill(2);
     const std::string reactions = sectionOf(loaded.reactions);
+    const std::string results = sectionOf(loaded.results) + sectionOf(loaded.resultsRVF);
     ASSERT_TRUE(loaded.load(io, file.url, false));
     EXPECT_TRUE(loaded.project.computed());
     EXPECT_EQ(sectionOf(loaded.reactions), reactions);
+    EXPECT_EQ(sectionOf(loaded.results) + sectionOf(loaded.resultsRVF), results);
+}
+
+// A key missing from one section fails the load with that section's line;
+// the second attempt reads the plain text as scrambled and stops at the
+// geometry.
+TEST(TextFileIO, EachSectionReportsItsOwnFailure)
+{
+    ProjectFile file;
+    BalconyPage<RectangularGeometry> saved("cantilever");
+    saved.fill(1);
+    TextFileIO io;
+    ASSERT_TRUE(saved.save(io, file.url));
+    const std::string text = file.bytes();
+
+    const struct
+    {
+        const char* key;
+        const char* errorLine;
+    } missing[] = {
+        {"concreteType", "Error reading material"},
+        {"projectType", "Error reading project data"},
+        {"reactV", "Error reading reactions"},
+        {"ribNumbers", "Error reading results"},
+        {"ribNumbersF", "Error reading RVF results"},
+    };
+    for (const auto& [key, errorLine] : missing) {
+        SCOPED_TRACE(key);
+        file.replaceBytes(withoutLine(text, key));
+        BalconyPage<RectangularGeometry> page("cantilever");
+        EXPECT_FALSE(page.load(io, file.url, true));
+        EXPECT_EQ(io.err().toStdString(), std::string(errorLine) + "\nError reading geometry\n");
+    }
 }
 
 // A cantilever file opened on the loggia page leaves the loggia page as it

@@ -24,14 +24,16 @@ TestCase {
             property ConnectorSettings settings: ConnectorSettings {}
             property ConnectorIntervalsContainer intervals: ConnectorIntervalsContainer {}
             property SupportReactions reactions: SupportReactions {}
+            property ConnectorResultsContainer results: ConnectorResultsContainer {}
+            property ConnectorResultsContainer resultsRVF: ConnectorResultsContainer { isRVF: true }
 
             function saveTo(url) {
                 return io.saveRectangular(url, project, parameters, geometry, material, load, settings,
-                                          intervals, reactions)
+                                          intervals, reactions, results, resultsRVF)
             }
             function loadFrom(url) {
                 return io.loadRectangular(url, true, project, parameters, geometry, material, load, settings,
-                                          intervals, reactions)
+                                          intervals, reactions, results, resultsRVF)
             }
         }
     }
