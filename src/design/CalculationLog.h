@@ -1,0 +1,31 @@
+#ifndef QUARIX_DESIGN_CALCULATIONLOG_H
+#define QUARIX_DESIGN_CALCULATIONLOG_H
+
+#include <QString>
+
+#include <fstream>
+#include <ostream>
+
+namespace zeb::interface {
+
+// The log of one balcony calculation: the discarding stream unless debugging;
+// when debugging, the debug file (truncated) when it can be opened, else the
+// standard output. The file is closed when the object goes.
+class CalculationLog
+{
+public:
+    CalculationLog(bool debug, const QString& debugFile);
+
+    std::ostream& stream() { return *m_stream; }
+
+private:
+    std::ofstream m_file;
+    std::ostream* m_stream;
+};
+
+// Starts a line of the calculation log with its tag.
+std::ostream& calcLine(std::ostream& log);
+
+} // namespace zeb::interface
+
+#endif

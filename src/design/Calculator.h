@@ -1,0 +1,159 @@
+#ifndef QUARIX_DESIGN_CALCULATOR_H
+#define QUARIX_DESIGN_CALCULATOR_H
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <ostream>
+
+namespace zeb::interface {
+
+class BalconyGeometry;
+class BalconyLoad;
+class CalculationParameters;
+class ConnectorIntervalsContainer;
+class ConnectorResultsContainer;
+class ConnectorSettings;
+class LShapedGeometry;
+class Material;
+class RectangularGeometry;
+class SupportReactions;
+
+// The entry point of a balcony calculation for the pages: converts the page's
+// data objects to SI, scales the loads to design values, supports the slab by
+// springs along its connector intervals, runs the plate analysis and designs
+// the connectors of every clamped or hinged interval from its reactions.
+// Every outcome is a Status code; no exception leaves a slot.
+class Calculator : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int numBoundaries READ numBoundaries WRITE setNumBoundaries NOTIFY numBoundariesChanged)
+    Q_PROPERTY(double meshSize READ meshSize WRITE setMeshSize NOTIFY meshSizeChanged)
+    Q_PROPERTY(double nu READ nu WRITE setNu NOTIFY nuChanged)
+    Q_PROPERTY(bool debug READ debug WRITE setDebug NOTIFY debugChanged)
+    Q_PROPERTY(QString debugFile READ debugFile WRITE setDebugFile NOTIFY debugFileChanged)
+
+public:
+    enum Status {
+        SUCCESS = 0,
+        // The plate analysis, or a later step, ended with an exception.
+        ERROR_SOLVER = -1,
+        // An interval's support kind is none of the five.
+        ERROR_BOUNDARY_TYPE = -10,
+        // Returned as ERROR_RIGID_BODY - n for n free rigid-body motions.
+        ERROR_RIGID_BODY = -100,
+        // Returned as ERROR_STORAGE - n when the reactions do not fit a
+        // boundary's n intervals.
+        ERROR_STORAGE = -1000,
+        // A rib check failed, or the slab cannot take a connector's moment.
+        ERROR_CAPACITY = -10000
+    };
+    Q_ENUM(Status)
+
+    // Mesh size and Poisson's ratio of a calculation that is not debugged.
+    static constexpr double defaultMeshSize = 0.15;
+    static constexpr double defaultNu = 0.2;
+
+    explicit Calculator(QObject* parent = nullptr);
+
+    int numBoundaries() const { return m_numBoundaries; }
+    double meshSize() const { return m_meshSize; }
+    double nu() const { return m_nu; }
+    bool debug() const { return m_debug; }
+    QString debugFile() const { return m_debugFile; }
+    // Eccentricity (m) of a connector in front of the insulation, by which
+    // the reaction moments are shifted.
+    double momentShiftBase() const { return m_momentShiftBase; }
+
+    void setNumBoundaries(int value);
+    // Used only while debug is set; otherwise the calculation takes
+    // defaultMeshSize and defaultNu.
+    void setMeshSize(double value);
+    void setNu(double value);
+    // Writes the calculation log to debugFile (or the standard output when it
+    // cannot be opened) and the analysis's debug files with that prefix.
+    void setDebug(bool value);
+    void setDebugFile(const QString& value);
+
+    // The page's data objects, in the slots' order; none may be null.
+    struct Objects
+    {
+        CalculationParameters* calculationParameters;
+        Material* material;
+        BalconyLoad* load;
+        ConnectorSettings* connectorSettings;
+        ConnectorIntervalsContainer* connectorIntervals;
+        SupportReactions* reactions;
+        ConnectorResultsContainer* connectorResults;
+        ConnectorResultsContainer* connectorResultsRVF;
+    };
+
+    // The slab's lengths in metres as the plate analysis takes them; an
+    // overhang that is switched off is 0.
+    struct SlabLengths
+    {
+        double length1 = 0.0;
+        double length2 = 0.0;
+        double width1 = 0.0;
+        double width2 = 0.0;
+        double extLeft = 0.0;
+        double extRight = 0.0;
+        double extTop = 0.0;
+        double extBottom = 0.0;
+    };
+
+signals:
+    void numBoundariesChanged(int numBoundaries);
+    void meshSizeChanged(double meshSize);
+    void nuChanged(double nu);
+    void debugChanged(bool debug);
+    void debugFileChanged(const QString& debugFile);
+
+public slots:
+    // Calculates a rectangular slab (numBoundaries must be 4) and fills
+    // reactions and both results containers; returns a Status. A call with
+    // another boundary count, or a null object, returns ERROR_SOLVER.
+    int runRectangular(zeb::interface::CalculationParameters* calculationParameters,
+        zeb::interface::RectangularGeometry* geometry, zeb::interface::Material* material,
+        zeb::interface::BalconyLoad* load, zeb::interface::ConnectorSettings* connectorSettings,
+        zeb::interface::ConnectorIntervalsContainer* connectorIntervals, zeb::interface::SupportReactions* reactions,
+        zeb::interface::ConnectorResultsContainer* connectorResults,
+        zeb::interface::ConnectorResultsContainer* connectorResultsRVF);
+    // The same for an L-shaped slab (numBoundaries must be 6).
+    int runLShaped(zeb::interface::CalculationParameters* calculationParameters,
+        zeb::interface::LShapedGeometry* geometry, zeb::interface::Material* material,
+        zeb::interface::BalconyLoad* load, zeb::interface::ConnectorSettings* connectorSettings,
+        zeb::interface::ConnectorIntervalsContainer* connectorIntervals, zeb::interface::SupportReactions* reactions,
+        zeb::interface::ConnectorResultsContainer* connectorResults,
+        zeb::interface::ConnectorResultsContainer* connectorResultsRVF);
+
+private:
+    // Spring stiffnesses in SI: translational kt, rotational kr, column kc.
+    struct Stiffnesses
+    {
+        double kt;
+        double kr;
+        double kc;
+    };
+
+    int guarded(const std::function<int()>& calculation) const;
+    template <typename Geometry>
+    int analyseBalcony(const Geometry& geometry, const SlabLengths& lengths, const Objects& objects) const;
+    int design(const BalconyGeometry& geometry, const SlabLengths& lengths, const Objects& objects,
+        const Stiffnesses& stiffnesses, std::ostream& log) const;
+    void logInputs(const Objects& objects, std::ostream& log) const;
+    double usedMeshSize() const;
+    double usedNu() const;
+
+    int m_numBoundaries = 0;
+    double m_meshSize = defaultMeshSize;
+    double m_nu = defaultNu;
+    bool m_debug = false;
+    QString m_debugFile;
+    double m_momentShiftBase = 0.1;
+};
+
+} // namespace zeb::interface
+
+#endif

@@ -1,0 +1,321 @@
+#include "design/IntervalDesign.h"
+
+#include "design/CalculationLog.h"
+#include "design/Calculator.h"
+#include "design/ConnectorResultsContainer.h"
+#include "design/SlabReinforcement.h"
+#include "model/BalconyGeometry.h"
+#include "model/ConnectorIntervalsContainer.h"
+#include "model/ConnectorSettings.h"
+#include "model/Material.h"
+#include "model/SupportReactions.h"
+#include "model/Units.h"
+#include "model/VariantConverters.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace zeb::interface {
+namespace {
+
+const Units& units()
+{
+    return *Units::instance();
+}
+
+std::vector<double> scaled(std::vector<double> values, double factor)
+{
+    for (double& value : values)
+        value *= factor;
+    return values;
+}
+
+// A load divided by its rib factor: the resistance of one rib in that
+// direction; 0 when the load has no share in it (factor 0).
+double perRib(double load, double factor)
+{
+    return factor != 0.0 ? load / factor : 0.0;
+}
+
+// Adds |force| x e to the moment, away from zero.
+double shifted(double moment, double force, double e)
+{
+    return moment < 0.0 ? moment - std::abs(force) * e : moment + std::abs(force) * e;
+}
+
+// Sets the results of the intervals of boundary b from index from on to 0.
+void clearResults(ConnectorResultsContainer& results, unsigned b, std::size_t from)
+{
+    if (b >= static_cast<unsigned>(results.numBoundaries()))
+        return;
+    std::vector<int> ribs = variantToInts(results.getRibNumbers(b));
+    std::vector<double> capacities = variantToDoubles(results.getCapacities(b));
+    std::fill(ribs.begin() + std::min(from, ribs.size()), ribs.end(), 0);
+    std::fill(capacities.begin() + std::min(from, capacities.size()), capacities.end(), 0.0);
+    results.resizeIntervals(b, std::min(from, ribs.size()));
+    results.setRibNumbers(b, intsToVariant(ribs));
+    results.setCapacities(b, doublesToVariant(capacities));
+}
+
+void checkResultsFit(const ConnectorResultsContainer& results, const char* name, unsigned b, std::size_t n)
+{
+    const std::string which = std::string(name) + " of boundary " + std::to_string(b);
+    if (b >= static_cast<unsigned>(results.numBoundaries()))
+        throw std::invalid_argument(which + " missing");
+    const std::size_t ribs = variantToInts(results.getRibNumbers(b)).size();
+    const std::size_t capacities = variantToDoubles(results.getCapacities(b)).size();
+    if (ribs != n || capacities != n)
+        throw std::invalid_argument(which + " sized for " + std::to_string(std::min(ribs, capacities))
+                                    + " intervals instead of " + std::to_string(n));
+}
+
+} // namespace
+
+IntervalDesign::IntervalDesign(const Inputs& inputs, const Outputs& outputs, std::ostream& log)
+    : m_in(inputs), m_out(outputs), m_log(log),
+      m_eccentricity(inputs.momentShiftBase
+                     + (inputs.settings.outside() ? 0.0 : inputs.settings.thickness() * units().length.toSI))
+{
+}
+
+void IntervalDesign::checkOutputs(unsigned numBoundaries) const
+{
+    const auto& lengths = m_in.container.lengths();
+    for (unsigned b = 0; b < numBoundaries && b < lengths.size(); ++b) {
+        const std::size_t n = lengths[b].size();
+        if (n == 0)
+            continue;
+        if (b >= static_cast<unsigned>(m_out.reactions.numBoundaries()))
+            throw std::invalid_argument("Support reactions of boundary " + std::to_string(b) + " missing");
+        checkResultsFit(m_out.results, "Connector results", b, n);
+        checkResultsFit(m_out.resultsRVF, "RVF connector results", b, n);
+    }
+}
+
+int IntervalDesign::run(unsigned numBoundaries, PlateReactions& plate)
+{
+    m_out.results.clearFailed();
+    m_out.resultsRVF.clearFailed();
+    const auto& lengths = m_in.container.lengths();
+    for (unsigned b = 0; b < numBoundaries; ++b) {
+        if (b >= lengths.size() || lengths[b].empty())
+            continue;
+        int status = Calculator::SUCCESS;
+        try {
+            status = designBoundary(b, plate);
+        } catch (const std::exception& error) {
+            calcLine(m_log) << "[E] Error: " << error.what() << "\n";
+            clearFrom(b, 0, true);
+            status = Calculator::ERROR_SOLVER;
+        }
+        if (status != Calculator::SUCCESS)
+            return status;
+    }
+    return Calculator::SUCCESS;
+}
+
+int IntervalDesign::designBoundary(unsigned b, PlateReactions& plate)
+{
+    const std::size_t n = m_in.container.lengths()[b].size();
+    if (!storagesFit(b, n, plate)) {
+        calcLine(m_log) << "[E] Error: storages sizes corrupt (" << n << ")\n";
+        clearFrom(b, 0, true);
+        return Calculator::ERROR_STORAGE - static_cast<int>(n);
+    }
+    logValues("Max Moments (", ") Mmax=[ ", plate.peakMoments[b]);
+    logValues("Real Reactions (", ") m=[ ", plate.moments[b]);
+    logValues("Real Reactions (", ") q=[ ", plate.forces[b]);
+    shiftMoments(b, plate);
+    storeReactions(b, plate);
+    if (m_in.debug)
+        logValues("Scaled Reactions (", ") m=[ ", m_out.reactions.moments()[b]);
+    int connector = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+        int status = Calculator::SUCCESS;
+        try {
+            status = designInterval(b, j, n, connector, plate);
+        } catch (const std::exception& error) {
+            calcLine(m_log) << "[E] Error: " << error.what() << "\n";
+            status = Calculator::ERROR_SOLVER;
+        }
+        if (status != Calculator::SUCCESS) {
+            clearFrom(b, j, false);
+            return status;
+        }
+    }
+    return Calculator::SUCCESS;
+}
+
+bool IntervalDesign::storagesFit(unsigned b, std::size_t n, const PlateReactions& plate) const
+{
+    const std::size_t points = plate.positions.at(b).size();
+    return plate.peakMoments.at(b).size() == n && plate.peakForces.at(b).size() == n
+           && plate.momentIntegrals.at(b).size() == n && plate.forceIntegrals.at(b).size() == n
+           && plate.moments.at(b).size() == points && plate.forces.at(b).size() == points;
+}
+
+void IntervalDesign::logValues(const char* label, const char* closing, const std::vector<double>& values)
+{
+    calcLine(m_log) << label << values.size() << closing;
+    for (double value : values)
+        m_log << value << " ";
+    m_log << "]\n";
+}
+
+void IntervalDesign::shiftMoments(unsigned b, PlateReactions& plate) const
+{
+    std::vector<double>& moments = plate.moments[b];
+    for (std::size_t k = 0; k < moments.size(); ++k) {
+        if (std::abs(moments[k]) > 1e-5)
+            moments[k] = shifted(moments[k], plate.forces[b][k], m_eccentricity);
+    }
+    for (std::size_t j = 0; j < plate.peakMoments[b].size(); ++j) {
+        plate.peakMoments[b][j] = shifted(plate.peakMoments[b][j], plate.peakForces[b][j], m_eccentricity);
+        plate.momentIntegrals[b][j] += std::abs(plate.forceIntegrals[b][j]) * m_eccentricity;
+    }
+}
+
+void IntervalDesign::storeReactions(unsigned b, const PlateReactions& plate)
+{
+    SupportReactions& reactions = m_out.reactions;
+    reactions.positions().at(b) = scaled(plate.positions[b], units().length.fromSI);
+    reactions.forces().at(b) = scaled(plate.forces[b], units().force.fromSI);
+    reactions.moments().at(b) = scaled(plate.moments[b], units().moment.fromSI);
+}
+
+IntervalDesign::IntervalLoad IntervalDesign::intervalLoad(unsigned b, std::size_t j, const PlateReactions& plate) const
+{
+    IntervalLoad load{};
+    load.Q = plate.forceIntegrals[b][j];
+    load.M = plate.momentIntegrals[b][j];
+    load.lever = m_in.settings.thickness() * units().length.toSI;
+    load.Meff = std::max(1.01 * load.Q * load.lever, load.M);
+    load.QRVF = 2.0 * load.Q;
+    load.MRVF = std::max(1.01 * load.QRVF * load.lever, load.M);
+    load.hrib = m_in.intervals.ribHeights.at(b).at(j);
+    load.length = m_in.intervals.lengths.at(b).at(j);
+    return load;
+}
+
+int IntervalDesign::designInterval(
+    unsigned b, std::size_t j, std::size_t n, int& connector, const PlateReactions& plate)
+{
+    const BoundaryType type = m_in.intervals.types.at(b).at(j);
+    if (type != BoundaryType::MV && type != BoundaryType::V) {
+        if (m_in.debug)
+            calcLine(m_log) << "Boundary " << b << ", interval " << j << "/" << n << " is free\n";
+        return Calculator::SUCCESS;
+    }
+    const IntervalLoad load = intervalLoad(b, j, plate);
+    const ConnectorChoice choice(load.hrib, m_in.settings.twelve(), m_log);
+    ++connector;
+    if (m_in.debug) {
+        calcLine(m_log) << "Boundary " << b << ", interval " << j << "/" << n << ", connector " << connector
+                        << ":\n";
+        calcLine(m_log) << "  - Load: Q = " << load.Q << ", M = " << load.M << ", Qeff = " << load.Q
+                        << ", Meff = " << load.Meff << ", Q_RVF_eff = " << load.QRVF << ", M_RVF_eff = " << load.MRVF
+                        << ", hrib = " << load.hrib << ", lever = " << load.lever << "\n";
+    }
+    calcLine(m_log) << "  - Determine rib-factor for default connector\n";
+    const ConnectorChoice::RibFactors rf = choice.ribFactors(load.Meff, load.Q, m_log);
+    if (!ribFactorsFit(rf, ""))
+        return Calculator::ERROR_CAPACITY;
+    calcLine(m_log) << "  - Determine rib-factor for RVF connector\n";
+    const ConnectorChoice::RibFactors rfF = choice.ribFactors(load.MRVF, load.QRVF, m_log);
+    if (!ribFactorsFit(rfF, " for RVF"))
+        return Calculator::ERROR_CAPACITY;
+    calcLine(m_log) << "  - Results:\n";
+    Reinforcement areas{};
+    Reinforcement areasRVF{};
+    try {
+        areas = reinforcement(load.Meff, load, "");
+        areasRVF = reinforcement(load.MRVF, load, "RVF ");
+    } catch (const std::runtime_error&) {
+        calcLine(m_log) << "[E] Error: slab cannot take the connector's moment\n";
+        return Calculator::ERROR_CAPACITY;
+    }
+    const double moment = plate.peakMoments[b][j] < 0.0 ? -load.M : load.M;
+    const double force = plate.peakForces[b][j] < 0.0 ? -load.Q : load.Q;
+    const ConnectorSettings* settings = &m_in.settings;
+
+    calcLine(m_log) << "      apply rib-factor RVx: ";
+    const double capacity = m_out.results.setResult(b, static_cast<unsigned>(j), load.length, rf.eta,
+        perRib(load.M, rf.etaM), perRib(load.Q, rf.etaV), moment, force, areas.outside, areas.inside, settings, m_log);
+    m_log << "\n";
+    calcLine(m_log) << "      apply rib-factor RVF: ";
+    const double capacityRVF = m_out.resultsRVF.setResult(b, static_cast<unsigned>(j), load.length, rfF.eta,
+        perRib(load.M, rfF.etaM), perRib(load.Q, rfF.etaV), moment, force, areasRVF.outside, areasRVF.inside,
+        settings, m_log);
+    m_log << "\n";
+
+    const auto& alts = m_in.container.alts();
+    const bool alt = b < alts.size() && j < alts[b].size() && alts[b][j];
+    calcLine(m_log) << "    " << (alt ? "(alt rib-height) " : "") << "Q=" << load.Q << ", M=" << load.M
+                    << ", Qeff=" << load.Q << ", Meff=" << load.Meff << ", maxM=" << plate.peakMoments[b][j]
+                    << ", maxQ=" << plate.peakForces[b][j] << ", ribHeight=" << load.hrib << "\n";
+    logSummary("RVx", rf, capacity, load, areas);
+    m_log << ", l=" << load.length << "\n";
+    logSummary("RVF", rfF, capacityRVF, load, areasRVF);
+    m_log << "\n";
+    return Calculator::SUCCESS;
+}
+
+bool IntervalDesign::ribFactorsFit(const ConnectorChoice::RibFactors& factors, const std::string& variant)
+{
+    if (factors.eta >= 0.0)
+        return true;
+    calcLine(m_log) << "[E] Error: rib factor negative" << variant << " (" << factors.eta << ")\n";
+    return false;
+}
+
+IntervalDesign::Reinforcement IntervalDesign::reinforcement(
+    double moment, const IntervalLoad& load, const std::string& variant)
+{
+    const BalconyGeometry& geometry = m_in.geometry;
+    const int heightInside = geometry.connType() == QLatin1String("PW") ? geometry.suppWidth()
+                                                                          : geometry.thicknessPlate();
+    Reinforcement areas{};
+    areas.outside = reinforcementArea(moment, geometry.thicknessIn(), load, "Reinforcement " + variant + "outside");
+    areas.inside = reinforcementArea(moment, heightInside, load, "Reinforcement " + variant + "inside");
+    return areas;
+}
+
+double IntervalDesign::reinforcementArea(
+    double moment, int heightMm, const IntervalLoad& load, const std::string& label)
+{
+    const Material& material = m_in.material;
+    const double strength = units().yieldStress.toSI;
+    calcLine(m_log) << "    " << label << " (h=" << heightMm << "mm): ";
+    const double area = plateReinforcement(moment, 0.0, heightMm * units().length.toSI, load.hrib, load.length,
+        material.yieldStressConcrete() * strength, material.avgTensileStrengthConcrete() * strength,
+        material.yieldStressSteel() * strength, m_log);
+    m_log << "\n";
+    return area * units().area.fromSI;
+}
+
+void IntervalDesign::logSummary(const std::string& variant, const ConnectorChoice::RibFactors& factors,
+    double capacity, const IntervalLoad& load, const Reinforcement& areas)
+{
+    calcLine(m_log) << "  " << variant << ": rf=" << factors.eta << ", rf_M=" << factors.etaM
+                    << ", rf_Q=" << factors.etaV << ", capacity=" << capacity << ", sec=" << factors.sector
+                    << ", Q1=" << perRib(load.Q, factors.etaV) << ", M1=" << perRib(load.M, factors.etaM)
+                    << ", AsOutside/n=" << areas.outside << ", AsInside/n=" << areas.inside;
+}
+
+void IntervalDesign::clearFrom(unsigned b, std::size_t j, bool withReactions)
+{
+    SupportReactions& reactions = m_out.reactions;
+    for (SupportReactions::Lists* lists : {&reactions.positions(), &reactions.forces(), &reactions.moments()}) {
+        for (std::size_t c = withReactions ? b : b + 1; c < lists->size(); ++c)
+            (*lists)[c].clear();
+    }
+    for (ConnectorResultsContainer* results : {&m_out.results, &m_out.resultsRVF}) {
+        clearResults(*results, b, j);
+        for (int c = static_cast<int>(b) + 1; c < results->numBoundaries(); ++c)
+            clearResults(*results, static_cast<unsigned>(c), 0);
+    }
+}
+
+} // namespace zeb::interface

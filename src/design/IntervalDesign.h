@@ -1,0 +1,118 @@
+#ifndef QUARIX_DESIGN_INTERVALDESIGN_H
+#define QUARIX_DESIGN_INTERVALDESIGN_H
+
+#include "design/ConnectorChoice.h"
+#include "design/PlateReactions.h"
+#include "design/SupportIntervals.h"
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace zeb::interface {
+
+class BalconyGeometry;
+class ConnectorIntervalsContainer;
+class ConnectorResultsContainer;
+class ConnectorSettings;
+class Material;
+class SupportReactions;
+
+// Turns the reactions of the plate analysis into connector choices: shifts
+// the moments by the connector's eccentricity, stores the reactions in
+// display units and designs every clamped or hinged interval for the default
+// connector and for the RVF connector, which takes twice the shear force.
+//
+// The reactions of a boundary are stored before its intervals are designed
+// and every interval's results before the next one is designed. When the
+// design stops early, what was designed so far stays and everything after it
+// (the reactions of later boundaries, the results of the remaining intervals)
+// is cleared, so no row of an earlier calculation is left among the new ones.
+class IntervalDesign
+{
+public:
+    // What the design reads. The intervals container decides which
+    // boundaries carry connectors; intervals holds their lengths and rib
+    // heights in metres and their support kinds.
+    struct Inputs
+    {
+        const ConnectorIntervalsContainer& container;
+        const SupportIntervals& intervals;
+        const BalconyGeometry& geometry;
+        const Material& material;
+        const ConnectorSettings& settings;
+        // Eccentricity (m) of a connector in front of the insulation.
+        double momentShiftBase;
+        bool debug;
+    };
+
+    // What it writes: each must hold an entry for every boundary with
+    // intervals, the results containers sized for its intervals.
+    struct Outputs
+    {
+        SupportReactions& reactions;
+        ConnectorResultsContainer& results;
+        ConnectorResultsContainer& resultsRVF;
+    };
+
+    IntervalDesign(const Inputs& inputs, const Outputs& outputs, std::ostream& log);
+
+    // Throws std::invalid_argument, naming the container, when an output has
+    // no entry for a boundary below numBoundaries that carries intervals, or
+    // a results container is not sized for that boundary's intervals. Meant
+    // to run before the analysis, so that a refused call writes nothing.
+    void checkOutputs(unsigned numBoundaries) const;
+
+    // Designs boundaries 0 to numBoundaries - 1 from the analysis's reactions
+    // (whose moments it shifts) and returns a Calculator::Status: SUCCESS;
+    // ERROR_STORAGE - n when the reactions of a boundary do not fit its n
+    // intervals; ERROR_CAPACITY when a rib check fails or the slab cannot
+    // take a connector's moment; ERROR_SOLVER for any other exception.
+    int run(unsigned numBoundaries, PlateReactions& plate);
+
+private:
+    // The loads of one interval (SI).
+    struct IntervalLoad
+    {
+        double Q;
+        double M;
+        double lever;
+        double Meff;
+        double QRVF;
+        double MRVF;
+        double hrib;
+        double length;
+    };
+
+    // The slab reinforcement behind one connector variant (cm^2).
+    struct Reinforcement
+    {
+        double outside;
+        double inside;
+    };
+
+    int designBoundary(unsigned b, PlateReactions& plate);
+    int designInterval(unsigned b, std::size_t j, std::size_t n, int& connector, const PlateReactions& plate);
+    bool storagesFit(unsigned b, std::size_t n, const PlateReactions& plate) const;
+    void logValues(const char* label, const char* closing, const std::vector<double>& values);
+    void shiftMoments(unsigned b, PlateReactions& plate) const;
+    void storeReactions(unsigned b, const PlateReactions& plate);
+    IntervalLoad intervalLoad(unsigned b, std::size_t j, const PlateReactions& plate) const;
+    bool ribFactorsFit(const ConnectorChoice::RibFactors& factors, const std::string& variant);
+    Reinforcement reinforcement(double moment, const IntervalLoad& load, const std::string& variant);
+    double reinforcementArea(double moment, int heightMm, const IntervalLoad& load, const std::string& label);
+    void logSummary(const std::string& variant, const ConnectorChoice::RibFactors& factors, double capacity,
+        const IntervalLoad& load, const Reinforcement& areas);
+    void clearFrom(unsigned b, std::size_t j, bool withReactions);
+
+    const Inputs m_in;
+    const Outputs m_out;
+    std::ostream& m_log;
+    // Eccentricity of the connector (m).
+    const double m_eccentricity;
+};
+
+} // namespace zeb::interface
+
+#endif

@@ -1,0 +1,79 @@
+#include "design/SupportIntervals.h"
+
+#include "design/CalculationLog.h"
+#include "model/Units.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace zeb::interface {
+namespace {
+
+template <typename T>
+const std::vector<T>& boundaryList(const SupportIntervals::Lists<T>& lists, unsigned b, std::size_t n)
+{
+    const std::vector<T>& list = lists.at(b);
+    if (list.size() != n)
+        throw std::out_of_range("Connector intervals of boundary " + std::to_string(b) + " disagree in length");
+    return list;
+}
+
+std::vector<double> toSI(std::vector<double> values)
+{
+    const double factor = Units::instance()->length.toSI;
+    for (double& value : values)
+        value *= factor;
+    return values;
+}
+
+} // namespace
+
+std::optional<fem::SpringPair> springPair(BoundaryType type, double kt, double kr)
+{
+    switch (type) {
+    case BoundaryType::MV:
+        return fem::SpringPair{kt, kr};
+    case BoundaryType::V:
+        return fem::SpringPair{kt, 0.0};
+    case BoundaryType::FREE:
+    case BoundaryType::BLOCKED:
+    case BoundaryType::CORNER:
+        return fem::SpringPair{0.0, 0.0};
+    }
+    return std::nullopt;
+}
+
+std::optional<SupportIntervals> supportIntervals(unsigned numBoundaries,
+    const SupportIntervals::Lists<double>& lengths, const SupportIntervals::Lists<BoundaryType>& types,
+    const SupportIntervals::Lists<double>& ribHeights, const std::vector<double>& innerLengths, double kt, double kr,
+    bool debug, std::ostream& log)
+{
+    SupportIntervals intervals;
+    intervals.lengths.resize(numBoundaries);
+    intervals.types.resize(numBoundaries);
+    intervals.ribHeights.resize(numBoundaries);
+    intervals.springs.resize(numBoundaries);
+    for (unsigned b = 0; b < numBoundaries; ++b) {
+        if (b >= lengths.size() || lengths[b].empty()) {
+            intervals.lengths[b] = toSI({innerLengths.at(b)});
+            continue;
+        }
+        const std::size_t n = lengths[b].size();
+        if (debug)
+            calcLine(log) << "    Boundary " << b << " has " << n << " intervals (" << n << ")\n";
+        intervals.lengths[b] = toSI(lengths[b]);
+        intervals.types[b] = boundaryList(types, b, n);
+        intervals.ribHeights[b] = toSI(boundaryList(ribHeights, b, n));
+        for (BoundaryType type : intervals.types[b]) {
+            const auto pair = springPair(type, kt, kr);
+            if (!pair) {
+                calcLine(log) << "[E] Error: unknown boundary type (" << static_cast<int>(type) << ")\n";
+                return std::nullopt;
+            }
+            intervals.springs[b].push_back(*pair);
+        }
+    }
+    return intervals;
+}
+
+} // namespace zeb::interface

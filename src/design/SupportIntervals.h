@@ -1,0 +1,47 @@
+#ifndef QUARIX_DESIGN_SUPPORTINTERVALS_H
+#define QUARIX_DESIGN_SUPPORTINTERVALS_H
+
+#include "analysis/AnalysisInput.h"
+#include "model/BoundaryType.h"
+
+#include <optional>
+#include <ostream>
+#include <vector>
+
+namespace zeb::interface {
+
+// The spring pair (translational, rotational) that carries an interval of the
+// given support kind: (kt, kr) when clamped, (kt, 0) when hinged, (0, 0) for
+// the kinds without a connector; no pair for a value outside the enumeration.
+std::optional<fem::SpringPair> springPair(BoundaryType type, double kt, double kr);
+
+// The connector intervals of every slab boundary as the plate analysis and the
+// interval design read them, lengths and rib heights in metres.
+struct SupportIntervals
+{
+    template <typename T>
+    using Lists = std::vector<std::vector<T>>;
+
+    Lists<double> lengths;
+    Lists<BoundaryType> types;
+    Lists<double> ribHeights;
+    // Empty for a boundary without connector intervals: the analysis leaves
+    // it unsupported.
+    Lists<fem::SpringPair> springs;
+};
+
+// The intervals of boundaries 0 to numBoundaries - 1 from the intervals
+// container's lists (lengths and rib heights in mm). A boundary with
+// intervals gets their lengths, kinds, rib heights and spring pairs; one
+// without gets a single interval of its inner length (mm, innerLengths) and
+// no springs. An unknown support kind is logged as an error and gives no
+// result. Lists of one boundary that disagree in length, and an inner length
+// missing for a boundary without intervals, throw std::out_of_range.
+std::optional<SupportIntervals> supportIntervals(unsigned numBoundaries,
+    const SupportIntervals::Lists<double>& lengths, const SupportIntervals::Lists<BoundaryType>& types,
+    const SupportIntervals::Lists<double>& ribHeights, const std::vector<double>& innerLengths, double kt, double kr,
+    bool debug, std::ostream& log);
+
+} // namespace zeb::interface
+
+#endif
