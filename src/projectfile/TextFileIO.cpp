@@ -46,10 +46,9 @@ bool TextFileIO::saveRectangular(QUrl fileURL, Project* project, CalculationPara
     ConnectorIntervalsContainer* connectorIntervals, SupportReactions* reactions,
     ConnectorResultsContainer* connectorResults, ConnectorResultsContainer* connectorResultsRVF)
 {
-    const BalconySections<RectangularGeometry> page{
-        project, calculationParameters, geometry, material, load, connectorSettings, connectorIntervals, reactions,
-        connectorResults, connectorResultsRVF};
-    return save(fileURL, Reporting::Lines, [&](std::ostream& os) { page.write(os); });
+    return saveBalcony(fileURL,
+        BalconySections<RectangularGeometry>{project, calculationParameters, geometry, material, load,
+            connectorSettings, connectorIntervals, reactions, connectorResults, connectorResultsRVF});
 }
 
 bool TextFileIO::loadRectangular(QUrl fileURL, bool withResults, Project* project,
@@ -68,10 +67,9 @@ bool TextFileIO::saveLShape(QUrl fileURL, Project* project, CalculationParameter
     ConnectorIntervalsContainer* connectorIntervals, SupportReactions* reactions,
     ConnectorResultsContainer* connectorResults, ConnectorResultsContainer* connectorResultsRVF)
 {
-    const BalconySections<LShapedGeometry> page{
-        project, calculationParameters, geometry, material, load, connectorSettings, connectorIntervals, reactions,
-        connectorResults, connectorResultsRVF};
-    return save(fileURL, Reporting::Lines, [&](std::ostream& os) { page.write(os); });
+    return saveBalcony(fileURL,
+        BalconySections<LShapedGeometry>{project, calculationParameters, geometry, material, load, connectorSettings,
+            connectorIntervals, reactions, connectorResults, connectorResultsRVF});
 }
 
 bool TextFileIO::loadLShape(QUrl fileURL, bool withResults, Project* project,
@@ -93,6 +91,12 @@ QString TextFileIO::log() const
 QString TextFileIO::err() const
 {
     return QString::fromStdString(m_err.str());
+}
+
+template <typename Geometry>
+bool TextFileIO::saveBalcony(const QUrl& fileURL, const BalconySections<Geometry>& page)
+{
+    return save(fileURL, Reporting::Lines, [&](std::ostream& os) { page.write(os); });
 }
 
 template <typename Geometry>

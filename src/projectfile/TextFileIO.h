@@ -123,6 +123,8 @@ private:
     }
 
     template <typename Geometry>
+    bool saveBalcony(const QUrl& fileURL, const BalconySections<Geometry>& page);
+    template <typename Geometry>
     bool loadBalcony(const QUrl& fileURL, bool withResults, const BalconySections<Geometry>& page);
 
     bool save(const QUrl& fileURL, Reporting reporting, const WriteSections& writeSections);
