@@ -25,10 +25,10 @@ Eigen::VectorXd PlateSolver::solve(const Eigen::VectorXd& rhs) const
     }
     const double residual = (matrix_ * x - rhs).norm();
     std::cout << "# |res| = " << residual << "\n";
-    const double backwardError = residual / (matrix_.norm() * x.norm() + rhs.norm());
-    if (backwardError > maxBackwardError) {
+    if (residual > maxRelativeResidual * rhs.norm()) {
         std::ostringstream message;
-        message << "Plate system solution failed: relative residual " << backwardError;
+        message << "Plate system solution failed: relative residual " << residual / rhs.norm()
+                << ", the system is singular (the supports do not hold the slab)";
         throw std::runtime_error(message.str());
     }
     return x;

@@ -25,11 +25,15 @@ public:
 
     // The solution x of A x = rhs. Writes "# |res| = " and the Euclidean norm
     // of A x - rhs to the standard output. Throws std::runtime_error when x is
-    // not finite or its backward error |A x - rhs| / (|A| |x| + |rhs|) exceeds
-    // maxBackwardError.
+    // not finite or the residual exceeds maxRelativeResidual |rhs|: a matrix
+    // that is singular in all but rounding factorises without complaint, and
+    // only the residual shows that its solution balances nothing.
     Eigen::VectorXd solve(const Eigen::VectorXd& rhs) const;
 
-    static constexpr double maxBackwardError = 1e-8;
+    // Sound plate systems, from the softest to the stiffest supports the
+    // program accepts, stay below 1e-7; a kinematic slab that slipped through
+    // the rigid-body check (a column without stiffness) lands far above 1e-4.
+    static constexpr double maxRelativeResidual = 1e-6;
 
 private:
     const Matrix& matrix_;

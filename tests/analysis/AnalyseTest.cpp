@@ -198,6 +198,9 @@ TEST_F(AnalyseTest, SymmetricSlabAndIntervalsGiveMirroredReactions)
     for (std::size_t i = 0; i < results.forces[1].size(); ++i) {
         EXPECT_NEAR(results.forces[1][i], -results.forces[3][i], 1e-6 * std::abs(results.forces[1][i])) << i;
     }
+    // Its peak keeps the sign the forces had before they were negated.
+    EXPECT_LT(results.peakForces[1][0], 0.0);
+    EXPECT_NEAR(results.peakForces[3][0], results.peakForces[1][0], 1e-6 * std::abs(results.peakForces[1][0]));
     EXPECT_NE(log.str().find("{VUVAVU::analyse} # Resort results from boundary 3\n"), std::string::npos);
 }
 
@@ -226,6 +229,7 @@ TEST_P(RigidBodyTest, CountsTheModesTheSupportsLeave)
         2.0 / static_cast<double>(std::max<std::size_t>(1, GetParam().boundary0.size())));
     input.springs[0] = GetParam().boundary0;
     input.cornerColumns = GetParam().cornerColumns;
+    input.columnStiffness = 4e8;
     Results results(4);
     results.positions[0] = {42.0};
     int modes = 0;
@@ -247,6 +251,31 @@ INSTANTIATE_TEST_SUITE_P(Supports, RigidBodyTest,
         RigidCase{"ShearAndFarColumn", {hinged}, {false, false, true, false}, 0},
         RigidCase{"ShearAndColumnOnTheLine", {hinged}, {true, false, false, false}, 1}),
     [](const ::testing::TestParamInfo<RigidCase>& info) { return info.param.name; });
+
+// A column without stiffness counts as a support in the rigid-body check,
+// yet holds nothing: the slab can still turn about boundary 0, and the
+// solution must fail instead of returning reactions that balance nothing.
+TEST_F(AnalyseTest, ColumnWithoutStiffnessPassesTheCheckButEndsInASolverError)
+{
+    AnalysisInput input = test::rectangularSlab(2.0, 1.0, 0.25);
+    input.surfaceLoad = 5000.0;
+    input.springs[0] = {hinged};
+    input.cornerColumns = {false, false, true, false};
+    input.columnStiffness = 0.0;
+    Results results(4);
+    results.forces[0] = {42.0};
+    testing::internal::CaptureStdout();
+    try {
+        analyse(input, results.lists(), log);
+        ADD_FAILURE() << "expected std::runtime_error";
+    } catch (const RigidBodyModeException& e) {
+        ADD_FAILURE() << e.what();
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("the system is singular"), std::string::npos) << e.what();
+    }
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(results.forces[0], std::vector<double>{42.0});
+}
 
 TEST_F(AnalyseTest, FreeIntervalsAndUnsupportedBoundariesCarryNothing)
 {

@@ -54,5 +54,37 @@ TEST(PlateSolver, NumericallySingularMatrixNeverYieldsNonFiniteValues)
         std::runtime_error);
 }
 
+TEST(PlateSolver, MatrixSingularUpToRoundingEndsInAClearError)
+{
+    // Rank one in exact arithmetic; in doubles the second pivot is rounding
+    // noise, so the factorisation succeeds and x is of order 1e16.
+    const auto matrix = matrixOf(2, {{0, 0, 0.1}, {0, 1, 0.3}, {1, 0, 0.3}, {1, 1, 0.9}});
+    testing::internal::CaptureStdout();
+    try {
+        const PlateSolver solver(matrix);
+        solver.solve(Eigen::Vector2d(1.0, 0.0));
+        ADD_FAILURE() << "expected std::runtime_error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("the system is singular"), std::string::npos) << e.what();
+    }
+    testing::internal::GetCapturedStdout();
+}
+
+TEST(PlateSolver, ATinyDiagonalPivotNeverYieldsAWrongSolution)
+{
+    // Well conditioned, but eliminating with the diagonal 1e-30 as the first
+    // pivot loses x0 entirely: the solver must pivot or refuse.
+    const auto matrix = matrixOf(2, {{0, 0, 1e-30}, {0, 1, 1.0}, {1, 0, 1.0}, {1, 1, 1.0}});
+    testing::internal::CaptureStdout();
+    try {
+        const PlateSolver solver(matrix);
+        const Eigen::VectorXd x = solver.solve(Eigen::Vector2d(1.0, 2.0));
+        EXPECT_TRUE(x.isApprox(Eigen::Vector2d(1.0, 1.0), 1e-12)) << x.transpose();
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("the system is singular"), std::string::npos) << e.what();
+    }
+    testing::internal::GetCapturedStdout();
+}
+
 } // namespace
 } // namespace zeb::fem
