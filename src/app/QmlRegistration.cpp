@@ -6,6 +6,7 @@
 #include "app/Stiffness.h"
 #include "app/SystemInfo.h"
 #include "app/User.h"
+#include "design/Calculator.h"
 #include "design/Connector.h"
 #include "design/ConnectorListModel.h"
 #include "design/ConnectorResultsContainer.h"
@@ -96,6 +97,7 @@ void registerQmlTypes(QString& log)
     registerType<interface::ConnectorIntervalsContainer>(names, backend, "ConnectorIntervalsContainer");
     registerType<interface::Connector>(names, backend, "Connector");
     registerType<interface::CalculationParameters>(names, backend, "CalculationParameters");
+    registerType<interface::Calculator>(names, backend, "Calculator");
     registerType<interface::BalconyType>(names, backend, "BalconyType");
     registerType<interface::BalconyLoad>(names, backend, "BalconyLoad");
 }

@@ -12,6 +12,8 @@
 #include "model/Units.h"
 #include "model/VariantConverters.h"
 
+#include <QDebug>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -106,9 +108,8 @@ int IntervalDesign::run(unsigned numBoundaries, PlateReactions& plate)
         try {
             status = designBoundary(b, plate);
         } catch (const std::exception& error) {
-            calcLine(m_log) << "[E] Error: " << error.what() << "\n";
             clearFrom(b, 0, true);
-            status = Calculator::ERROR_SOLVER;
+            status = failure(error);
         }
         if (status != Calculator::SUCCESS)
             return status;
@@ -137,8 +138,7 @@ int IntervalDesign::designBoundary(unsigned b, PlateReactions& plate)
         try {
             status = designInterval(b, j, n, connector, plate);
         } catch (const std::exception& error) {
-            calcLine(m_log) << "[E] Error: " << error.what() << "\n";
-            status = Calculator::ERROR_SOLVER;
+            status = failure(error);
         }
         if (status != Calculator::SUCCESS) {
             clearFrom(b, j, false);
@@ -146,6 +146,13 @@ int IntervalDesign::designBoundary(unsigned b, PlateReactions& plate)
         }
     }
     return Calculator::SUCCESS;
+}
+
+int IntervalDesign::failure(const std::exception& error)
+{
+    calcLine(m_log) << "[E] Error: " << error.what() << "\n";
+    qWarning().noquote() << "Interval design failed:" << error.what();
+    return Calculator::ERROR_SOLVER;
 }
 
 bool IntervalDesign::storagesFit(unsigned b, std::size_t n, const PlateReactions& plate) const

@@ -6,6 +6,7 @@
 #include "design/SupportIntervals.h"
 
 #include <cstddef>
+#include <exception>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -94,6 +95,8 @@ private:
 
     int designBoundary(unsigned b, PlateReactions& plate);
     int designInterval(unsigned b, std::size_t j, std::size_t n, int& connector, const PlateReactions& plate);
+    // Logs an unexpected error of the design and gives ERROR_SOLVER.
+    int failure(const std::exception& error);
     bool storagesFit(unsigned b, std::size_t n, const PlateReactions& plate) const;
     void logValues(const char* label, const char* closing, const std::vector<double>& values);
     void shiftMoments(unsigned b, PlateReactions& plate) const;

@@ -1,5 +1,6 @@
 #include "design/IntervalDesign.h"
 
+#include "MessageCapture.h"
 #include "design/Calculator.h"
 #include "design/ConnectorResultsContainer.h"
 #include "model/ConnectorIntervalsContainer.h"
@@ -292,8 +293,11 @@ TEST_F(IntervalDesignTest, AFailureKeepsWhatWasDesignedAndClearsTheRest)
         }
         c.spoil(*this);
         log.str({});
+        const quarix::test::MessageCapture messages;
 
         EXPECT_EQ(run(), c.status);
+        // Only an unexpected error is worth a warning besides the log.
+        EXPECT_EQ(messages.messages().size(), c.status == Calculator::ERROR_SOLVER ? 1 : 0);
 
         EXPECT_NE(log.str().find(c.logLine), std::string::npos) << log.str();
         EXPECT_EQ(reactions.moments()[0].size(), 3u);

@@ -1,0 +1,364 @@
+// Whole balcony calculations from the page's data objects to the connector
+// results, checked against statics, symmetry and a design worked by hand,
+// and the status codes and messages of the calculations that fail.
+
+#include "design/Calculator.h"
+
+#include "MessageCapture.h"
+#include "design/BalconyPageFixture.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace zeb::interface;
+using quarix::test::BalconyPage;
+using quarix::test::MessageCapture;
+using quarix::test::PageKind;
+
+namespace {
+
+std::vector<double> doublesOf(const QVariant& list)
+{
+    return variantToDoubles(list);
+}
+
+std::vector<int> intsOf(const QVariant& list)
+{
+    return variantToInts(list);
+}
+
+// The total line force along boundary b of the stored reactions (N): the
+// Simpson rule over each line's three points, positions in mm times forces
+// in kN/m. Positive or negative with the boundary's direction.
+double boundaryForce(const SupportReactions& reactions, unsigned b)
+{
+    const std::vector<double>& x = reactions.positions()[b];
+    const std::vector<double>& q = reactions.forces()[b];
+    double total = 0.0;
+    for (std::size_t k = 0; k + 2 < q.size(); k += 3)
+        total += (x[k + 2] - x[k]) / 6.0 * (q[k] + 4.0 * q[k + 1] + q[k + 2]);
+    return total;
+}
+
+bool messagesContain(const MessageCapture& capture, const QString& text)
+{
+    return std::any_of(capture.messages().begin(), capture.messages().end(),
+        [&](const QString& message) { return message.contains(text); });
+}
+
+// Runs the calculations with a coarse mesh, for tests whose subject does not
+// depend on it: the mesh size counts only while debugging, and the log then
+// goes to a file of its own.
+class CoarseCalculator
+{
+public:
+    CoarseCalculator()
+    {
+        calculator.setDebug(true);
+        calculator.setDebugFile(folder.filePath(QStringLiteral("calculation.log")));
+        calculator.setMeshSize(0.5);
+    }
+
+    std::string log() const
+    {
+        std::ifstream file(folder.filePath(QStringLiteral("calculation.log")).toStdString());
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    QTemporaryDir folder;
+    Calculator calculator;
+};
+
+// Results of the previous calculation, which a refused one must leave alone.
+void fillWithEarlierResults(BalconyPage& page)
+{
+    page.results.setRibNumbers(0, intsToVariant({7, 7}));
+    page.resultsRVF.setRibNumbers(0, intsToVariant({8, 8}));
+    page.reactions.setQ(0, doublesToVariant({-1.0, -2.0, -3.0}));
+}
+
+void expectEarlierResults(const BalconyPage& page)
+{
+    EXPECT_EQ(intsOf(page.results.getRibNumbers(0)), (std::vector<int>{7, 7}));
+    EXPECT_EQ(intsOf(page.resultsRVF.getRibNumbers(0)), (std::vector<int>{8, 8}));
+    EXPECT_EQ(doublesOf(page.reactions.getQ(0)), (std::vector<double>{-1.0, -2.0, -3.0}));
+}
+
+} // namespace
+
+// The default page: two clamped 1000 mm intervals share the 2 x 1 m slab
+// equally, so each carries half the factored load, Q = 12469.5 N, and half
+// its moment about the support, 0.5 m x Q, shifted by Q x 0.1 m for the
+// connector in front of the insulation: M = 7481.7 N m. On the 150 mm rib
+// with 80 mm insulation the load ray (M, Q) meets the pentagon side P1-P2 at
+// M = 8489.8 N m, so the rib factor is 0.8813: two ribs (the least a full
+// element takes), 44.1 % used. The RVF connector takes 2Q on the same side,
+// meeting it at M = 5325.7 N m: 1.405, two ribs at 70.2 %. The slab needs
+// only its minimum reinforcement, 0.0013 x 1 m x 165 mm = 2.145 cm^2.
+TEST(Calculator, TheDefaultCantileverIsDesignedAsByHand)
+{
+    BalconyPage page(PageKind::Cantilever);
+    Calculator calculator;
+    ASSERT_EQ(page.run(calculator), Calculator::SUCCESS);
+
+    const double Q = page.designLoad() / 2.0;
+    const double M = 0.5 * Q + 0.1 * Q;
+    for (const ConnectorResultsContainer* results : {&page.results, &page.resultsRVF}) {
+        SCOPED_TRACE(results->isRVF() ? "RVF" : "default");
+        const double capacity = results->isRVF() ? 0.7024 : 0.4406;
+        EXPECT_EQ(intsOf(results->getRibNumbers(0)), (std::vector<int>{2, 2}));
+        for (std::size_t j = 0; j < 2; ++j) {
+            // Gravity acts downwards: both totals come out negative.
+            EXPECT_NEAR(doublesOf(results->getForces(0))[j], -Q, 1e-6 * Q);
+            EXPECT_NEAR(doublesOf(results->getMoments(0))[j], -M, 1e-6 * M);
+            EXPECT_NEAR(doublesOf(results->getCapacities(0))[j], capacity, 1e-4);
+            EXPECT_NEAR(doublesOf(results->getReinforcement(0))[j], 2.145, 1e-9);
+            EXPECT_NEAR(doublesOf(results->getReinforcementInside(0))[j], 2.145, 1e-9);
+        }
+        EXPECT_FALSE(results->hasFailed());
+    }
+}
+
+class PageCalculation : public ::testing::TestWithParam<PageKind>
+{
+};
+
+// Statics: along every supported boundary the reactions add up, and over all
+// boundaries they carry the whole factored load. The interval shears are
+// integrals of |F|; they equal the load where the reactions keep one sign
+// and exceed it where a corner lifts off. Each slab is symmetric, and so are
+// the connectors chosen for it.
+TEST_P(PageCalculation, CarriesTheFactoredLoadWithSymmetricChoices)
+{
+    BalconyPage page(GetParam());
+    Calculator calculator;
+    ASSERT_EQ(page.run(calculator), Calculator::SUCCESS);
+
+    const double load = page.designLoad();
+    double reactionTotal = 0.0;
+    double shearTotal = 0.0;
+    bool oneSign = true;
+    for (unsigned b = 0; b < page.intervals.lengths().size(); ++b) {
+        const std::vector<double>& q = page.reactions.forces()[b];
+        reactionTotal += std::abs(boundaryForce(page.reactions, b));
+        oneSign = oneSign
+                  && (std::all_of(q.begin(), q.end(), [](double f) { return f <= 0.0; })
+                      || std::all_of(q.begin(), q.end(), [](double f) { return f >= 0.0; }));
+        for (double force : doublesOf(page.results.getForces(b)))
+            shearTotal += std::abs(force);
+        EXPECT_EQ(doublesOf(page.resultsRVF.getForces(b)), doublesOf(page.results.getForces(b)));
+    }
+    EXPECT_NEAR(reactionTotal, load, 1e-6 * load);
+    if (oneSign)
+        EXPECT_NEAR(shearTotal, load, 1e-6 * load);
+    else
+        EXPECT_GT(shearTotal, load);
+
+    // Mirror images: the intervals of boundary `mirror` in reverse order
+    // match those of boundary b.
+    struct Mirror
+    {
+        unsigned b;
+        unsigned mirror;
+    };
+    const std::vector<Mirror> mirrors[] = {{{0, 0}}, {{0, 0}, {1, 3}}, {{0, 1}}, {{0, 1}}};
+    for (const Mirror& pair : mirrors[static_cast<int>(GetParam())]) {
+        for (const ConnectorResultsContainer* results : {&page.results, &page.resultsRVF}) {
+            SCOPED_TRACE(std::to_string(pair.b) + (results->isRVF() ? " RVF" : ""));
+            std::vector<int> ribs = intsOf(results->getRibNumbers(pair.mirror));
+            std::vector<double> capacities = doublesOf(results->getCapacities(pair.mirror));
+            std::reverse(ribs.begin(), ribs.end());
+            std::reverse(capacities.begin(), capacities.end());
+            EXPECT_EQ(intsOf(results->getRibNumbers(pair.b)), ribs);
+            const std::vector<double> own = doublesOf(results->getCapacities(pair.b));
+            ASSERT_EQ(own.size(), capacities.size());
+            for (std::size_t j = 0; j < own.size(); ++j) {
+                EXPECT_TRUE(std::isfinite(own[j]));
+                EXPECT_GT(own[j], 0.0);
+                EXPECT_NEAR(own[j], capacities[j], 1e-6) << j;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PageCalculation,
+    ::testing::Values(PageKind::Cantilever, PageKind::Loggia, PageKind::InnerCorner, PageKind::OuterCorner),
+    [](const ::testing::TestParamInfo<PageKind>& info) { return quarix::test::nameOf(info.param); });
+
+TEST(Calculator, AnOverhangCountsOnlyWhileSwitchedOn)
+{
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        BalconyPage page(PageKind::Cantilever);
+        page.rectangle.setExtTop(300);
+        page.rectangle.setWithExtTop(on);
+        CoarseCalculator coarse;
+        ASSERT_EQ(page.run(coarse.calculator), Calculator::SUCCESS);
+        // The overhang enlarges the slab only while it is on.
+        EXPECT_NEAR(page.area(), on ? 2.6 : 2.0, 1e-12);
+        const double load = page.designLoad();
+        EXPECT_NEAR(std::abs(boundaryForce(page.reactions, 0)), load, 1e-6 * load);
+    }
+}
+
+// Loads beyond what ten ribs carry: a 2.5 m deep balcony under 25 kN/m^2
+// puts about 153 kNm on each interval, some fifteen ribs' worth.
+TEST(Calculator, AnIntervalBeyondTheLargestConnectorIsMarkedAsFailed)
+{
+    BalconyPage page(PageKind::Cantilever);
+    page.rectangle.setWidth1(2500);
+    page.load.writeLiveLoad(25.0);
+    CoarseCalculator coarse;
+    ASSERT_EQ(page.run(coarse.calculator), Calculator::SUCCESS);
+    for (const ConnectorResultsContainer* results : {&page.results, &page.resultsRVF}) {
+        EXPECT_EQ(intsOf(results->getFailed(0)), (std::vector<int>{0, 1}));
+        for (int ribs : intsOf(results->getRibNumbers(0)))
+            EXPECT_GT(ribs, 10);
+    }
+}
+
+// A rib check that fails on the second boundary keeps the design of the
+// first and leaves the second without results.
+TEST(Calculator, AFailedRibCheckKeepsTheBoundariesDesignedBefore)
+{
+    BalconyPage page(PageKind::InnerCorner);
+    page.setIntervals(1, {500.0, 500.0}, BoundaryType::MV, 0.0);
+    CoarseCalculator coarse;
+    EXPECT_EQ(page.run(coarse.calculator), Calculator::ERROR_CAPACITY);
+    EXPECT_NE(coarse.log().find("{CalcFEM} [E] Error: rib factor negative ("), std::string::npos);
+    for (const ConnectorResultsContainer* results : {&page.results, &page.resultsRVF}) {
+        EXPECT_EQ(intsOf(results->getRibNumbers(0)), (std::vector<int>{2, 2}));
+        EXPECT_EQ(intsOf(results->getRibNumbers(1)), (std::vector<int>{0, 0}));
+        EXPECT_EQ(doublesOf(results->getCapacities(1)), (std::vector<double>{0.0, 0.0}));
+    }
+    EXPECT_FALSE(page.reactions.forces()[0].empty());
+}
+
+TEST(Calculator, SupportsThatLeaveTheSlabMovableAreRefusedWithTheModeCount)
+{
+    const struct
+    {
+        BoundaryType type;
+        int modes;
+    } cases[] = {{BoundaryType::V, 1}, {BoundaryType::FREE, 3}, {BoundaryType::CORNER, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.modes);
+        BalconyPage page(PageKind::Cantilever);
+        page.setIntervals(0, {1000.0, 1000.0}, c.type);
+        fillWithEarlierResults(page);
+        CoarseCalculator coarse;
+        EXPECT_EQ(page.run(coarse.calculator), Calculator::ERROR_RIGID_BODY - c.modes);
+        EXPECT_NE(coarse.log().find("{CalcFEM} [E] FEM interface reported " + std::to_string(c.modes)
+                                    + " rigid body modes: "),
+            std::string::npos);
+        expectEarlierResults(page);
+    }
+}
+
+// Calls that cannot be calculated end in ERROR_SOLVER with a message that
+// says why; nothing reaches the caller as an exception and the outputs keep
+// what they held.
+TEST(Calculator, RefusedCallsSayWhyAndLeaveTheOutputsAlone)
+{
+    const struct
+    {
+        const char* name;
+        std::function<int(BalconyPage&, Calculator&)> call;
+        QString message;
+    } cases[] = {
+        {"boundary count not set",
+            [](BalconyPage& page, Calculator& calculator) {
+                return calculator.runRectangular(&page.parameters, &page.rectangle, &page.material, &page.load,
+                    &page.settings, &page.intervals, &page.reactions, &page.results, &page.resultsRVF);
+            },
+            "Calculator for wrong number of boundaries called (0 != 4"},
+        {"L-shape with four boundaries",
+            [](BalconyPage& page, Calculator& calculator) {
+                calculator.setNumBoundaries(4);
+                return calculator.runLShaped(&page.parameters, &page.lShape, &page.material, &page.load,
+                    &page.settings, &page.intervals, &page.reactions, &page.results, &page.resultsRVF);
+            },
+            "Wrong call"},
+        {"missing object",
+            [](BalconyPage& page, Calculator& calculator) {
+                calculator.setNumBoundaries(4);
+                return calculator.runRectangular(&page.parameters, &page.rectangle, nullptr, &page.load,
+                    &page.settings, &page.intervals, &page.reactions, &page.results, &page.resultsRVF);
+            },
+            "Calculator called without all of its data objects"},
+        {"results not sized for the intervals",
+            [](BalconyPage& page, Calculator& calculator) {
+                page.resultsRVF.setCapacities(0, doublesToVariant({0.0}));
+                return page.run(calculator);
+            },
+            "RVF connector results of boundary 0 sized for 1 intervals instead of 2"},
+        {"interval lists that disagree",
+            [](BalconyPage& page, Calculator& calculator) {
+                page.intervals.setRibHeights(0, doublesToVariant({150.0}));
+                return page.run(calculator);
+            },
+            "Connector intervals of boundary 0 disagree in length"},
+        {"concrete without stiffness",
+            [](BalconyPage& page, Calculator& calculator) {
+                page.material.setEModulConcrete(0.0);
+                return page.run(calculator);
+            },
+            "[E] FEM interface reported an exception: Young's modulus has to be >0"},
+        {"loads of another boundary count",
+            [](BalconyPage& page, Calculator& calculator) {
+                page.load.setNumBoundaries(2);
+                return page.run(calculator);
+            },
+            "lineLoads"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BalconyPage page(PageKind::Cantilever);
+        fillWithEarlierResults(page);
+        CoarseCalculator coarse;
+        const MessageCapture messages;
+        EXPECT_EQ(c.call(page, coarse.calculator), Calculator::ERROR_SOLVER);
+        EXPECT_TRUE(messagesContain(messages, c.message)) << messages.messages().join('\n').toStdString();
+        expectEarlierResults(page);
+    }
+}
+
+// While debugging, the calculation logs its inputs and steps to the debug
+// file and meshes with the Calculator's mesh size; otherwise it discards the
+// log and takes the default mesh size whatever the property holds.
+TEST(Calculator, DebuggingLogsTheCalculationAndUsesTheChosenMesh)
+{
+    BalconyPage page(PageKind::Cantilever);
+    CoarseCalculator coarse;
+    ASSERT_EQ(page.run(coarse.calculator), Calculator::SUCCESS);
+    const std::string log = coarse.log();
+    EXPECT_EQ(log.rfind("{CalcFEM} # Analyse Balcony\n"
+                        "{CalcFEM}   Mesh size=0.5\n"
+                        "{CalcFEM}   nu=0.2\n"
+                        "{CalcFEM}   stiffnesses (SI)=2.5e+08, 1e+07, 4e+08\n"
+                        "{CalcFEM} # Geometry\n",
+                  0),
+        0u)
+        << log;
+    for (const char* line : {"{CalcFEM} # Material\n", "{CalcFEM} # Connector intervals\n",
+             "{CalcFEM}     Boundary 0 has 2 intervals (2)\n", "{CalcFEM} # Analyse load case\n",
+             "{VUVAVU::analyse} # Analysis done\n", "{CalcFEM} Boundary 0, interval 1/2, connector 2:\n"})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    const std::size_t coarsePoints = page.reactions.positions()[0].size();
+
+    Calculator quiet;
+    quiet.setMeshSize(0.5);
+    quiet.setNu(0.45);
+    ASSERT_EQ(page.run(quiet), Calculator::SUCCESS);
+    EXPECT_GT(page.reactions.positions()[0].size(), coarsePoints);
+}
