@@ -2,9 +2,13 @@
 // balcony, a 12 m x 3 m loggia at the default mesh size and at 5 cm, and an
 // outer-corner (L-shaped) balcony. Besides the phases (ms per analysis) each
 // case reports the bare sparse LU factorisation and solution of the same
-// matrix, the same matrix by a simplicial LDL^T with AMD ordering, the ratio
-// of the whole analysis to the bare LU, and the peak memory (resident set
-// growth of a process running one analysis, in MiB).
+// matrix with the analysis's pivot threshold and with the solver library's
+// default (partial pivoting), their fill, the largest difference of their
+// solutions relative to the largest value, the same matrix by a simplicial
+// LDL^T with AMD ordering, the ratio of the whole analysis to the bare LU,
+// and peak memory (resident set growth of a process running one analysis or
+// one bare LU, in MiB). A second benchmark times the bare LU over a range of
+// pivot thresholds.
 
 #include "analysis/Analyse.h"
 #include "analysis/BoundaryReactions.h"
@@ -185,15 +189,33 @@ void timePhases(const AnalysisInput& input, Counters& counters, Matrix& matrix, 
     rhs = system.rhs;
 }
 
-double bareSparseLu(const Matrix& matrix, const Eigen::VectorXd& rhs)
+struct LuRun
+{
+    double ms;
+    double fill;
+    Eigen::VectorXd x;
+};
+
+LuRun bareSparseLu(const Matrix& matrix, const Eigen::VectorXd& rhs, double pivotThreshold)
 {
     auto start = Clock::now();
     Eigen::SparseLU<Matrix, Eigen::COLAMDOrdering<std::int32_t>> lu;
+    lu.setPivotThreshold(pivotThreshold);
     lu.analyzePattern(matrix);
     lu.factorize(matrix);
-    const Eigen::VectorXd x = lu.solve(rhs);
+    Eigen::VectorXd x = lu.solve(rhs);
     benchmark::DoNotOptimize(x.data());
-    return millisecondsSince(start);
+    const double ms = millisecondsSince(start);
+    return {ms, static_cast<double>(lu.nnzL() + lu.nnzU()), std::move(x)};
+}
+
+// The solver library's own pivot threshold: partial pivoting.
+constexpr double defaultPivotThreshold = 1.0;
+
+// The largest difference of two solutions relative to the largest value.
+double relativeDifference(const Eigen::VectorXd& x, const Eigen::VectorXd& reference)
+{
+    return (x - reference).lpNorm<Eigen::Infinity>() / reference.lpNorm<Eigen::Infinity>();
 }
 
 double simplicialLdlt(const Matrix& matrix, const Eigen::VectorXd& rhs)
@@ -219,26 +241,67 @@ void BM_PlateAnalysis(benchmark::State& state, const AnalysisInput& input)
     // The residual line of every solution would drown the table.
     std::streambuf* const out = std::cout.rdbuf(nullptr);
     Counters counters;
+    Matrix matrix;
+    Eigen::VectorXd rhs;
     for (auto _ : state) {
-        Matrix matrix;
-        Eigen::VectorXd rhs;
         timePhases(input, counters, matrix, rhs);
         const double whole = wholeAnalysis(input);
-        const double lu = bareSparseLu(matrix, rhs);
+        const LuRun lu = bareSparseLu(matrix, rhs, PlateSolver::pivotThreshold);
+        const LuRun partial = bareSparseLu(matrix, rhs, defaultPivotThreshold);
         counters.add("7_whole_ms", whole);
-        counters.add("8_bareLU_ms", lu);
+        counters.add("8_bareLU_ms", lu.ms);
+        counters.add("8_bareLU_defaultPivot_ms", partial.ms);
         counters.add("9_LDLT_ms", simplicialLdlt(matrix, rhs));
-        counters.add("ratio_whole_to_LU", whole / lu);
+        counters.add("ratio_whole_to_LU", whole / lu.ms);
+        counters.add("ratio_defaultPivot_to_LU", partial.ms / lu.ms);
+        counters.add("fill_LU", lu.fill);
+        counters.add("fill_defaultPivot", partial.fill);
+        counters.add("diff_to_defaultPivot", relativeDifference(lu.x, partial.x));
     }
     counters.report(state);
     state.counters["peak_whole_MiB"] = peakMemoryMiB([&] { wholeAnalysis(input); });
+    state.counters["peak_LU_MiB"] = peakMemoryMiB([&] { bareSparseLu(matrix, rhs, PlateSolver::pivotThreshold); });
+    state.counters["peak_defaultPivot_MiB"] =
+        peakMemoryMiB([&] { bareSparseLu(matrix, rhs, defaultPivotThreshold); });
     std::cout.rdbuf(out);
+}
+
+// The bare LU of one slab's matrix at the pivot threshold of the given index.
+void BM_PivotThreshold(benchmark::State& state, const AnalysisInput& input)
+{
+    static constexpr double thresholds[] = {1.0, 0.1, 1e-3, 0.0};
+    const double threshold = thresholds[state.range(0)];
+    std::streambuf* const out = std::cout.rdbuf(nullptr);
+    Matrix matrix;
+    Eigen::VectorXd rhs;
+    Counters phases;
+    timePhases(input, phases, matrix, rhs);
+    std::cout.rdbuf(out);
+    const Eigen::VectorXd reference = bareSparseLu(matrix, rhs, defaultPivotThreshold).x;
+    Counters counters;
+    for (auto _ : state) {
+        const LuRun lu = bareSparseLu(matrix, rhs, threshold);
+        state.SetIterationTime(lu.ms / 1000.0);
+        counters.add("fill", lu.fill);
+        counters.add("diff_to_defaultPivot", relativeDifference(lu.x, reference));
+    }
+    counters.report(state);
+    state.SetLabel("threshold " + std::to_string(threshold));
 }
 
 BENCHMARK_CAPTURE(BM_PlateAnalysis, balcony_2x1_h015, balcony())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PlateAnalysis, loggia_12x3_h015, loggia(0.15))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PlateAnalysis, loggia_12x3_h005, loggia(0.05))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PlateAnalysis, lshape_h015, lShaped())->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(BM_PivotThreshold, balcony_2x1_h015, balcony())
+    ->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PivotThreshold, loggia_12x3_h015, loggia(0.15))
+    ->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PivotThreshold, loggia_12x3_h005, loggia(0.05))
+    ->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PivotThreshold, lshape_h015, lShaped())
+    ->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zeb::fem

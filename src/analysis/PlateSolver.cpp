@@ -10,6 +10,7 @@ namespace zeb::fem {
 PlateSolver::PlateSolver(const Matrix& matrix)
     : matrix_(matrix)
 {
+    lu_.setPivotThreshold(pivotThreshold);
     lu_.analyzePattern(matrix_);
     lu_.factorize(matrix_);
     if (lu_.info() != Eigen::Success) {

@@ -18,6 +18,13 @@ class PlateSolver
 public:
     using Matrix = vomra2mr::la::SparseMatrix::Storage;
 
+    // The factorisation takes the diagonal as pivot whenever it is not zero.
+    // Once the rigid-body check has passed, the plate system is symmetric
+    // positive definite, where diagonal pivots are stable; row interchanges
+    // would only break the symmetry of the elimination and double its fill.
+    // A system that is not positive definite after all shows in the residual.
+    static constexpr double pivotThreshold = 0.0;
+
     // Analyses the pattern and factorises the matrix, which must outlive the
     // solver. Throws std::runtime_error "Plate system factorisation failed: "
     // with the solver's reason when the factorisation breaks down.

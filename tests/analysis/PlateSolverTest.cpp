@@ -1,7 +1,14 @@
 #include "analysis/PlateSolver.h"
 
+#include "analysis/BoundarySupports.h"
+#include "analysis/PlateAssembly.h"
+#include "analysis/PlateModel.h"
+#include "analysis/PlateSystem.h"
+#include "analysis/SlabFixture.h"
+
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -85,6 +92,73 @@ TEST(PlateSolver, ATinyDiagonalPivotNeverYieldsAWrongSolution)
     }
     testing::internal::GetCapturedStdout();
 }
+
+struct SupportedSlab
+{
+    std::string name;
+    AnalysisInput input;
+};
+
+void PrintTo(const SupportedSlab& slab, std::ostream* out)
+{
+    *out << slab.name;
+}
+
+// Balconies from the softest to the stiffest supports the program accepts,
+// with mixed intervals, overhangs and columns.
+std::vector<SupportedSlab> supportedSlabs()
+{
+    std::vector<SupportedSlab> slabs;
+    for (const auto& [name, kt, kr, kc] : std::vector<std::tuple<std::string, double, double, double>>{
+             {"soft", 1e6, 1e6, 1e6}, {"usual", 2.5e8, 1e7, 4e8}, {"stiff", 1e12, 1e11, 1e10}}) {
+        AnalysisInput rectangle = test::rectangularSlab(3.0, 1.5, 0.3);
+        rectangle.extTop = 0.4;
+        rectangle.thickOut = 0.16;
+        rectangle.density = 2500.0;
+        rectangle.surfaceLoad = 5000.0;
+        rectangle.intervalLengths[0] = {1.0, 1.0, 1.0};
+        rectangle.springs[0] = {{kt, kr}, {kt, 0.0}, {0.0, 0.0}};
+        rectangle.springs[3] = {{kt, 0.0}};
+        rectangle.cornerColumns = {false, false, true, false};
+        rectangle.columnStiffness = kc;
+        rectangle.lineLoads[2] = 1500.0;
+        slabs.push_back({"rectangle_" + name, rectangle});
+        AnalysisInput lShape = test::lShapedSlab(1.2, 2.0, 1.0, 1.5, 0.3);
+        lShape.surfaceLoad = 6000.0;
+        lShape.springs[0] = {{kt, kr}};
+        lShape.springs[1] = {{kt, kr}};
+        slabs.push_back({"lshape_" + name, lShape});
+    }
+    return slabs;
+}
+
+class PlateSystemSolution : public ::testing::TestWithParam<SupportedSlab>
+{
+};
+
+// Taking the diagonal as pivot gives the solution that partial pivoting
+// (the solver library's default threshold) gives.
+TEST_P(PlateSystemSolution, DiagonalPivotsAgreeWithPartialPivoting)
+{
+    const AnalysisInput& input = GetParam().input;
+    std::ostringstream log;
+    const PlateModel model(input, log);
+    PlateSystem system(model.hybridGrid(), log);
+    const BoundarySupports supports(model.grid(), system.space, input);
+    assemblePlateSystem(system, model, supports, input, log);
+    const PlateSolver::Matrix& matrix = system.matrix.matrix();
+    testing::internal::CaptureStdout();
+    const Eigen::VectorXd x = PlateSolver(matrix).solve(system.rhs);
+    testing::internal::GetCapturedStdout();
+    Eigen::SparseLU<PlateSolver::Matrix, Eigen::COLAMDOrdering<std::int32_t>> partial;
+    partial.compute(matrix);
+    ASSERT_EQ(partial.info(), Eigen::Success);
+    const Eigen::VectorXd reference = partial.solve(system.rhs);
+    EXPECT_LE((x - reference).lpNorm<Eigen::Infinity>(), 1e-10 * reference.lpNorm<Eigen::Infinity>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Slabs, PlateSystemSolution, ::testing::ValuesIn(supportedSlabs()),
+    [](const ::testing::TestParamInfo<SupportedSlab>& info) { return info.param.name; });
 
 } // namespace
 } // namespace zeb::fem
