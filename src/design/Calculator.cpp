@@ -2,6 +2,7 @@
 
 #include "analysis/Analyse.h"
 #include "analysis/RigidBodyModeException.h"
+#include "app/ChangedValue.h"
 #include "design/CalculationLog.h"
 #include "design/DesignLoads.h"
 #include "design/IntervalDesign.h"
@@ -57,14 +58,7 @@ const Geometry& geometryOf(const Geometry* geometry)
     return *geometry;
 }
 
-template <typename T>
-bool assignChanged(T& member, const T& value)
-{
-    if (member == value)
-        return false;
-    member = value;
-    return true;
-}
+using settings::assignChanged;
 
 } // namespace
 
