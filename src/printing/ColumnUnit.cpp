@@ -1,0 +1,19 @@
+#include "printing/ColumnUnit.h"
+
+#include <QtGlobal>
+
+#include <cmath>
+
+// QtGui exports this but declares it only in a private header.
+Q_DECL_IMPORT int qt_defaultDpi();
+
+namespace zeb::printing {
+
+long columnUnit()
+{
+    // Inches per centimetre as the reports have always counted them, not 1 / 2.54.
+    constexpr double inchesPerCentimetre = 0.39370147;
+    return std::lround(qt_defaultDpi() * inchesPerCentimetre);
+}
+
+} // namespace zeb::printing

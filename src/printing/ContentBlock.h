@@ -1,0 +1,43 @@
+#ifndef QUARIX_PRINTING_CONTENTBLOCK_H
+#define QUARIX_PRINTING_CONTENTBLOCK_H
+
+#include <memory>
+#include <vector>
+
+class QTextCursor;
+
+namespace zeb::printing {
+
+// One piece of a report's content: a report's build appends blocks in reading
+// order, and pagination inserts them one after another into page documents,
+// beginning a new page where a block does not fit or after a page break.
+// An insertion changes nothing in the block, so one block may stand in a list
+// several times.
+class ContentBlock
+{
+public:
+    enum Kind { Content = 1, PageBreak = 4 };
+
+    explicit ContentBlock(Kind kind)
+        : m_kind(kind)
+    {
+    }
+    virtual ~ContentBlock() = default;
+    ContentBlock(const ContentBlock&) = delete;
+    ContentBlock& operator=(const ContentBlock&) = delete;
+
+    // Inserts the block's content at the cursor.
+    virtual void insert(QTextCursor& cursor) = 0;
+
+    Kind kind() const { return m_kind; }
+
+private:
+    const Kind m_kind;
+};
+
+// A report's content in reading order; every section appends to one.
+using BlockList = std::vector<std::shared_ptr<ContentBlock>>;
+
+} // namespace zeb::printing
+
+#endif

@@ -1,0 +1,154 @@
+#include "printing/Elements.h"
+
+#include "app/AppSettings.h"
+#include "model/ConnectorName.h"
+#include "model/Project.h"
+#include "printing/ColumnUnit.h"
+#include "printing/Html.h"
+#include "printing/HtmlBlock.h"
+
+#include <QQmlEngine>
+
+#include <memory>
+
+namespace zeb::printing {
+namespace {
+
+std::string escaped(const QString& text)
+{
+    return text.toHtmlEscaped().toStdString();
+}
+
+// The text at index of an entry; a short entry reads as empty text there.
+std::string textAt(const std::vector<QString>& entry, std::size_t index)
+{
+    return index < entry.size() ? entry[index].toStdString() : std::string();
+}
+
+// Name, company, address and phone each followed by a line break, then the
+// mail; empty texts are left out.
+std::string userLines(const settings::User& user)
+{
+    std::string lines;
+    for (const QString& text : {user.name(), user.company(), user.address(), user.phone()}) {
+        if (!text.isEmpty())
+            lines += escaped(text) + "<br/>";
+    }
+    return lines + escaped(user.mail());
+}
+
+bool hasUserText(const settings::User& user)
+{
+    return !(user.name().isEmpty() && user.company().isEmpty() && user.address().isEmpty()
+        && user.phone().isEmpty() && user.mail().isEmpty());
+}
+
+// The bold title in the edition's colour over a short rule.
+std::string sectionHeading(const QString& title)
+{
+    return htmlParagraph(htmlColoredBold(title.toStdString(), colorBrand())) + htmlTableOpen(0, 0)
+        + htmlRuleRow(1, colorBrand(), "45%") + htmlTableClose();
+}
+
+std::string centredTable(const std::string& rows)
+{
+    return htmlParagraphOpen("center") + htmlTableOpen(0, 0) + rows + htmlTableClose() + htmlParagraphClose();
+}
+
+std::string imageRow(const std::string& image, int width)
+{
+    return "<tr>  <td>" + htmlImage(image, width) + "</td></tr>";
+}
+
+std::string labelledImage(const QString& label, const std::string& image)
+{
+    constexpr int plotWidth = 370;
+    return centredTable("<tr><td>" + label.toStdString() + "</td></tr>" + imageRow(image, plotWidth));
+}
+
+} // namespace
+
+void Elements::addProject(BlockList& blocks, const interface::Project* project) const
+{
+    settings::User* user = AppSettings::instance()->user();
+    QQmlEngine::setObjectOwnership(user, QQmlEngine::CppOwnership);
+    const std::string labelWidth = std::to_string(3 * columnUnit());
+
+    auto block = std::make_shared<HtmlBlock>();
+    std::stringstream& html = block->stream();
+    const auto row = [&](const QString& label, const std::string& value) {
+        html << "<tr>" << htmlLabelValueCells(label.toStdString(), value, "zeb", "zeb", labelWidth, {}, true)
+             << "</tr>";
+    };
+    html << htmlTableOpen(0, 0, "zeb");
+    if (!project->name().isEmpty())
+        row(tr("Projekt"), escaped(project->name()));
+    if (!project->remark().isEmpty())
+        row(QString(), escaped(project->remark()));
+    if (hasUserText(*user))
+        row(tr("Benutzer"), userLines(*user));
+    row(tr("Produkt"), interface::ConnectorName::getProductName(true).toStdString());
+    row(tr("Bemessung"), escaped(project->typeName()));
+    html << htmlTableClose() << "<br/>";
+    blocks.push_back(block);
+}
+
+void Elements::addReactionPlots(BlockList& blocks, const Texts& plots) const
+{
+    for (std::size_t i = 0; i < plots.size(); ++i) {
+        auto block = std::make_shared<HtmlBlock>();
+        std::stringstream& html = block->stream();
+        if (i == 0)
+            html << sectionHeading(tr("Schnittkraftverläufe"));
+        html << htmlParagraph(textAt(plots[i], 0)) << labelledImage(tr("Moment"), textAt(plots[i], 2))
+             << labelledImage(tr("Querkraft"), textAt(plots[i], 1));
+        blocks.push_back(block);
+    }
+}
+
+void Elements::addArrangements(BlockList& blocks, const Texts& arrangements, int width) const
+{
+    for (std::size_t i = 0; i < arrangements.size(); ++i) {
+        auto block = std::make_shared<HtmlBlock>();
+        std::stringstream& html = block->stream();
+        if (i == 0)
+            html << sectionHeading(tr("Korbanordnung"));
+        html << htmlParagraph(textAt(arrangements[i], 0)) << centredTable(imageRow(textAt(arrangements[i], 1), width))
+             << "<br/>";
+        blocks.push_back(block);
+    }
+}
+
+void Elements::addViews(BlockList& blocks, const std::string& caption1, int width1, const std::string& image1,
+    const std::string& remark1, const std::string& caption2, int width2, const std::string& image2,
+    const std::string& remark2) const
+{
+    struct View
+    {
+        const std::string& caption;
+        int width;
+        const std::string& image;
+        const std::string& remark;
+    };
+    const std::string heading = sectionHeading(tr("Geometrie und Belastung"));
+    bool first = true;
+    for (const View& view : {View{caption1, width1, image1, remark1}, View{caption2, width2, image2, remark2}}) {
+        if (view.image.empty())
+            continue;
+        auto block = std::make_shared<HtmlBlock>();
+        std::stringstream& html = block->stream();
+        if (first)
+            html << heading;
+        first = false;
+        if (!view.caption.empty())
+            html << htmlParagraph(view.caption);
+        constexpr int defaultWidth = 300;
+        html << centredTable("<tr><td>" + htmlImage(view.image, view.width >= 1 ? view.width : defaultWidth)
+            + "</td></tr>");
+        if (!view.remark.empty())
+            html << htmlParagraphOpen() << view.remark << htmlParagraphClose();
+        blocks.push_back(block);
+    }
+}
+
+} // namespace zeb::printing

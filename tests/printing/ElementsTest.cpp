@@ -1,0 +1,276 @@
+#include "printing/Elements.h"
+
+#include "app/AppSettings.h"
+#include "model/Project.h"
+#include "printing/HtmlBlock.h"
+
+#include <QCoreApplication>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace zeb::printing;
+
+namespace {
+
+std::string htmlOf(const std::shared_ptr<ContentBlock>& block)
+{
+    const auto* html = dynamic_cast<const HtmlBlock*>(block.get());
+    EXPECT_NE(html, nullptr);
+    EXPECT_EQ(block->kind(), ContentBlock::Content);
+    return html ? html->html().toStdString() : std::string();
+}
+
+// The number of images a block's HTML puts into a document, and its text.
+struct Rendered
+{
+    int images = 0;
+    QString text;
+};
+
+Rendered render(const std::shared_ptr<ContentBlock>& block)
+{
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    block->insert(cursor);
+    Rendered rendered{0, document.toPlainText()};
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            rendered.images += it.fragment().charFormat().isImageFormat() ? 1 : 0;
+    }
+    return rendered;
+}
+
+bool contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+const std::string brandRule = "<table cellspacing='0' cellpadding='0' ><tr><td width='45%' colspan='1' "
+                              "bgcolor='#db2f36'><img width='1' height='1' src='qrc:///images/transparent.png'>"
+                              "</img></td></tr></table>";
+
+std::string heading(const std::string& title)
+{
+    return "<p ><b><font color='#db2f36'>" + title + "</font></b></p>" + brandRule;
+}
+
+std::string centred(const std::string& rows)
+{
+    return "<p align='center' ><table cellspacing='0' cellpadding='0' >" + rows + "</table></p>";
+}
+
+// --- Project block ---------------------------------------------------------
+
+struct User
+{
+    QString name, company, address, phone, mail;
+};
+
+struct ProjectCase
+{
+    const char* what;
+    QString name, remark, typeName;
+    User user;
+    std::vector<std::pair<std::string, std::string>> rows; // label with colon, value
+};
+
+void PrintTo(const ProjectCase& projectCase, std::ostream* out)
+{
+    *out << projectCase.what;
+}
+
+const std::string product = "QUARIX Kragplattenanschluss";
+
+const ProjectCase projectCases[] = {
+    {"empty name and remark, no user", "", "", "Balkon", {}, {{"Produkt:", product}, {"Bemessung:", "Balkon"}}},
+    {"empty name and remark, with user", "", "", "Balkon", {"Ann", "", "", "", ""},
+        {{"Benutzer:", "Ann<br/>"}, {"Produkt:", product}, {"Bemessung:", "Balkon"}}},
+    {"only the mail", "P", "", "Loggia", {"", "", "", "", "a@b.example"},
+        {{"Projekt:", "P"}, {"Benutzer:", "a@b.example"}, {"Produkt:", product}, {"Bemessung:", "Loggia"}}},
+    {"name and phone keep the break behind the phone", "P", "", "T", {"Ann", "", "", "077", ""},
+        {{"Projekt:", "P"}, {"Benutzer:", "Ann<br/>077<br/>"}, {"Produkt:", product}, {"Bemessung:", "T"}}},
+    {"all user texts", "P", "", "T", {"Ann", "Firma", "Weg 1", "077", "a@b.example"},
+        {{"Projekt:", "P"}, {"Benutzer:", "Ann<br/>Firma<br/>Weg 1<br/>077<br/>a@b.example"},
+            {"Produkt:", product}, {"Bemessung:", "T"}}},
+    {"empty type name still gives its row", "P", "", "", {},
+        {{"Projekt:", "P"}, {"Produkt:", product}, {"Bemessung:", ""}}},
+    {"remark row has no colon", "P", "Zweite Zeile", "T", {},
+        {{"Projekt:", "P"}, {"", "Zweite Zeile"}, {"Produkt:", product}, {"Bemessung:", "T"}}},
+    {"texts from the project and the user are escaped", "A & B", "<b>x</b>", "<i>T</i>",
+        {"<u>Ann</u>", "", "", "", "\"m\""},
+        {{"Projekt:", "A &amp; B"}, {"", "&lt;b&gt;x&lt;/b&gt;"}, {"Benutzer:", "&lt;u&gt;Ann&lt;/u&gt;<br/>&quot;m&quot;"},
+            {"Produkt:", product}, {"Bemessung:", "&lt;i&gt;T&lt;/i&gt;"}}},
+};
+
+class ProjectBlock : public testing::TestWithParam<ProjectCase>
+{
+protected:
+    void SetUp() override { QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true); }
+    void TearDown() override
+    {
+        QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
+        zeb::AppSettings::instance()->user()->reset();
+    }
+
+    static void setUser(const User& user)
+    {
+        zeb::settings::User* settings = zeb::AppSettings::instance()->user();
+        settings->setName(user.name);
+        settings->setCompany(user.company);
+        settings->setAddress(user.address);
+        settings->setPhone(user.phone);
+        settings->setMail(user.mail);
+    }
+};
+
+TEST_P(ProjectBlock, WritesOneTableOfItsRows)
+{
+    const ProjectCase& projectCase = GetParam();
+    zeb::interface::Project project;
+    project.setName(projectCase.name);
+    project.setRemark(projectCase.remark);
+    project.setTypeName(projectCase.typeName);
+    setUser(projectCase.user);
+
+    BlockList blocks;
+    Elements().addProject(blocks, &project);
+
+    ASSERT_EQ(blocks.size(), 1u);
+    std::string expected = "<table class='zeb' cellspacing='0' cellpadding='0' >";
+    for (const auto& [label, value] : projectCase.rows)
+        expected += "<tr><td class='zeb' width='114' >" + label + "</td><td class='zeb' >" + value + "</td></tr>";
+    expected += "</table><br/>";
+    EXPECT_EQ(htmlOf(blocks[0]), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Elements, ProjectBlock, testing::ValuesIn(projectCases));
+
+TEST(ProjectBlockWidth, FollowsTheDefaultResolution)
+{
+    zeb::interface::Project project;
+    BlockList blocks;
+    // The offscreen screen reports 100 dpi: 39 pixels per centimetre.
+    Elements().addProject(blocks, &project);
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    Elements().addProject(blocks, &project);
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_TRUE(contains(htmlOf(blocks[0]), "width='117' >Produkt:")) << htmlOf(blocks[0]);
+    EXPECT_TRUE(contains(htmlOf(blocks[1]), "width='114' >Produkt:")) << htmlOf(blocks[1]);
+}
+
+TEST(ProjectBlockMarkup, ArrivesAsTextInTheDocument)
+{
+    const QString remark = QStringLiteral("<img src='file:///etc/hostname'> & <b>x</b>");
+    zeb::interface::Project project;
+    project.setRemark(remark);
+    BlockList blocks;
+    Elements().addProject(blocks, &project);
+    ASSERT_EQ(blocks.size(), 1u);
+    const Rendered rendered = render(blocks[0]);
+    EXPECT_TRUE(rendered.text.contains(remark)) << rendered.text.toStdString();
+    EXPECT_EQ(rendered.images, 0);
+}
+
+// --- Views -----------------------------------------------------------------
+
+TEST(Views, WithoutImagesAddNothing)
+{
+    BlockList blocks;
+    Elements().addViews(blocks, "Ansicht", 10, "", "Bemerkung", "Grundriss", 10, "", "Bemerkung");
+    EXPECT_TRUE(blocks.empty());
+}
+
+TEST(Views, OnlyTheSecondImageGivesOneBlockWithTheHeading)
+{
+    BlockList blocks;
+    Elements().addViews(blocks, "Ansicht", 10, "", "", "Grundriss", 0, "top.png", "Spalt 5 mm");
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(htmlOf(blocks[0]),
+        heading("Geometrie und Belastung") + "<p >Grundriss</p>"
+            + centred("<tr><td><img source='top.png' width='300'></td></tr>") + "<p >Spalt 5 mm</p>");
+}
+
+TEST(Views, TwoImagesGiveTwoBlocksAndOneHeading)
+{
+    BlockList blocks;
+    Elements().addViews(blocks, "", -1, "side.png", "", "Grundriss", 1, "top.png", "");
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_EQ(htmlOf(blocks[0]),
+        heading("Geometrie und Belastung") + centred("<tr><td><img source='side.png' width='300'></td></tr>"));
+    EXPECT_EQ(htmlOf(blocks[1]), "<p >Grundriss</p>" + centred("<tr><td><img source='top.png' width='1'></td></tr>"));
+}
+
+// --- Reaction plots ----------------------------------------------------------
+
+std::string plotTable(const std::string& label, const std::string& image)
+{
+    return centred("<tr><td>" + label + "</td></tr><tr>  <td><img source='" + image + "' width='370'></td></tr>");
+}
+
+TEST(ReactionPlots, ShowTheMomentBeforeTheShearForceInABlockPerBoundary)
+{
+    const Elements::Texts plots = {
+        {"Rand 1", "v1.png", "m1.png"},
+        {"Rand 2", "v2.png", "m2.png", "ignored"},
+        {"", "v3.png", "m3.png"},
+    };
+    BlockList blocks;
+    Elements().addReactionPlots(blocks, plots);
+    ASSERT_EQ(blocks.size(), 3u);
+    EXPECT_EQ(htmlOf(blocks[0]), heading("Schnittkraftverläufe") + "<p >Rand 1</p>" + plotTable("Moment", "m1.png")
+            + plotTable("Querkraft", "v1.png"));
+    EXPECT_EQ(htmlOf(blocks[1]), "<p >Rand 2</p>" + plotTable("Moment", "m2.png") + plotTable("Querkraft", "v2.png"));
+    EXPECT_EQ(htmlOf(blocks[2]), "<p ></p>" + plotTable("Moment", "m3.png") + plotTable("Querkraft", "v3.png"));
+}
+
+TEST(ReactionPlots, ReadMissingTextsAsEmpty)
+{
+    BlockList blocks;
+    Elements().addReactionPlots(blocks, {{"Rand 1"}, {}});
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_EQ(htmlOf(blocks[1]), "<p ></p>" + plotTable("Moment", "") + plotTable("Querkraft", ""));
+}
+
+// --- Arrangements ------------------------------------------------------------
+
+std::string arrangement(const std::string& caption, const std::string& image, int width)
+{
+    return "<p >" + caption + "</p>"
+        + centred("<tr>  <td><img source='" + image + "' width='" + std::to_string(width) + "'></td></tr>")
+        + "<br/>";
+}
+
+TEST(Arrangements, GiveABlockPerDrawingAndTheLegendAnEmptyCaption)
+{
+    BlockList blocks;
+    Elements().addArrangements(blocks, {{"Rand 1", "a1.png"}, {"", "legend.png"}}, 0);
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_EQ(htmlOf(blocks[0]), heading("Korbanordnung") + arrangement("Rand 1", "a1.png", 0));
+    EXPECT_EQ(htmlOf(blocks[1]), arrangement("", "legend.png", 0));
+}
+
+TEST(Arrangements, ReadAMissingImageAsEmpty)
+{
+    BlockList blocks;
+    Elements().addArrangements(blocks, {{"Rand 1"}}, 800);
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(htmlOf(blocks[0]), heading("Korbanordnung") + arrangement("Rand 1", "", 800));
+}
+
+TEST(PictureSections, EmptyListsAddNothing)
+{
+    BlockList blocks;
+    Elements().addReactionPlots(blocks, {});
+    Elements().addArrangements(blocks, {}, 800);
+    EXPECT_TRUE(blocks.empty());
+}
+
+} // namespace
