@@ -3,6 +3,7 @@
 // a result or a std::runtime_error: any other exception, a crash, a hang or
 // runaway memory is a fault.
 
+#include "model/BoundaryType.h"
 #include "paramformat/NullStream.h"
 #include "paramformat/Properties.h"
 

@@ -1,6 +1,6 @@
 #include "app/Analysis.h"
 
-#include "app/ChangedValue.h"
+#include "projectfile/ChangedValue.h"
 
 #include <QSettings>
 

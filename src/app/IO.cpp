@@ -1,6 +1,6 @@
 #include "app/IO.h"
 
-#include "app/ChangedValue.h"
+#include "projectfile/ChangedValue.h"
 
 #include <QSettings>
 

@@ -1,7 +1,7 @@
 #include "app/MainWindow.h"
 
-#include "app/ChangedValue.h"
 #include "app/Identity.h"
+#include "projectfile/ChangedValue.h"
 
 #include <QSettings>
 

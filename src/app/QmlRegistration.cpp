@@ -7,12 +7,12 @@
 #include "app/SystemInfo.h"
 #include "app/User.h"
 #include "design/Calculator.h"
-#include "design/Connector.h"
 #include "design/ConnectorListModel.h"
 #include "design/ConnectorResultsContainer.h"
 #include "model/BalconyLoad.h"
 #include "model/BalconyType.h"
 #include "model/CalculationParameters.h"
+#include "model/Connector.h"
 #include "model/ConnectorIntervalsContainer.h"
 #include "model/ConnectorName.h"
 #include "model/ConnectorSettings.h"
@@ -23,8 +23,8 @@
 #include "model/RectangularGeometry.h"
 #include "model/SupportReactions.h"
 #include "model/TextModules.h"
-#include "model/Units.h"
 #include "projectfile/TextFileIO.h"
+#include "projectfile/Units.h"
 
 #include <QQmlEngine>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "app/Stiffness.h"
 
-#include "app/ChangedValue.h"
-#include "model/Units.h"
+#include "projectfile/ChangedValue.h"
+#include "projectfile/Units.h"
 
 #include <QSettings>
 

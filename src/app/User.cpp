@@ -1,6 +1,6 @@
 #include "app/User.h"
 
-#include "app/ChangedValue.h"
+#include "projectfile/ChangedValue.h"
 
 #include <QCryptographicHash>
 #include <QSettings>

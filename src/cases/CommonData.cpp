@@ -1,7 +1,7 @@
 #include "cases/CommonData.h"
 
-#include "app/ChangedValue.h"
 #include "paramformat/Properties.h"
+#include "projectfile/ChangedValue.h"
 
 #include <sstream>
 

@@ -1,6 +1,6 @@
 #include "design/BarConstants.h"
 
-#include "model/Units.h"
+#include "projectfile/Units.h"
 
 #include <cmath>
 

@@ -2,7 +2,6 @@
 
 #include "analysis/Analyse.h"
 #include "analysis/RigidBodyModeException.h"
-#include "app/ChangedValue.h"
 #include "design/CalculationLog.h"
 #include "design/DesignLoads.h"
 #include "design/IntervalDesign.h"
@@ -15,7 +14,8 @@
 #include "model/LShapedGeometry.h"
 #include "model/Material.h"
 #include "model/RectangularGeometry.h"
-#include "model/Units.h"
+#include "projectfile/ChangedValue.h"
+#include "projectfile/Units.h"
 
 #include <QDebug>
 #include <QFile>
@@ -62,7 +62,7 @@ using settings::assignChanged;
 
 } // namespace
 
-Calculator::Calculator(QObject* parent) : QObject(parent) {}
+Calculator::Calculator(QObject* parent) : CalculatorStatus(parent) {}
 
 void Calculator::setNumBoundaries(int value)
 {

@@ -1,7 +1,8 @@
 #ifndef QUARIX_DESIGN_CALCULATOR_H
 #define QUARIX_DESIGN_CALCULATOR_H
 
-#include <QObject>
+#include "design/CalculatorStatus.h"
+
 #include <QString>
 
 #include <functional>
@@ -25,7 +26,7 @@ class SupportReactions;
 // springs along its connector intervals, runs the plate analysis and designs
 // the connectors of every clamped or hinged interval from its reactions.
 // Every outcome is a Status code; no exception leaves a slot.
-class Calculator : public QObject
+class Calculator : public CalculatorStatus
 {
     Q_OBJECT
     Q_PROPERTY(int numBoundaries READ numBoundaries WRITE setNumBoundaries NOTIFY numBoundariesChanged)
@@ -35,22 +36,6 @@ class Calculator : public QObject
     Q_PROPERTY(QString debugFile READ debugFile WRITE setDebugFile NOTIFY debugFileChanged)
 
 public:
-    enum Status {
-        SUCCESS = 0,
-        // The plate analysis, or a later step, ended with an exception.
-        ERROR_SOLVER = -1,
-        // An interval's support kind is none of the five.
-        ERROR_BOUNDARY_TYPE = -10,
-        // Returned as ERROR_RIGID_BODY - n for n free rigid-body motions.
-        ERROR_RIGID_BODY = -100,
-        // Returned as ERROR_STORAGE - n when the reactions do not fit a
-        // boundary's n intervals.
-        ERROR_STORAGE = -1000,
-        // A rib check failed, or the slab cannot take a connector's moment.
-        ERROR_CAPACITY = -10000
-    };
-    Q_ENUM(Status)
-
     // Mesh size and Poisson's ratio of a calculation that is not debugged.
     static constexpr double defaultMeshSize = 0.15;
     static constexpr double defaultNu = 0.2;

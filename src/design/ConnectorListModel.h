@@ -1,7 +1,7 @@
 #ifndef QUARIX_DESIGN_CONNECTORLISTMODEL_H
 #define QUARIX_DESIGN_CONNECTORLISTMODEL_H
 
-#include "design/Connector.h"
+#include "model/Connector.h"
 
 #include <QAbstractListModel>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "model/BalconyLoad.h"
 #include "model/Constants.h"
-#include "model/Units.h"
+#include "projectfile/Units.h"
 
 namespace zeb::interface {
 

@@ -1,7 +1,7 @@
 #ifndef QUARIX_DESIGN_FOREIGNCONNECTOR_H
 #define QUARIX_DESIGN_FOREIGNCONNECTOR_H
 
-#include "design/Connector.h"
+#include "model/Connector.h"
 
 namespace zeb::interface {
 

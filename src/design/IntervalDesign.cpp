@@ -1,7 +1,7 @@
 #include "design/IntervalDesign.h"
 
 #include "design/CalculationLog.h"
-#include "design/Calculator.h"
+#include "design/CalculatorStatus.h"
 #include "design/ConnectorResultsContainer.h"
 #include "design/SlabReinforcement.h"
 #include "model/BalconyGeometry.h"
@@ -9,8 +9,8 @@
 #include "model/ConnectorSettings.h"
 #include "model/Material.h"
 #include "model/SupportReactions.h"
-#include "model/Units.h"
 #include "model/VariantConverters.h"
+#include "projectfile/Units.h"
 
 #include <QDebug>
 
@@ -104,17 +104,17 @@ int IntervalDesign::run(unsigned numBoundaries, PlateReactions& plate)
     for (unsigned b = 0; b < numBoundaries; ++b) {
         if (b >= lengths.size() || lengths[b].empty())
             continue;
-        int status = Calculator::SUCCESS;
+        int status = CalculatorStatus::SUCCESS;
         try {
             status = designBoundary(b, plate);
         } catch (const std::exception& error) {
             clearFrom(b, 0, true);
             status = failure(error);
         }
-        if (status != Calculator::SUCCESS)
+        if (status != CalculatorStatus::SUCCESS)
             return status;
     }
-    return Calculator::SUCCESS;
+    return CalculatorStatus::SUCCESS;
 }
 
 int IntervalDesign::designBoundary(unsigned b, PlateReactions& plate)
@@ -123,7 +123,7 @@ int IntervalDesign::designBoundary(unsigned b, PlateReactions& plate)
     if (!storagesFit(b, n, plate)) {
         calcLine(m_log) << "[E] Error: storages sizes corrupt (" << n << ")\n";
         clearFrom(b, 0, true);
-        return Calculator::ERROR_STORAGE - static_cast<int>(n);
+        return CalculatorStatus::ERROR_STORAGE - static_cast<int>(n);
     }
     logValues("Max Moments (", ") Mmax=[ ", plate.peakMoments[b]);
     logValues("Real Reactions (", ") m=[ ", plate.moments[b]);
@@ -134,25 +134,25 @@ int IntervalDesign::designBoundary(unsigned b, PlateReactions& plate)
         logValues("Scaled Reactions (", ") m=[ ", m_out.reactions.moments()[b]);
     int connector = 0;
     for (std::size_t j = 0; j < n; ++j) {
-        int status = Calculator::SUCCESS;
+        int status = CalculatorStatus::SUCCESS;
         try {
             status = designInterval(b, j, n, connector, plate);
         } catch (const std::exception& error) {
             status = failure(error);
         }
-        if (status != Calculator::SUCCESS) {
+        if (status != CalculatorStatus::SUCCESS) {
             clearFrom(b, j, false);
             return status;
         }
     }
-    return Calculator::SUCCESS;
+    return CalculatorStatus::SUCCESS;
 }
 
 int IntervalDesign::failure(const std::exception& error)
 {
     calcLine(m_log) << "[E] Error: " << error.what() << "\n";
     qWarning().noquote() << "Interval design failed:" << error.what();
-    return Calculator::ERROR_SOLVER;
+    return CalculatorStatus::ERROR_SOLVER;
 }
 
 bool IntervalDesign::storagesFit(unsigned b, std::size_t n, const PlateReactions& plate) const
@@ -213,7 +213,7 @@ int IntervalDesign::designInterval(
     if (type != BoundaryType::MV && type != BoundaryType::V) {
         if (m_in.debug)
             calcLine(m_log) << "Boundary " << b << ", interval " << j << "/" << n << " is free\n";
-        return Calculator::SUCCESS;
+        return CalculatorStatus::SUCCESS;
     }
     const IntervalLoad load = intervalLoad(b, j, plate);
     const ConnectorChoice choice(load.hrib, m_in.settings.twelve(), m_log);
@@ -228,11 +228,11 @@ int IntervalDesign::designInterval(
     calcLine(m_log) << "  - Determine rib-factor for default connector\n";
     const ConnectorChoice::RibFactors rf = choice.ribFactors(load.Meff, load.Q, m_log);
     if (!ribFactorsFit(rf, ""))
-        return Calculator::ERROR_CAPACITY;
+        return CalculatorStatus::ERROR_CAPACITY;
     calcLine(m_log) << "  - Determine rib-factor for RVF connector\n";
     const ConnectorChoice::RibFactors rfF = choice.ribFactors(load.MRVF, load.QRVF, m_log);
     if (!ribFactorsFit(rfF, " for RVF"))
-        return Calculator::ERROR_CAPACITY;
+        return CalculatorStatus::ERROR_CAPACITY;
     calcLine(m_log) << "  - Results:\n";
     Reinforcement areas{};
     Reinforcement areasRVF{};
@@ -241,7 +241,7 @@ int IntervalDesign::designInterval(
         areasRVF = reinforcement(load.MRVF, load, "RVF ");
     } catch (const std::runtime_error&) {
         calcLine(m_log) << "[E] Error: slab cannot take the connector's moment\n";
-        return Calculator::ERROR_CAPACITY;
+        return CalculatorStatus::ERROR_CAPACITY;
     }
     const double moment = plate.peakMoments[b][j] < 0.0 ? -load.M : load.M;
     const double force = plate.peakForces[b][j] < 0.0 ? -load.Q : load.Q;
@@ -266,7 +266,7 @@ int IntervalDesign::designInterval(
     m_log << ", l=" << load.length << "\n";
     logSummary("RVF", rfF, capacityRVF, load, areasRVF);
     m_log << "\n";
-    return Calculator::SUCCESS;
+    return CalculatorStatus::SUCCESS;
 }
 
 bool IntervalDesign::ribFactorsFit(const ConnectorChoice::RibFactors& factors, const std::string& variant)

@@ -66,7 +66,7 @@ public:
     void checkOutputs(unsigned numBoundaries) const;
 
     // Designs boundaries 0 to numBoundaries - 1 from the analysis's reactions
-    // (whose moments it shifts) and returns a Calculator::Status: SUCCESS;
+    // (whose moments it shifts) and returns a CalculatorStatus::Status: SUCCESS;
     // ERROR_STORAGE - n when the reactions of a boundary do not fit its n
     // intervals; ERROR_CAPACITY when a rib check fails or the slab cannot
     // take a connector's moment; ERROR_SOLVER for any other exception.

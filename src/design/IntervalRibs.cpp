@@ -1,7 +1,7 @@
 #include "design/IntervalRibs.h"
 
 #include "model/ConnectorSettings.h"
-#include "model/Units.h"
+#include "projectfile/Units.h"
 
 #include <algorithm>
 #include <cmath>

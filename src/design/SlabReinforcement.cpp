@@ -1,6 +1,6 @@
 #include "design/SlabReinforcement.h"
 
-#include "model/Units.h"
+#include "projectfile/Units.h"
 
 #include <algorithm>
 #include <cmath>

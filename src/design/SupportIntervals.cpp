@@ -1,7 +1,7 @@
 #include "design/SupportIntervals.h"
 
 #include "design/CalculationLog.h"
-#include "model/Units.h"
+#include "projectfile/Units.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,7 +1,7 @@
 #include "model/BalconyLoad.h"
 
-#include "app/ChangedValue.h"
 #include "model/VariantConverters.h"
+#include "projectfile/ChangedValue.h"
 #include "projectfile/SectionReader.h"
 #include "projectfile/SectionWriter.h"
 

@@ -1,6 +1,8 @@
 #ifndef QUARIX_MODEL_BOUNDARYTYPE_H
 #define QUARIX_MODEL_BOUNDARYTYPE_H
 
+#include "paramformat/ValueRule.h"
+
 #include <iosfwd>
 #include <string>
 
@@ -34,5 +36,17 @@ std::ostream& operator<<(std::ostream& out, BoundaryType value);
 std::istream& operator>>(std::istream& in, BoundaryType& value);
 
 } // namespace zeb::interface
+
+namespace mrbase::io::cmdl::detail_ {
+
+// Support kinds stand as their tokens in sections. An unknown token, the end
+// of the input included, throws the kind's own "Unknown connector type".
+template <>
+struct ValueRule<zeb::interface::BoundaryType> : StreamRule<zeb::interface::BoundaryType>
+{
+    static constexpr const char* name = "zeb::interface::BoundaryType";
+};
+
+} // namespace mrbase::io::cmdl::detail_
 
 #endif

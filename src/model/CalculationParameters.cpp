@@ -1,8 +1,8 @@
 #include "model/CalculationParameters.h"
 
 #include "app/AppSettings.h"
-#include "app/ChangedValue.h"
 #include "app/Stiffness.h"
+#include "projectfile/ChangedValue.h"
 #include "projectfile/SectionReader.h"
 #include "projectfile/SectionText.h"
 #include "projectfile/SectionWriter.h"

@@ -1,6 +1,6 @@
 #include "model/Material.h"
 
-#include "app/ChangedValue.h"
+#include "projectfile/ChangedValue.h"
 #include "projectfile/SectionReader.h"
 #include "projectfile/SectionText.h"
 #include "projectfile/SectionWriter.h"

@@ -1,7 +1,6 @@
 #ifndef QUARIX_PARAMFORMAT_VALUERULE_H
 #define QUARIX_PARAMFORMAT_VALUERULE_H
 
-#include "model/BoundaryType.h"
 #include "paramformat/ParameterString.h"
 
 #include <istream>
@@ -72,15 +71,6 @@ struct ValueRule<ParameterString>
     static constexpr const char* name = "mrbase::io::cmdl::ParameterString";
     static void read(std::istream& is, ParameterString& value) { value.read(is); }
     static void write(std::ostream& os, const ParameterString& value) { value.write(os); }
-};
-
-// Support kinds stand as their tokens. An unknown token, the end of the input
-// included, throws the kind's own "Unknown connector type". Their stream
-// operators live in quarix_model, which code binding support kinds links.
-template <>
-struct ValueRule<zeb::interface::BoundaryType> : StreamRule<zeb::interface::BoundaryType>
-{
-    static constexpr const char* name = "zeb::interface::BoundaryType";
 };
 
 } // namespace mrbase::io::cmdl::detail_

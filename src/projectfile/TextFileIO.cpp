@@ -1,6 +1,6 @@
 #include "projectfile/TextFileIO.h"
 
-#include "app/ChangedValue.h"
+#include "projectfile/ChangedValue.h"
 #include "projectfile/FileHeader.h"
 #include "projectfile/ProjectBytes.h"
 

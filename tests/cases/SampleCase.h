@@ -2,8 +2,8 @@
 #define QUARIX_TESTS_CASES_SAMPLECASE_H
 
 #include "cases/CommonData.h"
-#include "design/Connector.h"
 #include "design/ConnectorListModel.h"
+#include "model/Connector.h"
 #include "paramformat/Properties.h"
 #include "projectfile/SectionText.h"
 

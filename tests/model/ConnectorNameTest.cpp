@@ -1,6 +1,6 @@
 #include "model/ConnectorName.h"
 
-#include "design/Connector.h"
+#include "model/Connector.h"
 #include "model/ConnectorSettings.h"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,6 @@
 using mrbase::io::cmdl::ParameterList;
 using mrbase::io::cmdl::ParameterString;
 using mrbase::io::cmdl::toParameterStringLists;
-using zeb::interface::BoundaryType;
 
 namespace {
 
@@ -182,28 +181,6 @@ TEST(ParameterList, QuotedTextWithoutOpeningQuoteBecomesEmpty)
     EXPECT_EQ(list.values,
               (std::vector<ParameterString>{ParameterString("a"), ParameterString(), ParameterString("c")}));
     EXPECT_EQ(warnings.text(), "ParameterString::read error: Expect the begin symbol for string here\n");
-}
-
-TEST(ParameterList, SupportKindsStandAsTheirTokens)
-{
-    const std::string text = "{ MV V FREE BLOCKED CORNER }";
-    const auto list = readList<BoundaryType>(text);
-    EXPECT_EQ(list.values, (std::vector<BoundaryType>{BoundaryType::MV, BoundaryType::V, BoundaryType::FREE,
-                                                      BoundaryType::BLOCKED, BoundaryType::CORNER}));
-    EXPECT_EQ(writeList(list), text);
-    EXPECT_EQ(writeList(ParameterList<ParameterList<BoundaryType>>(
-                  std::vector<std::vector<BoundaryType>>{{BoundaryType::FREE, BoundaryType::MV}, {}})),
-              "{ { FREE MV } { } }");
-}
-
-TEST(ParameterList, UnknownSupportKindThrowsItsOwnError)
-{
-    for (const char* text : {"{ MV V}", "{ MV mv }", "{ MV"}) {
-        EXPECT_EQ(errorOf([&] { readList<BoundaryType>(text); }), "Unknown connector type") << text;
-    }
-    for (const char* text : {"{ { MV } { FREE", "{ { 1 } }"}) {
-        EXPECT_EQ(errorOf([&] { readList<ParameterList<BoundaryType>>(text); }), "Unknown connector type") << text;
-    }
 }
 
 TEST(ParameterList, WritesOneBlankAfterTheBeginSymbolAndEveryElement)

@@ -2,8 +2,8 @@
 
 #include "model/Constants.h"
 #include "model/QmlError.h"
-#include "model/Units.h"
 #include "model/VariantConverters.h"
+#include "projectfile/Units.h"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,11 @@
 #ifndef QUARIX_VOMRA2_GRID_CURVEGRID_H
 #define QUARIX_VOMRA2_GRID_CURVEGRID_H
 
-#include "uvo/interface/IndexSet.h"
 #include "vomra2/grid/CurveLine.h"
 #include "vomra2/grid/EdgeSubset.h"
 #include "vomra2/grid/GridViewFactory.h"
 #include "vomra2/grid/HybridGrid.h"
+#include "vomra2/grid/IndexSet.h"
 #include "vomra2/grid/IntersectionSet.h"
 #include "vomra2/grid/LookupContainer.h"
 

@@ -1,8 +1,8 @@
 #ifndef QUARIX_VOMRA2_GRID_HYBRIDGRIDVIEW_H
 #define QUARIX_VOMRA2_GRID_HYBRIDGRIDVIEW_H
 
-#include "uvo/interface/IndexSet.h"
 #include "vomra2/grid/HybridLevel.h"
+#include "vomra2/grid/IndexSet.h"
 #include "vomra2/grid/IntersectionSet.h"
 
 #include <cstdint>

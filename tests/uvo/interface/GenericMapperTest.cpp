@@ -1,5 +1,5 @@
 #include "uvo/interface/GenericMapper.h"
-#include "uvo/interface/IndexSet.h"
+#include "vomra2/grid/IndexSet.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

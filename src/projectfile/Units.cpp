@@ -1,4 +1,4 @@
-#include "model/Units.h"
+#include "projectfile/Units.h"
 
 namespace zeb::interface {
 

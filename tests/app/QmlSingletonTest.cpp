@@ -2,7 +2,7 @@
 #include "model/ConnectorName.h"
 #include "model/Constants.h"
 #include "model/TextModules.h"
-#include "model/Units.h"
+#include "projectfile/Units.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
-#include "design/Connector.h"
+#include "model/Connector.h"
 
-#include "design/ForeignConnector.h"
 #include "model/ConnectorSettings.h"
 
 #include <QSignalSpy>
@@ -11,7 +10,6 @@
 
 using zeb::interface::Connector;
 using zeb::interface::ConnectorSettings;
-using zeb::interface::ForeignConnector;
 
 namespace {
 
@@ -355,7 +353,7 @@ TEST(Connector, PositionsNeverBecomeEmpty)
     EXPECT_TRUE(connector.boundaryList().empty());
 }
 
-struct SketchCase
+struct RecordSketchCase
 {
     const char* type;
     const char* version;
@@ -365,18 +363,18 @@ struct SketchCase
     int expected;
 };
 
-void PrintTo(const SketchCase& c, std::ostream* out)
+void PrintTo(const RecordSketchCase& c, std::ostream* out)
 {
     *out << c.type << '/' << c.version << " -> " << c.expected;
 }
 
-class ConnectorSketch : public testing::TestWithParam<SketchCase>
+class ConnectorSketch : public testing::TestWithParam<RecordSketchCase>
 {
 };
 
 TEST_P(ConnectorSketch, NumberFromTheRecord)
 {
-    const SketchCase& c = GetParam();
+    const RecordSketchCase& c = GetParam();
     Connector connector;
     connector.setInfo(Connector::TYPE, c.type);
     connector.setInfo(Connector::VERSION, c.version);
@@ -388,39 +386,9 @@ TEST_P(ConnectorSketch, NumberFromTheRecord)
 
 // A moment type in a shear version is drawn as the shear type.
 INSTANTIATE_TEST_SUITE_P(Records, ConnectorSketch,
-    testing::Values(SketchCase{"D", "UR", false, 0.0, false, 203}, SketchCase{"DUS", "US", false, 0.0, true, 206},
-        SketchCase{"H", "Standard", false, 0.0, true, 202}, SketchCase{"D", "Standard", false, 0.0, false, 101},
-        SketchCase{"DP", "Sonderform", true, -50.0, true, 110}, SketchCase{"DP", "Sonderform", false, -0.4, false, 103},
-        SketchCase{"DP", "Sonderform", false, -0.5, false, 105}, SketchCase{"DP", "UR", false, 0.0, false, 101},
-        SketchCase{"J", "J-18.08.100", false, 0.0, false, 111}, SketchCase{"Y", "UR", false, 0.0, true, 203},
-        SketchCase{"unknown type", "unknown version", false, 0.0, false, 100}));
-
-TEST(ForeignConnector, OrderedByVendorTypeVersionAndThickness)
-{
-    ForeignConnector a("Acme", "K", "1");
-    a.setDimension(Connector::THICKNESS, 120);
-    a.setRibs(1);
-    ForeignConnector b("Acme", "K", "1");
-    b.setDimension(Connector::THICKNESS, 80);
-    b.setRibs(9);
-    ForeignConnector c("Acme", "K", "0");
-    c.setDimension(Connector::THICKNESS, 200);
-    ForeignConnector d("Beta", "A", "0");
-
-    std::vector<ForeignConnector> rows{d, a, c, b};
-    std::sort(rows.begin(), rows.end());
-    EXPECT_EQ(rows[0].info(Connector::VERSION), QString("0"));
-    EXPECT_EQ(rows[1].dimension(Connector::THICKNESS), 80);
-    EXPECT_EQ(rows[2].dimension(Connector::THICKNESS), 120);
-    EXPECT_EQ(rows[3].info(Connector::VENDOR), QString("Beta"));
-}
-
-TEST(ForeignConnector, StartsEmptyAndFixed)
-{
-    const ForeignConnector foreign("Acme", "K", "1");
-    EXPECT_EQ(foreign.info(Connector::PREFIX), QString());
-    EXPECT_EQ(foreign.info(Connector::POSTFIX), QString());
-    EXPECT_EQ(foreign.support(), Connector::FIXED);
-    EXPECT_EQ(foreign.positionList(), std::vector<int>{0});
-    EXPECT_STREQ(foreign.metaObject()->className(), "zeb::interface::Connector");
-}
+    testing::Values(RecordSketchCase{"D", "UR", false, 0.0, false, 203}, RecordSketchCase{"DUS", "US", false, 0.0, true, 206},
+        RecordSketchCase{"H", "Standard", false, 0.0, true, 202}, RecordSketchCase{"D", "Standard", false, 0.0, false, 101},
+        RecordSketchCase{"DP", "Sonderform", true, -50.0, true, 110}, RecordSketchCase{"DP", "Sonderform", false, -0.4, false, 103},
+        RecordSketchCase{"DP", "Sonderform", false, -0.5, false, 105}, RecordSketchCase{"DP", "UR", false, 0.0, false, 101},
+        RecordSketchCase{"J", "J-18.08.100", false, 0.0, false, 111}, RecordSketchCase{"Y", "UR", false, 0.0, true, 203},
+        RecordSketchCase{"unknown type", "unknown version", false, 0.0, false, 100}));

@@ -1,5 +1,5 @@
-#ifndef QUARIX_DESIGN_CONNECTOR_H
-#define QUARIX_DESIGN_CONNECTOR_H
+#ifndef QUARIX_MODEL_CONNECTOR_H
+#define QUARIX_MODEL_CONNECTOR_H
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
-#ifndef QUARIX_MODEL_UNITS_H
-#define QUARIX_MODEL_UNITS_H
+#ifndef QUARIX_PROJECTFILE_UNITS_H
+#define QUARIX_PROJECTFILE_UNITS_H
 
-#include "model/BaseUnit.h"
+#include "projectfile/BaseUnit.h"
 
 #include <QObject>
 

@@ -1,5 +1,5 @@
-#ifndef QUARIX_UVO_INTERFACE_INDEXSET_H
-#define QUARIX_UVO_INTERFACE_INDEXSET_H
+#ifndef QUARIX_VOMRA2_GRID_INDEXSET_H
+#define QUARIX_VOMRA2_GRID_INDEXSET_H
 
 #include "vomra2/grid/ReferenceElementType.h"
 

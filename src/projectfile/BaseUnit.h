@@ -1,5 +1,5 @@
-#ifndef QUARIX_MODEL_BASEUNIT_H
-#define QUARIX_MODEL_BASEUNIT_H
+#ifndef QUARIX_PROJECTFILE_BASEUNIT_H
+#define QUARIX_PROJECTFILE_BASEUNIT_H
 
 #include <QMetaType>
 #include <QObject>

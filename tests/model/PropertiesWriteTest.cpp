@@ -1,3 +1,4 @@
+#include "model/BoundaryType.h"
 #include "paramformat/Properties.h"
 
 #include "GoldenFile.h"
@@ -16,7 +17,7 @@ using zeb::interface::BoundaryType;
 
 namespace {
 
-const std::string goldenDir = QUARIX_PARAMFORMAT_GOLDEN_DIR;
+const std::string goldenDir = QUARIX_TEST_SOURCE_DIR "/golden";
 
 using quarix::test::readFile;
 

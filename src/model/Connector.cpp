@@ -1,4 +1,4 @@
-#include "design/Connector.h"
+#include "model/Connector.h"
 
 #include "model/ConnectorName.h"
 #include "model/ConnectorSettings.h"
