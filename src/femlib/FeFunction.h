@@ -6,6 +6,7 @@
 
 #include <Eigen/Core>
 
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -20,7 +21,7 @@ void checkCoefficientCount(Eigen::Index size, std::int32_t numDofs);
 // A finite-element function: a space and one coefficient per dof of it, in the space's dof
 // numbering. A view: it copies nothing, so the space and the vector must outlive it and
 // later changes of the vector show through. Any space of the library will do (plate space,
-// scalar space, curve spaces); evaluation on elements needs the plate space.
+// scalar space, curve spaces); evaluation on elements needs the plate or the scalar space.
 template <class Space>
 class FeFunction
 {
@@ -34,11 +35,36 @@ public:
     // A temporary vector would not outlive the function.
     FeFunction(const Space& space, Eigen::VectorXd&& coefficients) = delete;
 
-    // (w, alpha, beta) at the element-local point (xi, eta) of an element of the plate
-    // space: the nine (QUAD) or six (TRIA) basis values times the element's coefficients,
-    // a dof outside the numbering (negative index) counting as 0. Other shapes throw
-    // std::logic_error "helper::ApplyUniversal: Reference element not contained in list!".
-    Eigen::Vector3d evaluate(const Eigen::Vector2d& local, const Element& element) const
+    // The value at the element-local point (xi, eta) of an element: (w, alpha, beta) on the
+    // plate space, one double on the quadratic scalar space. The nine (QUAD) or six (TRIA)
+    // basis values times the element's coefficients; the element's geometry plays no part.
+    // Other shapes throw std::logic_error "helper::ApplyUniversal: Reference element not
+    // contained in list!".
+    auto evaluate(const Eigen::Vector2d& local, const Element& element) const
+    {
+        if constexpr (std::is_same_v<typename Space::Handler, ScalarDofHandler>)
+            return evaluateScalar_(local, element);
+        else
+            return evaluateTriple_(local, element);
+    }
+
+    // The coefficients of an element in the order of its dof row (9 or 6 on the scalar space,
+    // 27 or 18 on the plate space), a dof outside the numbering (negative index) giving 0.
+    Eigen::VectorXd elementCoefficients(const Element& element) const
+    {
+        const auto row = space_->row(element);
+        Eigen::VectorXd coefficients(static_cast<Eigen::Index>(row.size()));
+        for (std::size_t i = 0; i < row.size(); ++i)
+            coefficients(static_cast<Eigen::Index>(i)) = coefficientAt_(row[i]);
+        return coefficients;
+    }
+
+    const typename Space::Factory& factory() const { return space_->factory(); }
+    const Space& space() const { return *space_; }
+    const Eigen::VectorXd& coefficients() const { return *coefficients_; }
+
+private:
+    Eigen::Vector3d evaluateTriple_(const Eigen::Vector2d& local, const Element& element) const
     {
         static_assert(std::is_same_v<typename Space::Handler, DofHandler>, "evaluation needs three dofs per node");
         const auto row = space_->row(element);
@@ -50,11 +76,16 @@ public:
         return value;
     }
 
-    const typename Space::Factory& factory() const { return space_->factory(); }
-    const Space& space() const { return *space_; }
-    const Eigen::VectorXd& coefficients() const { return *coefficients_; }
+    double evaluateScalar_(const Eigen::Vector2d& local, const Element& element) const
+    {
+        const Eigen::VectorXd coefficients = elementCoefficients(element);
+        const Eigen::RowVectorXd basis = vomra2::fe::FEBasis<2, 0>::evaluate(element.type, local);
+        double value = 0.0;
+        for (Eigen::Index k = 0; k < basis.size(); ++k)
+            value += basis(k) * coefficients(k);
+        return value;
+    }
 
-private:
     double coefficientAt_(std::int32_t dof) const { return dof < 0 ? 0.0 : (*coefficients_)(dof); }
 
     const Space* space_;

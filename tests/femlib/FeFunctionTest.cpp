@@ -3,6 +3,7 @@
 #include "femlib/LineEvaluation.h"
 #include "PlateDofNodes.h"
 #include "vomra2/grid/ErrorText.h"
+#include "vomra2/grid/ScalarFeSpace.h"
 #include "vomra2/grid/SpaceFixture.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 using vomra2addon::fe::FeFunction;
+using vomra2addon::fe::ScalarFeSpace;
 using vomra2mr::karvel::plate::PlateSpace;
 using quarix::test::GridFixture;
 using quarix::test::MeshFixture;
@@ -65,6 +67,27 @@ struct SpaceWithHoles {
     Handler::ConstRow row(const vomra2addon::fe::Element& element) const { return rows.row(element); }
 
     const PlateSpace* plate;
+    Handler rows;
+};
+
+// The scalar space with one row entry replaceable by -1.
+struct ScalarSpaceWithHoles {
+    using Handler = vomra2addon::fe::ScalarDofHandler;
+    using Factory = vomra2addon::fe::GridViewFactory;
+
+    explicit ScalarSpaceWithHoles(const ScalarFeSpace& space) : scalar(&space), rows(space.factory())
+    {
+        for (const auto& element : space.elements()) {
+            const auto original = space.row(element);
+            std::copy(original.begin(), original.end(), rows.row(element).begin());
+        }
+    }
+
+    std::int32_t numDofs() const { return scalar->numDofs(); }
+    const Factory& factory() const { return scalar->factory(); }
+    Handler::ConstRow row(const vomra2addon::fe::Element& element) const { return rows.row(element); }
+
+    const ScalarFeSpace* scalar;
     Handler rows;
 };
 
@@ -167,4 +190,82 @@ TEST(LineEvaluation, PlateFieldCarriedOntoTheBoundaryLines)
                   vomra2addon::fe::lineCoefficients(curveSpace.elements()[0], curveSpace, u);
               }),
               "Coefficient vector has not the correct size:" + std::to_string(u.size()) + " != 21");
+}
+
+TEST(ScalarFeFunction, ReproducesTheCoefficientsAtTheDofNodes)
+{
+    const GridFixture grid(mixedMesh());
+    const ScalarFeSpace space(grid.factory);
+    const Eigen::VectorXd u = randomVector(space.numDofs());
+    const FeFunction f(space, u);
+    for (const auto& element : space.elements()) {
+        const Eigen::MatrixXd nodes = referenceNodes(element);
+        const auto row = space.row(element);
+        for (Eigen::Index k = 0; k < nodes.cols(); ++k)
+            EXPECT_NEAR(f.evaluate(nodes.col(k), element), u(row[static_cast<std::size_t>(k)]), 1e-14)
+                << "element " << element.index << " node " << k;
+    }
+}
+
+TEST(ScalarFeFunction, CentreAndFarVertexOfAQuadrilateral)
+{
+    const GridFixture grid(MeshFixture::quads(1, 1));
+    const ScalarFeSpace space(grid.factory);
+    Eigen::VectorXd u(9);
+    u << 1, 2, 3, 4, 5, 6, 7, 8, 9;
+    const FeFunction f(space, u);
+    const auto& element = grid.element(0);
+    const auto row = space.row(element);
+    EXPECT_EQ(f.evaluate(Eigen::Vector2d(0.5, 0.5), element), u(row[8]));
+    EXPECT_EQ(f.evaluate(Eigen::Vector2d(1, 1), element), u(row[2]));
+}
+
+TEST(ScalarFeFunction, ReproducesQuadraticFieldsAnywhere)
+{
+    const GridFixture grid(mixedMesh());
+    const PlateSpace plate(grid.factory);
+    const ScalarFeSpace space(grid.factory);
+    // Scalar dof n and plate dof 3 n sit on the same node.
+    const auto field = [](const Eigen::Vector2d& p) { return p.x() * p.x() - 2 * p.x() * p.y() + p.y(); };
+    const Eigen::VectorXd onPlate =
+        platetest::interpolate(plate, [&](const Eigen::Vector2d& p) { return Eigen::Vector3d(field(p), 0, 0); });
+    const Eigen::VectorXd u = Eigen::Map<const Eigen::VectorXd, 0, Eigen::InnerStride<3>>(onPlate.data(), space.numDofs());
+    const FeFunction f(space, u);
+    for (const auto& element : space.elements())
+        for (const Eigen::Vector2d& local : {Eigen::Vector2d(0.3, 0.2), Eigen::Vector2d(0.9, 0.1)}) {
+            const Eigen::Vector2d point = vomra2::grid::geometryGlobal(element.geometry, local);
+            EXPECT_NEAR(f.evaluate(local, element), field(point), 1e-13) << "element " << element.index;
+        }
+}
+
+TEST(ScalarFeFunction, DofsOutsideTheNumberingCountAsZero)
+{
+    const GridFixture grid(MeshFixture::quads(1, 1));
+    const ScalarFeSpace scalar(grid.factory);
+    ScalarSpaceWithHoles space(scalar);
+    const auto& element = grid.element(0);
+    space.rows.row(element)[2] = -1;
+    const Eigen::VectorXd u = Eigen::VectorXd::Ones(scalar.numDofs());
+    const FeFunction f(space, u);
+    EXPECT_EQ(f.evaluate(Eigen::Vector2d(1, 1), element), 0.0);
+    EXPECT_EQ(f.evaluate(Eigen::Vector2d(0, 1), element), 1.0);
+    const Eigen::VectorXd coefficients = f.elementCoefficients(element);
+    EXPECT_EQ(coefficients.size(), 9);
+    EXPECT_EQ(coefficients.sum(), 8.0);
+}
+
+TEST(ScalarFeFunction, EvaluationNeedsATriangleOrAQuadrilateral)
+{
+    const GridFixture grid(MeshFixture::quads(1, 1));
+    const ScalarFeSpace space(grid.factory);
+    const Eigen::VectorXd u = Eigen::VectorXd::Ones(space.numDofs());
+    const FeFunction f(space, u);
+    auto segment = grid.element(0);
+    segment.type = mrbase::grid::Segment2;
+    try {
+        f.evaluate(Eigen::Vector2d(0.5, 0.5), segment);
+        ADD_FAILURE() << "no exception";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "helper::ApplyUniversal: Reference element not contained in list!");
+    }
 }
