@@ -5,7 +5,7 @@
 #include "model/SupportReactions.h"
 
 #include "GoldenFile.h"
-#include "paramformat/CerrCapture.h"
+#include "CerrCapture.h"
 #include "projectfile/SectionStreams.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "paramformat/ParameterList.h"
 
-#include "paramformat/CerrCapture.h"
+#include "CerrCapture.h"
 
 #include <gtest/gtest.h>
 

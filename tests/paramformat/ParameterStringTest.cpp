@@ -1,6 +1,6 @@
 #include "paramformat/ParameterString.h"
 
-#include "paramformat/CerrCapture.h"
+#include "CerrCapture.h"
 #include "paramformat/Properties.h"
 
 #include <gtest/gtest.h>

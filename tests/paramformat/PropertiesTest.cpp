@@ -1,6 +1,6 @@
 #include "paramformat/Properties.h"
 
-#include "paramformat/CerrCapture.h"
+#include "CerrCapture.h"
 
 #include <gtest/gtest.h>
 

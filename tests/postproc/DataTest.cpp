@@ -1,4 +1,4 @@
-#include "paramformat/CerrCapture.h"
+#include "CerrCapture.h"
 #include "postproc/Data.h"
 #include "vomra2/grid/ErrorText.h"
 

@@ -1,12 +1,10 @@
 #include "VtuFile.h"
-#include "analysis/LShapedGrid.h"
 #include "femlib/PlateDofNodes.h"
 #include "postproc/Exporter.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -280,11 +278,9 @@ TEST(ExporterAdders, MixedGridFileIsValidXmlAndReadsBack)
     EXPECT_EQ(readVtu(text).arrays.at("c").size(), 3u);
 }
 
-TEST(ExporterAdders, SlabGridFileReadsBack)
+TEST(ExporterAdders, SlabSizedGridFileReadsBack)
 {
-    std::ostringstream log;
-    const zeb::fem::LShapedGrid slab(1.2, 3.0, 1.5, 2.4, 0.0, 0.0, 0.3, {3.0}, {2.4}, log);
-    const GridHandle grid = std::make_shared<const vomra2::volume2dGrid::hybrid::Grid>(slab.proxy(), 1.0);
+    const GridHandle grid = gridOf(MeshFixture::quads(12, 8));
     const Fields fields(grid);
     const std::string prefix = testPrefix();
     {

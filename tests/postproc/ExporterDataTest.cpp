@@ -1,5 +1,5 @@
 #include "VtuFile.h"
-#include "paramformat/CerrCapture.h"
+#include "CerrCapture.h"
 #include "postproc/Exporter.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 
 #include "app/AppSettings.h"
 #include "app/Stiffness.h"
-#include "paramformat/CerrCapture.h"
+#include "CerrCapture.h"
 #include "projectfile/SectionStreams.h"
 #include "projectfile/SignalLog.h"
 
