@@ -8,6 +8,7 @@
 #include "vomra2/grid/HybridGrid.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <memory>
@@ -42,9 +43,10 @@ public:
     using GridHandle = std::shared_ptr<const vomra2::volume2dGrid::hybrid::Grid>;
     using DataList = std::vector<std::unique_ptr<Data>>;
 
-    // Creates (or truncates) prefix + ".vtu" and writes the mesh. Throws the
-    // std::runtime_error of checkGridNumbering_ when a vertex or edge index is
-    // not below its count; the file then exists and is empty.
+    // Shares the grid for its whole life. Creates (or truncates) prefix +
+    // ".vtu" and writes the mesh. Throws the std::runtime_error of
+    // checkGridNumbering_ when a vertex or edge index is not below its count;
+    // the file then exists and is empty.
     Exporter(const GridHandle& grid, std::string prefix, bool quadratic);
     // Completes and closes the file. Lets no exception out: an entry with a
     // part never set or with a wrong number of values is reported with its
@@ -57,12 +59,15 @@ public:
     // (CELL_DATA) and appends it as a one-component entry called `name`. The
     // four instances take Component<0>, Component<1>, Component<2> and
     // ScalarFunction. A sampling failure appends nothing. Any other entity
-    // ends the program (see below). Returns the exporter for chained calls.
+    // writes "vtu::Exporter::operator(): Unknown vtu-entity!" to the standard
+    // error stream and ends the program with exit code -1 before sampling: no
+    // caller passes one. Returns the exporter for chained calls.
     template <class Field>
     Exporter& operator()(std::string name, const Field& field, Entity entity);
 
     // Appends an empty entry to the point or cell data and returns it; it
     // stays owned by the exporter and valid until the exporter is destroyed.
+    // Any other entity ends the program like operator().
     Data* appendData(Entity entity);
 
     const GridHandle& grid() const { return grid_; }
