@@ -103,22 +103,6 @@ AnalysisInput lShaped()
     return input;
 }
 
-struct Lists
-{
-    explicit Lists(std::size_t n)
-        : positions(n), forces(n), moments(n), peakForces(n), peakMoments(n), forceIntegrals(n), momentIntegrals(n)
-    {
-    }
-
-    ReactionLists lists()
-    {
-        return {positions, forces, moments, peakForces, peakMoments, forceIntegrals, momentIntegrals};
-    }
-
-    std::vector<std::vector<double>> positions, forces, moments, peakForces, peakMoments, forceIntegrals,
-        momentIntegrals;
-};
-
 double millisecondsSince(Clock::time_point& start)
 {
     const Clock::time_point now = Clock::now();
@@ -166,7 +150,7 @@ private:
 void timePhases(const AnalysisInput& input, Counters& counters, Matrix& matrix, Eigen::VectorXd& rhs)
 {
     std::ostream log(nullptr);
-    Lists results(input.springs.size());
+    ReactionLists results(input.springs.size());
     auto start = Clock::now();
     const PlateModel model(input, log);
     counters.add("1_mesh_ms", millisecondsSince(start));
@@ -180,7 +164,7 @@ void timePhases(const AnalysisInput& input, Counters& counters, Matrix& matrix, 
     storeSolution(system, solver.solve(system.rhs), log);
     counters.add("5_solve_ms", millisecondsSince(start));
     ReactionSums sums;
-    evaluateReactions(system, supports, results.lists(), sums, log);
+    evaluateReactions(system, supports, results, sums, log);
     logSums(system, model, input.columnStiffness, sums, log);
     counters.add("6_results_ms", millisecondsSince(start));
     counters.add("cells", static_cast<double>(model.grid().numElements()));
@@ -230,9 +214,9 @@ double simplicialLdlt(const Matrix& matrix, const Eigen::VectorXd& rhs)
 double wholeAnalysis(const AnalysisInput& input)
 {
     std::ostream log(nullptr);
-    Lists results(input.springs.size());
+    ReactionLists results(input.springs.size());
     auto start = Clock::now();
-    analyse(input, results.lists(), log);
+    analyse(input, results, log);
     return millisecondsSince(start);
 }
 

@@ -9,7 +9,29 @@
 #include "analysis/PlateSolution.h"
 #include "analysis/PlateSystem.h"
 
+#include <array>
+#include <cstddef>
+#include <utility>
+
 namespace zeb::fem {
+namespace {
+
+using Lists = ReactionLists::Lists;
+
+// The lists of an owner in the order of the entry point's arguments.
+constexpr Lists ReactionLists::*listMembers[] = {&ReactionLists::positions, &ReactionLists::forces,
+    &ReactionLists::moments, &ReactionLists::peakForces, &ReactionLists::peakMoments, &ReactionLists::forceIntegrals,
+    &ReactionLists::momentIntegrals};
+
+// Swaps the owner's lists with the caller's, in constant time.
+void exchange(ReactionLists& owner, const std::array<Lists*, 7>& caller) noexcept
+{
+    for (std::size_t i = 0; i < caller.size(); ++i) {
+        (owner.*listMembers[i]).swap(*caller[i]);
+    }
+}
+
+} // namespace
 
 void analyse(unsigned int numBoundaries, double length1, double length2, double width1, double width2,
     double extLeft, double extRight, double extTop, double extBottom, double thickIn, double thickOut,
@@ -21,15 +43,27 @@ void analyse(unsigned int numBoundaries, double length1, double length2, double 
     std::vector<std::vector<double>>& forces, std::vector<std::vector<double>>& moments,
     std::vector<std::vector<double>>& peakForces, std::vector<std::vector<double>>& peakMoments,
     std::vector<std::vector<double>>& forceIntegrals, std::vector<std::vector<double>>& momentIntegrals,
-    [[maybe_unused]] bool debug, [[maybe_unused]] std::string debugFile, std::ostream& log)
+    bool debug, std::string debugFile, std::ostream& log)
 {
     const AnalysisInput input{numBoundaries, length1, length2, width1, width2, extLeft, extRight, extTop,
         extBottom, thickIn, thickOut, cornerColumns, boundaryColumns, meshSize, intervalLengths, springs,
-        youngsModulus, nu, density, columnStiffness, surfaceLoad, lineLoads, lineMoments};
-    analyse(input, {positions, forces, moments, peakForces, peakMoments, forceIntegrals, momentIntegrals}, log);
+        youngsModulus, nu, density, columnStiffness, surfaceLoad, lineLoads, lineMoments, debug, std::move(debugFile)};
+    // The caller's lists are lent to the analysis and given back with what it
+    // has written, also when it throws.
+    const std::array<Lists*, 7> caller{
+        &positions, &forces, &moments, &peakForces, &peakMoments, &forceIntegrals, &momentIntegrals};
+    ReactionLists results;
+    exchange(results, caller);
+    try {
+        analyse(input, results, log);
+    } catch (...) {
+        exchange(results, caller);
+        throw;
+    }
+    exchange(results, caller);
 }
 
-void analyse(const AnalysisInput& input, const ReactionLists& results, std::ostream& log)
+void analyse(const AnalysisInput& input, ReactionLists& results, std::ostream& log)
 {
     checkInput(input, results);
     const PlateModel model(input, log);

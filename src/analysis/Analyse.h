@@ -50,7 +50,7 @@ void analyse(unsigned int numBoundaries, double length1, double length2, double 
     bool debug, std::string debugFile, std::ostream& log);
 
 // The same analysis of a bundled input.
-void analyse(const AnalysisInput& input, const ReactionLists& results, std::ostream& log);
+void analyse(const AnalysisInput& input, ReactionLists& results, std::ostream& log);
 
 } // namespace zeb::fem
 

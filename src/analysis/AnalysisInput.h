@@ -1,6 +1,7 @@
 #ifndef QUARIX_ANALYSIS_ANALYSISINPUT_H
 #define QUARIX_ANALYSIS_ANALYSISINPUT_H
 
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -10,6 +11,11 @@ namespace zeb::fem {
 // deflection (N/m^2), rotational stiffness kr on the rotation about the
 // boundary's tangent (N).
 using SpringPair = std::tuple<double, double>;
+
+// Mesh size (m) and Poisson's ratio of a calculation that is not debugged,
+// and the defaults of the analysis settings.
+constexpr double defaultMeshSize = 0.15;
+constexpr double defaultNu = 0.2;
 
 // The slab of one plate analysis in SI units (m, N, Pa, kg), as the entry
 // point receives it. b indexes the boundaries counter-clockwise as the grid
@@ -33,7 +39,7 @@ struct AnalysisInput
     std::vector<bool> cornerColumns;
     // Empty, or per boundary the relative arclengths s in [0, 1] of its columns.
     std::vector<std::vector<double>> boundaryColumns;
-    double meshSize = 0.15;
+    double meshSize = defaultMeshSize;
     // Per boundary the connector interval lengths in boundary order.
     std::vector<std::vector<double>> intervalLengths;
     // Per boundary, per interval the spring pair; empty for an unsupported
@@ -51,6 +57,9 @@ struct AnalysisInput
     // moment (N m/m, in the boundary's own sign convention).
     std::vector<double> lineLoads;
     std::vector<double> lineMoments;
+    // Asks for the debug files, whose paths begin with debugFile.
+    bool debug = false;
+    std::string debugFile;
 };
 
 } // namespace zeb::fem

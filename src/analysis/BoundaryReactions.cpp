@@ -30,7 +30,7 @@ struct BoundaryLists
     std::vector<double>& momentIntegrals;
 };
 
-BoundaryLists listsOf(const ReactionLists& results, unsigned int b)
+BoundaryLists listsOf(ReactionLists& results, unsigned int b)
 {
     return {results.positions[b], results.forces[b], results.moments[b], results.peakForces[b],
         results.peakMoments[b], results.forceIntegrals[b], results.momentIntegrals[b]};
@@ -111,7 +111,7 @@ void evaluateBoundary(const PlateSystem& system, const BoundarySupports& support
 
 } // namespace
 
-void evaluateReactions(const PlateSystem& system, const BoundarySupports& supports, const ReactionLists& results,
+void evaluateReactions(const PlateSystem& system, const BoundarySupports& supports, ReactionLists& results,
     ReactionSums& sums, std::ostream& log)
 {
     for (unsigned int b = 0; b < supports.size(); ++b) {

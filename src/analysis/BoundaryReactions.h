@@ -29,7 +29,7 @@ struct ReactionSums
 // per-interval peaks of F L and M L (L the interval length) and the Simpson
 // integrals of |F| and |M|; re-sorts a boundary whose positions descend
 // (resortAscending). Adds the Simpson integrals of the reactions to `sums`.
-void evaluateReactions(const PlateSystem& system, const BoundarySupports& supports, const ReactionLists& results,
+void evaluateReactions(const PlateSystem& system, const BoundarySupports& supports, ReactionLists& results,
     ReactionSums& sums, std::ostream& log);
 
 // The candidate unless the current value is strictly larger in magnitude: of

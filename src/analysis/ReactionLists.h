@@ -1,28 +1,38 @@
 #ifndef QUARIX_ANALYSIS_REACTIONLISTS_H
 #define QUARIX_ANALYSIS_REACTIONLISTS_H
 
+#include <cstddef>
 #include <vector>
 
 namespace zeb::fem {
 
-// The caller's seven result lists, written boundary by boundary. For a
-// supported boundary b the first three hold three values per boundary line
-// (its points at the local positions -1, 0, 1, ascending in position after
-// re-sorting), the last four one value per connector interval; for an
-// unsupported boundary all seven stay empty.
+// The seven result lists of a plate analysis, one entry per slab boundary,
+// written boundary by boundary. For a supported boundary b the first three
+// hold three values per boundary line (its points at the local positions -1,
+// 0, 1, ascending in position after re-sorting), the last four one value per
+// connector interval; for an unsupported boundary all seven stay empty.
 struct ReactionLists
 {
+    using Lists = std::vector<std::vector<double>>;
+
+    explicit ReactionLists(std::size_t numBoundaries = 0)
+        : positions(numBoundaries), forces(numBoundaries), moments(numBoundaries), peakForces(numBoundaries),
+          peakMoments(numBoundaries), forceIntegrals(numBoundaries), momentIntegrals(numBoundaries)
+    {
+    }
+
     // Coordinate along the boundary's axis (m).
-    std::vector<std::vector<double>>& positions;
+    Lists positions;
     // Reaction line force kt w (N/m) and line moment kr x rotation (N m/m).
-    std::vector<std::vector<double>>& forces;
-    std::vector<std::vector<double>>& moments;
-    // Signed value of largest magnitude of F (M) times the interval length.
-    std::vector<std::vector<double>>& peakForces;
-    std::vector<std::vector<double>>& peakMoments;
-    // Integral of |F| (|M|) over the interval.
-    std::vector<std::vector<double>>& forceIntegrals;
-    std::vector<std::vector<double>>& momentIntegrals;
+    Lists forces;
+    Lists moments;
+    // Signed value of largest magnitude of F (M) times the interval length
+    // (N, N m).
+    Lists peakForces;
+    Lists peakMoments;
+    // Integral of |F| (|M|) over the interval (N, N m).
+    Lists forceIntegrals;
+    Lists momentIntegrals;
 };
 
 } // namespace zeb::fem

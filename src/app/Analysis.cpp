@@ -1,5 +1,6 @@
 #include "app/Analysis.h"
 
+#include "analysis/AnalysisInput.h"
 #include "projectfile/ChangedValue.h"
 
 #include <QSettings>
@@ -8,8 +9,8 @@ namespace zeb::settings {
 namespace {
 
 const QString group = QStringLiteral("AnalysisSettings");
-constexpr double defaultMeshSize = 0.15;
-constexpr double defaultNu = 0.2;
+using fem::defaultMeshSize;
+using fem::defaultNu;
 
 } // namespace
 

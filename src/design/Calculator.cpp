@@ -37,25 +37,21 @@ double overhang(bool on, int millimetres)
     return on ? lengthToSI(millimetres) : 0.0;
 }
 
-Calculator::Objects objectsOf(CalculationParameters* calculationParameters, Material* material, BalconyLoad* load,
-    ConnectorSettings* connectorSettings, ConnectorIntervalsContainer* connectorIntervals,
-    SupportReactions* reactions, ConnectorResultsContainer* connectorResults,
-    ConnectorResultsContainer* connectorResultsRVF)
-{
-    const Calculator::Objects objects{calculationParameters, material, load, connectorSettings, connectorIntervals,
-        reactions, connectorResults, connectorResultsRVF};
-    if (!calculationParameters || !material || !load || !connectorSettings || !connectorIntervals || !reactions
-        || !connectorResults || !connectorResultsRVF)
-        throw std::invalid_argument("Calculator called without all of its data objects");
-    return objects;
-}
-
+// The page's objects without the project, which a calculation does not read;
+// std::invalid_argument when any of them is missing.
 template <typename Geometry>
-const Geometry& geometryOf(const Geometry* geometry)
+BalconyObjects<Geometry> pageOf(CalculationParameters* calculationParameters, Geometry* geometry,
+    Material* material, BalconyLoad* load, ConnectorSettings* connectorSettings,
+    ConnectorIntervalsContainer* connectorIntervals, SupportReactions* reactions,
+    ConnectorResultsContainer* connectorResults, ConnectorResultsContainer* connectorResultsRVF)
 {
     if (!geometry)
         throw std::invalid_argument("Calculator called without a geometry");
-    return *geometry;
+    if (!calculationParameters || !material || !load || !connectorSettings || !connectorIntervals || !reactions
+        || !connectorResults || !connectorResultsRVF)
+        throw std::invalid_argument("Calculator called without all of its data objects");
+    return {nullptr, calculationParameters, geometry, material, load, connectorSettings, connectorIntervals,
+        reactions, connectorResults, connectorResultsRVF};
 }
 
 using settings::assignChanged;
@@ -103,16 +99,15 @@ int Calculator::runRectangular(CalculationParameters* calculationParameters, Rec
         if (m_numBoundaries != 4)
             throw std::runtime_error("Calculator for wrong number of boundaries called ("
                                      + std::to_string(m_numBoundaries) + " != 4");
-        const RectangularGeometry& slab = geometryOf(geometry);
-        SlabLengths lengths;
-        lengths.length1 = lengthToSI(slab.length1());
-        lengths.width1 = lengthToSI(slab.width1());
-        lengths.extLeft = overhang(slab.withExtLeft(), slab.extLeft());
-        lengths.extRight = overhang(slab.withExtRight(), slab.extRight());
-        lengths.extTop = overhang(slab.withExtTop(), slab.extTop());
-        return analyseBalcony(slab, lengths,
-            objectsOf(calculationParameters, material, load, connectorSettings, connectorIntervals, reactions,
-                connectorResults, connectorResultsRVF));
+        const auto page = pageOf(calculationParameters, geometry, material, load, connectorSettings,
+            connectorIntervals, reactions, connectorResults, connectorResultsRVF);
+        fem::AnalysisInput input;
+        input.length1 = lengthToSI(geometry->length1());
+        input.width1 = lengthToSI(geometry->width1());
+        input.extLeft = overhang(geometry->withExtLeft(), geometry->extLeft());
+        input.extRight = overhang(geometry->withExtRight(), geometry->extRight());
+        input.extTop = overhang(geometry->withExtTop(), geometry->extTop());
+        return analyseBalcony(page, input);
     });
 }
 
@@ -124,17 +119,16 @@ int Calculator::runLShaped(CalculationParameters* calculationParameters, LShaped
     return guarded([&] {
         if (m_numBoundaries != 6)
             throw std::runtime_error("Wrong call");
-        const LShapedGeometry& slab = geometryOf(geometry);
-        SlabLengths lengths;
-        lengths.length1 = lengthToSI(slab.length1());
-        lengths.length2 = lengthToSI(slab.length2());
-        lengths.width1 = lengthToSI(slab.width1());
-        lengths.width2 = lengthToSI(slab.width2());
-        lengths.extRight = overhang(slab.withExtRight(), slab.extRight());
-        lengths.extBottom = overhang(slab.withExtBottom(), slab.extBottom());
-        return analyseBalcony(slab, lengths,
-            objectsOf(calculationParameters, material, load, connectorSettings, connectorIntervals, reactions,
-                connectorResults, connectorResultsRVF));
+        const auto page = pageOf(calculationParameters, geometry, material, load, connectorSettings,
+            connectorIntervals, reactions, connectorResults, connectorResultsRVF);
+        fem::AnalysisInput input;
+        input.length1 = lengthToSI(geometry->length1());
+        input.length2 = lengthToSI(geometry->length2());
+        input.width1 = lengthToSI(geometry->width1());
+        input.width2 = lengthToSI(geometry->width2());
+        input.extRight = overhang(geometry->withExtRight(), geometry->extRight());
+        input.extBottom = overhang(geometry->withExtBottom(), geometry->extBottom());
+        return analyseBalcony(page, input);
     });
 }
 
@@ -150,21 +144,21 @@ int Calculator::guarded(const std::function<int()>& calculation) const
 
 double Calculator::usedMeshSize() const
 {
-    return m_debug ? m_meshSize : defaultMeshSize;
+    return m_debug ? m_meshSize : fem::defaultMeshSize;
 }
 
 double Calculator::usedNu() const
 {
-    return m_debug ? m_nu : defaultNu;
+    return m_debug ? m_nu : fem::defaultNu;
 }
 
 template <typename Geometry>
-int Calculator::analyseBalcony(const Geometry& geometry, const SlabLengths& lengths, const Objects& objects) const
+int Calculator::analyseBalcony(const BalconyObjects<Geometry>& page, fem::AnalysisInput& input) const
 {
     CalculationLog calculationLog(m_debug, m_debugFile);
     std::ostream& log = calculationLog.stream();
     const Units& units = *Units::instance();
-    const CalculationParameters& parameters = *objects.calculationParameters;
+    const CalculationParameters& parameters = *page.calculationParameters;
     const Stiffnesses stiffnesses{parameters.getSpringStiffness() * units.stiffnessSpring.toSI,
         parameters.getRotationStiffness() * units.stiffnessRotation.toSI,
         parameters.getColumnStiffness() * units.stiffnessColumn.toSI};
@@ -176,50 +170,63 @@ int Calculator::analyseBalcony(const Geometry& geometry, const SlabLengths& leng
                       << "\n";
         calcLine(log) << "# Geometry\n";
         parameters.writeSection(log);
-        geometry.writeSection(log);
-        logInputs(objects, log);
+        page.geometry->writeSection(log);
+        logInputs(page, log);
     }
-    return design(geometry, lengths, objects, stiffnesses, log);
+    return design(page, input, stiffnesses, log);
 }
 
-void Calculator::logInputs(const Objects& objects, std::ostream& log) const
+template <typename Geometry>
+void Calculator::logInputs(const BalconyObjects<Geometry>& page, std::ostream& log) const
 {
     calcLine(log) << "# Material\n";
-    objects.material->writeSection(log);
+    page.material->writeSection(log);
     calcLine(log) << "# Load\n";
-    objects.load->writeSection(log);
+    page.load->writeSection(log);
     calcLine(log) << "# Connector settings\n";
-    objects.connectorSettings->writeSection(log);
+    page.connectorSettings->writeSection(log);
     calcLine(log) << "# Connector intervals\n";
-    objects.connectorIntervals->writeSection(log);
+    page.connectorIntervals->writeSection(log);
 }
 
-int Calculator::design(const BalconyGeometry& geometry, const SlabLengths& lengths, const Objects& objects,
+template <typename Geometry>
+int Calculator::design(const BalconyObjects<Geometry>& page, fem::AnalysisInput& input,
     const Stiffnesses& stiffnesses, std::ostream& log) const
 {
     const Units& units = *Units::instance();
-    const DesignLoads loads = designLoads(*objects.load);
-    const ConnectorIntervalsContainer& container = *objects.connectorIntervals;
+    const BalconyGeometry& geometry = *page.geometry;
+    const DesignLoads loads = designLoads(*page.load);
+    const ConnectorIntervalsContainer& container = *page.connectorIntervals;
     const auto numBoundaries = static_cast<unsigned>(m_numBoundaries);
     const auto intervals = supportIntervals(numBoundaries, container.lengths(), container.types(),
         container.ribHeights(), geometry.innerBoundaryLengths(), stiffnesses.kt, stiffnesses.kr, m_debug, log);
     if (!intervals)
         return ERROR_BOUNDARY_TYPE;
-    IntervalDesign intervalDesign({container, *intervals, geometry, *objects.material, *objects.connectorSettings,
+    IntervalDesign intervalDesign({container, *intervals, geometry, *page.material, *page.connectorSettings,
                                       m_momentShiftBase, m_debug},
-        {*objects.reactions, *objects.connectorResults, *objects.connectorResultsRVF}, log);
+        {*page.reactions, *page.connectorResults, *page.connectorResultsRVF}, log);
     intervalDesign.checkOutputs(numBoundaries);
+    input.numBoundaries = numBoundaries;
+    input.thickIn = geometry.thicknessIn() * units.length.toSI;
+    input.thickOut = geometry.thicknessOut() * units.length.toSI;
+    input.cornerColumns = geometry.cornerColumns();
+    input.boundaryColumns = geometry.boundaryColumns();
+    input.meshSize = usedMeshSize();
+    input.intervalLengths = intervals->lengths;
+    input.springs = intervals->springs;
+    input.youngsModulus = page.material->eModulConcrete() * units.youngsModulus.toSI;
+    input.nu = usedNu();
+    input.density = loads.density;
+    input.columnStiffness = stiffnesses.kc;
+    input.surfaceLoad = loads.surfaceLoad;
+    input.lineLoads = loads.lineLoads;
+    input.lineMoments = loads.lineMoments;
+    input.debug = m_debug;
+    input.debugFile = QFile::encodeName(m_debugFile).toStdString();
     PlateReactions plate(numBoundaries);
     calcLine(log) << "# Analyse load case\n";
     try {
-        fem::analyse(numBoundaries, lengths.length1, lengths.length2, lengths.width1, lengths.width2,
-            lengths.extLeft, lengths.extRight, lengths.extTop, lengths.extBottom,
-            geometry.thicknessIn() * units.length.toSI, geometry.thicknessOut() * units.length.toSI,
-            geometry.cornerColumns(), geometry.boundaryColumns(), usedMeshSize(), intervals->lengths,
-            intervals->springs, objects.material->eModulConcrete() * units.youngsModulus.toSI, usedNu(),
-            loads.density, stiffnesses.kc, loads.surfaceLoad, loads.lineLoads, loads.lineMoments, plate.positions,
-            plate.forces, plate.moments, plate.peakForces, plate.peakMoments, plate.forceIntegrals,
-            plate.momentIntegrals, m_debug, QFile::encodeName(m_debugFile).toStdString(), log);
+        fem::analyse(input, plate, log);
     } catch (const vomra2mr::karvel::shell::RigidBodyModeException& error) {
         calcLine(log) << "[E] FEM interface reported " << error.numModes() << " rigid body modes: " << error.what()
                       << "\n";

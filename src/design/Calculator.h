@@ -1,6 +1,8 @@
 #ifndef QUARIX_DESIGN_CALCULATOR_H
 #define QUARIX_DESIGN_CALCULATOR_H
 
+#include "analysis/AnalysisInput.h"
+#include "design/BalconyObjects.h"
 #include "design/CalculatorStatus.h"
 
 #include <QString>
@@ -10,16 +12,8 @@
 
 namespace zeb::interface {
 
-class BalconyGeometry;
-class BalconyLoad;
-class CalculationParameters;
-class ConnectorIntervalsContainer;
-class ConnectorResultsContainer;
-class ConnectorSettings;
 class LShapedGeometry;
-class Material;
 class RectangularGeometry;
-class SupportReactions;
 
 // The entry point of a balcony calculation for the pages: converts the page's
 // data objects to SI, scales the loads to design values, supports the slab by
@@ -36,10 +30,6 @@ class Calculator : public CalculatorStatus
     Q_PROPERTY(QString debugFile READ debugFile WRITE setDebugFile NOTIFY debugFileChanged)
 
 public:
-    // Mesh size and Poisson's ratio of a calculation that is not debugged.
-    static constexpr double defaultMeshSize = 0.15;
-    static constexpr double defaultNu = 0.2;
-
     explicit Calculator(QObject* parent = nullptr);
 
     int numBoundaries() const { return m_numBoundaries; }
@@ -53,40 +43,13 @@ public:
 
     void setNumBoundaries(int value);
     // Used only while debug is set; otherwise the calculation takes
-    // defaultMeshSize and defaultNu.
+    // fem::defaultMeshSize and fem::defaultNu.
     void setMeshSize(double value);
     void setNu(double value);
     // Writes the calculation log to debugFile (or the standard output when it
     // cannot be opened) and the analysis's debug files with that prefix.
     void setDebug(bool value);
     void setDebugFile(const QString& value);
-
-    // The page's data objects, in the slots' order; none may be null.
-    struct Objects
-    {
-        CalculationParameters* calculationParameters;
-        Material* material;
-        BalconyLoad* load;
-        ConnectorSettings* connectorSettings;
-        ConnectorIntervalsContainer* connectorIntervals;
-        SupportReactions* reactions;
-        ConnectorResultsContainer* connectorResults;
-        ConnectorResultsContainer* connectorResultsRVF;
-    };
-
-    // The slab's lengths in metres as the plate analysis takes them; an
-    // overhang that is switched off is 0.
-    struct SlabLengths
-    {
-        double length1 = 0.0;
-        double length2 = 0.0;
-        double width1 = 0.0;
-        double width2 = 0.0;
-        double extLeft = 0.0;
-        double extRight = 0.0;
-        double extTop = 0.0;
-        double extBottom = 0.0;
-    };
 
 signals:
     void numBoundariesChanged(int numBoundaries);
@@ -124,16 +87,18 @@ private:
 
     int guarded(const std::function<int()>& calculation) const;
     template <typename Geometry>
-    int analyseBalcony(const Geometry& geometry, const SlabLengths& lengths, const Objects& objects) const;
-    int design(const BalconyGeometry& geometry, const SlabLengths& lengths, const Objects& objects,
-        const Stiffnesses& stiffnesses, std::ostream& log) const;
-    void logInputs(const Objects& objects, std::ostream& log) const;
+    int analyseBalcony(const BalconyObjects<Geometry>& page, fem::AnalysisInput& input) const;
+    template <typename Geometry>
+    int design(const BalconyObjects<Geometry>& page, fem::AnalysisInput& input, const Stiffnesses& stiffnesses,
+        std::ostream& log) const;
+    template <typename Geometry>
+    void logInputs(const BalconyObjects<Geometry>& page, std::ostream& log) const;
     double usedMeshSize() const;
     double usedNu() const;
 
     int m_numBoundaries = 0;
-    double m_meshSize = defaultMeshSize;
-    double m_nu = defaultNu;
+    double m_meshSize = fem::defaultMeshSize;
+    double m_nu = fem::defaultNu;
     bool m_debug = false;
     QString m_debugFile;
     double m_momentShiftBase = 0.1;

@@ -1,6 +1,7 @@
 #ifndef QUARIX_PROJECTFILE_BALCONYSECTIONS_H
 #define QUARIX_PROJECTFILE_BALCONYSECTIONS_H
 
+#include "design/BalconyObjects.h"
 #include "design/ConnectorResultsContainer.h"
 #include "model/BalconyLoad.h"
 #include "model/CalculationParameters.h"
@@ -19,36 +20,24 @@
 
 namespace zeb::interface {
 
-// The data objects of a balcony page in the order of their sections in the
-// project file. Geometry is the page's shape, RectangularGeometry or
-// LShapedGeometry.
+// The sections of a balcony page's data objects in the project file.
 template <typename Geometry>
 struct BalconySections
 {
-    Project* project;
-    CalculationParameters* calculationParameters;
-    Geometry* geometry;
-    Material* material;
-    BalconyLoad* load;
-    ConnectorSettings* connectorSettings;
-    ConnectorIntervalsContainer* connectorIntervals;
-    SupportReactions* reactions;
-    ConnectorResultsContainer* connectorResults;
-    // The results of the RVF connector; its keys carry a suffix of their own.
-    ConnectorResultsContainer* connectorResultsRVF;
+    BalconyObjects<Geometry> objects;
 
     void write(std::ostream& os) const
     {
-        project->writeSection(os);
-        calculationParameters->writeSection(os);
-        geometry->writeSection(os);
-        material->writeSection(os);
-        load->writeSection(os);
-        connectorSettings->writeSection(os);
-        connectorIntervals->writeSection(os);
-        reactions->writeSection(os);
-        connectorResults->writeSection(os);
-        connectorResultsRVF->writeSection(os);
+        objects.project->writeSection(os);
+        objects.calculationParameters->writeSection(os);
+        objects.geometry->writeSection(os);
+        objects.material->writeSection(os);
+        objects.load->writeSection(os);
+        objects.connectorSettings->writeSection(os);
+        objects.connectorIntervals->writeSection(os);
+        objects.reactions->writeSection(os);
+        objects.connectorResults->writeSection(os);
+        objects.connectorResultsRVF->writeSection(os);
     }
 
     // Reads the sections in the loader's order and stops at the first that
@@ -63,23 +52,26 @@ struct BalconySections
             err << errorLine << '\n';
             return false;
         };
-        if (!(reads(*calculationParameters, "Error reading calculation parameters")
-                && reads(*geometry, "Error reading geometry") && reads(*material, "Error reading material")
-                && reads(*load, "Error reading loads") && reads(*connectorSettings, "Error reading settings")
-                && reads(*connectorIntervals, "Error reading intervals")
-                && reads(*project, "Error reading project data")))
+        if (!(reads(*objects.calculationParameters, "Error reading calculation parameters")
+                && reads(*objects.geometry, "Error reading geometry")
+                && reads(*objects.material, "Error reading material") && reads(*objects.load, "Error reading loads")
+                && reads(*objects.connectorSettings, "Error reading settings")
+                && reads(*objects.connectorIntervals, "Error reading intervals")
+                && reads(*objects.project, "Error reading project data")))
             return false;
-        if (!withResults || !project->computed())
+        if (!withResults || !objects.project->computed())
             return true;
-        return reads(*reactions, "Error reading reactions") && reads(*connectorResults, "Error reading results")
-            && reads(*connectorResultsRVF, "Error reading RVF results");
+        return reads(*objects.reactions, "Error reading reactions")
+            && reads(*objects.connectorResults, "Error reading results")
+            && reads(*objects.connectorResultsRVF, "Error reading RVF results");
     }
 
     BalconySections copyInto(FreshCopies& copies) const
     {
-        return {copies.of(*project), copies.of(*calculationParameters), copies.of(*geometry), copies.of(*material),
-            copies.of(*load), copies.of(*connectorSettings), copies.of(*connectorIntervals), copies.of(*reactions),
-            copies.of(*connectorResults), copies.of(*connectorResultsRVF)};
+        return {{copies.of(*objects.project), copies.of(*objects.calculationParameters), copies.of(*objects.geometry),
+            copies.of(*objects.material), copies.of(*objects.load), copies.of(*objects.connectorSettings),
+            copies.of(*objects.connectorIntervals), copies.of(*objects.reactions), copies.of(*objects.connectorResults),
+            copies.of(*objects.connectorResultsRVF)}};
     }
 };
 

@@ -47,8 +47,8 @@ bool TextFileIO::saveRectangular(QUrl fileURL, Project* project, CalculationPara
     ConnectorResultsContainer* connectorResults, ConnectorResultsContainer* connectorResultsRVF)
 {
     return saveBalcony(fileURL,
-        BalconySections<RectangularGeometry>{project, calculationParameters, geometry, material, load,
-            connectorSettings, connectorIntervals, reactions, connectorResults, connectorResultsRVF});
+        BalconySections<RectangularGeometry>{{project, calculationParameters, geometry, material, load,
+            connectorSettings, connectorIntervals, reactions, connectorResults, connectorResultsRVF}});
 }
 
 bool TextFileIO::loadRectangular(QUrl fileURL, bool withResults, Project* project,
@@ -58,8 +58,8 @@ bool TextFileIO::loadRectangular(QUrl fileURL, bool withResults, Project* projec
     ConnectorResultsContainer* connectorResultsRVF)
 {
     return loadBalcony(fileURL, withResults,
-        BalconySections<RectangularGeometry>{project, calculationParameters, geometry, material, load,
-            connectorSettings, connectorIntervals, reactions, connectorResults, connectorResultsRVF});
+        BalconySections<RectangularGeometry>{{project, calculationParameters, geometry, material, load,
+            connectorSettings, connectorIntervals, reactions, connectorResults, connectorResultsRVF}});
 }
 
 bool TextFileIO::saveLShape(QUrl fileURL, Project* project, CalculationParameters* calculationParameters,
@@ -68,8 +68,8 @@ bool TextFileIO::saveLShape(QUrl fileURL, Project* project, CalculationParameter
     ConnectorResultsContainer* connectorResults, ConnectorResultsContainer* connectorResultsRVF)
 {
     return saveBalcony(fileURL,
-        BalconySections<LShapedGeometry>{project, calculationParameters, geometry, material, load, connectorSettings,
-            connectorIntervals, reactions, connectorResults, connectorResultsRVF});
+        BalconySections<LShapedGeometry>{{project, calculationParameters, geometry, material, load, connectorSettings,
+            connectorIntervals, reactions, connectorResults, connectorResultsRVF}});
 }
 
 bool TextFileIO::loadLShape(QUrl fileURL, bool withResults, Project* project,
@@ -79,8 +79,8 @@ bool TextFileIO::loadLShape(QUrl fileURL, bool withResults, Project* project,
     ConnectorResultsContainer* connectorResultsRVF)
 {
     return loadBalcony(fileURL, withResults,
-        BalconySections<LShapedGeometry>{project, calculationParameters, geometry, material, load, connectorSettings,
-            connectorIntervals, reactions, connectorResults, connectorResultsRVF});
+        BalconySections<LShapedGeometry>{{project, calculationParameters, geometry, material, load, connectorSettings,
+            connectorIntervals, reactions, connectorResults, connectorResultsRVF}});
 }
 
 QString TextFileIO::log() const

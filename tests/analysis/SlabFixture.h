@@ -45,21 +45,11 @@ inline AnalysisInput lShapedSlab(double length1, double length2, double width1, 
 }
 
 // The seven result lists of an analysis, n entries each.
-struct Results
+struct Results : ReactionLists
 {
-    using Lists = std::vector<std::vector<double>>;
+    using ReactionLists::ReactionLists;
 
-    explicit Results(std::size_t n)
-        : positions(n), forces(n), moments(n), peakForces(n), peakMoments(n), forceIntegrals(n), momentIntegrals(n)
-    {
-    }
-
-    ReactionLists lists()
-    {
-        return {positions, forces, moments, peakForces, peakMoments, forceIntegrals, momentIntegrals};
-    }
-
-    Lists positions, forces, moments, peakForces, peakMoments, forceIntegrals, momentIntegrals;
+    ReactionLists& lists() { return *this; }
 };
 
 } // namespace zeb::fem::test
