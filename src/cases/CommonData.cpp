@@ -96,4 +96,25 @@ void CommonData::addCommonProperties(mrbase::io::cmdl::Properties& binder)
     binder.add("computed", &m_computed);
 }
 
+void CommonData::CommonKeys::bind(mrbase::io::cmdl::Properties& binder)
+{
+    binder.add("useDesignLoads", &useDesignLoads);
+    binder.add("connUpDown", &connUpDown);
+    binder.add("plateWall", &plateWall);
+    binder.add("computed", &computed);
+}
+
+CommonData::CommonKeys CommonData::commonKeys() const
+{
+    return CommonKeys{m_useDesignLoads, m_connUpDown, m_plateWall, m_computed};
+}
+
+void CommonData::storeCommonKeys(const CommonKeys& keys)
+{
+    m_useDesignLoads = keys.useDesignLoads;
+    m_connUpDown = keys.connUpDown;
+    m_plateWall = keys.plateWall;
+    m_computed = keys.computed;
+}
+
 } // namespace zeb::interface

@@ -99,6 +99,22 @@ protected:
     // change signals itself after a successful read.
     void addCommonProperties(mrbase::io::cmdl::Properties& binder);
 
+    // The common keys as values of their own, for the readers that keep the
+    // object as it was until the whole section has been read.
+    struct CommonKeys
+    {
+        bool useDesignLoads = false;
+        int connUpDown = 0;
+        bool plateWall = false;
+        bool computed = false;
+
+        void bind(mrbase::io::cmdl::Properties& binder);
+    };
+    CommonKeys commonKeys() const;
+    // Stores the values without a signal; the case emits its signals after
+    // the read.
+    void storeCommonKeys(const CommonKeys& keys);
+
 private:
     bool m_useDesignLoads = false;
     int m_connUpDown = 0;

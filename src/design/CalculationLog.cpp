@@ -9,7 +9,7 @@
 
 namespace zeb::interface {
 
-CalculationLog::CalculationLog(bool debug, const QString& debugFile)
+CalculationLog::CalculationLog(bool debug, const QString& debugFile, const char* name)
     : m_stream(&mrbase::debug::nullStream)
 {
     if (!debug)
@@ -17,7 +17,7 @@ CalculationLog::CalculationLog(bool debug, const QString& debugFile)
     m_stream = &std::cout;
     if (debugFile.isEmpty())
         return;
-    qDebug().noquote() << "# Logging debug information for Balcony to" << debugFile;
+    qDebug().noquote() << "# Logging debug information for" << name << "to" << debugFile;
     m_file.open(QFile::encodeName(debugFile).toStdString(), std::ios::out | std::ios::trunc);
     if (m_file.is_open())
         m_stream = &m_file;

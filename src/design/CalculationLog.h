@@ -8,13 +8,15 @@
 
 namespace zeb::interface {
 
-// The log of one balcony calculation: the discarding stream unless debugging;
-// when debugging, the debug file (truncated) when it can be opened, else the
-// standard output. The file is closed when the object goes.
+// The log of one calculation: the discarding stream unless debugging; when
+// debugging, the debug file (truncated) when it can be opened, else the
+// standard output. The file is closed when the object goes. name says what
+// is calculated ("Balcony", "Krag", ...) in the debug message that names
+// the file.
 class CalculationLog
 {
 public:
-    CalculationLog(bool debug, const QString& debugFile);
+    CalculationLog(bool debug, const QString& debugFile, const char* name);
 
     std::ostream& stream() { return *m_stream; }
 

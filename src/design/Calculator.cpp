@@ -155,7 +155,7 @@ double Calculator::usedNu() const
 template <typename Geometry>
 int Calculator::analyseBalcony(const BalconyObjects<Geometry>& page, fem::AnalysisInput& input) const
 {
-    CalculationLog calculationLog(m_debug, m_debugFile);
+    CalculationLog calculationLog(m_debug, m_debugFile, "Balcony");
     std::ostream& log = calculationLog.stream();
     const Units& units = *Units::instance();
     const CalculationParameters& parameters = *page.calculationParameters;

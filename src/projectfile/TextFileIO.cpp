@@ -41,6 +41,18 @@ bool TextFileIO::saveCase(const QUrl& fileURL, Project* project, Material* mater
     return save(fileURL, Reporting::Silent, [&](std::ostream& os) { page.write(os); });
 }
 
+bool TextFileIO::saveKrag(
+    QUrl fileURL, Project* project, Material* material, ConnectorSettings* settings, KragData* kragData)
+{
+    return saveCase(fileURL, project, material, settings, kragData);
+}
+
+bool TextFileIO::loadKrag(QUrl fileURL, bool withResults, Project* project, Material* material,
+    ConnectorSettings* settings, KragData* kragData)
+{
+    return loadCase(fileURL, withResults, project, material, settings, kragData);
+}
+
 bool TextFileIO::saveRectangular(QUrl fileURL, Project* project, CalculationParameters* calculationParameters,
     RectangularGeometry* geometry, Material* material, BalconyLoad* load, ConnectorSettings* connectorSettings,
     ConnectorIntervalsContainer* connectorIntervals, SupportReactions* reactions,

@@ -2,6 +2,7 @@
 #define QUARIX_PROJECTFILE_TEXTFILEIO_H
 
 #include "cases/CommonData.h"
+#include "cases/KragData.h"
 #include "design/ConnectorResultsContainer.h"
 #include "model/BalconyLoad.h"
 #include "model/CalculationParameters.h"
@@ -68,6 +69,11 @@ public:
     }
 
 public slots:
+    bool saveKrag(QUrl fileURL, zeb::interface::Project* project, zeb::interface::Material* material,
+        zeb::interface::ConnectorSettings* settings, zeb::interface::KragData* kragData);
+    bool loadKrag(QUrl fileURL, bool withResults, zeb::interface::Project* project,
+        zeb::interface::Material* material, zeb::interface::ConnectorSettings* settings,
+        zeb::interface::KragData* kragData);
     bool saveRectangular(QUrl fileURL, zeb::interface::Project* project,
         zeb::interface::CalculationParameters* calculationParameters, zeb::interface::RectangularGeometry* geometry,
         zeb::interface::Material* material, zeb::interface::BalconyLoad* load,

@@ -1,5 +1,7 @@
 #include "design/CalculationLog.h"
 
+#include "MessageCapture.h"
+
 #include "paramformat/NullStream.h"
 
 #include <QTemporaryDir>
@@ -10,6 +12,7 @@
 #include <sstream>
 
 using namespace zeb::interface;
+using quarix::test::MessageCapture;
 
 namespace {
 
@@ -28,7 +31,7 @@ TEST(CalculationLog, DiscardsEverythingWithoutDebugging)
     QTemporaryDir folder;
     const QString path = folder.filePath("calc.log");
     {
-        CalculationLog log(false, path);
+        CalculationLog log(false, path, "Balcony");
         EXPECT_EQ(&log.stream(), &mrbase::debug::nullStream);
     }
     EXPECT_FALSE(QFile::exists(path));
@@ -39,16 +42,18 @@ TEST(CalculationLog, WritesTheDebugFileAnew)
     QTemporaryDir folder;
     const QString path = folder.filePath("calc.log");
     std::ofstream(path.toStdString()) << "an earlier calculation\n";
+    MessageCapture messages;
     {
-        CalculationLog log(true, path);
+        CalculationLog log(true, path, "Krag");
         calcLine(log.stream()) << "# Analyse load case\n";
     }
     EXPECT_EQ(contents(path), "{CalcFEM} # Analyse load case\n");
+    EXPECT_EQ(messages.messages(), QStringList{"# Logging debug information for Krag to " + path});
 }
 
 TEST(CalculationLog, FallsBackToTheStandardOutput)
 {
     QTemporaryDir folder;
-    EXPECT_EQ(&CalculationLog(true, QString()).stream(), &std::cout);
-    EXPECT_EQ(&CalculationLog(true, folder.filePath("missing/calc.log")).stream(), &std::cout);
+    EXPECT_EQ(&CalculationLog(true, QString(), "Balcony").stream(), &std::cout);
+    EXPECT_EQ(&CalculationLog(true, folder.filePath("missing/calc.log"), "Balcony").stream(), &std::cout);
 }

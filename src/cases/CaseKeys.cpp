@@ -1,0 +1,25 @@
+#include "cases/CaseKeys.h"
+
+#include <exception>
+#include <iostream>
+#include <sstream>
+
+namespace zeb::interface {
+
+void writeCaseTitle(std::ostream& text, const QString& title)
+{
+    text << "# \n# " << title.toStdString() << "\n# \n";
+}
+
+CaseKeysRead readCaseKeys(mrbase::io::cmdl::Properties& keys, std::istream& text, const char* className)
+{
+    std::ostringstream report;
+    try {
+        return keys.read(text, report) ? CaseKeysRead::Complete : CaseKeysRead::Incomplete;
+    } catch (const std::exception& error) {
+        std::cerr << className << " parsing exception '" << error.what() << "'\n" << report.str() << std::endl;
+        return CaseKeysRead::Unreadable;
+    }
+}
+
+} // namespace zeb::interface

@@ -1,0 +1,362 @@
+#include "cases/KragData.h"
+
+#include "cases/CaseKeys.h"
+#include "cases/LoadArray.h"
+#include "design/CalculationLog.h"
+#include "model/Connector.h"
+#include "model/ConnectorName.h"
+#include "model/QmlError.h"
+#include "paramformat/ParameterList.h"
+#include "paramformat/ParameterString.h"
+#include "paramformat/Properties.h"
+#include "projectfile/ChangedValue.h"
+#include "projectfile/Units.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <exception>
+#include <iostream>
+#include <optional>
+
+namespace zeb::interface {
+
+using mrbase::io::cmdl::ParameterList;
+using mrbase::io::cmdl::ParameterString;
+using settings::assignChanged;
+
+namespace {
+
+const char* const tag = "{KRAG} ";
+const char* const failureLine = "Krag data failure to read: ";
+
+// The four connector lists of the section, one entry per record.
+struct RecordLists
+{
+    ParameterList<ParameterList<ParameterString>> names;
+    ParameterList<ParameterList<bool>> status;
+    ParameterList<ParameterList<int>> count;
+    ParameterList<ParameterList<double>> data;
+
+    void bind(mrbase::io::cmdl::Properties& keys)
+    {
+        keys.add("connectorNames", &names);
+        keys.add("connectorStatus", &status);
+        keys.add("connectorCount", &count);
+        keys.add("connectorData", &data);
+    }
+
+    void append(const KragRecord& r)
+    {
+        names.values.emplace_back(std::vector<ParameterString>{
+            ParameterString(r.vendor.toStdString()), ParameterString(r.prefix.toStdString())});
+        status.values.emplace_back(std::vector<bool>{r.ribType, r.bent});
+        count.values.emplace_back(std::vector<int>{r.ribs, r.multiplicity});
+        data.values.emplace_back(std::vector<double>{r.loadUtilisation, r.forceUtilisation, r.anchorUtilisation,
+            r.distanceUtilisation, r.shearForce, r.moment, r.reinforcementArea, r.reinforcementForce, r.elevation});
+    }
+
+    // The first n records; nothing when a list or one of its entries is
+    // shorter than the records need.
+    std::optional<std::vector<KragRecord>> records(unsigned n) const
+    {
+        if (names.values.size() < n || status.values.size() < n || count.values.size() < n
+            || data.values.size() < n)
+            return std::nullopt;
+        std::vector<KragRecord> records;
+        for (unsigned i = 0; i < n; ++i) {
+            const auto& name = names.values[i].values;
+            const auto& flags = status.values[i].values;
+            const auto& counts = count.values[i].values;
+            const auto& v = data.values[i].values;
+            if (name.size() < 2 || flags.size() < 2 || counts.size() < 2 || v.size() < 9)
+                return std::nullopt;
+            records.push_back(KragRecord{QString::fromStdString(name[0].text), QString::fromStdString(name[1].text),
+                flags[0], flags[1], counts[0], counts[1], v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]});
+        }
+        return records;
+    }
+};
+
+} // namespace
+
+KragData::KragData(QObject* parent)
+    : CommonData(parent)
+{
+}
+
+void KragData::setPlateThickness(int value)
+{
+    if (assignChanged(m_plateThickness, value))
+        emit plateThicknessChanged(m_plateThickness);
+}
+
+void KragData::setWidth(int value)
+{
+    if (assignChanged(m_width, value))
+        emit widthChanged(m_width);
+}
+
+void KragData::setLength(int value)
+{
+    if (assignChanged(m_length, value))
+        emit lengthChanged(m_length);
+}
+
+void KragData::setBent(bool value)
+{
+    if (assignChanged(m_bent, value))
+        emit bentChanged(m_bent);
+}
+
+void KragData::setIgnoreDistances(bool value)
+{
+    if (assignChanged(m_ignoreDistances, value))
+        emit ignoreDistancesChanged(m_ignoreDistances);
+}
+
+void KragData::setSelected(int value)
+{
+    if (assignChanged(m_selected, value))
+        emit selectedChanged();
+}
+
+KragData::Loads& KragData::loads(LoadKind kind)
+{
+    return loadAt(m_loads, kind);
+}
+
+const KragData::Loads& KragData::loads(LoadKind kind) const
+{
+    return loadAt(m_loads, kind);
+}
+
+double KragData::load(LoadKind kind, int index) const
+{
+    return loadAt(loads(kind), index);
+}
+
+void KragData::setLoad(LoadKind kind, int index, double value)
+{
+    if (assignChanged(loadAt(loads(kind), index), value))
+        emit loadChanged();
+}
+
+double KragData::getDeadLoad(int num) const
+{
+    return catchForQml(this, 0.0, [&] { return load(Dead, num); });
+}
+
+double KragData::getLiveLoad(int num) const
+{
+    return catchForQml(this, 0.0, [&] { return load(Live, num); });
+}
+
+double KragData::getDesignLoad(int num) const
+{
+    return catchForQml(this, 0.0, [&] { return load(Design, num); });
+}
+
+void KragData::setDeadLoad(int num, double val)
+{
+    catchForQml(this, [&] { setLoad(Dead, num, val); });
+}
+
+void KragData::setLiveLoad(int num, double val)
+{
+    catchForQml(this, [&] { setLoad(Live, num, val); });
+}
+
+void KragData::setDesignLoad(int num, double val)
+{
+    catchForQml(this, [&] { setLoad(Design, num, val); });
+}
+
+void KragData::addConnector(const ConnectorRecord& record)
+{
+    m_records.push_back(record);
+    Connector connector(record.vendor, *connectorSettings());
+    connector.setInfo(Connector::PREFIX, record.prefix);
+    connector.setFlag(Connector::RIBTYPE, record.ribType);
+    connector.setFlag(Connector::BENT, record.bent);
+    connector.setFlag(Connector::PLATE_WALL, plateWall());
+    connector.setRibs(record.ribs);
+    connector.setMultiplicity(record.multiplicity);
+    connector.setCapacity(Connector::ALL, record.loadUtilisation);
+    connector.setCapacity(Connector::FORCE, record.forceUtilisation);
+    connector.setCapacity(Connector::MOMENT, std::max(record.anchorUtilisation, record.loadUtilisation));
+    connector.setCapacity(Connector::ANCHOR_FORCE, record.anchorUtilisation);
+    connector.setCapacity(Connector::DISTANCE, record.distanceUtilisation);
+    connector.setForce(Connector::X, 0.0);
+    connector.setForce(Connector::Y, record.shearForce);
+    connector.setForce(Connector::Z, 0.0);
+    connector.setMoment(Connector::X, 0.0);
+    connector.setMoment(Connector::Y, 0.0);
+    connector.setMoment(Connector::Z, record.moment);
+    connector.setExtraData(Connector::ELEVATION, record.elevation);
+    connector.setExtraData(Connector::REINFORCEMENT_AREA, record.reinforcementArea);
+    connector.setExtraData(Connector::REINFORCEMENT_FORCE, record.reinforcementForce);
+    connector.setExtraData(Connector::LEVEL_CHANGE, double(connUpDown()));
+    connector.setInfo(Connector::SKETCH, QString::number(connector.sketchId()));
+    model()->append(connector);
+}
+
+void KragData::replaceRecords(const std::vector<ConnectorRecord>& records)
+{
+    model()->clear();
+    m_records.clear();
+    for (const ConnectorRecord& record : records)
+        addConnector(record);
+}
+
+void KragData::writeSection(std::ostream& text)
+{
+    writeCaseTitle(text, tr("Schnittkrafteingabe"));
+    const bool withRecords = computed();
+    unsigned numConnectors = withRecords ? unsigned(m_records.size()) : 0U;
+    int selected = withRecords ? m_selected : -1;
+    ParameterList<double> dead(std::vector<double>(m_loads[Dead].begin(), m_loads[Dead].end()));
+    ParameterList<double> live(std::vector<double>(m_loads[Live].begin(), m_loads[Live].end()));
+    ParameterList<double> design(std::vector<double>(m_loads[Design].begin(), m_loads[Design].end()));
+    RecordLists lists;
+    for (unsigned i = 0; i < numConnectors; ++i)
+        lists.append(m_records[i]);
+
+    mrbase::io::cmdl::Properties keys;
+    addCommonProperties(keys);
+    keys.add("bent", &m_bent);
+    keys.add("deadLoad", &dead);
+    keys.add("designLoads", &design);
+    keys.add("ignoreDistances", &m_ignoreDistances);
+    keys.add("length", &m_length);
+    keys.add("liveLoad", &live);
+    keys.add("numConnectors", &numConnectors);
+    keys.add("plateThickness", &m_plateThickness);
+    keys.add("selected", &selected);
+    keys.add("width", &m_width);
+    lists.bind(keys);
+    keys.write(text, 30);
+}
+
+bool KragData::readSection(std::istream& text, QVersionNumber, bool withResults)
+{
+    if (!model())
+        return false;
+    CommonKeys common = commonKeys();
+    int plateThickness = m_plateThickness;
+    int width = m_width;
+    int length = m_length;
+    bool bent = m_bent;
+    bool ignoreDistances = m_ignoreDistances;
+    ParameterList<double> dead, live, design;
+    unsigned numConnectors = 0;
+    int selected = -1;
+    RecordLists lists;
+
+    mrbase::io::cmdl::Properties keys;
+    common.bind(keys);
+    keys.add("plateThickness", &plateThickness);
+    keys.add("width", &width);
+    keys.add("length", &length);
+    keys.add("bent", &bent);
+    keys.add("ignoreDistances", &ignoreDistances);
+    keys.add("deadLoad", &dead);
+    keys.add("liveLoad", &live);
+    keys.add("designLoads", &design);
+    if (withResults) {
+        keys.add("numConnectors", &numConnectors);
+        keys.add("selected", &selected);
+        lists.bind(keys);
+    }
+    const CaseKeysRead outcome = readCaseKeys(keys, text, "KragData");
+    if (outcome == CaseKeysRead::Unreadable)
+        return false;
+
+    std::array<Loads, 3> loadValues = m_loads;
+    const bool computedWithResults = withResults && common.computed;
+    const std::optional<std::vector<KragRecord>> records
+        = computedWithResults ? lists.records(numConnectors) : std::vector<KragRecord>();
+    if (outcome != CaseKeysRead::Complete || !copyLoads(dead.values, loadValues[Dead]) || !copyLoads(live.values, loadValues[Live])
+        || !copyLoads(design.values, loadValues[Design]) || !records) {
+        std::cerr << failureLine << std::endl;
+        return false;
+    }
+
+    common.computed = computedWithResults;
+    storeCommonKeys(common);
+    m_plateThickness = plateThickness;
+    m_width = width;
+    m_length = length;
+    m_bent = bent;
+    m_ignoreDistances = ignoreDistances;
+    m_loads = loadValues;
+    replaceRecords(*records);
+    if (computedWithResults)
+        m_selected = selected;
+
+    emit plateThicknessChanged(m_plateThickness);
+    emit widthChanged(m_width);
+    emit lengthChanged(m_length);
+    emit bentChanged(m_bent);
+    emit connUpDownChanged(connUpDown());
+    emit plateWallChanged(plateWall());
+    emit useDesignLoadsChanged(useDesignLoads());
+    emit ignoreDistancesChanged(m_ignoreDistances);
+    emit loadChanged();
+    emit modelChanged();
+    emit selectedChanged();
+    emit computedChanged();
+    return true;
+}
+
+KragInput KragData::analysisInput() const
+{
+    const Units& units = *Units::instance();
+    const ConnectorSettings& settings = *connectorSettings();
+    KragInput input;
+    input.width = m_width;
+    input.length = m_length;
+    input.plateThickness = m_plateThickness;
+    input.bent = m_bent;
+    input.ignoreDistances = m_ignoreDistances;
+    input.useDesignLoads = useDesignLoads();
+    input.deadLoad = m_loads[Dead];
+    input.liveLoad = m_loads[Live];
+    input.designLoad = m_loads[Design];
+    input.hr = settings.profileDist() * units.length.toSI;
+    input.insulation120 = settings.thickness() == 120;
+    // The RVF connector carries the type letter of its insulation element.
+    input.rvf = ConnectorName::getType(settings.type()) == QLatin1String("J");
+    input.fcd = material()->yieldStressConcrete() * units.yieldStress.toSI;
+    input.fctm = material()->avgTensileStrengthConcrete() * units.yieldStress.toSI;
+    input.fyd = material()->yieldStressSteel() * units.yieldStress.toSI;
+    return input;
+}
+
+int KragData::analyse()
+{
+    if (!connectorSettings() || !model() || !material()) {
+        qDebug() << "KragData: member data not set";
+        return 0;
+    }
+    CalculationLog calculationLog(isDebug(), debugFile(), "Krag");
+    std::ostream& log = calculationLog.stream();
+    if (isDebug()) {
+        log << tag << "## Analyse Krag Data ############################## \n" << tag << "# Connector settings\n";
+        connectorSettings()->writeSection(log);
+    }
+    try {
+        KragAnalysis analysis(analysisInput(), log);
+        const KragAnalysis::Outcome outcome = analysis.run();
+        if (outcome.replacesList)
+            replaceRecords(outcome.records);
+        return outcome.status;
+    } catch (const std::exception& error) {
+        log << tag << "[E] " << error.what() << '\n';
+        qWarning().noquote() << "KragData:" << error.what();
+        replaceRecords({});
+        return KragAnalysis::ComputationFailed;
+    }
+}
+
+} // namespace zeb::interface

@@ -1,0 +1,36 @@
+#ifndef QUARIX_TESTS_CASES_CASEPAGE_H
+#define QUARIX_TESTS_CASES_CASEPAGE_H
+
+#include "design/ConnectorListModel.h"
+#include "model/ConnectorSettings.h"
+#include "model/Material.h"
+
+// The objects a section-force page gives its case: concrete C20/25 and
+// reinforcing steel B 500 (design values), a connector of rib height 110 mm
+// in 80 mm insulation without fire protection.
+template <typename Case>
+struct CasePage
+{
+    CasePage()
+    {
+        material.setConcreteType("C20/25");
+        material.setYieldStressConcrete(0.85 * 20.0 / 1.5);
+        material.setAvgTensileStrengthConcrete(2.2);
+        material.setSteelType("B 500");
+        material.setYieldStressSteel(500.0 / 1.15);
+        settings.setThickness(80);
+        settings.setProfileDist(110);
+        settings.setHeight(160);
+        settings.setType("D");
+        data.setModel(&model);
+        data.setConnectorSettings(&settings);
+        data.setMaterial(&material);
+    }
+
+    zeb::interface::ConnectorListModel model;
+    zeb::interface::ConnectorSettings settings;
+    zeb::interface::Material material;
+    Case data;
+};
+
+#endif
