@@ -6,6 +6,7 @@
 #include "app/Stiffness.h"
 #include "app/SystemInfo.h"
 #include "app/User.h"
+#include "cases/KonsoleData.h"
 #include "cases/KragData.h"
 #include "design/Calculator.h"
 #include "design/ConnectorListModel.h"
@@ -93,6 +94,7 @@ void registerQmlTypes(QString& log)
     registerType<interface::Material>(names, backend, "Material");
     registerType<interface::LShapedGeometry>(names, backend, "LShapedGeometry");
     registerType<interface::KragData>(names, backend, "KragData");
+    registerType<interface::KonsoleData>(names, backend, "KonsoleData");
     registerType<interface::ConnectorSettings>(names, backend, "ConnectorSettings");
     registerType<interface::ConnectorResultsContainer>(names, backend, "ConnectorResultsContainer");
     registerType<interface::ConnectorListModel>(names, backend, "ConnectorListModel");

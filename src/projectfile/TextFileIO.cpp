@@ -41,6 +41,18 @@ bool TextFileIO::saveCase(const QUrl& fileURL, Project* project, Material* mater
     return save(fileURL, Reporting::Silent, [&](std::ostream& os) { page.write(os); });
 }
 
+bool TextFileIO::saveKonsole(
+    QUrl fileURL, Project* project, Material* material, ConnectorSettings* settings, KonsoleData* konsoleData)
+{
+    return saveCase(fileURL, project, material, settings, konsoleData);
+}
+
+bool TextFileIO::loadKonsole(QUrl fileURL, bool withResults, Project* project, Material* material,
+    ConnectorSettings* settings, KonsoleData* konsoleData)
+{
+    return loadCase(fileURL, withResults, project, material, settings, konsoleData);
+}
+
 bool TextFileIO::saveKrag(
     QUrl fileURL, Project* project, Material* material, ConnectorSettings* settings, KragData* kragData)
 {

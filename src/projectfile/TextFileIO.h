@@ -2,6 +2,7 @@
 #define QUARIX_PROJECTFILE_TEXTFILEIO_H
 
 #include "cases/CommonData.h"
+#include "cases/KonsoleData.h"
 #include "cases/KragData.h"
 #include "design/ConnectorResultsContainer.h"
 #include "model/BalconyLoad.h"
@@ -69,6 +70,11 @@ public:
     }
 
 public slots:
+    bool saveKonsole(QUrl fileURL, zeb::interface::Project* project, zeb::interface::Material* material,
+        zeb::interface::ConnectorSettings* settings, zeb::interface::KonsoleData* konsoleData);
+    bool loadKonsole(QUrl fileURL, bool withResults, zeb::interface::Project* project,
+        zeb::interface::Material* material, zeb::interface::ConnectorSettings* settings,
+        zeb::interface::KonsoleData* konsoleData);
     bool saveKrag(QUrl fileURL, zeb::interface::Project* project, zeb::interface::Material* material,
         zeb::interface::ConnectorSettings* settings, zeb::interface::KragData* kragData);
     bool loadKrag(QUrl fileURL, bool withResults, zeb::interface::Project* project,

@@ -131,3 +131,58 @@ TEST(CaseFiles, KragWithAShortConnectorEntryLeavesThePage)
     EXPECT_EQ(loaded.sections(), before);
     EXPECT_EQ(loaded.model.count(), int(loaded.data.records().size()));
 }
+
+namespace {
+
+using KonsoleFilePage = CaseFilePage<KonsoleData>;
+
+// Every one of the 35 configurations fits a bracket of 10 m.
+void computeKonsole(KonsoleFilePage& page)
+{
+    page.data.setHeight(10000);
+    page.data.setUseDesignLoads(true);
+    page.data.setForce(KonsoleData::Design, 1, 1.0);
+    page.data.setMoment(KonsoleData::Design, 2, 2.0);
+    ASSERT_EQ(page.data.analyse(), 1);
+    ASSERT_EQ(page.model.count(), 35);
+    page.data.setComputed(true);
+    page.data.setSelected(11);
+}
+
+} // namespace
+
+TEST(CaseFiles, KonsoleRoundTrip)
+{
+    KonsoleFilePage saved;
+    computeKonsole(saved);
+    saved.io.setScramble(true);
+    ASSERT_TRUE(saved.io.saveKonsole(saved.url, &saved.project, &saved.material, &saved.settings, &saved.data));
+
+    KonsoleFilePage loaded;
+    loaded.url = saved.url;
+    loaded.io.setScramble(true);
+    ASSERT_TRUE(loaded.io.loadKonsole(
+        loaded.url, true, &loaded.project, &loaded.material, &loaded.settings, &loaded.data));
+    EXPECT_EQ(loaded.model.count(), 35);
+    EXPECT_EQ(loaded.data.selected(), 11);
+    EXPECT_EQ(loaded.sections(), saved.sections());
+}
+
+// The sections of another case are no bracket: nothing of the page changes.
+TEST(CaseFiles, KonsoleRefusesACantileverFile)
+{
+    KragFilePage cantilever;
+    computeKrag(cantilever);
+    ASSERT_TRUE(cantilever.io.saveKrag(
+        cantilever.url, &cantilever.project, &cantilever.material, &cantilever.settings, &cantilever.data));
+
+    KonsoleFilePage page;
+    computeKonsole(page);
+    page.project.setName("Konsole 1");
+    const std::string before = page.sections();
+    EXPECT_FALSE(page.io.loadKonsole(cantilever.url, true, &page.project, &page.material, &page.settings, &page.data));
+    EXPECT_TRUE(page.io.log().isEmpty());
+    EXPECT_TRUE(page.io.err().isEmpty());
+    EXPECT_EQ(page.sections(), before);
+    EXPECT_EQ(page.model.count(), 35);
+}
