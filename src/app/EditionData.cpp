@@ -18,6 +18,8 @@ QString makerMail() { return QStringLiteral("info@morvane.example"); }
 
 QString editionUpdateURL() { return QStringLiteral("https://www.morvane.example/apps/quarix.php"); }
 
+QString analyticsPageBase() { return QStringLiteral("https://apps.morvane.example/"); }
+
 // Seven capitals and five blanks.
 QString editionDebugAccessCode() { return QStringLiteral("DAVEDAZ     "); }
 

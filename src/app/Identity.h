@@ -35,6 +35,8 @@ QString makerMail();
 // edition's address.
 QString appUpdateURL();
 QString editionUpdateURL();
+// Base of the page addresses in analytics messages, ending in "/".
+QString analyticsPageBase();
 // Company text that opens the debug controls, unless the settings entry
 // "AppSettings/debugAccessCode" replaces it. Never write it to a log.
 QString editionDebugAccessCode();

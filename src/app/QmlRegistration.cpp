@@ -2,6 +2,8 @@
 
 #include "app/AppSettings.h"
 #include "app/Logger.h"
+#include "app/Matomo.h"
+#include "app/SoftwareUpdater.h"
 #include "app/StandardPaths.h"
 #include "app/Stiffness.h"
 #include "app/SystemInfo.h"
@@ -89,6 +91,7 @@ void registerQmlTypes(QString& log)
     registerType<settings::Stiffness>(names, qmlModule, "StiffnessSettings");
     registerType<interface::TextFileIO>(names, backend, "TextFileIO");
     registerType<interface::SupportReactions>(names, backend, "SupportReactions");
+    registerType<interface::SoftwareUpdater>(names, backend, "SoftwareUpdater");
     registerType<interface::RectangularGeometry>(names, backend, "RectangularGeometry");
     registerType<interface::Project>(names, backend, "Project");
     registerType<interface::Material>(names, backend, "Material");
@@ -110,6 +113,7 @@ void registerQmlSingletons(QString& log)
 {
     NameList names(log);
     registerSingleton<Logger>(names, backend, "Logger");
+    registerSingleton<Matomo>(names, backend, "Matomo");
     registerSingleton<SystemInfo>(names, qmlModule, "SystemInfo");
     registerSingleton<AppSettings>(names, qmlModule, "AppSettings");
     qmlRegisterSingletonType<interface::ConnectorName>(backend, 1, 0, "ConnectorName", &provideConnectorName);

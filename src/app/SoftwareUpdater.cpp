@@ -1,0 +1,253 @@
+#include "app/SoftwareUpdater.h"
+
+#include "app/AppSettings.h"
+#include "app/Identity.h"
+#include "app/NetworkReplyTimeout.h"
+
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+#include <QVersionNumber>
+
+#include <algorithm>
+
+namespace zeb::interface {
+namespace {
+
+const QString freshDebugLog = QStringLiteral("<p>Software updater debug log</b></p>");
+// The connector maker's manifest; the main window points the updater at the
+// edition's endpoint instead. A reserved domain, so it never resolves.
+const QString builtInManifest = QStringLiteral("http://www.connector-maker.example/software/quarix.json");
+// More redirections in a row than this end the check like a network error.
+constexpr int maximumRedirects = 5;
+
+bool isWebAddress(const QUrl& url)
+{
+    const QString scheme = url.scheme();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+           && !url.host().isEmpty();
+}
+
+// Newest first by version number; equal numbers by text, so the order is
+// fixed whatever order the manifest had.
+QStringList byVersionDescending(QStringList names)
+{
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int order = QVersionNumber::compare(QVersionNumber::fromString(a), QVersionNumber::fromString(b));
+        return order != 0 ? order > 0 : a > b;
+    });
+    return names;
+}
+
+} // namespace
+
+SoftwareUpdater::SoftwareUpdater(QObject* parent)
+    : QObject(parent)
+    , m_debugLog(freshDebugLog)
+    , m_url(builtInManifest)
+    , m_network(std::make_unique<QNetworkAccessManager>())
+{
+    connect(m_network.get(), &QNetworkAccessManager::finished, this, &SoftwareUpdater::onReply);
+}
+
+// Requests still running are abandoned; their answers are never handled.
+SoftwareUpdater::~SoftwareUpdater()
+{
+    m_network->disconnect(this);
+}
+
+QString SoftwareUpdater::url() const { return m_url; }
+
+int SoftwareUpdater::timeout() const { return m_timeout; }
+
+int SoftwareUpdater::logLength() const { return m_logLength; }
+
+bool SoftwareUpdater::isLatest() const
+{
+    return QVersionNumber::compare(manifestVersion(QStringLiteral("latest")), app::appVersionNumber()) <= 0;
+}
+
+bool SoftwareUpdater::isObsolete() const
+{
+    return QVersionNumber::compare(app::appVersionNumber(), manifestVersion(QStringLiteral("min"))) < 0;
+}
+
+bool SoftwareUpdater::connected() const { return m_connected; }
+
+bool SoftwareUpdater::checking() const { return m_checking; }
+
+QString SoftwareUpdater::changeLog() const
+{
+    const QJsonObject changes = m_manifest.value(QStringLiteral("changes")).toObject();
+    const QString language = AppSettings::instance()->language()->name().left(2).toLower();
+    QString log;
+    int count = 0;
+    for (const QString& name : byVersionDescending(changes.keys())) {
+        if (count >= m_logLength)
+            break;
+        const QJsonObject texts = changes.value(name).toObject();
+        QString text = texts.value(language).toString();
+        if (text.isEmpty())
+            text = texts.value(QStringLiteral("en")).toString();
+        if (text.isEmpty())
+            continue;
+        log += QStringLiteral("v") + name + "\n" + text + "\n\n";
+        ++count;
+    }
+    return log;
+}
+
+QString SoftwareUpdater::downloadLink() const
+{
+    const QString link = m_manifest.value(QStringLiteral("download")).toString();
+    return isWebAddress(QUrl(link, QUrl::StrictMode)) ? link : QString();
+}
+
+QString SoftwareUpdater::latestVersion() const
+{
+    return manifestVersion(QStringLiteral("latest")).toString();
+}
+
+QString SoftwareUpdater::debugLog() const { return m_debugLog; }
+
+void SoftwareUpdater::setUrl(const QString& value)
+{
+    if (value == m_url)
+        return;
+    m_url = value;
+    emit urlChanged();
+}
+
+void SoftwareUpdater::setTimeout(int milliseconds)
+{
+    if (milliseconds == m_timeout)
+        return;
+    m_timeout = milliseconds;
+    emit timeoutChanged();
+}
+
+void SoftwareUpdater::setLogLength(int value)
+{
+    if (value == m_logLength)
+        return;
+    m_logLength = value;
+    emit logLengthChanged();
+}
+
+void SoftwareUpdater::setDebugLog(const QString& value)
+{
+    if (value == m_debugLog)
+        return;
+    m_debugLog = value;
+    emit debugLogChanged();
+}
+
+void SoftwareUpdater::check()
+{
+    m_redirects = 0;
+    request();
+}
+
+void SoftwareUpdater::onReply(QNetworkReply* reply)
+{
+    reply->deleteLater();
+    appendDebugLog(QStringLiteral("On reply:"));
+    if (m_checking) {
+        m_checking = false;
+        emit checkingChanged();
+    }
+    if (followRedirect(*reply))
+        return;
+    if (reply->error() != QNetworkReply::NoError) {
+        fail(QStringLiteral("[E] error"));
+        return;
+    }
+    readManifest(reply->readAll());
+}
+
+// One request for url; a check and each of its redirections start afresh.
+void SoftwareUpdater::request()
+{
+    m_debugLog = freshDebugLog;
+    appendDebugLog(QStringLiteral("Check"));
+    if (!m_checking) {
+        m_checking = true;
+        emit checkingChanged();
+    }
+    appendDebugLog(QStringLiteral("Download JSON"));
+    QNetworkRequest request{QUrl(m_url)};
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setRawHeader("User-Agent", app::updaterUserAgent().toUtf8());
+    QNetworkReply* reply = m_network->get(request);
+    new detail::NetworkReplyTimeout(reply, m_timeout, detail::NetworkReplyTimeout::Abort);
+}
+
+// A relative target is resolved against the request. Only http(s) targets
+// are followed, never from https down to http, and at most
+// maximumRedirects in a row.
+bool SoftwareUpdater::followRedirect(const QNetworkReply& reply)
+{
+    const QUrl target = reply.attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (target.isEmpty())
+        return false;
+    appendDebugLog(QStringLiteral("  redirect"));
+    const QUrl next = reply.url().resolved(target);
+    const bool downgrade = reply.url().scheme() == QLatin1String("https") && next.scheme() != QLatin1String("https");
+    if (!isWebAddress(next) || downgrade) {
+        appendDebugLog(QStringLiteral("  redirection refused"));
+        fail(QStringLiteral("[E] error"));
+        return true;
+    }
+    if (m_redirects >= maximumRedirects) {
+        appendDebugLog(QStringLiteral("  too many redirections"));
+        fail(QStringLiteral("[E] error"));
+        return true;
+    }
+    ++m_redirects;
+    m_url = next.toString();
+    emit urlChanged();
+    request();
+    return true;
+}
+
+void SoftwareUpdater::readManifest(const QByteArray& body)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    if (document.isNull() || document.isEmpty()) {
+        fail(QStringLiteral("[E] empty document"));
+        return;
+    }
+    m_manifest = document.object().value(app::appPlatform()).toObject();
+    m_connected = true;
+    appendDebugLog(QStringLiteral("JSON has been read"));
+    if (m_manifest.contains(QStringLiteral("download")) && downloadLink().isEmpty())
+        appendDebugLog(QStringLiteral("[W] download address ignored: not an absolute http(s) address"));
+    emit connectedChanged();
+    emit isLatestChanged();
+    emit isObsoleteChanged();
+    emit changeLogChanged();
+    emit latestVersionChanged();
+    emit downloadLinkChanged();
+}
+
+void SoftwareUpdater::fail(const QString& entry)
+{
+    appendDebugLog(entry);
+    m_connected = false;
+    emit connectedChanged();
+}
+
+QVersionNumber SoftwareUpdater::manifestVersion(const QString& key) const
+{
+    return QVersionNumber::fromString(m_manifest.value(key).toString());
+}
+
+void SoftwareUpdater::appendDebugLog(const QString& text)
+{
+    m_debugLog += QStringLiteral("<p>") + text + QStringLiteral("</p>");
+    emit debugLogChanged();
+}
+
+} // namespace zeb::interface

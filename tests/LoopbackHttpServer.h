@@ -1,0 +1,92 @@
+#ifndef QUARIX_TESTS_LOOPBACKHTTPSERVER_H
+#define QUARIX_TESTS_LOOPBACKHTTPSERVER_H
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QTcpServer>
+#include <QUrl>
+
+#include <deque>
+
+class QTcpSocket;
+
+namespace quarix::test {
+
+// A small HTTP/1.1 server on 127.0.0.1 for the tests of network clients.
+// It answers every request with the next scripted response, or with the
+// default response once the script is used up, and closes the connection
+// after each answer. Requests are recorded in the order they arrived.
+// Lifetime: listening from construction until destruction; open
+// connections are dropped with it.
+class LoopbackHttpServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Header = QPair<QByteArray, QByteArray>;
+
+    struct Response
+    {
+        int status = 200;
+        QList<Header> headers;
+        QByteArray body;
+        // Milliseconds between receiving the request and answering it.
+        int delay = 0;
+    };
+
+    struct Request
+    {
+        QByteArray method;
+        // The request line as received, without its line break.
+        QByteArray requestLine;
+        QByteArray path;
+        // Decoded as a form-reading server does: "+" is a blank, then
+        // percent escapes are resolved.
+        QList<QPair<QString, QString>> queryItems;
+        // Names as sent; look them up with header().
+        QList<Header> headers;
+
+        // The value of a header, the name compared without case; empty
+        // when the request lacks it.
+        QByteArray header(const QByteArray& name) const;
+        // The decoded value of a query item; a null text when it is missing.
+        QString query(const QString& key) const;
+        bool hasQuery(const QString& key) const;
+        QStringList queryKeys() const;
+    };
+
+    explicit LoopbackHttpServer(QObject* parent = nullptr);
+    ~LoopbackHttpServer() override;
+
+    // The server's address with the given path, e.g. "http://127.0.0.1:4711/x".
+    QUrl url(const QString& path = QStringLiteral("/")) const;
+
+    void setDefaultResponse(const Response& response);
+    // Answers the next request with response, after those scripted before.
+    void enqueue(const Response& response);
+
+    const QList<Request>& requests() const { return m_requests; }
+
+signals:
+    // A request was read completely; its answer may still be delayed.
+    void requestReceived();
+
+private:
+    void acceptConnections();
+    void readRequest(QTcpSocket* socket);
+    Response nextResponse();
+    static QByteArray encode(const Response& response);
+
+    QTcpServer m_server;
+    std::deque<Response> m_script;
+    Response m_default;
+    QList<Request> m_requests;
+};
+
+} // namespace quarix::test
+
+#endif

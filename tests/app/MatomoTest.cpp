@@ -1,0 +1,310 @@
+#include "app/Identity.h"
+#include "app/Logger.h"
+#include "app/Matomo.h"
+
+#include "LoopbackHttpServer.h"
+#include "NetworkPrinters.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+using quarix::test::LoopbackHttpServer;
+using zeb::app::Logger;
+using zeb::app::Matomo;
+
+namespace {
+
+using Items = QList<QPair<QString, QString>>;
+
+const QStringList commonKeys = {"idsite", "_id", "cid", "res", "rec", "apiv", "ua", "lang"};
+constexpr int patience = 5000;
+
+QString pageBase() { return zeb::app::analyticsPageBase(); }
+
+// A client that talks to a loopback server answering 204. Its timer is
+// far off: the tests run send cycles themselves, one tick at a time.
+class MatomoClient : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Logger::instance()->clear();
+        server.setDefaultResponse({204, {}, {}, 0});
+        matomo.setTrackingURL(server.url(QStringLiteral("/matomo.php")).toString());
+        matomo.setTrackingID(QStringLiteral("4"));
+        matomo.setAppName(QStringLiteral("QUARIX"));
+        matomo.setClientID(QStringLiteral("0123456789abcdef0123456789abcdef"));
+        matomo.setSendInterval(3600000);
+        matomo.setEnabled(true);
+    }
+
+    // One timer tick; returns when the cycle has ended.
+    void tick()
+    {
+        matomo.postMessage();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !matomo.isSending(); }, patience));
+    }
+
+    // The page of every request so far, from its "url" item.
+    QStringList pages() const
+    {
+        QStringList result;
+        for (const auto& request : server.requests())
+            result.append(request.query(QStringLiteral("url")).remove(pageBase() + "QUARIX/"));
+        return result;
+    }
+
+    QStringList errorLines() const
+    {
+        return Logger::instance()->getLog().split('\n').filter(QRegularExpression(QStringLiteral("^\\[M\\] Error: ")));
+    }
+
+    LoopbackHttpServer server;
+    Matomo matomo;
+};
+
+struct ItemCase
+{
+    const char* name;
+    std::function<void(Matomo&)> send;
+    Items expected; // the items after the common ones, in order
+};
+
+std::ostream& operator<<(std::ostream& out, const ItemCase& item) { return out << item.name; }
+
+const ItemCase itemCases[] = {
+    {"EventWithoutLabel", [](Matomo& m) { m.sendEvent("Page", "Open"); },
+     {{"action_name", "Action"}, {"e_c", "Page"}, {"e_a", "Open"}, {"url", pageBase() + "QUARIXEvent.html"}}},
+    // "+" and "%41" arrive as they were written, not as a blank and "A".
+    {"EventWithLabelAndValue", [](Matomo& m) { m.sendEvent("File", "Save", "50% + 1 %41 & more", 3); },
+     {{"action_name", "Action"}, {"e_c", "File"}, {"e_a", "Save"}, {"e_n", "50% + 1 %41 & more"}, {"e_v", "3"},
+      {"url", pageBase() + "QUARIXEvent.html"}}},
+    {"TimingWithEmptyLabel", [](Matomo& m) { m.sendTiming("Load", "", 1234); },
+     {{"action_name", "Timing"}, {"e_c", "Timing"}, {"e_a", "Load"}, {"e_n", ""}, {"e_v", "1234"},
+      {"gt_ms", "1234"}}},
+    {"ExceptionWithoutCode", [](Matomo& m) { m.sendException("Translator", "first;second"); },
+     {{"action_name", "Action"}, {"e_c", "Error"}, {"e_a", "Translator"}, {"e_n", "first;second"}, {"e_v", "0"},
+      {"url", pageBase() + "QUARIXEvent.html"}}},
+    {"PageView", [](Matomo& m) { m.sendPageView("Settings"); },
+     {{"action_name", "View"}, {"url", pageBase() + "QUARIX/Settings.html"}}},
+    {"Outlink", [](Matomo& m) { m.sendExternalPageView("https://www.beispiel-bauteile.example/a?b=c"); },
+     {{"action_name", "View"}, {"url", "https://www.beispiel-bauteile.example/a?b=c"},
+      {"link", "https://www.beispiel-bauteile.example/a?b=c"}}},
+    // A quote and a backslash in a value keep the JSON valid.
+    {"CustomVariableWithQuote", [](Matomo& m) { m.sendCustomVariable(3, "System", "Say \"hi\" C:\\"); },
+     {{"url", pageBase() + "QUARIX/CustomVariable.html"}, {"_cvar", R"({"3":["System","Say \"hi\" C:\\"]})"}}},
+};
+
+class MatomoItems : public MatomoClient, public ::testing::WithParamInterface<ItemCase>
+{
+};
+
+TEST_P(MatomoItems, CommonItemsFirstThenTheMessagesOwnInOrder)
+{
+    GetParam().send(matomo);
+    tick();
+    ASSERT_EQ(server.requests().size(), 1);
+    const auto& request = server.requests().first();
+    EXPECT_EQ(request.method, QByteArray("GET"));
+    EXPECT_EQ(request.path, QByteArray("/matomo.php"));
+    const Items common = request.queryItems.mid(0, commonKeys.size());
+    EXPECT_EQ(request.queryKeys().mid(0, commonKeys.size()), commonKeys);
+    EXPECT_EQ(common.value(0).second, QString("4"));
+    EXPECT_EQ(common.value(1).second, QString("0123456789abcdef"));
+    EXPECT_EQ(common.value(2).second, QString("0123456789abcdef"));
+    EXPECT_EQ(common.value(3).second, QString("666x666"));
+    EXPECT_EQ(common.value(4).second, QString("1"));
+    EXPECT_EQ(common.value(5).second, QString("1"));
+    EXPECT_EQ(common.value(6).second, matomo.userAgent());
+    EXPECT_EQ(common.value(7).second, QString("de-ch"));
+    EXPECT_EQ(request.queryItems.mid(commonKeys.size()), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MatomoItems, ::testing::ValuesIn(itemCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MatomoClient, CustomVariableReadsBackAsTheSameValue)
+{
+    const QString value = QStringLiteral("Ubuntu \"24.04\" \\ x86_64 ü");
+    matomo.sendCustomVariable(5, "Product", value);
+    tick();
+    ASSERT_EQ(server.requests().size(), 1);
+    QJsonParseError error{};
+    const QJsonDocument json = QJsonDocument::fromJson(server.requests()[0].query("_cvar").toUtf8(), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError);
+    EXPECT_EQ(json.object().value("5").toArray(), QJsonArray({"Product", value}));
+}
+
+TEST_F(MatomoClient, EmptyScreenResolutionLeavesResOut)
+{
+    matomo.setScreenRes(QString());
+    matomo.sendPageView("Start");
+    tick();
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_FALSE(server.requests()[0].hasQuery("res"));
+    EXPECT_EQ(server.requests()[0].queryKeys().mid(0, 3), QStringList({"idsite", "_id", "cid"}));
+}
+
+// The items are fixed when a message is queued, not when it is sent.
+TEST_F(MatomoClient, ResolutionOfTheMomentOfQueueing)
+{
+    matomo.sendPageView("Before");
+    matomo.setScreenRes("1920x1080");
+    matomo.sendPageView("After");
+    tick();
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(server.requests()[0].query("res"), QString("666x666"));
+    EXPECT_EQ(server.requests()[1].query("res"), QString("1920x1080"));
+}
+
+TEST_F(MatomoClient, FiveMessagesGoInOneCycleInOrder)
+{
+    for (const char* page : {"A", "B", "C", "D", "E"})
+        matomo.sendPageView(page);
+    tick();
+    EXPECT_EQ(pages(), QStringList({"A.html", "B.html", "C.html", "D.html", "E.html"}));
+    EXPECT_TRUE(matomo.debugLog().endsWith("<p>ok</p><p>empty queue</p>"));
+    tick();
+    EXPECT_EQ(server.requests().size(), 5);
+}
+
+TEST_F(MatomoClient, ServerErrorKeepsTheMessageForTheNextTick)
+{
+    server.enqueue({500, {}, "broken", 0});
+    matomo.sendPageView("A");
+    matomo.sendPageView("B");
+    tick();
+    EXPECT_EQ(pages(), QStringList({"A.html"}));
+    EXPECT_EQ(errorLines().size(), 1);
+    EXPECT_TRUE(matomo.debugLog().contains("<p>Error: "));
+    EXPECT_FALSE(matomo.isSending());
+
+    tick();
+    EXPECT_EQ(pages(), QStringList({"A.html", "A.html", "B.html"}));
+    EXPECT_EQ(errorLines().size(), 1);
+}
+
+TEST_F(MatomoClient, UnreachableEndpointKeepsTheMessage)
+{
+    quint16 port = 0;
+    {
+        LoopbackHttpServer closed;
+        port = closed.url().port();
+    }
+    matomo.setTrackingURL(QStringLiteral("http://127.0.0.1:%1/matomo.php").arg(port));
+    matomo.sendPageView("A");
+    tick();
+    EXPECT_EQ(errorLines().size(), 1);
+    matomo.setTrackingURL(server.url(QStringLiteral("/matomo.php")).toString());
+    tick();
+    EXPECT_EQ(pages(), QStringList({"A.html"}));
+}
+
+// Messages exactly four hours old still go; older ones are dropped in the
+// same cycle, however many there are.
+TEST_F(MatomoClient, MessagesOlderThanFourHoursAreDropped)
+{
+    QDateTime now = QDateTime(QDate(2026, 3, 1), QTime(8, 0));
+    matomo.setClock([&now] { return now; });
+    for (int i = 0; i < 5000; ++i)
+        matomo.sendPageView("Stale");
+    now = now.addMSecs(1);
+    matomo.sendPageView("Exactly");
+    now = now.addSecs(4 * 3600);
+    matomo.sendPageView("Fresh");
+    tick();
+    EXPECT_EQ(pages(), QStringList({"Exactly.html", "Fresh.html"}));
+}
+
+TEST_F(MatomoClient, LockedClientDropsNewMessages)
+{
+    matomo.sendPageView("Queued");
+    matomo.setLocked(true);
+    matomo.sendPageView("Dropped");
+    matomo.sendEvent("Page", "Dropped");
+    tick();
+    EXPECT_EQ(pages(), QStringList({"Queued.html"}));
+}
+
+TEST_F(MatomoClient, DisabledClientEmptiesTheQueueAtTheNextTick)
+{
+    matomo.sendPageView("A");
+    matomo.sendPageView("B");
+    matomo.setEnabled(false);
+    tick();
+    EXPECT_TRUE(matomo.debugLog().endsWith("<p>disabled</p>"));
+    matomo.setEnabled(true);
+    tick();
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_TRUE(matomo.debugLog().endsWith("<p>empty queue</p>"));
+}
+
+// The head is requested a second time; its second answer must neither
+// remove the message sent after it nor start a cycle of its own.
+TEST_F(MatomoClient, StartSendingDuringACycleLosesNothing)
+{
+    server.enqueue({204, {}, {}, 100}); // A, first request
+    server.enqueue({204, {}, {}, 150}); // A, second request
+    server.enqueue({500, {}, {}, 200}); // B fails
+    matomo.sendPageView("A");
+    matomo.sendPageView("B");
+    matomo.sendPageView("C");
+    QSignalSpy received(&server, &LoopbackHttpServer::requestReceived);
+    matomo.postMessage();
+    ASSERT_TRUE(received.wait(patience));
+    matomo.startSending();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !matomo.isSending(); }, patience));
+    EXPECT_EQ(pages(), QStringList({"A.html", "A.html", "B.html"}));
+
+    tick();
+    EXPECT_EQ(pages(), QStringList({"A.html", "A.html", "B.html", "B.html", "C.html"}));
+}
+
+TEST_F(MatomoClient, SendIntervalEmitsOnlyOnChange)
+{
+    QSignalSpy spy(&matomo, &Matomo::sendIntervalChanged);
+    matomo.setSendInterval(3600000);
+    EXPECT_EQ(spy.count(), 0);
+    matomo.setSendInterval(1000);
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(matomo.sendInterval(), 1000);
+}
+
+TEST_F(MatomoClient, ClientIdEmitsOnEveryWrite)
+{
+    QSignalSpy spy(&matomo, &Matomo::clientIDChanged);
+    matomo.setClientID(matomo.clientID());
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(matomo.clientID(), QString("0123456789abcdef"));
+}
+
+TEST(Matomo, ShortClientIdGivesANewRandomId)
+{
+    const QRegularExpression hex16(QStringLiteral("^[0-9a-f]{16}$"));
+    Matomo matomo;
+    const QString first = matomo.clientID();
+    EXPECT_TRUE(hex16.match(first).hasMatch()) << first.toStdString();
+    for (const QString& shortId : {QString(), QStringLiteral("abc"), QStringLiteral("0123456789abcde")}) {
+        matomo.setClientID(shortId);
+        EXPECT_TRUE(hex16.match(matomo.clientID()).hasMatch()) << matomo.clientID().toStdString();
+        EXPECT_NE(matomo.clientID(), first);
+    }
+}
+
+TEST(Matomo, UserAgentNamesSystemLocaleApplicationAndQt)
+{
+    const QString system = QSysInfo::prettyProductName() + "; " + QSysInfo::currentCpuArchitecture();
+    EXPECT_EQ(Matomo::systemName(), system);
+    EXPECT_EQ(Matomo().userAgent(), "MORVANE/3.0.0 (" + system +
+                                        "; de-ch; QUARIX/3.0.0) QUARIX/3.0.0 (MORVANE/51210) Version/3.0.0");
+}
+
+} // namespace

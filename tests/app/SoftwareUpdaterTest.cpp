@@ -1,0 +1,262 @@
+#include "app/AppSettings.h"
+#include "app/SoftwareUpdater.h"
+
+#include "LoopbackHttpServer.h"
+#include "NetworkPrinters.h"
+#include "TemporarySettingsStore.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using quarix::test::LoopbackHttpServer;
+using zeb::interface::SoftwareUpdater;
+
+namespace {
+
+constexpr int patience = 5000;
+
+LoopbackHttpServer::Response manifest(const QByteArray& json)
+{
+    return {200, {{"Content-Type", "application/json"}}, json, 0};
+}
+
+LoopbackHttpServer::Response redirect(const QByteArray& location)
+{
+    return {302, {{"Location", location}}, {}, 0};
+}
+
+class Updater : public TemporarySettingsStore
+{
+protected:
+    void SetUp() override
+    {
+        TemporarySettingsStore::SetUp();
+        updater.setUrl(server.url(QStringLiteral("/manifest.json")).toString());
+        zeb::AppSettings::instance()->language()->setName(QStringLiteral("de_ch"));
+    }
+
+    // Runs one check to its end, redirections included.
+    void check()
+    {
+        QSignalSpy done(&updater, &SoftwareUpdater::connectedChanged);
+        updater.check();
+        ASSERT_TRUE(done.wait(patience));
+        EXPECT_FALSE(updater.checking());
+    }
+
+    void checkWith(const QByteArray& json)
+    {
+        server.enqueue(manifest(json));
+        check();
+    }
+
+    LoopbackHttpServer server;
+    SoftwareUpdater updater;
+};
+
+struct ManifestCase
+{
+    const char* name;
+    QByteArray json;
+    bool isLatest;
+    bool isObsolete;
+    QString latestVersion;
+    QString downloadLink;
+};
+
+std::ostream& operator<<(std::ostream& out, const ManifestCase& item) { return out << item.name; }
+
+const ManifestCase manifestCases[] = {
+    {"LatestIsRunning", R"({"Windows":{"latest":"3.0.0","min":"2.0","download":"https://dl.example/q"}})", true,
+     false, "3.0.0", "https://dl.example/q"},
+    {"NewerLatest", R"({"Windows":{"latest":"3.0.1","min":"3.0.0","download":"http://dl.example/q"}})", false,
+     false, "3.0.1", "http://dl.example/q"},
+    {"MinAboveRunning", R"({"Windows":{"latest":"3.2","min":"3.1"}})", false, true, "3.2", ""},
+    {"LeadingZeroNormalised", R"({"Windows":{"latest":"3.01"}})", false, false, "3.1", ""},
+    {"NoPlatformMember", R"({"Linux":{"latest":"9.0.0","min":"9.0.0","download":"https://dl.example/q"}})", true,
+     false, "", ""},
+    {"FileDownloadRefused", R"({"Windows":{"latest":"3.0.0","download":"file:///home/user/setup.exe"}})", true,
+     false, "3.0.0", ""},
+    {"RelativeDownloadRefused", R"({"Windows":{"latest":"3.0.0","download":"/downloads/setup.exe"}})", true, false,
+     "3.0.0", ""},
+};
+
+class UpdaterManifest : public Updater, public ::testing::WithParamInterface<ManifestCase>
+{
+};
+
+TEST_P(UpdaterManifest, AnswersFromThePlatformObject)
+{
+    checkWith(GetParam().json);
+    EXPECT_TRUE(updater.connected());
+    EXPECT_EQ(updater.isLatest(), GetParam().isLatest);
+    EXPECT_EQ(updater.isObsolete(), GetParam().isObsolete);
+    EXPECT_EQ(updater.latestVersion(), GetParam().latestVersion);
+    EXPECT_EQ(updater.downloadLink(), GetParam().downloadLink);
+    EXPECT_TRUE(updater.debugLog().contains("<p>JSON has been read</p>"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UpdaterManifest, ::testing::ValuesIn(manifestCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Updater, RefusedDownloadAddressIsLogged)
+{
+    checkWith(R"({"Windows":{"download":"file:///tmp/x"}})");
+    EXPECT_TRUE(updater.debugLog().contains("[W] download address ignored"));
+}
+
+TEST_F(Updater, RequestCarriesTheProgramsUserAgent)
+{
+    checkWith(R"({"Windows":{}})");
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests()[0].requestLine, QByteArray("GET /manifest.json HTTP/1.1"));
+    EXPECT_EQ(server.requests()[0].header("User-Agent"), QByteArray("QUARIX3.0.0(Qt; Beispiel QUARIX"));
+}
+
+TEST_F(Updater, SignalsAfterAReadableManifestInOrder)
+{
+    server.enqueue(manifest(R"({"Windows":{"latest":"3.0.0"}})"));
+    const QList<QPair<QString, void (SoftwareUpdater::*)()>> signalNames = {
+        {"connectedChanged", &SoftwareUpdater::connectedChanged},
+        {"isLatestChanged", &SoftwareUpdater::isLatestChanged},
+        {"isObsoleteChanged", &SoftwareUpdater::isObsoleteChanged},
+        {"changeLogChanged", &SoftwareUpdater::changeLogChanged},
+        {"latestVersionChanged", &SoftwareUpdater::latestVersionChanged},
+        {"downloadLinkChanged", &SoftwareUpdater::downloadLinkChanged}};
+    QStringList order;
+    for (const auto& named : signalNames)
+        QObject::connect(&updater, named.second, &updater, [&order, named] { order.append(named.first); });
+    check();
+    EXPECT_EQ(order, QStringList({"connectedChanged", "isLatestChanged", "isObsoleteChanged", "changeLogChanged",
+                                  "latestVersionChanged", "downloadLinkChanged"}));
+}
+
+TEST_F(Updater, InvalidBodyKeepsTheEarlierManifest)
+{
+    checkWith(R"({"Windows":{"latest":"3.0.1"}})");
+    checkWith("this is not JSON");
+    EXPECT_FALSE(updater.connected());
+    EXPECT_TRUE(updater.debugLog().contains("<p>[E] empty document</p>"));
+    EXPECT_EQ(updater.latestVersion(), QString("3.0.1"));
+    EXPECT_FALSE(updater.isLatest());
+}
+
+TEST_F(Updater, NewestVersionFirstByNumber)
+{
+    checkWith(R"({"Windows":{"changes":{"2.9.1":{"en":"C"},"3.0.0":{"en":"A"},"2.10.0":{"en":"B"}}}})");
+    EXPECT_EQ(updater.changeLog(), QString("v3.0.0\nA\n\nv2.10.0\nB\n\nv2.9.1\nC\n\n"));
+}
+
+TEST_F(Updater, ChangeLogInTheUsersLanguageElseEnglish)
+{
+    zeb::AppSettings::instance()->language()->setName(QStringLiteral("fr_fr"));
+    checkWith(R"({"Windows":{"changes":{
+        "3.0.0":{"fr":"Nouveau","en":"New"},
+        "2.10.0":{"it":"Nuovo"},
+        "2.9.1":{"en":"Fixed"},
+        "2.0.0":{"fr":"Ancien"}}}})");
+    updater.setLogLength(2);
+    // 2.10.0 has neither French nor English: left out and not counted.
+    EXPECT_EQ(updater.changeLog(), QString("v3.0.0\nNouveau\n\nv2.9.1\nFixed\n\n"));
+    updater.setLogLength(0);
+    EXPECT_EQ(updater.changeLog(), QString());
+}
+
+TEST_F(Updater, LogLengthEmitsOnlyItsOwnSignal)
+{
+    QSignalSpy length(&updater, &SoftwareUpdater::logLengthChanged);
+    QSignalSpy changeLog(&updater, &SoftwareUpdater::changeLogChanged);
+    updater.setLogLength(7);
+    updater.setLogLength(7);
+    EXPECT_EQ(length.count(), 1);
+    EXPECT_EQ(changeLog.count(), 0);
+}
+
+TEST_F(Updater, RedirectionStartsANewRequestAtTheTarget)
+{
+    server.enqueue(redirect(server.url(QStringLiteral("/moved.json")).toEncoded()));
+    server.enqueue(manifest(R"({"Windows":{"latest":"3.0.1"}})"));
+    QSignalSpy url(&updater, &SoftwareUpdater::urlChanged);
+    check();
+    EXPECT_EQ(url.count(), 1);
+    EXPECT_EQ(updater.url(), server.url(QStringLiteral("/moved.json")).toString());
+    EXPECT_TRUE(updater.connected());
+    EXPECT_EQ(updater.latestVersion(), QString("3.0.1"));
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(server.requests()[1].path, QByteArray("/moved.json"));
+    EXPECT_EQ(server.requests()[1].header("User-Agent"), QByteArray("QUARIX3.0.0(Qt; Beispiel QUARIX"));
+    // The log of the redirected request starts afresh.
+    EXPECT_TRUE(updater.debugLog().startsWith("<p>Software updater debug log</b></p><p>Check</p>"));
+    EXPECT_FALSE(updater.debugLog().contains("redirect"));
+}
+
+TEST_F(Updater, RelativeRedirectionIsResolvedAgainstTheRequest)
+{
+    server.enqueue(redirect("other/manifest.json"));
+    server.enqueue(manifest(R"({"Windows":{"latest":"3.0.0"}})"));
+    check();
+    EXPECT_TRUE(updater.connected());
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(server.requests()[1].path, QByteArray("/other/manifest.json"));
+}
+
+TEST_F(Updater, EndlessRedirectionStopsAfterFive)
+{
+    server.setDefaultResponse(redirect("/manifest.json"));
+    check();
+    EXPECT_FALSE(updater.connected());
+    EXPECT_EQ(server.requests().size(), 6);
+    EXPECT_TRUE(updater.debugLog().contains("<p>[E] error</p>"));
+
+    // A new check may follow five redirections again.
+    server.setDefaultResponse(manifest(R"({"Windows":{}})"));
+    for (int i = 0; i < 5; ++i)
+        server.enqueue(redirect("/manifest.json"));
+    check();
+    EXPECT_TRUE(updater.connected());
+}
+
+TEST_F(Updater, RedirectionToAFileIsRefused)
+{
+    server.enqueue(redirect("file:///etc/hostname"));
+    check();
+    EXPECT_FALSE(updater.connected());
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_TRUE(updater.debugLog().contains("<p>[E] error</p>"));
+}
+
+TEST_F(Updater, SlowServerTimesOut)
+{
+    server.enqueue({200, {}, R"({"Windows":{"latest":"3.0.0"}})", 3000});
+    updater.setTimeout(200);
+    check();
+    EXPECT_FALSE(updater.connected());
+    EXPECT_TRUE(updater.debugLog().contains("<p>[E] error</p>"));
+}
+
+TEST_F(Updater, ServerErrorIsANetworkError)
+{
+    checkWith(R"({"Windows":{"latest":"3.0.1"}})");
+    server.enqueue({500, {}, R"({"Windows":{"latest":"9.0.0"}})", 0});
+    check();
+    EXPECT_FALSE(updater.connected());
+    EXPECT_EQ(updater.latestVersion(), QString("3.0.1"));
+}
+
+TEST(SoftwareUpdater, WithoutManifest)
+{
+    SoftwareUpdater updater;
+    EXPECT_TRUE(updater.isLatest());
+    EXPECT_FALSE(updater.isObsolete());
+    EXPECT_FALSE(updater.connected());
+    EXPECT_FALSE(updater.checking());
+    EXPECT_EQ(updater.timeout(), 10000);
+    EXPECT_EQ(updater.logLength(), 6);
+    EXPECT_EQ(updater.latestVersion(), QString());
+    EXPECT_EQ(updater.downloadLink(), QString());
+    EXPECT_EQ(updater.debugLog(), QString("<p>Software updater debug log</b></p>"));
+}
+
+} // namespace
