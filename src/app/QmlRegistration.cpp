@@ -8,6 +8,7 @@
 #include "app/Stiffness.h"
 #include "app/SystemInfo.h"
 #include "app/User.h"
+#include "cases/AttikaData.h"
 #include "cases/KonsoleData.h"
 #include "cases/KragData.h"
 #include "design/Calculator.h"
@@ -107,6 +108,7 @@ void registerQmlTypes(QString& log)
     registerType<interface::Calculator>(names, backend, "Calculator");
     registerType<interface::BalconyType>(names, backend, "BalconyType");
     registerType<interface::BalconyLoad>(names, backend, "BalconyLoad");
+    registerType<interface::AttikaData>(names, backend, "AttikaData");
 }
 
 void registerQmlSingletons(QString& log)

@@ -41,6 +41,18 @@ bool TextFileIO::saveCase(const QUrl& fileURL, Project* project, Material* mater
     return save(fileURL, Reporting::Silent, [&](std::ostream& os) { page.write(os); });
 }
 
+bool TextFileIO::saveAttika(
+    QUrl fileURL, Project* project, Material* material, ConnectorSettings* settings, AttikaData* attikaData)
+{
+    return saveCase(fileURL, project, material, settings, attikaData);
+}
+
+bool TextFileIO::loadAttika(QUrl fileURL, bool withResults, Project* project, Material* material,
+    ConnectorSettings* settings, AttikaData* attikaData)
+{
+    return loadCase(fileURL, withResults, project, material, settings, attikaData);
+}
+
 bool TextFileIO::saveKonsole(
     QUrl fileURL, Project* project, Material* material, ConnectorSettings* settings, KonsoleData* konsoleData)
 {

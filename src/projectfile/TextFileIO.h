@@ -1,6 +1,7 @@
 #ifndef QUARIX_PROJECTFILE_TEXTFILEIO_H
 #define QUARIX_PROJECTFILE_TEXTFILEIO_H
 
+#include "cases/AttikaData.h"
 #include "cases/CommonData.h"
 #include "cases/KonsoleData.h"
 #include "cases/KragData.h"
@@ -70,6 +71,11 @@ public:
     }
 
 public slots:
+    bool saveAttika(QUrl fileURL, zeb::interface::Project* project, zeb::interface::Material* material,
+        zeb::interface::ConnectorSettings* settings, zeb::interface::AttikaData* attikaData);
+    bool loadAttika(QUrl fileURL, bool withResults, zeb::interface::Project* project,
+        zeb::interface::Material* material, zeb::interface::ConnectorSettings* settings,
+        zeb::interface::AttikaData* attikaData);
     bool saveKonsole(QUrl fileURL, zeb::interface::Project* project, zeb::interface::Material* material,
         zeb::interface::ConnectorSettings* settings, zeb::interface::KonsoleData* konsoleData);
     bool loadKonsole(QUrl fileURL, bool withResults, zeb::interface::Project* project,

@@ -186,3 +186,26 @@ TEST(CaseFiles, KonsoleRefusesACantileverFile)
     EXPECT_EQ(page.sections(), before);
     EXPECT_EQ(page.model.count(), 35);
 }
+
+TEST(CaseFiles, AttikaRoundTrip)
+{
+    CaseFilePage<AttikaData> saved;
+    saved.data.setPlateThickness(200);
+    saved.data.setAttikaThickness(160);
+    saved.data.setConnectorType("Y_US");
+    saved.data.setUseDesignLoads(true);
+    saved.data.setLoad(AttikaData::Design, AttikaData::Mz, 3.0);
+    ASSERT_EQ(saved.data.analyse(), 4955);
+    saved.data.setComputed(true);
+    ASSERT_TRUE(saved.io.saveAttika(saved.url, &saved.project, &saved.material, &saved.settings, &saved.data));
+
+    CaseFilePage<AttikaData> loaded;
+    loaded.url = saved.url;
+    ASSERT_TRUE(
+        loaded.io.loadAttika(loaded.url, true, &loaded.project, &loaded.material, &loaded.settings, &loaded.data));
+    EXPECT_TRUE(loaded.data.computed());
+    EXPECT_EQ(loaded.data.connectorType(), "Y_US");
+    ASSERT_EQ(loaded.model.count(), 1);
+    EXPECT_EQ(loaded.model.connector(0).extraData(Connector::REINFORCEMENT_AREA), 3.14);
+    EXPECT_EQ(loaded.sections(), saved.sections());
+}
