@@ -1,4 +1,5 @@
-// Draws the splash picture and the window icon of the program.
+// Draws the splash picture, the window icon and the one-pixel report images
+// of the program.
 // Run through scripts/make-images; the results are committed.
 #include <QFont>
 #include <QFontDatabase>
@@ -72,6 +73,14 @@ void makeIcon(const QString& path)
     img.save(path, "ICO");
 }
 
+// One pixel of colour: the reports stretch these into rules and spacers.
+void makeDot(const QColor& colour, const QString& path)
+{
+    QImage img(1, 1, QImage::Format_ARGB32);
+    img.fill(colour);
+    img.save(path, "PNG");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -81,5 +90,10 @@ int main(int argc, char** argv)
     const QString family = loadFamily(root + "/src/qml/fonts/Rubik-Bold.ttf");
     makeSplash(family, root + "/src/qml/images/SplashScreenQX.jpg");
     makeIcon(root + "/images/qx.ico");
+    const QString dots = root + "/src/printing/images/";
+    makeDot(Qt::black, dots + "black.png");
+    makeDot(Qt::gray, dots + "gray.png");
+    makeDot(Qt::red, dots + "red.png");
+    makeDot(Qt::transparent, dots + "transparent.png");
     return 0;
 }

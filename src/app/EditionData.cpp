@@ -14,6 +14,8 @@ QString makerStreet() { return QStringLiteral("Hafenweg 7"); }
 
 QString makerPostcodeTown() { return QStringLiteral("6020 Innsbruck"); }
 
+QString makerCountry() { return QCoreApplication::translate("zeb", "Österreich"); }
+
 QString makerMail() { return QStringLiteral("info@morvane.example"); }
 
 QString editionUpdateURL() { return QStringLiteral("https://www.morvane.example/apps/quarix.php"); }

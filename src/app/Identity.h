@@ -29,6 +29,8 @@ QString appDomain();
 QString makerWebSite();
 QString makerStreet();
 QString makerPostcodeTown();
+// Translated in the context "zeb".
+QString makerCountry();
 QString makerMail();
 // The endpoint of analytics and update check: the settings entry
 // "AppSettings/updateURL" when it holds an http(s) address, else the

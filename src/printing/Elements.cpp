@@ -3,7 +3,7 @@
 #include "app/AppSettings.h"
 #include "model/ConnectorName.h"
 #include "model/Project.h"
-#include "printing/ColumnUnit.h"
+#include "printing/ScreenResolution.h"
 #include "printing/Html.h"
 #include "printing/HtmlBlock.h"
 

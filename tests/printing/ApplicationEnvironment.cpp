@@ -1,4 +1,7 @@
+#include "app/Identity.h"
+
 #include <QApplication>
+#include <QFontDatabase>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -10,7 +13,8 @@ namespace {
 // Reports lay out text documents, which needs the GUI application, and read
 // the user from the application settings, which bind to their store once per
 // process: every test of this program shares one application and one fresh
-// temporary store, never the user's.
+// temporary store, never the user's. The bundled fonts are registered from
+// the same files as the program does, so the documents lay out in Rubik.
 class ApplicationEnvironment : public testing::Environment
 {
 public:
@@ -23,6 +27,8 @@ public:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder->path());
         ASSERT_TRUE(QSettings().fileName().startsWith(m_folder->path() + "/"));
         m_application = std::make_unique<QApplication>(m_argc, m_argv);
+        for (const QString& name : zeb::app::fontFileNames())
+            ASSERT_GE(QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + name), 0) << name.toStdString();
     }
 
     void TearDown() override

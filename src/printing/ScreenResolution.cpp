@@ -1,4 +1,4 @@
-#include "printing/ColumnUnit.h"
+#include "printing/ScreenResolution.h"
 
 #include <QtGlobal>
 
@@ -9,11 +9,16 @@ Q_DECL_IMPORT int qt_defaultDpi();
 
 namespace zeb::printing {
 
+int defaultDpi()
+{
+    return qt_defaultDpi();
+}
+
 long columnUnit()
 {
     // Inches per centimetre as the reports have always counted them, not 1 / 2.54.
     constexpr double inchesPerCentimetre = 0.39370147;
-    return std::lround(qt_defaultDpi() * inchesPerCentimetre);
+    return std::lround(defaultDpi() * inchesPerCentimetre);
 }
 
 } // namespace zeb::printing

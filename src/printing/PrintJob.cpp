@@ -1,0 +1,273 @@
+#include "printing/PrintJob.h"
+
+#include "app/Identity.h"
+#include "printing/ExceptionText.h"
+#include "printing/Html.h"
+#include "printing/HtmlBlock.h"
+#include "printing/Marginals.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDebug>
+#include <QImage>
+#include <QPainter>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <cmath>
+
+// The one-pixel images live in this library's resources, which a static
+// library must register itself; registering twice changes nothing.
+static void registerPrintingResources()
+{
+    Q_INIT_RESOURCE(printing);
+}
+
+namespace zeb::printing {
+namespace {
+
+// Inches per millimetre as the reports have always counted them, not 1 / 25.4.
+constexpr double inchesPerMillimetre = 0.039370147;
+
+// Page 1 is the first page, then odd and even pages alternate.
+int pageKind(int page)
+{
+    return page == 1 ? 0 : (page % 2 == 1 ? 1 : 2);
+}
+
+void paintDocument(QPainter& painter, QTextDocument& document, const QPointF& topLeft)
+{
+    painter.save();
+    painter.translate(topLeft);
+    document.drawContents(&painter);
+    painter.restore();
+}
+
+} // namespace
+
+PrintJob::PrintJob(const QString& outputPath, const QString& projectName, const QString& styleSheet)
+    : m_projectName(projectName)
+    , m_printer(QPrinter::HighResolution)
+    , m_styleSheet(styleSheet)
+{
+    registerPrintingResources();
+    qDebug() << "Print to" << outputPath;
+    setupPrinter(outputPath);
+}
+
+PrintJob::~PrintJob() = default;
+
+void PrintJob::setupPrinter(const QString& outputPath)
+{
+    m_printer.setOutputFormat(QPrinter::PdfFormat);
+    m_printer.setPageSize(QPageSize(QPageSize::A4));
+    m_printer.setOutputFileName(outputPath);
+    m_printer.setCreator(app::appName() + " - " + app::organizationName() + " - " + app::makerWebSite());
+    m_printer.setPdfVersion(QPagedPaintDevice::PdfVersion_1_4);
+    m_printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    const double r = m_printer.resolution();
+    const auto pixels = [r](double millimetres) { return millimetres * inchesPerMillimetre * r; };
+    m_pageMargins = {pixels(20), pixels(5), pixels(15), pixels(5)};
+    m_bodyMargins = {0, pixels(3), 0, 0};
+}
+
+void PrintJob::addResource(int type, const QUrl& url, const QVariant& data)
+{
+    m_resources.push_back({data, url, type});
+}
+
+void PrintJob::addDefaultResources()
+{
+    for (const QString& address : {app::logoPath(), QStringLiteral("qrc:///images/black.png"),
+             QStringLiteral("qrc:///images/gray.png"), QStringLiteral("qrc:///images/red.png"),
+             QStringLiteral("qrc:///images/transparent.png")})
+        addResource(QTextDocument::ImageResource, QUrl(address), QImage());
+}
+
+void PrintJob::setMarginals()
+{
+    const Marginals marginals;
+    const QString header = HtmlBlock(marginals.header()).html();
+    const QString footer = HtmlBlock(marginals.footer()).html();
+    m_header.fill(header);
+    m_footer.fill(footer);
+}
+
+void PrintJob::setDate(const QDate& date)
+{
+    m_date = date;
+}
+
+int PrintJob::render()
+{
+    QPainter painter;
+    try {
+        paginate(m_blocks);
+        if (!painter.begin(&m_printer))
+            return -1;
+        paintPages(painter);
+    } catch (...) {
+        qDebug().noquote() << "Report painting failed: " + currentExceptionText();
+        if (painter.isActive())
+            painter.end();
+        return -1;
+    }
+    return painter.end() ? static_cast<int>(m_pages.size()) : -1;
+}
+
+void PrintJob::paginate(const BlockList& blocks)
+{
+    m_pages.clear();
+    std::size_t next = 0;
+    for (int page = 1; page <= maxPages && next < blocks.size(); ++page) {
+        auto document = createDocument(textWidth(), m_styleSheet, &m_printer);
+        addResourcesTo(*document);
+        const double available = availableHeight(page);
+        for (bool first = true; next < blocks.size(); first = false) {
+            ContentBlock& block = *blocks[next];
+            if (!place(block, *document, available, first))
+                break;
+            ++next;
+            if (block.kind() == ContentBlock::PageBreak)
+                break;
+        }
+        m_pages.push_back(document);
+    }
+    m_droppedBlocks = static_cast<int>(blocks.size() - next);
+    if (m_droppedBlocks > 0)
+        qDebug().noquote() << QStringLiteral("Report longer than %1 pages: %2 blocks left out")
+                                  .arg(maxPages)
+                                  .arg(m_droppedBlocks);
+}
+
+// A block that added nothing cannot make its page too tall: a page break
+// behind an oversized block thus ends that block's page in place, and taking
+// a block back never undoes the block before it.
+bool PrintJob::place(ContentBlock& block, QTextDocument& page, double available, bool first)
+{
+    const int undoSteps = page.availableUndoSteps();
+    QTextCursor cursor(&page);
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    block.insert(cursor);
+    cursor.endEditBlock();
+    const bool added = page.availableUndoSteps() > undoSteps;
+    if (added && !first && page.size().height() > available) {
+        page.undo();
+        return false;
+    }
+    return true;
+}
+
+double PrintJob::availableHeight(int page)
+{
+    const int kind = pageKind(page);
+    const auto header = headerDocument(kind);
+    const auto footer = footerDocument(kind);
+    addResourcesTo(*header);
+    addResourcesTo(*footer);
+    const double sheetHeight = m_printer.pageRect(QPrinter::DevicePixel).height();
+    return sheetHeight - m_pageMargins.top - m_pageMargins.bottom - (m_bodyMargins.top + m_bodyMargins.bottom)
+        - (header->size().height() + footer->size().height());
+}
+
+std::shared_ptr<QTextDocument> PrintJob::createDocument(int textWidth, const QString& styleSheet,
+    QPaintDevice* device) const
+{
+    auto document = std::make_shared<QTextDocument>();
+    document->documentLayout()->setPaintDevice(device);
+    document->setTextWidth(textWidth);
+    QFont font = document->defaultFont();
+    font.setPointSize(10);
+    font.setFamily(QString::fromStdString(fontFamily()));
+    document->setDefaultFont(font);
+    document->setDefaultStyleSheet(styleSheet);
+    document->setHtml(QString());
+    return document;
+}
+
+std::shared_ptr<QTextDocument> PrintJob::headerDocument(int kind)
+{
+    auto document = createDocument(textWidth(), m_styleSheet, &m_printer);
+    setDocumentHtml(*document, m_header.at(kind));
+    return document;
+}
+
+std::shared_ptr<QTextDocument> PrintJob::footerDocument(int kind)
+{
+    auto document = createDocument(textWidth(), m_styleSheet, &m_printer);
+    setDocumentHtml(*document, m_footer.at(kind));
+    return document;
+}
+
+void PrintJob::setDocumentHtml(QTextDocument& document, const QString& html) const
+{
+    document.setDefaultStyleSheet(m_styleSheet);
+    document.setHtml(html);
+}
+
+void PrintJob::replacePlaceholders(QTextDocument& document, int page, int pageCount, const QDate& date) const
+{
+    replaceAll(document, QStringLiteral("%%PROJECT%%"), m_projectName);
+    replaceAll(document, QStringLiteral("%%P%%"), QString::number(page));
+    replaceAll(document, QStringLiteral("%%NP%%"), QString::number(pageCount));
+    replaceAll(document, QStringLiteral("%%DATE%%"),
+        QStringLiteral("%1.%2.%3").arg(date.day()).arg(date.month()).arg(date.year()));
+}
+
+int PrintJob::textWidth() const
+{
+    const double sheetWidth = m_printer.pageRect(QPrinter::DevicePixel).width();
+    return static_cast<int>(std::lround(sheetWidth - m_pageMargins.left - m_pageMargins.right));
+}
+
+void PrintJob::addResourcesTo(QTextDocument& document) const
+{
+    for (const Resource& resource : m_resources)
+        document.addResource(resource.type, resource.url, resource.data);
+}
+
+void PrintJob::paintPages(QPainter& painter)
+{
+    const QDate date = m_date.isValid() ? m_date : QDate::currentDate();
+    const int pageCount = static_cast<int>(m_pages.size());
+    for (int page = 1; page <= pageCount; ++page) {
+        paintPage(painter, page, date);
+        if (page < pageCount)
+            m_printer.newPage();
+    }
+}
+
+// Header at the top margin, the body the gap and the header's rounded height
+// below it, the footer ending at the bottom margin; none of them clipped.
+void PrintJob::paintPage(QPainter& painter, int page, const QDate& date)
+{
+    const int kind = pageKind(page);
+    const int pageCount = static_cast<int>(m_pages.size());
+    const double x = m_pageMargins.left + m_bodyMargins.left;
+    const double sheetHeight = m_printer.pageRect(QPrinter::DevicePixel).height();
+
+    const auto header = headerDocument(kind);
+    const double headerHeight = std::round(header->size().height());
+    replacePlaceholders(*header, page, pageCount, date);
+    paintDocument(painter, *header, QPointF(x, m_pageMargins.top));
+
+    QTextDocument& body = *m_pages.at(page - 1);
+    replacePlaceholders(body, page, pageCount, date);
+    paintDocument(painter, body, QPointF(x, m_pageMargins.top + m_bodyMargins.top + headerHeight));
+
+    const auto footer = footerDocument(kind);
+    const double footerHeight = footer->size().height();
+    replacePlaceholders(*footer, page, pageCount, date);
+    paintDocument(painter, *footer, QPointF(x, sheetHeight - m_pageMargins.bottom - footerHeight));
+}
+
+void replaceAll(QTextDocument& document, const QString& text, const QString& replacement)
+{
+    QTextCursor found = document.find(text, 0);
+    while (!found.isNull()) {
+        found.insertText(replacement);
+        found = document.find(text, found);
+    }
+}
+
+} // namespace zeb::printing

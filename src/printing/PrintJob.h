@@ -1,0 +1,125 @@
+#ifndef QUARIX_PRINTING_PRINTJOB_H
+#define QUARIX_PRINTING_PRINTJOB_H
+
+#include "printing/ContentBlock.h"
+
+#include <QDate>
+#include <QPrinter>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class QPaintDevice;
+class QPainter;
+class QTextDocument;
+
+namespace zeb::printing {
+
+// One print run: an A4 PDF printer, header and footer, the report's blocks,
+// the image resources of every document, and the page documents.
+//   construct -> addDefaultResources / addResource -> setMarginals ->
+//   fill blocks() -> render.
+// Lengths are device pixels of the printer. Painting writes the file; until
+// then nothing is written, and a job that never renders leaves no file.
+class PrintJob
+{
+public:
+    struct Resource
+    {
+        QVariant data;
+        QUrl url;
+        int type; // a QTextDocument::ResourceType
+    };
+
+    struct Margins
+    {
+        double left = 0;
+        double top = 0;
+        double right = 0;
+        double bottom = 0;
+    };
+
+    // A report has at most this many pages; content beyond them is left out.
+    static constexpr int maxPages = 9;
+
+    PrintJob(const QString& outputPath, const QString& projectName, const QString& styleSheet);
+    PrintJob(const PrintJob&) = delete;
+    PrintJob& operator=(const PrintJob&) = delete;
+    ~PrintJob();
+
+    // A4 PDF 1.4 into outputPath, without printer margins; page margins of
+    // 20, 5, 15 and 5 mm and a gap of 3 mm under the header, at the printer's
+    // resolution.
+    void setupPrinter(const QString& outputPath);
+    // Every page, header and footer document receives all resources, in order.
+    void addResource(int type, const QUrl& url, const QVariant& data);
+    // The logo and the one-pixel images, registered under their addresses
+    // with empty data, so that the documents draw the embedded pictures.
+    void addDefaultResources();
+    void setMarginals();
+    // The date that painting prints; today unless set.
+    void setDate(const QDate& date);
+
+    BlockList& blocks() { return m_blocks; }
+    QPrinter& printer() { return m_printer; }
+    const Margins& pageMargins() const { return m_pageMargins; }
+    const Margins& bodyMargins() const { return m_bodyMargins; }
+    const std::vector<std::shared_ptr<QTextDocument>>& pages() const { return m_pages; }
+    // Blocks the last pagination left out beyond the last page.
+    int droppedBlocks() const { return m_droppedBlocks; }
+
+    // Paginates the blocks and paints every page with header and footer.
+    // Returns the number of pages, or -1 when painting cannot begin (the
+    // file cannot be opened), cannot finish, or fails on the way.
+    int render();
+    // Fills pages() with at most maxPages documents. A block that makes its
+    // page too tall begins the next page, unless it is the first on its page;
+    // a page break ends its page. Blocks beyond the last page are counted in
+    // droppedBlocks() and reported on the debug output.
+    void paginate(const BlockList& blocks);
+    // The height that the body of page (from 1) may take.
+    double availableHeight(int page);
+
+    std::shared_ptr<QTextDocument> createDocument(int textWidth, const QString& styleSheet,
+        QPaintDevice* device) const;
+    std::shared_ptr<QTextDocument> headerDocument(int kind);
+    std::shared_ptr<QTextDocument> footerDocument(int kind);
+    void setDocumentHtml(QTextDocument& document, const QString& html) const;
+    // Fills "%%PROJECT%%", "%%P%%", "%%NP%%" and "%%DATE%%" (as 5.3.2026).
+    void replacePlaceholders(QTextDocument& document, int page, int pageCount, const QDate& date) const;
+
+private:
+    int textWidth() const;
+    void addResourcesTo(QTextDocument& document) const;
+    // Inserts the block at the end of page; false when it had to be taken
+    // back because it made the page taller than available.
+    static bool place(ContentBlock& block, QTextDocument& page, double available, bool first);
+    void paintPages(QPainter& painter);
+    void paintPage(QPainter& painter, int page, const QDate& date);
+
+    QString m_projectName;
+    QPrinter m_printer;
+    Margins m_pageMargins;
+    Margins m_bodyMargins;
+    std::array<QString, 3> m_header;
+    std::array<QString, 3> m_footer;
+    BlockList m_blocks;
+    std::vector<Resource> m_resources;
+    QString m_styleSheet;
+    std::vector<std::shared_ptr<QTextDocument>> m_pages;
+    int m_droppedBlocks = 0;
+    QDate m_date;
+};
+
+// Replaces every occurrence of text, found without regard to case, by
+// replacement as plain text in the format found there; the search goes on
+// behind each replacement.
+void replaceAll(QTextDocument& document, const QString& text, const QString& replacement);
+
+} // namespace zeb::printing
+
+#endif

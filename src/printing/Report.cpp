@@ -1,0 +1,197 @@
+#include "printing/Report.h"
+
+#include "projectfile/ChangedValue.h"
+#include "printing/ExceptionText.h"
+#include "printing/Html.h"
+#include "printing/PrintJob.h"
+#include "printing/StyleSheet.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+
+#include <sstream>
+
+namespace zeb::printing {
+namespace {
+
+using settings::assignChanged;
+
+// 24 x 24 black pixels, grey with alpha: an opaque corner angle over a
+// half-transparent edge.
+const char* const placeholderPng = "iVBORw0KGgoAAAANSUhEUgAAABgAAAAYCAQAAABKfvVzAAAAI0lEQVR42mNg+E8iHNVAhoY/DI8IQDQ"
+                                   "NDxgIglENoxqGrQYANO87DacOtrIAAAAASUVORK5CYII=";
+
+QVariant toVariant(const Report::TextLists& lists)
+{
+    QVariantList outer;
+    for (const auto& list : lists) {
+        QVariantList inner;
+        for (const QString& text : list)
+            inner.append(text);
+        outer.append(QVariant(inner));
+    }
+    return outer;
+}
+
+Report::TextLists fromVariant(const QVariant& value)
+{
+    Report::TextLists lists;
+    for (const QVariant& element : value.toList()) {
+        std::vector<QString> list;
+        for (const QVariant& text : element.toList())
+            list.push_back(text.toString());
+        lists.push_back(list);
+    }
+    return lists;
+}
+
+} // namespace
+
+Report::Report(QObject* parent)
+    : QObject(parent)
+    , m_sideView(placeholderView())
+    , m_topView(placeholderView())
+{
+}
+
+Report::~Report() = default;
+
+QString Report::placeholderView()
+{
+    return imageDataUrl(QString::fromLatin1(placeholderPng), QStringLiteral("png"));
+}
+
+bool Report::isWritable(const QUrl& url)
+{
+    if (!url.isLocalFile() || url.toLocalFile().isEmpty())
+        return false;
+    QFileInfo file(url.toLocalFile());
+    file.setCaching(false);
+    const bool filePasses = !file.exists() || (file.isFile() && file.isWritable());
+    return filePasses && QDir(file.absolutePath()).exists();
+}
+
+QVariant Report::reactionPlots() const { return toVariant(m_reactionPlots); }
+
+QVariant Report::arrangementsView() const { return toVariant(m_arrangementsView); }
+
+QVariant Report::boundaryLayoutsView() const { return toVariant(m_boundaryLayoutsView); }
+
+void Report::setReactionPlots(const QVariant& value) { m_reactionPlots = fromVariant(value); }
+
+void Report::setArrangementsView(const QVariant& value) { m_arrangementsView = fromVariant(value); }
+
+void Report::setBoundaryLayoutsView(const QVariant& value) { m_boundaryLayoutsView = fromVariant(value); }
+
+void Report::setSideViewWidth(int value)
+{
+    if (assignChanged(m_sideViewWidth, value))
+        emit sideViewWidthChanged();
+}
+
+void Report::setTopViewWidth(int value)
+{
+    if (assignChanged(m_topViewWidth, value))
+        emit topViewWidthChanged();
+}
+
+void Report::setArrangementsWidth(int value)
+{
+    if (assignChanged(m_arrangementsWidth, value))
+        emit arrangementsWidthChanged();
+}
+
+void Report::setBoundaryLayoutsWidth(int value)
+{
+    if (assignChanged(m_boundaryLayoutsWidth, value))
+        emit boundaryLayoutsWidthChanged();
+}
+
+void Report::setShowViews(bool value)
+{
+    if (assignChanged(m_showViews, value))
+        emit showViewsChanged();
+}
+
+void Report::setShowReactions(bool value)
+{
+    if (assignChanged(m_showReactions, value))
+        emit showReactionsChanged();
+}
+
+void Report::setShowArrangements(bool value)
+{
+    if (assignChanged(m_showArrangements, value))
+        emit showArrangementsChanged();
+}
+
+void Report::setShowSketches(bool value)
+{
+    if (assignChanged(m_showSketches, value))
+        emit showSketchesChanged();
+}
+
+void Report::setShowBoundaryLayout(bool value)
+{
+    if (assignChanged(m_showBoundaryLayout, value))
+        emit showBoundaryLayoutChanged();
+}
+
+void Report::setDroppedBlocks(int value)
+{
+    if (assignChanged(m_droppedBlocks, value))
+        emit droppedBlocksChanged();
+}
+
+int Report::print(const QUrl& fileUrl)
+{
+    setDroppedBlocks(0);
+    const bool complete = isComplete();
+    if (!isWritable(fileUrl)) {
+        qDebug().noquote() << "Cannot write to " + fileUrl.toString();
+        return -2;
+    }
+    if (!complete) {
+        qDebug() << "Report objects missing";
+        return -3;
+    }
+    PrintJob job(fileUrl.toLocalFile(), m_project ? m_project->name() : QString(), styleSheet());
+    job.addDefaultResources();
+    job.setMarginals();
+    if (!buildInto(job))
+        return -3;
+    const int pages = job.render();
+    setDroppedBlocks(job.droppedBlocks());
+    return pages;
+}
+
+bool Report::buildInto(PrintJob& job)
+{
+    try {
+        build(job);
+        return true;
+    } catch (...) {
+        qDebug().noquote() << "Report build failed: " + currentExceptionText();
+        return false;
+    }
+}
+
+QString Report::debug()
+{
+    std::ostringstream text;
+    text << "Settings for report" << ": show views=" << m_showViews << ", show reactions=" << m_showReactions
+         << ", show arrangements=" << m_showArrangements << ", show boundary layouts=" << m_showBoundaryLayout
+         << ", num connectors=" << (m_connectorModel ? m_connectorModel->rowCount() : 0) << "\n";
+    if (m_project)
+        m_project->writeSection(text);
+    if (m_material)
+        m_material->writeSection(text);
+    if (m_loads)
+        m_loads->writeSection(text);
+    if (m_connectorSettings)
+        m_connectorSettings->writeSection(text);
+    return QString::fromStdString(text.str());
+}
+
+} // namespace zeb::printing

@@ -1,0 +1,156 @@
+#include "printing/PrintJob.h"
+
+#include "printing/HtmlBlock.h"
+#include "printing/PageBreakBlock.h"
+#include "printing/ScreenResolution.h"
+#include "printing/StyleSheet.h"
+
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace zeb::printing;
+
+namespace {
+
+TEST(PrintJob, SetsUpAnA4PrinterWithMarginsAtItsResolution)
+{
+    QTemporaryDir folder;
+    PrintJob job(folder.filePath("r.pdf"), "Haus", styleSheet());
+    ASSERT_EQ(job.printer().resolution(), 1200);
+    EXPECT_EQ(job.printer().outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(job.printer().pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(job.printer().pdfVersion(), QPagedPaintDevice::PdfVersion_1_4);
+    EXPECT_EQ(job.printer().creator(), QStringLiteral("QUARIX - MORVANE - www.morvane.example"));
+    EXPECT_NEAR(job.pageMargins().left, 944.883528, 1e-6);
+    EXPECT_NEAR(job.pageMargins().top, 236.220882, 1e-6);
+    EXPECT_NEAR(job.pageMargins().right, 708.662646, 1e-6);
+    EXPECT_NEAR(job.pageMargins().bottom, 236.220882, 1e-6);
+    EXPECT_NEAR(job.bodyMargins().top, 141.7325292, 1e-6);
+    EXPECT_EQ(job.bodyMargins().left + job.bodyMargins().right + job.bodyMargins().bottom, 0.0);
+    // The printer's own margins are 0: its page is the whole sheet.
+    EXPECT_EQ(job.printer().pageRect(QPrinter::DevicePixel), job.printer().paperRect(QPrinter::DevicePixel));
+}
+
+// --- Pagination --------------------------------------------------------------
+
+// A block is a one-cell table labelled "B<index>" whose image makes it the
+// given fraction of a page body tall; a negative fraction is a page break.
+struct PaginationCase
+{
+    const char* what;
+    std::vector<double> blocks;
+    std::vector<std::string> pages; // the labels on each page
+};
+
+void PrintTo(const PaginationCase& paginationCase, std::ostream* out)
+{
+    *out << paginationCase.what;
+}
+
+const PaginationCase paginationCases[] = {
+    {"blocks that fit share one page", {0.3, 0.3, 0.3}, {"B0 B1 B2"}},
+    {"a block that does not fit begins the next page", {0.4, 0.4, 0.4}, {"B0 B1", "B2"}},
+    {"a page break ends its page", {0.2, -1, 0.2}, {"B0", "B2"}},
+    {"an oversized block stands alone", {0.2, 1.5, 0.2}, {"B0", "B1", "B2"}},
+    {"a page break may be the first block", {-1, 0.2}, {"", "B1"}},
+    {"a page break behind an oversized block ends its page in place", {1.5, -1, 0.2}, {"B0", "B2"}},
+    {"no blocks, no pages", {}, {}},
+};
+
+class Pagination : public testing::TestWithParam<PaginationCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        m_job.addDefaultResources();
+        m_job.setMarginals();
+    }
+
+    std::shared_ptr<ContentBlock> block(std::size_t index, double fraction)
+    {
+        if (fraction < 0)
+            return std::make_shared<PageBreakBlock>();
+        const double devicePixels = fraction * m_job.availableHeight(1);
+        const long screenPixels = std::lround(devicePixels * defaultDpi() / m_job.printer().resolution());
+        return std::make_shared<HtmlBlock>("<table><tr><td>B" + std::to_string(index)
+            + "<img src='qrc:///images/transparent.png' width='1' height='" + std::to_string(screenPixels)
+            + "'></td></tr></table>");
+    }
+
+    QTemporaryDir m_folder;
+    PrintJob m_job{m_folder.filePath("r.pdf"), "Haus", styleSheet()};
+};
+
+TEST_P(Pagination, PlacesWholeBlocksOnPages)
+{
+    BlockList blocks;
+    for (std::size_t i = 0; i < GetParam().blocks.size(); ++i)
+        blocks.push_back(block(i, GetParam().blocks[i]));
+
+    m_job.paginate(blocks);
+
+    std::vector<std::string> pages;
+    for (const auto& page : m_job.pages())
+        pages.push_back(page->toPlainText().simplified().remove(QChar::ObjectReplacementCharacter).trimmed().toStdString());
+    EXPECT_EQ(pages, GetParam().pages);
+    EXPECT_EQ(m_job.droppedBlocks(), 0);
+    for (std::size_t i = 0; i < m_job.pages().size(); ++i) {
+        if (pages[i].find(' ') != std::string::npos) {
+            EXPECT_LE(m_job.pages()[i]->size().height(), m_job.availableHeight(static_cast<int>(i) + 1));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintJob, Pagination, testing::ValuesIn(paginationCases));
+
+TEST(PrintJob, BodyIsNarrowerThanTheSheetByTheSideMargins)
+{
+    QTemporaryDir folder;
+    PrintJob job(folder.filePath("r.pdf"), "", styleSheet());
+    const auto document = job.createDocument(1000, styleSheet(), &job.printer());
+    EXPECT_EQ(document->textWidth(), 1000);
+    EXPECT_EQ(document->defaultFont().family(), QStringLiteral("Rubik"));
+    EXPECT_EQ(document->defaultFont().pointSize(), 10);
+    job.setMarginals();
+    // The PDF's A4 sheet is 595 points wide: 9917 device pixels at 1200 dpi.
+    EXPECT_EQ(job.printer().pageRect(QPrinter::DevicePixel).width(), 9917);
+    EXPECT_EQ(job.headerDocument(0)->textWidth(), std::lround(9917 - 944.883528 - 708.662646));
+}
+
+// --- Placeholders --------------------------------------------------------------
+
+TEST(PrintJob, ReplacesEveryPlaceholderInItsFormat)
+{
+    QTemporaryDir folder;
+    PrintJob job(folder.filePath("r.pdf"), "Haus A", styleSheet());
+    QTextDocument document;
+    document.setHtml("<p>%%P%%/%%NP%% %%p%% <b>%%PROJECT%%</b> %%DATE%% %%P%%</p>");
+
+    job.replacePlaceholders(document, 2, 12, QDate(2026, 3, 5));
+
+    EXPECT_EQ(document.toPlainText(), QStringLiteral("2/12 2 Haus A 5.3.2026 2"));
+    QTextCursor bold = document.find(QStringLiteral("Haus A"));
+    ASSERT_FALSE(bold.isNull());
+    EXPECT_EQ(bold.charFormat().fontWeight(), QFont::Bold);
+}
+
+TEST(ReplaceAll, SearchesOnBehindEachReplacement)
+{
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("a b A"));
+    replaceAll(document, QStringLiteral("a"), QStringLiteral("aa"));
+    EXPECT_EQ(document.toPlainText(), QStringLiteral("aa b aa"));
+    replaceAll(document, QString(), QStringLiteral("x"));
+    EXPECT_EQ(document.toPlainText(), QStringLiteral("aa b aa"));
+}
+
+} // namespace

@@ -1,0 +1,363 @@
+#include "printing/Report.h"
+
+#include "FixtureReport.h"
+#include "MessageCapture.h"
+#include "printing/Elements.h"
+#include "printing/Html.h"
+#include "printing/HtmlBlock.h"
+#include "printing/PageBreakBlock.h"
+#include "printing/PrintJob.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QMetaProperty>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+using quarix::test::FixtureReport;
+using quarix::test::MessageCapture;
+using namespace zeb::printing;
+
+namespace {
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QUrl fileUrl(const QString& path)
+{
+    return QUrl::fromLocalFile(path);
+}
+
+std::shared_ptr<HtmlBlock> textBlock(const QString& text)
+{
+    auto block = std::make_shared<HtmlBlock>();
+    *block << "<p>" + text + "</p>";
+    return block;
+}
+
+// --- Properties ----------------------------------------------------------------
+
+TEST(ReportProperties, NewReportHoldsTheDefaults)
+{
+    FixtureReport report;
+    EXPECT_EQ(report.sideView().toString(), Report::placeholderView());
+    EXPECT_EQ(report.topView().toString(), Report::placeholderView());
+    for (const char* list : {"reactionPlots", "arrangementsView", "boundaryLayoutsView"})
+        EXPECT_TRUE(report.property(list).toList().isEmpty()) << list;
+    EXPECT_EQ(report.sideViewWidth(), 0);
+    EXPECT_EQ(report.topViewWidth(), 0);
+    EXPECT_EQ(report.arrangementsWidth(), 800);
+    EXPECT_EQ(report.boundaryLayoutsWidth(), 400);
+    for (const char* flag : {"showViews", "showReactions", "showArrangements", "showSketches", "showBoundaryLayout"})
+        EXPECT_TRUE(report.property(flag).toBool()) << flag;
+    EXPECT_EQ(report.droppedBlocks(), 0);
+    EXPECT_EQ(report.project(), nullptr);
+    EXPECT_EQ(report.connectorModel(), nullptr);
+}
+
+TEST(ReportProperties, WidthsAndFlagsSignalOnlyARealChange)
+{
+    FixtureReport report;
+    for (const char* name : {"sideViewWidth", "topViewWidth", "arrangementsWidth", "boundaryLayoutsWidth",
+             "showViews", "showReactions", "showArrangements", "showSketches", "showBoundaryLayout"}) {
+        const QMetaProperty property = report.metaObject()->property(report.metaObject()->indexOfProperty(name));
+        ASSERT_TRUE(property.hasNotifySignal()) << name;
+        QSignalSpy spy(&report, QByteArray("2") + property.notifySignal().methodSignature());
+        const QVariant current = property.read(&report);
+        const QVariant other = current.type() == QVariant::Bool ? QVariant(!current.toBool())
+                                                                : QVariant(current.toInt() + 7);
+        property.write(&report, current);
+        EXPECT_EQ(spy.count(), 0) << name;
+        property.write(&report, other);
+        EXPECT_EQ(spy.count(), 1) << name;
+        EXPECT_EQ(property.read(&report), other) << name;
+        property.write(&report, other);
+        EXPECT_EQ(spy.count(), 1) << name;
+    }
+}
+
+TEST(ReportProperties, ViewsKeepTheTextOfWhatIsWritten)
+{
+    FixtureReport report;
+    report.setProperty("sideView", QStringLiteral("data:image/png;base64,AA"));
+    report.setProperty("topView", QUrl(QStringLiteral("qrc:///images/red.png")));
+    EXPECT_EQ(report.sideView(), QVariant(QStringLiteral("data:image/png;base64,AA")));
+    EXPECT_EQ(report.topView(), QVariant(QStringLiteral("qrc:///images/red.png")));
+}
+
+TEST(ReportProperties, ListsRoundTripAndReplaceTheirContent)
+{
+    FixtureReport report;
+    const QVariantList plots = {QVariantList{"Rand 1", "v1", "m1"}, QVariantList{"Rand 2", "v2", "m2"}};
+    report.setProperty("reactionPlots", plots);
+    EXPECT_EQ(report.property("reactionPlots").toList(), plots);
+    EXPECT_EQ(report.reactionPlotsList(), (Report::TextLists{{"Rand 1", "v1", "m1"}, {"Rand 2", "v2", "m2"}}));
+
+    report.setProperty("arrangementsView", QVariantList{QVariantList{"a", "b"}, QStringLiteral("no list"), 5});
+    EXPECT_EQ(report.arrangementsViewList(), (Report::TextLists{{"a", "b"}, {}, {}}));
+
+    report.setProperty("reactionPlots", QVariantList{QVariantList{"x"}});
+    EXPECT_EQ(report.reactionPlotsList(), (Report::TextLists{{"x"}}));
+    report.setProperty("reactionPlots", QVariantList{});
+    EXPECT_TRUE(report.reactionPlotsList().empty());
+
+    report.setProperty("boundaryLayoutsView", QVariantList{QVariantList{"l"}});
+    EXPECT_EQ(report.property("boundaryLayoutsView").toList(), (QVariantList{QVariantList{"l"}}));
+}
+
+TEST(ReportProperties, PlaceholderIsA24PixelCornerAngle)
+{
+    const QString url = Report::placeholderView();
+    const QString prefix = QStringLiteral("data:image/png;base64,");
+    ASSERT_TRUE(url.startsWith(prefix));
+    const QImage image = QImage::fromData(QByteArray::fromBase64(url.mid(prefix.size()).toLatin1()), "PNG");
+    ASSERT_EQ(image.size(), QSize(24, 24));
+    const auto expectedAlpha = [](int row, int column) {
+        if (row <= 6 || column <= 6)
+            return 255;
+        if (row == 7)
+            return column == 7 ? 252 : 226;
+        return column == 7 ? 224 : 0;
+    };
+    for (int row = 0; row < 24; ++row) {
+        for (int column = 0; column < 24; ++column) {
+            const QColor pixel = image.pixelColor(column, row);
+            ASSERT_EQ(pixel.alpha(), expectedAlpha(row, column)) << row << ", " << column;
+            if (pixel.alpha() > 0) {
+                ASSERT_EQ(pixel.rgb() & 0xffffff, 0u) << row << ", " << column;
+            }
+        }
+    }
+}
+
+TEST(ReportDebug, ListsFlagsConnectorCountAndTheSetSections)
+{
+    FixtureReport report;
+    EXPECT_EQ(report.debug(), QStringLiteral("Settings for report: show views=1, show reactions=1, "
+                                             "show arrangements=1, show boundary layouts=1, num connectors=0\n"));
+
+    zeb::interface::ConnectorListModel model;
+    for (int i = 0; i < 3; ++i)
+        model.append(zeb::interface::Connector());
+    zeb::interface::Project project;
+    project.setName(QStringLiteral("Haus"));
+    report.setConnectorModel(&model);
+    report.setProject(&project);
+    report.setShowReactions(false);
+    report.setShowSketches(false);
+
+    const QString text = report.debug();
+    const QString firstLine = QStringLiteral("Settings for report: show views=1, show reactions=0, "
+                                             "show arrangements=1, show boundary layouts=1, num connectors=3\n");
+    ASSERT_TRUE(text.startsWith(firstLine)) << text.toStdString();
+    std::ostringstream section;
+    project.writeSection(section);
+    EXPECT_EQ(text.mid(firstLine.size()), QString::fromStdString(section.str()));
+}
+
+// --- Print run ---------------------------------------------------------------------
+
+struct PrintCase
+{
+    const char* what;
+    QString target; // "%1" stands for a fresh temporary folder
+    bool complete;
+    int expected;
+};
+
+void PrintTo(const PrintCase& printCase, std::ostream* out)
+{
+    *out << printCase.what;
+}
+
+const PrintCase printCases[] = {
+    {"missing folder", "%1/missing/report.pdf", true, -2},
+    {"missing folder beats missing data", "%1/missing/report.pdf", false, -2},
+    {"folder as target", "%1", true, -2},
+    {"web address", "https://www.morvane.example/report.pdf", true, -2},
+    {"empty address", "", true, -2},
+    {"missing data", "%1/report.pdf", false, -3},
+    {"file that cannot be opened", "/proc/report.pdf", true, -1},
+    {"empty build", "%1/report.pdf", true, 0},
+};
+
+class PrintRun : public testing::TestWithParam<PrintCase>
+{
+};
+
+TEST_P(PrintRun, ReturnsItsCode)
+{
+    QTemporaryDir folder;
+    const QString target = GetParam().target.contains("%1") ? GetParam().target.arg(folder.path())
+                                                             : GetParam().target;
+    FixtureReport report;
+    report.complete = GetParam().complete;
+    const QUrl url = target.startsWith("https:") || target.isEmpty() ? QUrl(target) : fileUrl(target);
+
+    EXPECT_EQ(report.print(url), GetParam().expected);
+    if (GetParam().expected < -1) {
+        EXPECT_FALSE(QFile::exists(folder.filePath("report.pdf")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Report, PrintRun, testing::ValuesIn(printCases));
+
+TEST(PrintRun, FailingBuildTouchesNoFile)
+{
+    QTemporaryDir folder;
+    FixtureReport report;
+    report.blocks = {textBlock("x")};
+    report.onBuild = [](PrintJob&) { throw std::runtime_error("no connectors"); };
+    MessageCapture capture;
+
+    EXPECT_EQ(report.print(fileUrl(folder.filePath("report.pdf"))), -3);
+
+    EXPECT_FALSE(QFile::exists(folder.filePath("report.pdf")));
+    EXPECT_TRUE(capture.messages().contains(QStringLiteral("Report build failed: no connectors")))
+        << capture.messages().join('\n').toStdString();
+    report.onBuild = nullptr;
+    EXPECT_EQ(report.print(fileUrl(folder.filePath("report.pdf"))), 1);
+}
+
+TEST(PrintRun, ContentBeyondNinePagesIsLeftOutAndCounted)
+{
+    QTemporaryDir folder;
+    FixtureReport report;
+    const auto pageBreak = std::make_shared<PageBreakBlock>();
+    for (int page = 1; page <= 12; ++page)
+        report.blocks.insert(report.blocks.end(), {textBlock(QString("Seite %1").arg(page)), pageBreak});
+    QSignalSpy dropped(&report, &Report::droppedBlocksChanged);
+    MessageCapture capture;
+
+    EXPECT_EQ(report.print(fileUrl(folder.filePath("report.pdf"))), 9);
+
+    EXPECT_EQ(report.droppedBlocks(), 6);
+    EXPECT_EQ(dropped.count(), 1);
+    EXPECT_TRUE(capture.messages().contains(QStringLiteral("Report longer than 9 pages: 6 blocks left out")))
+        << capture.messages().join('\n').toStdString();
+    const QString info = run("pdfinfo", {folder.filePath("report.pdf")});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+9\n"))) << info.toStdString();
+
+    report.blocks.resize(2);
+    EXPECT_EQ(report.print(fileUrl(folder.filePath("report.pdf"))), 1);
+    EXPECT_EQ(report.droppedBlocks(), 0);
+    EXPECT_EQ(dropped.count(), 2);
+}
+
+// --- A whole report --------------------------------------------------------------
+
+QString pngDataUrl()
+{
+    QImage image(200, 100, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.fillRect(20, 20, 160, 60, QColor("#2060c0"));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return imageDataUrl(QString::fromLatin1(bytes.toBase64()), QStringLiteral("png"));
+}
+
+class ThreePageReport : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        m_project.setName(QStringLiteral("Haus am See"));
+        m_project.setTypeName(QStringLiteral("Balkon"));
+        m_report.setProject(&m_project);
+        Elements elements;
+        elements.addProject(m_report.blocks, &m_project);
+        elements.addViews(m_report.blocks, "Ansicht", 400, pngDataUrl().toStdString(), "", "", -1, "", "");
+        const auto pageBreak = std::make_shared<PageBreakBlock>();
+        m_report.blocks.insert(m_report.blocks.end(),
+            {pageBreak, textBlock("Zweite Seite von %%PROJECT%%"), pageBreak, textBlock("Dritte Seite")});
+        m_report.onBuild = [](PrintJob& job) { job.setDate(QDate(2026, 3, 5)); };
+        ASSERT_EQ(m_report.print(fileUrl(path())), 3);
+    }
+
+    QString path() const { return m_folder.filePath("report.pdf"); }
+
+    QTemporaryDir m_folder;
+    zeb::interface::Project m_project;
+    FixtureReport m_report;
+};
+
+TEST_F(ThreePageReport, IsAnA4PdfOfItsMaker)
+{
+    const QString info = run("pdfinfo", {path()});
+    EXPECT_TRUE(info.contains(QRegularExpression("PDF version:\\s+1\\.4\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Creator:\\s+QUARIX - MORVANE - www\\.morvane\\.example\n")))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 842(\\.\\d+)? pts \\(A4\\)")))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+3\n"))) << info.toStdString();
+}
+
+TEST_F(ThreePageReport, PagesCarryHeaderFooterAndContent)
+{
+    const QStringList pages = run("pdftotext", {"-enc", "UTF-8", path(), "-"}).split('\f');
+    ASSERT_GE(pages.size(), 3);
+    for (int page = 1; page <= 3; ++page) {
+        const QString text = pages[page - 1];
+        for (const QString& line : {QStringLiteral("Beispiel Bauteile AG"), QStringLiteral("Musterstrasse 12"),
+                 QStringLiteral("8000 Zürich, Schweiz"),
+                 QStringLiteral("T: +41 00 000 00 00, www.beispiel-bauteile.example"),
+                 QStringLiteral("Version: 3.0.0"), QStringLiteral("5.3.2026"),
+                 QStringLiteral("Seite: %1/3").arg(page)})
+            EXPECT_TRUE(text.contains(line)) << page << ": " << line.toStdString() << "\n" << text.toStdString();
+        // The tiny hidden line may wrap in its cell.
+        EXPECT_TRUE(text.simplified().contains(QRegularExpression("QUARIX 3\\.0\\.0, .*, \\d\\d:\\d\\d:\\d\\d")))
+            << text.toStdString();
+    }
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Projekt:")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Haus am See")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Geometrie und Belastung")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Zweite Seite von Haus am See")));
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("Dritte Seite")));
+}
+
+TEST_F(ThreePageReport, EmbedsTheReportFont)
+{
+    const QString fonts = run("pdffonts", {path()});
+    EXPECT_TRUE(fonts.contains(QRegularExpression("Rubik\\S*\\s.*\\byes\\b"))) << fonts.toStdString();
+}
+
+TEST_F(ThreePageReport, FirstPageShowsTheViewAndTheRules)
+{
+    const QString prefix = QCoreApplication::applicationDirPath() + "/report-page";
+    run("pdftoppm", {"-r", "100", "-png", "-f", "1", "-l", "1", "-singlefile", path(), prefix});
+    const QImage page(prefix + ".png");
+    ASSERT_FALSE(page.isNull());
+    int blue = 0;
+    int brand = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor pixel = page.pixelColor(x, y);
+            blue += (pixel.blue() > 150 && pixel.red() < 80) ? 1 : 0;
+            brand += (pixel.red() > 180 && pixel.green() < 90 && pixel.blue() < 90) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(blue, 500) << "the view's picture";
+    EXPECT_GT(brand, 20) << "the heading and its rule in the brand colour";
+}
+
+} // namespace
