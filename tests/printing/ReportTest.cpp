@@ -234,6 +234,30 @@ TEST(PrintRun, FailingBuildTouchesNoFile)
     EXPECT_EQ(report.print(fileUrl(folder.filePath("report.pdf"))), 1);
 }
 
+// A block whose insertion fails, as a section could on bad data.
+class ThrowingBlock : public ContentBlock
+{
+public:
+    ThrowingBlock()
+        : ContentBlock(Content)
+    {
+    }
+    void insert(QTextCursor&) override { throw std::length_error("table too wide"); }
+};
+
+TEST(PrintRun, FailingLayoutGivesMinusOne)
+{
+    QTemporaryDir folder;
+    FixtureReport report;
+    report.blocks = {textBlock("x"), std::make_shared<ThrowingBlock>()};
+    MessageCapture capture;
+
+    EXPECT_EQ(report.print(fileUrl(folder.filePath("report.pdf"))), -1);
+
+    EXPECT_TRUE(capture.messages().contains(QStringLiteral("Report painting failed: table too wide")))
+        << capture.messages().join('\n').toStdString();
+}
+
 TEST(PrintRun, ContentBeyondNinePagesIsLeftOutAndCounted)
 {
     QTemporaryDir folder;
