@@ -416,7 +416,7 @@ void KonsoleData::writeSection(std::ostream& text)
 
 bool KonsoleData::readSection(std::istream& text, QVersionNumber, bool withResults)
 {
-    if (!model())
+    if (!model() || !connectorSettings())
         return false;
     CommonKeys common = commonKeys();
     int width = m_width;

@@ -79,10 +79,11 @@ public:
 
     // Section "Konsole".
     void writeSection(std::ostream& text) override;
-    // Without a model nothing is read. A missing key, a malformed value or a
-    // list shorter than its entries fails with "Konsole data failed to read: "
-    // on the standard error stream and leaves object, model and records as
-    // they were. Without results the case is not computed.
+    // Without a model or connector settings nothing is read. A missing key,
+    // a malformed value or a list shorter than its entries fails with
+    // "Konsole data failed to read: " on the standard error stream and leaves
+    // object, model and records as they were. Without results the case is
+    // not computed.
     bool readSection(std::istream& text, QVersionNumber fileVersion, bool withResults) override;
 
     // 1 when the analysis ran, whether or not a configuration was accepted;

@@ -240,7 +240,7 @@ void KragData::writeSection(std::ostream& text)
 
 bool KragData::readSection(std::istream& text, QVersionNumber, bool withResults)
 {
-    if (!model())
+    if (!model() || !connectorSettings())
         return false;
     CommonKeys common = commonKeys();
     int plateThickness = m_plateThickness;

@@ -76,11 +76,12 @@ public:
 
     // Section "Schnittkrafteingabe".
     void writeSection(std::ostream& text) override;
-    // Without a model nothing is read. A section that cannot be read
-    // completely (a missing key, a malformed value, a list shorter than its
-    // entries) leaves object, model and records as they were and writes
-    // "Krag data failure to read: " (or the parsing exception) to the
-    // standard error stream. Without results the case is not computed.
+    // Without a model or connector settings nothing is read. A section that
+    // cannot be read completely (a missing key, a malformed value, a list
+    // shorter than its entries) leaves object, model and records as they
+    // were and writes "Krag data failure to read: " (or the parsing
+    // exception) to the standard error stream. Without results the case is
+    // not computed.
     bool readSection(std::istream& text, QVersionNumber fileVersion, bool withResults) override;
 
     // The number of connectors listed; 0 without member objects, without

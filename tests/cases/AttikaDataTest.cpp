@@ -301,6 +301,25 @@ TEST(AttikaData, SectionRoundTrip)
     EXPECT_EQ(sectionOf(loaded.data), text);
 }
 
+// The reader rebuilds the connector from the connector settings into the model.
+TEST(AttikaData, WithoutModelOrSettingsNothingIsRead)
+{
+    AttikaPage saved;
+    computePage(saved);
+    const std::string text = sectionOf(saved.data);
+    ConnectorListModel model;
+    AttikaData withoutModel;
+    withoutModel.setConnectorSettings(&saved.settings);
+    AttikaData withoutSettings;
+    withoutSettings.setModel(&model);
+    for (AttikaData* data : {&withoutModel, &withoutSettings}) {
+        std::istringstream in(text);
+        EXPECT_FALSE(data->readSection(in, QVersionNumber(1, 3, 0), true));
+        EXPECT_TRUE(data->connectorType().isEmpty());
+    }
+    EXPECT_EQ(model.count(), 0);
+}
+
 TEST(AttikaData, ReadWithoutResults)
 {
     AttikaPage saved;

@@ -312,6 +312,25 @@ TEST(KonsoleData, SectionRoundTrip)
     EXPECT_EQ(sectionOf(loaded.data), text);
 }
 
+// The reader rebuilds connectors from the connector settings into the model.
+TEST(KonsoleData, WithoutModelOrSettingsNothingIsRead)
+{
+    KonsolePage saved;
+    computeAll(saved);
+    const std::string text = sectionOf(saved.data);
+    zeb::interface::ConnectorListModel model;
+    KonsoleData withoutModel;
+    withoutModel.setConnectorSettings(&saved.settings);
+    KonsoleData withoutSettings;
+    withoutSettings.setModel(&model);
+    for (KonsoleData* data : {&withoutModel, &withoutSettings}) {
+        std::istringstream in(text);
+        EXPECT_FALSE(data->readSection(in, QVersionNumber(1, 3), true));
+        EXPECT_EQ(data->height(), 1200);
+    }
+    EXPECT_EQ(model.count(), 0);
+}
+
 TEST(KonsoleData, ReadWithoutResults)
 {
     KonsolePage saved;

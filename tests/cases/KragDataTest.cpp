@@ -425,12 +425,23 @@ TEST(KragData, UnreadableSectionsLeaveThePage)
     }
 }
 
-TEST(KragData, WithoutModelNothingIsRead)
+// The reader rebuilds connectors from the connector settings into the model.
+TEST(KragData, WithoutModelOrSettingsNothingIsRead)
 {
-    KragData data;
-    std::istringstream in("width 2000\n");
-    EXPECT_FALSE(data.readSection(in, QVersionNumber(1, 3), true));
-    EXPECT_EQ(data.width(), 1000);
+    KragPage saved;
+    computePage(saved);
+    const std::string text = sectionOf(saved.data);
+    zeb::interface::ConnectorListModel model;
+    KragData withoutModel;
+    withoutModel.setConnectorSettings(&saved.settings);
+    KragData withoutSettings;
+    withoutSettings.setModel(&model);
+    for (KragData* data : {&withoutModel, &withoutSettings}) {
+        std::istringstream in(text);
+        EXPECT_FALSE(data->readSection(in, QVersionNumber(1, 3), true));
+        EXPECT_EQ(data->length(), 1000);
+    }
+    EXPECT_EQ(model.count(), 0);
 }
 
 // Loads that are no numbers fail the computation; no record holds them.
