@@ -1,5 +1,8 @@
+#include "ConsoleLog.h"
+#include "app/Identity.h"
 #include "app/QmlRegistration.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 #include <QStandardPaths>
 #include <QtQuickTest>
@@ -10,13 +13,29 @@ class Setup : public QObject
 {
     Q_OBJECT
 
+private:
+    static void registerConsoleLog()
+    {
+        qmlRegisterSingletonType<quarix::test::ConsoleLog>("QuarixTest", 1, 0, "ConsoleLog",
+            [](QQmlEngine*, QJSEngine*) -> QObject* {
+                auto* log = quarix::test::ConsoleLog::instance();
+                log->attach();
+                QQmlEngine::setObjectOwnership(log, QQmlEngine::CppOwnership);
+                return log;
+            });
+    }
+
 public slots:
     void applicationAvailable()
     {
         QStandardPaths::setTestModeEnabled(true);
+        // Qt's own dialogs keep their state under the organisation, as in the program.
+        QCoreApplication::setOrganizationName(zeb::app::organizationName());
+        QCoreApplication::setOrganizationDomain(zeb::app::appDomain());
         QString log;
         zeb::app::registerQmlTypes(log);
         zeb::app::registerQmlSingletons(log);
+        registerConsoleLog();
     }
 };
 

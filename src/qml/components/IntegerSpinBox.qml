@@ -1,0 +1,116 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import "../settings"
+import "../js/numeric.js" as Numeric
+
+// Whole-number input: the plain number without group separators, a typed
+// number rounded to valueStep. A frame shows the focus, or that a drawing
+// points at this value (otherFocus).
+SpinBox {
+    id: root
+
+    property bool otherFocus: false
+    property int valueStep: 1
+
+    // Writes the value's text over what was typed. The spin box clamps and
+    // rounds what it reads, so the value may stay as it was (a second entry
+    // beyond the same limit, or 12 rounded back to 10): the text must show
+    // that value again and not the typed one.
+    function refreshText() {
+        contentItem.text = Qt.binding(function() { return root.textFromValue(root.value, root.locale) })
+    }
+
+    editable: true
+    focusPolicy: Qt.StrongFocus
+    wheelEnabled: DesignSettings.page.spinBox.wheel
+    padding: 0
+    leftPadding: down.indicator.width
+    rightPadding: 29
+
+    textFromValue: function(value, locale) {
+        return Number(value).toString()
+    }
+    // The text is read as a plain number. One that is none (a comma typed
+    // as the decimal separator) keeps the value rather than becoming 0.
+    valueFromText: function(text, locale) {
+        refreshText()
+        var result = Numeric.roundToStep(text, valueStep)
+        return isNaN(result) ? value : result
+    }
+    validator: DoubleValidator {
+        bottom: Math.min(root.from, root.to)
+        top: Math.max(root.from, root.to)
+        notation: DoubleValidator.StandardNotation
+    }
+
+    contentItem: TextInput {
+        text: root.textFromValue(root.value, root.locale)
+        font: root.font
+        color: DesignSettings.page.colors.text
+        selectionColor: DesignSettings.page.colors.select
+        selectedTextColor: "white"
+        horizontalAlignment: Qt.AlignRight
+        verticalAlignment: Qt.AlignVCenter
+        opacity: root.enabled ? 1.0 : 0.3
+        readOnly: !root.editable
+        validator: root.validator
+        inputMethodHints: Qt.ImhFormattedNumbersOnly
+        selectByMouse: true
+
+        onActiveFocusChanged: {
+            if (activeFocus)
+                selectAll()
+        }
+    }
+
+    up.indicator: StepIndicator {
+        x: root.width - width
+        height: root.height
+        pressed: root.up.pressed
+        active: root.enabled
+        plus: true
+    }
+    down.indicator: StepIndicator {
+        height: root.height
+        pressed: root.down.pressed
+        active: root.enabled
+        plus: false
+    }
+
+    background: Rectangle {
+        color: DesignSettings.page.spinBox.bg
+
+        Rectangle {
+            x: root.down.indicator.width
+            width: root.width - root.down.indicator.width - root.up.indicator.width
+            height: root.height
+            color: "transparent"
+            visible: root.activeFocus || root.otherFocus
+            border.width: root.activeFocus ? 2 : 1
+            border.color: root.activeFocus ? DesignSettings.page.colors.focus : DesignSettings.page.colors.otherFocus
+        }
+    }
+
+    component StepIndicator: Rectangle {
+        property bool pressed
+        property bool active
+        property bool plus
+
+        width: 25
+        color: pressed ? DesignSettings.page.colors.pressed : "transparent"
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: parent.width / 3
+            height: 2
+            color: parent.active ? DesignSettings.page.colors.text : DesignSettings.page.colors.pressed
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            visible: parent.plus
+            width: 2
+            height: parent.width / 3
+            color: parent.active ? DesignSettings.page.colors.text : DesignSettings.page.colors.pressed
+        }
+    }
+}

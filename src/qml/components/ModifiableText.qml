@@ -1,0 +1,112 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import "../settings"
+import "../js/numeric.js" as Numeric
+
+// A dimension written on a drawing that the user can change in place: a
+// click opens an input field over it. changed reports the typed number,
+// rounded to valueStep (0: as typed), only for input within
+// minimum..maximum with at most decimals places.
+Rectangle {
+    id: root
+
+    property real value: 0
+    property real valueStep: 0
+    property bool otherFocus: false
+    property string prefix: ""
+    property int prefixWidth: DesignSettings.page.modifText.prefixWidth
+    property real minimum: -Infinity
+    property real maximum: Infinity
+    property int decimals: 0
+    readonly property alias poppedUp: popup.opened
+
+    signal changed(real val)
+
+    width: row.width
+    height: DrawingSettings.measureLine.inputHeight
+    z: 1
+    color: "transparent"
+
+    DisplayNumberAsText {
+        id: format
+
+        decimals: root.decimals
+    }
+
+    ValueLabel {
+        id: row
+
+        prefix: root.prefix
+        prefixWidth: root.prefixWidth
+        text: format.apply(root.value)
+        highlighted: mouseArea.containsMouse || root.otherFocus
+    }
+
+    MouseArea {
+        id: mouseArea
+
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: popup.open()
+    }
+
+    Popup {
+        id: popup
+
+        width: 65
+        height: 25
+        padding: 0
+        modal: true
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        onOpened: {
+            field.text = row.text
+            field.forceActiveFocus()
+            field.selectAll()
+        }
+
+        Row {
+            anchors.fill: parent
+
+            Text {
+                width: root.prefixWidth
+                height: parent.height
+                text: root.prefix
+                textFormat: Text.RichText
+                font.pixelSize: 11
+                verticalAlignment: Text.AlignVCenter
+            }
+
+            TextField {
+                id: field
+
+                width: parent.width - root.prefixWidth
+                height: parent.height
+                padding: 2
+                font.pixelSize: 11
+                horizontalAlignment: Text.AlignRight
+                selectByMouse: true
+                color: acceptableInput ? DesignSettings.page.colors.text : DesignSettings.page.colors.invalid
+                validator: DoubleValidator {
+                    bottom: root.minimum
+                    top: root.maximum
+                    decimals: root.decimals
+                    notation: DoubleValidator.StandardNotation
+                }
+
+                onAccepted: {
+                    var number
+                    try {
+                        number = Number.fromLocaleString(Qt.locale(), text)
+                    } catch (error) {
+                        console.log("ModifiableText", "conversion error", error, text)
+                        return
+                    }
+                    root.changed(Numeric.roundToStep(number, root.valueStep))
+                    popup.close()
+                }
+            }
+        }
+    }
+}

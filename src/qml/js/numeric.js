@@ -1,0 +1,24 @@
+.pragma library
+
+// The nearest multiple of step; a step of 0 keeps the value. The value may be
+// a numeric text (a spin box passes what was typed): the division reads it.
+// Halves round towards plus infinity (12.5 with step 5 gives 15).
+function roundToStep(value, step) {
+    if (step === 0)
+        return value
+    return Math.round(value / step) * step
+}
+
+// value rounded to 1 / factor (factor 100 keeps two decimals).
+function roundToDigit(value, factor) {
+    return Math.round(value * factor) / factor
+}
+
+// Decimal places of the number's shortest text form, the exponent taken into
+// account: 1.25 gives 2, 1e-7 gives 7, 1.5e3 gives 0.
+function decimalPlaces(num) {
+    var match = String(num).match(/(?:\.(\d+))?(?:[eE]([+-]?\d+))?$/)
+    var fraction = match[1] ? match[1].length : 0
+    var exponent = match[2] ? Number(match[2]) : 0
+    return Math.max(0, fraction - exponent)
+}

@@ -1,0 +1,88 @@
+import QtQuick 2.12
+import QtTest 1.2
+import "qrc:/settings"
+import "qrc:/components"
+import "Find.js" as Find
+
+Item {
+    id: root
+
+    width: 600
+    height: 200
+
+    TestCase {
+        name: "Buttons"
+        when: windowShown
+
+        Component {
+            id: numbersComponent
+            ClickableNumbers {
+                prefix: "Randstützen"
+            }
+        }
+
+        Component {
+            id: numbers2Component
+            ClickableNumbers2 {
+                prefix: "Korbeinteilung"
+            }
+        }
+
+        Component {
+            id: checkComponent
+            CustomCheckBox {
+                prefix: "Brandschutz"
+            }
+        }
+
+        Component {
+            id: spyComponent
+            SignalSpy {}
+        }
+
+        function buttonLabelled(parent, text) {
+            return Find.item(parent, function(child) { return child.number !== undefined && child.text === text })
+        }
+
+        function test_numbersShowTheirFlaggedButtonsAndGiveOneToFour() {
+            var numbers = createTemporaryObject(numbersComponent, root, {
+                visibility: [false, true, true, false], labels: ["1", "2", "3", "4", ""] })
+            var spy = createTemporaryObject(spyComponent, root, { target: numbers, signalName: "clicked" })
+            verify(!buttonLabelled(numbers, "1").visible)
+            verify(!buttonLabelled(numbers, "4").visible)
+            var three = buttonLabelled(numbers, "3")
+            verify(three.visible)
+            mouseClick(three)
+            compare(spy.count, 1)
+            compare(spy.signalArguments[0][0], 3)
+            mouseClick(buttonLabelled(numbers, "2"))
+            compare(spy.signalArguments[1][0], 2)
+            verify(buttonLabelled(numbers, "2").width >= buttonLabelled(numbers, "2").height)
+        }
+
+        function test_numbers2GiveTheIndexFromZero() {
+            var numbers = createTemporaryObject(numbers2Component, root, { labels: ["A", "B", "C"] })
+            var spy = createTemporaryObject(spyComponent, root, { target: numbers, signalName: "clicked" })
+            mouseClick(buttonLabelled(numbers, "C"))
+            mouseClick(buttonLabelled(numbers, "A"))
+            compare(spy.count, 2)
+            compare(spy.signalArguments[0][0], 2)
+            compare(spy.signalArguments[1][0], 0)
+        }
+
+        function test_checkBoxTogglesAndGreysWhenNotCheckable() {
+            var check = createTemporaryObject(checkComponent, root, { checked: false })
+            var spy = createTemporaryObject(spyComponent, root, { target: check, signalName: "clicked" })
+            var label = Find.item(check, function(child) { return child.text === "Brandschutz" })
+            verify(Qt.colorEqual(label.color, DesignSettings.page.colors.text))
+            mouseClick(Find.checkBox(check))
+            verify(check.checked)
+            compare(spy.count, 1)
+            check.checkable = false
+            verify(Qt.colorEqual(label.color, DesignSettings.page.colors.inactive))
+            mouseClick(Find.checkBox(check))
+            verify(check.checked)
+            compare(spy.count, 1)
+        }
+    }
+}

@@ -1,0 +1,65 @@
+import QtQuick 2.12
+import QtQuick.Dialogs 1.3
+import QtTest 1.2
+import QuarixTest 1.0
+import "qrc:/components"
+
+Item {
+    id: root
+
+
+    TestCase {
+        name: "Dialogs"
+
+        Component {
+            id: errorComponent
+            ErrorMessage {}
+        }
+
+        Component {
+            id: chooserComponent
+            FileChooser {}
+        }
+
+        function test_okLogsMessageAndDetail() {
+            var dialog = createTemporaryObject(errorComponent, root)
+            dialog.message = "Datei nicht lesbar"
+            dialog.detail = "/tmp/x.krag.qxt"
+            compare(dialog.title, "Fehler")
+            ConsoleLog.clear()
+            dialog.click(StandardButton.Ok)
+            compare(ConsoleLog.lines, ["Error: Datei nicht lesbar detail: /tmp/x.krag.qxt"])
+        }
+
+        function test_detailSetBeforeTheMessageIsLost() {
+            var dialog = createTemporaryObject(errorComponent, root)
+            dialog.detail = "lost"
+            dialog.message = "Berechnung fehlgeschlagen"
+            compare(dialog.detail, "")
+            compare(dialog.detailedText, "")
+            compare(dialog.text, "Berechnung fehlgeschlagen")
+            ConsoleLog.clear()
+            dialog.click(StandardButton.Ok)
+            compare(ConsoleLog.lines, ["Error: Berechnung fehlgeschlagen detail: "])
+        }
+
+        function test_fileChooserOffersTheEditionsProjectFiles() {
+            var chooser = createTemporaryObject(chooserComponent, root)
+            compare(chooser.nameFilters, ["ZEB Quadrella-Dateien (*.qxt)"])
+            compare(chooser.title, "Datei auswählen")
+            verify(!chooser.selectExisting)
+            verify(!chooser.selectMultiple)
+            verify(!chooser.selectFolder)
+            chooser.fileExtension = ".log"
+            compare(chooser.nameFilters, ["ZEB Quadrella-Dateien (*.log)"])
+        }
+
+        function test_cancelIsLogged() {
+            var chooser = createTemporaryObject(chooserComponent, root)
+            chooser.open()
+            ConsoleLog.clear()
+            chooser.reject()
+            compare(ConsoleLog.lines, ["Canceled"])
+        }
+    }
+}

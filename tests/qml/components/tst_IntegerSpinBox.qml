@@ -1,0 +1,121 @@
+import QtQuick 2.12
+import QtTest 1.2
+import "qrc:/components"
+import "Find.js" as Find
+
+Item {
+    id: root
+
+    width: 600
+    height: 200
+
+    TestCase {
+        name: "IntegerSpinBox"
+        when: windowShown
+
+        Component {
+            id: lineComponent
+            DimensionSpinBox {
+                name: "Länge"
+                prefix: "l"
+                suffix: "mm"
+                minimum: 0
+                maximum: 12000
+                step: 100
+            }
+        }
+
+        function createLine(properties) {
+            var line = createTemporaryObject(lineComponent, root, properties)
+            verify(line !== null)
+            return line
+        }
+
+        function spinBoxOf(line) {
+            return Find.spinBox(line)
+        }
+
+        // Clicks into the number, which selects it when the box gets the
+        // focus (else selects it as a user does), and types text over it.
+        function type(line, text) {
+            var spinBox = spinBoxOf(line)
+            var input = spinBox.contentItem
+            if (spinBox.activeFocus) {
+                keySequence(StandardKey.SelectAll)
+            } else {
+                mouseClick(input, input.width - 5, input.height / 2)
+                verify(spinBox.activeFocus)
+            }
+            compare(input.selectedText, input.text, "the whole number is selected")
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i))
+            keyClick(Qt.Key_Return)
+            return input.text
+        }
+
+        function test_typedNumberIsRoundedToValueStep_data() {
+            return [
+                { tag: "12 rounds down", typed: "12", expected: 10 },
+                { tag: "13 rounds up", typed: "13", expected: 15 },
+                { tag: "12.5 rounds up", typed: "12.5", expected: 15 },
+                { tag: "a multiple stays", typed: "2500", expected: 2500 }
+            ]
+        }
+
+        function test_typedNumberIsRoundedToValueStep(data) {
+            var line = createLine({ valueStep: 5, value: 10 })
+            var modified = signalSpy.createObject(root, { target: line, signalName: "valueModified" })
+            compare(type(line, data.typed), String(data.expected))
+            compare(line.value, data.expected)
+            compare(modified.count, data.expected === 10 ? 0 : 1)
+        }
+
+        // "12,5" is a decimal under de_DE and a misplaced group under en_US;
+        // either way it is no plain number and must not become 0.
+        function test_localeNumberKeepsTheValue() {
+            if (["de_DE", "en_US"].indexOf(Qt.locale().name) < 0)
+                skip("the comma is checked under de_DE and en_US, not " + Qt.locale().name)
+            var line = createLine({ valueStep: 5, value: 10 })
+            compare(type(line, "12,5"), "10")
+            compare(line.value, 10)
+        }
+
+        function test_valueAboveTheLimitShowsTheLimitEveryTime() {
+            var line = createLine({ value: 5000 })
+            compare(type(line, "13000"), "12000")
+            compare(line.value, 12000)
+            compare(type(line, "13000"), "12000")
+            compare(line.value, 12000)
+        }
+
+        function test_largeNumbersShowWithoutGroupSeparator() {
+            var line = createLine({ value: 12000 })
+            compare(spinBoxOf(line).contentItem.text, "12000")
+            line.value = 1234
+            compare(spinBoxOf(line).contentItem.text, "1234")
+        }
+
+        function test_stepButtonsMoveByStep() {
+            var line = createLine({ value: 1000 })
+            var spinBox = spinBoxOf(line)
+            mouseClick(spinBox, spinBox.width - 10, spinBox.height / 2)
+            compare(line.value, 1100)
+            mouseClick(spinBox, 10, spinBox.height / 2)
+            mouseClick(spinBox, 10, spinBox.height / 2)
+            compare(line.value, 900)
+            compare(spinBox.contentItem.text, "900")
+        }
+
+        function test_focusFrameAndFocusFlag() {
+            var line = createLine({ value: 1000 })
+            verify(!line.spinBoxFocus)
+            type(line, "")
+            verify(line.spinBoxFocus)
+        }
+
+        Component {
+            id: signalSpy
+            SignalSpy {}
+        }
+    }
+}

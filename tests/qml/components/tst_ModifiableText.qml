@@ -1,0 +1,190 @@
+import QtQuick 2.12
+import QtQuick.Window 2.12
+import QtTest 1.2
+import "qrc:/settings"
+import "qrc:/components"
+import "Find.js" as Find
+import "Separators.js" as Separators
+
+Item {
+    id: root
+
+    width: 400
+    height: 300
+
+    TestCase {
+        name: "ModifiableText"
+        when: windowShown
+
+        Component {
+            id: textComponent
+            ModifiableText {
+                x: 100
+                y: 100
+                prefix: "b"
+                minimum: 370
+                maximum: 6000
+                decimals: 0
+                value: 1000
+            }
+        }
+
+        Component {
+            id: choiceComponent
+            ComboBoxOnClick {
+                x: 100
+                y: 100
+                prefix: "t"
+                value: 80
+            }
+        }
+
+        Component {
+            id: spyComponent
+            SignalSpy {
+                signalName: "changed"
+            }
+        }
+
+        function create(component, properties) {
+            var item = createTemporaryObject(component, root, properties)
+            verify(item !== null)
+            return item
+        }
+
+        // Clicks the value and returns the pop-up's input field.
+        function openField(text) {
+            mouseClick(text)
+            tryVerify(function() { return text.poppedUp })
+            var field = Find.textInput(root.Window.window.contentItem)
+            verify(field !== null)
+            tryVerify(function() { return field.activeFocus })
+            return field
+        }
+
+        function typeText(text) {
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i))
+        }
+
+        function test_clickOpensTheFieldWithTheShownTextSelected() {
+            var text = create(textComponent)
+            var field = openField(text)
+            compare(field.text, format(0).apply(1000))
+            compare(field.selectedText, field.text)
+        }
+
+        function test_enterPassesTheTypedNumber_data() {
+            return [
+                { tag: "valueStep 0 keeps the number", valueStep: 0, decimals: 1, typed: [1234, 5], expected: 1234.5 },
+                { tag: "valueStep 10 rounds it", valueStep: 10, decimals: 0, typed: [1234], expected: 1230 },
+                { tag: "valueStep 5 rounds halves up", valueStep: 5, decimals: 1, typed: [1232, 5], expected: 1235 }
+            ]
+        }
+
+        function test_enterPassesTheTypedNumber(data) {
+            var sep = Separators.of(Qt.locale())
+            if (sep === undefined)
+                skip("decimals are typed under de_DE and en_US, not " + Qt.locale().name)
+            var text = create(textComponent, { valueStep: data.valueStep, decimals: data.decimals })
+            var spy = createTemporaryObject(spyComponent, root, { target: text })
+            var field = openField(text)
+            typeText(data.typed.join(sep.decimal))
+            keyClick(Qt.Key_Return)
+            compare(spy.count, 1)
+            compare(spy.signalArguments[0][0], data.expected)
+            verify(!text.poppedUp)
+        }
+
+        function test_inputOutsideTheRangeIsMarkedAndRefused_data() {
+            return [
+                { tag: "below the minimum", typed: "300", acceptable: false },
+                { tag: "above the maximum", typed: "6001", acceptable: false },
+                { tag: "within", typed: "6000", acceptable: true }
+            ]
+        }
+
+        function test_inputOutsideTheRangeIsMarkedAndRefused(data) {
+            var text = create(textComponent)
+            var spy = createTemporaryObject(spyComponent, root, { target: text })
+            var field = openField(text)
+            typeText(data.typed)
+            compare(field.acceptableInput, data.acceptable)
+            verify(Qt.colorEqual(field.color, data.acceptable ? DesignSettings.page.colors.text
+                                                              : DesignSettings.page.colors.invalid))
+            keyClick(Qt.Key_Return)
+            compare(spy.count, data.acceptable ? 1 : 0)
+            compare(text.poppedUp, !data.acceptable)
+            if (text.poppedUp)
+                keyClick(Qt.Key_Escape)
+            verify(!text.poppedUp)
+        }
+
+        function test_hoverHighlightsTheValue() {
+            var text = create(textComponent)
+            var value = Find.item(text, function(child) {
+                return child.font !== undefined && child.text === format(0).apply(1000) })
+            verify(Qt.colorEqual(value.color, DesignSettings.page.colors.clickable))
+            verify(!value.font.bold)
+            mouseMove(text, 2, 2)
+            tryVerify(function() { return value.font.bold })
+            verify(Qt.colorEqual(value.color, DesignSettings.page.colors.hovered))
+            mouseMove(root, 0, 0)
+            tryVerify(function() { return !value.font.bold })
+            text.otherFocus = true
+            verify(value.font.bold)
+        }
+
+        function test_choiceReportsOnceWhenItsModelIsFirstSet() {
+            var choice = create(choiceComponent)
+            var spy = createTemporaryObject(spyComponent, root, { target: choice })
+            choice.model = ["80", "120"]
+            compare(spy.count, 1)
+            compare(spy.signalArguments[0][0], 80)
+            choice.currentIndex = 1
+            compare(spy.count, 2)
+            compare(spy.signalArguments[1][0], 120)
+            compare(choice.find("120"), 1)
+        }
+
+        function test_choiceOpensAndReportsTheUsersChoice() {
+            var choice = create(choiceComponent, { model: ["80", "120"] })
+            var spy = createTemporaryObject(spyComponent, root, { target: choice })
+            mouseClick(choice)
+            tryVerify(function() { return choice.poppedUp })
+            var comboBox = Find.comboBox(root.Window.window.contentItem)
+            verify(comboBox !== null)
+            comboBox.forceActiveFocus()
+            keyClick(Qt.Key_Down)
+            compare(spy.count, 1)
+            compare(spy.signalArguments[0][0], 120)
+            verify(!choice.poppedUp)
+        }
+
+        Component {
+            id: formatComponent
+            DisplayNumberAsText {}
+        }
+
+        function format(decimals) {
+            return createTemporaryObject(formatComponent, root, { decimals: decimals })
+        }
+
+        function test_numbersAreWrittenInTheLocale_data() {
+            return [
+                { tag: "two decimals with group", num: 1234.567, decimals: 2, de: "1.234,57", en: "1,234.57" },
+                { tag: "padded to the decimals", num: 2, decimals: 1, de: "2,0", en: "2.0" },
+                { tag: "a half rounds up", num: 2.5, decimals: 0, de: "3", en: "3" },
+                { tag: "a negative half rounds towards plus infinity", num: -2.5, decimals: 0, de: "-2", en: "-2" },
+                { tag: "an exact half of the last place rounds up", num: 0.125, decimals: 2, de: "0,13", en: "0.13" }
+            ]
+        }
+
+        function test_numbersAreWrittenInTheLocale(data) {
+            var expected = { "de_DE": data.de, "en_US": data.en }[Qt.locale().name]
+            if (expected === undefined)
+                skip("numbers are checked under de_DE and en_US, not " + Qt.locale().name)
+            compare(format(data.decimals).apply(data.num), expected)
+        }
+    }
+}
