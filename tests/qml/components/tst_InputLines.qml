@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Window 2.12
 import QtTest 1.2
 import "qrc:/settings"
 import "qrc:/components"
@@ -169,6 +170,25 @@ Item {
             var suffix = Find.item(data.line, function(child) {
                 return child.text !== undefined && child.x === 475 - 50 && child.width === 50 })
             verify(suffix !== null)
+        }
+
+        function test_toolTipOverTheNameWhenAsked() {
+            var tipText = "Abstand der Stütze vom Plattenrand"
+            checkedLine.toolTipText = tipText
+            var overlay = root.Window.window.contentItem
+            function shownTip() {
+                return Find.item(overlay, function(child) { return child.text === tipText && child.visible })
+            }
+            mouseMove(checkedLine, 100, 12)
+            wait(700)
+            verify(shownTip() === null, "no tip unless ttVisible")
+            mouseMove(root, 500, 700)
+            checkedLine.ttVisible = true
+            mouseMove(checkedLine, 100, 12)
+            tryVerify(function() { return shownTip() !== null })
+            tryVerify(function() { return shownTip() === null }, 3000, "the tip goes after its time")
+            mouseMove(root, 500, 700)
+            checkedLine.ttVisible = false
         }
 
         // The item's own grab: the window's grab stays empty on the offscreen platform.
