@@ -83,6 +83,22 @@ void registerSingleton(NameList& names, const char* module, const char* name)
     names.add(name);
 }
 
+// The values that Units and Constants hand to QML are gadgets. Registered
+// here, before any engine exists, rather than when QML first resolves such a
+// property on its loader thread: that late registration sometimes left QML
+// taking the type for a plain one, and the property read as undefined.
+void registerValueTypes()
+{
+    qRegisterMetaType<interface::BaseUnit>();
+    qRegisterMetaType<interface::constants::ConnectorDistance>();
+    qRegisterMetaType<interface::constants::ConnectorGeometry>();
+    qRegisterMetaType<interface::constants::FireProtection>();
+    qRegisterMetaType<interface::constants::Plate>();
+    qRegisterMetaType<interface::constants::ProfileGeometry>();
+    qRegisterMetaType<interface::constants::Reinforcement>();
+    qRegisterMetaType<interface::constants::SafetyFactor>();
+}
+
 } // namespace
 
 void registerQmlTypes(QString& log)
@@ -113,6 +129,7 @@ void registerQmlTypes(QString& log)
 
 void registerQmlSingletons(QString& log)
 {
+    registerValueTypes();
     NameList names(log);
     registerSingleton<Logger>(names, backend, "Logger");
     registerSingleton<Matomo>(names, backend, "Matomo");
