@@ -77,3 +77,24 @@ function(quarix_fuzz name)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   quarix_warnings(${name})
 endfunction()
+
+# An object library that compiles files into the resources under a prefix,
+# each under its alias. Usage:
+#   quarix_resource_files(name PREFIX /prefix FILES alias file alias file ...)
+# A file may be the output of a custom command of the same folder, such as a
+# catalogue of qt5_add_translation. Every target that links the object
+# library holds the resources; a static library would lose them to the
+# linker, since no code refers to them.
+function(quarix_resource_files name)
+  cmake_parse_arguments(ARG "" "PREFIX" "FILES" ${ARGN})
+  set(entries "")
+  while(ARG_FILES)
+    list(POP_FRONT ARG_FILES alias file)
+    string(APPEND entries "    <file alias=\"${alias}\">${file}</file>\n")
+  endwhile()
+  set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${name}.qrc)
+  file(CONFIGURE OUTPUT ${qrc}
+    CONTENT "<RCC>\n  <qresource prefix=\"${ARG_PREFIX}\">\n${entries}  </qresource>\n</RCC>\n")
+  qt5_add_resources(sources ${qrc})
+  add_library(${name} OBJECT ${sources})
+endfunction()

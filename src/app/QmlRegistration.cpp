@@ -27,6 +27,7 @@
 #include "model/Project.h"
 #include "model/RectangularGeometry.h"
 #include "model/SupportReactions.h"
+#include "model/Symbols.h"
 #include "model/TextModules.h"
 #include "projectfile/TextFileIO.h"
 #include "projectfile/Units.h"
@@ -39,6 +40,7 @@ namespace {
 
 constexpr const char* backend = "MORVANE.Backend";
 constexpr const char* qmlModule = "MORVANE.Qml";
+constexpr const char* reports = "MORVANE.Reports";
 
 class NameList
 {
@@ -104,6 +106,8 @@ void registerValueTypes()
 void registerQmlTypes(QString& log)
 {
     NameList names(log);
+    // Pages import the report module before any report type is registered in it.
+    qmlRegisterModule(reports, 1, 0);
     registerType<settings::User>(names, qmlModule, "UserSettings");
     registerType<settings::Stiffness>(names, qmlModule, "StiffnessSettings");
     registerType<interface::TextFileIO>(names, backend, "TextFileIO");
@@ -139,6 +143,7 @@ void registerQmlSingletons(QString& log)
     names.add("ConnectorName");
     registerSingleton<interface::StandardPaths>(names, qmlModule, "StandardPaths");
     registerSingleton<interface::TextModules>(names, backend, "TextModules");
+    registerSingleton<interface::Symbols>(names, backend, "Symbols");
     registerSingleton<interface::Constants>(names, backend, "Constants");
     registerSingleton<interface::Units>(names, backend, "Units");
 }

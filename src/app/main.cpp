@@ -1,16 +1,53 @@
 #include "app/ApplicationSetup.h"
 #include "app/Logger.h"
+#include "app/Matomo.h"
 #include "app/QmlRegistration.h"
+#include "app/StartAnalytics.h"
 #include "app/StartupSplash.h"
+#include "app/Translator.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QQmlApplicationEngine>
 
+#include <clocale>
+
+namespace {
+
+// The engine ends, with the windows and objects of its QML, before the
+// caller's translator, splash screen and application object.
+int runMainWindow(zeb::app::StartupSplash& splash)
+{
+    QQmlApplicationEngine engine;
+    engine.load(QUrl(QStringLiteral("qrc:///main.qml")));
+    splash.finish(QApplication::activeWindow());
+    return QApplication::exec();
+}
+
+// Without a catalogue the program shows the log in a bare window, reports
+// the failure to the analytics endpoint and ends with 1.
+int runErrorWindow(zeb::app::StartupSplash& splash, zeb::app::Logger& log)
+{
+    zeb::app::Matomo* matomo = zeb::app::Matomo::instance();
+    matomo->sendException(QStringLiteral("Translator"), log.join(QStringLiteral(";")), -12);
+    matomo->startSending();
+    QQmlApplicationEngine engine;
+    engine.load(QUrl(QStringLiteral("qrc:///ErrorWindow.qml")));
+    splash.finish(QApplication::activeWindow());
+    log.add(QStringLiteral("Loading translator failed"));
+    QApplication::exec();
+    return 1;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication app(argc, argv);
+    // Qt takes the environment's C locale on Unix; calculation logs and
+    // error texts format numbers with "%f" and must keep the point.
+    std::setlocale(LC_NUMERIC, "C");
     zeb::app::setupApplication(&app);
 
     zeb::app::StartupSplash splash(QApplication::activeWindow());
@@ -22,15 +59,12 @@ int main(int argc, char** argv)
     startupLog = QStringLiteral("Register QML singletons: ");
     zeb::app::registerQmlSingletons(startupLog);
     qDebug().noquote() << startupLog;
+    zeb::app::startAnalytics(startupLog);
+    qDebug().noquote() << startupLog;
 
-    zeb::app::Logger::instance();
-
-    int exitCode = 0;
-    {
-        QQmlApplicationEngine engine;
-        engine.load(QUrl(QStringLiteral("qrc:///main.qml")));
-        splash.finish(QApplication::activeWindow());
-        exitCode = QApplication::exec();
-    }
-    return exitCode;
+    zeb::app::Logger* log = zeb::app::Logger::instance();
+    zeb::app::Translator translator(&app);
+    if (translator.ok())
+        return runMainWindow(splash);
+    return runErrorWindow(splash, *log);
 }

@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtQuick.Window 2.12
 import QtQml 2.12
+import MORVANE.Backend 1.0
 import "./js/timer.js" as Timer
 
 Item {
@@ -21,7 +22,9 @@ Item {
 
         onLoaded: {
             item.visible = true
-            console.log("App loaded in", Timer.measure(tStart), "ms")
+            var loadTime = Timer.measure(tStart)
+            Matomo.sendTiming("Load", "Overall", loadTime)
+            console.log("App loaded in", loadTime, "ms")
             item.update()
         }
     }

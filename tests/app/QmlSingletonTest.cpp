@@ -1,6 +1,7 @@
 #include "app/QmlRegistration.h"
 #include "model/ConnectorName.h"
 #include "model/Constants.h"
+#include "model/Symbols.h"
 #include "model/TextModules.h"
 #include "projectfile/Units.h"
 
@@ -92,6 +93,36 @@ TEST_F(QmlSingletons, namingObjectPerEngineTextsShared)
         EXPECT_TRUE(names.isNull());
         EXPECT_FALSE(TextModules::instance()->defaultNorm.isEmpty());
     }
+}
+
+// One engine asks each provider once: two reads of a singleton are one
+// object, while each declaration of a type makes an object of its own.
+TEST_F(QmlSingletons, singletonsOncePerEngineTypesPerDeclaration)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.12\n"
+                      "import MORVANE.Backend 1.0\n"
+                      "QtObject {\n"
+                      "  property QtObject names1: ConnectorName\n"
+                      "  property QtObject names2: ConnectorName\n"
+                      "  property QtObject symbols: Symbols\n"
+                      "  property string rho: Symbols.specificWeight\n"
+                      "  property QtObject first: Calculator {}\n"
+                      "  property QtObject second: Calculator {}\n"
+                      "}\n",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    EXPECT_EQ(object->property("names1").value<QObject*>(), object->property("names2").value<QObject*>());
+    EXPECT_EQ(object->property("symbols").value<QObject*>(), Symbols::instance());
+    EXPECT_EQ(object->property("rho").toString(), QStringLiteral("&#961;"));
+    QObject* first = object->property("first").value<QObject*>();
+    QObject* second = object->property("second").value<QObject*>();
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->parent(), object.get());
+    EXPECT_EQ(second->parent(), object.get());
 }
 
 } // namespace

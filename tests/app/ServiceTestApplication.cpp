@@ -1,8 +1,9 @@
 // One application object for every test of this program, so that network
-// replies and timers have an event loop. The system locale is read from the
+// replies and timers have an event loop, translators a place to go and
+// dialogs their widgets. The system locale is read from the
 // environment on its first use; pinning it before main gives every test
 // Swiss German, whatever the machine's language.
-#include <QCoreApplication>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,7 +18,7 @@ public:
     void SetUp() override
     {
         ASSERT_TRUE(systemLocalePinned);
-        m_application = std::make_unique<QCoreApplication>(m_argc, m_argv);
+        m_application = std::make_unique<QApplication>(m_argc, m_argv);
         QCoreApplication::setOrganizationName(QStringLiteral("MORVANE"));
         QCoreApplication::setApplicationName(QStringLiteral("QUARIX"));
         QCoreApplication::setApplicationVersion(QStringLiteral("3.0.0"));
@@ -26,9 +27,9 @@ public:
 
 private:
     int m_argc = 1;
-    char m_name[18] = "app_service_tests";
+    char m_name[14] = "service_test";
     char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QCoreApplication> m_application;
+    std::unique_ptr<QApplication> m_application;
 };
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new ServiceTestApplication);

@@ -1,0 +1,94 @@
+#include "app/Translator.h"
+
+#include "app/AppSettings.h"
+#include "app/Identity.h"
+#include "app/Logger.h"
+
+#include <QApplication>
+#include <QTranslator>
+
+namespace zeb::app {
+namespace {
+
+QString outcome(bool success)
+{
+    return success ? QStringLiteral("succeeded") : QStringLiteral("failed");
+}
+
+} // namespace
+
+Translator::Translator(QApplication* application, QObject* parent)
+    : QObject(parent)
+    , m_catalogue(new QTranslator(this))
+{
+    const QLocale locale = AppSettings::instance()->language()->locale();
+    const bool loaded = load(locale);
+    // Installing runs even after a failed load and reports its own line.
+    const bool installed = install(application);
+    m_ok = loaded && installed;
+    if (!m_ok)
+        Logger::instance()->add(diagnostics());
+}
+
+// Deleting the catalogue takes it out of the application.
+Translator::~Translator()
+{
+    delete m_catalogue;
+}
+
+bool Translator::ok() const
+{
+    return m_ok;
+}
+
+QString Translator::diagnostics() const
+{
+    const settings::Language* language = AppSettings::instance()->language();
+    return QStringLiteral("System language [") + language->languageNameSystem() + QStringLiteral("]: ")
+           + describeLocale(QLocale::system()) + QStringLiteral("; App language [") + language->name()
+           + QStringLiteral("]: ") + describeLocale(language->locale()) + QStringLiteral("; App default [")
+           + language->languageNameDefault() + QStringLiteral("]");
+}
+
+QString Translator::describeLocale(const QLocale& locale)
+{
+    return QStringLiteral("(") + locale.name() + QStringLiteral(", ") + QLocale::languageToString(locale.language())
+           + QStringLiteral(", ") + QLocale::scriptToString(locale.script()) + QStringLiteral(", ")
+           + QLocale::countryToString(locale.country()) + QStringLiteral(")");
+}
+
+// An empty catalogue would install nothing; the edition's default language
+// gets a second try.
+bool Translator::load(const QLocale& locale)
+{
+    const bool loaded = loadFile(locale);
+    Logger::instance()->add(QStringLiteral("Loading translator (") + describeLocale(locale) + QStringLiteral(") ")
+                            + outcome(loaded));
+    if (!loaded)
+        return false;
+    if (!m_catalogue->isEmpty())
+        return true;
+
+    Logger::instance()->add(QStringLiteral("Translator empty"));
+    const QLocale fallback = defaultLocale();
+    const bool fallbackLoaded = loadFile(fallback);
+    Logger::instance()->add(QStringLiteral("Loading translator with default language ") + describeLocale(fallback)
+                            + QStringLiteral(" ") + outcome(fallbackLoaded));
+    if (m_catalogue->isEmpty())
+        Logger::instance()->add(QStringLiteral("Translator with default language empty"));
+    return fallbackLoaded;
+}
+
+bool Translator::loadFile(const QLocale& locale)
+{
+    return m_catalogue->load(locale, QStringLiteral("de"), QStringLiteral("_"), translationsDirectory(), QString());
+}
+
+bool Translator::install(QApplication* application)
+{
+    const bool installed = application->installTranslator(m_catalogue);
+    Logger::instance()->add(QStringLiteral("Installing translator ") + outcome(installed));
+    return installed;
+}
+
+} // namespace zeb::app

@@ -1,0 +1,42 @@
+#ifndef QUARIX_APP_TRANSLATOR_H
+#define QUARIX_APP_TRANSLATOR_H
+
+#include <QLocale>
+#include <QObject>
+#include <QString>
+
+class QApplication;
+class QTranslator;
+
+namespace zeb::app {
+
+// Loads the catalogue of the stored language from the resources and installs
+// it into the application, once, when it is made; the catalogue stays in
+// force until the translator is destroyed. When that fails, ok() is false and
+// the log holds the reasons.
+class Translator : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Translator(QApplication* application, QObject* parent = nullptr);
+    ~Translator() override;
+
+    bool ok() const;
+    // "System language [..]: (..); App language [..]: (..); App default [..]"
+    QString diagnostics() const;
+    // "(de_CH, German, Latin, Switzerland)"
+    static QString describeLocale(const QLocale& locale);
+
+private:
+    bool load(const QLocale& locale);
+    bool loadFile(const QLocale& locale);
+    bool install(QApplication* application);
+
+    bool m_ok = false;
+    QTranslator* m_catalogue;
+};
+
+} // namespace zeb::app
+
+#endif

@@ -1,0 +1,120 @@
+#include "LoopbackHttpServer.h"
+#include "NetworkPrinters.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using quarix::test::LoopbackHttpServer;
+
+namespace {
+
+// Every creatable type in registration order; the program registers those
+// whose classes exist, so its list is this one with gaps.
+const QStringList typeTable = {
+    "BalconyReport", "UserSettings", "StiffnessSettings", "LShapeReport", "KragReport", "KonsoleReport",
+    "AttikaReport", "TextFileIO", "SupportReactions", "SoftwareUpdater", "RectangularGeometry", "Project",
+    "Material", "LShapedGeometry", "KragData", "KonsoleData", "ConnectorSettings", "ConnectorResultsContainer",
+    "ConnectorListModel", "ConnectorIntervalsContainer", "Connector", "ComparisonListModel",
+    "CalculationParameters", "Calculator", "BalconyType", "BalconyLoad", "AttikaData"};
+// The types that exist by now, each of them registered.
+const QStringList typesThatExist = {
+    "UserSettings", "StiffnessSettings", "TextFileIO", "SupportReactions", "SoftwareUpdater",
+    "RectangularGeometry", "Project", "Material", "LShapedGeometry", "KragData", "KonsoleData",
+    "ConnectorSettings", "ConnectorResultsContainer", "ConnectorListModel", "ConnectorIntervalsContainer",
+    "Connector", "CalculationParameters", "Calculator", "BalconyType", "BalconyLoad"};
+const QString singletonsLine = "Register QML singletons: Logger, Matomo, SystemInfo, AppSettings, ConnectorName, "
+                               "StandardPaths, TextModules, Symbols, Constants, Units";
+
+// The built program in a fresh home of its own, its endpoint on the
+// loopback server; the debug output is read until the main window is up.
+class Program : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_home.isValid());
+        for (const char* folder : {"config/MORVANE", "cache", "data", "runtime", "home"})
+            ASSERT_TRUE(QDir(m_home.path()).mkpath(folder));
+        QSettings store(m_home.filePath("config/MORVANE/QUARIX.conf"), QSettings::IniFormat);
+        store.setValue("AppSettings/updateURL", m_server.url("/apps/quarix.php").toString());
+    }
+
+    void setLanguage(const QString& name)
+    {
+        QSettings store(m_home.filePath("config/MORVANE/QUARIX.conf"), QSettings::IniFormat);
+        store.setValue("LanguageSetting/language", name);
+    }
+
+    // Starts the program and returns its output lines once one contains until.
+    QStringList runUntil(const QString& until)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, folder] : {std::pair("XDG_CONFIG_HOME", "config"), std::pair("XDG_CACHE_HOME", "cache"),
+                                           std::pair("XDG_DATA_HOME", "data"), std::pair("XDG_RUNTIME_DIR", "runtime"),
+                                           std::pair("HOME", "home")})
+            environment.insert(name, m_home.filePath(folder));
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        m_program.setProcessEnvironment(environment);
+        m_program.setProcessChannelMode(QProcess::MergedChannels);
+        m_program.start(QStringLiteral(QUARIX_PROGRAM), QStringList());
+        EXPECT_TRUE(m_program.waitForStarted());
+        QByteArray output;
+        while (!output.contains(until.toUtf8()) && m_program.waitForReadyRead(60000))
+            output += m_program.readAll();
+        m_program.kill();
+        m_program.waitForFinished();
+        return QString::fromUtf8(output).split('\n');
+    }
+
+    // The index of the first line that starts with start, after from.
+    static int lineStarting(const QStringList& lines, const QString& start, int from)
+    {
+        for (int i = from + 1; i < lines.size(); ++i) {
+            if (lines[i].startsWith(start))
+                return i;
+        }
+        return -1;
+    }
+
+    QTemporaryDir m_home;
+    LoopbackHttpServer m_server;
+    QProcess m_program;
+};
+
+TEST_F(Program, FreshStartOpensTheMainWindow)
+{
+    const QStringList lines = runUntil("App loaded in");
+    int at = lineStarting(lines, "Register font families: Rubik", -1);
+    for (const QString& start : {QString("Register QML types: "), singletonsLine, QString("MORVANE/3.0.0 ("),
+                                 QString("\"Loading translator ((de_CH, German, Latin, Switzerland)) succeeded\""),
+                                 QString("\"Installing translator succeeded\""), QString("qml: App loaded in")}) {
+        EXPECT_GE(at, 0) << start.toStdString();
+        at = lineStarting(lines, start, at);
+    }
+    EXPECT_GE(at, 0) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains(singletonsLine));
+
+    const int typesAt = lineStarting(lines, "Register QML types: ", -1);
+    ASSERT_GE(typesAt, 0);
+    const QStringList types = lines[typesAt].mid(QString("Register QML types: ").size()).split(", ");
+    int previous = -1;
+    for (const QString& type : types) {
+        EXPECT_GT(typeTable.indexOf(type), previous) << type.toStdString();
+        previous = typeTable.indexOf(type);
+    }
+    for (const QString& type : typesThatExist)
+        EXPECT_TRUE(types.contains(type)) << type.toStdString();
+}
+
+TEST_F(Program, MissingCatalogueOpensTheErrorWindow)
+{
+    setLanguage("pl_pl");
+    const QStringList lines = runUntil("Loading translator failed");
+    EXPECT_GE(lineStarting(lines, "\"Installing translator failed\"", -1), 0) << lines.join('\n').toStdString();
+    EXPECT_EQ(lineStarting(lines, "qml: App loaded in", -1), -1);
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+#include "app/AppSettings.h"
+#include "app/Logger.h"
+#include "app/Translator.h"
+
+#include "NetworkPrinters.h"
+#include "TemporarySettingsStore.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using zeb::app::Logger;
+using zeb::app::Translator;
+
+namespace {
+
+// The program's own catalogues; the system locale is pinned to Swiss German.
+class TranslatorWithLanguage : public TemporarySettingsStore
+{
+protected:
+    void SetUp() override
+    {
+        TemporarySettingsStore::SetUp();
+        Logger::instance()->clear();
+    }
+
+    static QStringList logLines() { return Logger::instance()->getLog().split('\n'); }
+};
+
+struct LanguageCase
+{
+    const char* stored;
+    const char* description;
+    const char* country; // the catalogue's word for "Schweiz"
+};
+
+std::ostream& operator<<(std::ostream& out, const LanguageCase& c) { return out << c.stored; }
+
+const LanguageCase installedCases[] = {
+    {"de_ch", "(de_CH, German, Latin, Switzerland)", "Schweiz"},
+    {"en_us", "(en_US, English, Latin, United States)", "Switzerland"},
+    {"en_gb", "(en_US, English, Latin, United States)", "Switzerland"},
+    {"fr_fr", "(fr_FR, French, Latin, France)", "Suisse"},
+    {"it_it", "(it_IT, Italian, Latin, Italy)", "Svizzera"},
+    {"de_de", "(de_CH, German, Latin, Switzerland)", "Schweiz"},
+    {"ss", "(de_CH, German, Latin, Switzerland)", "Schweiz"},
+};
+
+class InstalledCatalogue : public TranslatorWithLanguage, public ::testing::WithParamInterface<LanguageCase>
+{
+};
+
+TEST_P(InstalledCatalogue, LoadsAndInstalls)
+{
+    zeb::AppSettings::instance()->language()->setName(GetParam().stored);
+    {
+        Translator translator(qApp);
+        EXPECT_TRUE(translator.ok());
+        EXPECT_EQ(logLines(), QStringList({QString("Loading translator (%1) succeeded").arg(GetParam().description),
+                                           "Installing translator succeeded"}));
+        EXPECT_EQ(QCoreApplication::translate("zeb", "Schweiz"), QString(GetParam().country));
+    }
+    // The catalogue leaves the application with its translator.
+    EXPECT_EQ(QCoreApplication::translate("zeb", "Schweiz"), QString("Schweiz"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, InstalledCatalogue, ::testing::ValuesIn(installedCases),
+                         [](const auto& info) { return std::string(info.param.stored); });
+
+struct MissingCase
+{
+    const char* stored;
+    const char* description;
+};
+
+std::ostream& operator<<(std::ostream& out, const MissingCase& c) { return out << c.stored; }
+
+const MissingCase missingCases[] = {
+    {"pl_pl", "(pl_PL, Polish, Latin, Poland)"},
+    {"sk_sk", "(sk_SK, Slovak, Latin, Slovakia)"},
+};
+
+class MissingCatalogue : public TranslatorWithLanguage, public ::testing::WithParamInterface<MissingCase>
+{
+};
+
+TEST_P(MissingCatalogue, FailsWithThreeLines)
+{
+    zeb::AppSettings::instance()->language()->setName(GetParam().stored);
+    Translator translator(qApp);
+    EXPECT_FALSE(translator.ok());
+    const QString description = GetParam().description;
+    EXPECT_EQ(logLines(), QStringList({"Loading translator (" + description + ") failed", "Installing translator failed",
+                                       "System language [de_ch]: (de_CH, German, Latin, Switzerland); App language ["
+                                           + QString(GetParam().stored) + "]: " + description
+                                           + "; App default [de_ch]"}));
+    EXPECT_EQ(translator.diagnostics(), logLines().last());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MissingCatalogue, ::testing::ValuesIn(missingCases),
+                         [](const auto& info) { return std::string(info.param.stored); });
+
+TEST(Translator, DescribesALocaleWithItsNames)
+{
+    EXPECT_EQ(Translator::describeLocale(QLocale(QLocale::German, QLocale::Germany)),
+              QString("(de_DE, German, Latin, Germany)"));
+    EXPECT_EQ(Translator::describeLocale(QLocale(QLocale::Serbian, QLocale::CyrillicScript, QLocale::Serbia)),
+              QString("(sr_RS, Serbian, Cyrillic, Serbia)"));
+}
+
+} // namespace
