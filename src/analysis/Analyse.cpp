@@ -3,6 +3,7 @@
 #include "analysis/AnalysisLog.h"
 #include "analysis/BoundaryReactions.h"
 #include "analysis/BoundarySupports.h"
+#include "analysis/DebugOutputs.h"
 #include "analysis/InputChecks.h"
 #include "analysis/PlateAssembly.h"
 #include "analysis/PlateModel.h"
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <utility>
 
 namespace zeb::fem {
@@ -29,6 +31,17 @@ void exchange(ReactionLists& owner, const std::array<Lists*, 7>& caller) noexcep
     for (std::size_t i = 0; i < caller.size(); ++i) {
         (owner.*listMembers[i]).swap(*caller[i]);
     }
+}
+
+// With debug set, writes each supported boundary's table once its results
+// are complete.
+std::function<void(unsigned int)> reactionTables(const AnalysisInput& input, const ReactionLists& results,
+    std::ostream& log)
+{
+    if (!input.debug) {
+        return {};
+    }
+    return [&input, &results, &log](unsigned int b) { writeReactionTable(input.debugFile, b, results, log); };
 }
 
 } // namespace
@@ -72,8 +85,11 @@ void analyse(const AnalysisInput& input, ReactionLists& results, std::ostream& l
     assemblePlateSystem(system, model, supports, input, log);
     solvePlateSystem(system, log);
     ReactionSums sums;
-    evaluateReactions(system, supports, results, sums, log);
+    evaluateReactions(system, supports, results, sums, log, reactionTables(input, results, log));
     logSums(system, model, input.columnStiffness, sums, log);
+    if (input.debug) {
+        writeDebugOutputs(system, model, supports, results, input.debugFile, log);
+    }
     logLine(log) << "# Analysis done" << std::endl;
 }
 

@@ -35,8 +35,13 @@ namespace zeb::fem {
 //
 // The log receives the analysis's lines, each beginning "{VUVAVU::analyse} "
 // and ending with a flush, the last one "# Analysis done"; the residual norm
-// of the solution goes to the standard output. `debug` and `debugFile` ask
-// for the debug files, which this build does not write.
+// of the solution goes to the standard output. With `debug` set the analysis
+// also writes the debug files named from `debugFile` (DebugOutputs.h): the
+// reaction table of each supported boundary as soon as its results are
+// complete, then, after the sums, the smoothed stress resultants with the
+// solution in a VTK file and the clamped list; their lines begin "# [D] " or
+// "# Write reactions". A debug file that cannot be opened only costs its
+// contents and one "[E] " line in the log.
 void analyse(unsigned int numBoundaries, double length1, double length2, double width1, double width2,
     double extLeft, double extRight, double extTop, double extBottom, double thickIn, double thickOut,
     const std::vector<bool>& cornerColumns, const std::vector<std::vector<double>>& boundaryColumns,

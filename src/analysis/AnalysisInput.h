@@ -57,7 +57,11 @@ struct AnalysisInput
     // moment (N m/m, in the boundary's own sign convention).
     std::vector<double> lineLoads;
     std::vector<double> lineMoments;
-    // Asks for the debug files, whose paths begin with debugFile.
+    // Writes the debug files: per supported boundary b the reaction table
+    // debugFile + ".react." + b + ".dat", the VTK file debugFile + ".vtu" and
+    // the clamped list name + ".clamped.txt", name being debugFile or
+    // "balcony" when debugFile is empty. A relative prefix starts in the
+    // working directory.
     bool debug = false;
     std::string debugFile;
 };

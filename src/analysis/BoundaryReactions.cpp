@@ -112,13 +112,16 @@ void evaluateBoundary(const PlateSystem& system, const BoundarySupports& support
 } // namespace
 
 void evaluateReactions(const PlateSystem& system, const BoundarySupports& supports, ReactionLists& results,
-    ReactionSums& sums, std::ostream& log)
+    ReactionSums& sums, std::ostream& log, const std::function<void(unsigned int)>& boundaryDone)
 {
     for (unsigned int b = 0; b < supports.size(); ++b) {
         BoundaryLists lists = listsOf(results, b);
         clear(lists);
         if (supports.boundary(b) != nullptr) {
             evaluateBoundary(system, supports, b, lists, sums, log);
+            if (boundaryDone) {
+                boundaryDone(b);
+            }
         }
     }
 }

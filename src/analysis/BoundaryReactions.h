@@ -6,6 +6,7 @@
 #include "analysis/PlateSystem.h"
 #include "analysis/ReactionLists.h"
 
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -29,8 +30,10 @@ struct ReactionSums
 // per-interval peaks of F L and M L (L the interval length) and the Simpson
 // integrals of |F| and |M|; re-sorts a boundary whose positions descend
 // (resortAscending). Adds the Simpson integrals of the reactions to `sums`.
+// Calls `boundaryDone`, when given, with b once a supported boundary's lists
+// are complete.
 void evaluateReactions(const PlateSystem& system, const BoundarySupports& supports, ReactionLists& results,
-    ReactionSums& sums, std::ostream& log);
+    ReactionSums& sums, std::ostream& log, const std::function<void(unsigned int)>& boundaryDone = {});
 
 // The candidate unless the current value is strictly larger in magnitude: of
 // values of equal magnitude the later wins.

@@ -11,6 +11,7 @@ namespace zeb::fem {
 PlateSystem::PlateSystem(std::shared_ptr<const vomra2addon::fe::Grid> grid, std::ostream& log)
     : factory(std::move(grid))
     , space(factory)
+    , scalarSpace(factory)
     , constraints(noConstraints(space))
     , activeMap(space, *constraints)
 {
@@ -25,6 +26,11 @@ PlateSystem::PlateSystem(std::shared_ptr<const vomra2addon::fe::Grid> grid, std:
     r = Eigen::VectorXd::Zero(total);
     logLine(log) << "# total  DoFs: " << total << std::endl;
     log << "# active DoFs: " << active << std::endl;
+}
+
+void PlateSystem::recoverStressResultants(const vomra2mr::karvel::plate::Material& material)
+{
+    vomra2mr::karvel::plate::smoothStressResultants({space, u, material}, scalarSpace, resultants);
 }
 
 std::unique_ptr<vomra2addon::fe::Constraints> PlateSystem::noConstraints(const vomra2mr::karvel::plate::PlateSpace& space)

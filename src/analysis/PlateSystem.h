@@ -2,10 +2,13 @@
 #define QUARIX_ANALYSIS_PLATESYSTEM_H
 
 #include "analysis/RigidBodyModes.h"
+#include "femlib/PlateMaterial.h"
 #include "femlib/PlateSpace.h"
 #include "femlib/SparseMatrix.h"
+#include "postproc/SmoothedResultants.h"
 #include "vomra2/grid/Constraints.h"
 #include "vomra2/grid/DofMap.h"
+#include "vomra2/grid/ScalarFeSpace.h"
 
 #include <Eigen/Core>
 
@@ -19,7 +22,7 @@ namespace zeb::fem {
 // row i of the system is plate dof i.
 struct PlateSystem
 {
-    // Numbers the plate space over the grid, builds the (empty) constraints
+    // Numbers the plate and the scalar space over the grid, builds the (empty) constraints
     // and the dof map of the active dofs, reserves the system matrix from the
     // map's sparsity pattern and sizes every vector with zeros. Logs the
     // total and the active dof count.
@@ -27,9 +30,16 @@ struct PlateSystem
     PlateSystem(const PlateSystem&) = delete;
     PlateSystem& operator=(const PlateSystem&) = delete;
 
+    // Replaces the smoothed stress resultants by those of the solution u
+    // (smoothStressResultants); only the debug outputs ask for them. The
+    // material must be the one the system was assembled with.
+    void recoverStressResultants(const vomra2mr::karvel::plate::Material& material);
+
     // The grid as the spaces see it; must outlive the space.
     vomra2addon::fe::GridViewFactory factory;
     vomra2mr::karvel::plate::PlateSpace space;
+    // One dof per dof node of the plate space, numbered alike.
+    vomra2addon::fe::ScalarFeSpace scalarSpace;
     std::unique_ptr<vomra2addon::fe::Constraints> constraints;
     vomra2addon::fe::DofMap activeMap;
     // One row per support condition, counted before the solution.
@@ -43,6 +53,8 @@ struct PlateSystem
     Eigen::VectorXd u;
     Eigen::VectorXd f;
     Eigen::VectorXd r;
+    // Empty until recoverStressResultants, then one entry per scalar dof.
+    vomra2mr::karvel::plate::SmoothedResultants resultants;
 
 private:
     static std::unique_ptr<vomra2addon::fe::Constraints> noConstraints(const vomra2mr::karvel::plate::PlateSpace& space);

@@ -1,6 +1,7 @@
 #include "postproc/PatchProjector.h"
 
 #include "postproc/VertexPatchData.h"
+#include "SmoothingMeshes.h"
 #include "vomra2/grid/ErrorText.h"
 #include "vomra2/grid/MeshFixture.h"
 
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+using posttest::mixedStrip;
 using quarix::test::MeshFixture;
 using quarix::test::runtimeErrorOf;
 using vomra2mr::karvel::plate::BORROWING;
@@ -43,17 +45,6 @@ MeshFixture distortedQuads()
     mesh.coordinates[2 * 4] = 1.15;
     mesh.coordinates[2 * 4 + 1] = 0.9;
     mesh.coordinates[2 * 1] = 0.85;
-    return mesh;
-}
-
-// Two quadrilaterals and a triangle in a row: every vertex is LINEAR.
-MeshFixture mixedStrip()
-{
-    MeshFixture mesh;
-    mesh.node(0, 0).node(1, 0).node(2.2, 0.1).node(0, 1).node(1.1, 1.2).node(2, 1).node(3, 0.5);
-    mesh.element(mrbase::grid::Quad4, {0, 1, 4, 3})
-        .element(mrbase::grid::Quad4, {1, 2, 5, 4})
-        .element(mrbase::grid::Tria3, {2, 6, 5});
     return mesh;
 }
 

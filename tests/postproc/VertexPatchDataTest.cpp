@@ -1,5 +1,6 @@
 #include "postproc/VertexPatchData.h"
 
+#include "SmoothingMeshes.h"
 #include "vomra2/grid/MeshFixture.h"
 
 #include <gmock/gmock.h>
@@ -10,6 +11,8 @@
 #include <stdexcept>
 #include <vector>
 
+using posttest::lShape;
+using posttest::mixedStrip;
 using quarix::test::MeshFixture;
 using vomra2mr::karvel::plate::BORROWING;
 using vomra2mr::karvel::plate::buildVertexPatches;
@@ -42,39 +45,6 @@ struct Patched {
     std::vector<VertexPatch> patches;
     std::unique_ptr<VertexPatchData> data;
 };
-
-// The quadrilaterals of [0, 4] x [0, 4] without [2, 4] x [2, 4], unit squares; the
-// re-entrant corner is (2, 2).
-MeshFixture lShape()
-{
-    MeshFixture mesh;
-    const auto inside = [](int i, int j) { return i <= 2 || j <= 2; };
-    std::vector<std::vector<std::uint64_t>> number(5, std::vector<std::uint64_t>(5));
-    std::uint64_t next = 0;
-    for (int j = 0; j <= 4; ++j)
-        for (int i = 0; i <= 4; ++i)
-            if (inside(i, j)) {
-                number[i][j] = next++;
-                mesh.node(i, j);
-            }
-    for (int j = 0; j < 4; ++j)
-        for (int i = 0; i < 4; ++i)
-            if (i < 2 || j < 2)
-                mesh.element(mrbase::grid::Quad4,
-                             {number[i][j], number[i + 1][j], number[i + 1][j + 1], number[i][j + 1]});
-    return mesh;
-}
-
-// A strip of quadrilaterals and triangles one element wide.
-MeshFixture mixedStrip()
-{
-    MeshFixture mesh;
-    mesh.node(0, 0).node(1, 0).node(2.2, 0.1).node(0, 1).node(1.1, 1.2).node(2, 1).node(3, 0.5);
-    mesh.element(mrbase::grid::Quad4, {0, 1, 4, 3})
-        .element(mrbase::grid::Quad4, {1, 2, 5, 4})
-        .element(mrbase::grid::Tria3, {2, 6, 5});
-    return mesh;
-}
 
 } // namespace
 

@@ -79,6 +79,8 @@ private:
 using DofHandler = CellTable<27, 18>;
 // One dof per local node.
 using ScalarDofHandler = CellTable<9, 6>;
+// One dof per local vertex: the first-order scalar space.
+using LinearDofHandler = CellTable<4, 3>;
 // One entry per cell: the first dof of a quadrilateral's interior node during
 // a numbering, or the activity flag of a dof map.
 using CellDofStarts = CellTable<1, 1>;
