@@ -2,8 +2,14 @@
 
 #include "analysis/AnalysisLog.h"
 #include "analysis/TableWriter.h"
+#include "femlib/FeFunction.h"
+#include "femlib/GeometryMaps.h"
+#include "postproc/Exporter.h"
+#include "postproc/VtuNode2LocaEdgeIDs.h"
+#include "vomra2/grid/ReferenceElementTopology.h"
 
 #include <fstream>
+#include <memory>
 
 namespace zeb::fem {
 namespace {
@@ -16,6 +22,65 @@ std::ofstream openDebugFile(const std::string& name, std::ostream& log)
         logLine(log) << "[E] Cannot open " << name << std::endl;
     }
     return file;
+}
+
+using PlateFunction = vomra2addon::fe::FeFunction<vomra2mr::karvel::plate::PlateSpace>;
+
+// The reference midpoint of local edge j of a shape.
+Eigen::Vector2d referenceEdgeMidpoint(mrbase::grid::ReferenceElementType shape, std::int32_t j)
+{
+    const auto ends = vomra2::ReferenceElementTopology::subEntity(shape, 1, static_cast<std::uint32_t>(j));
+    return 0.5 * (vomra2::ReferenceElementTopology::vertex(shape, static_cast<std::uint32_t>(ends[0]))
+                     + vomra2::ReferenceElementTopology::vertex(shape, static_cast<std::uint32_t>(ends[1])));
+}
+
+// t(y) at every point of the quadratic file: the vertices by index, then the
+// edge midpoints at the vertex count + edge index.
+std::vector<double> thicknessAtPoints(const PlateModel& model)
+{
+    const auto& thickness = *model.material().thickness;
+    const auto view = model.hybridGrid()->leafView();
+    const std::size_t firstEdgePoint = view.numVertices();
+    std::vector<double> values(firstEdgePoint + view.leafLevel().edges.size(), 0.0);
+    for (const auto& element : view.leafLevel().elements) {
+        for (const auto* vertex : element.vertices) {
+            values[static_cast<std::size_t>(vertex->index)] = thickness(vertex->coordinates);
+        }
+        const auto shape = mrbase::grid::referenceElementTypeOf(element.type);
+        for (const std::int32_t j : *vtu::VtuNode2LocaEdgeIDs::get(shape)) {
+            const Eigen::Vector2d midpoint =
+                vomra2::grid::geometryGlobal(element.geometry, referenceEdgeMidpoint(shape, j));
+            values[firstEdgePoint + static_cast<std::size_t>(element.edges[static_cast<std::size_t>(j)]->index)] =
+                thickness(midpoint);
+        }
+    }
+    return values;
+}
+
+// Components 0, 1, 2 of a plate vector under three names.
+void addComponents(vtu::Exporter& exporter, const PlateFunction& function, const char* const (&names)[3])
+{
+    exporter(names[0], vtu::Component<0>(function), vtu::POINT_DATA)(
+        names[1], vtu::Component<1>(function), vtu::POINT_DATA)(names[2], vtu::Component<2>(function), vtu::POINT_DATA);
+}
+
+// The plate solution, spring reactions, applied loads, smoothed resultants
+// and thickness as point data, in this order.
+void addPointData(vtu::Exporter& exporter, const PlateSystem& system, const PlateModel& model)
+{
+    addComponents(exporter, PlateFunction(system.space, system.u), {"w", "alpha", "beta"});
+    addComponents(exporter, PlateFunction(system.space, system.r), {"rfz", "rmx", "rmy"});
+    addComponents(exporter, PlateFunction(system.space, system.f), {"afz", "amx", "amy"});
+    const auto& fields = system.resultants;
+    const std::pair<const char*, const Eigen::VectorXd*> smoothed[] = {
+        {"qx", &fields.qx}, {"qy", &fields.qy}, {"mxx", &fields.mxx}, {"myy", &fields.myy}, {"mxy", &fields.mxy}};
+    for (const auto& [name, values] : smoothed) {
+        exporter(name, vtu::ScalarFunction(system.scalarSpace, *values), vtu::POINT_DATA);
+    }
+    vtu::Data* thick = exporter.appendData(vtu::POINT_DATA);
+    thick->setDim(1);
+    thick->setDescriptor("thick");
+    thick->setRealData(thicknessAtPoints(model));
 }
 
 } // namespace
@@ -66,7 +131,17 @@ void writeDebugOutputs(PlateSystem& system, const PlateModel& model, const Bound
     logLine(log) << "# [D] Domain solution" << std::endl;
     const std::string name = debugFile.empty() ? std::string("balcony") : debugFile;
     logLine(log) << "# [D] Writing debug information to " << name << " and " << debugFile << ".vtu" << std::endl;
+    writeVtkFile(system, model, debugFile, log);
     writeClampedList(debugFile, supports, results, log);
+}
+
+void writeVtkFile(const PlateSystem& system, const PlateModel& model, const std::string& debugFile, std::ostream& log)
+{
+    vtu::Exporter exporter(model.hybridGrid(), debugFile, true);
+    if (!exporter.isOpen()) {
+        logLine(log) << "[E] Cannot open " << debugFile << ".vtu" << std::endl;
+    }
+    addPointData(exporter, system, model);
 }
 
 } // namespace zeb::fem

@@ -31,11 +31,16 @@ void writeClampedList(const std::string& debugFile, const BoundarySupports& supp
     std::ostream& log);
 
 // The outputs after the sums: smooths the stress resultants of the solution,
-// writes the VTK file of the solution, the spring reactions, the applied
-// loads, the resultants and the thickness, and the clamped list. The
-// smoothing's and the exporter's errors leave the function.
+// then writes the VTK file and the clamped list. The smoothing's and the
+// exporter's errors leave the function.
 void writeDebugOutputs(PlateSystem& system, const PlateModel& model, const BoundarySupports& supports,
     const ReactionLists& results, const std::string& debugFile, std::ostream& log);
+
+// debugFile + ".vtu" with quadratic cells (the grid's vertices, then one
+// point per edge midpoint) and the point data w, alpha, beta (solution u),
+// rfz, rmx, rmy (spring reactions r), afz, amx, amy (applied loads f), qx,
+// qy, mxx, myy, mxy (the smoothed resultants) and thick (t at each point).
+void writeVtkFile(const PlateSystem& system, const PlateModel& model, const std::string& debugFile, std::ostream& log);
 
 } // namespace zeb::fem
 

@@ -71,6 +71,8 @@ public:
     Data* appendData(Entity entity);
 
     const GridHandle& grid() const { return grid_; }
+    // Whether the file could be opened; a closed exporter writes nothing.
+    bool isOpen() const { return stream_.is_open(); }
     bool quadratic() const { return quadratic_; }
     const DataList& pointData() const { return pointData_; }
     const DataList& cellData() const { return cellData_; }

@@ -125,7 +125,7 @@ TEST(DebugOutputs, PrefixNamesEveryFile)
     const std::string prefix = (folder.path() / "out" / "run1").string();
     const Outcome debugged = debugRun(slab({0, 1}), prefix);
     EXPECT_EQ(filesIn(folder.path() / "out"),
-        (std::set<std::string>{"run1.react.0.dat", "run1.react.1.dat", "run1.clamped.txt"}));
+        (std::set<std::string>{"run1.react.0.dat", "run1.react.1.dat", "run1.vtu", "run1.clamped.txt"}));
     for (const std::string& line : {"{VUVAVU::analyse} # Write reactions for boundary 0 to " + prefix + ".react.0.dat\n",
              "{VUVAVU::analyse} # Write reactions for boundary 1 to " + prefix + ".react.1.dat\n",
              std::string("{VUVAVU::analyse} # [D] Computing stress resultants ... \n"),
@@ -141,7 +141,7 @@ TEST(DebugOutputs, EmptyPrefixWritesIntoTheWorkingDirectory)
     const TemporaryFolder folder;
     const WorkingDirectory inFolder(folder.path());
     const Outcome debugged = debugRun(slab({0}), "");
-    EXPECT_EQ(filesIn(folder.path()), (std::set<std::string>{".react.0.dat", "balcony.clamped.txt"}));
+    EXPECT_EQ(filesIn(folder.path()), (std::set<std::string>{".react.0.dat", ".vtu", "balcony.clamped.txt"}));
     EXPECT_NE(debugged.log.find("# [D] Writing debug information to balcony and .vtu\n"), std::string::npos)
         << debugged.log;
 }
@@ -190,7 +190,8 @@ TEST(DebugOutputs, UnopenableFilesAreLoggedAndChangeNoResult)
     const Outcome plain = run(input);
     const std::string prefix = (folder.path() / "missing" / "run").string();
     const Outcome debugged = debugRun(input, prefix);
-    for (const std::string& file : {prefix + ".react.0.dat", prefix + ".react.1.dat", prefix + ".clamped.txt"})
+    for (const std::string& file :
+        {prefix + ".react.0.dat", prefix + ".react.1.dat", prefix + ".vtu", prefix + ".clamped.txt"})
         EXPECT_NE(debugged.log.find("{VUVAVU::analyse} [E] Cannot open " + file + "\n"), std::string::npos)
             << file << debugged.log;
     EXPECT_NE(debugged.log.find("# Analysis done"), std::string::npos);

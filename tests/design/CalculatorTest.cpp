@@ -7,6 +7,7 @@
 #include "MessageCapture.h"
 #include "design/BalconyPageFixture.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -361,4 +362,38 @@ TEST(Calculator, DebuggingLogsTheCalculationAndUsesTheChosenMesh)
     quiet.setNu(0.45);
     ASSERT_EQ(page.run(quiet), Calculator::SUCCESS);
     EXPECT_GT(page.reactions.positions()[0].size(), coarsePoints);
+}
+
+// In debug mode the analysis leaves its files beside the calculation log:
+// the reaction tables of the connector boundaries 0, 1 and 3 of the loggia
+// (boundary 2 carries none), the VTK file and the clamped list. The design
+// is the same as without them.
+TEST(Calculator, DebugFilesLieBesideTheLogAndChangeNoResult)
+{
+    BalconyPage plainPage(PageKind::Loggia);
+    Calculator plain;
+    ASSERT_EQ(plainPage.run(plain), Calculator::SUCCESS);
+
+    BalconyPage page(PageKind::Loggia);
+    QTemporaryDir folder;
+    Calculator debugged;
+    debugged.setDebug(true);
+    debugged.setDebugFile(folder.filePath(QStringLiteral("loggia.log")));
+    debugged.setMeshSize(0.15);
+    debugged.setNu(0.2);
+    ASSERT_EQ(page.run(debugged), Calculator::SUCCESS);
+
+    QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    files.sort();
+    EXPECT_EQ(files, (QStringList{"loggia.log", "loggia.log.clamped.txt", "loggia.log.react.0.dat",
+                         "loggia.log.react.1.dat", "loggia.log.react.3.dat", "loggia.log.vtu"}));
+    EXPECT_EQ(page.reactions.positions(), plainPage.reactions.positions());
+    EXPECT_EQ(page.reactions.forces(), plainPage.reactions.forces());
+    EXPECT_EQ(page.reactions.moments(), plainPage.reactions.moments());
+    for (uint b : {0u, 1u, 3u}) {
+        EXPECT_EQ(intsOf(page.results.getRibNumbers(b)), intsOf(plainPage.results.getRibNumbers(b))) << b;
+        EXPECT_EQ(doublesOf(page.results.getCapacities(b)), doublesOf(plainPage.results.getCapacities(b))) << b;
+        EXPECT_EQ(doublesOf(page.resultsRVF.getCapacities(b)), doublesOf(plainPage.resultsRVF.getCapacities(b)))
+            << b;
+    }
 }

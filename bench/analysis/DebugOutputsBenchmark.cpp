@@ -1,0 +1,148 @@
+// The debug outputs of the plate analysis next to the plain analysis, on the
+// default rectangular balcony and a 12 m x 3 m loggia at the default mesh size
+// and at 5 cm. Counters in ms per analysis: the plain analysis (whole, debug
+// off), then the debug phases run on its solved system: the smoothing of the
+// stress resultants, the VTK file, the reaction tables with the clamped list,
+// and their sum; the ratio of that sum to the plain analysis, and the size of
+// the VTK file in MiB. The files go to a temporary folder.
+
+#include "analysis/Analyse.h"
+#include "analysis/BoundaryReactions.h"
+#include "analysis/BoundarySupports.h"
+#include "analysis/DebugOutputs.h"
+#include "analysis/PlateAssembly.h"
+#include "analysis/PlateModel.h"
+#include "analysis/PlateSolution.h"
+#include "analysis/PlateSystem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+
+namespace zeb::fem {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr SpringPair clamped{2.5e8, 1e7};
+constexpr SpringPair hinged{2.5e8, 0.0};
+
+AnalysisInput common(double h)
+{
+    AnalysisInput input;
+    input.thickIn = 0.18;
+    input.thickOut = 0.16;
+    input.meshSize = h;
+    input.springs.assign(4, {});
+    input.youngsModulus = 3.0e10;
+    input.nu = 0.2;
+    input.density = 1.35 * 2500.0;
+    input.columnStiffness = 4e8;
+    input.surfaceLoad = 7350.0;
+    input.lineLoads.assign(4, 0.0);
+    input.lineMoments.assign(4, 0.0);
+    return input;
+}
+
+// 2.0 m x 1.0 m, clamped along the building by two 1 m connectors.
+AnalysisInput balcony()
+{
+    AnalysisInput input = common(0.15);
+    input.length1 = 2.0;
+    input.width1 = 1.0;
+    input.intervalLengths = {{1.0, 1.0}, {1.0}, {2.0}, {1.0}};
+    input.springs[0] = {clamped, clamped};
+    input.lineLoads[2] = 1350.0;
+    return input;
+}
+
+// 12 m x 3 m, clamped along the building, hinged on both side walls.
+AnalysisInput loggia(double h)
+{
+    AnalysisInput input = common(h);
+    input.length1 = 12.0;
+    input.width1 = 3.0;
+    input.intervalLengths = {std::vector<double>(12, 1.0), {1.0, 1.0, 1.0}, {12.0}, {1.0, 1.0, 1.0}};
+    input.springs[0] = std::vector<SpringPair>(12, clamped);
+    input.springs[1] = std::vector<SpringPair>(3, hinged);
+    input.springs[3] = std::vector<SpringPair>(3, hinged);
+    return input;
+}
+
+double millisecondsSince(Clock::time_point& start)
+{
+    const Clock::time_point now = Clock::now();
+    const double ms = std::chrono::duration<double, std::milli>(now - start).count();
+    start = now;
+    return ms;
+}
+
+// A new folder for the files, removed at the end.
+struct Folder
+{
+    Folder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quarix-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot create a temporary folder");
+        path = pattern;
+    }
+    ~Folder() { std::filesystem::remove_all(path); }
+
+    std::filesystem::path path;
+};
+
+void BM_DebugOutputs(benchmark::State& state, const AnalysisInput& input)
+{
+    // The residual line of every solution would drown the table.
+    std::streambuf* const out = std::cout.rdbuf(nullptr);
+    const Folder folder;
+    const std::string prefix = (folder.path / "debug").string();
+    std::ostream log(nullptr);
+    double plain = 0.0, recovery = 0.0, vtk = 0.0, tables = 0.0;
+    for (auto _ : state) {
+        ReactionLists results(input.springs.size());
+        auto start = Clock::now();
+        analyse(input, results, log);
+        plain += millisecondsSince(start);
+
+        const PlateModel model(input, log);
+        PlateSystem system(model.hybridGrid(), log);
+        const BoundarySupports supports(model.grid(), system.space, input);
+        assemblePlateSystem(system, model, supports, input, log);
+        solvePlateSystem(system, log);
+        ReactionSums sums;
+        evaluateReactions(system, supports, results, sums, log);
+        start = Clock::now();
+        system.recoverStressResultants(model.material());
+        recovery += millisecondsSince(start);
+        writeVtkFile(system, model, prefix, log);
+        vtk += millisecondsSince(start);
+        for (unsigned int b = 0; b < supports.size(); ++b)
+            if (supports.boundary(b) != nullptr)
+                writeReactionTable(prefix, b, results, log);
+        writeClampedList(prefix, supports, results, log);
+        tables += millisecondsSince(start);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["1_plain_analysis_ms"] = plain / n;
+    state.counters["2_recovery_ms"] = recovery / n;
+    state.counters["3_vtu_ms"] = vtk / n;
+    state.counters["4_tables_ms"] = tables / n;
+    state.counters["5_debug_sum_ms"] = (recovery + vtk + tables) / n;
+    state.counters["ratio_debug_to_plain"] = (recovery + vtk + tables) / plain;
+    state.counters["vtu_MiB"] = static_cast<double>(std::filesystem::file_size(prefix + ".vtu")) / (1024.0 * 1024.0);
+    std::cout.rdbuf(out);
+}
+
+BENCHMARK_CAPTURE(BM_DebugOutputs, balcony_2x1_h015, balcony())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DebugOutputs, loggia_12x3_h015, loggia(0.15))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DebugOutputs, loggia_12x3_h005, loggia(0.05))->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace
+} // namespace zeb::fem
