@@ -1,14 +1,19 @@
 // The plate analysis phase by phase on four slabs: the default rectangular
 // balcony, a 12 m x 3 m loggia at the default mesh size and at 5 cm, and an
 // outer-corner (L-shaped) balcony. Besides the phases (ms per analysis) each
-// case reports the bare sparse LU factorisation and solution of the same
-// matrix with the analysis's pivot threshold and with the solver library's
-// default (partial pivoting), their fill, the largest difference of their
+// case reports the whole analysis on the LU path (the same phases with the
+// solver's LU instead of its Cholesky factorisation), the bare CHOLMOD
+// supernodal Cholesky factorisation and solution of the same matrix, the bare
+// sparse LU with the analysis's pivot threshold and with the solver library's
+// default (partial pivoting), their fill, the largest difference of the LU
 // solutions relative to the largest value, the same matrix by a simplicial
-// LDL^T with AMD ordering, the ratio of the whole analysis to the bare LU,
-// and peak memory (resident set growth of a process running one analysis or
-// one bare LU, in MiB). A second benchmark times the bare LU over a range of
-// pivot thresholds.
+// LDL^T with AMD ordering, the ratios of the whole analysis to the LU path and
+// to the bare Cholesky, and peak memory (resident set growth of a process
+// running one analysis on either path or one bare factorisation, in MiB). A
+// second benchmark times the bare LU over a range of pivot thresholds.
+//
+// Run with OMP_NUM_THREADS=1 and OPENBLAS_NUM_THREADS=1 for figures of one
+// thread.
 
 #include "analysis/Analyse.h"
 #include "analysis/BoundaryReactions.h"
@@ -19,9 +24,11 @@
 #include "analysis/PlateSolver.h"
 #include "analysis/PlateSystem.h"
 
+#include <Eigen/CholmodSupport>
 #include <Eigen/SparseCholesky>
 #include <Eigen/SparseLU>
 #include <benchmark/benchmark.h>
+#include <omp.h>
 
 #include <chrono>
 #include <functional>
@@ -146,12 +153,15 @@ private:
     std::map<std::string, double> sums_;
 };
 
-// One analysis phase by phase, the same steps analyse() runs.
-void timePhases(const AnalysisInput& input, Counters& counters, Matrix& matrix, Eigen::VectorXd& rhs)
+// One analysis phase by phase, the same steps analyse() runs, with the given
+// factorisation. Returns the whole time in ms.
+double timePhases(const AnalysisInput& input, PlateSolver::Factorisation factorisation, Counters& counters,
+    Matrix& matrix, Eigen::VectorXd& rhs)
 {
     std::ostream log(nullptr);
     ReactionLists results(input.springs.size());
-    auto start = Clock::now();
+    const auto begin = Clock::now();
+    auto start = begin;
     const PlateModel model(input, log);
     counters.add("1_mesh_ms", millisecondsSince(start));
     PlateSystem system(model.hybridGrid(), log);
@@ -159,7 +169,7 @@ void timePhases(const AnalysisInput& input, Counters& counters, Matrix& matrix, 
     counters.add("2_setup_ms", millisecondsSince(start));
     assemblePlateSystem(system, model, supports, input, log);
     counters.add("3_assembly_ms", millisecondsSince(start));
-    const PlateSolver solver(system.matrix.matrix());
+    const PlateSolver solver(system.matrix.matrix(), factorisation);
     counters.add("4_factorise_ms", millisecondsSince(start));
     storeSolution(system, solver.solve(system.rhs), log);
     counters.add("5_solve_ms", millisecondsSince(start));
@@ -167,10 +177,34 @@ void timePhases(const AnalysisInput& input, Counters& counters, Matrix& matrix, 
     evaluateReactions(system, supports, results, sums, log);
     logSums(system, model, input.columnStiffness, sums, log);
     counters.add("6_results_ms", millisecondsSince(start));
+    const double whole = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
     counters.add("cells", static_cast<double>(model.grid().numElements()));
     counters.add("dofs", static_cast<double>(system.rhs.size()));
     matrix = system.matrix.matrix();
     rhs = system.rhs;
+    return whole;
+}
+
+double wholeOnLuPath(const AnalysisInput& input)
+{
+    Counters counters;
+    Matrix matrix;
+    Eigen::VectorXd rhs;
+    return timePhases(input, PlateSolver::Factorisation::LU, counters, matrix, rhs);
+}
+
+// The bare CHOLMOD supernodal Cholesky factorisation and solution, as the
+// solver runs it: without parallel regions.
+double bareCholmod(const Matrix& matrix, const Eigen::VectorXd& rhs)
+{
+    omp_set_max_active_levels(0);
+    auto start = Clock::now();
+    Eigen::CholmodSupernodalLLT<Matrix, Eigen::Lower> cholesky;
+    cholesky.cholmod().print = 0;
+    cholesky.compute(matrix);
+    const Eigen::VectorXd x = cholesky.solve(rhs);
+    benchmark::DoNotOptimize(x.data());
+    return millisecondsSince(start);
 }
 
 struct LuRun
@@ -228,15 +262,21 @@ void BM_PlateAnalysis(benchmark::State& state, const AnalysisInput& input)
     Matrix matrix;
     Eigen::VectorXd rhs;
     for (auto _ : state) {
-        timePhases(input, counters, matrix, rhs);
+        timePhases(input, PlateSolver::Factorisation::Cholesky, counters, matrix, rhs);
         const double whole = wholeAnalysis(input);
+        Counters luPhases;
+        const double luPath = timePhases(input, PlateSolver::Factorisation::LU, luPhases, matrix, rhs);
+        const double cholmod = bareCholmod(matrix, rhs);
         const LuRun lu = bareSparseLu(matrix, rhs, PlateSolver::pivotThreshold);
         const LuRun partial = bareSparseLu(matrix, rhs, defaultPivotThreshold);
         counters.add("7_whole_ms", whole);
+        counters.add("7_whole_LU_path_ms", luPath);
+        counters.add("8_bareCholmod_ms", cholmod);
         counters.add("8_bareLU_ms", lu.ms);
         counters.add("8_bareLU_defaultPivot_ms", partial.ms);
         counters.add("9_LDLT_ms", simplicialLdlt(matrix, rhs));
-        counters.add("ratio_whole_to_LU", whole / lu.ms);
+        counters.add("ratio_whole_to_LU_path", whole / luPath);
+        counters.add("ratio_whole_to_bareCholmod", whole / cholmod);
         counters.add("ratio_defaultPivot_to_LU", partial.ms / lu.ms);
         counters.add("fill_LU", lu.fill);
         counters.add("fill_defaultPivot", partial.fill);
@@ -244,6 +284,8 @@ void BM_PlateAnalysis(benchmark::State& state, const AnalysisInput& input)
     }
     counters.report(state);
     state.counters["peak_whole_MiB"] = peakMemoryMiB([&] { wholeAnalysis(input); });
+    state.counters["peak_whole_LU_path_MiB"] = peakMemoryMiB([&] { wholeOnLuPath(input); });
+    state.counters["peak_cholmod_MiB"] = peakMemoryMiB([&] { bareCholmod(matrix, rhs); });
     state.counters["peak_LU_MiB"] = peakMemoryMiB([&] { bareSparseLu(matrix, rhs, PlateSolver::pivotThreshold); });
     state.counters["peak_defaultPivot_MiB"] =
         peakMemoryMiB([&] { bareSparseLu(matrix, rhs, defaultPivotThreshold); });
@@ -259,7 +301,7 @@ void BM_PivotThreshold(benchmark::State& state, const AnalysisInput& input)
     Matrix matrix;
     Eigen::VectorXd rhs;
     Counters phases;
-    timePhases(input, phases, matrix, rhs);
+    timePhases(input, PlateSolver::Factorisation::LU, phases, matrix, rhs);
     std::cout.rdbuf(out);
     const Eigen::VectorXd reference = bareSparseLu(matrix, rhs, defaultPivotThreshold).x;
     Counters counters;

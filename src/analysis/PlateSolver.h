@@ -3,32 +3,51 @@
 
 #include "femlib/SparseMatrix.h"
 
+#include <Eigen/CholmodSupport>
 #include <Eigen/Core>
 #include <Eigen/SparseLU>
 
 #include <cstdint>
+#include <memory>
 
 namespace zeb::fem {
 
-// Direct solution of the plate system by a sparse LU factorisation with the
-// COLAMD column ordering. A factorisation or solution that fails is an
-// exception: reactions are never computed from a broken factorisation.
+// Direct solution of the plate system. Once the rigid-body check has passed,
+// the plate system is symmetric positive definite, so a supernodal Cholesky
+// factorisation of its lower triangle (CHOLMOD, with the fill-reducing
+// ordering CHOLMOD chooses) solves it in a fraction of the time and memory of
+// an LU factorisation. A matrix that turns out not to be positive definite
+// falls back to a sparse LU factorisation with the COLAMD column ordering,
+// whose residual then tells whether the system can be solved at all. A
+// factorisation or solution that fails is an exception: reactions are never
+// computed from a broken factorisation.
 class PlateSolver
 {
 public:
     using Matrix = vomra2mr::la::SparseMatrix::Storage;
 
-    // The factorisation takes the diagonal as pivot whenever it is not zero.
-    // Once the rigid-body check has passed, the plate system is symmetric
-    // positive definite, where diagonal pivots are stable; row interchanges
-    // would only break the symmetry of the elimination and double its fill.
-    // A system that is not positive definite after all shows in the residual.
+    enum class Factorisation
+    {
+        Cholesky,
+        LU
+    };
+
+    // The LU takes the diagonal as pivot whenever it is not zero. On a
+    // symmetric positive definite system diagonal pivots are stable; row
+    // interchanges would only break the symmetry of the elimination and double
+    // its fill. A system that is not positive definite shows in the residual.
     static constexpr double pivotThreshold = 0.0;
 
-    // Analyses the pattern and factorises the matrix, which must outlive the
-    // solver. Throws std::runtime_error "Plate system factorisation failed: "
-    // with the solver's reason when the factorisation breaks down.
-    explicit PlateSolver(const Matrix& matrix);
+    // Analyses the pattern and factorises the matrix, which must be compressed
+    // and must outlive the solver: by Cholesky, and by LU when the matrix is
+    // not positive definite or when `preferred` asks for the LU (to compare
+    // the two). Throws std::runtime_error "Plate system factorisation failed: "
+    // with the reason when the factorisation breaks down (a zero pivot in the
+    // LU, memory exhausted).
+    explicit PlateSolver(const Matrix& matrix, Factorisation preferred = Factorisation::Cholesky);
+
+    // The factorisation that solves the system.
+    Factorisation factorisation() const;
 
     // The solution x of A x = rhs. Writes "# |res| = " and the Euclidean norm
     // of A x - rhs to the standard output. Throws std::runtime_error when x is
@@ -43,8 +62,17 @@ public:
     static constexpr double maxRelativeResidual = 1e-6;
 
 private:
+    using Cholesky = Eigen::CholmodSupernodalLLT<Matrix, Eigen::Lower>;
+    using LU = Eigen::SparseLU<Matrix, Eigen::COLAMDOrdering<std::int32_t>>;
+
+    // The Cholesky factor, or nullptr when the matrix is not positive definite.
+    static std::unique_ptr<Cholesky> factoriseCholesky_(const Matrix& matrix);
+    static std::unique_ptr<LU> factoriseLu_(const Matrix& matrix);
+    Eigen::VectorXd solveWithFactor_(const Eigen::VectorXd& rhs) const;
+
     const Matrix& matrix_;
-    Eigen::SparseLU<Matrix, Eigen::COLAMDOrdering<std::int32_t>> lu_;
+    std::unique_ptr<Cholesky> cholesky_;
+    std::unique_ptr<LU> lu_;
 };
 
 } // namespace zeb::fem

@@ -15,8 +15,7 @@ PlateSystem::PlateSystem(std::shared_ptr<const vomra2addon::fe::Grid> grid, std:
     , constraints(noConstraints(space))
     , activeMap(space, *constraints)
 {
-    const auto pattern = vomra2addon::fe::SparsityPattern::fromDofMaps(activeMap, activeMap);
-    matrix.initFromPattern(pattern);
+    matrix.initCompressed(vomra2addon::fe::SparsityPattern::fromDofMaps(activeMap, activeMap));
     const Eigen::Index active = activeMap.size();
     const Eigen::Index total = space.numDofs();
     rhs = Eigen::VectorXd::Zero(active);

@@ -23,8 +23,9 @@ namespace zeb::fem {
 struct PlateSystem
 {
     // Numbers the plate and the scalar space over the grid, builds the (empty) constraints
-    // and the dof map of the active dofs, reserves the system matrix from the
-    // map's sparsity pattern and sizes every vector with zeros. Logs the
+    // and the dof map of the active dofs, lays out the system matrix with a
+    // stored zero at every entry of the map's sparsity pattern (the element
+    // assembly writes each of them) and sizes every vector with zeros. Logs the
     // total and the active dof count.
     PlateSystem(std::shared_ptr<const vomra2addon::fe::Grid> grid, std::ostream& log);
     PlateSystem(const PlateSystem&) = delete;

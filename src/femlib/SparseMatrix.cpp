@@ -2,7 +2,10 @@
 
 #include "femlib/FixedNotation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -21,6 +24,26 @@ void SparseMatrix::initialize(std::int32_t rows, std::int32_t columns,
     // Eigen cannot compress a reserved matrix without columns; such a matrix needs no room.
     if (columns > 0)
         matrix_.reserve(Eigen::Map<const Eigen::VectorXi>(entriesPerColumn.data(), columns));
+}
+
+void SparseMatrix::initCompressed(const vomra2addon::fe::SparsityPattern& pattern)
+{
+    std::int64_t entries = 0;
+    for (const auto& column : pattern.lists())
+        entries += static_cast<std::int64_t>(column.size());
+    if (entries > std::numeric_limits<std::int32_t>::max())
+        throw std::runtime_error("SparseMatrix::initCompressed: too many entries");
+    matrix_.resize(pattern.rows(), pattern.cols());
+    matrix_.resizeNonZeros(static_cast<Eigen::Index>(entries));
+    std::int32_t* starts = matrix_.outerIndexPtr();
+    std::int32_t* rows = matrix_.innerIndexPtr();
+    starts[0] = 0;
+    for (std::size_t c = 0; c < pattern.lists().size(); ++c) {
+        const auto& column = pattern.lists()[c];
+        std::copy(column.begin(), column.end(), rows + starts[c]);
+        starts[c + 1] = starts[c] + static_cast<std::int32_t>(column.size());
+    }
+    std::fill_n(matrix_.valuePtr(), entries, 0.0);
 }
 
 double* SparseMatrix::checkedEntry_(std::int32_t row, std::int32_t column, double value)

@@ -13,7 +13,7 @@ namespace vomra2mr::la {
 
 // A sparse matrix of doubles whose structure is reserved up front, filled through checked
 // writes and read only after compress():
-//   construct -> initFromPattern -> set / add / addLocal -> compress ->
+//   construct -> initFromPattern or initCompressed -> set / add / addLocal -> compress ->
 //   matrix / multiply / multiplyTransposed.
 // Every write skips a negative row or column without looking at the value (the dof is not
 // part of this system) and refuses a NaN or infinite value with std::runtime_error
@@ -30,6 +30,13 @@ public:
     void initFromPattern(const vomra2addon::fe::SparsityPattern& pattern);
     // The same from the sizes and the entry count of every column.
     void initialize(std::int32_t rows, std::int32_t columns, const std::vector<std::int32_t>& entriesPerColumn);
+    // Resizes to the pattern's rows x columns and stores every entry of the pattern as a zero,
+    // in compressed storage: a write to an entry of the pattern only finds its place, and the
+    // storage stays compressed. For a matrix whose assembly writes every entry of its pattern
+    // (the plate system); a matrix that fills only some of them keeps the zeros of the others.
+    // Throws std::runtime_error "SparseMatrix::initCompressed: too many entries" when the
+    // entries cannot be counted in 32 bits.
+    void initCompressed(const vomra2addon::fe::SparsityPattern& pattern);
 
     void set(std::int32_t row, std::int32_t column, double value);
     void add(std::int32_t row, std::int32_t column, double value);

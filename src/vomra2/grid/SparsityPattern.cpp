@@ -1,6 +1,7 @@
 #include "vomra2/grid/SparsityPattern.h"
 
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 
 namespace vomra2addon::fe {
@@ -29,9 +30,37 @@ SparsityPattern SparsityPattern::fromCoupling(const CurveFeSpace<3>& curveSpace,
 
 void SparsityPattern::fillRows(const DofMap& rowMap, const DofMap& columnMap)
 {
+    const auto elements = rowMap.space().elements();
+    // The elements of every row, as offsets into one array.
+    std::vector<std::int32_t> starts(static_cast<std::size_t>(rowMap.size()) + 1, 0);
+    for (const Element& element : elements)
+        for (std::int32_t r : rowMap.row(element))
+            if (r >= 0)
+                ++starts[static_cast<std::size_t>(r) + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    std::vector<std::int32_t> members(static_cast<std::size_t>(starts.back()));
+    std::vector<std::int32_t> next(starts.begin(), starts.end() - 1);
+    for (std::size_t k = 0; k < elements.size(); ++k)
+        for (std::int32_t r : rowMap.row(elements[k]))
+            if (r >= 0)
+                members[static_cast<std::size_t>(next[static_cast<std::size_t>(r)]++)] = static_cast<std::int32_t>(k);
+    // Row by row, a column shared by several of the row's elements goes into
+    // the list once: the last row that took each column is marked.
+    std::vector<std::int32_t> takenBy(static_cast<std::size_t>(columnMap.size()), -1);
     lists_.resize(static_cast<std::size_t>(rowMap.size()));
-    for (const Element& element : rowMap.space().elements())
-        couple_(rowMap.row(element), columnMap.row(element));
+    for (std::size_t r = 0; r < lists_.size(); ++r) {
+        std::vector<std::int32_t>& list = lists_[r];
+        std::size_t room = 0;
+        for (std::int32_t m = starts[r]; m < starts[r + 1]; ++m)
+            room += columnMap.row(elements[static_cast<std::size_t>(members[static_cast<std::size_t>(m)])]).size();
+        list.reserve(room);
+        for (std::int32_t m = starts[r]; m < starts[r + 1]; ++m)
+            for (std::int32_t q : columnMap.row(elements[static_cast<std::size_t>(members[static_cast<std::size_t>(m)])]))
+                if (q >= 0 && takenBy[static_cast<std::size_t>(q)] != static_cast<std::int32_t>(r)) {
+                    takenBy[static_cast<std::size_t>(q)] = static_cast<std::int32_t>(r);
+                    list.push_back(q);
+                }
+    }
 }
 
 void SparsityPattern::buildCoupling(const CurveFeSpace<3>& curveSpace, const NodeDofSpace<3>& plateSpace,
@@ -40,14 +69,22 @@ void SparsityPattern::buildCoupling(const CurveFeSpace<3>& curveSpace, const Nod
     lists_.resize(static_cast<std::size_t>(curveSpace.numDofs()));
     for (const auto& line : curveSpace.elements())
         couple_(curveSpace.row(line), plateSpace.row(*lookup.find(&line).element));
+    sortLists_();
 }
 
 void SparsityPattern::transpose(std::int32_t numColumns)
 {
+    std::vector<std::int32_t> counts(static_cast<std::size_t>(numColumns), 0);
+    for (const auto& list : lists_)
+        for (std::int32_t q : list)
+            ++counts[static_cast<std::size_t>(q)];
     std::vector<std::vector<std::int32_t>> columns(static_cast<std::size_t>(numColumns));
+    for (std::size_t q = 0; q < columns.size(); ++q)
+        columns[q].reserve(static_cast<std::size_t>(counts[q]));
+    // Rows in ascending order: every column list grows sorted.
     for (std::size_t r = 0; r < lists_.size(); ++r)
         for (std::int32_t q : lists_[r])
-            insertSorted_(columns[static_cast<std::size_t>(q)], static_cast<std::int32_t>(r));
+            columns[static_cast<std::size_t>(q)].push_back(static_cast<std::int32_t>(r));
     lists_ = std::move(columns);
 }
 
@@ -66,11 +103,12 @@ void SparsityPattern::requireSameFactory_(const void* rowFactory, const void* co
         throw std::runtime_error("Cannot construct pattern from different FE spaces");
 }
 
-void SparsityPattern::insertSorted_(std::vector<std::int32_t>& list, std::int32_t v)
+void SparsityPattern::sortLists_()
 {
-    const auto at = std::lower_bound(list.begin(), list.end(), v);
-    if (at == list.end() || *at != v)
-        list.insert(at, v);
+    for (auto& list : lists_) {
+        std::sort(list.begin(), list.end());
+        list.erase(std::unique(list.begin(), list.end()), list.end());
+    }
 }
 
 } // namespace vomra2addon::fe

@@ -14,7 +14,8 @@ namespace vomra2addon::fe {
 // The entries of a matrix between two sets of dofs that can be non-zero. A
 // finished pattern holds one list per column with the rows of its entries,
 // ascending and without duplicates (the column-major layout of the sparse
-// matrix). While it is built the lists are per row and hold columns.
+// matrix). While it is built the lists are per row and hold columns, each
+// column once; transpose() sorts them.
 class SparsityPattern
 {
 public:
@@ -35,7 +36,8 @@ public:
     static SparsityPattern fromCoupling(const CurveFeSpace<3>& curveSpace, const NodeDofSpace<3>& plateSpace,
                                         const vomra2mr::grid::spacecurve::LookupContainer& lookup);
 
-    // Row lists of a dof-map pattern; dofs outside a map are skipped.
+    // Row lists of a dof-map pattern, in no particular order; dofs outside a
+    // map are skipped.
     void fillRows(const DofMap& rowMap, const DofMap& columnMap);
     // Row lists of a curve-space pattern.
     template <int R, int C>
@@ -44,7 +46,8 @@ public:
     // for a line it does not know.
     void buildCoupling(const CurveFeSpace<3>& curveSpace, const NodeDofSpace<3>& plateSpace,
                        const vomra2mr::grid::spacecurve::LookupContainer& lookup);
-    // Turns row lists into column lists; every entry must be below numColumns.
+    // Turns row lists into column lists, each ascending; every entry must be
+    // below numColumns.
     void transpose(std::int32_t numColumns);
     // The length of every list, in order.
     std::vector<std::int32_t> entriesPerColumn() const;
@@ -54,11 +57,13 @@ public:
     const std::vector<std::vector<std::int32_t>>& lists() const { return lists_; }
 
 private:
-    // Inserts v into the sorted list unless it is there already.
-    static void insertSorted_(std::vector<std::int32_t>& list, std::int32_t v);
-    // Inserts every non-negative column into the list of every non-negative row.
+    // Appends every non-negative column to the list of every non-negative row;
+    // sortLists_ then removes the duplicates in one pass per list, which costs
+    // far less than keeping each list sorted while it grows.
     template <class Rows, class Columns>
     void couple_(const Rows& rows, const Columns& columns);
+    // Sorts every list and removes its duplicates.
+    void sortLists_();
     static void requireSameFactory_(const void* rowFactory, const void* columnFactory);
 
     std::int32_t rows_ = 0;
@@ -84,6 +89,7 @@ void SparsityPattern::fillCurveRows(const CurveFeSpace<R>& rowSpace, const Curve
     lists_.resize(static_cast<std::size_t>(rowSpace.numDofs()));
     for (const auto& line : rowSpace.elements())
         couple_(rowSpace.row(line), columnSpace.row(line));
+    sortLists_();
 }
 
 template <class Rows, class Columns>
@@ -92,9 +98,10 @@ void SparsityPattern::couple_(const Rows& rows, const Columns& columns)
     for (std::int32_t r : rows) {
         if (r < 0)
             continue;
+        std::vector<std::int32_t>& list = lists_[static_cast<std::size_t>(r)];
         for (std::int32_t q : columns)
             if (q >= 0)
-                insertSorted_(lists_[static_cast<std::size_t>(r)], q);
+                list.push_back(q);
     }
 }
 
