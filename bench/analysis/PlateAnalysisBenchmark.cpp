@@ -31,12 +31,13 @@
 #include <omp.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <string>
 
-#include <sys/resource.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -118,22 +119,48 @@ double millisecondsSince(Clock::time_point& start)
     return ms;
 }
 
-// Peak resident set of a child process running `work`, less that of a child
-// doing nothing, in MiB.
+// A "VmRSS:" or "VmHWM:" value of this process, in KiB.
+double statusKiB(const std::string& key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(key, 0) == 0) {
+            return std::stod(line.substr(key.size()));
+        }
+    }
+    return 0.0;
+}
+
+// Growth of the resident set of a child process while it runs `work`, in MiB.
+// The child first hands the memory its parent freed back to the system and
+// resets its peak, so that neither the parent's resident set nor its freed
+// heap, which the work would reuse without growing, hides what the work needs.
 double peakMemoryMiB(const std::function<void()>& work)
 {
-    const auto peakKiB = [](const std::function<void()>& run) {
-        const pid_t child = fork();
-        if (child == 0) {
-            run();
-            _exit(0);
-        }
-        int status = 0;
-        rusage usage{};
-        wait4(child, &status, 0, &usage);
-        return static_cast<double>(usage.ru_maxrss);
-    };
-    return (peakKiB(work) - peakKiB([] {})) / 1024.0;
+    int channel[2];
+    if (pipe(channel) != 0) {
+        return -1.0;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const double before = statusKiB("VmRSS:");
+        work();
+        const double growth = (statusKiB("VmHWM:") - before) / 1024.0;
+        const ssize_t written = write(channel[1], &growth, sizeof growth);
+        _exit(written == sizeof growth ? 0 : 1);
+    }
+    close(channel[1]);
+    double growth = -1.0;
+    if (read(channel[0], &growth, sizeof growth) != sizeof growth) {
+        growth = -1.0;
+    }
+    close(channel[0]);
+    waitpid(child, nullptr, 0);
+    return growth;
 }
 
 class Counters

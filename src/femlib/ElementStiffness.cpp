@@ -18,34 +18,36 @@ namespace {
 using mrbase::grid::ElementType;
 
 template <int nodes>
-using Strains = Eigen::Matrix<double, 6, 3 * nodes>;
-
-template <int nodes>
 using Stiffness = Eigen::Matrix<double, 3 * nodes, 3 * nodes>;
 
-// Strain-displacement matrix at one point from the basis values and physical gradients.
+// k += B^T Dt B det(J) w at one point, with B the strain-displacement matrix of
+// the basis values and physical gradients:
+//   xx = d(beta)/dx, yy = -d(alpha)/dy, xy = d(beta)/dy - d(alpha)/dx,
+//   xz = dw/dx + beta, yz = dw/dy - alpha.
+// Each column of B holds two or three non-zeros of six, so the products run
+// over those only: the same sums as the dense products, without the zeros.
 template <int nodes>
-Strains<nodes> strainDisplacement(const Eigen::Matrix<double, nodes, 1>& values,
-                                  const Eigen::Matrix<double, 2, nodes>& gradients)
+void addPointStiffness(Stiffness<nodes>& k, const Eigen::Matrix<double, nodes, 1>& values,
+                       const Eigen::Matrix<double, 2, nodes>& gradients, const Eigen::Matrix<double, 6, 6>& dt,
+                       double detJ, double weight)
 {
-    Strains<nodes> b = Strains<nodes>::Zero();
+    Eigen::Matrix<double, 3 * nodes, 6> bd; // B^T Dt
     for (int n = 0; n < nodes; ++n) {
         const double value = values(n);
         const double nx = gradients(0, n);
         const double ny = gradients(1, n);
-        const int w = 3 * n;
-        const int alpha = w + 1;
-        const int beta = w + 2;
-        b(XX, beta) = nx;
-        b(YY, alpha) = -ny;
-        b(XY, alpha) = -nx;
-        b(XY, beta) = ny;
-        b(XZ, w) = nx;
-        b(XZ, beta) = value;
-        b(YZ, w) = ny;
-        b(YZ, alpha) = -value;
+        bd.row(3 * n) = nx * dt.row(XZ) + ny * dt.row(YZ);
+        bd.row(3 * n + 1) = (-ny) * dt.row(YY) + (-nx) * dt.row(XY) + (-value) * dt.row(YZ);
+        bd.row(3 * n + 2) = nx * dt.row(XX) + ny * dt.row(XY) + value * dt.row(XZ);
     }
-    return b;
+    for (int n = 0; n < nodes; ++n) {
+        const double value = values(n);
+        const double nx = gradients(0, n);
+        const double ny = gradients(1, n);
+        k.col(3 * n) += ((bd.col(XZ) * nx + bd.col(YZ) * ny) * detJ) * weight;
+        k.col(3 * n + 1) += ((bd.col(YY) * (-ny) + bd.col(XY) * (-nx) + bd.col(YZ) * (-value)) * detJ) * weight;
+        k.col(3 * n + 2) += ((bd.col(XX) * nx + bd.col(XY) * ny + bd.col(XZ) * value) * detJ) * weight;
+    }
 }
 
 // D with the bending rows scaled by t^3/12 and the shear rows by t.
@@ -91,10 +93,9 @@ Eigen::MatrixXd integrate(const Material& material, ElementType type, const doub
     Stiffness<nodes> k = Stiffness<nodes>::Zero();
     for (int q = 0; q < nodes; ++q) {
         const auto index = static_cast<std::size_t>(q);
-        const Strains<nodes> b = strainDisplacement<nodes>(values.col(q), gradients[index]);
         const double t = (*material.thickness)(physicalPoints.col(q));
-        const Eigen::Matrix<double, 3 * nodes, 6> bd = b.transpose() * throughThickness(material.D, t);
-        k += ((bd * b) * vomra2::grid::jacobianDeterminant(jacobians[index])) * rule.weights(q);
+        addPointStiffness<nodes>(k, values.col(q), gradients[index], throughThickness(material.D, t),
+                                 vomra2::grid::jacobianDeterminant(jacobians[index]), rule.weights(q));
     }
     if (hasNanOrInf(k))
         throwBadEntry(type, coordinates);

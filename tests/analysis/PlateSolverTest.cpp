@@ -6,13 +6,13 @@
 #include "analysis/PlateModel.h"
 #include "analysis/PlateSolution.h"
 #include "analysis/PlateSystem.h"
+#include "analysis/ReactionLists.h"
 #include "analysis/SlabFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -258,7 +258,7 @@ struct Solved
 
     Eigen::VectorXd u;
     Eigen::VectorXd springReactions;
-    test::Results results;
+    ReactionLists results;
 };
 
 Solved solve(const AnalysisInput& input, Factorisation factorisation)
@@ -275,7 +275,7 @@ Solved solve(const AnalysisInput& input, Factorisation factorisation)
     testing::internal::GetCapturedStdout();
     Solved solved(input.springs.size());
     ReactionSums sums;
-    evaluateReactions(system, supports, solved.results.lists(), sums, log);
+    evaluateReactions(system, supports, solved.results, sums, log);
     solved.u = system.u;
     solved.springReactions = system.r;
     return solved;

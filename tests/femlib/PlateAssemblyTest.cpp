@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <numeric>
 #include <stdexcept>
@@ -137,6 +139,57 @@ TEST(LoadAssembly, MapWithoutDofsAddsNothingAndAnUninitialisedManagerFails)
     vomra2mr::la::VectorManager never;
     EXPECT_EQ(quarix::test::runtimeErrorOf([&] { assembleSurfaceLoad(plate.map, SurfaceLoad{q}, never); }),
               "vomra2mr::la::VectorManager not initialized");
+}
+
+// The pattern laid out as stored zeros gives the matrix that reserving room and
+// inserting gives, entry by entry, and the element assembly never leaves the
+// compressed storage nor moves it.
+TEST(PlateMatrix, CompressedLayoutOfThePatternGivesTheSameMatrixWithoutInsertions)
+{
+    const Plate plate;
+    const Material m = platetest::material(3e10, 0.2, 0.22, 0.28, 1.2);
+    const SparsityPattern pattern = SparsityPattern::fromDofMaps(plate.map, plate.map);
+    vomra2mr::la::SparseMatrix reserved;
+    reserved.initFromPattern(pattern);
+    vomra2mr::la::SparseMatrix laidOut;
+    laidOut.initCompressed(pattern);
+    laidOut.compress();
+    const double* values = laidOut.matrix().valuePtr();
+    for (const Element& element : plate.space.elements()) {
+        const Eigen::MatrixXd local = elementStiffness(m, element);
+        reserved.addLocal(plate.map.row(element), plate.map.row(element), local);
+        laidOut.addLocal(plate.map.row(element), plate.map.row(element), local);
+    }
+    reserved.compress();
+    EXPECT_TRUE(laidOut.matrix().isCompressed());
+    EXPECT_EQ(laidOut.matrix().valuePtr(), values);
+    const auto& a = laidOut.matrix();
+    const auto& b = reserved.matrix();
+    ASSERT_EQ(a.nonZeros(), b.nonZeros());
+    EXPECT_TRUE(std::equal(a.outerIndexPtr(), a.outerIndexPtr() + a.outerSize() + 1, b.outerIndexPtr()));
+    EXPECT_TRUE(std::equal(a.innerIndexPtr(), a.innerIndexPtr() + a.nonZeros(), b.innerIndexPtr()));
+    EXPECT_TRUE(std::equal(a.valuePtr(), a.valuePtr() + a.nonZeros(), b.valuePtr()));
+}
+
+TEST(PlateMatrix, CompressedLayoutStillTakesAnEntryOutsideThePattern)
+{
+    const Plate plate;
+    const SparsityPattern pattern = SparsityPattern::fromDofMaps(plate.map, plate.map);
+    vomra2mr::la::SparseMatrix k;
+    k.initCompressed(pattern);
+    const auto entries = pattern.entriesPerColumn();
+    const std::int64_t stored = std::accumulate(entries.begin(), entries.end(), std::int64_t{0});
+    // The first row that column 0 lacks: a dof that shares no element with dof 0.
+    const auto& column = pattern.lists()[0];
+    std::int32_t row = 0;
+    while (std::binary_search(column.begin(), column.end(), row))
+        ++row;
+    ASSERT_LT(row, plate.map.size());
+    k.add(row, 0, 2.5);
+    k.compress();
+    EXPECT_EQ(k.matrix().nonZeros(), stored + 1);
+    EXPECT_EQ(k.matrix().coeff(row, 0), 2.5);
+    EXPECT_EQ(quarix::test::runtimeErrorOf([&] { k.add(0, 0, std::nan("")); }).rfind("Bad value: (0, 0) = ", 0), 0u);
 }
 
 TEST(PlateMatrix, AssembledFromThePatternItIsSymmetricWithRigidBodyModesInItsNullSpace)

@@ -6,6 +6,37 @@
 
 namespace vomra2addon::fe {
 
+namespace {
+
+// The elements of every row of a dof map: the element indices of row r are
+// elements[starts[r]] to elements[starts[r + 1] - 1], in storage order.
+struct RowElements
+{
+    std::vector<std::int32_t> starts;
+    std::vector<std::int32_t> elements;
+};
+
+RowElements elementsOfRows(const DofMap& map)
+{
+    const auto elements = map.space().elements();
+    RowElements rows;
+    rows.starts.assign(static_cast<std::size_t>(map.size()) + 1, 0);
+    for (const Element& element : elements)
+        for (std::int32_t r : map.row(element))
+            if (r >= 0)
+                ++rows.starts[static_cast<std::size_t>(r) + 1];
+    std::partial_sum(rows.starts.begin(), rows.starts.end(), rows.starts.begin());
+    rows.elements.resize(static_cast<std::size_t>(rows.starts.back()));
+    std::vector<std::int32_t> next(rows.starts.begin(), rows.starts.end() - 1);
+    for (std::size_t k = 0; k < elements.size(); ++k)
+        for (std::int32_t r : map.row(elements[k]))
+            if (r >= 0)
+                rows.elements[static_cast<std::size_t>(next[static_cast<std::size_t>(r)]++)] = static_cast<std::int32_t>(k);
+    return rows;
+}
+
+} // namespace
+
 SparsityPattern SparsityPattern::fromDofMaps(const DofMap& rowMap, const DofMap& columnMap)
 {
     requireSameFactory_(&rowMap.space().factory(), &columnMap.space().factory());
@@ -31,33 +62,23 @@ SparsityPattern SparsityPattern::fromCoupling(const CurveFeSpace<3>& curveSpace,
 void SparsityPattern::fillRows(const DofMap& rowMap, const DofMap& columnMap)
 {
     const auto elements = rowMap.space().elements();
-    // The elements of every row, as offsets into one array.
-    std::vector<std::int32_t> starts(static_cast<std::size_t>(rowMap.size()) + 1, 0);
-    for (const Element& element : elements)
-        for (std::int32_t r : rowMap.row(element))
-            if (r >= 0)
-                ++starts[static_cast<std::size_t>(r) + 1];
-    std::partial_sum(starts.begin(), starts.end(), starts.begin());
-    std::vector<std::int32_t> members(static_cast<std::size_t>(starts.back()));
-    std::vector<std::int32_t> next(starts.begin(), starts.end() - 1);
-    for (std::size_t k = 0; k < elements.size(); ++k)
-        for (std::int32_t r : rowMap.row(elements[k]))
-            if (r >= 0)
-                members[static_cast<std::size_t>(next[static_cast<std::size_t>(r)]++)] = static_cast<std::int32_t>(k);
-    // Row by row, a column shared by several of the row's elements goes into
-    // the list once: the last row that took each column is marked.
+    const RowElements rowElements = elementsOfRows(rowMap);
+    // Row by row, a column that several of the row's elements share goes into
+    // the list once: each column remembers the last row that took it.
     std::vector<std::int32_t> takenBy(static_cast<std::size_t>(columnMap.size()), -1);
     lists_.resize(static_cast<std::size_t>(rowMap.size()));
-    for (std::size_t r = 0; r < lists_.size(); ++r) {
-        std::vector<std::int32_t>& list = lists_[r];
+    for (std::int32_t r = 0; r < rowMap.size(); ++r) {
+        std::vector<std::int32_t>& list = lists_[static_cast<std::size_t>(r)];
+        const auto begin = rowElements.elements.begin() + rowElements.starts[static_cast<std::size_t>(r)];
+        const auto end = rowElements.elements.begin() + rowElements.starts[static_cast<std::size_t>(r) + 1];
         std::size_t room = 0;
-        for (std::int32_t m = starts[r]; m < starts[r + 1]; ++m)
-            room += columnMap.row(elements[static_cast<std::size_t>(members[static_cast<std::size_t>(m)])]).size();
+        for (auto element = begin; element != end; ++element)
+            room += columnMap.row(elements[static_cast<std::size_t>(*element)]).size();
         list.reserve(room);
-        for (std::int32_t m = starts[r]; m < starts[r + 1]; ++m)
-            for (std::int32_t q : columnMap.row(elements[static_cast<std::size_t>(members[static_cast<std::size_t>(m)])]))
-                if (q >= 0 && takenBy[static_cast<std::size_t>(q)] != static_cast<std::int32_t>(r)) {
-                    takenBy[static_cast<std::size_t>(q)] = static_cast<std::int32_t>(r);
+        for (auto element = begin; element != end; ++element)
+            for (std::int32_t q : columnMap.row(elements[static_cast<std::size_t>(*element)]))
+                if (q >= 0 && takenBy[static_cast<std::size_t>(q)] != r) {
+                    takenBy[static_cast<std::size_t>(q)] = r;
                     list.push_back(q);
                 }
     }
