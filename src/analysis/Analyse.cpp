@@ -86,6 +86,7 @@ void analyse(const AnalysisInput& input, ReactionLists& results, std::ostream& l
     solvePlateSystem(system, log);
     ReactionSums sums;
     evaluateReactions(system, supports, results, sums, log, reactionTables(input, results, log));
+    checkResults(results);
     logSums(system, model, input.columnStiffness, sums, log);
     if (input.debug) {
         writeDebugOutputs(system, model, supports, results, input.debugFile, log);

@@ -22,14 +22,18 @@ namespace zeb::fem {
 // the AnalysisInput field of the same name.
 //
 // Nothing survives the call. Every failure is an exception:
-// - std::runtime_error for violated preconditions (checkInput), before
-//   anything is logged or written;
+// - std::runtime_error for lists of the wrong size, std::invalid_argument
+//   for a number that is not finite or has the wrong sign, std::length_error
+//   for a mesh above maxCells (all checkInput), before anything is logged or
+//   written;
 // - the mesh's errors, std::domain_error for E <= 0 or nu outside (-1, 0.5),
 //   std::runtime_error for column lists of the wrong size;
 // - vomra2mr::karvel::shell::RigidBodyModeException
 //   ("analysis/RigidBodyModeException.h") when the supports leave rigid-body
 //   modes, before any load is assembled;
-// - std::runtime_error when the factorisation or the solution fails.
+// - std::runtime_error when the factorisation or the solution fails, and
+//   when a result is not finite (checkResults): no caller receives NaN or
+//   infinity.
 // Result lists are touched only from the result phase on, boundary by
 // boundary; entry b of each list for every b below springs.size().
 //

@@ -1,5 +1,10 @@
 #include "analysis/InputChecks.h"
 
+#include "analysis/MeshEstimate.h"
+
+#include <charconv>
+#include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -37,6 +42,106 @@ void checkResultList(const char* name, const std::vector<std::vector<double>>& l
     }
 }
 
+std::string shortest(double value)
+{
+    char text[32];
+    const std::to_chars_result end = std::to_chars(std::begin(text), std::end(text), value);
+    return std::string(text, end.ptr);
+}
+
+std::string indexed(const std::string& name, std::size_t i)
+{
+    return name + "[" + std::to_string(i) + "]";
+}
+
+// What a number may be: any finite value, or also not negative, or positive.
+enum class Range { any, notNegative, positive };
+
+void checkValue(const std::string& name, double value, Range range)
+{
+    const char* what = nullptr;
+    if (!std::isfinite(value)) {
+        what = "not finite";
+    } else if (range == Range::notNegative && value < 0.0) {
+        what = "negative";
+    } else if (range == Range::positive && !(value > 0.0)) {
+        what = "not positive";
+    }
+    if (what != nullptr) {
+        throw std::invalid_argument("Input value '" + name + "' is " + what + ": " + shortest(value));
+    }
+}
+
+void checkValues(const std::string& name, const std::vector<double>& values, Range range)
+{
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        checkValue(indexed(name, i), values[i], range);
+    }
+}
+
+void checkNested(const std::string& name, const std::vector<std::vector<double>>& values, Range range)
+{
+    for (std::size_t b = 0; b < values.size(); ++b) {
+        checkValues(indexed(name, b), values[b], range);
+    }
+}
+
+void checkSprings(const std::vector<std::vector<SpringPair>>& springs)
+{
+    for (std::size_t b = 0; b < springs.size(); ++b) {
+        for (std::size_t j = 0; j < springs[b].size(); ++j) {
+            const std::string name = indexed(indexed("springs", b), j);
+            checkValue(name + ".kt", std::get<0>(springs[b][j]), Range::notNegative);
+            checkValue(name + ".kr", std::get<1>(springs[b][j]), Range::notNegative);
+        }
+    }
+}
+
+void checkNumbers(const AnalysisInput& input)
+{
+    const std::pair<const char*, double> lengths[] = {{"length1", input.length1}, {"length2", input.length2},
+        {"width1", input.width1}, {"width2", input.width2}, {"extLeft", input.extLeft},
+        {"extRight", input.extRight}, {"extTop", input.extTop}, {"extBottom", input.extBottom},
+        {"columnStiffness", input.columnStiffness}};
+    for (const auto& [name, value] : lengths) {
+        checkValue(name, value, Range::notNegative);
+    }
+    checkValue("thickIn", input.thickIn, Range::positive);
+    checkValue("thickOut", input.thickOut, Range::positive);
+    checkValue("meshSize", input.meshSize, Range::positive);
+    checkNested("boundaryColumns", input.boundaryColumns, Range::notNegative);
+    checkNested("intervalLengths", input.intervalLengths, Range::notNegative);
+    checkSprings(input.springs);
+    const std::pair<const char*, double> others[] = {{"youngsModulus", input.youngsModulus}, {"nu", input.nu},
+        {"density", input.density}, {"surfaceLoad", input.surfaceLoad}};
+    for (const auto& [name, value] : others) {
+        checkValue(name, value, Range::any);
+    }
+    checkValues("lineLoads", input.lineLoads, Range::any);
+    checkValues("lineMoments", input.lineMoments, Range::any);
+}
+
+void checkMeshSize(const AnalysisInput& input)
+{
+    const double cells = estimatedCells(input);
+    if (cells > maxCells) {
+        throw std::length_error("The mesh would have about " + shortest(std::round(cells)) + " cells, more than " +
+            shortest(maxCells) + " an analysis may have");
+    }
+}
+
+void checkResultValues(const char* name, const std::vector<std::vector<double>>& list)
+{
+    for (std::size_t b = 0; b < list.size(); ++b) {
+        for (std::size_t i = 0; i < list[b].size(); ++i) {
+            if (!std::isfinite(list[b][i])) {
+                throw std::runtime_error(std::string("Result list '") + name + "' holds " + shortest(list[b][i]) +
+                    " at [" + std::to_string(b) + "][" + std::to_string(i) + "]");
+            }
+        }
+    }
+}
+
 } // namespace
 
 void checkInput(const AnalysisInput& input, const ReactionLists& results)
@@ -58,6 +163,19 @@ void checkInput(const AnalysisInput& input, const ReactionLists& results)
     checkResultList("peakMoments", results.peakMoments, needed);
     checkResultList("forceIntegrals", results.forceIntegrals, needed);
     checkResultList("momentIntegrals", results.momentIntegrals, needed);
+    checkNumbers(input);
+    checkMeshSize(input);
+}
+
+void checkResults(const ReactionLists& results)
+{
+    checkResultValues("positions", results.positions);
+    checkResultValues("forces", results.forces);
+    checkResultValues("moments", results.moments);
+    checkResultValues("peakForces", results.peakForces);
+    checkResultValues("peakMoments", results.peakMoments);
+    checkResultValues("forceIntegrals", results.forceIntegrals);
+    checkResultValues("momentIntegrals", results.momentIntegrals);
 }
 
 } // namespace zeb::fem

@@ -16,7 +16,18 @@ namespace zeb::fem {
 // - each of the seven result lists holds at least one entry per entry of
 //   springs.
 // A violation throws std::runtime_error naming the list and the sizes found.
+// Then every number: a value that is not finite, a negative length, overhang,
+// interval length, stiffness or column arclength, and a thickness or mesh
+// size that is not positive throw std::invalid_argument "Input value
+// '<name>' is <what>: <value>", the name with its indices (e.g.
+// "intervalLengths[1][3]"). Loads and moments may have either sign. Last the
+// mesh: more than maxCells estimated cells (estimatedCells) throw
+// std::length_error naming both counts.
 void checkInput(const AnalysisInput& input, const ReactionLists& results);
+
+// Checks that every value of the result lists is finite; std::runtime_error
+// "Result list '<name>' holds <value> at [b][i]" otherwise.
+void checkResults(const ReactionLists& results);
 
 } // namespace zeb::fem
 

@@ -9,6 +9,7 @@
 #include "femlib/RigidBodyRows.h"
 #include "femlib/VectorManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -98,19 +99,25 @@ Eigen::VectorXd boundaryBedding(const BoundarySupports& supports, unsigned int b
     return bedding;
 }
 
-// The rigid-body rows of boundary b: its curve nodes for every interval with
-// kt > 0, its tangent direction for every interval with kr > 0.
+// The rigid-body rows of boundary b: its curve nodes when an interval has
+// kt > 0, its tangent direction when one has kr > 0. Once per boundary, not
+// per interval: repeated rows leave the rank as it is and would make the
+// rows grow with nodes times intervals.
 void addSupportRows(PlateSystem& system, const BoundarySupports& supports, unsigned int b)
 {
-    const Eigen::VectorXd& nodes = supports.boundary(b)->nodeCoordinates();
-    const Eigen::Vector2d tangent = supports.tangentDirection(b);
-    for (const auto& [kt, kr] : supports.springs(b)) {
-        if (kt > 0.0) {
-            system.rigidBodyModes.addPoints(std::vector<double>(nodes.data(), nodes.data() + nodes.size()));
-        }
-        if (kr > 0.0) {
-            system.rigidBodyModes.addDirections({tangent});
-        }
+    const auto& springs = supports.springs(b);
+    const bool held = std::any_of(springs.begin(), springs.end(), [](const SpringPair& pair) {
+        return std::get<0>(pair) > 0.0;
+    });
+    const bool clamped = std::any_of(springs.begin(), springs.end(), [](const SpringPair& pair) {
+        return std::get<1>(pair) > 0.0;
+    });
+    if (held) {
+        const Eigen::VectorXd& nodes = supports.boundary(b)->nodeCoordinates();
+        system.rigidBodyModes.addPoints(std::vector<double>(nodes.data(), nodes.data() + nodes.size()));
+    }
+    if (clamped) {
+        system.rigidBodyModes.addDirections({supports.tangentDirection(b)});
     }
 }
 

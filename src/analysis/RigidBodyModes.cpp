@@ -2,6 +2,7 @@
 
 #include <Eigen/SVD>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vomra2mr::karvel::shell {
@@ -10,9 +11,16 @@ void RigidBodyModes::addRows(const Rows& rows)
 {
     if (invalidated_)
         throw std::runtime_error("RBM has already been invalidated by calling analyse");
-    Rows stacked(rows_.rows() + rows.rows(), 3);
-    stacked << rows_, rows;
-    rows_.swap(stacked);
+    const Eigen::Index needed = count_ + rows.rows();
+    if (needed > rows_.rows())
+        rows_.conservativeResize(std::max(needed, 2 * rows_.rows()), Eigen::NoChange);
+    rows_.middleRows(count_, rows.rows()) = rows;
+    count_ = needed;
+}
+
+RigidBodyModes::Rows RigidBodyModes::rows() const
+{
+    return rows_.topRows(count_);
 }
 
 void RigidBodyModes::addPoints(std::vector<double> coordinates)
@@ -38,9 +46,9 @@ void RigidBodyModes::addDirections(const std::vector<Eigen::Vector2d>& direction
 int RigidBodyModes::analyse(double tolerance)
 {
     invalidated_ = true;
-    if (rows_.rows() == 0)
+    if (count_ == 0)
         return 3;
-    const Eigen::JacobiSVD<Eigen::MatrixXd> svd(rows_);
+    const Eigen::JacobiSVD<Eigen::MatrixXd> svd(rows_.topRows(count_));
     const Eigen::VectorXd& values = svd.singularValues();
     if (values(0) == 0.0)
         return 3;

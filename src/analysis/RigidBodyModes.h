@@ -19,9 +19,9 @@ class RigidBodyModes
 public:
     using Rows = Eigen::Matrix<double, Eigen::Dynamic, 3>;
 
-    // Appends the rows below the collected ones, in their order. std::runtime_error "RBM has
-    // already been invalidated by calling analyse" after analyse(); the rows stay as they
-    // were then, and when an allocation fails.
+    // Appends the rows below the collected ones, in their order, in amortised constant time
+    // per row. std::runtime_error "RBM has already been invalidated by calling analyse" after
+    // analyse(); the rows stay as they were then, and when an allocation fails.
     void addRows(const Rows& rows);
     // The rows (1, y_i, -x_i) of the points (x0, y0, x1, y1, ...); an odd last value is
     // ignored.
@@ -34,11 +34,14 @@ public:
     // at least `tolerance` times the largest one and that one is not zero.
     int analyse(double tolerance);
 
-    const Rows& rows() const { return rows_; }
+    // A copy of the collected rows.
+    Rows rows() const;
     bool invalidated() const { return invalidated_; }
 
 private:
+    // The collected rows are the first count_ of rows_; the others are room for more.
     Rows rows_;
+    Eigen::Index count_ = 0;
     bool invalidated_ = false;
 };
 

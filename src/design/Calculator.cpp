@@ -198,6 +198,7 @@ int Calculator::design(const BalconyObjects<Geometry>& page, fem::AnalysisInput&
     const DesignLoads loads = designLoads(*page.load);
     const ConnectorIntervalsContainer& container = *page.connectorIntervals;
     const auto numBoundaries = static_cast<unsigned>(m_numBoundaries);
+    checkIntervalCover(container.lengths(), geometry.innerBoundaryLengths());
     const auto intervals = supportIntervals(numBoundaries, container.lengths(), container.types(),
         container.ribHeights(), geometry.innerBoundaryLengths(), stiffnesses.kt, stiffnesses.kr, m_debug, log);
     if (!intervals)

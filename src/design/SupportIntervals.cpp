@@ -3,6 +3,9 @@
 #include "design/CalculationLog.h"
 #include "projectfile/Units.h"
 
+#include <cmath>
+#include <numeric>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -74,6 +77,22 @@ std::optional<SupportIntervals> supportIntervals(unsigned numBoundaries,
         }
     }
     return intervals;
+}
+
+void checkIntervalCover(const SupportIntervals::Lists<double>& lengths, const std::vector<double>& innerLengths)
+{
+    for (unsigned b = 0; b < lengths.size(); ++b) {
+        if (lengths[b].empty())
+            continue;
+        const double sum = std::accumulate(lengths[b].begin(), lengths[b].end(), 0.0);
+        const double boundary = innerLengths.at(b);
+        if (!(std::abs(sum - boundary) <= 1.0)) {
+            std::ostringstream text;
+            text << "Connector intervals of boundary " << b << " add up to " << sum << " mm, the boundary is "
+                 << boundary << " mm long";
+            throw std::invalid_argument(text.str());
+        }
+    }
 }
 
 } // namespace zeb::interface

@@ -42,6 +42,14 @@ std::optional<SupportIntervals> supportIntervals(unsigned numBoundaries,
     const SupportIntervals::Lists<double>& ribHeights, const std::vector<double>& innerLengths, double kt, double kr,
     bool debug, std::ostream& log);
 
+// The analysis meshes the slab along the intervals, so intervals that do not
+// cover their boundary would analyse another slab than the page shows: every
+// boundary with intervals (mm) must add up to its inner length (mm) within
+// 1 mm, else std::invalid_argument "Connector intervals of boundary <b> add up
+// to <sum> mm, the boundary is <length> mm long"; a missing inner length
+// throws std::out_of_range.
+void checkIntervalCover(const SupportIntervals::Lists<double>& lengths, const std::vector<double>& innerLengths);
+
 } // namespace zeb::interface
 
 #endif

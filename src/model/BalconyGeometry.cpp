@@ -9,6 +9,8 @@
 #include <QVariantList>
 
 #include <algorithm>
+#include <cctype>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -153,7 +155,35 @@ void BalconyGeometry::setWithExtBottom(bool value)
 
 void BalconyGeometry::setConnType(const QString& value)
 {
+    if (!isConnTypeToken(value.toStdString())) {
+        throwQmlError(this, QStringLiteral("Connection type must be one word: \"%1\"").arg(value));
+        return;
+    }
     assign(m_connType, value, &BalconyGeometry::connTypeChanged);
+}
+
+int BalconyGeometry::sumOf(std::initializer_list<int> lengths)
+{
+    long long sum = 0;
+    for (const int length : lengths)
+        sum += length;
+    const long long most = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(sum, -most, most));
+}
+
+bool BalconyGeometry::isConnTypeToken(const std::string& value)
+{
+    return !value.empty() && std::none_of(value.begin(), value.end(), [](char c) {
+        return std::isspace(static_cast<unsigned char>(c)) || std::iscntrl(static_cast<unsigned char>(c)) || c == '#';
+    });
+}
+
+bool BalconyGeometry::lengthsInRange() const
+{
+    const std::vector<UsedLength> lengths = usedLengths();
+    return std::all_of(lengths.begin(), lengths.end(), [](const UsedLength& used) {
+        return used.value >= used.least && used.value <= maxLength;
+    });
 }
 
 void BalconyGeometry::setConnUpDown(int value)
@@ -510,7 +540,8 @@ bool BalconyGeometry::readSection(std::istream& text, QVersionNumber)
     if (!section.readAll(text))
         return false;
     const auto count = static_cast<std::size_t>(m_numBoundaries);
-    if (cornerColumns.values.size() != count || boundaryColumns.values.size() != count) {
+    if (cornerColumns.values.size() != count || boundaryColumns.values.size() != count || !lengthsInRange()
+        || !isConnTypeToken(connectionType)) {
         section.reportFailure();
         section.restore();
         return false;

@@ -9,8 +9,10 @@
 #include <QVersionNumber>
 
 #include <array>
+#include <initializer_list>
 #include <istream>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace zeb::interface {
@@ -253,7 +255,20 @@ protected:
         int axis;
     };
 
+    // A length (mm) the slab's shape is made of, with the least value it may
+    // have: 1 for the slab's own lengths and widths, 0 for an overhang.
+    struct UsedLength
+    {
+        int value;
+        int least;
+    };
+
     BalconyGeometry(int numBoundaries, QObject* parent);
+
+    virtual std::vector<UsedLength> usedLengths() const = 0;
+    // The sum of lengths (mm), added in a wide type and held to the int range:
+    // a length set to any int never overflows a sum.
+    static int sumOf(std::initializer_list<int> lengths);
 
     // Overhang lengths as they count: the stored length while the flag is on, else 0.
     int activeExtLeft() const;
@@ -284,6 +299,15 @@ private:
     void setCornerFromEnd(int corner, bool atEnd);
     // The signals of a successful read, every one whether or not its value changed.
     void emitStoredValues();
+    // A section reader refuses a used length below its least value or above
+    // 100 m; lengths the shape does not use (a rectangle's length2, width2)
+    // keep whatever they hold.
+    bool lengthsInRange() const;
+    // A connection type is written as one bare word, so it must be one:
+    // not empty, no blank, no control character, no comment sign.
+    static bool isConnTypeToken(const std::string& value);
+
+    static constexpr int maxLength = 100000;
 
     int m_numBoundaries;
     int m_thicknessOut = -1;

@@ -13,34 +13,40 @@ void LShapedGeometry::writeSection(std::ostream& os) const
     BalconyGeometry::writeSection(os);
 }
 
+std::vector<BalconyGeometry::UsedLength> LShapedGeometry::usedLengths() const
+{
+    return {{length1(), 1}, {length2(), 1}, {width1(), 1}, {width2(), 1}, {extRight(), 0}, {extBottom(), 0}};
+}
+
 std::vector<std::vector<int>> LShapedGeometry::cornerVertices() const
 {
-    const int legEnd = -(width2() + activeExtBottom());
-    const int bandEnd = length2() + activeExtRight();
-    return {{0, legEnd}, {0, 0}, {bandEnd, 0}, {bandEnd, width1()}, {-length1(), width1()}, {-length1(), legEnd}};
+    const int legEnd = -sumOf({width2(), activeExtBottom()});
+    const int bandEnd = sumOf({length2(), activeExtRight()});
+    const int legSide = -sumOf({length1()});
+    return {{0, legEnd}, {0, 0}, {bandEnd, 0}, {bandEnd, width1()}, {legSide, width1()}, {legSide, legEnd}};
 }
 
 std::vector<int> LShapedGeometry::boundaryLengths() const
 {
-    const int bandWall = length2() + activeExtRight();
-    const int legWall = width2() + activeExtBottom();
-    return {legWall, bandWall, width1(), length1() + bandWall, width1() + legWall, length1()};
+    const int bandWall = sumOf({length2(), activeExtRight()});
+    const int legWall = sumOf({width2(), activeExtBottom()});
+    return {legWall, bandWall, width1(), sumOf({length1(), bandWall}), sumOf({width1(), legWall}), length1()};
 }
 
 std::vector<double> LShapedGeometry::innerBoundaryLengths() const
 {
     return {double(width2()),          double(length2()),          double(width1()),
-            double(length1() + length2()), double(width1() + width2()), double(length1())};
+            double(length1()) + length2(), double(width1()) + width2(), double(length1())};
 }
 
 int LShapedGeometry::totalLength() const
 {
-    return length1() + length2() + activeExtRight();
+    return sumOf({length1(), length2(), activeExtRight()});
 }
 
 int LShapedGeometry::totalWidth() const
 {
-    return width1() + width2() + activeExtBottom();
+    return sumOf({width1(), width2(), activeExtBottom()});
 }
 
 const std::vector<BalconyGeometry::BoundaryRun>& LShapedGeometry::boundaryRuns() const
@@ -62,8 +68,8 @@ std::vector<BalconyGeometry::Point> LShapedGeometry::innerViewCorners() const
 {
     const int l1 = length1();
     const int w1 = width1();
-    const int t = l1 + length2();
-    const int h = w1 + width2();
+    const int t = sumOf({l1, length2()});
+    const int h = sumOf({w1, width2()});
     return {{l1, h}, {l1, w1}, {t, w1}, {t, 0}, {0, 0}, {0, h}};
 }
 

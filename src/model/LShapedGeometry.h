@@ -43,6 +43,7 @@ public:
     int totalWidth() const override;
 
 protected:
+    std::vector<UsedLength> usedLengths() const override;
     const std::vector<BoundaryRun>& boundaryRuns() const override;
     std::vector<Point> viewCorners() const override;
     std::vector<Point> innerViewCorners() const override;

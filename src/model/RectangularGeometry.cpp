@@ -13,19 +13,24 @@ void RectangularGeometry::writeSection(std::ostream& os) const
     BalconyGeometry::writeSection(os);
 }
 
+std::vector<BalconyGeometry::UsedLength> RectangularGeometry::usedLengths() const
+{
+    return {{length1(), 1}, {width1(), 1}, {extLeft(), 0}, {extRight(), 0}, {extTop(), 0}, {extBottom(), 0}};
+}
+
 std::vector<std::vector<int>> RectangularGeometry::cornerVertices() const
 {
-    const int left = -activeExtLeft();
-    const int right = length1() + activeExtRight();
-    const int bottom = -activeExtBottom();
-    const int front = width1() + activeExtTop();
+    const int left = -sumOf({activeExtLeft()});
+    const int right = sumOf({length1(), activeExtRight()});
+    const int bottom = -sumOf({activeExtBottom()});
+    const int front = sumOf({width1(), activeExtTop()});
     return {{left, bottom}, {right, bottom}, {right, front}, {left, front}};
 }
 
 std::vector<int> RectangularGeometry::boundaryLengths() const
 {
-    const int along = activeExtLeft() + length1() + activeExtRight();
-    const int across = activeExtBottom() + width1() + activeExtTop();
+    const int along = sumOf({activeExtLeft(), length1(), activeExtRight()});
+    const int across = sumOf({activeExtBottom(), width1(), activeExtTop()});
     return {along, across, along, across};
 }
 
@@ -36,12 +41,12 @@ std::vector<double> RectangularGeometry::innerBoundaryLengths() const
 
 int RectangularGeometry::totalLength() const
 {
-    return activeExtLeft() + length1() + activeExtRight();
+    return sumOf({activeExtLeft(), length1(), activeExtRight()});
 }
 
 int RectangularGeometry::totalWidth() const
 {
-    return width1() + activeExtTop();
+    return sumOf({width1(), activeExtTop()});
 }
 
 const std::vector<BalconyGeometry::BoundaryRun>& RectangularGeometry::boundaryRuns() const
@@ -60,9 +65,9 @@ std::vector<BalconyGeometry::Point> RectangularGeometry::viewCorners() const
 std::vector<BalconyGeometry::Point> RectangularGeometry::innerViewCorners() const
 {
     const int left = activeExtLeft();
-    const int right = left + length1();
+    const int right = sumOf({left, length1()});
     const int front = activeExtTop();
-    const int support = front + width1();
+    const int support = sumOf({front, width1()});
     return {{left, support}, {right, support}, {right, front}, {left, front}};
 }
 

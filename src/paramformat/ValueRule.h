@@ -3,9 +3,12 @@
 
 #include "paramformat/ParameterString.h"
 
+#include <charconv>
 #include <istream>
+#include <iterator>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace mrbase::io::cmdl::detail_ {
 
@@ -51,11 +54,28 @@ struct ValueRule<bool>
     static void write(std::ostream& os, bool value) { os << (value ? '1' : '0'); }
 };
 
-// General format with the stream's precision.
+// Read by the stream. Written in the general format with the fewest
+// significant digits, at least six, that read back to the same double, so a
+// save keeps every digit, and a value that six digits hold stands as it
+// always has; the stream's own precision does not count.
 template <>
-struct ValueRule<double> : StreamRule<double>
+struct ValueRule<double>
 {
     static constexpr const char* name = "double";
+    static void read(std::istream& is, double& value) { is >> value; }
+    static void write(std::ostream& os, double value)
+    {
+        char text[32];
+        char* end = text;
+        for (int digits = 6; digits <= 17; ++digits) {
+            end = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::general, digits).ptr;
+            double back = 0.0;
+            std::from_chars(text, end, back);
+            if (back == value)
+                break;
+        }
+        os << std::string_view(text, static_cast<std::size_t>(end - text));
+    }
 };
 
 // One whitespace-delimited token.

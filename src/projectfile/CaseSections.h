@@ -45,15 +45,20 @@ struct CaseSections
             && caseData->readSection(source.fromStart(), fileVersion, withResults);
     }
 
-    // The copy of the case works with the copies of material and settings
-    // and fills a connector list of its own.
+    // The copy of the case is linked as the page's case is: to the copies of
+    // material and settings and to a connector list of its own, each only
+    // where the page's case has one. So the copy refuses what the page's case
+    // would refuse, before anything on the page changes.
     CaseSections copyInto(FreshCopies& copies) const
     {
         CaseSections copy{
             copies.of(*project), copies.of(*material), copies.of(*connectorSettings), copies.of(*caseData)};
-        copy.caseData->setModel(copies.fresh<ConnectorListModel>());
-        copy.caseData->setMaterial(copy.material);
-        copy.caseData->setConnectorSettings(copy.connectorSettings);
+        if (caseData->model())
+            copy.caseData->setModel(copies.fresh<ConnectorListModel>());
+        if (caseData->material())
+            copy.caseData->setMaterial(copy.material);
+        if (caseData->connectorSettings())
+            copy.caseData->setConnectorSettings(copy.connectorSettings);
         return copy;
     }
 };

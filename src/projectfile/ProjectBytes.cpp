@@ -1,9 +1,11 @@
 #include "projectfile/ProjectBytes.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace zeb::interface {
 
@@ -32,30 +34,57 @@ void dropCarriageReturns(std::string& text)
     text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
 }
 
-bool storeText(const QString& path, const std::string& text)
+bool storeText(const QString& path, const std::string& text, QString& error)
 {
     // Unbuffered, so that a short write shows here: a buffered file device
     // writes at commit what the file system takes, drops the rest, and the
     // commit still reports success.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
     const auto size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    errno = 0;
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(text.data(), size) == size
+        && file.commit())
+        return true;
+    // A short write leaves the device without an error of its own; the
+    // system's error number then tells the cause (a full disk, a size limit).
+    const int cause = errno;
+    error = file.error() == QFileDevice::NoError && cause != 0 ? qt_error_string(cause) : file.errorString();
+    file.cancelWriting();
+    return false;
 }
 
-bool loadText(const QString& path, std::string& text)
+bool loadText(const QString& path, std::string& text, QString& error)
 {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        error = QStringLiteral("No such file");
+        return false;
+    }
+    if (!info.isFile()) {
+        error = QStringLiteral("Not a regular file");
+        return false;
+    }
+    if (info.size() > maxProjectFileBytes) {
+        error = QStringLiteral("File of %1 bytes is larger than the %2 bytes a project file may have")
+                    .arg(info.size())
+                    .arg(maxProjectFileBytes);
+        return false;
+    }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
         return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    }
+    // At most one byte more than allowed, in case the file grew since.
+    const QByteArray bytes = file.read(maxProjectFileBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        error = file.errorString();
         return false;
+    }
+    if (bytes.size() > maxProjectFileBytes) {
+        error = QStringLiteral("File grew beyond the %1 bytes a project file may have").arg(maxProjectFileBytes);
+        return false;
+    }
     text.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     return true;
 }

@@ -22,12 +22,19 @@ void descrambleText(std::string& text);
 // so files whose lines end in CR LF read like the program's own.
 void dropCarriageReturns(std::string& text);
 
-// Replaces the file at path by text, byte for byte. The old file stays
-// untouched unless every byte could be written. False when that failed.
-bool storeText(const QString& path, const std::string& text);
+// The largest project file a load reads, far above any real project: a
+// bigger file, a device or a pipe could take the memory or wait forever.
+constexpr qint64 maxProjectFileBytes = 64 * 1024 * 1024;
 
-// The bytes of the file at path, or false when it cannot be read.
-bool loadText(const QString& path, std::string& text);
+// Replaces the file at path by text, byte for byte. The old file stays
+// untouched unless every byte could be written. False when that failed, with
+// the cause (the file system's error text) in error.
+bool storeText(const QString& path, const std::string& text, QString& error);
+
+// The bytes of the file at path. False, with the cause in error, when it
+// cannot be read, and, before anything is read, when it is not a regular file
+// or holds more than maxProjectFileBytes.
+bool loadText(const QString& path, std::string& text, QString& error);
 
 } // namespace zeb::interface
 

@@ -170,10 +170,10 @@ bool TextFileIO::saveAttempt(
     if (scrambled)
         scrambleText(bytes);
 
-    if (storeText(fileURL.toLocalFile(), bytes))
+    QString error;
+    if (storeText(fileURL.toLocalFile(), bytes, error))
         return true;
-    if (reporting == Reporting::Lines)
-        m_err << "failed to write '" << path << '\n';
+    m_err << "failed to write '" << path << "': " << error.toStdString() << '\n';
     return false;
 }
 
@@ -184,8 +184,11 @@ bool TextFileIO::loadAttempt(
         m_log << "Read '" << fileURL.toLocalFile().toStdString() << "' " << modeTag(scrambled) << '\n';
 
     std::string text;
-    if (!loadText(fileURL.toLocalFile(), text))
+    QString error;
+    if (!loadText(fileURL.toLocalFile(), text, error)) {
+        m_err << "failed to read '" << fileURL.toLocalFile().toStdString() << "': " << error.toStdString() << '\n';
         return false;
+    }
     if (scrambled)
         descrambleText(text);
     dropCarriageReturns(text);

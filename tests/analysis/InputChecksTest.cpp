@@ -1,9 +1,12 @@
 #include "analysis/InputChecks.h"
+#include "analysis/MeshEstimate.h"
 #include "analysis/SlabFixture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -79,6 +82,146 @@ TEST(InputChecks, AcceptsUnsupportedBoundariesWithAnyIntervalsAndLongerResultLis
     input.intervalLengths[2] = {};
     Results results(6);
     EXPECT_NO_THROW(checkInput(input, results.lists()));
+}
+
+} // namespace
+} // namespace zeb::fem
+
+namespace zeb::fem {
+namespace {
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+struct BadNumber
+{
+    std::string name;
+    std::function<void(AnalysisInput&, double)> set;
+    double value;
+    std::string message;
+};
+
+void PrintTo(const BadNumber& bad, std::ostream* out)
+{
+    *out << bad.name;
+}
+
+class BadNumberTest : public ::testing::TestWithParam<BadNumber>
+{
+};
+
+TEST_P(BadNumberTest, RefusesNamingTheValue)
+{
+    AnalysisInput input = supportedSlab();
+    GetParam().set(input, GetParam().value);
+    Results results(4);
+    try {
+        checkInput(input, results.lists());
+        FAIL() << "expected std::invalid_argument";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_EQ(std::string(e.what()), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, BadNumberTest,
+    ::testing::Values(BadNumber{"NanLength", [](AnalysisInput& in, double v) { in.length1 = v; }, nan,
+                          "Input value 'length1' is not finite: nan"},
+        BadNumber{"NegativeWidth", [](AnalysisInput& in, double v) { in.width1 = v; }, -0.5,
+            "Input value 'width1' is negative: -0.5"},
+        BadNumber{"InfiniteOverhang", [](AnalysisInput& in, double v) { in.extTop = v; }, inf,
+            "Input value 'extTop' is not finite: inf"},
+        BadNumber{"ZeroThickness", [](AnalysisInput& in, double v) { in.thickOut = v; }, 0.0,
+            "Input value 'thickOut' is not positive: 0"},
+        BadNumber{"NegativeThickness", [](AnalysisInput& in, double v) { in.thickIn = v; }, -0.2,
+            "Input value 'thickIn' is not positive: -0.2"},
+        BadNumber{"ZeroMeshSize", [](AnalysisInput& in, double v) { in.meshSize = v; }, 0.0,
+            "Input value 'meshSize' is not positive: 0"},
+        BadNumber{"NanIntervalOnAnUnsupportedBoundary",
+            [](AnalysisInput& in, double v) { in.intervalLengths[2] = {1.0, v}; }, nan,
+            "Input value 'intervalLengths[2][1]' is not finite: nan"},
+        BadNumber{"NegativeInterval", [](AnalysisInput& in, double v) { in.intervalLengths[0][1] = v; }, -1.0,
+            "Input value 'intervalLengths[0][1]' is negative: -1"},
+        BadNumber{"NegativeSpring", [](AnalysisInput& in, double v) { in.springs[0][1] = {v, 0.0}; }, -1e8,
+            "Input value 'springs[0][1].kt' is negative: -1e+08"},
+        BadNumber{"InfiniteRotationalSpring", [](AnalysisInput& in, double v) { in.springs[0][0] = {1e8, v}; },
+            -inf, "Input value 'springs[0][0].kr' is not finite: -inf"},
+        BadNumber{"NegativeColumnStiffness", [](AnalysisInput& in, double v) { in.columnStiffness = v; }, -1.0,
+            "Input value 'columnStiffness' is negative: -1"},
+        BadNumber{"NanColumnPosition", [](AnalysisInput& in, double v) { in.boundaryColumns = {{}, {v}, {}, {}}; },
+            nan, "Input value 'boundaryColumns[1][0]' is not finite: nan"},
+        BadNumber{"NanYoungsModulus", [](AnalysisInput& in, double v) { in.youngsModulus = v; }, nan,
+            "Input value 'youngsModulus' is not finite: nan"},
+        BadNumber{"InfiniteDensity", [](AnalysisInput& in, double v) { in.density = v; }, inf,
+            "Input value 'density' is not finite: inf"},
+        BadNumber{"NanSurfaceLoad", [](AnalysisInput& in, double v) { in.surfaceLoad = v; }, nan,
+            "Input value 'surfaceLoad' is not finite: nan"},
+        BadNumber{"InfiniteLineLoad", [](AnalysisInput& in, double v) { in.lineLoads[3] = v; }, -inf,
+            "Input value 'lineLoads[3]' is not finite: -inf"},
+        BadNumber{"NanLineMoment", [](AnalysisInput& in, double v) { in.lineMoments[0] = v; }, nan,
+            "Input value 'lineMoments[0]' is not finite: nan"}),
+    [](const ::testing::TestParamInfo<BadNumber>& info) { return info.param.name; });
+
+TEST(InputChecks, AcceptsNegativeLoadsAndMoments)
+{
+    AnalysisInput input = supportedSlab();
+    input.surfaceLoad = -5000.0;
+    input.lineLoads[2] = -1e3;
+    input.lineMoments[2] = -2e3;
+    Results results(4);
+    EXPECT_NO_THROW(checkInput(input, results.lists()));
+}
+
+// A 1 km slab, a 1e308 m interval, an overhang of INT_MAX mm and a mesh size
+// of 1 cm would each run out of memory: they are refused before any cell
+// exists, with both counts.
+TEST(InputChecks, RefusesAMeshAboveTheCap)
+{
+    const std::function<void(AnalysisInput&)> huge[] = {
+        [](AnalysisInput& in) {
+            in.length1 = 1000.0;
+            in.width1 = 1000.0;
+            in.intervalLengths = {{1000.0}, {1000.0}, {1000.0}, {1000.0}};
+            in.springs[0] = {{1e8, 1e8}};
+        },
+        [](AnalysisInput& in) { in.intervalLengths[1] = {1e308}; },
+        [](AnalysisInput& in) { in.extTop = 2147483.647; },
+        [](AnalysisInput& in) { in.meshSize = 0.0001; },
+    };
+    for (const auto& change : huge) {
+        AnalysisInput input = supportedSlab();
+        change(input);
+        Results results(4);
+        try {
+            checkInput(input, results.lists());
+            ADD_FAILURE() << "expected std::length_error";
+        } catch (const std::length_error& e) {
+            EXPECT_THAT(std::string(e.what()),
+                ::testing::MatchesRegex("The mesh would have about ([0-9.e+]+|inf) cells, more than " +
+                    std::to_string(static_cast<long>(maxCells)) + " an analysis may have"));
+        }
+    }
+}
+
+} // namespace
+} // namespace zeb::fem
+
+namespace zeb::fem {
+namespace {
+
+// A finite solution can still overflow into the reactions: no caller ever
+// receives what is not finite.
+TEST(InputChecks, RefusesResultsThatAreNotFinite)
+{
+    Results results(4);
+    results.peakForces[2] = {1.0, -std::numeric_limits<double>::infinity()};
+    try {
+        checkResults(results.lists());
+        FAIL() << "expected std::runtime_error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Result list 'peakForces' holds -inf at [2][1]");
+    }
+    results.peakForces[2][1] = -1e308;
+    EXPECT_NO_THROW(checkResults(results.lists()));
 }
 
 } // namespace

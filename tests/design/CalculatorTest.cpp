@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -396,4 +397,77 @@ TEST(Calculator, DebugFilesLieBesideTheLogAndChangeNoResult)
         EXPECT_EQ(doublesOf(page.resultsRVF.getCapacities(b)), doublesOf(plainPage.resultsRVF.getCapacities(b)))
             << b;
     }
+}
+
+// Hostile values in every kind of input: each calculation either succeeds
+// with finite reactions or fails with its status and a message; none hands
+// NaN or infinity on (the test runs under the sanitizers).
+TEST(Calculator, HostileValuesGiveFiniteResultsOrAClearError)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr int intMax = std::numeric_limits<int>::max();
+    constexpr int intMin = std::numeric_limits<int>::min();
+    const double doubles[] = {nan, inf, -inf, 0.0, -1.0, 1e308, -1e308};
+    const int ints[] = {0, -1, intMax, intMin};
+    using Change = std::function<void(BalconyPage&)>;
+    std::vector<std::pair<std::string, Change>> changes;
+    for (const double v : doubles) {
+        const std::string value = std::to_string(v);
+        changes.emplace_back("spring stiffness " + value, [v](BalconyPage& p) { p.parameters.setSpringStiffness(v); });
+        changes.emplace_back("rotation stiffness " + value,
+            [v](BalconyPage& p) { p.parameters.setRotationStiffness(v); });
+        changes.emplace_back("dead weight " + value, [v](BalconyPage& p) { p.load.setDeadWeight(v); });
+        changes.emplace_back("live load " + value, [v](BalconyPage& p) { p.load.writeLiveLoad(v); });
+        changes.emplace_back("Young's modulus " + value, [v](BalconyPage& p) { p.material.setEModulConcrete(v); });
+        changes.emplace_back("interval " + value,
+            [v](BalconyPage& p) { p.setIntervals(0, {v, 2000.0 - v}, BoundaryType::MV); });
+    }
+    for (const int v : ints) {
+        const std::string value = std::to_string(v);
+        changes.emplace_back("length " + value, [v](BalconyPage& p) { p.rectangle.setLength1(v); });
+        changes.emplace_back("width " + value, [v](BalconyPage& p) { p.rectangle.setWidth1(v); });
+        changes.emplace_back("thickness " + value, [v](BalconyPage& p) { p.rectangle.setThicknessIn(v); });
+        changes.emplace_back("overhang " + value, [v](BalconyPage& p) {
+            p.rectangle.setWithExtTop(true);
+            p.rectangle.setExtTop(v);
+        });
+    }
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        BalconyPage page(PageKind::Cantilever);
+        change(page);
+        CoarseCalculator coarse;
+        const MessageCapture messages;
+        const int status = page.run(coarse.calculator);
+        if (status != Calculator::SUCCESS) {
+            EXPECT_FALSE(messages.messages().isEmpty()) << status;
+            continue;
+        }
+        for (const auto* lists : {&page.reactions.positions(), &page.reactions.forces(), &page.reactions.moments()}) {
+            for (const std::vector<double>& list : *lists) {
+                EXPECT_TRUE(std::all_of(list.begin(), list.end(), [](double x) { return std::isfinite(x); }));
+            }
+        }
+    }
+}
+
+// The analysis meshes the slab along its intervals: intervals that do not
+// cover their boundary would analyse another slab than the page shows.
+TEST(Calculator, IntervalsThatDoNotCoverTheirBoundaryAreRefused)
+{
+    BalconyPage page(PageKind::Cantilever);
+    page.rectangle.setLength1(1);
+    fillWithEarlierResults(page);
+    CoarseCalculator coarse;
+    const MessageCapture messages;
+    EXPECT_EQ(page.run(coarse.calculator), Calculator::ERROR_SOLVER);
+    EXPECT_TRUE(
+        messagesContain(messages, "Connector intervals of boundary 0 add up to 2000 mm, the boundary is 1 mm long"))
+        << messages.messages().join('\n').toStdString();
+    expectEarlierResults(page);
+
+    BalconyPage withinAMillimetre(PageKind::Cantilever);
+    withinAMillimetre.setIntervals(0, {1000.0, 1000.5}, BoundaryType::MV);
+    EXPECT_EQ(withinAMillimetre.run(coarse.calculator), Calculator::SUCCESS);
 }

@@ -167,9 +167,9 @@ TEST(PropertiesWrite, MinimumWidthBelowTheLongestKeyIsIgnored)
 
 TEST(PropertiesWrite, KeyIsLeftAdjustedAndValueKeepsTheCallersFormat)
 {
-    double third = 1.0 / 3.0;
+    int seven = 7;
     Properties properties;
-    properties.add("d", &third);
+    properties.add("d", &seven);
     std::ostringstream out;
     out.precision(3);
     out.setf(std::ios_base::right, std::ios_base::adjustfield);
@@ -178,7 +178,7 @@ TEST(PropertiesWrite, KeyIsLeftAdjustedAndValueKeepsTheCallersFormat)
 
     properties.write(out, 30);
 
-    EXPECT_EQ(out.str(), "d" + std::string(31, ' ') + "+0.333\n");
+    EXPECT_EQ(out.str(), "d" + std::string(31, ' ') + "+7\n");
     EXPECT_EQ(out.flags(), flags);
     EXPECT_EQ(out.precision(), 3);
     EXPECT_EQ(out.fill(), ' ');

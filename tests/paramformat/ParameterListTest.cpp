@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -189,9 +190,26 @@ TEST(ParameterList, WritesOneBlankAfterTheBeginSymbolAndEveryElement)
     EXPECT_EQ(writeList(ParameterList<int>({1, 2})), "{ 1 2 }");
     EXPECT_EQ(writeList(ParameterList<ParameterList<int>>(std::vector<std::vector<int>>{{1, 2}, {}})),
               "{ { 1 2 } { } }");
-    EXPECT_EQ(writeList(ParameterList<double>({0.5, 25, 1e7, 1.0 / 3.0})), "{ 0.5 25 1e+07 0.333333 }");
+    EXPECT_EQ(writeList(ParameterList<double>({0.5, 25, 1e7, 1.0 / 3.0})), "{ 0.5 25 1e+07 0.3333333333333333 }");
     EXPECT_EQ(writeList(ParameterList<bool>({true, false})), "{ 1 0 }");
     EXPECT_EQ(writeList(toParameterStringLists({{"a b", ""}, {}})), "{ { \"a b\" \"\" } { } }");
+}
+
+TEST(ParameterList, DoublesAreWrittenWithTheDigitsTheyNeedAndReadBackExactly)
+{
+    const struct
+    {
+        double value;
+        const char* text;
+    } cases[] = {{1234567.0, "1234567"}, {2512.345, "2512.345"}, {0.1 + 0.2, "0.30000000000000004"},
+        {1.0 / 3.0, "0.3333333333333333"}, {-2.5e-7, "-2.5e-07"}, {1e6, "1e+06"},
+        {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
+        {std::numeric_limits<double>::denorm_min(), "4.94066e-324"}, {400000.0, "400000"}};
+    for (const auto& c : cases) {
+        const auto text = writeList(ParameterList<double>({c.value}));
+        EXPECT_EQ(text, std::string("{ ") + c.text + " }");
+        EXPECT_EQ(readList<double>(text).values, std::vector<double>{c.value}) << text;
+    }
 }
 
 TEST(ParameterList, NestedConstructorKeepsOrderAndShape)

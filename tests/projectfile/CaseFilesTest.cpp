@@ -209,3 +209,25 @@ TEST(CaseFiles, AttikaRoundTrip)
     EXPECT_EQ(loaded.model.connector(0).extraData(Connector::REINFORCEMENT_AREA), 3.14);
     EXPECT_EQ(loaded.sections(), saved.sections());
 }
+
+// The page's case has no connector list, so it refuses the file: the fresh
+// copies refuse it too, before the page's project, material or settings
+// take anything from it.
+TEST(CaseFiles, KragLoadIntoACaseWithoutAListChangesNothing)
+{
+    KragFilePage saved;
+    saved.project.setName("from the file");
+    saved.material.setConcreteType("C30/37");
+    saved.settings.setHeight(200);
+    computeKrag(saved);
+    ASSERT_TRUE(saved.io.saveKrag(saved.url, &saved.project, &saved.material, &saved.settings, &saved.data));
+
+    KragFilePage page;
+    page.url = saved.url;
+    page.project.setName("on the page");
+    page.data.setModel(nullptr);
+    const std::string before = page.sections();
+    EXPECT_FALSE(page.io.loadKrag(page.url, true, &page.project, &page.material, &page.settings, &page.data));
+    EXPECT_EQ(page.project.name(), "on the page");
+    EXPECT_EQ(page.sections(), before);
+}

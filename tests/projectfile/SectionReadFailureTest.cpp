@@ -326,3 +326,99 @@ TEST_F(CalculationParametersRead, CurrentFilesNeedTheSection)
     EXPECT_EQ(parameters.springStiffness(), 3.0);
     EXPECT_FALSE(parameters.useDefaultStiffnesses());
 }
+
+namespace {
+
+// A rectangle and an outer corner whose every length is in range.
+template <typename Geometry>
+void setValidLengths(Geometry& geometry)
+{
+    geometry.setLength1(4000);
+    geometry.setWidth1(1800);
+    if constexpr (std::is_same_v<Geometry, LShapedGeometry>) {
+        geometry.setLength2(2500);
+        geometry.setWidth2(1200);
+    }
+    geometry.setConnType("PP");
+}
+
+// The section of a valid geometry with one value replaced by text.
+template <typename Geometry>
+std::string sectionWith(const std::string& key, const std::string& value)
+{
+    Geometry geometry;
+    setValidLengths(geometry);
+    std::string text = sectionOf(geometry);
+    const std::size_t start = text.find("\n" + key + " ") + 1;
+    const std::size_t end = text.find('\n', start);
+    return text.replace(start, end - start, key + " " + value);
+}
+
+template <typename Geometry>
+void expectRefused(const std::string& key, const std::string& value)
+{
+    SCOPED_TRACE(key + " " + value);
+    Geometry geometry;
+    setValidLengths(geometry);
+    geometry.setExtRight(300);
+    const std::string before = sectionOf(geometry);
+    SignalLog emitted(&geometry);
+    const CerrCapture errors;
+    EXPECT_FALSE(readFrom(geometry, sectionWith<Geometry>(key, value)));
+    EXPECT_EQ(errors.text(), "Balcony Geometry failed to read some values\n");
+    EXPECT_EQ(sectionOf(geometry), before);
+    EXPECT_EQ(emitted.names, QStringList());
+}
+
+template <typename Geometry>
+void expectRead(const std::string& key, const std::string& value)
+{
+    SCOPED_TRACE(key + " " + value);
+    Geometry geometry;
+    EXPECT_TRUE(readFrom(geometry, sectionWith<Geometry>(key, value)));
+}
+
+} // namespace
+
+// A length the shape uses must lie in [1 mm, 100 m], an overhang in
+// [0, 100 m]: the sums of the outline stay far inside the int range.
+TEST(SectionRead, GeometryRefusesLengthsOutOfRange)
+{
+    for (const char* value : {"-200", "0", "100001", "2147483647", "-2147483648"}) {
+        expectRefused<RectangularGeometry>("length1", value);
+        expectRefused<RectangularGeometry>("width1", value);
+        expectRefused<LShapedGeometry>("length2", value);
+        expectRefused<LShapedGeometry>("width2", value);
+    }
+    for (const char* value : {"-1", "100001", "2147483647", "-2147483648"}) {
+        expectRefused<RectangularGeometry>("extLeft", value);
+        expectRefused<RectangularGeometry>("extTop", value);
+        expectRefused<LShapedGeometry>("extBottom", value);
+        expectRefused<LShapedGeometry>("extRight", value);
+    }
+}
+
+TEST(SectionRead, GeometryReadsLengthsAtTheEndsOfTheirRangeAndARectanglesUnusedOnes)
+{
+    expectRead<RectangularGeometry>("length1", "100000");
+    expectRead<RectangularGeometry>("width1", "1");
+    expectRead<RectangularGeometry>("extLeft", "0");
+    expectRead<LShapedGeometry>("extBottom", "100000");
+    expectRead<RectangularGeometry>("length2", "-1");
+    expectRead<RectangularGeometry>("width2", "-1");
+}
+
+// An empty connection type would be written as a bare key that eats the next
+// line, and a second word would be lost: the setter refuses both.
+TEST(SectionRead, ConnectionTypeIsOneWord)
+{
+    RectangularGeometry geometry;
+    setValidLengths(geometry);
+    for (const char* refused : {"", "P W", " PP", "PP\n", "#PP"}) {
+        const CerrCapture errors;
+        geometry.setConnType(refused);
+        EXPECT_EQ(geometry.connType(), QString("PP")) << refused;
+    }
+    geometry.setConnType("PW");
+    EXPECT_EQ(geometry.connType(), QString("PW"));
+}

@@ -70,16 +70,18 @@ TEST(SectionWrite, DebugTextsAreTheSections)
     EXPECT_NE(intervals.debug().indexOf("{ { CORNER MV } }"), -1) << intervals.debug().toStdString();
 }
 
-TEST(SectionWrite, DoublesStandWithSixSignificantDigits)
+// A double stands as the shortest text that reads back to it, so a save
+// keeps every digit and writes no more than it needs.
+TEST(SectionWrite, DoublesKeepEveryDigit)
 {
     CalculationParameters parameters;
     parameters.setUseDefaultStiffnesses(false);
     parameters.setSpringStiffness(1234567.891);
     parameters.setRotationStiffness(1.0 / 3.0);
     parameters.setColumnStiffness(0.1 + 0.2);
-    EXPECT_EQ(sectionOf(parameters), "# \n# Berechnungs-Parameter\n# \n" + keyLine("columnStiffness", "0.3")
-            + keyLine("rotationStiffness", "0.333333") + keyLine("springStiffness", "1.23457e+06")
-            + keyLine("useDefaultStiffnesses", "0"));
+    EXPECT_EQ(sectionOf(parameters), "# \n# Berechnungs-Parameter\n# \n"
+            + keyLine("columnStiffness", "0.30000000000000004") + keyLine("rotationStiffness", "0.3333333333333333")
+            + keyLine("springStiffness", "1234567.891") + keyLine("useDefaultStiffnesses", "0"));
 }
 
 // The stiffnesses written are those a calculation would use.

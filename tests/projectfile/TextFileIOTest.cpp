@@ -10,16 +10,20 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <fstream>
 #include <random>
 #include <regex>
+#include <sstream>
+#include <type_traits>
 
 using namespace zeb::interface;
 using quarix::test::readFile;
@@ -117,10 +121,82 @@ TEST(TextFileIO, EveryPageTypeRoundTripsInBothModes)
     }
 }
 
+namespace {
+
+// The bytes of a plain project file without the lines that hold the time of
+// the save.
+std::string withoutTimeLines(const std::string& bytes)
+{
+    std::istringstream lines(bytes);
+    const QString savedAt = QDateTime::currentDateTimeUtc().toString(Qt::TextDate).left(10);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("timestamp", 0) != 0 && !QString::fromStdString(line).contains(savedAt))
+            kept += line + '\n';
+    }
+    return kept;
+}
+
+// Values that need all 17 significant digits, in every kind of section
+// that holds doubles.
+template <typename Page>
+void fillWithLongValues(Page& page)
+{
+    const double third = 1.0 / 3.0;
+    if constexpr (std::is_same_v<Page, CasePage>) {
+        page.material.setYieldStressSteel(478.0 + third);
+        page.sample.setResult(0.1 + 0.2);
+    } else {
+        page.parameters.setSpringStiffness(1234567.0 + third);
+        page.geometry.replaceBoundaryColumns(std::vector<std::vector<double>>(page.geometry.numBoundaries(), {third}));
+        page.material.setEModulConcrete(33000.0 + third);
+        page.loads.setDeadWeight(2512.345 + 1e-10);
+        page.reactions.setQ(1, QVariantList{third, 0.1 + 0.2, -2.0 / 3.0});
+    }
+}
+
+// Save, load into a page filled otherwise, save again: the two files agree
+// byte for byte apart from the time of the save.
+template <typename Page>
+void expectExactSecondSave(const QString& type)
+{
+    SCOPED_TRACE(type.toStdString());
+    ProjectFile file;
+    Page saved(type);
+    saved.fill(1);
+    fillWithLongValues(saved);
+    TextFileIO io;
+    ASSERT_TRUE(saved.save(io, file.url)) << io.err().toStdString();
+    const std::string first = file.bytes();
+    Page loaded(type);
+    loaded.fill(2);
+    ASSERT_TRUE(loaded.load(io, file.url, true)) << io.err().toStdString();
+    ASSERT_TRUE(loaded.save(io, file.url)) << io.err().toStdString();
+    // The sample case keeps no connectors in the file, so its page differs
+    // there; the bytes tell the rest.
+    if constexpr (!std::is_same_v<Page, CasePage>)
+        expectSameState(loaded.state(), saved.state());
+    EXPECT_EQ(withoutTimeLines(file.bytes()), withoutTimeLines(first));
+}
+
+} // namespace
+
+TEST(TextFileIO, EveryPageTypeSavesAgainExactly)
+{
+    expectExactSecondSave<BalconyPage<RectangularGeometry>>("cantilever");
+    expectExactSecondSave<BalconyPage<RectangularGeometry>>("loggia");
+    expectExactSecondSave<BalconyPage<RectangularGeometry>>("innerCorner");
+    expectExactSecondSave<BalconyPage<LShapedGeometry>>("outerCorner");
+    expectExactSecondSave<CasePage>("krag");
+    expectExactSecondSave<CasePage>("konsole");
+    expectExactSecondSave<CasePage>("attika");
+}
+
 TEST(TextFileIO, BalconyOperationsReportEveryAttempt)
 {
     ProjectFile file;
     BalconyPage<RectangularGeometry> page("loggia");
+    page.fill(1);
     TextFileIO io;
     io.setScramble(true);
     ASSERT_TRUE(page.save(io, file.url));
@@ -375,7 +451,43 @@ TEST(TextFileIO, MissingFileChangesNothing)
     io.setScramble(true);
     expectFailedLoadChangesNothing(page, io, file.url);
     EXPECT_EQ(io.log().toStdString(), readLine(file, true) + readLine(file, false));
-    EXPECT_EQ(io.err(), QString());
+    const std::string failed = "failed to read '" + file.path.toStdString() + "': No such file\n";
+    EXPECT_EQ(io.err().toStdString(), failed + failed);
+}
+
+// What is no project file is refused with its cause before a byte is read:
+// a folder, a pipe nobody writes to (which would block), an endless device
+// and a file beyond the size cap (sparse, so it costs no disk).
+TEST(TextFileIO, LoadRefusesWhatIsNoProjectFile)
+{
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath("pipe.qxt");
+    ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    const QString huge = folder.filePath("huge.qxt");
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(maxProjectFileBytes + 1));
+    }
+    const struct
+    {
+        QString path;
+        std::string cause;
+    } refused[] = {
+        {folder.path(), "Not a regular file"},
+        {pipe, "Not a regular file"},
+        {"/dev/zero", "Not a regular file"},
+        {huge, "File of 67108865 bytes is larger than the 67108864 bytes a project file may have"},
+    };
+    for (const auto& [path, cause] : refused) {
+        SCOPED_TRACE(path.toStdString());
+        BalconyPage<RectangularGeometry> page("cantilever");
+        page.fill(2);
+        TextFileIO io;
+        expectFailedLoadChangesNothing(page, io, QUrl::fromLocalFile(path));
+        const std::string failed = "failed to read '" + path.toStdString() + "': " + cause + "\n";
+        EXPECT_EQ(io.err().toStdString(), failed + failed);
+    }
 }
 
 // Damaged files, each of which some sections would read: nothing of them
@@ -461,12 +573,13 @@ TEST(TextFileIO, SaveIntoAMissingFolderFailsInBothModes)
     io.setScramble(true);
     EXPECT_FALSE(page.save(io, url));
     EXPECT_EQ(io.log().toStdString(), "Save '" + path + "' (scr)\nSave '" + path + "' (plain)\n");
-    EXPECT_EQ(io.err().toStdString(), "failed to write '" + path + "\nfailed to write '" + path + "\n");
+    const std::string failed = "failed to write '" + path + "': No such file or directory\n";
+    EXPECT_EQ(io.err().toStdString(), failed + failed);
 
     CasePage casePage("krag");
     EXPECT_FALSE(casePage.save(io, url));
     EXPECT_EQ(io.log(), QString());
-    EXPECT_EQ(io.err(), QString());
+    EXPECT_EQ(io.err().toStdString(), failed + failed);
 }
 
 // The file system refuses the bytes beyond a limit: the save fails and the
@@ -491,7 +604,8 @@ TEST(TextFileIO, FailedSaveLeavesTheOldFile)
     EXPECT_FALSE(saved);
     EXPECT_EQ(file.bytes(), old);
     EXPECT_EQ(file.folderEntries(), QStringList{"project.balcony.qxt"});
-    EXPECT_EQ(io.err().count("failed to write"), 2);
+    const std::string failed = "failed to write '" + file.path.toStdString() + "': File too large\n";
+    EXPECT_EQ(io.err().toStdString(), failed + failed);
 }
 
 TEST(TextFileIO, ScrambleSignalsOnlyOnChange)

@@ -44,6 +44,7 @@ TestCase {
         saved.io.scramble = true
         saved.project.name = "Haus A"
         saved.geometry.length1 = 4200
+        saved.geometry.width1 = 1500
         verify(saved.saveTo(url), saved.io.err())
 
         var loaded = createTemporaryObject(pageComponent, root)
