@@ -1,9 +1,8 @@
 // What hostile inputs cost the plate analysis. The first benchmark analyses a
 // 12 m x 3 m loggia clamped along the building by 1, 40, 400, 1,000 and 4,000
 // equal connector intervals (ms per analysis, microseconds of CPU per cell):
-// every interval is at least one cell wide, so short intervals add cells, but
-// the time per cell should stay flat; 4,000 intervals (80,000 cells) are
-// refused by the mesh cap. The
+// every interval is at least one cell wide, so short intervals add cells
+// (4,000 intervals make 80,000), but the time per cell should stay flat. The
 // second runs one analysis of a square slab of about the given number of cells
 // in a child process and reports its peak resident set (MiB) and the MiB per
 // thousand cells, which sets the mesh cap of the analysis.
@@ -50,14 +49,20 @@ AnalysisInput slab(double length, double width, double h, std::size_t intervals)
     return input;
 }
 
-// One analysis, its log and the residual line on the standard output dropped.
+// One analysis, its log and the residual line on the standard output dropped;
+// the standard output gets its buffer back also when the analysis throws.
 void analyseQuietly(const AnalysisInput& input)
 {
     std::ostringstream log;
     std::ostringstream out;
     std::streambuf* const standard = std::cout.rdbuf(out.rdbuf());
     ReactionLists results(input.numBoundaries);
-    analyse(input, results, log);
+    try {
+        analyse(input, results, log);
+    } catch (...) {
+        std::cout.rdbuf(standard);
+        throw;
+    }
     std::cout.rdbuf(standard);
 }
 

@@ -126,7 +126,7 @@ void checkMeshSize(const AnalysisInput& input)
     const double cells = estimatedCells(input);
     if (cells > maxCells) {
         throw std::length_error("The mesh would have about " + shortest(std::round(cells)) + " cells, more than " +
-            shortest(maxCells) + " an analysis may have");
+            std::to_string(static_cast<long long>(maxCells)) + " an analysis may have");
     }
 }
 
