@@ -1,13 +1,17 @@
 #include "app/AppSettings.h"
 #include "app/Logger.h"
 #include "app/Translator.h"
+#include "model/TextModules.h"
 
 #include "NetworkPrinters.h"
 #include "TemporarySettingsStore.h"
 
 #include <QApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 
 using zeb::app::Logger;
@@ -66,6 +70,54 @@ TEST_P(InstalledCatalogue, LoadsAndInstalls)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, InstalledCatalogue, ::testing::ValuesIn(installedCases),
+                         [](const auto& info) { return std::string(info.param.stored); });
+
+// What a page shows under each catalogue: two words of the program's classes
+// read from QML, and the product word the remark texts fill in.
+struct ShownCase
+{
+    const char* stored;
+    const char* shown;
+    const char* productWord;
+};
+
+std::ostream& operator<<(std::ostream& out, const ShownCase& c) { return out << c.stored; }
+
+const ShownCase shownCases[] = {
+    {"de_ch", "Querkraft | Ausseneckbalkon", "Kragplattenanschluss"},
+    {"en_us", "Shear force | Outside corner balcony", "cantilever slab connector"},
+    {"fr_fr", "Effort tranchant | Balcon d'angle saillant", "raccord de dalle en porte-à-faux"},
+    {"it_it", "Taglio | Balcone ad angolo esterno", "connettore per solette a sbalzo"},
+};
+
+class ShownTranslation : public TranslatorWithLanguage, public ::testing::WithParamInterface<ShownCase>
+{
+};
+
+TEST_P(ShownTranslation, QmlAndTextModulesShowTheCatalogue)
+{
+    zeb::AppSettings::instance()->language()->setName(GetParam().stored);
+    Translator translator(qApp);
+    ASSERT_TRUE(translator.ok());
+
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.15\n"
+                      "Text { text: qsTranslate(\"zeb::printing::Elements\", \"Querkraft\") + \" | \""
+                      " + qsTranslate(\"zeb::interface::BalconyType\", \"Außeneckbalkon\") }",
+                      QUrl());
+    const std::unique_ptr<QObject> text(component.create());
+    ASSERT_NE(text, nullptr) << component.errorString().toStdString();
+    EXPECT_EQ(text->property("text").toString(), QString(GetParam().shown));
+
+    const zeb::interface::TextModules modules;
+    EXPECT_TRUE(modules.rvaRibHeight.contains(GetParam().productWord)) << modules.rvaRibHeight.toStdString();
+    EXPECT_TRUE(modules.rvaRibHeight.contains("%2")) << modules.rvaRibHeight.toStdString();
+    // Only a Polish catalogue would translate it; every other language shows the key.
+    EXPECT_EQ(modules.polishRibTypeRemark, QString("[polish_ribtype_remark]"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ShownTranslation, ::testing::ValuesIn(shownCases),
                          [](const auto& info) { return std::string(info.param.stored); });
 
 struct MissingCase

@@ -2,64 +2,126 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_CH" sourcelanguage="de">
 <context>
+    <name>ErrorCodes</name>
+    <message>
+        <source>Fehler in Abschnitt</source>
+        <comment>Sector error</comment>
+        <translation>Fehler in Abschnitt</translation>
+    </message>
+    <message>
+        <source>Fehler in Verbindung</source>
+        <comment>Intersection error</comment>
+        <translation>Fehler in Verbindung</translation>
+    </message>
+    <message>
+        <source>Negatives Moment</source>
+        <comment>Negative moment</comment>
+        <translation>Negatives Moment</translation>
+    </message>
+    <message>
+        <source>Negative Querkraft</source>
+        <comment>Negative shear force</comment>
+        <translation>Negative Querkraft</translation>
+    </message>
+    <message>
+        <source>Minimales Moment unterschritten</source>
+        <comment>Minimum moment violation</comment>
+        <translation>Minimales Moment unterschritten</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMessage</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>Datei auswählen</source>
+        <translation>Datei auswählen</translation>
+    </message>
+    <message>
+        <source>ZEB Quadrella-Dateien (%1)</source>
+        <translation>ZEB Quadrella-Dateien (%1)</translation>
+    </message>
+</context>
+<context>
     <name>zeb</name>
     <message>
         <source>Schweiz</source>
         <translation>Schweiz</translation>
+    </message>
+    <message>
+        <source>Österreich</source>
+        <translation>Österreich</translation>
+    </message>
+</context>
+<context>
+    <name>zeb::interface::AttikaData</name>
+    <message>
+        <source>Attika</source>
+        <translation>Attika</translation>
+    </message>
+    <message>
+        <source>quer</source>
+        <comment>Einbaurichtung Ravelo</comment>
+        <translation>quer</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::BalconyGeometry</name>
     <message>
         <source>Geometrie</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrie</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::BalconyLoad</name>
     <message>
         <source>Belastung</source>
-        <translation type="unfinished"></translation>
+        <translation>Belastung</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::BalconyType</name>
     <message>
         <source>Rechteckbalkon</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteckbalkon</translation>
     </message>
     <message>
         <source>Loggia</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggia</translation>
     </message>
     <message>
         <source>Inneneckbalkon</source>
-        <translation type="unfinished"></translation>
+        <translation>Inneneckbalkon</translation>
     </message>
     <message>
         <source>Außeneckbalkon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausseneckbalkon</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::CalculationParameters</name>
     <message>
         <source>Berechnungs-Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnungs-Parameter</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::ConnectorIntervalsContainer</name>
     <message>
         <source>Ränder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ränder</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::ConnectorListModel</name>
     <message>
         <source>Auslastung</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslastung</translation>
     </message>
 </context>
 <context>
@@ -67,219 +129,233 @@
     <message>
         <source>%1-%2 auf Anfrage</source>
         <comment>1=Abkürzung OQ, 2=Ravelo, bezieht sich auf einen überbeanspruchten Ravelo</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2 auf Anfrage</translation>
     </message>
     <message>
         <source>OQ</source>
         <comment>Abkürzungs-Prefix für Schwerlast-Ravelo, z.B. OQ</comment>
-        <translation type="unfinished"></translation>
+        <translation>OQ</translation>
     </message>
     <message>
         <source>Kragplattenanschlüssen</source>
         <comment>Produktbezeichnung plural</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kragplattenanschlüssen</translation>
     </message>
     <message>
         <source>Kragplattenanschlüsse</source>
         <comment>Produktbezeichnung plural</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kragplattenanschlüsse</translation>
     </message>
     <message>
         <source>Kragplattenanschlusses</source>
         <comment>Produktbezeichnung singular, Genetiv</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kragplattenanschlusses</translation>
     </message>
     <message>
         <source>Kragplattenanschluss</source>
         <comment>Produktbezeichnung singular</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kragplattenanschluss</translation>
     </message>
     <message>
         <source>die</source>
         <comment>Artikel für den QUARIX Kragplattenanschluss im plural (die)</comment>
-        <translation type="unfinished"></translation>
+        <translation>die</translation>
     </message>
     <message>
         <source>der</source>
         <comment>Bestimmter Artikel für den QUARIX Kragplattenanschluss im singular (der)</comment>
-        <translation type="unfinished"></translation>
+        <translation>der</translation>
     </message>
     <message>
         <source>QUARIX Kragplattenanschluss</source>
         <comment>Produktname Quarnholm</comment>
-        <translation type="unfinished"></translation>
+        <translation>QUARIX Kragplattenanschluss</translation>
     </message>
     <message>
         <source>Kragplattenanschluss</source>
         <comment>Produktname Quarnholm ohne Abkuerzung fuer Start</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kragplattenanschluss</translation>
     </message>
     <message>
         <source>QUARIX</source>
         <comment>Abkuerzung fuer QUARIX Kragplattenanschluss (z.B. QX)</comment>
-        <translation type="unfinished"></translation>
+        <translation>QUARIX</translation>
     </message>
     <message>
         <source>Hauptnormen sind die SIA 260, 261 &amp; 262.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptnormen sind die SIA 260, 261 &amp; 262.</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::ConnectorResultsContainer</name>
     <message>
         <source>Ergebnisse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::ConnectorSettings</name>
     <message>
         <source>Anschluss</source>
-        <translation type="unfinished"></translation>
+        <translation>Anschluss</translation>
+    </message>
+</context>
+<context>
+    <name>zeb::interface::KonsoleData</name>
+    <message>
+        <source>Konsole</source>
+        <translation>Konsole</translation>
+    </message>
+</context>
+<context>
+    <name>zeb::interface::KragData</name>
+    <message>
+        <source>Schnittkrafteingabe</source>
+        <translation>Schnittkrafteingabe</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::LShapedGeometry</name>
     <message>
         <source>Außeneckbalkon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausseneckbalkon</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::Material</name>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::Project</name>
     <message>
         <source>Projekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::RectangularGeometry</name>
     <message>
         <source>Rechteckiger Balkon</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteckiger Balkon</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::SupportReactions</name>
     <message>
         <source>Auflagerkräfte</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflagerkräfte</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::TextModules</name>
     <message>
         <source>Die verwendeten Teilsicherheitsbeiwerte haben für den Fußbodenaufbau (%1) sowie für die vertikalen Randlasten (%2) den Wert %L5 und für die Verkehrslast (%3) und die Randmomente (%4) den Wert %L6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die verwendeten Teilsicherheitsbeiwerte haben für den Fussbodenaufbau (%1) sowie für die vertikalen Randlasten (%2) den Wert %L5 und für die Verkehrslast (%3) und die Randmomente (%4) den Wert %L6.</translation>
     </message>
     <message>
         <source>In Bezug auf die maßgebende Querschnittshöhe von %3 beträgt die Betondeckung bei mittiger Anordnung des %1 mindestens %2.</source>
         <comment>1: Ravelos, 2: eine Formel, 3: eine Höhe</comment>
-        <translation type="unfinished"></translation>
+        <translation>In Bezug auf die massgebende Querschnittshöhe von %3 beträgt die Betondeckung bei mittiger Anordnung des %1 mindestens %2.</translation>
     </message>
     <message>
         <source>Die seitliche Betondeckung beträgt %1.</source>
         <comment>1: eine Formel </comment>
-        <translation type="unfinished"></translation>
+        <translation>Die seitliche Betondeckung beträgt %1.</translation>
     </message>
     <message>
         <source>Schnittkräfte enthalten die Teilsicherheitsbeiwerte laut %1.</source>
         <comment>1=Norm</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schnittkräfte enthalten die Teilsicherheitsbeiwerte laut %1.</translation>
     </message>
     <message>
         <source>Alle Schnittkräfte ohne Teilsicherheitsbeiwerte laut %1.</source>
         <comment>1=Norm</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alle Schnittkräfte ohne Teilsicherheitsbeiwerte laut %1.</translation>
     </message>
     <message>
         <source>Die empfohlene Überhöhung gleicht nur die Verformung des %1 aus. Der Nachweis der Gesamtverformung der Platte ist von der Tragwerksplanung zu führen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die empfohlene Überhöhung gleicht nur die Verformung des %1 aus. Der Nachweis der Gesamtverformung der Platte ist von der Tragwerksplanung zu führen.</translation>
     </message>
     <message>
         <source>Die Bemessung der erforderlichen %1 erfolgt für den Grenzzustand der Tragfähigkeit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bemessung der erforderlichen %1 erfolgt für den Grenzzustand der Tragfähigkeit.</translation>
     </message>
     <message>
         <source>Die Nachweise der Verformung der Platte und der angrenzenden Stahlbetonbauteile sind von der Tragwerksplanung zu führen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachweise der Verformung der Platte und der angrenzenden Stahlbetonbauteile sind von der Tragwerksplanung zu führen.</translation>
     </message>
     <message>
         <source>Der empfohlene maximale Abstand der Dehnfugen beträgt %1. Auf Anfrage kann der Abstand der Dehnfugen für jeden Anwendungsfall individuell abgestimmt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der empfohlene maximale Abstand der Dehnfugen beträgt %1. Auf Anfrage kann der Abstand der Dehnfugen für jeden Anwendungsfall individuell abgestimmt werden.</translation>
     </message>
     <message>
         <source>Der empfohlene maximale Abstand der Dehnfugen vom Eckpunkt beträgt %1. Weitere Dehnfugen empfehlen wir in einem Abstand von max. %2. Auf Anfrage kann der Abstand der Dehnfugen für jeden Anwendungsfall individuell abgestimmt werden.</source>
         <comment>1=Abstand Dehnfuge vom Eckpunkt, 2=Abstand Dehnfugen allgemein</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der empfohlene maximale Abstand der Dehnfugen vom Eckpunkt beträgt %1. Weitere Dehnfugen empfehlen wir in einem Abstand von max. %2. Auf Anfrage kann der Abstand der Dehnfugen für jeden Anwendungsfall individuell abgestimmt werden.</translation>
     </message>
     <message>
         <source>Die %1 in der Ausführung %2 sind aufgrund der seitlichen Brandschutzplatten um %3mm länger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 in der Ausführung %2 sind aufgrund der seitlichen Brandschutzplatten um %3mm länger.</translation>
     </message>
     <message>
         <source>Die dargestellten U-Profile zeigen die Ausrichtung des %1 an, entsprechen aber nicht dem Ergebnis der Bemessung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die dargestellten U-Profile zeigen die Ausrichtung des %1 an, entsprechen aber nicht dem Ergebnis der Bemessung.</translation>
     </message>
     <message>
         <source>Die %1 müssen in einem Abstand von %2mm zum oberen und unteren Rand der Konsole eingebaut werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 müssen in einem Abstand von %2mm zum oberen und unteren Rand der Konsole eingebaut werden.</translation>
     </message>
     <message>
         <source>Der maximale Achsabstand der %1 beträgt %3. Der maximale Abstand von der Mitte des %2 zum freien Rand beträgt %4.</source>
         <comment>1=Zezudero, 2=Ravelos</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der maximale Achsabstand der %1 beträgt %3. Der maximale Abstand von der Mitte des %2 zum freien Rand beträgt %4.</translation>
     </message>
     <message>
         <source>Der maximale Achsabstand der %1 beträgt auf Basis ihrer Auslastung %2.</source>
         <comment>1=Zezudero, 2=Wert Auslastung</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der maximale Achsabstand der %1 beträgt auf Basis ihrer Auslastung %2.</translation>
     </message>
     <message>
         <source>Aufgrund einer möglichen Kollision empfehlen wir die Ecke freizuhalten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgrund einer möglichen Kollision empfehlen wir die Ecke freizuhalten.</translation>
     </message>
     <message>
         <source>Die Standardausführung des %1 ist nur für eine Rippenhöhe von %2 verfügbar.</source>
         <comment>1=Ravelos</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Standardausführung des %1 ist nur für eine Rippenhöhe von %2 verfügbar.</translation>
     </message>
     <message>
         <source>Es können bei überwiegender Querkraftbelastung Verformungen quer zu den %1 auftreten und zu ungleichmäßiger Belastung der einzelnen Rippen führen. Um dies zu verhindern sollte der maximale Achsabstand der %1 %3 und der Abstand von der Mitte des %2 zum freien Rand %4 betragen. Bei größeren Abständen muss die Verformung der Platte in Querrichtung konstruktiv verhindert werden.</source>
         <comment>1=Zezudero ,2=Ravelos, 3=Achsabstand, 4=Randabstand</comment>
-        <translation type="unfinished"></translation>
+        <translation>Es können bei überwiegender Querkraftbelastung Verformungen quer zu den %1 auftreten und zu ungleichmässiger Belastung der einzelnen Rippen führen. Um dies zu verhindern sollte der maximale Achsabstand der %1 %3 und der Abstand von der Mitte des %2 zum freien Rand %4 betragen. Bei grösseren Abständen muss die Verformung der Platte in Querrichtung konstruktiv verhindert werden.</translation>
     </message>
     <message>
         <source>Falls die maximalen Abstände nicht eingehalten werden, können bei überwiegender Querkraftbelastung Verformungen der Platte quer zu den %1 auftreten und zu ungleichmäßiger Belastung der einzelnen Rippen führen. In diesem Fall muss die Verformung der Platte konstruktiv verhindert werden.</source>
         <comment>1=Zezuderon</comment>
-        <translation type="unfinished"></translation>
+        <translation>Falls die maximalen Abstände nicht eingehalten werden, können bei überwiegender Querkraftbelastung Verformungen der Platte quer zu den %1 auftreten und zu ungleichmässiger Belastung der einzelnen Rippen führen. In diesem Fall muss die Verformung der Platte konstruktiv verhindert werden.</translation>
     </message>
     <message>
         <source>Die Bemessung der erforderlichen %1 erfolgt für den Grenzzustand der Tragfähigkeit. Die resultierende Verformung aus der Verdrehung des %2 kann mit dem Modul %3 berechnet werden. Die Nachweise der Gesamtverformung der Platte und der angrenzenden Stahlbetonteile ist von der Tragwerksplanung zu führen.</source>
         <comment>1=Zezudero, 2=Raveloes, 3=Modul VX4N</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Bemessung der erforderlichen %1 erfolgt für den Grenzzustand der Tragfähigkeit. Die resultierende Verformung aus der Verdrehung des %2 kann mit dem Modul %3 berechnet werden. Die Nachweise der Gesamtverformung der Platte und der angrenzenden Stahlbetonteile ist von der Tragwerksplanung zu führen.</translation>
     </message>
     <message>
         <source>Der maximale lichte Abstand zwischen der Anschlussbewehrung und der angeschweißten Bewehrung der %1-Rippen ist lt. ÖNORM EN 1992-1-1 Pkt. 8.7.2 (3) zu begrenzen.</source>
         <comment>1=Ravelo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der maximale lichte Abstand zwischen der Anschlussbewehrung und der angeschweissten Bewehrung der %1-Rippen ist lt. ÖNORM EN 1992-1-1 Pkt. 8.7.2 (3) zu begrenzen.</translation>
     </message>
     <message>
         <source>Darauf ist besonders bei %1 mit geringer Rippenanzahl zu achten.</source>
         <comment>1=Zezuderon</comment>
-        <translation type="unfinished"></translation>
+        <translation>Darauf ist besonders bei %1 mit geringer Rippenanzahl zu achten.</translation>
     </message>
     <message>
         <source>Das statische Gesamtkonzept muss vom Benutzer auf Plausibilität geprüft werden! Die Berechnungsergebnisse beziehen sich lediglich auf die %1.</source>
         <comment>1=Artikel (die) 2=Zezudero</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das statische Gesamtkonzept muss vom Benutzer auf Plausibilität geprüft werden! Die Berechnungsergebnisse beziehen sich lediglich auf die %1.</translation>
     </message>
     <message>
         <source>[polish_ribtype_remark]</source>
@@ -288,10 +364,65 @@
     </message>
 </context>
 <context>
+    <name>zeb::printing::Elements</name>
+    <message>
+        <source>Projekt</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Produkt</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Bemessung</source>
+        <translation>Bemessung</translation>
+    </message>
+    <message>
+        <source>Schnittkraftverläufe</source>
+        <translation>Schnittkraftverläufe</translation>
+    </message>
+    <message>
+        <source>Moment</source>
+        <translation>Moment</translation>
+    </message>
+    <message>
+        <source>Querkraft</source>
+        <translation>Querkraft</translation>
+    </message>
+    <message>
+        <source>Korbanordnung</source>
+        <translation>Korbanordnung</translation>
+    </message>
+    <message>
+        <source>Geometrie und Belastung</source>
+        <translation>Geometrie und Belastung</translation>
+    </message>
+</context>
+<context>
+    <name>zeb::printing::Marginals</name>
+    <message>
+        <source>(Entwicklerversion)</source>
+        <translation>(Entwicklerversion)</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <comment>Programmversion</comment>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Seite</translation>
+    </message>
+</context>
+<context>
     <name>zeb::settings::MainWindow</name>
     <message>
         <source>Österreich</source>
-        <translation type="unfinished"></translation>
+        <translation>Österreich</translation>
     </message>
 </context>
 </TS>

@@ -2,64 +2,126 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>ErrorCodes</name>
+    <message>
+        <source>Fehler in Abschnitt</source>
+        <comment>Sector error</comment>
+        <translation>Sector error</translation>
+    </message>
+    <message>
+        <source>Fehler in Verbindung</source>
+        <comment>Intersection error</comment>
+        <translation>Intersection error</translation>
+    </message>
+    <message>
+        <source>Negatives Moment</source>
+        <comment>Negative moment</comment>
+        <translation>Negative moment</translation>
+    </message>
+    <message>
+        <source>Negative Querkraft</source>
+        <comment>Negative shear force</comment>
+        <translation>Negative shear force</translation>
+    </message>
+    <message>
+        <source>Minimales Moment unterschritten</source>
+        <comment>Minimum moment violation</comment>
+        <translation>Moment below the minimum</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMessage</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>Datei auswählen</source>
+        <translation>Select file</translation>
+    </message>
+    <message>
+        <source>ZEB Quadrella-Dateien (%1)</source>
+        <translation>ZEB Quadrella files (%1)</translation>
+    </message>
+</context>
+<context>
     <name>zeb</name>
     <message>
         <source>Schweiz</source>
         <translation>Switzerland</translation>
+    </message>
+    <message>
+        <source>Österreich</source>
+        <translation>Austria</translation>
+    </message>
+</context>
+<context>
+    <name>zeb::interface::AttikaData</name>
+    <message>
+        <source>Attika</source>
+        <translation>Parapet</translation>
+    </message>
+    <message>
+        <source>quer</source>
+        <comment>Einbaurichtung Ravelo</comment>
+        <translation>transverse</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::BalconyGeometry</name>
     <message>
         <source>Geometrie</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometry</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::BalconyLoad</name>
     <message>
         <source>Belastung</source>
-        <translation type="unfinished"></translation>
+        <translation>Loads</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::BalconyType</name>
     <message>
         <source>Rechteckbalkon</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangular balcony</translation>
     </message>
     <message>
         <source>Loggia</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggia</translation>
     </message>
     <message>
         <source>Inneneckbalkon</source>
-        <translation type="unfinished"></translation>
+        <translation>Inside corner balcony</translation>
     </message>
     <message>
         <source>Außeneckbalkon</source>
-        <translation type="unfinished"></translation>
+        <translation>Outside corner balcony</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::CalculationParameters</name>
     <message>
         <source>Berechnungs-Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculation parameters</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::ConnectorIntervalsContainer</name>
     <message>
         <source>Ränder</source>
-        <translation type="unfinished"></translation>
+        <translation>Edges</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::ConnectorListModel</name>
     <message>
         <source>Auslastung</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation</translation>
     </message>
 </context>
 <context>
@@ -67,219 +129,233 @@
     <message>
         <source>%1-%2 auf Anfrage</source>
         <comment>1=Abkürzung OQ, 2=Ravelo, bezieht sich auf einen überbeanspruchten Ravelo</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2 on request</translation>
     </message>
     <message>
         <source>OQ</source>
         <comment>Abkürzungs-Prefix für Schwerlast-Ravelo, z.B. OQ</comment>
-        <translation type="unfinished"></translation>
+        <translation>OQ</translation>
     </message>
     <message>
         <source>Kragplattenanschlüssen</source>
         <comment>Produktbezeichnung plural</comment>
-        <translation type="unfinished"></translation>
+        <translation>cantilever slab connectors</translation>
     </message>
     <message>
         <source>Kragplattenanschlüsse</source>
         <comment>Produktbezeichnung plural</comment>
-        <translation type="unfinished"></translation>
+        <translation>cantilever slab connectors</translation>
     </message>
     <message>
         <source>Kragplattenanschlusses</source>
         <comment>Produktbezeichnung singular, Genetiv</comment>
-        <translation type="unfinished"></translation>
+        <translation>cantilever slab connector</translation>
     </message>
     <message>
         <source>Kragplattenanschluss</source>
         <comment>Produktbezeichnung singular</comment>
-        <translation type="unfinished"></translation>
+        <translation>cantilever slab connector</translation>
     </message>
     <message>
         <source>die</source>
         <comment>Artikel für den QUARIX Kragplattenanschluss im plural (die)</comment>
-        <translation type="unfinished"></translation>
+        <translation>the</translation>
     </message>
     <message>
         <source>der</source>
         <comment>Bestimmter Artikel für den QUARIX Kragplattenanschluss im singular (der)</comment>
-        <translation type="unfinished"></translation>
+        <translation>the</translation>
     </message>
     <message>
         <source>QUARIX Kragplattenanschluss</source>
         <comment>Produktname Quarnholm</comment>
-        <translation type="unfinished"></translation>
+        <translation>QUARIX cantilever slab connector</translation>
     </message>
     <message>
         <source>Kragplattenanschluss</source>
         <comment>Produktname Quarnholm ohne Abkuerzung fuer Start</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cantilever slab connector</translation>
     </message>
     <message>
         <source>QUARIX</source>
         <comment>Abkuerzung fuer QUARIX Kragplattenanschluss (z.B. QX)</comment>
-        <translation type="unfinished"></translation>
+        <translation>QUARIX</translation>
     </message>
     <message>
         <source>Hauptnormen sind die SIA 260, 261 &amp; 262.</source>
-        <translation type="unfinished"></translation>
+        <translation>The main standards are SIA 260, 261 &amp; 262.</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::ConnectorResultsContainer</name>
     <message>
         <source>Ergebnisse</source>
-        <translation type="unfinished"></translation>
+        <translation>Results</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::ConnectorSettings</name>
     <message>
         <source>Anschluss</source>
-        <translation type="unfinished"></translation>
+        <translation>Connector</translation>
+    </message>
+</context>
+<context>
+    <name>zeb::interface::KonsoleData</name>
+    <message>
+        <source>Konsole</source>
+        <translation>Corbel</translation>
+    </message>
+</context>
+<context>
+    <name>zeb::interface::KragData</name>
+    <message>
+        <source>Schnittkrafteingabe</source>
+        <translation>Internal force input</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::LShapedGeometry</name>
     <message>
         <source>Außeneckbalkon</source>
-        <translation type="unfinished"></translation>
+        <translation>Outside corner balcony</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::Material</name>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::Project</name>
     <message>
         <source>Projekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Project</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::RectangularGeometry</name>
     <message>
         <source>Rechteckiger Balkon</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangular balcony</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::SupportReactions</name>
     <message>
         <source>Auflagerkräfte</source>
-        <translation type="unfinished"></translation>
+        <translation>Support reactions</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::TextModules</name>
     <message>
         <source>Die verwendeten Teilsicherheitsbeiwerte haben für den Fußbodenaufbau (%1) sowie für die vertikalen Randlasten (%2) den Wert %L5 und für die Verkehrslast (%3) und die Randmomente (%4) den Wert %L6.</source>
-        <translation type="unfinished"></translation>
+        <translation>The partial safety factors used are %L5 for the floor build-up (%1) and the vertical edge loads (%2), and %L6 for the imposed load (%3) and the edge moments (%4).</translation>
     </message>
     <message>
         <source>In Bezug auf die maßgebende Querschnittshöhe von %3 beträgt die Betondeckung bei mittiger Anordnung des %1 mindestens %2.</source>
         <comment>1: Ravelos, 2: eine Formel, 3: eine Höhe</comment>
-        <translation type="unfinished"></translation>
+        <translation>With respect to the governing section depth of %3, the concrete cover with the %1 placed centrally is at least %2.</translation>
     </message>
     <message>
         <source>Die seitliche Betondeckung beträgt %1.</source>
         <comment>1: eine Formel </comment>
-        <translation type="unfinished"></translation>
+        <translation>The lateral concrete cover is %1.</translation>
     </message>
     <message>
         <source>Schnittkräfte enthalten die Teilsicherheitsbeiwerte laut %1.</source>
         <comment>1=Norm</comment>
-        <translation type="unfinished"></translation>
+        <translation>Internal forces include the partial safety factors according to %1.</translation>
     </message>
     <message>
         <source>Alle Schnittkräfte ohne Teilsicherheitsbeiwerte laut %1.</source>
         <comment>1=Norm</comment>
-        <translation type="unfinished"></translation>
+        <translation>All internal forces without partial safety factors according to %1.</translation>
     </message>
     <message>
         <source>Die empfohlene Überhöhung gleicht nur die Verformung des %1 aus. Der Nachweis der Gesamtverformung der Platte ist von der Tragwerksplanung zu führen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The recommended camber only compensates for the deformation of the %1. The verification of the total deformation of the slab is the responsibility of the structural engineer.</translation>
     </message>
     <message>
         <source>Die Bemessung der erforderlichen %1 erfolgt für den Grenzzustand der Tragfähigkeit.</source>
-        <translation type="unfinished"></translation>
+        <translation>The required %1 are designed for the ultimate limit state.</translation>
     </message>
     <message>
         <source>Die Nachweise der Verformung der Platte und der angrenzenden Stahlbetonbauteile sind von der Tragwerksplanung zu führen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The verification of the deformation of the slab and of the adjoining reinforced concrete members is the responsibility of the structural engineer.</translation>
     </message>
     <message>
         <source>Der empfohlene maximale Abstand der Dehnfugen beträgt %1. Auf Anfrage kann der Abstand der Dehnfugen für jeden Anwendungsfall individuell abgestimmt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The recommended maximum spacing of the expansion joints is %1. On request, the spacing of the expansion joints can be adapted to each individual application.</translation>
     </message>
     <message>
         <source>Der empfohlene maximale Abstand der Dehnfugen vom Eckpunkt beträgt %1. Weitere Dehnfugen empfehlen wir in einem Abstand von max. %2. Auf Anfrage kann der Abstand der Dehnfugen für jeden Anwendungsfall individuell abgestimmt werden.</source>
         <comment>1=Abstand Dehnfuge vom Eckpunkt, 2=Abstand Dehnfugen allgemein</comment>
-        <translation type="unfinished"></translation>
+        <translation>The recommended maximum distance of the expansion joints from the corner point is %1. We recommend further expansion joints at a spacing of max. %2. On request, the spacing of the expansion joints can be adapted to each individual application.</translation>
     </message>
     <message>
         <source>Die %1 in der Ausführung %2 sind aufgrund der seitlichen Brandschutzplatten um %3mm länger.</source>
-        <translation type="unfinished"></translation>
+        <translation>The %1 in version %2 are %3mm longer because of the lateral fire protection boards.</translation>
     </message>
     <message>
         <source>Die dargestellten U-Profile zeigen die Ausrichtung des %1 an, entsprechen aber nicht dem Ergebnis der Bemessung.</source>
-        <translation type="unfinished"></translation>
+        <translation>The U-profiles shown indicate the orientation of the %1 but do not correspond to the result of the design.</translation>
     </message>
     <message>
         <source>Die %1 müssen in einem Abstand von %2mm zum oberen und unteren Rand der Konsole eingebaut werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The %1 must be installed at a distance of %2mm from the upper and lower edges of the corbel.</translation>
     </message>
     <message>
         <source>Der maximale Achsabstand der %1 beträgt %3. Der maximale Abstand von der Mitte des %2 zum freien Rand beträgt %4.</source>
         <comment>1=Zezudero, 2=Ravelos</comment>
-        <translation type="unfinished"></translation>
+        <translation>The maximum centre-to-centre spacing of the %1 is %3. The maximum distance from the centre of the %2 to the free edge is %4.</translation>
     </message>
     <message>
         <source>Der maximale Achsabstand der %1 beträgt auf Basis ihrer Auslastung %2.</source>
         <comment>1=Zezudero, 2=Wert Auslastung</comment>
-        <translation type="unfinished"></translation>
+        <translation>Based on their utilisation, the maximum centre-to-centre spacing of the %1 is %2.</translation>
     </message>
     <message>
         <source>Aufgrund einer möglichen Kollision empfehlen wir die Ecke freizuhalten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Because of a possible collision, we recommend keeping the corner free.</translation>
     </message>
     <message>
         <source>Die Standardausführung des %1 ist nur für eine Rippenhöhe von %2 verfügbar.</source>
         <comment>1=Ravelos</comment>
-        <translation type="unfinished"></translation>
+        <translation>The standard version of the %1 is only available for a rib height of %2.</translation>
     </message>
     <message>
         <source>Es können bei überwiegender Querkraftbelastung Verformungen quer zu den %1 auftreten und zu ungleichmäßiger Belastung der einzelnen Rippen führen. Um dies zu verhindern sollte der maximale Achsabstand der %1 %3 und der Abstand von der Mitte des %2 zum freien Rand %4 betragen. Bei größeren Abständen muss die Verformung der Platte in Querrichtung konstruktiv verhindert werden.</source>
         <comment>1=Zezudero ,2=Ravelos, 3=Achsabstand, 4=Randabstand</comment>
-        <translation type="unfinished"></translation>
+        <translation>Under predominant shear force loading, deformations transverse to the %1 can occur and lead to uneven loading of the individual ribs. To prevent this, the maximum centre-to-centre spacing of the %1 should be %3 and the distance from the centre of the %2 to the free edge %4. With larger spacings, the transverse deformation of the slab must be prevented by structural detailing.</translation>
     </message>
     <message>
         <source>Falls die maximalen Abstände nicht eingehalten werden, können bei überwiegender Querkraftbelastung Verformungen der Platte quer zu den %1 auftreten und zu ungleichmäßiger Belastung der einzelnen Rippen führen. In diesem Fall muss die Verformung der Platte konstruktiv verhindert werden.</source>
         <comment>1=Zezuderon</comment>
-        <translation type="unfinished"></translation>
+        <translation>If the maximum spacings are not observed, deformations of the slab transverse to the %1 can occur under predominant shear force loading and lead to uneven loading of the individual ribs. In this case, the deformation of the slab must be prevented by structural detailing.</translation>
     </message>
     <message>
         <source>Die Bemessung der erforderlichen %1 erfolgt für den Grenzzustand der Tragfähigkeit. Die resultierende Verformung aus der Verdrehung des %2 kann mit dem Modul %3 berechnet werden. Die Nachweise der Gesamtverformung der Platte und der angrenzenden Stahlbetonteile ist von der Tragwerksplanung zu führen.</source>
         <comment>1=Zezudero, 2=Raveloes, 3=Modul VX4N</comment>
-        <translation type="unfinished"></translation>
+        <translation>The required %1 are designed for the ultimate limit state. The resulting deformation from the rotation of the %2 can be calculated with the module %3. The verification of the total deformation of the slab and of the adjoining reinforced concrete members is the responsibility of the structural engineer.</translation>
     </message>
     <message>
         <source>Der maximale lichte Abstand zwischen der Anschlussbewehrung und der angeschweißten Bewehrung der %1-Rippen ist lt. ÖNORM EN 1992-1-1 Pkt. 8.7.2 (3) zu begrenzen.</source>
         <comment>1=Ravelo</comment>
-        <translation type="unfinished"></translation>
+        <translation>The maximum clear distance between the connecting reinforcement and the welded reinforcement of the ribs of the %1 is to be limited according to ÖNORM EN 1992-1-1 cl. 8.7.2 (3).</translation>
     </message>
     <message>
         <source>Darauf ist besonders bei %1 mit geringer Rippenanzahl zu achten.</source>
         <comment>1=Zezuderon</comment>
-        <translation type="unfinished"></translation>
+        <translation>Particular attention must be paid to this for %1 with a small number of ribs.</translation>
     </message>
     <message>
         <source>Das statische Gesamtkonzept muss vom Benutzer auf Plausibilität geprüft werden! Die Berechnungsergebnisse beziehen sich lediglich auf die %1.</source>
         <comment>1=Artikel (die) 2=Zezudero</comment>
-        <translation type="unfinished"></translation>
+        <translation>The overall structural concept must be checked for plausibility by the user! The calculation results refer only to the %1.</translation>
     </message>
     <message>
         <source>[polish_ribtype_remark]</source>
@@ -288,10 +364,65 @@
     </message>
 </context>
 <context>
+    <name>zeb::printing::Elements</name>
+    <message>
+        <source>Projekt</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Produkt</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Bemessung</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Schnittkraftverläufe</source>
+        <translation>Internal force diagrams</translation>
+    </message>
+    <message>
+        <source>Moment</source>
+        <translation>Moment</translation>
+    </message>
+    <message>
+        <source>Querkraft</source>
+        <translation>Shear force</translation>
+    </message>
+    <message>
+        <source>Korbanordnung</source>
+        <translation>Cage arrangement</translation>
+    </message>
+    <message>
+        <source>Geometrie und Belastung</source>
+        <translation>Geometry and loads</translation>
+    </message>
+</context>
+<context>
+    <name>zeb::printing::Marginals</name>
+    <message>
+        <source>(Entwicklerversion)</source>
+        <translation>(developer version)</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <comment>Programmversion</comment>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+</context>
+<context>
     <name>zeb::settings::MainWindow</name>
     <message>
         <source>Österreich</source>
-        <translation type="unfinished"></translation>
+        <translation>Austria</translation>
     </message>
 </context>
 </TS>

@@ -2,64 +2,126 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="de">
 <context>
+    <name>ErrorCodes</name>
+    <message>
+        <source>Fehler in Abschnitt</source>
+        <comment>Sector error</comment>
+        <translation>Erreur de secteur</translation>
+    </message>
+    <message>
+        <source>Fehler in Verbindung</source>
+        <comment>Intersection error</comment>
+        <translation>Erreur d&apos;intersection</translation>
+    </message>
+    <message>
+        <source>Negatives Moment</source>
+        <comment>Negative moment</comment>
+        <translation>Moment négatif</translation>
+    </message>
+    <message>
+        <source>Negative Querkraft</source>
+        <comment>Negative shear force</comment>
+        <translation>Effort tranchant négatif</translation>
+    </message>
+    <message>
+        <source>Minimales Moment unterschritten</source>
+        <comment>Minimum moment violation</comment>
+        <translation>Moment inférieur au minimum</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMessage</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>Datei auswählen</source>
+        <translation>Sélectionner un fichier</translation>
+    </message>
+    <message>
+        <source>ZEB Quadrella-Dateien (%1)</source>
+        <translation>Fichiers ZEB Quadrella (%1)</translation>
+    </message>
+</context>
+<context>
     <name>zeb</name>
     <message>
         <source>Schweiz</source>
         <translation>Suisse</translation>
+    </message>
+    <message>
+        <source>Österreich</source>
+        <translation>Autriche</translation>
+    </message>
+</context>
+<context>
+    <name>zeb::interface::AttikaData</name>
+    <message>
+        <source>Attika</source>
+        <translation>Acrotère</translation>
+    </message>
+    <message>
+        <source>quer</source>
+        <comment>Einbaurichtung Ravelo</comment>
+        <translation>transversal</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::BalconyGeometry</name>
     <message>
         <source>Geometrie</source>
-        <translation type="unfinished"></translation>
+        <translation>Géométrie</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::BalconyLoad</name>
     <message>
         <source>Belastung</source>
-        <translation type="unfinished"></translation>
+        <translation>Charges</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::BalconyType</name>
     <message>
         <source>Rechteckbalkon</source>
-        <translation type="unfinished"></translation>
+        <translation>Balcon rectangulaire</translation>
     </message>
     <message>
         <source>Loggia</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggia</translation>
     </message>
     <message>
         <source>Inneneckbalkon</source>
-        <translation type="unfinished"></translation>
+        <translation>Balcon d&apos;angle rentrant</translation>
     </message>
     <message>
         <source>Außeneckbalkon</source>
-        <translation type="unfinished"></translation>
+        <translation>Balcon d&apos;angle saillant</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::CalculationParameters</name>
     <message>
         <source>Berechnungs-Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de calcul</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::ConnectorIntervalsContainer</name>
     <message>
         <source>Ränder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bords</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::ConnectorListModel</name>
     <message>
         <source>Auslastung</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux d&apos;utilisation</translation>
     </message>
 </context>
 <context>
@@ -67,219 +129,233 @@
     <message>
         <source>%1-%2 auf Anfrage</source>
         <comment>1=Abkürzung OQ, 2=Ravelo, bezieht sich auf einen überbeanspruchten Ravelo</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2 sur demande</translation>
     </message>
     <message>
         <source>OQ</source>
         <comment>Abkürzungs-Prefix für Schwerlast-Ravelo, z.B. OQ</comment>
-        <translation type="unfinished"></translation>
+        <translation>OQ</translation>
     </message>
     <message>
         <source>Kragplattenanschlüssen</source>
         <comment>Produktbezeichnung plural</comment>
-        <translation type="unfinished"></translation>
+        <translation>raccords de dalle en porte-à-faux</translation>
     </message>
     <message>
         <source>Kragplattenanschlüsse</source>
         <comment>Produktbezeichnung plural</comment>
-        <translation type="unfinished"></translation>
+        <translation>raccords de dalle en porte-à-faux</translation>
     </message>
     <message>
         <source>Kragplattenanschlusses</source>
         <comment>Produktbezeichnung singular, Genetiv</comment>
-        <translation type="unfinished"></translation>
+        <translation>raccord de dalle en porte-à-faux</translation>
     </message>
     <message>
         <source>Kragplattenanschluss</source>
         <comment>Produktbezeichnung singular</comment>
-        <translation type="unfinished"></translation>
+        <translation>raccord de dalle en porte-à-faux</translation>
     </message>
     <message>
         <source>die</source>
         <comment>Artikel für den QUARIX Kragplattenanschluss im plural (die)</comment>
-        <translation type="unfinished"></translation>
+        <translation>les</translation>
     </message>
     <message>
         <source>der</source>
         <comment>Bestimmter Artikel für den QUARIX Kragplattenanschluss im singular (der)</comment>
-        <translation type="unfinished"></translation>
+        <translation>le</translation>
     </message>
     <message>
         <source>QUARIX Kragplattenanschluss</source>
         <comment>Produktname Quarnholm</comment>
-        <translation type="unfinished"></translation>
+        <translation>raccord de dalle en porte-à-faux QUARIX</translation>
     </message>
     <message>
         <source>Kragplattenanschluss</source>
         <comment>Produktname Quarnholm ohne Abkuerzung fuer Start</comment>
-        <translation type="unfinished"></translation>
+        <translation>Raccord de dalle en porte-à-faux</translation>
     </message>
     <message>
         <source>QUARIX</source>
         <comment>Abkuerzung fuer QUARIX Kragplattenanschluss (z.B. QX)</comment>
-        <translation type="unfinished"></translation>
+        <translation>QUARIX</translation>
     </message>
     <message>
         <source>Hauptnormen sind die SIA 260, 261 &amp; 262.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les normes principales sont les SIA 260, 261 &amp; 262.</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::ConnectorResultsContainer</name>
     <message>
         <source>Ergebnisse</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::ConnectorSettings</name>
     <message>
         <source>Anschluss</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccord</translation>
+    </message>
+</context>
+<context>
+    <name>zeb::interface::KonsoleData</name>
+    <message>
+        <source>Konsole</source>
+        <translation>Console</translation>
+    </message>
+</context>
+<context>
+    <name>zeb::interface::KragData</name>
+    <message>
+        <source>Schnittkrafteingabe</source>
+        <translation>Saisie des efforts internes</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::LShapedGeometry</name>
     <message>
         <source>Außeneckbalkon</source>
-        <translation type="unfinished"></translation>
+        <translation>Balcon d&apos;angle saillant</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::Material</name>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériau</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::Project</name>
     <message>
         <source>Projekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::RectangularGeometry</name>
     <message>
         <source>Rechteckiger Balkon</source>
-        <translation type="unfinished"></translation>
+        <translation>Balcon rectangulaire</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::SupportReactions</name>
     <message>
         <source>Auflagerkräfte</source>
-        <translation type="unfinished"></translation>
+        <translation>Réactions d&apos;appui</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::TextModules</name>
     <message>
         <source>Die verwendeten Teilsicherheitsbeiwerte haben für den Fußbodenaufbau (%1) sowie für die vertikalen Randlasten (%2) den Wert %L5 und für die Verkehrslast (%3) und die Randmomente (%4) den Wert %L6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les coefficients partiels de sécurité utilisés valent %L5 pour le revêtement de sol (%1) et les charges verticales de bord (%2), et %L6 pour la charge utile (%3) et les moments de bord (%4).</translation>
     </message>
     <message>
         <source>In Bezug auf die maßgebende Querschnittshöhe von %3 beträgt die Betondeckung bei mittiger Anordnung des %1 mindestens %2.</source>
         <comment>1: Ravelos, 2: eine Formel, 3: eine Höhe</comment>
-        <translation type="unfinished"></translation>
+        <translation>Par rapport à la hauteur de section déterminante de %3, l&apos;enrobage vaut au moins %2 lorsque le %1 est disposé au centre.</translation>
     </message>
     <message>
         <source>Die seitliche Betondeckung beträgt %1.</source>
         <comment>1: eine Formel </comment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enrobage latéral vaut %1.</translation>
     </message>
     <message>
         <source>Schnittkräfte enthalten die Teilsicherheitsbeiwerte laut %1.</source>
         <comment>1=Norm</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les efforts internes incluent les coefficients partiels de sécurité selon %1.</translation>
     </message>
     <message>
         <source>Alle Schnittkräfte ohne Teilsicherheitsbeiwerte laut %1.</source>
         <comment>1=Norm</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tous les efforts internes sans coefficients partiels de sécurité selon %1.</translation>
     </message>
     <message>
         <source>Die empfohlene Überhöhung gleicht nur die Verformung des %1 aus. Der Nachweis der Gesamtverformung der Platte ist von der Tragwerksplanung zu führen.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contre-flèche recommandée compense uniquement la déformation du %1. La vérification de la déformation totale de la dalle incombe à l&apos;ingénieur structure.</translation>
     </message>
     <message>
         <source>Die Bemessung der erforderlichen %1 erfolgt für den Grenzzustand der Tragfähigkeit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dimensionnement des %1 nécessaires est effectué pour l&apos;état limite ultime.</translation>
     </message>
     <message>
         <source>Die Nachweise der Verformung der Platte und der angrenzenden Stahlbetonbauteile sind von der Tragwerksplanung zu führen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les vérifications de la déformation de la dalle et des éléments en béton armé adjacents incombent à l&apos;ingénieur structure.</translation>
     </message>
     <message>
         <source>Der empfohlene maximale Abstand der Dehnfugen beträgt %1. Auf Anfrage kann der Abstand der Dehnfugen für jeden Anwendungsfall individuell abgestimmt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espacement maximal recommandé des joints de dilatation est de %1. Sur demande, l&apos;espacement des joints de dilatation peut être adapté à chaque cas d&apos;application.</translation>
     </message>
     <message>
         <source>Der empfohlene maximale Abstand der Dehnfugen vom Eckpunkt beträgt %1. Weitere Dehnfugen empfehlen wir in einem Abstand von max. %2. Auf Anfrage kann der Abstand der Dehnfugen für jeden Anwendungsfall individuell abgestimmt werden.</source>
         <comment>1=Abstand Dehnfuge vom Eckpunkt, 2=Abstand Dehnfugen allgemein</comment>
-        <translation type="unfinished"></translation>
+        <translation>La distance maximale recommandée des joints de dilatation par rapport au point d&apos;angle est de %1. Nous recommandons d&apos;autres joints de dilatation à un espacement de max. %2. Sur demande, l&apos;espacement des joints de dilatation peut être adapté à chaque cas d&apos;application.</translation>
     </message>
     <message>
         <source>Die %1 in der Ausführung %2 sind aufgrund der seitlichen Brandschutzplatten um %3mm länger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %1 en version %2 sont plus longs de %3mm en raison des plaques de protection incendie latérales.</translation>
     </message>
     <message>
         <source>Die dargestellten U-Profile zeigen die Ausrichtung des %1 an, entsprechen aber nicht dem Ergebnis der Bemessung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les profilés en U représentés indiquent l&apos;orientation du %1, mais ne correspondent pas au résultat du dimensionnement.</translation>
     </message>
     <message>
         <source>Die %1 müssen in einem Abstand von %2mm zum oberen und unteren Rand der Konsole eingebaut werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %1 doivent être posés à une distance de %2mm des bords supérieur et inférieur de la console.</translation>
     </message>
     <message>
         <source>Der maximale Achsabstand der %1 beträgt %3. Der maximale Abstand von der Mitte des %2 zum freien Rand beträgt %4.</source>
         <comment>1=Zezudero, 2=Ravelos</comment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entraxe maximal des %1 est de %3. La distance maximale entre le milieu du %2 et le bord libre est de %4.</translation>
     </message>
     <message>
         <source>Der maximale Achsabstand der %1 beträgt auf Basis ihrer Auslastung %2.</source>
         <comment>1=Zezudero, 2=Wert Auslastung</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sur la base de leur taux d&apos;utilisation, l&apos;entraxe maximal des %1 est de %2.</translation>
     </message>
     <message>
         <source>Aufgrund einer möglichen Kollision empfehlen wir die Ecke freizuhalten.</source>
-        <translation type="unfinished"></translation>
+        <translation>En raison d&apos;une collision possible, nous recommandons de laisser l&apos;angle libre.</translation>
     </message>
     <message>
         <source>Die Standardausführung des %1 ist nur für eine Rippenhöhe von %2 verfügbar.</source>
         <comment>1=Ravelos</comment>
-        <translation type="unfinished"></translation>
+        <translation>La version standard du %1 n&apos;est disponible que pour une hauteur de nervure de %2.</translation>
     </message>
     <message>
         <source>Es können bei überwiegender Querkraftbelastung Verformungen quer zu den %1 auftreten und zu ungleichmäßiger Belastung der einzelnen Rippen führen. Um dies zu verhindern sollte der maximale Achsabstand der %1 %3 und der Abstand von der Mitte des %2 zum freien Rand %4 betragen. Bei größeren Abständen muss die Verformung der Platte in Querrichtung konstruktiv verhindert werden.</source>
         <comment>1=Zezudero ,2=Ravelos, 3=Achsabstand, 4=Randabstand</comment>
-        <translation type="unfinished"></translation>
+        <translation>En cas de sollicitation prépondérante par l&apos;effort tranchant, des déformations transversales aux %1 peuvent survenir et entraîner une sollicitation inégale des différentes nervures. Pour l&apos;éviter, l&apos;entraxe maximal des %1 devrait être de %3 et la distance entre le milieu du %2 et le bord libre de %4. Pour des espacements plus grands, la déformation transversale de la dalle doit être empêchée par des dispositions constructives.</translation>
     </message>
     <message>
         <source>Falls die maximalen Abstände nicht eingehalten werden, können bei überwiegender Querkraftbelastung Verformungen der Platte quer zu den %1 auftreten und zu ungleichmäßiger Belastung der einzelnen Rippen führen. In diesem Fall muss die Verformung der Platte konstruktiv verhindert werden.</source>
         <comment>1=Zezuderon</comment>
-        <translation type="unfinished"></translation>
+        <translation>Si les espacements maximaux ne sont pas respectés, des déformations de la dalle transversales aux %1 peuvent survenir en cas de sollicitation prépondérante par l&apos;effort tranchant et entraîner une sollicitation inégale des différentes nervures. Dans ce cas, la déformation de la dalle doit être empêchée par des dispositions constructives.</translation>
     </message>
     <message>
         <source>Die Bemessung der erforderlichen %1 erfolgt für den Grenzzustand der Tragfähigkeit. Die resultierende Verformung aus der Verdrehung des %2 kann mit dem Modul %3 berechnet werden. Die Nachweise der Gesamtverformung der Platte und der angrenzenden Stahlbetonteile ist von der Tragwerksplanung zu führen.</source>
         <comment>1=Zezudero, 2=Raveloes, 3=Modul VX4N</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le dimensionnement des %1 nécessaires est effectué pour l&apos;état limite ultime. La déformation résultant de la rotation du %2 peut être calculée avec le module %3. Les vérifications de la déformation totale de la dalle et des éléments en béton armé adjacents incombent à l&apos;ingénieur structure.</translation>
     </message>
     <message>
         <source>Der maximale lichte Abstand zwischen der Anschlussbewehrung und der angeschweißten Bewehrung der %1-Rippen ist lt. ÖNORM EN 1992-1-1 Pkt. 8.7.2 (3) zu begrenzen.</source>
         <comment>1=Ravelo</comment>
-        <translation type="unfinished"></translation>
+        <translation>La distance libre maximale entre l&apos;armature de liaison et l&apos;armature soudée des nervures du %1 doit être limitée selon ÖNORM EN 1992-1-1 art. 8.7.2 (3).</translation>
     </message>
     <message>
         <source>Darauf ist besonders bei %1 mit geringer Rippenanzahl zu achten.</source>
         <comment>1=Zezuderon</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il faut y veiller tout particulièrement pour les %1 comportant peu de nervures.</translation>
     </message>
     <message>
         <source>Das statische Gesamtkonzept muss vom Benutzer auf Plausibilität geprüft werden! Die Berechnungsergebnisse beziehen sich lediglich auf die %1.</source>
         <comment>1=Artikel (die) 2=Zezudero</comment>
-        <translation type="unfinished"></translation>
+        <translation>La plausibilité du concept statique global doit être vérifiée par l&apos;utilisateur ! Les résultats de calcul se rapportent uniquement aux %1.</translation>
     </message>
     <message>
         <source>[polish_ribtype_remark]</source>
@@ -288,10 +364,65 @@
     </message>
 </context>
 <context>
+    <name>zeb::printing::Elements</name>
+    <message>
+        <source>Projekt</source>
+        <translation>Projet</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Produkt</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>Bemessung</source>
+        <translation>Dimensionnement</translation>
+    </message>
+    <message>
+        <source>Schnittkraftverläufe</source>
+        <translation>Diagrammes des efforts internes</translation>
+    </message>
+    <message>
+        <source>Moment</source>
+        <translation>Moment</translation>
+    </message>
+    <message>
+        <source>Querkraft</source>
+        <translation>Effort tranchant</translation>
+    </message>
+    <message>
+        <source>Korbanordnung</source>
+        <translation>Disposition des cages</translation>
+    </message>
+    <message>
+        <source>Geometrie und Belastung</source>
+        <translation>Géométrie et charges</translation>
+    </message>
+</context>
+<context>
+    <name>zeb::printing::Marginals</name>
+    <message>
+        <source>(Entwicklerversion)</source>
+        <translation>(version de développement)</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <comment>Programmversion</comment>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+</context>
+<context>
     <name>zeb::settings::MainWindow</name>
     <message>
         <source>Österreich</source>
-        <translation type="unfinished"></translation>
+        <translation>Autriche</translation>
     </message>
 </context>
 </TS>

@@ -2,64 +2,126 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="de">
 <context>
+    <name>ErrorCodes</name>
+    <message>
+        <source>Fehler in Abschnitt</source>
+        <comment>Sector error</comment>
+        <translation>Errore nel settore</translation>
+    </message>
+    <message>
+        <source>Fehler in Verbindung</source>
+        <comment>Intersection error</comment>
+        <translation>Errore di intersezione</translation>
+    </message>
+    <message>
+        <source>Negatives Moment</source>
+        <comment>Negative moment</comment>
+        <translation>Momento negativo</translation>
+    </message>
+    <message>
+        <source>Negative Querkraft</source>
+        <comment>Negative shear force</comment>
+        <translation>Taglio negativo</translation>
+    </message>
+    <message>
+        <source>Minimales Moment unterschritten</source>
+        <comment>Minimum moment violation</comment>
+        <translation>Momento inferiore al minimo</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMessage</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Errore</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>Datei auswählen</source>
+        <translation>Seleziona file</translation>
+    </message>
+    <message>
+        <source>ZEB Quadrella-Dateien (%1)</source>
+        <translation>File ZEB Quadrella (%1)</translation>
+    </message>
+</context>
+<context>
     <name>zeb</name>
     <message>
         <source>Schweiz</source>
         <translation>Svizzera</translation>
+    </message>
+    <message>
+        <source>Österreich</source>
+        <translation>Austria</translation>
+    </message>
+</context>
+<context>
+    <name>zeb::interface::AttikaData</name>
+    <message>
+        <source>Attika</source>
+        <translation>Parapetto</translation>
+    </message>
+    <message>
+        <source>quer</source>
+        <comment>Einbaurichtung Ravelo</comment>
+        <translation>trasversale</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::BalconyGeometry</name>
     <message>
         <source>Geometrie</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometria</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::BalconyLoad</name>
     <message>
         <source>Belastung</source>
-        <translation type="unfinished"></translation>
+        <translation>Carichi</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::BalconyType</name>
     <message>
         <source>Rechteckbalkon</source>
-        <translation type="unfinished"></translation>
+        <translation>Balcone rettangolare</translation>
     </message>
     <message>
         <source>Loggia</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggia</translation>
     </message>
     <message>
         <source>Inneneckbalkon</source>
-        <translation type="unfinished"></translation>
+        <translation>Balcone ad angolo interno</translation>
     </message>
     <message>
         <source>Außeneckbalkon</source>
-        <translation type="unfinished"></translation>
+        <translation>Balcone ad angolo esterno</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::CalculationParameters</name>
     <message>
         <source>Berechnungs-Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri di calcolo</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::ConnectorIntervalsContainer</name>
     <message>
         <source>Ränder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordi</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::ConnectorListModel</name>
     <message>
         <source>Auslastung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grado di utilizzo</translation>
     </message>
 </context>
 <context>
@@ -67,219 +129,233 @@
     <message>
         <source>%1-%2 auf Anfrage</source>
         <comment>1=Abkürzung OQ, 2=Ravelo, bezieht sich auf einen überbeanspruchten Ravelo</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2 su richiesta</translation>
     </message>
     <message>
         <source>OQ</source>
         <comment>Abkürzungs-Prefix für Schwerlast-Ravelo, z.B. OQ</comment>
-        <translation type="unfinished"></translation>
+        <translation>OQ</translation>
     </message>
     <message>
         <source>Kragplattenanschlüssen</source>
         <comment>Produktbezeichnung plural</comment>
-        <translation type="unfinished"></translation>
+        <translation>connettori per solette a sbalzo</translation>
     </message>
     <message>
         <source>Kragplattenanschlüsse</source>
         <comment>Produktbezeichnung plural</comment>
-        <translation type="unfinished"></translation>
+        <translation>connettori per solette a sbalzo</translation>
     </message>
     <message>
         <source>Kragplattenanschlusses</source>
         <comment>Produktbezeichnung singular, Genetiv</comment>
-        <translation type="unfinished"></translation>
+        <translation>connettore per solette a sbalzo</translation>
     </message>
     <message>
         <source>Kragplattenanschluss</source>
         <comment>Produktbezeichnung singular</comment>
-        <translation type="unfinished"></translation>
+        <translation>connettore per solette a sbalzo</translation>
     </message>
     <message>
         <source>die</source>
         <comment>Artikel für den QUARIX Kragplattenanschluss im plural (die)</comment>
-        <translation type="unfinished"></translation>
+        <translation>i</translation>
     </message>
     <message>
         <source>der</source>
         <comment>Bestimmter Artikel für den QUARIX Kragplattenanschluss im singular (der)</comment>
-        <translation type="unfinished"></translation>
+        <translation>il</translation>
     </message>
     <message>
         <source>QUARIX Kragplattenanschluss</source>
         <comment>Produktname Quarnholm</comment>
-        <translation type="unfinished"></translation>
+        <translation>connettore per solette a sbalzo QUARIX</translation>
     </message>
     <message>
         <source>Kragplattenanschluss</source>
         <comment>Produktname Quarnholm ohne Abkuerzung fuer Start</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connettore per solette a sbalzo</translation>
     </message>
     <message>
         <source>QUARIX</source>
         <comment>Abkuerzung fuer QUARIX Kragplattenanschluss (z.B. QX)</comment>
-        <translation type="unfinished"></translation>
+        <translation>QUARIX</translation>
     </message>
     <message>
         <source>Hauptnormen sind die SIA 260, 261 &amp; 262.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le norme principali sono le SIA 260, 261 &amp; 262.</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::ConnectorResultsContainer</name>
     <message>
         <source>Ergebnisse</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultati</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::ConnectorSettings</name>
     <message>
         <source>Anschluss</source>
-        <translation type="unfinished"></translation>
+        <translation>Connettore</translation>
+    </message>
+</context>
+<context>
+    <name>zeb::interface::KonsoleData</name>
+    <message>
+        <source>Konsole</source>
+        <translation>Mensola</translation>
+    </message>
+</context>
+<context>
+    <name>zeb::interface::KragData</name>
+    <message>
+        <source>Schnittkrafteingabe</source>
+        <translation>Inserimento delle sollecitazioni</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::LShapedGeometry</name>
     <message>
         <source>Außeneckbalkon</source>
-        <translation type="unfinished"></translation>
+        <translation>Balcone ad angolo esterno</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::Material</name>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiale</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::Project</name>
     <message>
         <source>Projekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetto</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::RectangularGeometry</name>
     <message>
         <source>Rechteckiger Balkon</source>
-        <translation type="unfinished"></translation>
+        <translation>Balcone rettangolare</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::SupportReactions</name>
     <message>
         <source>Auflagerkräfte</source>
-        <translation type="unfinished"></translation>
+        <translation>Reazioni vincolari</translation>
     </message>
 </context>
 <context>
     <name>zeb::interface::TextModules</name>
     <message>
         <source>Die verwendeten Teilsicherheitsbeiwerte haben für den Fußbodenaufbau (%1) sowie für die vertikalen Randlasten (%2) den Wert %L5 und für die Verkehrslast (%3) und die Randmomente (%4) den Wert %L6.</source>
-        <translation type="unfinished"></translation>
+        <translation>I coefficienti parziali di sicurezza utilizzati valgono %L5 per il pacchetto del pavimento (%1) e i carichi verticali di bordo (%2), e %L6 per il carico di esercizio (%3) e i momenti di bordo (%4).</translation>
     </message>
     <message>
         <source>In Bezug auf die maßgebende Querschnittshöhe von %3 beträgt die Betondeckung bei mittiger Anordnung des %1 mindestens %2.</source>
         <comment>1: Ravelos, 2: eine Formel, 3: eine Höhe</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rispetto all&apos;altezza della sezione determinante di %3, il copriferro con il %1 disposto in posizione centrale è almeno %2.</translation>
     </message>
     <message>
         <source>Die seitliche Betondeckung beträgt %1.</source>
         <comment>1: eine Formel </comment>
-        <translation type="unfinished"></translation>
+        <translation>Il copriferro laterale è %1.</translation>
     </message>
     <message>
         <source>Schnittkräfte enthalten die Teilsicherheitsbeiwerte laut %1.</source>
         <comment>1=Norm</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le sollecitazioni includono i coefficienti parziali di sicurezza secondo %1.</translation>
     </message>
     <message>
         <source>Alle Schnittkräfte ohne Teilsicherheitsbeiwerte laut %1.</source>
         <comment>1=Norm</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le sollecitazioni senza coefficienti parziali di sicurezza secondo %1.</translation>
     </message>
     <message>
         <source>Die empfohlene Überhöhung gleicht nur die Verformung des %1 aus. Der Nachweis der Gesamtverformung der Platte ist von der Tragwerksplanung zu führen.</source>
-        <translation type="unfinished"></translation>
+        <translation>La controfreccia raccomandata compensa soltanto la deformazione del %1. La verifica della deformazione complessiva della soletta spetta al progettista strutturale.</translation>
     </message>
     <message>
         <source>Die Bemessung der erforderlichen %1 erfolgt für den Grenzzustand der Tragfähigkeit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dimensionamento dei %1 necessari è eseguito per lo stato limite ultimo.</translation>
     </message>
     <message>
         <source>Die Nachweise der Verformung der Platte und der angrenzenden Stahlbetonbauteile sind von der Tragwerksplanung zu führen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le verifiche della deformazione della soletta e degli elementi in calcestruzzo armato adiacenti spettano al progettista strutturale.</translation>
     </message>
     <message>
         <source>Der empfohlene maximale Abstand der Dehnfugen beträgt %1. Auf Anfrage kann der Abstand der Dehnfugen für jeden Anwendungsfall individuell abgestimmt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>La distanza massima raccomandata tra i giunti di dilatazione è %1. Su richiesta, la distanza tra i giunti di dilatazione può essere adattata a ogni singola applicazione.</translation>
     </message>
     <message>
         <source>Der empfohlene maximale Abstand der Dehnfugen vom Eckpunkt beträgt %1. Weitere Dehnfugen empfehlen wir in einem Abstand von max. %2. Auf Anfrage kann der Abstand der Dehnfugen für jeden Anwendungsfall individuell abgestimmt werden.</source>
         <comment>1=Abstand Dehnfuge vom Eckpunkt, 2=Abstand Dehnfugen allgemein</comment>
-        <translation type="unfinished"></translation>
+        <translation>La distanza massima raccomandata dei giunti di dilatazione dal punto d&apos;angolo è %1. Raccomandiamo ulteriori giunti di dilatazione a una distanza di max. %2. Su richiesta, la distanza tra i giunti di dilatazione può essere adattata a ogni singola applicazione.</translation>
     </message>
     <message>
         <source>Die %1 in der Ausführung %2 sind aufgrund der seitlichen Brandschutzplatten um %3mm länger.</source>
-        <translation type="unfinished"></translation>
+        <translation>I %1 nella versione %2 sono più lunghi di %3mm a causa delle lastre antincendio laterali.</translation>
     </message>
     <message>
         <source>Die dargestellten U-Profile zeigen die Ausrichtung des %1 an, entsprechen aber nicht dem Ergebnis der Bemessung.</source>
-        <translation type="unfinished"></translation>
+        <translation>I profili a U rappresentati indicano l&apos;orientamento del %1, ma non corrispondono al risultato del dimensionamento.</translation>
     </message>
     <message>
         <source>Die %1 müssen in einem Abstand von %2mm zum oberen und unteren Rand der Konsole eingebaut werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>I %1 devono essere posati a una distanza di %2mm dai bordi superiore e inferiore della mensola.</translation>
     </message>
     <message>
         <source>Der maximale Achsabstand der %1 beträgt %3. Der maximale Abstand von der Mitte des %2 zum freien Rand beträgt %4.</source>
         <comment>1=Zezudero, 2=Ravelos</comment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;interasse massimo dei %1 è %3. La distanza massima dal centro del %2 al bordo libero è %4.</translation>
     </message>
     <message>
         <source>Der maximale Achsabstand der %1 beträgt auf Basis ihrer Auslastung %2.</source>
         <comment>1=Zezudero, 2=Wert Auslastung</comment>
-        <translation type="unfinished"></translation>
+        <translation>In base al loro grado di utilizzo, l&apos;interasse massimo dei %1 è %2.</translation>
     </message>
     <message>
         <source>Aufgrund einer möglichen Kollision empfehlen wir die Ecke freizuhalten.</source>
-        <translation type="unfinished"></translation>
+        <translation>A causa di una possibile collisione, raccomandiamo di lasciare libero l&apos;angolo.</translation>
     </message>
     <message>
         <source>Die Standardausführung des %1 ist nur für eine Rippenhöhe von %2 verfügbar.</source>
         <comment>1=Ravelos</comment>
-        <translation type="unfinished"></translation>
+        <translation>La versione standard del %1 è disponibile solo per un&apos;altezza della nervatura di %2.</translation>
     </message>
     <message>
         <source>Es können bei überwiegender Querkraftbelastung Verformungen quer zu den %1 auftreten und zu ungleichmäßiger Belastung der einzelnen Rippen führen. Um dies zu verhindern sollte der maximale Achsabstand der %1 %3 und der Abstand von der Mitte des %2 zum freien Rand %4 betragen. Bei größeren Abständen muss die Verformung der Platte in Querrichtung konstruktiv verhindert werden.</source>
         <comment>1=Zezudero ,2=Ravelos, 3=Achsabstand, 4=Randabstand</comment>
-        <translation type="unfinished"></translation>
+        <translation>In caso di sollecitazione prevalente a taglio, possono verificarsi deformazioni trasversali ai %1 che causano una sollecitazione non uniforme delle singole nervature. Per evitarlo, l&apos;interasse massimo dei %1 dovrebbe essere %3 e la distanza dal centro del %2 al bordo libero %4. Con distanze maggiori, la deformazione trasversale della soletta deve essere impedita con accorgimenti costruttivi.</translation>
     </message>
     <message>
         <source>Falls die maximalen Abstände nicht eingehalten werden, können bei überwiegender Querkraftbelastung Verformungen der Platte quer zu den %1 auftreten und zu ungleichmäßiger Belastung der einzelnen Rippen führen. In diesem Fall muss die Verformung der Platte konstruktiv verhindert werden.</source>
         <comment>1=Zezuderon</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se le distanze massime non vengono rispettate, in caso di sollecitazione prevalente a taglio possono verificarsi deformazioni della soletta trasversali ai %1 che causano una sollecitazione non uniforme delle singole nervature. In questo caso la deformazione della soletta deve essere impedita con accorgimenti costruttivi.</translation>
     </message>
     <message>
         <source>Die Bemessung der erforderlichen %1 erfolgt für den Grenzzustand der Tragfähigkeit. Die resultierende Verformung aus der Verdrehung des %2 kann mit dem Modul %3 berechnet werden. Die Nachweise der Gesamtverformung der Platte und der angrenzenden Stahlbetonteile ist von der Tragwerksplanung zu führen.</source>
         <comment>1=Zezudero, 2=Raveloes, 3=Modul VX4N</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il dimensionamento dei %1 necessari è eseguito per lo stato limite ultimo. La deformazione risultante dalla rotazione del %2 può essere calcolata con il modulo %3. Le verifiche della deformazione complessiva della soletta e degli elementi in calcestruzzo armato adiacenti spettano al progettista strutturale.</translation>
     </message>
     <message>
         <source>Der maximale lichte Abstand zwischen der Anschlussbewehrung und der angeschweißten Bewehrung der %1-Rippen ist lt. ÖNORM EN 1992-1-1 Pkt. 8.7.2 (3) zu begrenzen.</source>
         <comment>1=Ravelo</comment>
-        <translation type="unfinished"></translation>
+        <translation>La distanza libera massima tra l&apos;armatura di collegamento e l&apos;armatura saldata delle nervature del %1 va limitata secondo ÖNORM EN 1992-1-1 p.to 8.7.2 (3).</translation>
     </message>
     <message>
         <source>Darauf ist besonders bei %1 mit geringer Rippenanzahl zu achten.</source>
         <comment>1=Zezuderon</comment>
-        <translation type="unfinished"></translation>
+        <translation>Occorre prestare particolare attenzione a questo aspetto per i %1 con un numero ridotto di nervature.</translation>
     </message>
     <message>
         <source>Das statische Gesamtkonzept muss vom Benutzer auf Plausibilität geprüft werden! Die Berechnungsergebnisse beziehen sich lediglich auf die %1.</source>
         <comment>1=Artikel (die) 2=Zezudero</comment>
-        <translation type="unfinished"></translation>
+        <translation>La plausibilità del concetto statico complessivo deve essere verificata dall&apos;utente! I risultati di calcolo si riferiscono esclusivamente ai %1.</translation>
     </message>
     <message>
         <source>[polish_ribtype_remark]</source>
@@ -288,10 +364,65 @@
     </message>
 </context>
 <context>
+    <name>zeb::printing::Elements</name>
+    <message>
+        <source>Projekt</source>
+        <translation>Progetto</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <source>Produkt</source>
+        <translation>Prodotto</translation>
+    </message>
+    <message>
+        <source>Bemessung</source>
+        <translation>Dimensionamento</translation>
+    </message>
+    <message>
+        <source>Schnittkraftverläufe</source>
+        <translation>Diagrammi delle sollecitazioni</translation>
+    </message>
+    <message>
+        <source>Moment</source>
+        <translation>Momento</translation>
+    </message>
+    <message>
+        <source>Querkraft</source>
+        <translation>Taglio</translation>
+    </message>
+    <message>
+        <source>Korbanordnung</source>
+        <translation>Disposizione delle gabbie</translation>
+    </message>
+    <message>
+        <source>Geometrie und Belastung</source>
+        <translation>Geometria e carichi</translation>
+    </message>
+</context>
+<context>
+    <name>zeb::printing::Marginals</name>
+    <message>
+        <source>(Entwicklerversion)</source>
+        <translation>(versione di sviluppo)</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <comment>Programmversion</comment>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Pagina</translation>
+    </message>
+</context>
+<context>
     <name>zeb::settings::MainWindow</name>
     <message>
         <source>Österreich</source>
-        <translation type="unfinished"></translation>
+        <translation>Austria</translation>
     </message>
 </context>
 </TS>
