@@ -194,6 +194,11 @@ QString ConnectorName::getRavelo(bool plur, std::string postfix)
     return raveloWord(plur, postfix);
 }
 
+QString ConnectorName::getRavelo(bool plur, const QString& postfix)
+{
+    return raveloWord(plur, postfix.toStdString());
+}
+
 QString ConnectorName::getRavelo(bool plur)
 {
     return raveloWord(plur, std::string());

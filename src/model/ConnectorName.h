@@ -65,6 +65,9 @@ public slots:
     static QString getExtraInsulation(zeb::interface::ConnectorSettings* settingsPtr, int length);
     static QString getExtraInsulation();
     static QString getRavelo(bool plur, std::string postfix);
+    // The same for QML, which cannot pass a std::string: without this form
+    // the engine silently called the one-argument one and lost the postfix.
+    static QString getRavelo(bool plur, const QString& postfix);
     static QString getRavelo(bool plur);
     static QString getRavelo();
     // The definite article of the product word.

@@ -333,7 +333,8 @@ TEST(ConnectorName, ProductWordsWithoutTranslator)
     EXPECT_EQ(ConnectorName::raveloWord(true, "n"), QString::fromUtf8("Kragplattenanschlüssen"));
     EXPECT_EQ(ConnectorName::raveloWord(true, "s"), QString::fromUtf8("Kragplattenanschlüsse"));
     EXPECT_EQ(ConnectorName::raveloWord(true, "nn"), QString::fromUtf8("Kragplattenanschlüsse"));
-    EXPECT_EQ(ConnectorName::getRavelo(true, "n"), QString::fromUtf8("Kragplattenanschlüssen"));
+    EXPECT_EQ(ConnectorName::getRavelo(true, std::string("n")), QString::fromUtf8("Kragplattenanschlüssen"));
+    EXPECT_EQ(ConnectorName::getRavelo(false, QStringLiteral("s")), QString("Kragplattenanschlusses"));
     EXPECT_EQ(ConnectorName::getRavelo(true), QString::fromUtf8("Kragplattenanschlüsse"));
     EXPECT_EQ(ConnectorName::getRavelo(), QString("Kragplattenanschluss"));
 }

@@ -24,6 +24,8 @@ TestCase {
         compare(ConnectorName.getType(""), "unknown")
         compare(ConnectorName.getShortCut(), "QUARIX")
         compare(ConnectorName.getRavelo(true), "Kragplattenanschlüsse")
+        compare(ConnectorName.getRavelo(false, "s"), "Kragplattenanschlusses")
+        compare(ConnectorName.getRavelo(true, "n"), "Kragplattenanschlüssen")
         compare(ConnectorName.getUnknown(), "OQ-Kragplattenanschluss auf Anfrage")
         compare(ConnectorName.getExtraInsulation(), "J")
     }
