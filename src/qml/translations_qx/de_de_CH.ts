@@ -48,6 +48,28 @@
     </message>
 </context>
 <context>
+    <name>Ravelo</name>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>eingespannt</source>
+        <comment>Lagerungsart</comment>
+        <translation>eingespannt</translation>
+    </message>
+    <message>
+        <source>gelenkig</source>
+        <comment>Lagerungsart</comment>
+        <translation>gelenkig</translation>
+    </message>
+    <message>
+        <source>frei</source>
+        <comment>Lagerungsart</comment>
+        <translation>frei</translation>
+    </message>
+</context>
+<context>
     <name>zeb</name>
     <message>
         <source>Schweiz</source>
