@@ -10,6 +10,60 @@ function(quarix_warnings target)
   endif()
 endfunction()
 
+# Precompiled headers: the heavy headers that most files of a kind of target
+# include are parsed once per target instead of once per file. A library
+# built with QT gets the Qt list, one that links Eigen the Eigen list; a test
+# gets GoogleTest and the lists of the libraries it tests. Targets with fewer
+# sources than QUARIX_PCH_MIN_SOURCES parse their headers themselves: the
+# precompiled header would cost more than it saves.
+option(QUARIX_PCH "Precompile the heavy Qt, Eigen and GoogleTest headers" ON)
+set(QUARIX_PCH_MIN_SOURCES 3)
+set(QUARIX_PCH_STD <algorithm> <memory> <sstream> <stdexcept> <string> <vector>)
+set(QUARIX_PCH_QT ${QUARIX_PCH_STD} <QObject> <QString> <QStringList> <QVariant>)
+set(QUARIX_PCH_EIGEN ${QUARIX_PCH_STD} <array> <Eigen/Core>)
+set(QUARIX_PCH_TEST <gtest/gtest.h>)
+
+# The precompiled headers of a library for the targets that link it.
+function(quarix_pch_headers_of target libs out)
+  set(headers)
+  foreach(lib IN LISTS libs)
+    if(lib STREQUAL "Eigen3::Eigen")
+      list(APPEND headers ${QUARIX_PCH_EIGEN})
+    elseif(TARGET ${lib})
+      get_target_property(theirs ${lib} QUARIX_PCH_HEADERS)
+      if(theirs)
+        list(APPEND headers ${theirs})
+      endif()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES headers)
+  set(${out} ${headers} PARENT_SCOPE)
+endfunction()
+
+# Precompiles headers for target when it has enough sources.
+function(quarix_precompile target headers sources)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH sources count)
+  if(QUARIX_PCH AND headers AND count GREATER_EQUAL QUARIX_PCH_MIN_SOURCES)
+    target_precompile_headers(${target} PRIVATE ${headers})
+  endif()
+endfunction()
+
+# Unity build: a target's files are compiled together in batches, so the
+# headers they share are parsed and their inline code generated once per batch
+# instead of once per file. Names in anonymous namespaces must therefore be
+# unique within a target. Turn it off to compile file by file.
+option(QUARIX_UNITY "Compile the files of a target in batches" ON)
+
+function(quarix_batch target)
+  if(QUARIX_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
+    # In a batch the sources are included files, whose anonymous namespaces
+    # gcc then reports as if they were a header's.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
+endfunction()
+
 # A static library of one source folder. Usage:
 #   quarix_library(name [QT] SOURCES a.cpp ... LIBS dep ...)
 # QT turns on moc/rcc for Qt classes. Without QT the library is plain C++ with
@@ -23,9 +77,14 @@ function(quarix_library name)
   quarix_warnings(${name})
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
+    set(headers ${QUARIX_PCH_QT})
   else()
     target_compile_options(${name} PRIVATE -ffp-contract=off)
+    quarix_pch_headers_of(${name} "${ARG_LIBS}" headers)
   endif()
+  set_target_properties(${name} PROPERTIES QUARIX_PCH_HEADERS "${headers}")
+  quarix_precompile(${name} "${headers}" "${ARG_SOURCES}")
+  quarix_batch(${name})
 endfunction()
 
 # Every test runs headless and with its own config, cache and data folders
@@ -51,6 +110,9 @@ function(quarix_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
   quarix_warnings(${name})
+  quarix_pch_headers_of(${name} "${ARG_LIBS}" headers)
+  quarix_precompile(${name} "${QUARIX_PCH_TEST};${headers}" "${ARG_SOURCES}")
+  quarix_batch(${name})
   file(MAKE_DIRECTORY ${QUARIX_TEST_HOME}/runtime)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

@@ -34,7 +34,7 @@ struct SupportedBoundary
     std::vector<double> intervals;
 };
 
-struct Slab
+struct MeshedSlab
 {
     std::string name;
     std::function<std::unique_ptr<Grid>(std::ostream&)> make;
@@ -46,12 +46,12 @@ struct Slab
     std::set<unsigned int> farEndMissing;
 };
 
-void PrintTo(const Slab& slab, std::ostream* out)
+void PrintTo(const MeshedSlab& slab, std::ostream* out)
 {
     *out << slab.name;
 }
 
-Slab rectangle(const std::string& name, double length1, double width1, double extLeft, double extRight,
+MeshedSlab rectangle(const std::string& name, double length1, double width1, double extLeft, double extRight,
     double extTop, double h, std::vector<double> sectionsX, std::vector<double> sectionsY,
     std::set<unsigned int> farEndMissing)
 {
@@ -68,7 +68,7 @@ Slab rectangle(const std::string& name, double length1, double width1, double ex
         farEndMissing};
 }
 
-Slab lShape(const std::string& name, double length1, double length2, double width1, double width2,
+MeshedSlab lShape(const std::string& name, double length1, double length2, double width1, double width2,
     double extRight, double extBottom, double h, std::vector<double> sectionsX, std::vector<double> sectionsY,
     std::set<unsigned int> farEndMissing)
 {
@@ -84,7 +84,7 @@ Slab lShape(const std::string& name, double length1, double length2, double widt
         farEndMissing};
 }
 
-std::vector<Slab> slabs()
+std::vector<MeshedSlab> slabs()
 {
     return {
         rectangle("Rectangle", 2.0, 1.5, 0.0, 0.0, 0.0, 0.15, {2.0}, {1.5}, {0, 2}),
@@ -129,7 +129,7 @@ Side sideOf(const Grid& grid, int element, int a, int b)
     return {std::min(na, nb), std::max(na, nb)};
 }
 
-class MeshInvariants : public ::testing::TestWithParam<Slab>
+class MeshInvariants : public ::testing::TestWithParam<MeshedSlab>
 {
 protected:
     void SetUp() override { grid = GetParam().make(log); }
@@ -367,7 +367,7 @@ TEST_P(MeshInvariants, BoundaryPointsLieOnTheBoundary)
 }
 
 INSTANTIATE_TEST_SUITE_P(Slabs, MeshInvariants, ::testing::ValuesIn(slabs()),
-    [](const ::testing::TestParamInfo<Slab>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<MeshedSlab>& info) { return info.param.name; });
 
 } // namespace
 } // namespace zeb::fem

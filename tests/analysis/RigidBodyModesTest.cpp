@@ -99,8 +99,8 @@ TEST(RigidBodyModeException, CarriesTheCountAndItsMessage)
 namespace {
 
 // A 2 m x 1 m slab meshed by the balcony mesh, with its plate space.
-struct Slab {
-    Slab()
+struct SpacedSlab {
+    SpacedSlab()
         : mesh(2.0, 1.0, 0.0, 0.0, 0.0, 0.25, {2.0}, {1.0}, log),
           factory(std::make_shared<const vomra2addon::fe::Grid>(mesh.proxy(), 1.0)), space(factory)
     {
@@ -130,7 +130,7 @@ struct Slab {
 
 TEST(RigidBodyModes, SupportsOfASlab)
 {
-    const Slab slab;
+    const SpacedSlab slab;
     {
         RigidBodyModes none;
         EXPECT_EQ(none.analyse(1e-8), 3);

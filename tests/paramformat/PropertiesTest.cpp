@@ -222,7 +222,7 @@ struct Scalars
     }
 };
 
-struct ErrorCase
+struct ReadErrorCase
 {
     const char* name;
     const char* text;
@@ -230,14 +230,14 @@ struct ErrorCase
     const char* message;
 };
 
-std::ostream& operator<<(std::ostream& os, const ErrorCase& c)
+std::ostream& operator<<(std::ostream& os, const ReadErrorCase& c)
 {
     return os << c.name;
 }
 
 const char* const readFailure = "Failed to read object from stream";
 
-const ErrorCase errorCases[] = {
+const ReadErrorCase errorCases[] = {
     {"letters for an int", "i x\n", "i", readFailure},
     {"letters for a double", "d abc\n", "d", readFailure},
     {"truth value 2", "flag 2\n", "flag", readFailure},
@@ -253,13 +253,13 @@ const ErrorCase errorCases[] = {
      "mrbase::io::cmdl::ParameterList::read: Possible type mismatch. Expexcted type 'double'."},
 };
 
-class ReadError : public testing::TestWithParam<ErrorCase>
+class ReadError : public testing::TestWithParam<ReadErrorCase>
 {
 };
 
 TEST_P(ReadError, ThrowsAndLeavesTheVariableAsItWas)
 {
-    const ErrorCase& c = GetParam();
+    const ReadErrorCase& c = GetParam();
     Scalars values;
     Properties properties;
     values.bind(properties);
@@ -278,7 +278,7 @@ TEST_P(ReadError, ThrowsAndLeavesTheVariableAsItWas)
     EXPECT_EQ(report.str(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Properties, ReadError, testing::ValuesIn(errorCases), caseName<ErrorCase>);
+INSTANTIATE_TEST_SUITE_P(Properties, ReadError, testing::ValuesIn(errorCases), caseName<ReadErrorCase>);
 
 TEST(Properties, KeysReadBeforeAFailureKeepTheirValues)
 {

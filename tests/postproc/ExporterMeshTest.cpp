@@ -26,7 +26,7 @@ namespace {
 // One quadrilateral (0, 0), (2, 0), (2, 1), (0, 1). The grid numbers its edges
 // (0, 1), (0, 3), (1, 2), (2, 3), so local edges 0, 1, 2, 3 have the indices
 // 0, 2, 3, 1.
-MeshFixture oneQuad()
+MeshFixture twoByOneQuad()
 {
     MeshFixture mesh;
     mesh.node(0, 0).node(2, 0).node(2, 1).node(0, 1).element(Quad4, {0, 1, 2, 3});
@@ -60,7 +60,7 @@ TEST(ExporterMesh, OneQuadrilateralInQuadraticMode)
 {
     const std::string prefix = testPrefix();
     {
-        Exporter exporter(gridOf(oneQuad()), prefix, true);
+        Exporter exporter(gridOf(twoByOneQuad()), prefix, true);
         vtu::Data* w = exporter.appendData(vtu::POINT_DATA);
         w->setDim(1);
         w->setDescriptor("w");
@@ -75,7 +75,7 @@ TEST(ExporterMesh, OneQuadrilateralInQuadraticMode)
 
 TEST(ExporterMesh, OneQuadrilateralInLinearMode)
 {
-    quarix::test::expectGolden(goldenPath("quad_linear.vtu"), writtenFile(oneQuad(), false));
+    quarix::test::expectGolden(goldenPath("quad_linear.vtu"), writtenFile(twoByOneQuad(), false));
 }
 
 TEST(ExporterMesh, CellsOfDifferentShapes)
@@ -151,7 +151,7 @@ TEST(ExporterMesh, EdgeIndexOutsideTheCountIsRefused)
 
 TEST(ExporterMesh, RefusedNumberingLeavesAnEmptyFile)
 {
-    const auto grid = gridOf(oneQuad());
+    const auto grid = gridOf(twoByOneQuad());
     // No grid numbers this way; the test breaks one vertex index to reach the
     // check through the constructor.
     auto& nodes = const_cast<vomra2::volume2dGrid::hybrid::Level&>(grid->leafLevel()).nodes;
@@ -169,7 +169,7 @@ TEST(ExporterMesh, FolderThatDoesNotExistWritesNothing)
 {
     const std::string prefix = "no-such-folder/" + testPrefix();
     {
-        Exporter exporter(gridOf(oneQuad()), prefix, true);
+        Exporter exporter(gridOf(twoByOneQuad()), prefix, true);
         vtu::Data* w = exporter.appendData(vtu::POINT_DATA);
         w->setDim(1);
         w->setDescriptor("w");

@@ -32,7 +32,7 @@ namespace {
 
 using Grid = vomra2addon::fe::Grid;
 
-std::shared_ptr<const Grid> gridOf(const MeshFixture& mesh)
+std::shared_ptr<const Grid> feGridOf(const MeshFixture& mesh)
 {
     return std::make_shared<const Grid>(mesh.proxy(), 1.0);
 }
@@ -97,12 +97,12 @@ TEST(SamplingPoints, PhysicalPointsFollowTheGeometry)
 {
     MeshFixture mesh;
     mesh.node(0, 0).node(2, 0).node(2, 2).element(mrbase::grid::Tria3, {0, 1, 2});
-    const auto grid = gridOf(mesh);
+    const auto grid = feGridOf(mesh);
     EXPECT_EQ(samplingPoints(grid->leafLevel().elements[0]), (SamplingPoints{{1.0, 0.0}, {2.0, 1.0}, {1.0, 1.0}}));
 
     MeshFixture square;
     square.node(1, 1).node(3, 1).node(3, 3).node(1, 3).element(mrbase::grid::Quad4, {0, 1, 2, 3});
-    const auto quadGrid = gridOf(square);
+    const auto quadGrid = feGridOf(square);
     const SamplingPoints points = samplingPoints(quadGrid->leafLevel().elements[0]);
     const double g = 1.0 + 2.0 * 0.21132486540518708;
     const double G = 1.0 + 2.0 * 0.7886751345948129;
@@ -114,7 +114,7 @@ TEST(SamplingPoints, PhysicalPointsFollowTheGeometry)
 
 TEST(PatchProjector, LinearPatchReproducesAPlane)
 {
-    const auto grid = gridOf(mixedStrip());
+    const auto grid = feGridOf(mixedStrip());
     std::vector<VertexPatch> patches;
     buildVertexPatches(*grid, patches);
     const VertexPatchData data(*grid, patches);
@@ -132,7 +132,7 @@ TEST(PatchProjector, LinearPatchReproducesAPlane)
 // q = 1 + 2x - y + 0.5x^2 - 0.3xy + 0.7y^2 around (cx, cy), x = cx + xi, y = cy + eta.
 TEST(PatchProjector, InteriorPatchReproducesAQuadratic)
 {
-    const auto grid = gridOf(distortedQuads());
+    const auto grid = feGridOf(distortedQuads());
     std::vector<VertexPatch> patches;
     buildVertexPatches(*grid, patches);
     const VertexPatchData data(*grid, patches);
@@ -152,14 +152,14 @@ TEST(PatchProjector, InteriorPatchReproducesAQuadratic)
 
 TEST(PatchProjector, ShapesFollowTheVertexTypeAndThePatch)
 {
-    const auto square = gridOf(MeshFixture::quads(1, 1));
+    const auto square = feGridOf(MeshFixture::quads(1, 1));
     std::vector<VertexPatch> squarePatches;
     buildVertexPatches(*square, squarePatches);
     const Eigen::MatrixXd single = patchProjector(squarePatches[0], *square, PatchVertexInfo{LINEAR, {}});
     EXPECT_EQ(single.rows(), 3);
     EXPECT_EQ(single.cols(), 4);
 
-    const auto grid = gridOf(MeshFixture::quads(2, 2));
+    const auto grid = feGridOf(MeshFixture::quads(2, 2));
     std::vector<VertexPatch> patches;
     buildVertexPatches(*grid, patches);
     VertexPatchData data(*grid, patches);
@@ -175,7 +175,7 @@ TEST(PatchProjector, ShapesFollowTheVertexTypeAndThePatch)
 
 TEST(PatchProjector, EmptyPatchesAreRefused)
 {
-    const auto grid = gridOf(MeshFixture::quads(1, 1));
+    const auto grid = feGridOf(MeshFixture::quads(1, 1));
     EXPECT_EQ(runtimeErrorOf([&] { patchProjector(VertexPatch{}, *grid, PatchVertexInfo{LINEAR, {}}); }),
               "Cannot create a projector ");
 
@@ -193,7 +193,7 @@ TEST(PatchProjector, EmptyPatchesAreRefused)
 // for a plane: the normal matrix is singular and the fit would mean nothing.
 TEST(PatchProjector, SingularNormalMatrixIsRefused)
 {
-    const auto square = gridOf(MeshFixture::quads(1, 1));
+    const auto square = feGridOf(MeshFixture::quads(1, 1));
     std::vector<VertexPatch> patches;
     buildVertexPatches(*square, patches);
     EXPECT_EQ(runtimeErrorOf([&] { patchProjector(patches[0], *square, PatchVertexInfo{INTERIOR, {}}); }),
@@ -201,7 +201,7 @@ TEST(PatchProjector, SingularNormalMatrixIsRefused)
 
     MeshFixture flat;
     flat.node(0, 0).node(1, 0).node(2, 0).element(mrbase::grid::Tria3, {0, 1, 2});
-    const auto line = gridOf(flat);
+    const auto line = feGridOf(flat);
     std::vector<VertexPatch> linePatches;
     buildVertexPatches(*line, linePatches);
     EXPECT_EQ(runtimeErrorOf([&] { patchProjector(linePatches[0], *line, PatchVertexInfo{LINEAR, {}}); }),

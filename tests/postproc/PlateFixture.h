@@ -20,6 +20,9 @@ constexpr double poisson = 0.2;
 constexpr double plateModulus = youngsModulus / (1.0 - poisson * poisson);
 constexpr double shearModulus = youngsModulus / (2.0 * (1.0 + poisson));
 
+// The positions of the components in a stress vector.
+enum StressComponent { XX, YY, ZZ, XY, XZ, YZ };
+
 // One element with its node coordinates (x0, y0, x1, y1, ...) in node order.
 inline quarix::test::MeshFixture singleElement(mrbase::grid::ElementType type, const std::vector<double>& coordinates)
 {

@@ -18,12 +18,16 @@ using posttest::poisson;
 using posttest::shearModulus;
 using posttest::singleElement;
 using posttest::youngsModulus;
+using posttest::XX;
+using posttest::XY;
+using posttest::XZ;
+using posttest::YY;
+using posttest::YZ;
+using posttest::ZZ;
 using vomra2mr::karvel::plate::elementStress;
 using vomra2mr::karvel::plate::StressVector;
 
 namespace {
-
-enum { XX, YY, ZZ, XY, XZ, YZ };
 
 // The tapered slab: 0.2 m at y = 0 growing to 0.3 m at y = 1.5 m.
 vomra2mr::karvel::plate::Material taperedSlab()

@@ -14,13 +14,17 @@ using posttest::poisson;
 using posttest::shearModulus;
 using posttest::singleElement;
 using posttest::youngsModulus;
+using posttest::XX;
+using posttest::XY;
+using posttest::XZ;
+using posttest::YY;
+using posttest::YZ;
+using posttest::ZZ;
 using vomra2mr::karvel::plate::integrateForces;
 using vomra2mr::karvel::plate::integrateMoments;
 using vomra2mr::karvel::plate::StressVector;
 
 namespace {
-
-enum { XX, YY, ZZ, XY, XZ, YZ };
 
 struct ElementCase {
     std::string name;
@@ -33,7 +37,7 @@ const std::vector<ElementCase> elements = {
     {"triangle", mrbase::grid::Tria3, platetest::skewTria3()},
 };
 
-const std::vector<Eigen::Vector2d> localPoints = {{0.25, 0.1}, {0.8, 0.5}};
+const std::vector<Eigen::Vector2d> resultantPoints = {{0.25, 0.1}, {0.8, 0.5}};
 
 void expectComponents(const StressVector& expected, const StressVector& got, double scale)
 {
@@ -53,7 +57,7 @@ TEST(StressResultants, ConstantCurvatureGivesTheBendingMomentsAndShear)
         SCOPED_TRACE(e.name);
         PlateFixture plate(singleElement(e.type, e.coordinates), platetest::material(youngsModulus, poisson, t));
         plate.field([&](const Eigen::Vector2d& p) { return Eigen::Vector3d(0.0, 0.0, kappa * p.x()); });
-        for (const auto& local : localPoints) {
+        for (const auto& local : resultantPoints) {
             const double x = vomra2::grid::geometryGlobal(plate.element().geometry, local).x();
             const StressVector forces = integrateForces(plate.evaluator(), plate.element(), local);
             const StressVector moments = integrateMoments(plate.evaluator(), plate.element(), local);
@@ -82,7 +86,7 @@ TEST(StressResultants, StressConstantThroughTheThicknessGivesForceWithoutMoment)
         PlateFixture plate(singleElement(e.type, e.coordinates),
                            platetest::material(youngsModulus, poisson, 0.2, 0.3, 1.5));
         plate.field([&](const Eigen::Vector2d& p) { return Eigen::Vector3d(c * p.x(), 0.0, 0.0); });
-        for (const auto& local : localPoints) {
+        for (const auto& local : resultantPoints) {
             const double y = vomra2::grid::geometryGlobal(plate.element().geometry, local).y();
             const double t = 0.2 + 0.1 / 1.5 * y;
             StressVector expectedForces = StressVector::Zero();
