@@ -23,43 +23,51 @@ set(QUARIX_PCH_QT ${QUARIX_PCH_STD} <QObject> <QString> <QStringList> <QVariant>
 set(QUARIX_PCH_EIGEN ${QUARIX_PCH_STD} <array> <Eigen/Core>)
 set(QUARIX_PCH_TEST <gtest/gtest.h>)
 
-# The precompiled headers of a library for the targets that link it.
-function(quarix_pch_headers_of target libs out)
-  set(headers)
+# Batches (unity build): the files of a Qt-free target are compiled together,
+# eight at a time, so the Eigen and GoogleTest templates they share are
+# instantiated and generated once per batch instead of once per file. Names in
+# anonymous namespaces and file-level using-declarations must therefore be
+# unique within such a target. Qt targets compile file by file: their sibling
+# classes share helper names, and their time goes less into templates.
+option(QUARIX_UNITY "Compile the files of Qt-free targets in batches" ON)
+
+# Sets headers to the precompiled headers and qt to whether Qt is among libs,
+# the libraries a target links.
+function(quarix_kind_of libs headers qt)
+  set(found)
+  set(uses_qt FALSE)
   foreach(lib IN LISTS libs)
     if(lib STREQUAL "Eigen3::Eigen")
-      list(APPEND headers ${QUARIX_PCH_EIGEN})
+      list(APPEND found ${QUARIX_PCH_EIGEN})
+    elseif(lib MATCHES "^Qt5::")
+      set(uses_qt TRUE)
     elseif(TARGET ${lib})
       get_target_property(theirs ${lib} QUARIX_PCH_HEADERS)
+      get_target_property(their_qt ${lib} QUARIX_QT)
       if(theirs)
-        list(APPEND headers ${theirs})
+        list(APPEND found ${theirs})
+      endif()
+      if(their_qt)
+        set(uses_qt TRUE)
       endif()
     endif()
   endforeach()
-  list(REMOVE_DUPLICATES headers)
-  set(${out} ${headers} PARENT_SCOPE)
+  list(REMOVE_DUPLICATES found)
+  set(${headers} ${found} PARENT_SCOPE)
+  set(${qt} ${uses_qt} PARENT_SCOPE)
 endfunction()
 
-# Precompiles headers for target when it has enough sources.
-function(quarix_precompile target headers sources)
+# Precompiled headers and batches for a target of the given sources.
+function(quarix_speed_up target headers qt sources)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   list(LENGTH sources count)
   if(QUARIX_PCH AND headers AND count GREATER_EQUAL QUARIX_PCH_MIN_SOURCES)
     target_precompile_headers(${target} PRIVATE ${headers})
   endif()
-endfunction()
-
-# Unity build: a target's files are compiled together in batches, so the
-# headers they share are parsed and their inline code generated once per batch
-# instead of once per file. Names in anonymous namespaces must therefore be
-# unique within a target. Turn it off to compile file by file.
-option(QUARIX_UNITY "Compile the files of a target in batches" ON)
-
-function(quarix_batch target)
-  if(QUARIX_UNITY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
+  if(QUARIX_UNITY AND NOT qt)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
     # In a batch the sources are included files, whose anonymous namespaces
-    # gcc then reports as if they were a header's.
+    # gcc would report as if they were a header's.
     target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
 endfunction()
@@ -75,16 +83,16 @@ function(quarix_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   quarix_warnings(${name})
+  quarix_kind_of("${ARG_LIBS}" headers qt)
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
     set(headers ${QUARIX_PCH_QT})
+    set(qt TRUE)
   else()
     target_compile_options(${name} PRIVATE -ffp-contract=off)
-    quarix_pch_headers_of(${name} "${ARG_LIBS}" headers)
   endif()
-  set_target_properties(${name} PROPERTIES QUARIX_PCH_HEADERS "${headers}")
-  quarix_precompile(${name} "${headers}" "${ARG_SOURCES}")
-  quarix_batch(${name})
+  set_target_properties(${name} PROPERTIES QUARIX_PCH_HEADERS "${headers}" QUARIX_QT ${qt})
+  quarix_speed_up(${name} "${headers}" ${qt} "${ARG_SOURCES}")
 endfunction()
 
 # Every test runs headless and with its own config, cache and data folders
@@ -110,9 +118,8 @@ function(quarix_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
   quarix_warnings(${name})
-  quarix_pch_headers_of(${name} "${ARG_LIBS}" headers)
-  quarix_precompile(${name} "${QUARIX_PCH_TEST};${headers}" "${ARG_SOURCES}")
-  quarix_batch(${name})
+  quarix_kind_of("${ARG_LIBS}" headers qt)
+  quarix_speed_up(${name} "${QUARIX_PCH_TEST};${headers}" ${qt} "${ARG_SOURCES}")
   file(MAKE_DIRECTORY ${QUARIX_TEST_HOME}/runtime)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

@@ -8,7 +8,7 @@
 namespace zeb::settings {
 namespace {
 
-const QString analysisGroup = QStringLiteral("AnalysisSettings");
+const QString group = QStringLiteral("AnalysisSettings");
 using fem::defaultMeshSize;
 using fem::defaultNu;
 
@@ -46,7 +46,7 @@ void Analysis::setFailedIntervals(bool value)
 
 void Analysis::load(QSettings& store)
 {
-    store.beginGroup(analysisGroup);
+    store.beginGroup(group);
     m_meshSize = store.value(QStringLiteral("meshSize"), defaultMeshSize).toDouble();
     m_nu = store.value(QStringLiteral("nu"), defaultNu).toDouble();
     store.endGroup();
@@ -55,7 +55,7 @@ void Analysis::load(QSettings& store)
 
 void Analysis::save(QSettings& store) const
 {
-    store.beginGroup(analysisGroup);
+    store.beginGroup(group);
     store.setValue(QStringLiteral("meshSize"), m_meshSize);
     store.setValue(QStringLiteral("nu"), m_nu);
     store.setValue(QStringLiteral("failedIntervals"), m_failedIntervals);

@@ -7,8 +7,8 @@
 namespace zeb::settings {
 namespace {
 
-const QString ioGroup = QStringLiteral("IOSettings");
-const QString scrambleKey = QStringLiteral("Dezerizu");
+const QString group = QStringLiteral("IOSettings");
+const QString key = QStringLiteral("Dezerizu");
 
 } // namespace
 
@@ -27,15 +27,15 @@ void IO::setScramble(bool value)
 
 void IO::load(QSettings& store)
 {
-    store.beginGroup(ioGroup);
-    m_scramble = store.value(scrambleKey, true).toBool();
+    store.beginGroup(group);
+    m_scramble = store.value(key, true).toBool();
     store.endGroup();
 }
 
 void IO::save(QSettings& store) const
 {
-    store.beginGroup(ioGroup);
-    store.setValue(scrambleKey, m_scramble);
+    store.beginGroup(group);
+    store.setValue(key, m_scramble);
     store.endGroup();
 }
 

@@ -7,8 +7,8 @@
 namespace zeb::settings {
 namespace {
 
-const QString languageGroup = QStringLiteral("LanguageSetting");
-const QString languageKey = QStringLiteral("language");
+const QString group = QStringLiteral("LanguageSetting");
+const QString key = QStringLiteral("language");
 
 struct NameParts
 {
@@ -78,8 +78,8 @@ void Language::setName(const QString& text)
 
 void Language::load(QSettings& store)
 {
-    store.beginGroup(languageGroup);
-    const QString stored = store.value(languageKey, languageNameDefault()).toString();
+    store.beginGroup(group);
+    const QString stored = store.value(key, languageNameDefault()).toString();
     store.endGroup();
     if (stored != name())
         setName(stored);
@@ -87,8 +87,8 @@ void Language::load(QSettings& store)
 
 void Language::save(QSettings& store) const
 {
-    store.beginGroup(languageGroup);
-    store.setValue(languageKey, name());
+    store.beginGroup(group);
+    store.setValue(key, name());
     store.endGroup();
 }
 
