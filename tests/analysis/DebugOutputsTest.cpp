@@ -21,8 +21,8 @@ using test::Results;
 using test::TemporaryFolder;
 using test::WorkingDirectory;
 
-constexpr SpringPair clamped{2.5e8, 1e7};
-constexpr SpringPair hinged{2.5e8, 0.0};
+constexpr SpringPair clampedSprings{2.5e8, 1e7};
+constexpr SpringPair hingedSprings{2.5e8, 0.0};
 
 // A coarse 2 x 1.2 m slab under its surface load, supported on the boundaries
 // given, one interval each.
@@ -32,7 +32,7 @@ AnalysisInput slab(const std::vector<unsigned int>& supported)
     input.surfaceLoad = 5000.0;
     input.thickOut = 0.16;
     for (const unsigned int b : supported)
-        input.springs[b] = {b == 0 ? clamped : hinged};
+        input.springs[b] = {b == 0 ? clampedSprings : hingedSprings};
     return input;
 }
 

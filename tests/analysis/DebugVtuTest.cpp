@@ -28,7 +28,7 @@ const std::vector<std::string> arrayNames{"w", "alpha", "beta", "rfz", "rmx", "r
     "mxx", "myy", "mxy", "thick"};
 
 // Analyses the slab with debug files under `prefix`; returns the results.
-Results debugRun(AnalysisInput input, const std::string& prefix)
+Results vtuDebugRun(AnalysisInput input, const std::string& prefix)
 {
     input.debug = true;
     input.debugFile = prefix;
@@ -74,7 +74,7 @@ TEST(DebugVtu, QuadraticCellsAndTheFifteenPointArrays)
     const TemporaryFolder folder;
     const std::string prefix = (folder.path() / "slab").string();
     const AnalysisInput input = taperedSlab();
-    debugRun(input, prefix);
+    vtuDebugRun(input, prefix);
     const VtuFile file = test::readVtuFile(prefix + ".vtu");
     const GridCounts counts = countsOf(input);
     EXPECT_TRUE(file.complete);
@@ -98,7 +98,7 @@ TEST(DebugVtu, ThicknessAtEveryPointIsThatOfItsWrittenY)
     const TemporaryFolder folder;
     const std::string prefix = (folder.path() / "slab").string();
     const AnalysisInput input = taperedSlab();
-    debugRun(input, prefix);
+    vtuDebugRun(input, prefix);
     const VtuFile file = test::readVtuFile(prefix + ".vtu");
     const auto& thick = file.pointArray("thick");
     ASSERT_EQ(thick.size(), file.numPoints);
@@ -130,7 +130,7 @@ TEST(DebugVtu, ConstantMomentGivesExactFields)
     input.lineMoments[2] = m;
     const TemporaryFolder folder;
     const std::string prefix = (folder.path() / "moment").string();
-    debugRun(input, prefix);
+    vtuDebugRun(input, prefix);
     const VtuFile file = test::readVtuFile(prefix + ".vtu");
     ASSERT_EQ(file.pointArray("myy").size(), file.numPoints);
     const double sign = file.pointArray("myy")[0] < 0.0 ? -1.0 : 1.0;
@@ -181,7 +181,7 @@ TEST(DebugVtu, AnIndependentReaderSeesTheMeshAndTheArrays)
     const TemporaryFolder folder;
     const std::string prefix = (folder.path() / "slab").string();
     const AnalysisInput input = taperedSlab();
-    debugRun(input, prefix);
+    vtuDebugRun(input, prefix);
     const GridCounts counts = countsOf(input);
     std::string names;
     for (const auto& name : arrayNames)

@@ -33,12 +33,12 @@ constexpr double kappa = 5.0 / 6.0;
 // t^3 / 12, the lever of the bending moments.
 constexpr double bending = thickness * thickness * thickness / 12.0;
 
-struct NamedMesh {
+struct ResultantMesh {
     std::string name;
     MeshFixture mesh;
 };
 
-std::vector<NamedMesh> meshes()
+std::vector<ResultantMesh> resultantMeshes()
 {
     return {{"3 x 3 quadrilaterals", MeshFixture::quads(3, 3)},
             {"L-shape", posttest::lShape()},
@@ -121,7 +121,7 @@ TEST(SmoothedResultants, LinearRotationIsReproducedAtEveryDof)
     const double b1 = 0.01;
     const double b2 = -0.004;
     const auto beta = [&](const Eigen::Vector2d& p) { return b0 + b1 * p.x() + b2 * p.y(); };
-    for (const auto& [name, mesh] : meshes()) {
+    for (const auto& [name, mesh] : resultantMeshes()) {
         SCOPED_TRACE(name);
         const Smoothed smoothed(mesh, beta);
         const auto nodes = smoothed.dofNodes();
@@ -148,7 +148,7 @@ TEST(SmoothedResultants, QuadraticRotationIsReproducedAtInteriorAndBorrowingVert
         const double y = p.y();
         return 0.001 + 0.002 * x - 0.003 * y + 0.004 * x * x - 0.001 * x * y + 0.002 * y * y;
     };
-    for (const auto& [name, mesh] : meshes()) {
+    for (const auto& [name, mesh] : resultantMeshes()) {
         SCOPED_TRACE(name);
         const Smoothed smoothed(mesh, beta);
         const auto types = smoothed.vertexTypes();
