@@ -8,9 +8,9 @@ namespace {
 
 // A point this close to the end of a core cell lies at that end: the running
 // sum of the y cells may end just below width1.
-constexpr double rowTolerance = 1.4901161193847656e-8;
+constexpr double rectangleRowTolerance = 1.4901161193847656e-8;
 
-double cellSize(double length, int cells)
+double rectangleCellSize(double length, int cells)
 {
     return cells > 0 ? length / cells : 0.0;
 }
@@ -43,9 +43,9 @@ RectangularGrid::RectangularGrid(double length1, double width1, double extLeft, 
 
 int RectangularGrid::cellsPerRow() const { return m_nLeft + m_nX + m_nRight; }
 int RectangularGrid::rows() const { return m_nY + m_nTop; }
-double RectangularGrid::leftCellSize() const { return cellSize(m_extLeft, m_nLeft); }
-double RectangularGrid::rightCellSize() const { return cellSize(m_extRight, m_nRight); }
-double RectangularGrid::topCellSize() const { return cellSize(m_extTop, m_nTop); }
+double RectangularGrid::leftCellSize() const { return rectangleCellSize(m_extLeft, m_nLeft); }
+double RectangularGrid::rightCellSize() const { return rectangleCellSize(m_extRight, m_nRight); }
+double RectangularGrid::topCellSize() const { return rectangleCellSize(m_extTop, m_nTop); }
 
 std::ostream& RectangularGrid::logLine() const
 {
@@ -265,7 +265,7 @@ Grid::CellPoint RectangularGrid::cellAlongY(unsigned int boundary, double y, std
         return {m_nY + cell.index, cell.local};
     }
     line << ", bottom ext.";
-    const std::optional<CellPoint> cell = locateInSections(cellCountsY(), cellSizesY(), 0.0, y, rowTolerance);
+    const std::optional<CellPoint> cell = locateInSections(cellCountsY(), cellSizesY(), 0.0, y, rectangleRowTolerance);
     if (!cell) {
         line << ", not found" << std::endl;
         throw std::runtime_error("Cannot find point at y=" + fixed(y) + " on boundary " + std::to_string(boundary)
