@@ -178,6 +178,9 @@ std::shared_ptr<QTextDocument> PrintJob::createDocument(int textWidth, const QSt
     document->setTextWidth(textWidth);
     QFont font = document->defaultFont();
     font.setPointSize(10);
+    // Without ligatures, so that the PDF's text can be searched and copied:
+    // the printer writes a ligature glyph without the letters it stands for.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     font.setFamily(QString::fromStdString(fontFamily()));
     document->setDefaultFont(font);
     document->setDefaultStyleSheet(styleSheet);
