@@ -386,6 +386,190 @@
     </message>
 </context>
 <context>
+    <name>zeb::printing::BalconySpecifications</name>
+    <message>
+        <source>Allgemeine Angaben</source>
+        <translation>Allgemeine Angaben</translation>
+    </message>
+    <message>
+        <source>Betongüte</source>
+        <translation>Betongüte</translation>
+    </message>
+    <message>
+        <source>Stahlgüte</source>
+        <translation>Stahlgüte</translation>
+    </message>
+    <message>
+        <source>Dämmstoffdicke</source>
+        <translation>Dämmstoffdicke</translation>
+    </message>
+    <message>
+        <source>Erh. Brandwiderstand</source>
+        <translation>Erh. Brandwiderstand</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Anschluss</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <source>Anschlussart</source>
+        <translation>Anschlussart</translation>
+    </message>
+    <message>
+        <source>Platte-Platte</source>
+        <comment>Eine Anschlussart</comment>
+        <translation>Platte-Platte</translation>
+    </message>
+    <message>
+        <source>Platte-Wand</source>
+        <comment>Eine Anschlussart</comment>
+        <translation>Platte-Wand</translation>
+    </message>
+    <message>
+        <source>nach unten</source>
+        <comment>Niveausprung nach unten</comment>
+        <translation>nach unten</translation>
+    </message>
+    <message>
+        <source>ohne</source>
+        <comment>Ohne Niveausprung</comment>
+        <translation>ohne</translation>
+    </message>
+    <message>
+        <source>nach oben</source>
+        <comment>Ein Niveausprung</comment>
+        <translation>nach oben</translation>
+    </message>
+    <message>
+        <source>Niveausprung</source>
+        <translation>Niveausprung</translation>
+    </message>
+    <message>
+        <source>Anschlussrichtung</source>
+        <translation>Anschlussrichtung</translation>
+    </message>
+    <message>
+        <source>Standard Rippenhöhe</source>
+        <translation>Standard Rippenhöhe</translation>
+    </message>
+    <message>
+        <source>Körbe vorgesetzt</source>
+        <translation>Körbe vorgesetzt</translation>
+    </message>
+    <message>
+        <source>Plattendicke</source>
+        <translation>Plattendicke</translation>
+    </message>
+    <message>
+        <source>Plattendicke am Auflager</source>
+        <translation>Plattendicke am Auflager</translation>
+    </message>
+    <message>
+        <source>Plattendicke am freien Rand</source>
+        <translation>Plattendicke am freien Rand</translation>
+    </message>
+    <message>
+        <source>Plattendicke innen</source>
+        <translation>Plattendicke innen</translation>
+    </message>
+    <message>
+        <source>Höhenversatz</source>
+        <translation>Höhenversatz</translation>
+    </message>
+    <message>
+        <source>Wandstärke</source>
+        <translation>Wandstärke</translation>
+    </message>
+    <message>
+        <source>Sockelbreite</source>
+        <translation>Sockelbreite</translation>
+    </message>
+    <message>
+        <source>Wegfedersteifigkeit</source>
+        <translation>Wegfedersteifigkeit</translation>
+    </message>
+    <message>
+        <source>Drehfedersteifigkeit</source>
+        <translation>Drehfedersteifigkeit</translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Überstand links</source>
+        <translation>Überstand links</translation>
+    </message>
+    <message>
+        <source>Überstand rechts</source>
+        <translation>Überstand rechts</translation>
+    </message>
+    <message>
+        <source>Überstand vorne</source>
+        <translation>Überstand vorne</translation>
+    </message>
+    <message>
+        <source>Überstand unten</source>
+        <translation>Überstand unten</translation>
+    </message>
+    <message>
+        <source>Eckstützen</source>
+        <translation>Eckstützen</translation>
+    </message>
+    <message>
+        <source>Rand</source>
+        <translation>Rand</translation>
+    </message>
+    <message>
+        <source>Stützen</source>
+        <translation>Stützen</translation>
+    </message>
+    <message>
+        <source>Steifigkeit</source>
+        <translation>Steifigkeit</translation>
+    </message>
+    <message>
+        <source>Belastung</source>
+        <translation>Belastung</translation>
+    </message>
+    <message>
+        <source>Eigengewicht</source>
+        <translation>Eigengewicht</translation>
+    </message>
+    <message>
+        <source>Fußbodenaufbau</source>
+        <translation>Fussbodenaufbau</translation>
+    </message>
+    <message>
+        <source>Verkehrslast</source>
+        <translation>Verkehrslast</translation>
+    </message>
+    <message>
+        <source>Vertikallasten</source>
+        <translation>Vertikallasten</translation>
+    </message>
+    <message>
+        <source>Momente</source>
+        <translation>Momente</translation>
+    </message>
+</context>
+<context>
     <name>zeb::printing::Elements</name>
     <message>
         <source>Projekt</source>

@@ -386,6 +386,190 @@
     </message>
 </context>
 <context>
+    <name>zeb::printing::BalconySpecifications</name>
+    <message>
+        <source>Allgemeine Angaben</source>
+        <translation>General data</translation>
+    </message>
+    <message>
+        <source>Betongüte</source>
+        <translation>Concrete grade</translation>
+    </message>
+    <message>
+        <source>Stahlgüte</source>
+        <translation>Steel grade</translation>
+    </message>
+    <message>
+        <source>Dämmstoffdicke</source>
+        <translation>Insulation thickness</translation>
+    </message>
+    <message>
+        <source>Erh. Brandwiderstand</source>
+        <translation>Incr. fire resistance</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Anschluss</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Anschlussart</source>
+        <translation>Connection type</translation>
+    </message>
+    <message>
+        <source>Platte-Platte</source>
+        <comment>Eine Anschlussart</comment>
+        <translation>slab-slab</translation>
+    </message>
+    <message>
+        <source>Platte-Wand</source>
+        <comment>Eine Anschlussart</comment>
+        <translation>slab-wall</translation>
+    </message>
+    <message>
+        <source>nach unten</source>
+        <comment>Niveausprung nach unten</comment>
+        <translation>downwards</translation>
+    </message>
+    <message>
+        <source>ohne</source>
+        <comment>Ohne Niveausprung</comment>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>nach oben</source>
+        <comment>Ein Niveausprung</comment>
+        <translation>upwards</translation>
+    </message>
+    <message>
+        <source>Niveausprung</source>
+        <translation>Level change</translation>
+    </message>
+    <message>
+        <source>Anschlussrichtung</source>
+        <translation>Connection direction</translation>
+    </message>
+    <message>
+        <source>Standard Rippenhöhe</source>
+        <translation>Standard rib height</translation>
+    </message>
+    <message>
+        <source>Körbe vorgesetzt</source>
+        <translation>Cages in front</translation>
+    </message>
+    <message>
+        <source>Plattendicke</source>
+        <translation>Slab thickness</translation>
+    </message>
+    <message>
+        <source>Plattendicke am Auflager</source>
+        <translation>Slab thickness at support</translation>
+    </message>
+    <message>
+        <source>Plattendicke am freien Rand</source>
+        <translation>Slab thickness at free edge</translation>
+    </message>
+    <message>
+        <source>Plattendicke innen</source>
+        <translation>Inner slab thickness</translation>
+    </message>
+    <message>
+        <source>Höhenversatz</source>
+        <translation>Height offset</translation>
+    </message>
+    <message>
+        <source>Wandstärke</source>
+        <translation>Wall thickness</translation>
+    </message>
+    <message>
+        <source>Sockelbreite</source>
+        <translation>Plinth width</translation>
+    </message>
+    <message>
+        <source>Wegfedersteifigkeit</source>
+        <translation>Spring stiffness</translation>
+    </message>
+    <message>
+        <source>Drehfedersteifigkeit</source>
+        <translation>Rotational stiffness</translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Überstand links</source>
+        <translation>Overhang left</translation>
+    </message>
+    <message>
+        <source>Überstand rechts</source>
+        <translation>Overhang right</translation>
+    </message>
+    <message>
+        <source>Überstand vorne</source>
+        <translation>Overhang front</translation>
+    </message>
+    <message>
+        <source>Überstand unten</source>
+        <translation>Overhang bottom</translation>
+    </message>
+    <message>
+        <source>Eckstützen</source>
+        <translation>Corner columns</translation>
+    </message>
+    <message>
+        <source>Rand</source>
+        <translation>Edge</translation>
+    </message>
+    <message>
+        <source>Stützen</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>Steifigkeit</source>
+        <translation>Stiffness</translation>
+    </message>
+    <message>
+        <source>Belastung</source>
+        <translation>Loads</translation>
+    </message>
+    <message>
+        <source>Eigengewicht</source>
+        <translation>Dead weight</translation>
+    </message>
+    <message>
+        <source>Fußbodenaufbau</source>
+        <translation>Floor build-up</translation>
+    </message>
+    <message>
+        <source>Verkehrslast</source>
+        <translation>Live load</translation>
+    </message>
+    <message>
+        <source>Vertikallasten</source>
+        <translation>Vertical loads</translation>
+    </message>
+    <message>
+        <source>Momente</source>
+        <translation>Moments</translation>
+    </message>
+</context>
+<context>
     <name>zeb::printing::Elements</name>
     <message>
         <source>Projekt</source>

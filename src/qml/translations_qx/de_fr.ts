@@ -386,6 +386,190 @@
     </message>
 </context>
 <context>
+    <name>zeb::printing::BalconySpecifications</name>
+    <message>
+        <source>Allgemeine Angaben</source>
+        <translation>Données générales</translation>
+    </message>
+    <message>
+        <source>Betongüte</source>
+        <translation>Classe de béton</translation>
+    </message>
+    <message>
+        <source>Stahlgüte</source>
+        <translation>Nuance d&apos;acier</translation>
+    </message>
+    <message>
+        <source>Dämmstoffdicke</source>
+        <translation>Épaisseur de l&apos;isolant</translation>
+    </message>
+    <message>
+        <source>Erh. Brandwiderstand</source>
+        <translation>Résist. au feu accrue</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Anschluss</source>
+        <translation>Raccordement</translation>
+    </message>
+    <message>
+        <source>Anschlussart</source>
+        <translation>Type de raccordement</translation>
+    </message>
+    <message>
+        <source>Platte-Platte</source>
+        <comment>Eine Anschlussart</comment>
+        <translation>dalle-dalle</translation>
+    </message>
+    <message>
+        <source>Platte-Wand</source>
+        <comment>Eine Anschlussart</comment>
+        <translation>dalle-mur</translation>
+    </message>
+    <message>
+        <source>nach unten</source>
+        <comment>Niveausprung nach unten</comment>
+        <translation>vers le bas</translation>
+    </message>
+    <message>
+        <source>ohne</source>
+        <comment>Ohne Niveausprung</comment>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>nach oben</source>
+        <comment>Ein Niveausprung</comment>
+        <translation>vers le haut</translation>
+    </message>
+    <message>
+        <source>Niveausprung</source>
+        <translation>Décalage de niveau</translation>
+    </message>
+    <message>
+        <source>Anschlussrichtung</source>
+        <translation>Direction du raccordement</translation>
+    </message>
+    <message>
+        <source>Standard Rippenhöhe</source>
+        <translation>Hauteur de nervure standard</translation>
+    </message>
+    <message>
+        <source>Körbe vorgesetzt</source>
+        <translation>Cages en saillie</translation>
+    </message>
+    <message>
+        <source>Plattendicke</source>
+        <translation>Épaisseur de dalle</translation>
+    </message>
+    <message>
+        <source>Plattendicke am Auflager</source>
+        <translation>Épaisseur de dalle à l&apos;appui</translation>
+    </message>
+    <message>
+        <source>Plattendicke am freien Rand</source>
+        <translation>Épaisseur de dalle au bord libre</translation>
+    </message>
+    <message>
+        <source>Plattendicke innen</source>
+        <translation>Épaisseur de dalle intérieure</translation>
+    </message>
+    <message>
+        <source>Höhenversatz</source>
+        <translation>Décalage de hauteur</translation>
+    </message>
+    <message>
+        <source>Wandstärke</source>
+        <translation>Épaisseur du mur</translation>
+    </message>
+    <message>
+        <source>Sockelbreite</source>
+        <translation>Largeur du socle</translation>
+    </message>
+    <message>
+        <source>Wegfedersteifigkeit</source>
+        <translation>Rigidité du ressort</translation>
+    </message>
+    <message>
+        <source>Drehfedersteifigkeit</source>
+        <translation>Rigidité en rotation</translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation>Géométrie</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Überstand links</source>
+        <translation>Débord à gauche</translation>
+    </message>
+    <message>
+        <source>Überstand rechts</source>
+        <translation>Débord à droite</translation>
+    </message>
+    <message>
+        <source>Überstand vorne</source>
+        <translation>Débord avant</translation>
+    </message>
+    <message>
+        <source>Überstand unten</source>
+        <translation>Débord en bas</translation>
+    </message>
+    <message>
+        <source>Eckstützen</source>
+        <translation>Poteaux d&apos;angle</translation>
+    </message>
+    <message>
+        <source>Rand</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Stützen</source>
+        <translation>Poteaux</translation>
+    </message>
+    <message>
+        <source>Steifigkeit</source>
+        <translation>Rigidité</translation>
+    </message>
+    <message>
+        <source>Belastung</source>
+        <translation>Charges</translation>
+    </message>
+    <message>
+        <source>Eigengewicht</source>
+        <translation>Poids propre</translation>
+    </message>
+    <message>
+        <source>Fußbodenaufbau</source>
+        <translation>Revêtement de sol</translation>
+    </message>
+    <message>
+        <source>Verkehrslast</source>
+        <translation>Charge utile</translation>
+    </message>
+    <message>
+        <source>Vertikallasten</source>
+        <translation>Charges verticales</translation>
+    </message>
+    <message>
+        <source>Momente</source>
+        <translation>Moments</translation>
+    </message>
+</context>
+<context>
     <name>zeb::printing::Elements</name>
     <message>
         <source>Projekt</source>

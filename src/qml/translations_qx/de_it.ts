@@ -386,6 +386,190 @@
     </message>
 </context>
 <context>
+    <name>zeb::printing::BalconySpecifications</name>
+    <message>
+        <source>Allgemeine Angaben</source>
+        <translation>Dati generali</translation>
+    </message>
+    <message>
+        <source>Betongüte</source>
+        <translation>Classe del calcestruzzo</translation>
+    </message>
+    <message>
+        <source>Stahlgüte</source>
+        <translation>Classe dell&apos;acciaio</translation>
+    </message>
+    <message>
+        <source>Dämmstoffdicke</source>
+        <translation>Spessore dell&apos;isolamento</translation>
+    </message>
+    <message>
+        <source>Erh. Brandwiderstand</source>
+        <translation>Resist. al fuoco aum.</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Anschluss</source>
+        <translation>Collegamento</translation>
+    </message>
+    <message>
+        <source>Anschlussart</source>
+        <translation>Tipo di collegamento</translation>
+    </message>
+    <message>
+        <source>Platte-Platte</source>
+        <comment>Eine Anschlussart</comment>
+        <translation>soletta-soletta</translation>
+    </message>
+    <message>
+        <source>Platte-Wand</source>
+        <comment>Eine Anschlussart</comment>
+        <translation>soletta-parete</translation>
+    </message>
+    <message>
+        <source>nach unten</source>
+        <comment>Niveausprung nach unten</comment>
+        <translation>verso il basso</translation>
+    </message>
+    <message>
+        <source>ohne</source>
+        <comment>Ohne Niveausprung</comment>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>nach oben</source>
+        <comment>Ein Niveausprung</comment>
+        <translation>verso l&apos;alto</translation>
+    </message>
+    <message>
+        <source>Niveausprung</source>
+        <translation>Dislivello</translation>
+    </message>
+    <message>
+        <source>Anschlussrichtung</source>
+        <translation>Direzione del collegamento</translation>
+    </message>
+    <message>
+        <source>Standard Rippenhöhe</source>
+        <translation>Altezza standard della nervatura</translation>
+    </message>
+    <message>
+        <source>Körbe vorgesetzt</source>
+        <translation>Gabbie avanzate</translation>
+    </message>
+    <message>
+        <source>Plattendicke</source>
+        <translation>Spessore della soletta</translation>
+    </message>
+    <message>
+        <source>Plattendicke am Auflager</source>
+        <translation>Spessore della soletta all&apos;appoggio</translation>
+    </message>
+    <message>
+        <source>Plattendicke am freien Rand</source>
+        <translation>Spessore della soletta al bordo libero</translation>
+    </message>
+    <message>
+        <source>Plattendicke innen</source>
+        <translation>Spessore della soletta interna</translation>
+    </message>
+    <message>
+        <source>Höhenversatz</source>
+        <translation>Sfalsamento in altezza</translation>
+    </message>
+    <message>
+        <source>Wandstärke</source>
+        <translation>Spessore della parete</translation>
+    </message>
+    <message>
+        <source>Sockelbreite</source>
+        <translation>Larghezza dello zoccolo</translation>
+    </message>
+    <message>
+        <source>Wegfedersteifigkeit</source>
+        <translation>Rigidezza della molla</translation>
+    </message>
+    <message>
+        <source>Drehfedersteifigkeit</source>
+        <translation>Rigidezza rotazionale</translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometria</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Lunghezza</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Überstand links</source>
+        <translation>Sporgenza sinistra</translation>
+    </message>
+    <message>
+        <source>Überstand rechts</source>
+        <translation>Sporgenza destra</translation>
+    </message>
+    <message>
+        <source>Überstand vorne</source>
+        <translation>Sporgenza anteriore</translation>
+    </message>
+    <message>
+        <source>Überstand unten</source>
+        <translation>Sporgenza inferiore</translation>
+    </message>
+    <message>
+        <source>Eckstützen</source>
+        <translation>Pilastri d&apos;angolo</translation>
+    </message>
+    <message>
+        <source>Rand</source>
+        <translation>Bordo</translation>
+    </message>
+    <message>
+        <source>Stützen</source>
+        <translation>Pilastri</translation>
+    </message>
+    <message>
+        <source>Steifigkeit</source>
+        <translation>Rigidezza</translation>
+    </message>
+    <message>
+        <source>Belastung</source>
+        <translation>Carichi</translation>
+    </message>
+    <message>
+        <source>Eigengewicht</source>
+        <translation>Peso proprio</translation>
+    </message>
+    <message>
+        <source>Fußbodenaufbau</source>
+        <translation>Pavimentazione</translation>
+    </message>
+    <message>
+        <source>Verkehrslast</source>
+        <translation>Carico utile</translation>
+    </message>
+    <message>
+        <source>Vertikallasten</source>
+        <translation>Carichi verticali</translation>
+    </message>
+    <message>
+        <source>Momente</source>
+        <translation>Momenti</translation>
+    </message>
+</context>
+<context>
     <name>zeb::printing::Elements</name>
     <message>
         <source>Projekt</source>
