@@ -1,5 +1,5 @@
-// Draws the splash picture, the window icon and the one-pixel report images
-// of the program.
+// Draws the splash picture, the start page's background, the window icon and
+// the one-pixel report images of the program.
 // Run through scripts/make-images; the results are committed.
 #include <QFont>
 #include <QFontDatabase>
@@ -59,6 +59,36 @@ void makeSplash(const QString& family, const QString& path)
     img.save(path, "JPG", 92);
 }
 
+// A pale house front with cantilevered balconies behind the start page's
+// texts, in the ratio of width to height the start page assumes.
+void makeBackground(const QString& path)
+{
+    QImage img(1580, 1000, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, 1000);
+    sky.setColorAt(0.0, QColor("#f4f6f8"));
+    sky.setColorAt(1.0, QColor("#d9dee3"));
+    p.fillRect(img.rect(), sky);
+    p.setPen(QPen(QColor("#c8cdd2"), 2));
+    p.setBrush(QColor("#e6e8ea"));
+    p.drawRect(QRectF(620, 180, 700, 820));
+    p.setPen(Qt::NoPen);
+    for (int floor = 0; floor < 4; ++floor) {
+        const qreal top = 260 + floor * 190;
+        p.setBrush(QColor("#cfd6dc"));
+        for (qreal left : {680.0, 910.0, 1140.0})
+            p.drawRect(QRectF(left, top, 120, 140));
+        p.setBrush(QColor("#b8bfc6"));
+        p.drawRect(QRectF(860, top + 140, 560, 18));
+        p.setBrush(QColor("#c3c9cf"));
+        p.drawRect(QRectF(1300, top + 60, 120, 4));
+        p.drawRect(QRectF(1416, top + 60, 4, 80));
+    }
+    p.end();
+    img.save(path, "JPG", 90);
+}
+
 void makeIcon(const QString& path)
 {
     QImage img(64, 64, QImage::Format_ARGB32);
@@ -89,6 +119,7 @@ int main(int argc, char** argv)
     const QString root = app.arguments().value(1, ".");
     const QString family = loadFamily(root + "/src/qml/fonts/Rubik-Bold.ttf");
     makeSplash(family, root + "/src/qml/images/SplashScreenQX.jpg");
+    makeBackground(root + "/src/qml/images/BackgroundQX.jpg");
     makeIcon(root + "/images/qx.ico");
     const QString dots = root + "/src/printing/images/";
     makeDot(Qt::black, dots + "black.png");

@@ -1,6 +1,7 @@
 #include "app/StandardPaths.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 
 namespace zeb::interface {
@@ -48,6 +49,11 @@ QUrl StandardPaths::fileUrl(int standardLocation, const QString& fileName) const
     if (folder.isEmpty())
         return QUrl();
     return QUrl::fromLocalFile(folder + "/" + fileName);
+}
+
+QUrl StandardPaths::workingDirUrl(const QString& fileName) const
+{
+    return QUrl::fromLocalFile(QDir::current().absoluteFilePath(fileName));
 }
 
 QString StandardPaths::localFile(const QUrl& url) const

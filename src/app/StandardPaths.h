@@ -50,6 +50,8 @@ public slots:
     // The file inside the writable location; an empty URL when there is none.
     QUrl fileUrl(int standardLocation, const QString& fileName) const;
     QString localFile(const QUrl& url) const;
+    // The file in the working directory, as the absolute URL a viewer needs.
+    QUrl workingDirUrl(const QString& fileName) const;
     bool exists(int standardLocation) const;
     bool exists(int standardLocation, const QString& fileName) const;
     bool exists(const QString& path) const;

@@ -1,11 +1,282 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import QtQuick.Window 2.12
+import QtQuick.Layouts 1.12
+import QtQuick.Dialogs 1.2
+import MORVANE.Qml 1.0
+import MORVANE.Backend 1.0
+import "./components"
+import "./settings"
+import "./pages"
 
+// The one window: the tool bar, the drawer and the stack of pages. It keeps
+// its geometry between runs, finishes the analytics set-up and tells the
+// user about new or obsolete versions.
 ApplicationWindow {
-    id: root
+    id: mainWindow
 
-    title: "QUARIX"
-    width: 1200
-    height: 800
+    readonly property int isHidden: 0
+    readonly property int isWindowed: 2
+    readonly property int isMaximized: 4
+    readonly property int isFullScreen: 5
+
+    property alias updater: softwareUpdater
+    property alias updateDialog: softwareUpdateDialog
+    property alias toolBarHeight: toolBar.height
+    property alias toolBarIcon: toolBar.showIcon
+    property alias toolBarText: toolBar.showText
+
+    property QtObject version: QtObject {
+        property bool isInternal: AppSettings.internalVersion
+    }
+
+    function fillPageList_(list, withInternal) {
+        if (SettingsCustomer.customer === "QX")
+            list.append({ name: qsTr("Start"), sourceFile: "qrc:/pages/StartQX.qml", section: "start" })
+        else if (SettingsCustomer.customer === "ZEB")
+            list.append({ name: qsTr("Start"), sourceFile: "qrc:/pages/StartZEB.qml", section: "start" })
+        list.append({ name: qsTr("Rechteckbalkon"), sourceFile: "qrc:/pages/Cantilever.qml", section: "geometry" })
+        list.append({ name: qsTr("Loggia"), sourceFile: "qrc:/pages/Loggia.qml", section: "geometry" })
+        list.append({ name: qsTr("Außeneckbalkon"), sourceFile: "qrc:/pages/OuterCorner.qml", section: "geometry" })
+        list.append({ name: qsTr("Inneneckbalkon"), sourceFile: "qrc:/pages/InnerCorner.qml", section: "geometry" })
+        list.append({ name: qsTr("Schnittkrafteingabe"), sourceFile: "qrc:/pages/Krag.qml", section: "forces" })
+        list.append({ name: qsTr("Schnittkrafteingabe 3D"), sourceFile: "qrc:/pages/Konsole.qml", section: "forces" })
+        list.append({ name: qsTr("Attika"), sourceFile: "qrc:/pages/Attika.qml", section: "forces" })
+        if (withInternal)
+            list.append({ name: qsTr("Vergleichstabelle"), sourceFile: "qrc:/pages/Comparison.qml",
+                          section: "internal" })
+    }
+
+    function screenRes_() {
+        return Screen.width + "x" + Screen.height
+    }
+
+    function initialize() {
+        x = AppSettings.mainWindow.x
+        y = AppSettings.mainWindow.y
+        width = AppSettings.mainWindow.width
+        height = AppSettings.mainWindow.height
+        visibility = AppSettings.mainWindow.visibility
+        if (version.isInternal)
+            console.log("Internal version")
+        Matomo.sendInterval = 15000
+        Matomo.screenRes = screenRes_()
+        Matomo.sendCustomVariable(4, "Language", AppSettings.language.name + ", "
+                                  + AppSettings.language.languageNameDefault() + ", "
+                                  + AppSettings.language.languageNameSystem())
+        Matomo.sendCustomVariable(5, "Product", ConnectorName.getProductName(true))
+        Matomo.locked = true
+        if (AppSettings.appVersionIsNewer()) {
+            console.log("Reset defaults and initialize global stiffnesses because version is newer than the last run version")
+            toolBar.resetAllDefaults()
+            AppSettings.stiffness.initialize()
+        }
+    }
+
+    // Windows 7 cannot show the window maximised or full screen; it gets a
+    // large centred window instead.
+    function keepsOutOfFullSize(productType, productVersion, state) {
+        return productType === "windows" && (state === isMaximized || state === isFullScreen)
+               && productVersion.charAt(0) === "7"
+    }
+
+    function storeGeometry_() {
+        if (visibility === isWindowed) {
+            AppSettings.mainWindow.width = width
+            AppSettings.mainWindow.height = height
+            AppSettings.mainWindow.x = x
+            AppSettings.mainWindow.y = y
+            AppSettings.mainWindow.visibility = visibility
+            AppSettings.save()
+        } else if (visibility === isMaximized) {
+            AppSettings.mainWindow.visibility = visibility
+            AppSettings.save()
+        }
+    }
+
+    function changeLogHeading_() {
+        return qsTr("Folgende Änderungen wurden vorgenommen: ", "Change log")
+    }
+
+    function newVersionText_() {
+        return qsTr("Es ist eine neue Version (%1) verfügbar und diese ist ab sofort zu verwenden. Diverse Optimierungen und Ergänzungen zur Verbesserung der Bedienbar- und Verständlichkeit wurden durchgeführt.")
+               .arg(softwareUpdater.latestVersion)
+    }
+
+    function openToUpdate() {
+        softwareUpdateDialog.text = newVersionText_() + " " + qsTr("Möchten Sie diese downloaden?")
+        softwareUpdateDialog.informativeText = ""
+        softwareUpdateDialog.detailedText = changeLogHeading_() + "\n\n" + softwareUpdater.changeLog
+        softwareUpdateDialog.standardButtons = StandardButton.No | StandardButton.Yes
+        softwareUpdateDialog.open()
+    }
+
+    function openChangeLog() {
+        softwareUpdateDialog.text = qsTr("Die installierte Version ist v%1").arg(AppSettings.appVersion())
+        softwareUpdateDialog.informativeText = changeLogHeading_() + "\n\n" + softwareUpdater.changeLog
+        softwareUpdateDialog.detailedText = qsTr("Sie können die Aktualität der Software im Bereich \"Einstellungen\" manuell überprüfen.")
+        softwareUpdateDialog.standardButtons = StandardButton.Ok
+        softwareUpdateDialog.open()
+    }
+
+    function openToCloseObsolete() {
+        Matomo.sendEvent("Software", "Obsolete", AppSettings.appVersion())
+        softwareObsoleteDialog.text = newVersionText_() + " "
+                + qsTr("Die installierte Version v%1 ist obsolet und sollte nicht mehr verwendet werden.")
+                  .arg(AppSettings.appVersion())
+        softwareObsoleteDialog.detailedText = changeLogHeading_() + "\n\n" + softwareUpdater.changeLog
+        softwareObsoleteDialog.open()
+    }
+
+    function openDownload_() {
+        Qt.openUrlExternally(softwareUpdater.downloadLink)
+        Matomo.sendExternalPageView(softwareUpdater.downloadLink)
+    }
+
+    function quitObsolete_() {
+        openDownload_()
+        Qt.quit()
+    }
+
+    width: DesignSettings.mainWindow.width
+    height: DesignSettings.mainWindow.height
+    minimumWidth: DesignSettings.mainWindow.minimumWidth
+    minimumHeight: DesignSettings.mainWindow.minimumHeight
     visible: false
+    title: AppSettings.appName()
+
+    onWidthChanged: Matomo.screenRes = screenRes_()
+    onHeightChanged: Matomo.screenRes = screenRes_()
+    onVisibilityChanged: {
+        if (!keepsOutOfFullSize(SystemInfo.productType(), SystemInfo.productVersion(), visibility))
+            return
+        visibility = isWindowed
+        width = 0.98 * Screen.width
+        height = 0.92 * Screen.height
+        x = 0.5 * (Screen.width - width)
+        y = 0.5 * (Screen.height - height)
+    }
+    onClosing: storeGeometry_()
+
+    Component.onCompleted: {
+        initialize()
+        softwareUpdater.check()
+    }
+
+    ListModel {
+        id: analysisCases
+        Component.onCompleted: mainWindow.fillPageList_(analysisCases, false)
+    }
+
+    ListModel {
+        id: analysisCasesInternal
+        Component.onCompleted: mainWindow.fillPageList_(analysisCasesInternal, true)
+    }
+
+    StackLayout {
+        id: stackLayout
+        objectName: "pageStack"
+
+        anchors.fill: parent
+        anchors.topMargin: toolBar.height
+        currentIndex: 0
+
+        onCurrentIndexChanged: {
+            if (currentIndex <= 0 || currentIndex >= count - 1)
+                return
+            var loader = children[currentIndex]
+            if (loader && loader.item)
+                loader.item.refreshView()
+            else
+                console.log("Page", currentIndex, "did not load")
+        }
+
+        Repeater {
+            model: toolBar.model
+
+            Loader {
+                source: sourceFile
+            }
+        }
+
+        Loader {
+            id: settingsLoader
+
+            property string name: "SettingsLoader"
+
+            source: "qrc:/pages/Settings.qml"
+            Component.onCompleted: {
+                if (item)
+                    name = item.name
+            }
+        }
+    }
+
+    MenuBar {
+        id: toolBar
+        objectName: "menuBar"
+
+        width: parent.width
+        pages: stackLayout
+        model: mainWindow.version.isInternal ? analysisCasesInternal : analysisCases
+        menuDrawer: drawer
+    }
+
+    MenuDrawer {
+        id: drawer
+
+        height: mainWindow.height - toolBar.height
+        y: toolBar.height
+        position: 0
+        topMargin: toolBar.height
+        pages: stackLayout
+        model: toolBar.model
+    }
+
+    SoftwareUpdater {
+        id: softwareUpdater
+
+        url: AppSettings.appUpdateURL()
+        timeout: 15000
+        logLength: 7
+
+        onConnectedChanged: {
+            if (isObsolete)
+                mainWindow.openToCloseObsolete()
+            else if (connected && isLatest)
+                console.log("Latest version installed")
+            else if (connected) {
+                console.log("New version available")
+                mainWindow.openToUpdate()
+            }
+        }
+    }
+
+    MessageDialog {
+        id: softwareUpdateDialog
+
+        title: qsTr("Software-Aktualisierung")
+        icon: StandardIcon.NoIcon
+        text: ""
+        informativeText: ""
+        detailedText: qsTr("Sie können die Aktualität der Software im Bereich \"Einstellungen\" manuell überprüfen.")
+        standardButtons: StandardButton.No | StandardButton.Yes
+        onYes: mainWindow.openDownload_()
+    }
+
+    MessageDialog {
+        id: softwareObsoleteDialog
+
+        title: qsTr("Software obsolet")
+        icon: StandardIcon.Critical
+        informativeText: ""
+        standardButtons: StandardButton.Ok
+        onAccepted: mainWindow.quitObsolete_()
+        onApply: mainWindow.quitObsolete_()
+        onDiscard: mainWindow.quitObsolete_()
+        onNo: mainWindow.quitObsolete_()
+        onRejected: mainWindow.quitObsolete_()
+        onReset: mainWindow.quitObsolete_()
+        onYes: mainWindow.quitObsolete_()
+    }
 }

@@ -84,6 +84,18 @@ TEST_F(StandardPathsTest, UnknownTypeGivesEmptyAndOneMessagePerCall)
     EXPECT_EQ(g_messages, QStringList({expected, expected, expected, expected}));
 }
 
+// A viewer started from another folder needs the absolute address of a file
+// that the program names relative to its working directory.
+TEST_F(StandardPathsTest, WorkingDirUrlIsAbsolute)
+{
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(home.path()));
+    const QUrl url = paths.workingDirUrl("LicenseQX.rtf");
+    QDir::setCurrent(before);
+    EXPECT_TRUE(url.isLocalFile());
+    EXPECT_EQ(url.toLocalFile(), QDir(home.path()).absoluteFilePath("LicenseQX.rtf"));
+}
+
 TEST(StandardPathsEnum, AppLocalDataSharesTheDataValue)
 {
     EXPECT_EQ(StandardPaths::AppLocalDataLocation, 9);

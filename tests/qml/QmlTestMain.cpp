@@ -1,4 +1,6 @@
 #include "ConsoleLog.h"
+#include "ManifestServer.h"
+#include "UrlLog.h"
 #include "app/Identity.h"
 #include "app/QmlRegistration.h"
 
@@ -36,6 +38,18 @@ public slots:
         zeb::app::registerQmlTypes(log);
         zeb::app::registerQmlSingletons(log);
         registerConsoleLog();
+        qmlRegisterSingletonType<quarix::test::ManifestServer>("QuarixTest", 1, 0, "ManifestServer",
+            [](QQmlEngine*, QJSEngine*) -> QObject* {
+                auto* server = quarix::test::ManifestServer::instance();
+                QQmlEngine::setObjectOwnership(server, QQmlEngine::CppOwnership);
+                return server;
+            });
+        qmlRegisterSingletonType<quarix::test::UrlLog>("QuarixTest", 1, 0, "UrlLog",
+            [](QQmlEngine*, QJSEngine*) -> QObject* {
+                auto* log = quarix::test::UrlLog::instance();
+                QQmlEngine::setObjectOwnership(log, QQmlEngine::CppOwnership);
+                return log;
+            });
     }
 };
 

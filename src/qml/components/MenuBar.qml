@@ -1,0 +1,394 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import QtQuick.Layouts 1.12
+import MORVANE.Backend 1.0
+import MORVANE.Qml 1.0
+import "../blocks"
+import "../fonts"
+import "../settings"
+
+// The tool bar: logo, product, the current page's title and the actions it
+// offers, and the options menu. It also reloads pages and loads or resets
+// their stored defaults.
+ToolBar {
+    id: toolBar
+
+    property bool showText: true
+    property bool showIcon: false
+    property bool showAppName: SettingsCustomer.menu.showAppName
+    property real fontFactor: 0.9
+    property StackLayout pages
+    property ListModel model
+    readonly property int modelSize: model ? model.count : 0
+    property var currentPage: false
+    property MenuDrawer menuDrawer
+    property alias aboutDialog: aboutDialog
+    readonly property int currentIndex: menuDrawer ? menuDrawer.currentIndex : -1
+
+    // The settings page follows the page loaders and the Repeater that makes them.
+    function settingsIndex_() {
+        return modelSize
+    }
+
+    function childAt_(index) {
+        if (!pages || index < 0)
+            return null
+        var child = index === settingsIndex_() ? pages.children[index + 1] : pages.children[index]
+        return child === undefined ? null : child
+    }
+
+    function pageAt_(index) {
+        var child = childAt_(index)
+        if (child === null)
+            return null
+        if (!child.item) {
+            console.log("Page", index, "did not load:", child.source)
+            return null
+        }
+        return child.item
+    }
+
+    function getCurrentPage() {
+        var child = childAt_(currentIndex)
+        return child === null ? false : child.item
+    }
+
+    function updateButtons(page) {
+        calculateButton.visible = page.withCalculate === true && !page.computed
+        previewButton.visible = page.withReport === true && page.computed === true
+        reportButton.visible = previewButton.visible
+        loadButton.visible = page.withTextFileIO === true
+        saveButton.visible = loadButton.visible
+        languageButton.visible = page.withLanguagesButton === true
+    }
+
+    function updateMenu(page) {
+        optionsMenu.defaultsVisible = page.withSaveDefaults === true
+        optionsMenu.debugVisible = AppSettings.debugMode
+    }
+
+    function refresh() {
+        currentPage = getCurrentPage()
+        if (!currentPage)
+            return
+        updateButtons(currentPage)
+        updateMenu(currentPage)
+    }
+
+    function reload_(index) {
+        if (index === settingsIndex_())
+            return null
+        var child = childAt_(index)
+        if (child === null)
+            return null
+        child.source = ""
+        child.source = model.get(index).sourceFile
+        return pageAt_(index)
+    }
+
+    function reloadCurrentPage() {
+        reload_(currentIndex)
+        refresh()
+    }
+
+    function saveFreshDefaults_(index) {
+        var page = reload_(index)
+        if (page && page.withSaveDefaults)
+            page.saveDefaults()
+    }
+
+    function loadAllDefaults() {
+        for (var i = 1; i < settingsIndex_(); ++i) {
+            var page = pageAt_(i)
+            if (page && !page.loadDefaults())
+                saveFreshDefaults_(i)
+        }
+    }
+
+    function resetAllDefaults() {
+        for (var i = 1; i < settingsIndex_(); ++i) {
+            if (pageAt_(i))
+                saveFreshDefaults_(i)
+        }
+    }
+
+    function openUrl_(url) {
+        Qt.openUrlExternally(url)
+        Matomo.sendExternalPageView(url)
+    }
+
+    height: DesignSettings.menuBar.height
+    onCurrentIndexChanged: refresh()
+    // Once the page list is filled and its pages are made.
+    onModelSizeChanged: Qt.callLater(loadAllDefaults)
+    Component.onCompleted: refresh()
+
+    background: Rectangle {
+        color: SettingsCustomer.menu.color
+    }
+
+    LogView {
+        id: logView
+    }
+
+    AboutDialog {
+        id: aboutDialog
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: DesignSettings.menuBar.spacing
+
+        MenuBarButton {
+            id: menuButton
+            objectName: "menuButton"
+            source: "qrc:/images/Menu.svg"
+            onClicked: {
+                if (menuDrawer.position === 0)
+                    menuDrawer.open()
+                else
+                    menuDrawer.close()
+            }
+        }
+
+        Image {
+            id: logo
+            objectName: "menuLogo"
+            source: SettingsCustomer.menu.logo
+            fillMode: Image.PreserveAspectFit
+            Layout.preferredHeight: toolBar.height / 2
+            Layout.preferredWidth: toolBar.height / 2 * 4
+            sourceSize.height: 2 * Layout.preferredHeight
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: toolBar.openUrl_(SettingsCustomer.links.frontpage)
+            }
+        }
+
+        Label {
+            objectName: "productLabel"
+            visible: toolBar.showAppName
+            text: SettingsCustomer.menu.label
+            font: Fonts.toolBarAppName
+            color: "white"
+            elide: Text.ElideRight
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: toolBar.openUrl_(SettingsCustomer.links.productpage)
+            }
+        }
+
+        Rectangle {
+            color: "white"
+            Layout.preferredWidth: 1
+            Layout.preferredHeight: toolBar.height * 0.8
+        }
+
+        Label {
+            objectName: "pageTitle"
+            text: toolBar.currentPage ? toolBar.currentPage.name : ""
+            font.pixelSize: logo.height * toolBar.fontFactor
+            color: "white"
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+        }
+
+        MenuBarButton {
+            id: calculateButton
+            objectName: "calculateButton"
+            visible: false
+            text: qsTr("Bemessen")
+            source: "qrc:/images/Run.svg"
+            font: Fonts.toolBarButton
+            showText: toolBar.showText
+            showIcon: toolBar.showIcon
+            onClicked: {
+                console.log("Bemessen")
+                toolBar.currentPage.calculate()
+            }
+        }
+
+        MenuBarButton {
+            id: previewButton
+            objectName: "previewButton"
+            visible: false
+            text: qsTr("Vorschau")
+            source: "qrc:/images/Preview.svg"
+            font: Fonts.toolBarButton
+            showText: toolBar.showText
+            showIcon: toolBar.showIcon
+            onClicked: {
+                console.log("Vorschau")
+                toolBar.currentPage.preview()
+            }
+        }
+
+        MenuBarButton {
+            id: reportButton
+            objectName: "reportButton"
+            visible: false
+            text: qsTr("Bericht")
+            source: "qrc:/images/Print.svg"
+            font: Fonts.toolBarButton
+            showText: toolBar.showText
+            showIcon: toolBar.showIcon
+            onClicked: {
+                console.log("Drucken")
+                toolBar.currentPage.printToFile()
+            }
+        }
+
+        MenuBarButton {
+            id: loadButton
+            objectName: "loadButton"
+            visible: false
+            text: qsTr("Laden")
+            source: "qrc:/images/Load.svg"
+            font: Fonts.toolBarButton
+            showText: toolBar.showText
+            showIcon: toolBar.showIcon
+            onClicked: {
+                console.log("Laden")
+                toolBar.currentPage.loadFile()
+            }
+        }
+
+        MenuBarButton {
+            id: saveButton
+            objectName: "saveButton"
+            visible: false
+            text: qsTr("Speichern")
+            source: "qrc:/images/Save.svg"
+            font: Fonts.toolBarButton
+            showText: toolBar.showText
+            showIcon: toolBar.showIcon
+            onClicked: {
+                console.log("Speichern")
+                toolBar.currentPage.saveFile()
+            }
+        }
+
+        MenuBarButton {
+            id: languageButton
+            objectName: "languageButton"
+
+            property bool opened: false
+
+            visible: false
+            text: AppSettings.language.name
+            source: "qrc:/images/Globe.svg"
+            font: Fonts.toolBarButton
+            showText: true
+            showIcon: true
+            onClicked: {
+                if (opened)
+                    languagesMenu.close()
+                else
+                    languagesMenu.open()
+                opened = !opened
+            }
+
+            LanguagesMenu {
+                id: languagesMenu
+                y: toolBar.height
+            }
+        }
+
+        MenuBarButton {
+            id: optionsButton
+            objectName: "optionsButton"
+
+            property bool opened: false
+
+            source: "qrc:/images/Settings.svg"
+            onClicked: {
+                if (opened)
+                    optionsMenu.close()
+                else
+                    optionsMenu.open()
+                opened = !opened
+            }
+        }
+    }
+
+    Menu {
+        id: optionsMenu
+        objectName: "optionsMenu"
+
+        property bool defaultsVisible: false
+        property bool debugVisible: false
+
+        function choose_(action) {
+            optionsButton.opened = false
+            action()
+        }
+
+        x: toolBar.width - width
+        y: toolBar.height
+        modal: false
+        transformOrigin: Menu.TopRight
+
+        MenuItem {
+            text: qsTr("Zurücksetzen")
+            visible: optionsMenu.defaultsVisible
+            height: optionsMenu.defaultsVisible ? implicitHeight : 0
+            onTriggered: optionsMenu.choose_(toolBar.reloadCurrentPage)
+        }
+        MenuItem {
+            text: qsTr("Als Standard setzen")
+            visible: optionsMenu.defaultsVisible
+            height: optionsMenu.defaultsVisible ? implicitHeight : 0
+            onTriggered: optionsMenu.choose_(function() { toolBar.currentPage.saveDefaults() })
+        }
+        MenuItem {
+            text: qsTr("Standard laden")
+            visible: optionsMenu.defaultsVisible
+            height: optionsMenu.defaultsVisible ? implicitHeight : 0
+            onTriggered: optionsMenu.choose_(function() {
+                toolBar.reloadCurrentPage()
+                toolBar.currentPage.loadDefaults()
+            })
+        }
+        MenuSeparator {
+            visible: optionsMenu.debugVisible
+            height: optionsMenu.debugVisible ? implicitHeight : 0
+        }
+        MenuItem {
+            text: qsTr("Alles zurücksetzen")
+            visible: optionsMenu.debugVisible
+            height: optionsMenu.debugVisible ? implicitHeight : 0
+            onTriggered: optionsMenu.choose_(function() {
+                console.log("reset all")
+                toolBar.resetAllDefaults()
+            })
+        }
+        MenuItem {
+            text: qsTr("Screenshot")
+            visible: optionsMenu.debugVisible
+            height: optionsMenu.debugVisible ? implicitHeight : 0
+            onTriggered: optionsMenu.choose_(function() {
+                console.log("Screenshot")
+                toolBar.currentPage.capture()
+            })
+        }
+        MenuItem {
+            text: "Log"
+            visible: optionsMenu.debugVisible
+            height: optionsMenu.debugVisible ? implicitHeight : 0
+            onTriggered: optionsMenu.choose_(function() {
+                console.log("Log")
+                logView.open()
+            })
+        }
+        MenuSeparator {
+            visible: optionsMenu.defaultsVisible
+            height: optionsMenu.defaultsVisible ? implicitHeight : 0
+        }
+        MenuItem {
+            text: qsTr("Info")
+            onTriggered: optionsMenu.choose_(function() { aboutDialog.open() })
+        }
+    }
+}

@@ -1,0 +1,280 @@
+import QtQuick 2.12
+import QtQuick.Window 2.12
+import QtQuick.Dialogs 1.3
+import QtTest 1.2
+import MORVANE.Backend 1.0
+import MORVANE.Qml 1.0
+import QuarixTest 1.0
+import "qrc:/settings"
+import "components/Find.js" as Find
+
+// The main window as a user meets it on a first start: an empty settings
+// store, the start page, the drawer, the pages and the about dialog.
+Item {
+    id: root
+
+    TestCase {
+        id: test
+
+        name: "MainWindow"
+        when: windowShown
+
+        property var window: null
+
+        SignalSpy {
+            id: connectedSpy
+            signalName: "connectedChanged"
+        }
+
+        function named(parent, name) {
+            return Find.item(parent, function(child) { return child.objectName === name })
+        }
+
+        function stack() { return named(window.contentItem, "pageStack") }
+        function toolBarItem(name) { return named(window.contentItem, name) }
+
+        function save(shown, file) {
+            var saved = false
+            shown.grabToImage(function(result) { saved = result.saveToFile(file) })
+            tryVerify(function() { return saved }, 5000, file)
+        }
+
+        function initTestCase() {
+            compare(AppSettings.lastRunVersion, "0.0.0")
+            AppSettings.set("AppSettings", "updateURL", "http://127.0.0.1:9/")
+            AppSettings.stiffness.spring = 1
+            ConsoleLog.clear()
+            var component = Qt.createComponent("qrc:/MainWindow.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            window = component.createObject(null)
+            window.visible = true
+            verify(waitForRendering(window.contentItem))
+        }
+
+        function cleanupTestCase() {
+            Matomo.locked = false
+        }
+
+        function test_0_windows7KeepsOutOfFullSize_data() {
+            return [
+                { tag: "7 maximised", type: "windows", version: "7", state: Window.Maximized, kept: true },
+                { tag: "7 full screen", type: "windows", version: "7.1", state: Window.FullScreen, kept: true },
+                { tag: "7 windowed", type: "windows", version: "7", state: Window.Windowed, kept: false },
+                { tag: "10 maximised", type: "windows", version: "10", state: Window.Maximized, kept: false },
+                { tag: "Linux", type: "debian", version: "7", state: Window.Maximized, kept: false }
+            ]
+        }
+
+        function test_0_windows7KeepsOutOfFullSize(row) {
+            compare(window.keepsOutOfFullSize(row.type, row.version, row.state), row.kept)
+        }
+
+        function test_1_firstStart() {
+            compare(window.width, 1200)
+            compare(window.height, 800)
+            // The offscreen platform frames a window with two pixels.
+            fuzzyCompare(window.x, 0, 2)
+            fuzzyCompare(window.y, 0, 2)
+            compare(window.visibility, Window.Windowed)
+            verify(ConsoleLog.lines.indexOf("Reset defaults and initialize global stiffnesses because version is newer than the last run version") >= 0)
+            compare(AppSettings.stiffness.spring, 250000)
+            compare(Matomo.sendInterval, 15000)
+            verify(Matomo.locked)
+            compare(stack().currentIndex, 0)
+            compare(toolBarItem("pageTitle").text, "")
+            verify(!toolBarItem("calculateButton").visible)
+            verify(!toolBarItem("loadButton").visible)
+        }
+
+        function test_1_sameOrLaterStoredVersionKeepsDefaults_data() {
+            return [{ tag: "3.0.0", stored: "3.0.0" }, { tag: "10.0.0", stored: "10.0.0" }]
+        }
+
+        function test_1_sameOrLaterStoredVersionKeepsDefaults(row) {
+            AppSettings.lastRunVersion = row.stored
+            ConsoleLog.clear()
+            window.initialize()
+            AppSettings.lastRunVersion = "0.0.0"
+            compare(ConsoleLog.lines.filter(function(line) { return line.indexOf("Reset defaults") === 0 }), [])
+        }
+
+        function test_2_startPage() {
+            var sub = named(stack(), "startSubLine")
+            verify(/Bemessungssoftware \(V\d+\.\d+\.\d+\)/.test(sub.text), sub.text)
+            UrlLog.clear()
+            mouseClick(named(stack(), "startLogo"))
+            mouseClick(named(stack(), "startProduct"))
+            compare(UrlLog.urls, [SettingsCustomer.links.frontpage, SettingsCustomer.links.productpage])
+            save(stack(), "main_window_start.png")
+        }
+
+        function test_3_drawerChoosesPages() {
+            mouseClick(toolBarItem("menuButton"))
+            var list = named(window.overlay, "pageList")
+            var drawer = toolBarItem("menuBar").menuDrawer
+            tryCompare(drawer, "position", 1, 3000)
+            save(list, "main_window_drawer.png")
+            // The first page entry below the start entry and the first heading.
+            var entry = list.itemAtIndex(1)
+            mouseClick(entry)
+            compare(stack().currentIndex, 1)
+            compare(toolBarItem("pageTitle").text, "Rechteckbalkon")
+            tryCompare(drawer, "position", 0, 3000)
+
+            mouseClick(toolBarItem("menuButton"))
+            tryCompare(drawer, "position", 1, 3000)
+            mouseClick(named(window.overlay, "settingsEntry"))
+            compare(stack().currentIndex, 8)
+            compare(list.currentIndex, 8)
+            compare(toolBarItem("pageTitle").text, "Einstellungen")
+            tryCompare(drawer, "position", 0, 3000)
+        }
+
+        // The first popup declared in item, open or not.
+        function popupIn(item) {
+            var list = item.contentData !== undefined ? item.contentData : item.data
+            for (var i = 0; i < list.length; ++i) {
+                if (list[i].opened !== undefined)
+                    return list[i]
+            }
+            return null
+        }
+
+        function test_4_languageMenu() {
+            mouseClick(toolBarItem("menuButton"))
+            tryCompare(toolBarItem("menuBar").menuDrawer, "position", 1, 3000)
+            var entry = named(window.overlay, "languageEntry")
+            mouseClick(entry)
+            var menu = popupIn(entry)
+            tryCompare(menu, "opened", true)
+            var shown = []
+            for (var i = 0; i < menu.count; ++i) {
+                if (menu.itemAt(i).visible)
+                    shown.push(menu.itemAt(i).text)
+            }
+            compare(shown, ["Deutsch  \u2713", "Italiano", "Français"])
+            save(menu.contentItem, "main_window_languages.png")
+            for (i = 0; i < menu.count; ++i) {
+                if (menu.itemAt(i).text === "Italiano")
+                    mouseClick(menu.itemAt(i))
+            }
+            var warning = menu.warning
+            tryCompare(warning, "visible", true)
+            compare(warning.text, "Die Sprachänderungen werden erst durch einen Neustart des Programms aktiv. (Italiano)")
+            compare(AppSettings.language.name, "de_ch")
+            warning.click(StandardButton.Ok)
+            compare(AppSettings.language.name, "it_it")
+            window.contentItem.forceActiveFocus()
+        }
+
+        function test_5_aboutDialog() {
+            var bar = toolBarItem("menuBar")
+            mouseClick(toolBarItem("optionsButton"))
+            var menu = popupIn(bar)
+            tryCompare(menu, "opened", true)
+            for (var i = 0; i < menu.count; ++i) {
+                if (menu.itemAt(i).text === "Info")
+                    mouseClick(menu.itemAt(i))
+            }
+            var about = bar.aboutDialog
+            tryCompare(about, "visible", true)
+            var content = about.contentItem
+            verify(waitForRendering(content))
+            UrlLog.clear()
+            var license = named(content, "licenseLink")
+            mouseClick(license, 5, license.height / 2)
+            compare(UrlLog.urls.length, 1)
+            verify(/^file:\/\/\/.*\/LicenseQX.rtf$/.test(UrlLog.urls[0]), UrlLog.urls[0])
+            compare(named(content, "languageSentence").text, "Die aktuelle Sprache ist Deutsch.")
+            save(content, "main_window_about.png")
+            about.close()
+        }
+
+        function manifest(latest, minimum) {
+            var entry = { latest: latest, min: minimum, download: "https://dl.example/quarix",
+                          changes: { "3.1.0": { de: "Schnellere Berechnung", it: "Schnellere Berechnung" } } }
+            var root = {}
+            root[AppSettings.appPlatform()] = entry
+            return JSON.stringify(root)
+        }
+
+        function check(json) {
+            var updater = window.updater
+            updater.url = ManifestServer.serve(json)
+            connectedSpy.target = updater
+            connectedSpy.clear()
+            updater.check()
+            connectedSpy.wait(5000)
+        }
+
+        function test_6_newerVersionOffersTheUpdate() {
+            check(manifest("3.1.0", "2.0.0"))
+            var dialog = window.updateDialog
+            tryCompare(dialog, "visible", true)
+            verify(dialog.text.indexOf("Es ist eine neue Version (3.1.0) verfügbar") === 0, dialog.text)
+            verify(dialog.text.indexOf("Möchten Sie diese downloaden?") > 0)
+            verify(dialog.detailedText.indexOf("Schnellere Berechnung") > 0, dialog.detailedText)
+            UrlLog.clear()
+            dialog.click(StandardButton.Yes)
+            compare(UrlLog.urls, ["https://dl.example/quarix"])
+        }
+
+        function test_6_sameVersionIsOnlyLogged() {
+            ConsoleLog.clear()
+            check(manifest("3.0.0", "2.0.0"))
+            verify(ConsoleLog.lines.indexOf("Latest version installed") >= 0)
+            verify(!window.updateDialog.visible)
+        }
+
+        // Quits the program, so it runs last.
+        function test_z_obsoleteVersionOnlyShowsTheObsoleteDialog() {
+            window.visible = true
+            var obsolete = null
+            for (var i = 0; i < window.contentData.length; ++i) {
+                if (window.contentData[i].title === "Software obsolet")
+                    obsolete = window.contentData[i]
+            }
+            check(manifest("3.1.0", "3.1.0"))
+            tryCompare(obsolete, "visible", true)
+            verify(!window.updateDialog.visible)
+            verify(obsolete.text.indexOf("Die installierte Version v3.0.0 ist obsolet") > 0, obsolete.text)
+            UrlLog.clear()
+            obsolete.click(StandardButton.Ok)
+            compare(UrlLog.urls, ["https://dl.example/quarix"])
+        }
+
+        function test_7_closingWindowedStoresGeometry() {
+            window.width = 1000
+            window.height = 700
+            window.close()
+            compare(stored(), [1000, 700, 2])
+        }
+
+        function stored() {
+            return ["width", "height", "visibility"].map(function(key) {
+                return Number(AppSettings.get("MainWindowSetting", key, 0))
+            })
+        }
+
+        function test_8_closingMaximisedStoresOnlyTheState() {
+            window.visible = true
+            window.visibility = Window.Maximized
+            tryCompare(window, "visibility", Window.Maximized)
+            window.close()
+            compare(stored(), [1000, 700, 4])
+        }
+
+        function test_9_closingMinimisedOrFullScreenStoresNothing() {
+            var states = [Window.Minimized, Window.FullScreen]
+            for (var i = 0; i < states.length; ++i) {
+                window.visible = true
+                window.visibility = states[i]
+                tryCompare(window, "visibility", states[i])
+                AppSettings.language.name = "fr_fr"
+                window.close()
+                compare(stored(), [1000, 700, 4])
+                compare(AppSettings.get("LanguageSetting", "language", ""), "it_it")
+            }
+        }
+    }
+}

@@ -1,0 +1,182 @@
+import QtQuick 2.12
+import QtQuick.Layouts 1.12
+import QtQuick.Controls 2.12
+import QtTest 1.2
+import MORVANE.Qml 1.0
+import "qrc:/components"
+import "Find.js" as Find
+import "FixtureState.js" as State
+
+// The tool bar over a stack of fixture pages, built as the main window
+// builds its own: page loaders, their Repeater, then the settings page.
+Item {
+    id: root
+
+    width: 1000
+    height: 600
+
+    ListModel {
+        id: pageList
+        Component.onCompleted: {
+            append({ name: "Start", sourceFile: Qt.resolvedUrl("FixtureStart.qml"), section: "start" })
+            append({ name: "A", sourceFile: Qt.resolvedUrl("FixturePage.qml"), section: "geometry" })
+            append({ name: "B", sourceFile: Qt.resolvedUrl("FixturePage.qml"), section: "forces" })
+        }
+    }
+
+    StackLayout {
+        id: stack
+        anchors.fill: parent
+        anchors.topMargin: toolBar.height
+        Repeater {
+            model: pageList
+            Loader { source: sourceFile }
+        }
+        Loader { source: "FixtureStart.qml" }
+    }
+
+    MenuBar {
+        id: toolBar
+        width: parent.width
+        pages: stack
+        model: pageList
+        menuDrawer: drawer
+    }
+
+    MenuDrawer {
+        id: drawer
+        height: root.height - toolBar.height
+        pages: stack
+        model: pageList
+    }
+
+    TestCase {
+        name: "MenuBar"
+        when: windowShown
+
+        function named(name) {
+            return Find.item(toolBar, function(child) { return child.objectName === name })
+        }
+
+        function choose(index) {
+            drawer.currentIndex = index
+            stack.currentIndex = index
+        }
+
+        function init() {
+            State.calls = []
+            State.defaultsReadable = true
+            AppSettings.debugMode = false
+            drawer.currentIndex = -1
+        }
+
+        function test_startHasNoPage() {
+            compare(toolBar.getCurrentPage(), false)
+            compare(named("pageTitle").text, "")
+            verify(!named("calculateButton").visible)
+            verify(!named("previewButton").visible)
+        }
+
+        function test_designUntilComputed() {
+            choose(1)
+            compare(named("pageTitle").text, "Fixture fixture")
+            verify(named("calculateButton").visible)
+            verify(!named("previewButton").visible)
+            verify(named("saveButton").visible)
+            mouseClick(named("calculateButton"))
+            compare(State.calls, ["calculate fixture"])
+            toolBar.currentPage.computed = true
+            toolBar.refresh()
+            verify(!named("calculateButton").visible)
+            verify(named("previewButton").visible)
+            verify(named("reportButton").visible)
+            mouseClick(named("reportButton"))
+            compare(State.calls, ["calculate fixture", "print fixture"])
+        }
+
+        function test_settingsIsOnePastTheLastPage() {
+            choose(3)
+            compare(toolBar.currentPage.basename, "start")
+            compare(toolBar.currentPage, stack.children[4].item)
+        }
+
+        function test_resetAllReloadsAndSaves() {
+            stack.children[1].item.input = 3
+            stack.children[0].item.marker = 5
+            toolBar.resetAllDefaults()
+            compare(stack.children[1].item.input, 0)
+            compare(stack.children[0].item.marker, 5)
+            compare(State.calls, ["save fixture", "save fixture"])
+        }
+
+        function optionsMenu() {
+            for (var i = 0; i < toolBar.contentData.length; ++i) {
+                if (toolBar.contentData[i].objectName === "optionsMenu")
+                    return toolBar.contentData[i]
+            }
+            return null
+        }
+
+        function chooseOption(text) {
+            var menu = optionsMenu()
+            mouseClick(named("optionsButton"))
+            tryCompare(menu, "opened", true)
+            // The items take their places when the menu is first drawn.
+            tryVerify(function() { return menu.itemAt(menu.count - 1).y > 0 })
+            var found = false
+            for (var i = 0; i < menu.count; ++i) {
+                if (menu.itemAt(i).text === text) {
+                    found = true
+                    tryCompare(menu.itemAt(i), "visible", true)
+                    mouseClick(menu.itemAt(i))
+                }
+            }
+            verify(found, text)
+            tryCompare(menu, "opened", false)
+        }
+
+        function test_loadDefaultsFailingLeavesReloadedPage() {
+            choose(1)
+            toolBar.currentPage.input = 3
+            State.defaultsReadable = false
+            chooseOption("Standard laden")
+            compare(State.calls, ["load fixture"])
+            compare(toolBar.currentPage.input, 0)
+            State.defaultsReadable = true
+            chooseOption("Standard laden")
+            compare(toolBar.currentPage.input, 7)
+        }
+
+        function test_loadAllDefaultsSavesFreshWhereUnreadable() {
+            State.defaultsReadable = false
+            toolBar.loadAllDefaults()
+            compare(State.calls, ["load fixture", "save fixture", "load fixture", "save fixture"])
+        }
+
+        function test_debugItemsFollowDebugMode() {
+            choose(1)
+            var menu = optionsMenu()
+            function shown(text) {
+                for (var j = 0; j < menu.count; ++j) {
+                    if (menu.itemAt(j).text === text)
+                        return menu.itemAt(j).visible
+                }
+                return undefined
+            }
+            mouseClick(named("optionsButton"))
+            tryCompare(menu, "opened", true)
+            compare(shown("Zurücksetzen"), true)
+            compare(shown("Alles zurücksetzen"), false)
+            AppSettings.debugMode = true
+            toolBar.refresh()
+            compare(shown("Alles zurücksetzen"), true)
+            compare(shown("Info"), true)
+            compare(shown("Log"), true)
+            AppSettings.debugMode = false
+            toolBar.refresh()
+            compare(shown("Alles zurücksetzen"), false)
+            mouseClick(named("optionsButton"))
+            tryCompare(menu, "opened", false)
+        }
+    }
+}
