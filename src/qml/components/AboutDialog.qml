@@ -39,6 +39,7 @@ Dialog {
 
     RowLayout {
         width: root.width
+        height: implicitHeight
         spacing: root.gap_
 
         ColumnLayout {
