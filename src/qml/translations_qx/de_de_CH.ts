@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_CH" sourcelanguage="de">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Information</source>
+        <comment>Fenstertitel</comment>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Entwicklerversion - nicht zur Veröffentlichung geeignet</source>
+        <translation>Entwicklerversion - nicht zur Veröffentlichung geeignet</translation>
+    </message>
+    <message>
+        <source>Lizenzbedingungen</source>
+        <translation>Lizenzbedingungen</translation>
+    </message>
+    <message>
+        <source>Die aktuelle Sprache ist Deutsch.</source>
+        <comment>Test-Text fuer die Uebersetzung</comment>
+        <translation>Die aktuelle Sprache ist Deutsch (Schweiz).</translation>
+    </message>
+</context>
+<context>
+    <name>Attika</name>
+    <message>
+        <source>Attika</source>
+        <translation>Attika</translation>
+    </message>
+</context>
+<context>
+    <name>Cantilever</name>
+    <message>
+        <source>Rechteckbalkon</source>
+        <translation>Rechteckbalkon</translation>
+    </message>
+</context>
+<context>
     <name>ErrorCodes</name>
     <message>
         <source>Fehler in Abschnitt</source>
@@ -48,6 +83,205 @@
     </message>
 </context>
 <context>
+    <name>InnerCorner</name>
+    <message>
+        <source>Inneneckbalkon</source>
+        <translation>Inneneckbalkon</translation>
+    </message>
+</context>
+<context>
+    <name>Konsole</name>
+    <message>
+        <source>Schnittkrafteingabe 3D</source>
+        <translation>Schnittkrafteingabe 3D</translation>
+    </message>
+</context>
+<context>
+    <name>Krag</name>
+    <message>
+        <source>Schnittkrafteingabe</source>
+        <translation>Schnittkrafteingabe</translation>
+    </message>
+</context>
+<context>
+    <name>LanguagesMenu</name>
+    <message>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Die Sprachänderungen werden erst durch einen Neustart des Programms aktiv.</source>
+        <translation>Die Sprachänderungen werden erst durch einen Neustart des Programms aktiv.</translation>
+    </message>
+    <message>
+        <source>Deutsch (Schweiz)</source>
+        <translation>Deutsch (Schweiz)</translation>
+    </message>
+    <message>
+        <source>Systemsprache</source>
+        <translation>Systemsprache</translation>
+    </message>
+</context>
+<context>
+    <name>Loggia</name>
+    <message>
+        <source>Loggia</source>
+        <translation>Loggia</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Rechteckbalkon</source>
+        <translation>Rechteckbalkon</translation>
+    </message>
+    <message>
+        <source>Loggia</source>
+        <translation>Loggia</translation>
+    </message>
+    <message>
+        <source>Außeneckbalkon</source>
+        <translation>Ausseneckbalkon</translation>
+    </message>
+    <message>
+        <source>Inneneckbalkon</source>
+        <translation>Inneneckbalkon</translation>
+    </message>
+    <message>
+        <source>Schnittkrafteingabe</source>
+        <translation>Schnittkrafteingabe</translation>
+    </message>
+    <message>
+        <source>Schnittkrafteingabe 3D</source>
+        <translation>Schnittkrafteingabe 3D</translation>
+    </message>
+    <message>
+        <source>Attika</source>
+        <translation>Attika</translation>
+    </message>
+    <message>
+        <source>Vergleichstabelle</source>
+        <translation>Vergleichstabelle</translation>
+    </message>
+    <message>
+        <source>Folgende Änderungen wurden vorgenommen: </source>
+        <comment>Change log</comment>
+        <translation>Folgende Änderungen wurden vorgenommen: </translation>
+    </message>
+    <message>
+        <source>Es ist eine neue Version (%1) verfügbar und diese ist ab sofort zu verwenden. Diverse Optimierungen und Ergänzungen zur Verbesserung der Bedienbar- und Verständlichkeit wurden durchgeführt.</source>
+        <translation>Es ist eine neue Version (%1) verfügbar und diese ist ab sofort zu verwenden. Diverse Optimierungen und Ergänzungen zur Verbesserung der Bedienbar- und Verständlichkeit wurden durchgeführt.</translation>
+    </message>
+    <message>
+        <source>Möchten Sie diese downloaden?</source>
+        <translation>Möchten Sie diese downloaden?</translation>
+    </message>
+    <message>
+        <source>Die installierte Version ist v%1</source>
+        <translation>Die installierte Version ist v%1</translation>
+    </message>
+    <message>
+        <source>Sie können die Aktualität der Software im Bereich &quot;Einstellungen&quot; manuell überprüfen.</source>
+        <translation>Sie können die Aktualität der Software im Bereich &quot;Einstellungen&quot; manuell überprüfen.</translation>
+    </message>
+    <message>
+        <source>Die installierte Version v%1 ist obsolet und sollte nicht mehr verwendet werden.</source>
+        <translation>Die installierte Version v%1 ist obsolet und sollte nicht mehr verwendet werden.</translation>
+    </message>
+    <message>
+        <source>Software-Aktualisierung</source>
+        <translation>Software-Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Software obsolet</source>
+        <translation>Software obsolet</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>Bemessen</source>
+        <translation>Bemessen</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Bericht</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Als Standard setzen</source>
+        <translation>Als Standard setzen</translation>
+    </message>
+    <message>
+        <source>Standard laden</source>
+        <translation>Standard laden</translation>
+    </message>
+    <message>
+        <source>Alles zurücksetzen</source>
+        <translation>Alles zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>MenuDrawer</name>
+    <message>
+        <source>Bemessung mit geometrischen Angaben</source>
+        <comment>Überschrift</comment>
+        <translation>Bemessung mit geometrischen Angaben</translation>
+    </message>
+    <message>
+        <source>Bemessung mit Schnittkräften</source>
+        <comment>Überschrift</comment>
+        <translation>Bemessung mit Schnittkräften</translation>
+    </message>
+    <message>
+        <source>Intern</source>
+        <comment>Überschrift</comment>
+        <translation>Intern</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>OuterCorner</name>
+    <message>
+        <source>Außeneckbalkon</source>
+        <translation>Ausseneckbalkon</translation>
+    </message>
+</context>
+<context>
     <name>Ravelo</name>
     <message>
         <source>Standard</source>
@@ -67,6 +301,28 @@
         <source>frei</source>
         <comment>Lagerungsart</comment>
         <translation>frei</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>StartQX</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Bemessungssoftware</source>
+        <translation>Bemessungssoftware</translation>
+    </message>
+    <message>
+        <source>Entwicklerversion - nicht zur Veröffentlichung geeignet</source>
+        <translation>Entwicklerversion - nicht zur Veröffentlichung geeignet</translation>
     </message>
 </context>
 <context>

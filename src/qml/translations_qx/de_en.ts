@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Information</source>
+        <comment>Fenstertitel</comment>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Entwicklerversion - nicht zur Veröffentlichung geeignet</source>
+        <translation>Development version - not for release</translation>
+    </message>
+    <message>
+        <source>Lizenzbedingungen</source>
+        <translation>Licence terms</translation>
+    </message>
+    <message>
+        <source>Die aktuelle Sprache ist Deutsch.</source>
+        <comment>Test-Text fuer die Uebersetzung</comment>
+        <translation>The current language is English.</translation>
+    </message>
+</context>
+<context>
+    <name>Attika</name>
+    <message>
+        <source>Attika</source>
+        <translation>Parapet</translation>
+    </message>
+</context>
+<context>
+    <name>Cantilever</name>
+    <message>
+        <source>Rechteckbalkon</source>
+        <translation>Rectangular balcony</translation>
+    </message>
+</context>
+<context>
     <name>ErrorCodes</name>
     <message>
         <source>Fehler in Abschnitt</source>
@@ -48,6 +83,205 @@
     </message>
 </context>
 <context>
+    <name>InnerCorner</name>
+    <message>
+        <source>Inneneckbalkon</source>
+        <translation>Inside corner balcony</translation>
+    </message>
+</context>
+<context>
+    <name>Konsole</name>
+    <message>
+        <source>Schnittkrafteingabe 3D</source>
+        <translation>Internal forces input 3D</translation>
+    </message>
+</context>
+<context>
+    <name>Krag</name>
+    <message>
+        <source>Schnittkrafteingabe</source>
+        <translation>Internal forces input</translation>
+    </message>
+</context>
+<context>
+    <name>LanguagesMenu</name>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Die Sprachänderungen werden erst durch einen Neustart des Programms aktiv.</source>
+        <translation>The language change takes effect when the program is restarted.</translation>
+    </message>
+    <message>
+        <source>Deutsch (Schweiz)</source>
+        <translation>German (Switzerland)</translation>
+    </message>
+    <message>
+        <source>Systemsprache</source>
+        <translation>System language</translation>
+    </message>
+</context>
+<context>
+    <name>Loggia</name>
+    <message>
+        <source>Loggia</source>
+        <translation>Loggia</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Rechteckbalkon</source>
+        <translation>Rectangular balcony</translation>
+    </message>
+    <message>
+        <source>Loggia</source>
+        <translation>Loggia</translation>
+    </message>
+    <message>
+        <source>Außeneckbalkon</source>
+        <translation>Outside corner balcony</translation>
+    </message>
+    <message>
+        <source>Inneneckbalkon</source>
+        <translation>Inside corner balcony</translation>
+    </message>
+    <message>
+        <source>Schnittkrafteingabe</source>
+        <translation>Internal forces input</translation>
+    </message>
+    <message>
+        <source>Schnittkrafteingabe 3D</source>
+        <translation>Internal forces input 3D</translation>
+    </message>
+    <message>
+        <source>Attika</source>
+        <translation>Parapet</translation>
+    </message>
+    <message>
+        <source>Vergleichstabelle</source>
+        <translation>Comparison table</translation>
+    </message>
+    <message>
+        <source>Folgende Änderungen wurden vorgenommen: </source>
+        <comment>Change log</comment>
+        <translation>The following changes were made: </translation>
+    </message>
+    <message>
+        <source>Es ist eine neue Version (%1) verfügbar und diese ist ab sofort zu verwenden. Diverse Optimierungen und Ergänzungen zur Verbesserung der Bedienbar- und Verständlichkeit wurden durchgeführt.</source>
+        <translation>A new version (%1) is available and is to be used from now on. Various optimisations and additions improve ease of use and clarity.</translation>
+    </message>
+    <message>
+        <source>Möchten Sie diese downloaden?</source>
+        <translation>Do you want to download it?</translation>
+    </message>
+    <message>
+        <source>Die installierte Version ist v%1</source>
+        <translation>The installed version is v%1</translation>
+    </message>
+    <message>
+        <source>Sie können die Aktualität der Software im Bereich &quot;Einstellungen&quot; manuell überprüfen.</source>
+        <translation>You can check for updates manually under &quot;Settings&quot;.</translation>
+    </message>
+    <message>
+        <source>Die installierte Version v%1 ist obsolet und sollte nicht mehr verwendet werden.</source>
+        <translation>The installed version v%1 is obsolete and should no longer be used.</translation>
+    </message>
+    <message>
+        <source>Software-Aktualisierung</source>
+        <translation>Software update</translation>
+    </message>
+    <message>
+        <source>Software obsolet</source>
+        <translation>Software obsolete</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>Bemessen</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Bericht</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Als Standard setzen</source>
+        <translation>Set as default</translation>
+    </message>
+    <message>
+        <source>Standard laden</source>
+        <translation>Load default</translation>
+    </message>
+    <message>
+        <source>Alles zurücksetzen</source>
+        <translation>Reset all</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>MenuDrawer</name>
+    <message>
+        <source>Bemessung mit geometrischen Angaben</source>
+        <comment>Überschrift</comment>
+        <translation>Design from geometry</translation>
+    </message>
+    <message>
+        <source>Bemessung mit Schnittkräften</source>
+        <comment>Überschrift</comment>
+        <translation>Design from internal forces</translation>
+    </message>
+    <message>
+        <source>Intern</source>
+        <comment>Überschrift</comment>
+        <translation>Internal</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>OuterCorner</name>
+    <message>
+        <source>Außeneckbalkon</source>
+        <translation>Outside corner balcony</translation>
+    </message>
+</context>
+<context>
     <name>Ravelo</name>
     <message>
         <source>Standard</source>
@@ -67,6 +301,28 @@
         <source>frei</source>
         <comment>Lagerungsart</comment>
         <translation>free</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>StartQX</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Bemessungssoftware</source>
+        <translation>Design software</translation>
+    </message>
+    <message>
+        <source>Entwicklerversion - nicht zur Veröffentlichung geeignet</source>
+        <translation>Development version - not for release</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="de">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Information</source>
+        <comment>Fenstertitel</comment>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Entwicklerversion - nicht zur Veröffentlichung geeignet</source>
+        <translation>Version de développement - ne pas diffuser</translation>
+    </message>
+    <message>
+        <source>Lizenzbedingungen</source>
+        <translation>Conditions de licence</translation>
+    </message>
+    <message>
+        <source>Die aktuelle Sprache ist Deutsch.</source>
+        <comment>Test-Text fuer die Uebersetzung</comment>
+        <translation>La langue actuelle est le français.</translation>
+    </message>
+</context>
+<context>
+    <name>Attika</name>
+    <message>
+        <source>Attika</source>
+        <translation>Acrotère</translation>
+    </message>
+</context>
+<context>
+    <name>Cantilever</name>
+    <message>
+        <source>Rechteckbalkon</source>
+        <translation>Balcon rectangulaire</translation>
+    </message>
+</context>
+<context>
     <name>ErrorCodes</name>
     <message>
         <source>Fehler in Abschnitt</source>
@@ -48,6 +83,205 @@
     </message>
 </context>
 <context>
+    <name>InnerCorner</name>
+    <message>
+        <source>Inneneckbalkon</source>
+        <translation>Balcon d&apos;angle rentrant</translation>
+    </message>
+</context>
+<context>
+    <name>Konsole</name>
+    <message>
+        <source>Schnittkrafteingabe 3D</source>
+        <translation>Saisie des efforts 3D</translation>
+    </message>
+</context>
+<context>
+    <name>Krag</name>
+    <message>
+        <source>Schnittkrafteingabe</source>
+        <translation>Saisie des efforts</translation>
+    </message>
+</context>
+<context>
+    <name>LanguagesMenu</name>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Die Sprachänderungen werden erst durch einen Neustart des Programms aktiv.</source>
+        <translation>Le changement de langue prend effet au prochain démarrage du programme.</translation>
+    </message>
+    <message>
+        <source>Deutsch (Schweiz)</source>
+        <translation>Allemand (Suisse)</translation>
+    </message>
+    <message>
+        <source>Systemsprache</source>
+        <translation>Langue du système</translation>
+    </message>
+</context>
+<context>
+    <name>Loggia</name>
+    <message>
+        <source>Loggia</source>
+        <translation>Loggia</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Start</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Rechteckbalkon</source>
+        <translation>Balcon rectangulaire</translation>
+    </message>
+    <message>
+        <source>Loggia</source>
+        <translation>Loggia</translation>
+    </message>
+    <message>
+        <source>Außeneckbalkon</source>
+        <translation>Balcon d&apos;angle saillant</translation>
+    </message>
+    <message>
+        <source>Inneneckbalkon</source>
+        <translation>Balcon d&apos;angle rentrant</translation>
+    </message>
+    <message>
+        <source>Schnittkrafteingabe</source>
+        <translation>Saisie des efforts</translation>
+    </message>
+    <message>
+        <source>Schnittkrafteingabe 3D</source>
+        <translation>Saisie des efforts 3D</translation>
+    </message>
+    <message>
+        <source>Attika</source>
+        <translation>Acrotère</translation>
+    </message>
+    <message>
+        <source>Vergleichstabelle</source>
+        <translation>Tableau comparatif</translation>
+    </message>
+    <message>
+        <source>Folgende Änderungen wurden vorgenommen: </source>
+        <comment>Change log</comment>
+        <translation>Les modifications suivantes ont été apportées : </translation>
+    </message>
+    <message>
+        <source>Es ist eine neue Version (%1) verfügbar und diese ist ab sofort zu verwenden. Diverse Optimierungen und Ergänzungen zur Verbesserung der Bedienbar- und Verständlichkeit wurden durchgeführt.</source>
+        <translation>Une nouvelle version (%1) est disponible et doit être utilisée dès maintenant. Diverses optimisations et compléments améliorent l&apos;utilisation et la compréhension.</translation>
+    </message>
+    <message>
+        <source>Möchten Sie diese downloaden?</source>
+        <translation>Voulez-vous la télécharger ?</translation>
+    </message>
+    <message>
+        <source>Die installierte Version ist v%1</source>
+        <translation>La version installée est v%1</translation>
+    </message>
+    <message>
+        <source>Sie können die Aktualität der Software im Bereich &quot;Einstellungen&quot; manuell überprüfen.</source>
+        <translation>Vous pouvez vérifier manuellement les mises à jour dans &quot;Paramètres&quot;.</translation>
+    </message>
+    <message>
+        <source>Die installierte Version v%1 ist obsolet und sollte nicht mehr verwendet werden.</source>
+        <translation>La version installée v%1 est obsolète et ne doit plus être utilisée.</translation>
+    </message>
+    <message>
+        <source>Software-Aktualisierung</source>
+        <translation>Mise à jour du logiciel</translation>
+    </message>
+    <message>
+        <source>Software obsolet</source>
+        <translation>Logiciel obsolète</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>Bemessen</source>
+        <translation>Dimensionner</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Bericht</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Als Standard setzen</source>
+        <translation>Définir par défaut</translation>
+    </message>
+    <message>
+        <source>Standard laden</source>
+        <translation>Charger les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Alles zurücksetzen</source>
+        <translation>Tout réinitialiser</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Capture d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>MenuDrawer</name>
+    <message>
+        <source>Bemessung mit geometrischen Angaben</source>
+        <comment>Überschrift</comment>
+        <translation>Dimensionnement par la géométrie</translation>
+    </message>
+    <message>
+        <source>Bemessung mit Schnittkräften</source>
+        <comment>Überschrift</comment>
+        <translation>Dimensionnement par les efforts</translation>
+    </message>
+    <message>
+        <source>Intern</source>
+        <comment>Überschrift</comment>
+        <translation>Interne</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>OuterCorner</name>
+    <message>
+        <source>Außeneckbalkon</source>
+        <translation>Balcon d&apos;angle saillant</translation>
+    </message>
+</context>
+<context>
     <name>Ravelo</name>
     <message>
         <source>Standard</source>
@@ -67,6 +301,28 @@
         <source>frei</source>
         <comment>Lagerungsart</comment>
         <translation>libre</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>StartQX</name>
+    <message>
+        <source>Start</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Bemessungssoftware</source>
+        <translation>Logiciel de dimensionnement</translation>
+    </message>
+    <message>
+        <source>Entwicklerversion - nicht zur Veröffentlichung geeignet</source>
+        <translation>Version de développement - ne pas diffuser</translation>
     </message>
 </context>
 <context>

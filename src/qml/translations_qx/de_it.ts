@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="de">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Information</source>
+        <comment>Fenstertitel</comment>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Entwicklerversion - nicht zur Veröffentlichung geeignet</source>
+        <translation>Versione di sviluppo - non destinata alla pubblicazione</translation>
+    </message>
+    <message>
+        <source>Lizenzbedingungen</source>
+        <translation>Condizioni di licenza</translation>
+    </message>
+    <message>
+        <source>Die aktuelle Sprache ist Deutsch.</source>
+        <comment>Test-Text fuer die Uebersetzung</comment>
+        <translation>La lingua attuale è l&apos;italiano.</translation>
+    </message>
+</context>
+<context>
+    <name>Attika</name>
+    <message>
+        <source>Attika</source>
+        <translation>Parapetto</translation>
+    </message>
+</context>
+<context>
+    <name>Cantilever</name>
+    <message>
+        <source>Rechteckbalkon</source>
+        <translation>Balcone rettangolare</translation>
+    </message>
+</context>
+<context>
     <name>ErrorCodes</name>
     <message>
         <source>Fehler in Abschnitt</source>
@@ -48,6 +83,205 @@
     </message>
 </context>
 <context>
+    <name>InnerCorner</name>
+    <message>
+        <source>Inneneckbalkon</source>
+        <translation>Balcone ad angolo interno</translation>
+    </message>
+</context>
+<context>
+    <name>Konsole</name>
+    <message>
+        <source>Schnittkrafteingabe 3D</source>
+        <translation>Inserimento sollecitazioni 3D</translation>
+    </message>
+</context>
+<context>
+    <name>Krag</name>
+    <message>
+        <source>Schnittkrafteingabe</source>
+        <translation>Inserimento sollecitazioni</translation>
+    </message>
+</context>
+<context>
+    <name>LanguagesMenu</name>
+    <message>
+        <source>Warnung</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Die Sprachänderungen werden erst durch einen Neustart des Programms aktiv.</source>
+        <translation>La modifica della lingua sarà attiva dopo il riavvio del programma.</translation>
+    </message>
+    <message>
+        <source>Deutsch (Schweiz)</source>
+        <translation>Tedesco (Svizzera)</translation>
+    </message>
+    <message>
+        <source>Systemsprache</source>
+        <translation>Lingua di sistema</translation>
+    </message>
+</context>
+<context>
+    <name>Loggia</name>
+    <message>
+        <source>Loggia</source>
+        <translation>Loggia</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Start</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>Rechteckbalkon</source>
+        <translation>Balcone rettangolare</translation>
+    </message>
+    <message>
+        <source>Loggia</source>
+        <translation>Loggia</translation>
+    </message>
+    <message>
+        <source>Außeneckbalkon</source>
+        <translation>Balcone ad angolo esterno</translation>
+    </message>
+    <message>
+        <source>Inneneckbalkon</source>
+        <translation>Balcone ad angolo interno</translation>
+    </message>
+    <message>
+        <source>Schnittkrafteingabe</source>
+        <translation>Inserimento sollecitazioni</translation>
+    </message>
+    <message>
+        <source>Schnittkrafteingabe 3D</source>
+        <translation>Inserimento sollecitazioni 3D</translation>
+    </message>
+    <message>
+        <source>Attika</source>
+        <translation>Parapetto</translation>
+    </message>
+    <message>
+        <source>Vergleichstabelle</source>
+        <translation>Tabella comparativa</translation>
+    </message>
+    <message>
+        <source>Folgende Änderungen wurden vorgenommen: </source>
+        <comment>Change log</comment>
+        <translation>Sono state apportate le seguenti modifiche: </translation>
+    </message>
+    <message>
+        <source>Es ist eine neue Version (%1) verfügbar und diese ist ab sofort zu verwenden. Diverse Optimierungen und Ergänzungen zur Verbesserung der Bedienbar- und Verständlichkeit wurden durchgeführt.</source>
+        <translation>È disponibile una nuova versione (%1), da utilizzare da subito. Diverse ottimizzazioni e aggiunte migliorano l&apos;usabilità e la comprensibilità.</translation>
+    </message>
+    <message>
+        <source>Möchten Sie diese downloaden?</source>
+        <translation>Desidera scaricarla?</translation>
+    </message>
+    <message>
+        <source>Die installierte Version ist v%1</source>
+        <translation>La versione installata è v%1</translation>
+    </message>
+    <message>
+        <source>Sie können die Aktualität der Software im Bereich &quot;Einstellungen&quot; manuell überprüfen.</source>
+        <translation>È possibile verificare manualmente gli aggiornamenti in &quot;Impostazioni&quot;.</translation>
+    </message>
+    <message>
+        <source>Die installierte Version v%1 ist obsolet und sollte nicht mehr verwendet werden.</source>
+        <translation>La versione installata v%1 è obsoleta e non dovrebbe più essere utilizzata.</translation>
+    </message>
+    <message>
+        <source>Software-Aktualisierung</source>
+        <translation>Aggiornamento software</translation>
+    </message>
+    <message>
+        <source>Software obsolet</source>
+        <translation>Software obsoleto</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>Bemessen</source>
+        <translation>Dimensionare</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Bericht</source>
+        <translation>Relazione</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Als Standard setzen</source>
+        <translation>Imposta come predefinito</translation>
+    </message>
+    <message>
+        <source>Standard laden</source>
+        <translation>Carica predefiniti</translation>
+    </message>
+    <message>
+        <source>Alles zurücksetzen</source>
+        <translation>Ripristina tutto</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>MenuDrawer</name>
+    <message>
+        <source>Bemessung mit geometrischen Angaben</source>
+        <comment>Überschrift</comment>
+        <translation>Dimensionamento da geometria</translation>
+    </message>
+    <message>
+        <source>Bemessung mit Schnittkräften</source>
+        <comment>Überschrift</comment>
+        <translation>Dimensionamento da sollecitazioni</translation>
+    </message>
+    <message>
+        <source>Intern</source>
+        <comment>Überschrift</comment>
+        <translation>Interno</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>OuterCorner</name>
+    <message>
+        <source>Außeneckbalkon</source>
+        <translation>Balcone ad angolo esterno</translation>
+    </message>
+</context>
+<context>
     <name>Ravelo</name>
     <message>
         <source>Standard</source>
@@ -67,6 +301,28 @@
         <source>frei</source>
         <comment>Lagerungsart</comment>
         <translation>libero</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>StartQX</name>
+    <message>
+        <source>Start</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>Bemessungssoftware</source>
+        <translation>Software di dimensionamento</translation>
+    </message>
+    <message>
+        <source>Entwicklerversion - nicht zur Veröffentlichung geeignet</source>
+        <translation>Versione di sviluppo - non destinata alla pubblicazione</translation>
     </message>
 </context>
 <context>
