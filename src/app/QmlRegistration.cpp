@@ -12,6 +12,7 @@
 #include "cases/KonsoleData.h"
 #include "cases/KragData.h"
 #include "design/Calculator.h"
+#include "design/ComparisonListModel.h"
 #include "design/ConnectorListModel.h"
 #include "design/ConnectorResultsContainer.h"
 #include "model/BalconyLoad.h"
@@ -124,6 +125,7 @@ void registerQmlTypes(QString& log)
     registerType<interface::ConnectorListModel>(names, backend, "ConnectorListModel");
     registerType<interface::ConnectorIntervalsContainer>(names, backend, "ConnectorIntervalsContainer");
     registerType<interface::Connector>(names, backend, "Connector");
+    registerType<interface::ComparisonListModel>(names, backend, "ComparisonListModel");
     registerType<interface::CalculationParameters>(names, backend, "CalculationParameters");
     registerType<interface::Calculator>(names, backend, "Calculator");
     registerType<interface::BalconyType>(names, backend, "BalconyType");
