@@ -24,7 +24,7 @@ const QStringList typesThatExist = {
     "UserSettings", "StiffnessSettings", "TextFileIO", "SupportReactions", "SoftwareUpdater",
     "RectangularGeometry", "Project", "Material", "LShapedGeometry", "KragData", "KonsoleData",
     "ConnectorSettings", "ConnectorResultsContainer", "ConnectorListModel", "ConnectorIntervalsContainer",
-    "Connector", "CalculationParameters", "Calculator", "BalconyType", "BalconyLoad"};
+    "Connector", "ComparisonListModel", "CalculationParameters", "Calculator", "BalconyType", "BalconyLoad"};
 const QString singletonsLine = "Register QML singletons: Logger, Matomo, SystemInfo, AppSettings, ConnectorName, "
                                "StandardPaths, TextModules, Symbols, Constants, Units";
 

@@ -41,6 +41,11 @@ struct ReadCase
     std::vector<QStringList> rows;
 };
 
+void PrintTo(const ReadCase& readCase, std::ostream* out)
+{
+    *out << readCase.name;
+}
+
 class CSVReaderRows : public testing::TestWithParam<ReadCase>
 {
 };
