@@ -382,6 +382,13 @@
     </message>
 </context>
 <context>
+    <name>zeb::interface::CSVReader</name>
+    <message>
+        <source>Die Datei %1 konnte nicht gelesen werden: %2</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>zeb::interface::CalculationParameters</name>
     <message>
         <source>Berechnungs-Parameter</source>

@@ -382,6 +382,13 @@
     </message>
 </context>
 <context>
+    <name>zeb::interface::CSVReader</name>
+    <message>
+        <source>Die Datei %1 konnte nicht gelesen werden: %2</source>
+        <translation>Le fichier %1 n&apos;a pas pu être lu : %2</translation>
+    </message>
+</context>
+<context>
     <name>zeb::interface::CalculationParameters</name>
     <message>
         <source>Berechnungs-Parameter</source>
