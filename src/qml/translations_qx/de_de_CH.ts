@@ -30,6 +30,57 @@
     </message>
 </context>
 <context>
+    <name>BalconyLoadSettings</name>
+    <message>
+        <source>Belastung</source>
+        <translation>Belastung</translation>
+    </message>
+    <message>
+        <source>Eigengewicht</source>
+        <translation>Eigengewicht</translation>
+    </message>
+    <message>
+        <source>Fußbodenaufbau</source>
+        <translation>Fussbodenaufbau</translation>
+    </message>
+    <message>
+        <source>Verkehrslast</source>
+        <translation>Verkehrslast</translation>
+    </message>
+    <message>
+        <source>Rand 1</source>
+        <translation>Rand 1</translation>
+    </message>
+    <message>
+        <source>Rand 2</source>
+        <translation>Rand 2</translation>
+    </message>
+    <message>
+        <source>Rand 3</source>
+        <translation>Rand 3</translation>
+    </message>
+    <message>
+        <source>Rand %1</source>
+        <comment>Balkonrand</comment>
+        <translation>Rand %1</translation>
+    </message>
+    <message>
+        <source>Vertikallast</source>
+        <translation>Vertikallast</translation>
+    </message>
+    <message>
+        <source>Moment</source>
+        <translation>Moment</translation>
+    </message>
+</context>
+<context>
+    <name>BalconySideView</name>
+    <message>
+        <source>Ansicht</source>
+        <translation>Ansicht</translation>
+    </message>
+</context>
+<context>
     <name>Cantilever</name>
     <message>
         <source>Rechteckbalkon</source>
@@ -80,6 +131,37 @@
     <message>
         <source>ZEB Quadrella-Dateien (%1)</source>
         <translation>ZEB Quadrella-Dateien (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralDataInput</name>
+    <message>
+        <source>Allgemeine Angaben</source>
+        <translation>Allgemeine Angaben</translation>
+    </message>
+    <message>
+        <source>Projektname</source>
+        <translation>Projektname</translation>
+    </message>
+    <message>
+        <source>Anmerkungen</source>
+        <translation>Anmerkungen</translation>
+    </message>
+    <message>
+        <source>Betongüte</source>
+        <translation>Betongüte</translation>
+    </message>
+    <message>
+        <source>Stahlgüte</source>
+        <translation>Stahlgüte</translation>
+    </message>
+    <message>
+        <source>Dämmstoffdicke</source>
+        <translation>Dämmstoffdicke</translation>
+    </message>
+    <message>
+        <source>Erhöhter Brandwiderstand</source>
+        <translation>Erhöhter Brandwiderstand</translation>
     </message>
 </context>
 <context>

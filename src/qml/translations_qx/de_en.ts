@@ -30,6 +30,57 @@
     </message>
 </context>
 <context>
+    <name>BalconyLoadSettings</name>
+    <message>
+        <source>Belastung</source>
+        <translation>Loads</translation>
+    </message>
+    <message>
+        <source>Eigengewicht</source>
+        <translation>Dead weight</translation>
+    </message>
+    <message>
+        <source>Fußbodenaufbau</source>
+        <translation>Floor build-up</translation>
+    </message>
+    <message>
+        <source>Verkehrslast</source>
+        <translation>Imposed load</translation>
+    </message>
+    <message>
+        <source>Rand 1</source>
+        <translation>Edge 1</translation>
+    </message>
+    <message>
+        <source>Rand 2</source>
+        <translation>Edge 2</translation>
+    </message>
+    <message>
+        <source>Rand 3</source>
+        <translation>Edge 3</translation>
+    </message>
+    <message>
+        <source>Rand %1</source>
+        <comment>Balkonrand</comment>
+        <translation>Edge %1</translation>
+    </message>
+    <message>
+        <source>Vertikallast</source>
+        <translation>Vertical load</translation>
+    </message>
+    <message>
+        <source>Moment</source>
+        <translation>Moment</translation>
+    </message>
+</context>
+<context>
+    <name>BalconySideView</name>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+</context>
+<context>
     <name>Cantilever</name>
     <message>
         <source>Rechteckbalkon</source>
@@ -80,6 +131,37 @@
     <message>
         <source>ZEB Quadrella-Dateien (%1)</source>
         <translation>ZEB Quadrella files (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralDataInput</name>
+    <message>
+        <source>Allgemeine Angaben</source>
+        <translation>General data</translation>
+    </message>
+    <message>
+        <source>Projektname</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <source>Anmerkungen</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Betongüte</source>
+        <translation>Concrete grade</translation>
+    </message>
+    <message>
+        <source>Stahlgüte</source>
+        <translation>Steel grade</translation>
+    </message>
+    <message>
+        <source>Dämmstoffdicke</source>
+        <translation>Insulation thickness</translation>
+    </message>
+    <message>
+        <source>Erhöhter Brandwiderstand</source>
+        <translation>Increased fire resistance</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,57 @@
     </message>
 </context>
 <context>
+    <name>BalconyLoadSettings</name>
+    <message>
+        <source>Belastung</source>
+        <translation>Charges</translation>
+    </message>
+    <message>
+        <source>Eigengewicht</source>
+        <translation>Poids propre</translation>
+    </message>
+    <message>
+        <source>Fußbodenaufbau</source>
+        <translation>Revêtement de sol</translation>
+    </message>
+    <message>
+        <source>Verkehrslast</source>
+        <translation>Charge utile</translation>
+    </message>
+    <message>
+        <source>Rand 1</source>
+        <translation>Bord 1</translation>
+    </message>
+    <message>
+        <source>Rand 2</source>
+        <translation>Bord 2</translation>
+    </message>
+    <message>
+        <source>Rand 3</source>
+        <translation>Bord 3</translation>
+    </message>
+    <message>
+        <source>Rand %1</source>
+        <comment>Balkonrand</comment>
+        <translation>Bord %1</translation>
+    </message>
+    <message>
+        <source>Vertikallast</source>
+        <translation>Charge verticale</translation>
+    </message>
+    <message>
+        <source>Moment</source>
+        <translation>Moment</translation>
+    </message>
+</context>
+<context>
+    <name>BalconySideView</name>
+    <message>
+        <source>Ansicht</source>
+        <translation>Vue</translation>
+    </message>
+</context>
+<context>
     <name>Cantilever</name>
     <message>
         <source>Rechteckbalkon</source>
@@ -80,6 +131,37 @@
     <message>
         <source>ZEB Quadrella-Dateien (%1)</source>
         <translation>Fichiers ZEB Quadrella (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralDataInput</name>
+    <message>
+        <source>Allgemeine Angaben</source>
+        <translation>Données générales</translation>
+    </message>
+    <message>
+        <source>Projektname</source>
+        <translation>Nom du projet</translation>
+    </message>
+    <message>
+        <source>Anmerkungen</source>
+        <translation>Remarques</translation>
+    </message>
+    <message>
+        <source>Betongüte</source>
+        <translation>Classe de béton</translation>
+    </message>
+    <message>
+        <source>Stahlgüte</source>
+        <translation>Nuance d&apos;acier</translation>
+    </message>
+    <message>
+        <source>Dämmstoffdicke</source>
+        <translation>Épaisseur de l&apos;isolant</translation>
+    </message>
+    <message>
+        <source>Erhöhter Brandwiderstand</source>
+        <translation>Résistance au feu accrue</translation>
     </message>
 </context>
 <context>

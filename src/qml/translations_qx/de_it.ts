@@ -30,6 +30,57 @@
     </message>
 </context>
 <context>
+    <name>BalconyLoadSettings</name>
+    <message>
+        <source>Belastung</source>
+        <translation>Carichi</translation>
+    </message>
+    <message>
+        <source>Eigengewicht</source>
+        <translation>Peso proprio</translation>
+    </message>
+    <message>
+        <source>Fußbodenaufbau</source>
+        <translation>Pacchetto del pavimento</translation>
+    </message>
+    <message>
+        <source>Verkehrslast</source>
+        <translation>Carico di esercizio</translation>
+    </message>
+    <message>
+        <source>Rand 1</source>
+        <translation>Bordo 1</translation>
+    </message>
+    <message>
+        <source>Rand 2</source>
+        <translation>Bordo 2</translation>
+    </message>
+    <message>
+        <source>Rand 3</source>
+        <translation>Bordo 3</translation>
+    </message>
+    <message>
+        <source>Rand %1</source>
+        <comment>Balkonrand</comment>
+        <translation>Bordo %1</translation>
+    </message>
+    <message>
+        <source>Vertikallast</source>
+        <translation>Carico verticale</translation>
+    </message>
+    <message>
+        <source>Moment</source>
+        <translation>Momento</translation>
+    </message>
+</context>
+<context>
+    <name>BalconySideView</name>
+    <message>
+        <source>Ansicht</source>
+        <translation>Vista</translation>
+    </message>
+</context>
+<context>
     <name>Cantilever</name>
     <message>
         <source>Rechteckbalkon</source>
@@ -80,6 +131,37 @@
     <message>
         <source>ZEB Quadrella-Dateien (%1)</source>
         <translation>File ZEB Quadrella (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralDataInput</name>
+    <message>
+        <source>Allgemeine Angaben</source>
+        <translation>Dati generali</translation>
+    </message>
+    <message>
+        <source>Projektname</source>
+        <translation>Nome del progetto</translation>
+    </message>
+    <message>
+        <source>Anmerkungen</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Betongüte</source>
+        <translation>Classe del calcestruzzo</translation>
+    </message>
+    <message>
+        <source>Stahlgüte</source>
+        <translation>Classe dell&apos;acciaio</translation>
+    </message>
+    <message>
+        <source>Dämmstoffdicke</source>
+        <translation>Spessore dell&apos;isolamento</translation>
+    </message>
+    <message>
+        <source>Erhöhter Brandwiderstand</source>
+        <translation>Resistenza al fuoco aumentata</translation>
     </message>
 </context>
 <context>

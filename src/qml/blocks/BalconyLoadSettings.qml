@@ -1,0 +1,189 @@
+import QtQuick 2.12
+import MORVANE.Backend 1.0
+import "../settings"
+import "../components"
+
+// The "Belastung" group: the slab's density, floor build-up and live load, and
+// the line load and moment of up to four boundaries, each shown only while its
+// boundary is loaded. Every input writes the load object it was given.
+CustomGroupBox {
+    id: root
+
+    property BalconyLoad loads: null
+    // Input row k edits the boundary boundaryMap[k - 1] of loads.
+    property var boundaryMap: [0, 1, 2, 3]
+    property alias coverWeightChoice: coverWeightInput
+    property alias liveLoadChoice: liveLoadInput
+    property alias boundaryLoadChoice1: row1.loadChoice
+    property alias boundaryLoadChoice2: row2.loadChoice
+    property alias boundaryLoadChoice3: row3.loadChoice
+    property alias boundaryLoadChoice4: row4.loadChoice
+    property alias boundaryMomentChoice1: row1.momentChoice
+    property alias boundaryMomentChoice2: row2.momentChoice
+    property alias boundaryMomentChoice3: row3.momentChoice
+    property alias boundaryMomentChoice4: row4.momentChoice
+
+    // While the boxes are set from the stored loads nothing is written back.
+    property bool initialising: false
+
+    signal dataChanged()
+    signal refreshPlots()
+
+    // Sets the boxes by assignment: a binding would loop with their handlers.
+    function initialise() {
+        if (!loads)
+            return
+        initialising = true
+        coverWeightInput.value = loads.getCoverWeight()
+        liveLoadInput.value = loads.getLiveLoad()
+        var rows = [row1, row2, row3, row4]
+        for (var k = 0; k < rows.length; ++k) {
+            rows[k].loadChoice.value = loads.getBoundaryLoad(rows[k].boundary)
+            rows[k].momentChoice.value = loads.getBoundaryMoment(rows[k].boundary)
+        }
+        initialising = false
+    }
+
+    function edited(write) {
+        if (!loads || initialising)
+            return
+        write()
+        dataChanged()
+        refreshPlots()
+    }
+
+    function isLoaded(boundary) {
+        return loads !== null && loads.loadedBoundary[boundary] === true
+    }
+
+    function twoDecimals(value) {
+        return Number(value).toLocaleString(Qt.locale(), "f", 2)
+    }
+
+    title: qsTr("Belastung")
+
+    Component.onCompleted: {
+        if (loads)
+            loads.boundaryLoadChanged.connect(initialise)
+        initialise()
+    }
+
+    Column {
+        spacing: DesignSettings.page.blocks.spacing
+
+        DimensionInfoBox {
+            name: qsTr("Eigengewicht")
+            prefix: Symbols.specificWeight
+            suffix: Units.weight.name
+            value: root.loads ? root.loads.deadWeight : ""
+        }
+
+        DimensionDoubleSpinBox {
+            id: coverWeightInput
+
+            name: qsTr("Fußbodenaufbau")
+            prefix: Symbols.coverWeight
+            suffix: Units.surfaceLoad.name
+            minimum: Limits.surfaceLoad.min
+            maximum: Limits.surfaceLoad.max
+            step: Limits.surfaceLoad.step
+            decimals: Units.surfaceLoad.decimals
+            onChanged: root.edited(function() { root.loads.coverWeight = val })
+        }
+
+        DimensionDoubleSpinBox {
+            id: liveLoadInput
+
+            name: qsTr("Verkehrslast")
+            prefix: Symbols.liveLoad
+            suffix: Units.surfaceLoad.name
+            minimum: Limits.surfaceLoad.min
+            maximum: Limits.surfaceLoad.max
+            step: Limits.surfaceLoad.step
+            decimals: Units.surfaceLoad.decimals
+            onChanged: root.edited(function() { root.loads.liveLoad = val })
+        }
+
+        BoundaryLoadRow {
+            id: row1
+
+            number: 1
+            heading: qsTr("Rand 1")
+        }
+
+        BoundaryLoadRow {
+            id: row2
+
+            number: 2
+            heading: qsTr("Rand 2")
+        }
+
+        BoundaryLoadRow {
+            id: row3
+
+            number: 3
+            heading: qsTr("Rand 3")
+        }
+
+        BoundaryLoadRow {
+            id: row4
+
+            number: 4
+            heading: qsTr("Rand %1", "Balkonrand").arg(4)
+        }
+
+        InformationText {
+            text: TextModules.usedSafetyFactors.arg(Symbols.coverWeight).arg(Symbols.boundaryLoadI.arg(""))
+                      .arg(Symbols.liveLoad).arg(Symbols.boundaryMomentI.arg(""))
+                      .arg(root.twoDecimals(Constants.safetyFactor.gammaDeadLoad))
+                      .arg(root.twoDecimals(Constants.safetyFactor.gammaLiveLoad))
+        }
+    }
+
+    // The heading, line load and moment of input row number.
+    component BoundaryLoadRow: Column {
+        id: row
+
+        property int number: 1
+        property alias heading: headingText.text
+        readonly property int boundary: root.boundaryMap[number - 1]
+        property alias loadChoice: loadInput
+        property alias momentChoice: momentInput
+
+        visible: root.isLoaded(boundary)
+        spacing: DesignSettings.page.blocks.spacing
+
+        Text {
+            id: headingText
+
+            font.weight: Font.DemiBold
+            color: DesignSettings.page.colors.text
+        }
+
+        DimensionDoubleSpinBox {
+            id: loadInput
+
+            name: qsTr("Vertikallast")
+            prefix: Symbols.boundaryLoadI.arg(row.number)
+            suffix: Units.lineLoad.name
+            minimum: Limits.lineLoad.min
+            maximum: Limits.lineLoad.max
+            step: Limits.lineLoad.step
+            decimals: Units.lineLoad.decimals
+            onChanged: root.edited(function() { root.loads.setBoundaryLoad(row.boundary, val) })
+        }
+
+        DimensionDoubleSpinBox {
+            id: momentInput
+
+            name: qsTr("Moment")
+            prefix: Symbols.boundaryMomentI.arg(row.number)
+            suffix: Units.lineMoment.name
+            minimum: Limits.lineMoment.min
+            maximum: Limits.lineMoment.max
+            step: Limits.lineMoment.step
+            decimals: Units.lineMoment.decimals
+            onChanged: root.edited(function() { root.loads.setBoundaryMoment(row.boundary, val) })
+        }
+    }
+}

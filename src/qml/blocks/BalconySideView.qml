@@ -1,0 +1,413 @@
+import QtQuick 2.12
+import QtGraphicalEffects 1.12
+import MORVANE.Backend 1.0
+import "../settings"
+import "../components"
+
+// The "Ansicht" group: the section through slab, insulation and wall with
+// its dimensions and loads as values to edit in place, and the connector,
+// which a click moves in front of the wall line or back into it. The values
+// are highlighted while the matching control of another block has the focus.
+CustomGroupBox {
+    id: root
+
+    property alias plot: canvas
+    property BalconySideViewDrawing drawing: BalconySideViewDrawing {}
+    property var geometry: null
+    property var loads: null
+    property var connectorSettings: null
+    property var generalBlock: null
+    property var connectionBlock: null
+    property var geometryBlock: null
+    property var loadBlock: null
+    // The slab has another thickness at its free edge.
+    property bool vaulted: false
+
+    property alias thickOutInput: thickOutText
+    property alias thickInInput: thickInText
+    property alias thickPlateInput: thickPlateText
+    property alias levelChangeInput: levelChangeText
+    property alias supportWidthInput: supportWidthText
+    property alias coverWeightInput: coverWeightText
+    property alias liveLoadInput: liveLoadText
+    property alias connectorThicknessChoice: connectorThicknessText
+    // The picture for the report.
+    property alias exporter: exportCanvas
+
+    readonly property bool ready: geometry !== null && loads !== null && connectorSettings !== null
+    readonly property bool kindPP: ready && geometry.connType === "PP"
+    readonly property bool levelChanged: kindPP && geometry.connUpDown !== 0 && geometry.levelChange > 0
+    readonly property real supportWidthMinimum: ready && connectorSettings.simplySupported
+                                                ? Limits.supportWidth.minQ : Limits.supportWidth.min
+    readonly property real labelShift: 3
+    // The picture's far end stands near the canvas' right edge: the values
+    // beside its measure lines get this strip of their own.
+    readonly property real labelMargin: DrawingSettings.measureLine.distance + 2 * DrawingSettings.measureLine.inputHeight
+
+    signal dataChanged()
+    signal refreshPlots()
+
+    // A flag (focus, check state) of a control of another block; false while
+    // that block or control is missing.
+    function flagOf(block, control, flag) {
+        return block !== null && block !== undefined && block[control] !== undefined && block[control][flag] === true
+    }
+
+    function edited() {
+        canvas.requestPaint()
+        dataChanged()
+        refreshPlots()
+    }
+
+    function writeGeometry(property, value) {
+        geometry[property] = value
+        edited()
+    }
+
+    // Writes the load and the load block's box, which reports it as its own change.
+    function writeLoad(property, choice, value) {
+        loads[property] = value
+        if (loadBlock)
+            loadBlock[choice].value = value
+        edited()
+    }
+
+    // Follows the stored thickness; one that is no entry selects none.
+    function showConnectorThickness() {
+        if (connectorSettings)
+            connectorThicknessText.currentIndex = connectorThicknessText.find(String(connectorSettings.thickness))
+    }
+
+    // Item centres beside a mark; a text turned by -90 degrees is as wide as
+    // it is high unturned.
+    function leftOf(mark, item, turned) {
+        return [mark[0] - labelShift - (turned ? item.height : item.width) / 2, mark[1]]
+    }
+
+    function rightOf(mark, item, turned) {
+        return [mark[0] + labelShift + (turned ? item.height : item.width) / 2, mark[1]]
+    }
+
+    function below(mark, item) {
+        return [mark[0], mark[1] + labelShift + item.height / 2]
+    }
+
+    // The top-left corner of an item centred on centre, moved just as far as
+    // keeps it inside the drawing: a value beside a measure line at the
+    // picture's edge stays readable.
+    function inside(centre, item, turned) {
+        var halfWidth = (turned ? item.height : item.width) / 2
+        var halfHeight = (turned ? item.width : item.height) / 2
+        var x = Math.max(halfWidth, Math.min(area.width - halfWidth, centre[0]))
+        var y = Math.max(halfHeight, Math.min(area.height - halfHeight, centre[1]))
+        return [x - item.width / 2, y - item.height / 2]
+    }
+
+    title: qsTr("Ansicht")
+
+    onConnectorSettingsChanged: showConnectorThickness()
+
+    Connections {
+        target: root.connectorSettings
+        ignoreUnknownSignals: true
+
+        function onThicknessChanged() {
+            root.showConnectorThickness()
+        }
+    }
+
+    Item {
+        id: area
+
+        implicitWidth: DesignSettings.page.columns.drawingsWidth
+        implicitHeight: Math.round(width / 1.2)
+        width: root.availableWidth
+
+        Canvas {
+            id: canvas
+
+            anchors.fill: parent
+            antialiasing: true
+            renderStrategy: Canvas.Cooperative
+
+            onPaint: {
+                var context = getContext("2d")
+                context.reset()
+                if (!root.ready)
+                    return
+                root.drawing.paint(context, width - root.labelMargin, height, 0.87, root.geometry,
+                                   root.connectorSettings, root.loads, root.vaulted)
+                exportCanvas.requestPaint()
+            }
+        }
+
+        MouseArea {
+            id: connectorArea
+
+            readonly property bool overConnector: containsMouse && root.drawing.onConnector([mouseX, mouseY])
+
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: overConnector ? Qt.PointingHandCursor : Qt.ArrowCursor
+
+            onPressed: {
+                if (!root.ready || !root.drawing.onConnector([mouse.x, mouse.y])) {
+                    mouse.accepted = false
+                    return
+                }
+                root.connectorSettings.outside = !root.connectorSettings.outside
+                canvas.requestPaint()
+                root.dataChanged()
+            }
+        }
+
+        Rectangle {
+            id: connectorOutline
+
+            readonly property var rect: root.drawing.connectorRect
+
+            x: rect[0]
+            y: rect[1]
+            width: rect[2]
+            height: rect[3]
+            visible: connectorArea.overConnector
+            color: "transparent"
+            border.width: 2
+            border.color: DesignSettings.page.colors.hovered
+        }
+
+        // Points where the connector goes on a click.
+        Item {
+            readonly property bool outside: root.ready && root.connectorSettings.outside
+
+            x: outside ? connectorOutline.x + connectorOutline.width : connectorOutline.x - width
+            y: connectorOutline.y + (connectorOutline.height - height) / 2
+            width: connectorOutline.width
+            height: width
+            visible: connectorOutline.visible
+
+            SquareIcon {
+                id: arrowIcon
+
+                size: parent.width
+                source: parent.outside ? "/images/Next.svg" : "/images/Previous.svg"
+                visible: false
+            }
+
+            ColorOverlay {
+                anchors.fill: arrowIcon
+                source: arrowIcon
+                color: DesignSettings.page.colors.hovered
+            }
+        }
+
+        Text {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            text: "[" + Units.length.name + "]"
+            textFormat: Text.RichText
+            color: DrawingSettings.unit.color
+        }
+
+        ModifiableText {
+            id: thickOutText
+
+            readonly property var corner: root.inside(root.leftOf(root.drawing.mlThickOut, thickOutText, true),
+                                                     thickOutText, true)
+            readonly property bool checked: root.flagOf(root.connectionBlock, "thickOutChoice", "checked")
+
+            x: corner[0]
+            y: corner[1]
+            rotation: -90
+            visible: root.ready && root.vaulted
+            prefix: Symbols.thickI.arg("a2") + ":"
+            value: root.ready ? root.geometry.thicknessOut : 0
+            minimum: checked ? Limits.thicknessOut.min : Limits.thicknessIn.min
+            maximum: checked ? Limits.thicknessOut.max : Limits.thicknessIn.max
+            valueStep: checked ? Limits.thicknessOut.valueStep : Limits.thicknessIn.valueStep
+            decimals: Units.length.decimals
+            otherFocus: root.flagOf(root.connectionBlock, "thickOutChoice", "spinBoxFocus")
+            onChanged: {
+                if (root.connectionBlock)
+                    root.connectionBlock.thickOutChoice.checked = true
+                root.writeGeometry("thicknessOut", val)
+            }
+        }
+
+        ModifiableText {
+            id: thickInText
+
+            readonly property var corner: root.inside(root.leftOf(root.drawing.mlThickIn, thickInText, true),
+                                                     thickInText, true)
+
+            x: corner[0]
+            y: corner[1]
+            rotation: -90
+            visible: root.ready
+            prefix: Symbols.thickI.arg("a1") + ":"
+            value: root.ready ? root.geometry.thicknessIn : 0
+            minimum: Limits.thicknessIn.min
+            maximum: Limits.thicknessIn.max
+            valueStep: Limits.thicknessIn.valueStep
+            decimals: Units.length.decimals
+            otherFocus: root.flagOf(root.connectionBlock, "thickInChoice", "spinBoxFocus")
+            onChanged: root.writeGeometry("thicknessIn", val)
+        }
+
+        ModifiableText {
+            id: thickPlateText
+
+            readonly property var corner: root.inside(root.rightOf(root.drawing.mlThickPlate, thickPlateText, true),
+                                                     thickPlateText, true)
+
+            x: corner[0]
+            y: corner[1]
+            rotation: -90
+            visible: root.kindPP
+            prefix: Symbols.thickI.arg("i") + ":"
+            value: root.ready ? root.geometry.thicknessPlate : 0
+            minimum: Limits.thicknessPlate.min
+            maximum: Limits.thicknessPlate.max
+            valueStep: Limits.thicknessPlate.valueStep
+            decimals: Units.length.decimals
+            otherFocus: root.flagOf(root.connectionBlock, "thickPlateChoice", "spinBoxFocus")
+            onChanged: root.writeGeometry("thicknessPlate", val)
+        }
+
+        ModifiableText {
+            id: levelChangeText
+
+            readonly property var corner: root.inside(root.rightOf(root.drawing.mlThickDelta, levelChangeText, true),
+                                                     levelChangeText, true)
+
+            x: corner[0]
+            y: corner[1]
+            rotation: -90
+            visible: root.levelChanged
+            prefix: Symbols.thickI.arg("s") + ":"
+            value: root.ready ? root.geometry.levelChange : 0
+            minimum: Limits.levelChange.min
+            maximum: Limits.levelChange.max
+            valueStep: Limits.levelChange.valueStep
+            decimals: Units.length.decimals
+            otherFocus: root.flagOf(root.connectionBlock, "levelChangeDistChoice", "spinBoxFocus")
+            onChanged: root.writeGeometry("levelChange", val)
+        }
+
+        // Input below the lower limit is refused; the larger-of keeps a value
+        // typed under one limit from being stored after the limit rose.
+        ModifiableText {
+            id: supportWidthText
+
+            readonly property var corner: root.inside(root.below(root.drawing.mlSuppWidth, supportWidthText),
+                                                     supportWidthText, false)
+
+            x: corner[0]
+            y: corner[1]
+            visible: root.levelChanged || (root.ready && root.geometry.connType === "PW")
+            prefix: Symbols.widthI.arg("s") + ":"
+            value: root.ready ? root.geometry.suppWidth : 0
+            minimum: root.supportWidthMinimum
+            maximum: Limits.supportWidth.max
+            valueStep: Limits.supportWidth.valueStep
+            decimals: Units.length.decimals
+            otherFocus: root.flagOf(root.connectionBlock, "supportWidthChoice", "spinBoxFocus")
+            onChanged: root.writeGeometry("suppWidth", Math.max(val, root.supportWidthMinimum))
+        }
+
+        ModifiableText {
+            id: coverWeightText
+
+            readonly property var corner: root.inside(root.leftOf(root.drawing.deadLoadMark, coverWeightText, false),
+                                                     coverWeightText, false)
+
+            x: corner[0]
+            y: corner[1]
+            visible: root.ready
+            prefix: Symbols.coverWeight + ":"
+            prefixWidth: 25
+            value: root.ready ? root.loads.coverWeight : 0
+            minimum: Limits.surfaceLoad.min
+            maximum: Limits.surfaceLoad.max
+            valueStep: Limits.surfaceLoad.valueStep
+            decimals: Units.surfaceLoad.decimals
+            otherFocus: root.flagOf(root.loadBlock, "coverWeightChoice", "spinBoxFocus")
+            onChanged: root.writeLoad("coverWeight", "coverWeightChoice", val)
+        }
+
+        ModifiableText {
+            id: liveLoadText
+
+            readonly property var corner: root.inside(root.leftOf(root.drawing.liveLoadMark, liveLoadText, false),
+                                                     liveLoadText, false)
+
+            x: corner[0]
+            y: corner[1]
+            visible: root.ready
+            prefix: Symbols.liveLoad + ":"
+            prefixWidth: 25
+            value: root.ready ? root.loads.liveLoad : 0
+            minimum: Limits.surfaceLoad.min
+            maximum: Limits.surfaceLoad.max
+            valueStep: Limits.surfaceLoad.valueStep
+            decimals: Units.surfaceLoad.decimals
+            otherFocus: root.flagOf(root.loadBlock, "liveLoadChoice", "spinBoxFocus")
+            onChanged: root.writeLoad("liveLoad", "liveLoadChoice", val)
+        }
+
+        // Only the user's choice is written: the box reports a change also
+        // when its list arrives or follows the stored value.
+        ComboBoxOnClick {
+            id: connectorThicknessText
+
+            readonly property var corner: root.inside(root.below(root.drawing.mlConnector, connectorThicknessText),
+                                                     connectorThicknessText, false)
+
+            x: corner[0]
+            y: corner[1]
+            visible: root.ready
+            value: root.ready ? root.connectorSettings.thickness : 0
+            model: root.generalBlock ? root.generalBlock.insulationThicknessChoice.model : []
+            otherFocus: root.flagOf(root.generalBlock, "insulationThicknessChoice", "comboBoxFocus")
+            onModelChanged: root.showConnectorThickness()
+            onChanged: {
+                if (!poppedUp || !root.ready || val === root.connectorSettings.thickness)
+                    return
+                root.connectorSettings.thickness = val
+                canvas.requestPaint()
+                root.refreshPlots()
+            }
+        }
+
+        // The picture for the report: larger texts and the values written in.
+        Canvas {
+            id: exportCanvas
+
+            function image() {
+                return toDataURL("image/png")
+            }
+
+            width: DrawingSettings.plot.sideView.width
+            height: DrawingSettings.plot.sideView.height
+            visible: false
+            renderStrategy: Canvas.Threaded
+
+            onPaint: {
+                var context = getContext("2d")
+                context.reset()
+                if (!root.ready)
+                    return
+                exportDrawing.paint(context, width, height, DrawingSettings.plot.sideView.fill, root.geometry,
+                                    root.connectorSettings, root.loads, root.vaulted)
+                exportDrawing.annotate(context, root.geometry, root.loads, root.connectorSettings, root.vaulted)
+            }
+
+            BalconySideViewDrawing {
+                id: exportDrawing
+
+                smallFont: DrawingSettings.annotationFont
+                largeFont: DrawingSettings.annotationFont
+            }
+        }
+    }
+}

@@ -1,0 +1,204 @@
+import QtQuick 2.12
+import MORVANE.Backend 1.0
+import "../data"
+import "../settings"
+import "../components"
+
+// The "Allgemeine Angaben" group: project name and remark, concrete and steel
+// grade, insulation thickness and fire protection. Every input writes the data
+// objects it was given; a loaded material selects its table rows again.
+CustomGroupBox {
+    id: root
+
+    property Project project: null
+    property Material material: null
+    // The page's ConnectorSettings.
+    property var connectorSettings: null
+    property alias insulationThicknessChoice: insulationInput
+    property bool bentChoice: false
+
+    // An input changed: the project is no longer computed.
+    signal dataChanged()
+    signal refreshPlots()
+    // Insulation or fire protection changed: the connector layout must be rebuilt.
+    signal refreshConnectors()
+
+    function writeConcreteRow(row) {
+        var grade = Ravelo.concrete.get(row)
+        material.concreteType = grade.name
+        material.eModulConcrete = grade.eModul
+        material.yieldStressConcrete = grade.fcd
+        material.avgTensileStrengthConcrete = grade.fctm
+        dataChanged()
+    }
+
+    function writeSteelRow(row) {
+        var grade = Ravelo.steel.get(row)
+        material.steelType = grade.name
+        material.yieldStressSteel = grade.fyd
+        dataChanged()
+    }
+
+    // The first row of table whose role, passed through convert, equals value
+    // passed through it; -1 when none does.
+    function findRow(table, role, value, convert) {
+        for (var row = 0; row < table.count; ++row) {
+            if (convert(table.get(row)[role]) === convert(value))
+                return row
+        }
+        return -1
+    }
+
+    function exact(value) {
+        return value
+    }
+
+    // Selecting a row writes it through the combo box; the row already
+    // selected is written here, so that the material never keeps a value of
+    // no row while the box shows one.
+    function selectRow(box, row, write) {
+        if (box.currentIndex === row)
+            write(row)
+        else
+            box.currentIndex = row
+    }
+
+    function eModulLoaded(value) {
+        var row = findRow(Ravelo.concrete, "eModul", value, exact)
+        if (row < 0)
+            throw new Error("Failed to initialise concrete emodul")
+        concreteInput.currentIndex = row
+    }
+
+    function concreteStrengthLoaded(value) {
+        var row = findRow(Ravelo.concrete, "fcd", value, Math.floor)
+        if (row >= 0) {
+            concreteInput.currentIndex = row
+            return
+        }
+        console.log("Failed to initialise concrete yield stress.", "Reset it to zero")
+        selectRow(concreteInput, 0, writeConcreteRow)
+    }
+
+    function steelStressLoaded(value) {
+        var row = findRow(Ravelo.steel, "fyd", value, exact)
+        if (row >= 0) {
+            steelInput.currentIndex = row
+            return
+        }
+        console.log("Failed to initialise steel yield stress.", "Reset it to zero")
+        selectRow(steelInput, 0, writeSteelRow)
+    }
+
+    // Follows the stored thickness; one that is no entry selects none.
+    function showThickness() {
+        if (connectorSettings)
+            insulationInput.currentIndex = insulationInput.find(String(connectorSettings.thickness))
+    }
+
+    // Only an entry of the list is written: no choice would store 0.
+    function writeThickness(row) {
+        var thickness = insulationInput.model[row]
+        if (!connectorSettings || row < 0 || thickness === connectorSettings.thickness)
+            return
+        connectorSettings.thickness = thickness
+        refreshConnectors()
+        dataChanged()
+    }
+
+    title: qsTr("Allgemeine Angaben")
+
+    // A stored thickness that is no entry (none yet) becomes the first entry.
+    Component.onCompleted: {
+        showThickness()
+        if (insulationInput.currentIndex < 0) {
+            insulationInput.currentIndex = 0
+            writeThickness(0)
+        }
+        if (!material)
+            return
+        material.eModulConcreteChanged.connect(eModulLoaded)
+        material.yieldStressConcreteChanged.connect(concreteStrengthLoaded)
+        material.yieldStressSteelChanged.connect(steelStressLoaded)
+    }
+
+    onConnectorSettingsChanged: showThickness()
+
+    Connections {
+        target: root.connectorSettings
+        ignoreUnknownSignals: true
+
+        function onThicknessChanged() {
+            root.showThickness()
+        }
+    }
+
+    Column {
+        spacing: DesignSettings.page.blocks.spacing
+
+        CustomTextInput {
+            id: nameInput
+
+            placeholderText: qsTr("Projektname")
+            nameWidth: 0
+            prefixWidth: 0
+            value: root.project ? root.project.name : ""
+            validator: RegExpValidator { regExp: /[^"]+/ }
+            onValueChanged: if (root.project) root.project.name = value
+        }
+
+        CustomTextInput {
+            id: remarkInput
+
+            placeholderText: qsTr("Anmerkungen")
+            nameWidth: 0
+            prefixWidth: 0
+            value: root.project ? root.project.remark : ""
+            validator: RegExpValidator { regExp: /[^"]+/ }
+            onValueChanged: if (root.project) root.project.remark = value
+        }
+
+        CustomComboBox {
+            id: concreteInput
+
+            name: qsTr("Betongüte")
+            model: Ravelo.concrete
+            textRole: "name"
+            currentIndex: Initial.material.concrete.defaultIndex
+            onValueChanged: if (root.material && currentIndex >= 0) root.writeConcreteRow(currentIndex)
+        }
+
+        CustomComboBox {
+            id: steelInput
+
+            name: qsTr("Stahlgüte")
+            model: Ravelo.steel
+            textRole: "name"
+            currentIndex: Initial.material.steel.defaultIndex
+            onValueChanged: if (root.material && currentIndex >= 0) root.writeSteelRow(currentIndex)
+        }
+
+        CustomComboBox {
+            id: insulationInput
+
+            name: qsTr("Dämmstoffdicke")
+            suffix: Units.length.name
+            model: [80, 120]
+            onActivated: root.writeThickness(index)
+        }
+
+        CustomCheckBox {
+            id: fireProtectionInput
+
+            prefix: qsTr("Erhöhter Brandwiderstand")
+            checked: root.connectorSettings ? root.connectorSettings.fireProtection : false
+            onClicked: {
+                if (!root.connectorSettings)
+                    return
+                root.connectorSettings.fireProtection = checked
+                root.refreshConnectors()
+                root.dataChanged()
+            }
+        }
+    }
+}

@@ -1,0 +1,66 @@
+import QtQuick 2.12
+import MORVANE.Backend 1.0
+import "qrc:/settings"
+import "qrc:/components"
+
+// Stands in for the balcony pages' connection block in the side view's
+// tests: the five dimension boxes the side view reads and writes, bound to
+// the geometry as the pages bind them.
+Column {
+    id: root
+
+    property var geometry: null
+    property alias thickOutChoice: thickOut
+    property alias thickInChoice: thickIn
+    property alias thickPlateChoice: thickPlate
+    property alias levelChangeDistChoice: levelChange
+    property alias supportWidthChoice: supportWidth
+    property bool vaulted: thickOut.checked
+
+    spacing: DesignSettings.page.blocks.spacing
+
+    CheckableDimensionSpinBox {
+        id: thickOut
+
+        name: "Dicke am Rand"
+        minimum: Limits.thicknessOut.min
+        maximum: Limits.thicknessOut.max
+        value: root.geometry ? root.geometry.thicknessOut : 0
+    }
+
+    DimensionSpinBox {
+        id: thickIn
+
+        name: "Dicke"
+        minimum: Limits.thicknessIn.min
+        maximum: Limits.thicknessIn.max
+        value: root.geometry ? root.geometry.thicknessIn : 0
+    }
+
+    DimensionSpinBox {
+        id: thickPlate
+
+        name: "Dicke Decke"
+        minimum: Limits.thicknessPlate.min
+        maximum: Limits.thicknessPlate.max
+        value: root.geometry ? root.geometry.thicknessPlate : 0
+    }
+
+    DimensionSpinBox {
+        id: levelChange
+
+        name: "Höhenversatz"
+        minimum: Limits.levelChange.min
+        maximum: Limits.levelChange.max
+        value: root.geometry ? root.geometry.levelChange : 0
+    }
+
+    DimensionSpinBox {
+        id: supportWidth
+
+        name: "Auflagerbreite"
+        minimum: Limits.supportWidth.minQ
+        maximum: Limits.supportWidth.max
+        value: root.geometry ? root.geometry.suppWidth : 0
+    }
+}

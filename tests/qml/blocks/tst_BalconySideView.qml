@@ -1,0 +1,375 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import QtQuick.Window 2.12
+import QtTest 1.2
+import MORVANE.Backend 1.0
+import "qrc:/settings"
+import "qrc:/blocks"
+import QuarixTest 1.0
+import "../components/Find.js" as Find
+
+// The side view next to the general and load blocks and a stand-in of the
+// connection block, driven as a user drives them: clicking the connector,
+// typing values on the drawing, choosing the insulation under the connector.
+// The grab of all blocks ("PP", level change up, connector outside and
+// hovered) is saved as SideView.png and the report picture as
+// SideViewExport.png in the working folder for the developer to look at.
+Item {
+    id: root
+
+    width: 1140
+    height: 860
+
+    Rectangle {
+        anchors.fill: parent
+        color: "white"
+    }
+
+    Component {
+        id: pageComponent
+
+        Row {
+            property alias general: general
+            property alias loadBlock: loadBlock
+            property alias connection: connection
+            property alias view: view
+            property alias project: project
+            property alias material: material
+            property alias geometry: geometry
+            property alias loads: loads
+            property alias settings: settings
+
+            spacing: 10
+
+            Project {
+                id: project
+            }
+            Material {
+                id: material
+            }
+            RectangularGeometry {
+                id: geometry
+
+                connType: "PP"
+                connUpDown: 0
+                thicknessIn: 200
+                thicknessOut: 200
+                thicknessPlate: 220
+                levelChange: 0
+                suppWidth: 250
+            }
+            BalconyLoad {
+                id: loads
+
+                numBoundaries: 4
+                deadWeight: 2500
+                coverWeight: 1.5
+                liveLoad: 4
+                loadedBoundary: [false, true, true, true]
+            }
+            ConnectorSettings {
+                id: settings
+
+                height: 200
+            }
+
+            Column {
+                spacing: 10
+
+                GeneralDataInput {
+                    id: general
+
+                    width: 510
+                    project: project
+                    material: material
+                    connectorSettings: settings
+                }
+                BalconyLoadSettings {
+                    id: loadBlock
+
+                    width: 510
+                    loads: loads
+                    boundaryMap: [3, 2, 1, 0]
+                }
+                ConnectionStandIn {
+                    id: connection
+
+                    geometry: geometry
+                }
+            }
+
+            BalconySideView {
+                id: view
+
+                width: 600
+                geometry: geometry
+                loads: loads
+                connectorSettings: settings
+                generalBlock: general
+                connectionBlock: connection
+                loadBlock: loadBlock
+                vaulted: connection.vaulted
+            }
+        }
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    Component {
+        id: imageComponent
+        Image {}
+    }
+
+    TestCase {
+        name: "BalconySideView"
+        when: windowShown
+
+        property var page
+        property var view
+
+        function init() {
+            ConsoleLog.clear()
+            page = createTemporaryObject(pageComponent, root)
+            verify(page !== null)
+            view = page.view
+            view.plot.requestPaint()
+            tryVerify(function() { return view.drawing.connectorRect[2] > 0 }, 5000, "the section is painted")
+        }
+
+        function cleanup() {
+            compare(ConsoleLog.lines.filter(function(line) { return /^(qrc|file):/.test(line) }), [])
+        }
+
+        function spy(target, signalName) {
+            return createTemporaryObject(spyComponent, root, { target: target, signalName: signalName })
+        }
+
+        function repainted() {
+            var before = view.drawing.connectorRect
+            view.plot.requestPaint()
+            tryVerify(function() { return view.drawing.connectorRect !== before }, 5000, "repainted")
+        }
+
+        function connectorCentre() {
+            var rect = view.drawing.connectorRect
+            return [rect[0] + rect[2] / 2, rect[1] + rect[3] / 2]
+        }
+
+        // Clicks a value on the drawing and types text into its field.
+        function typeOnDrawing(text, typed) {
+            verify(text.visible)
+            mouseClick(text)
+            tryVerify(function() { return text.poppedUp })
+            var field = Find.item(view.Overlay.overlay, function(child) {
+                return child.acceptableInput !== undefined && child.activeFocus
+            })
+            verify(field !== null)
+            for (var i = 0; i < typed.length; ++i)
+                keyClick(typed.charAt(i))
+            keyClick(Qt.Key_Return)
+            return field
+        }
+
+        function local(number) {
+            return Number(number).toLocaleString(Qt.locale(), "f", 1)
+        }
+
+        function test_twoClicksOnTheConnectorRestoreItsPlace() {
+            var changed = spy(view, "dataChanged")
+            var centre = connectorCentre()
+            mouseClick(view.plot, centre[0], centre[1])
+            verify(page.settings.outside)
+            tryVerify(function() { return view.drawing.connectorRect[0] + view.drawing.connectorRect[2] / 2 < centre[0] })
+            var moved = connectorCentre()
+            mouseClick(view.plot, moved[0], moved[1])
+            verify(!page.settings.outside)
+            compare(changed.count, 2)
+        }
+
+        function test_aClickBesideTheConnectorChangesNothing() {
+            var changed = spy(view, "dataChanged")
+            var rect = view.drawing.connectorRect
+            mouseClick(view.plot, rect[0] - 2, rect[1] + 10)
+            verify(!page.settings.outside)
+            compare(changed.count, 0)
+        }
+
+        // Over the connector it is outlined with an arrow to where a click moves it.
+        function test_hoveringTheConnectorOutlinesIt() {
+            var outline = Find.item(view, function(child) { return child.border !== undefined && child.border.width === 2 })
+            verify(outline !== null)
+            verify(!outline.visible)
+            var centre = connectorCentre()
+            mouseMove(view.plot, centre[0], centre[1])
+            tryVerify(function() { return outline.visible })
+            compare(outline.x, view.drawing.connectorRect[0])
+            compare(outline.width, view.drawing.connectorRect[2])
+            mouseMove(view.plot, 5, 5)
+            tryVerify(function() { return !outline.visible })
+        }
+
+        // Each value typed on the drawing reaches the geometry.
+        function test_valuesTypedOnTheDrawingWriteTheGeometry_data() {
+            return [
+                { tag: "inner thickness", input: "thickInInput", typed: "240", property: "thicknessIn" },
+                { tag: "floor slab", input: "thickPlateInput", typed: "260", property: "thicknessPlate" }
+            ]
+        }
+
+        function test_valuesTypedOnTheDrawingWriteTheGeometry(data) {
+            var changed = spy(view, "dataChanged")
+            typeOnDrawing(view[data.input], data.typed)
+            compare(page.geometry[data.property], Number(data.typed))
+            compare(changed.count, 1)
+            compare(view[data.input].value, Number(data.typed))
+        }
+
+        // Typed on the drawing, the outer thickness checks the connection block's box.
+        function test_theOuterThicknessChecksItsBox() {
+            page.connection.thickOutChoice.checked = true
+            verify(view.thickOutInput.visible)
+            page.connection.thickOutChoice.checked = false
+            view.vaulted = true
+            typeOnDrawing(view.thickOutInput, "280")
+            compare(page.geometry.thicknessOut, 280)
+            verify(page.connection.thickOutChoice.checked)
+        }
+
+        // The level change and support width show with a level change only.
+        function test_levelChangeValuesShowWithALevelChange() {
+            verify(!view.levelChangeInput.visible)
+            verify(!view.supportWidthInput.visible)
+            page.geometry.connUpDown = 1
+            verify(!view.levelChangeInput.visible, "a level change of 0")
+            page.geometry.levelChange = 100
+            verify(view.levelChangeInput.visible)
+            verify(view.supportWidthInput.visible)
+            repainted()
+            typeOnDrawing(view.levelChangeInput, "150")
+            compare(page.geometry.levelChange, 150)
+        }
+
+        // Input under the lower limit is refused; the limit is lower for a
+        // simply supported connection.
+        function test_theSupportWidthKeepsItsLowerLimit_data() {
+            return [
+                { tag: "clamped: 180 refused", simply: false, typed: "180", stored: 250 },
+                { tag: "clamped: 200 accepted", simply: false, typed: "200", stored: 200 },
+                { tag: "simply supported: 180 accepted", simply: true, typed: "180", stored: 180 },
+                { tag: "simply supported: 140 refused", simply: true, typed: "140", stored: 250 }
+            ]
+        }
+
+        function test_theSupportWidthKeepsItsLowerLimit(data) {
+            page.settings.simplySupported = data.simply
+            page.geometry.connType = "PW"
+            page.geometry.connUpDown = 1
+            repainted()
+            var field = typeOnDrawing(view.supportWidthInput, data.typed)
+            compare(page.geometry.suppWidth, data.stored)
+            if (view.supportWidthInput.poppedUp) {
+                verify(!field.acceptableInput)
+                keyClick(Qt.Key_Escape)
+            }
+        }
+
+        // The load block's box follows and reports the change as its own.
+        function test_theFloorBuildUpTypedOnTheDrawingReachesTheLoadBlock() {
+            var loadBlockChanged = spy(page.loadBlock, "dataChanged")
+            typeOnDrawing(view.coverWeightInput, local(2.5))
+            compare(page.loads.coverWeight, 2.5)
+            compare(page.loadBlock.coverWeightChoice.value, 2.5)
+            compare(loadBlockChanged.count, 1)
+            typeOnDrawing(view.liveLoadInput, local(3.5))
+            compare(page.loads.liveLoad, 3.5)
+            compare(page.loadBlock.liveLoadChoice.value, 3.5)
+        }
+
+        function test_insulationChosenUnderTheConnectorIsFollowedByTheGeneralBlock() {
+            var choice = view.connectorThicknessChoice
+            compare(choice.value, 80)
+            var refreshed = spy(view, "refreshPlots")
+            mouseClick(choice)
+            tryVerify(function() { return choice.poppedUp })
+            var box = Find.comboBox(view.Overlay.overlay)
+            verify(box !== null)
+            mouseClick(box)
+            tryVerify(function() { return box.popup.opened })
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+            compare(page.settings.thickness, 120)
+            compare(page.general.insulationThicknessChoice.value, "120")
+            compare(refreshed.count, 1)
+            tryVerify(function() { return !choice.poppedUp })
+        }
+
+        function test_theGeneralBlocksChoiceIsShownUnderTheConnector() {
+            page.settings.thickness = 120
+            compare(view.connectorThicknessChoice.value, 120)
+            compare(view.connectorThicknessChoice.currentIndex, 1)
+            compare(page.settings.thickness, 120)
+        }
+
+        // A value on the drawing is highlighted while its box in another
+        // block has the focus.
+        function test_theFocusOfAnotherBlockHighlightsTheValue_data() {
+            return [
+                { tag: "inner thickness", block: "connection", control: "thickInChoice", input: "thickInInput" },
+                { tag: "floor slab", block: "connection", control: "thickPlateChoice", input: "thickPlateInput" },
+                { tag: "floor build-up", block: "loadBlock", control: "coverWeightChoice", input: "coverWeightInput" },
+                { tag: "live load", block: "loadBlock", control: "liveLoadChoice", input: "liveLoadInput" }
+            ]
+        }
+
+        function test_theFocusOfAnotherBlockHighlightsTheValue(data) {
+            var control = page[data.block][data.control]
+            verify(!view[data.input].otherFocus)
+            var input = Find.spinBox(control).contentItem
+            mouseClick(input, input.width - 5, input.height / 2)
+            verify(control.spinBoxFocus)
+            verify(view[data.input].otherFocus)
+        }
+
+        function test_theInsulationFocusHighlightsTheChoiceUnderTheConnector() {
+            verify(!view.connectorThicknessChoice.otherFocus)
+            var box = Find.comboBox(page.general.insulationThicknessChoice)
+            mouseClick(box)
+            verify(page.general.insulationThicknessChoice.comboBoxFocus)
+            verify(view.connectorThicknessChoice.otherFocus)
+            keyClick(Qt.Key_Escape)
+        }
+
+        // The report picture: a PNG of the export size.
+        function test_theExportIsAPngOfTheReportSize() {
+            var url = ""
+            tryVerify(function() {
+                url = view.exporter.image()
+                return url.length > 1000
+            }, 5000, "the export canvas is painted")
+            compare(url.substring(0, 22), "data:image/png;base64,")
+            var image = createTemporaryObject(imageComponent, root, { source: url })
+            tryCompare(image, "status", Image.Ready)
+            compare(image.implicitWidth, 800)
+            compare(image.implicitHeight, 667)
+        }
+
+        function test_screenshot() {
+            page.project.name = "Wohnanlage Süd"
+            page.geometry.connUpDown = 1
+            page.geometry.levelChange = 120
+            page.settings.outside = true
+            page.connection.thickOutChoice.checked = true
+            page.geometry.thicknessOut = 180
+            repainted()
+            var centre = connectorCentre()
+            mouseMove(view.plot, centre[0], centre[1])
+            var saved = false
+            root.grabToImage(function(result) { saved = result.saveToFile("SideView.png") })
+            tryVerify(function() { return saved })
+            tryVerify(function() { return view.exporter.save("SideViewExport.png") }, 5000)
+        }
+    }
+}
