@@ -62,10 +62,14 @@ CustomGroupBox {
 
     title: qsTr("Belastung")
 
-    Component.onCompleted: {
-        if (loads)
-            loads.boundaryLoadChanged.connect(initialise)
-        initialise()
+    Component.onCompleted: initialise()
+
+    Connections {
+        target: root.loads
+
+        function onBoundaryLoadChanged() {
+            root.initialise()
+        }
     }
 
     Column {

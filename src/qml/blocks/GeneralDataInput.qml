@@ -96,14 +96,12 @@ CustomGroupBox {
             insulationInput.currentIndex = insulationInput.find(String(connectorSettings.thickness))
     }
 
-    // Only an entry of the list is written: no choice would store 0.
+    // Only an entry of the list is written: no choice would store 0. The
+    // change of the stored thickness reports it.
     function writeThickness(row) {
         var thickness = insulationInput.model[row]
-        if (!connectorSettings || row < 0 || thickness === connectorSettings.thickness)
-            return
-        connectorSettings.thickness = thickness
-        refreshConnectors()
-        dataChanged()
+        if (connectorSettings && row >= 0 && thickness !== connectorSettings.thickness)
+            connectorSettings.thickness = thickness
     }
 
     title: qsTr("Allgemeine Angaben")
@@ -115,21 +113,37 @@ CustomGroupBox {
             insulationInput.currentIndex = 0
             writeThickness(0)
         }
-        if (!material)
-            return
-        material.eModulConcreteChanged.connect(eModulLoaded)
-        material.yieldStressConcreteChanged.connect(concreteStrengthLoaded)
-        material.yieldStressSteelChanged.connect(steelStressLoaded)
     }
 
     onConnectorSettingsChanged: showThickness()
 
+    // A loaded material selects its rows again.
+    Connections {
+        target: root.material
+
+        function onEModulConcreteChanged(eModulConcrete) {
+            root.eModulLoaded(eModulConcrete)
+        }
+
+        function onYieldStressConcreteChanged(yieldStressConcrete) {
+            root.concreteStrengthLoaded(yieldStressConcrete)
+        }
+
+        function onYieldStressSteelChanged(yieldStressSteel) {
+            root.steelStressLoaded(yieldStressSteel)
+        }
+    }
+
+    // Chosen here, under the side view's connector or loaded: the connector
+    // layout follows every thickness.
     Connections {
         target: root.connectorSettings
         ignoreUnknownSignals: true
 
         function onThicknessChanged() {
             root.showThickness()
+            root.refreshConnectors()
+            root.dataChanged()
         }
     }
 

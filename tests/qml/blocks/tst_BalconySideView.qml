@@ -292,6 +292,8 @@ Item {
             var choice = view.connectorThicknessChoice
             compare(choice.value, 80)
             var refreshed = spy(view, "refreshPlots")
+            var rebuilt = spy(page.general, "refreshConnectors")
+            var generalChanged = spy(page.general, "dataChanged")
             mouseClick(choice)
             tryVerify(function() { return choice.poppedUp })
             var box = Find.comboBox(view.Overlay.overlay)
@@ -303,6 +305,8 @@ Item {
             compare(page.settings.thickness, 120)
             compare(page.general.insulationThicknessChoice.value, "120")
             compare(refreshed.count, 1)
+            compare(rebuilt.count, 1)
+            compare(generalChanged.count, 1)
             tryVerify(function() { return !choice.poppedUp })
         }
 
@@ -354,6 +358,32 @@ Item {
             tryCompare(image, "status", Image.Ready)
             compare(image.implicitWidth, 800)
             compare(image.implicitHeight, 667)
+        }
+
+        // Samples of the report picture: walls, slab and connector cover a
+        // good part of it, in their own colours.
+        function test_theExportIsDrawn() {
+            var colours = {}
+            var painted = 0
+            var samples = 0
+            tryVerify(function() {
+                var exporter = view.exporter
+                var pixels = exporter.getContext("2d").getImageData(0, 0, exporter.width, exporter.height).data
+                colours = {}
+                painted = 0
+                samples = 0
+                for (var i = 0; i < pixels.length; i += 4 * 37) {
+                    ++samples
+                    if (pixels[i + 3] === 0)
+                        continue
+                    ++painted
+                    colours[Qt.rgba(pixels[i] / 255, pixels[i + 1] / 255, pixels[i + 2] / 255, 1)] = true
+                }
+                return painted > 0
+            }, 5000, "the export canvas is painted")
+            verify(painted > samples / 10, painted + " of " + samples)
+            verify(colours[DrawingSettings.wall.fill], "wall")
+            verify(colours[DrawingSettings.concrete.fill], "slab")
         }
 
         function test_screenshot() {

@@ -212,7 +212,7 @@ Item {
         }
 
         // A stored thickness that is no entry stays stored and selects none;
-        // one that is an entry selects it without a change of the data.
+        // the connector layout follows either.
         function test_aStoredThicknessIsFollowed_data() {
             return [
                 { tag: "100: no entry", thickness: 100, index: -1 },
@@ -224,7 +224,25 @@ Item {
             settings.thickness = data.thickness
             compare(block.insulationThicknessChoice.currentIndex, data.index)
             compare(settings.thickness, data.thickness)
-            compare(log, [])
+            compare(log, ["refreshConnectors", "dataChanged"])
+        }
+
+        // The block's own first entry is written when it is completed; a
+        // stored entry is kept.
+        function test_aThicknessGivenAtTheStartIsKept_data() {
+            return [
+                { tag: "none yet: 80", given: 0, shown: "80", stored: 80 },
+                { tag: "120", given: 120, shown: "120", stored: 120 },
+                { tag: "100: no entry, 80", given: 100, shown: "80", stored: 80 }
+            ]
+        }
+
+        function test_aThicknessGivenAtTheStartIsKept(data) {
+            var given = createTemporaryObject(settingsComponent, root, { thickness: data.given })
+            var other = createTemporaryObject(blockComponent, root,
+                                              { project: project, material: material, connectorSettings: given })
+            compare(other.insulationThicknessChoice.value, data.shown)
+            compare(given.thickness, data.stored)
         }
 
         function test_fireProtectionIsClickedOnAndOff() {
