@@ -915,6 +915,142 @@
     </message>
 </context>
 <context>
+    <name>zeb::printing::ConnectorSpecifications</name>
+    <message>
+        <source>Allgemeine Angaben</source>
+        <translation>Allgemeine Angaben</translation>
+    </message>
+    <message>
+        <source>Betongüte</source>
+        <translation>Betongüte</translation>
+    </message>
+    <message>
+        <source>Stahlgüte</source>
+        <translation>Stahlgüte</translation>
+    </message>
+    <message>
+        <source>Dämmstoffdicke</source>
+        <translation>Dämmstoffdicke</translation>
+    </message>
+    <message>
+        <source>Rippenhöhe</source>
+        <translation>Rippenhöhe</translation>
+    </message>
+    <message>
+        <source>Erh. Brandwiderstand</source>
+        <translation>Erh. Brandwiderstand</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>Einflussbreite</source>
+        <translation>Einflussbreite</translation>
+    </message>
+    <message>
+        <source>Plattendicke</source>
+        <translation>Plattendicke</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Attikadicke</source>
+        <translation>Attikadicke</translation>
+    </message>
+    <message>
+        <source>nach oben</source>
+        <comment>Ein Niveausprung</comment>
+        <translation>nach oben</translation>
+    </message>
+    <message>
+        <source>nach unten</source>
+        <comment>Niveausprung nach unten</comment>
+        <translation>nach unten</translation>
+    </message>
+    <message>
+        <source>ohne</source>
+        <comment>Ohne Niveausprung</comment>
+        <translation>ohne</translation>
+    </message>
+    <message>
+        <source>Anschluss</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <source>Anschlussart</source>
+        <translation>Anschlussart</translation>
+    </message>
+    <message>
+        <source>Platte-Wand</source>
+        <comment>Eine Anschlussart</comment>
+        <translation>Platte-Wand</translation>
+    </message>
+    <message>
+        <source>Platte-Platte</source>
+        <comment>Eine Anschlussart</comment>
+        <translation>Platte-Platte</translation>
+    </message>
+    <message>
+        <source>Anschlussrichtung</source>
+        <translation>Anschlussrichtung</translation>
+    </message>
+    <message>
+        <source>Niveausprung</source>
+        <translation>Niveausprung</translation>
+    </message>
+    <message>
+        <source>Belastung</source>
+        <translation>Belastung</translation>
+    </message>
+    <message>
+        <source>Design-Lasten</source>
+        <translation>Design-Lasten</translation>
+    </message>
+    <message>
+        <source>Ständige Lasten</source>
+        <translation>Ständige Lasten</translation>
+    </message>
+    <message>
+        <source>Nutzlasten</source>
+        <translation>Nutzlasten</translation>
+    </message>
+    <message>
+        <source>Keine Design-Lasten</source>
+        <translation>Keine Design-Lasten</translation>
+    </message>
+    <message>
+        <source>Keine ständige Last</source>
+        <translation>Keine ständige Last</translation>
+    </message>
+    <message>
+        <source>Keine Nutzlasten</source>
+        <translation>Keine Nutzlasten</translation>
+    </message>
+    <message>
+        <source>Momente</source>
+        <translation>Momente</translation>
+    </message>
+    <message>
+        <source>Kräfte</source>
+        <translation>Kräfte</translation>
+    </message>
+</context>
+<context>
     <name>zeb::printing::Elements</name>
     <message>
         <source>Projekt</source>

@@ -915,6 +915,142 @@
     </message>
 </context>
 <context>
+    <name>zeb::printing::ConnectorSpecifications</name>
+    <message>
+        <source>Allgemeine Angaben</source>
+        <translation>General data</translation>
+    </message>
+    <message>
+        <source>Betongüte</source>
+        <translation>Concrete grade</translation>
+    </message>
+    <message>
+        <source>Stahlgüte</source>
+        <translation>Steel grade</translation>
+    </message>
+    <message>
+        <source>Dämmstoffdicke</source>
+        <translation>Insulation thickness</translation>
+    </message>
+    <message>
+        <source>Rippenhöhe</source>
+        <translation>Rib height</translation>
+    </message>
+    <message>
+        <source>Erh. Brandwiderstand</source>
+        <translation>Incr. fire resistance</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>Einflussbreite</source>
+        <translation>Influence width</translation>
+    </message>
+    <message>
+        <source>Plattendicke</source>
+        <translation>Slab thickness</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Attikadicke</source>
+        <translation>Parapet thickness</translation>
+    </message>
+    <message>
+        <source>nach oben</source>
+        <comment>Ein Niveausprung</comment>
+        <translation>upwards</translation>
+    </message>
+    <message>
+        <source>nach unten</source>
+        <comment>Niveausprung nach unten</comment>
+        <translation>downwards</translation>
+    </message>
+    <message>
+        <source>ohne</source>
+        <comment>Ohne Niveausprung</comment>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Anschluss</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Anschlussart</source>
+        <translation>Connection type</translation>
+    </message>
+    <message>
+        <source>Platte-Wand</source>
+        <comment>Eine Anschlussart</comment>
+        <translation>slab-wall</translation>
+    </message>
+    <message>
+        <source>Platte-Platte</source>
+        <comment>Eine Anschlussart</comment>
+        <translation>slab-slab</translation>
+    </message>
+    <message>
+        <source>Anschlussrichtung</source>
+        <translation>Connection direction</translation>
+    </message>
+    <message>
+        <source>Niveausprung</source>
+        <translation>Level change</translation>
+    </message>
+    <message>
+        <source>Belastung</source>
+        <translation>Loads</translation>
+    </message>
+    <message>
+        <source>Design-Lasten</source>
+        <translation>Design loads</translation>
+    </message>
+    <message>
+        <source>Ständige Lasten</source>
+        <translation>Permanent loads</translation>
+    </message>
+    <message>
+        <source>Nutzlasten</source>
+        <translation>Imposed loads</translation>
+    </message>
+    <message>
+        <source>Keine Design-Lasten</source>
+        <translation>No design loads</translation>
+    </message>
+    <message>
+        <source>Keine ständige Last</source>
+        <translation>No permanent load</translation>
+    </message>
+    <message>
+        <source>Keine Nutzlasten</source>
+        <translation>No imposed loads</translation>
+    </message>
+    <message>
+        <source>Momente</source>
+        <translation>Moments</translation>
+    </message>
+    <message>
+        <source>Kräfte</source>
+        <translation>Forces</translation>
+    </message>
+</context>
+<context>
     <name>zeb::printing::Elements</name>
     <message>
         <source>Projekt</source>

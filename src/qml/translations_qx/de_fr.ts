@@ -915,6 +915,142 @@
     </message>
 </context>
 <context>
+    <name>zeb::printing::ConnectorSpecifications</name>
+    <message>
+        <source>Allgemeine Angaben</source>
+        <translation>Données générales</translation>
+    </message>
+    <message>
+        <source>Betongüte</source>
+        <translation>Classe de béton</translation>
+    </message>
+    <message>
+        <source>Stahlgüte</source>
+        <translation>Nuance d&apos;acier</translation>
+    </message>
+    <message>
+        <source>Dämmstoffdicke</source>
+        <translation>Épaisseur de l&apos;isolant</translation>
+    </message>
+    <message>
+        <source>Rippenhöhe</source>
+        <translation>Hauteur de nervure</translation>
+    </message>
+    <message>
+        <source>Erh. Brandwiderstand</source>
+        <translation>Résist. au feu accrue</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation>Géométrie</translation>
+    </message>
+    <message>
+        <source>Einflussbreite</source>
+        <translation>Largeur d&apos;influence</translation>
+    </message>
+    <message>
+        <source>Plattendicke</source>
+        <translation>Épaisseur de dalle</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Attikadicke</source>
+        <translation>Épaisseur de l&apos;acrotère</translation>
+    </message>
+    <message>
+        <source>nach oben</source>
+        <comment>Ein Niveausprung</comment>
+        <translation>vers le haut</translation>
+    </message>
+    <message>
+        <source>nach unten</source>
+        <comment>Niveausprung nach unten</comment>
+        <translation>vers le bas</translation>
+    </message>
+    <message>
+        <source>ohne</source>
+        <comment>Ohne Niveausprung</comment>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Anschluss</source>
+        <translation>Raccordement</translation>
+    </message>
+    <message>
+        <source>Anschlussart</source>
+        <translation>Type de raccordement</translation>
+    </message>
+    <message>
+        <source>Platte-Wand</source>
+        <comment>Eine Anschlussart</comment>
+        <translation>dalle-mur</translation>
+    </message>
+    <message>
+        <source>Platte-Platte</source>
+        <comment>Eine Anschlussart</comment>
+        <translation>dalle-dalle</translation>
+    </message>
+    <message>
+        <source>Anschlussrichtung</source>
+        <translation>Direction du raccordement</translation>
+    </message>
+    <message>
+        <source>Niveausprung</source>
+        <translation>Décalage de niveau</translation>
+    </message>
+    <message>
+        <source>Belastung</source>
+        <translation>Charges</translation>
+    </message>
+    <message>
+        <source>Design-Lasten</source>
+        <translation>Charges de dimensionnement</translation>
+    </message>
+    <message>
+        <source>Ständige Lasten</source>
+        <translation>Charges permanentes</translation>
+    </message>
+    <message>
+        <source>Nutzlasten</source>
+        <translation>Charges utiles</translation>
+    </message>
+    <message>
+        <source>Keine Design-Lasten</source>
+        <translation>Aucune charge de dimensionnement</translation>
+    </message>
+    <message>
+        <source>Keine ständige Last</source>
+        <translation>Aucune charge permanente</translation>
+    </message>
+    <message>
+        <source>Keine Nutzlasten</source>
+        <translation>Aucune charge utile</translation>
+    </message>
+    <message>
+        <source>Momente</source>
+        <translation>Moments</translation>
+    </message>
+    <message>
+        <source>Kräfte</source>
+        <translation>Forces</translation>
+    </message>
+</context>
+<context>
     <name>zeb::printing::Elements</name>
     <message>
         <source>Projekt</source>

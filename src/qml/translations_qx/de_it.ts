@@ -915,6 +915,142 @@
     </message>
 </context>
 <context>
+    <name>zeb::printing::ConnectorSpecifications</name>
+    <message>
+        <source>Allgemeine Angaben</source>
+        <translation>Dati generali</translation>
+    </message>
+    <message>
+        <source>Betongüte</source>
+        <translation>Classe del calcestruzzo</translation>
+    </message>
+    <message>
+        <source>Stahlgüte</source>
+        <translation>Classe dell&apos;acciaio</translation>
+    </message>
+    <message>
+        <source>Dämmstoffdicke</source>
+        <translation>Spessore dell&apos;isolamento</translation>
+    </message>
+    <message>
+        <source>Rippenhöhe</source>
+        <translation>Altezza della nervatura</translation>
+    </message>
+    <message>
+        <source>Erh. Brandwiderstand</source>
+        <translation>Resist. al fuoco aum.</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometria</translation>
+    </message>
+    <message>
+        <source>Einflussbreite</source>
+        <translation>Larghezza d&apos;influenza</translation>
+    </message>
+    <message>
+        <source>Plattendicke</source>
+        <translation>Spessore della soletta</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Altezza</translation>
+    </message>
+    <message>
+        <source>Attikadicke</source>
+        <translation>Spessore del parapetto</translation>
+    </message>
+    <message>
+        <source>nach oben</source>
+        <comment>Ein Niveausprung</comment>
+        <translation>verso l&apos;alto</translation>
+    </message>
+    <message>
+        <source>nach unten</source>
+        <comment>Niveausprung nach unten</comment>
+        <translation>verso il basso</translation>
+    </message>
+    <message>
+        <source>ohne</source>
+        <comment>Ohne Niveausprung</comment>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>Anschluss</source>
+        <translation>Collegamento</translation>
+    </message>
+    <message>
+        <source>Anschlussart</source>
+        <translation>Tipo di collegamento</translation>
+    </message>
+    <message>
+        <source>Platte-Wand</source>
+        <comment>Eine Anschlussart</comment>
+        <translation>soletta-parete</translation>
+    </message>
+    <message>
+        <source>Platte-Platte</source>
+        <comment>Eine Anschlussart</comment>
+        <translation>soletta-soletta</translation>
+    </message>
+    <message>
+        <source>Anschlussrichtung</source>
+        <translation>Direzione del collegamento</translation>
+    </message>
+    <message>
+        <source>Niveausprung</source>
+        <translation>Dislivello</translation>
+    </message>
+    <message>
+        <source>Belastung</source>
+        <translation>Carichi</translation>
+    </message>
+    <message>
+        <source>Design-Lasten</source>
+        <translation>Carichi di progetto</translation>
+    </message>
+    <message>
+        <source>Ständige Lasten</source>
+        <translation>Carichi permanenti</translation>
+    </message>
+    <message>
+        <source>Nutzlasten</source>
+        <translation>Carichi di esercizio</translation>
+    </message>
+    <message>
+        <source>Keine Design-Lasten</source>
+        <translation>Nessun carico di progetto</translation>
+    </message>
+    <message>
+        <source>Keine ständige Last</source>
+        <translation>Nessun carico permanente</translation>
+    </message>
+    <message>
+        <source>Keine Nutzlasten</source>
+        <translation>Nessun carico di esercizio</translation>
+    </message>
+    <message>
+        <source>Momente</source>
+        <translation>Momenti</translation>
+    </message>
+    <message>
+        <source>Kräfte</source>
+        <translation>Forze</translation>
+    </message>
+</context>
+<context>
     <name>zeb::printing::Elements</name>
     <message>
         <source>Projekt</source>

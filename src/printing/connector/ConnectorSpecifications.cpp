@@ -1,0 +1,306 @@
+#include "printing/connector/ConnectorSpecifications.h"
+
+#include "app/Identity.h"
+#include "cases/AttikaData.h"
+#include "cases/KonsoleData.h"
+#include "cases/KragData.h"
+#include "model/ConnectorName.h"
+#include "model/ConnectorSettings.h"
+#include "model/FormulaSymbols.h"
+#include "model/Material.h"
+#include "model/TextModules.h"
+#include "printing/Html.h"
+#include "printing/HtmlBlock.h"
+#include "projectfile/Units.h"
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+
+namespace zeb::printing {
+namespace {
+
+namespace formula = interface::formula;
+
+std::string utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+const interface::Units& units()
+{
+    return *interface::Units::instance();
+}
+
+QString millimetres(int value)
+{
+    return QString::number(value) + QStringLiteral(" ") + units().length.name;
+}
+
+// The bold title in the edition's colour, and in a release build a rule
+// under it.
+std::string titleRows(const QString& title)
+{
+    std::string rows = "<tr><td>" + htmlColoredBold(utf8(title), colorBrand()) + "</td>" + htmlEmptyCell("dataBlock")
+        + "</tr>";
+    if (app::releaseVersion())
+        rows += htmlRuleRow(2, colorBrand(), "90%");
+    return rows;
+}
+
+std::string closingRow()
+{
+    return "<tr>" + htmlEmptyCell("dataBlock") + htmlEmptyCell("dataBlock") + "</tr>";
+}
+
+std::string spanRow(const QString& text)
+{
+    return "<tr>" + htmlSpanCell(utf8(text), 2, "dataBlockLeft") + "</tr>";
+}
+
+// Label and value without attributes.
+std::string plainRow(const QString& label, const QString& value)
+{
+    return "<tr>" + htmlLabelValueCells(utf8(label), utf8(value), {}, {}, {}, {}, false) + "</tr>";
+}
+
+std::string labelledRow(const QString& label, const QString& value, bool colon = true)
+{
+    return "<tr>" + htmlLabelValueCells(utf8(label), utf8(value), "dataBlockLeft", "dataBlockLeft", "50%", {}, colon)
+        + "</tr>";
+}
+
+// "symbol=value mm", the subscript kept as an element even when empty.
+std::string dimensionRow(const QString& label, const QString& symbol, const QString& subscript, int value)
+{
+    return labelledRow(label, symbol.arg(subscript, 0) + QStringLiteral("=") + millimetres(value));
+}
+
+// Two decimals, a point, no grouping, whatever the locale.
+QString fixed2(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+QString concreteCoverText(int thickness, const interface::ConnectorSettings* settings)
+{
+    const QString cover = formula::concreteCover + QStringLiteral("=") + millimetres(settings->concreteCover(thickness));
+    return interface::TextModules::instance()->averageConcreteCover.arg(cover).arg(millimetres(thickness));
+}
+
+} // namespace
+
+void ConnectorSpecifications::addKragSpecifications(BlockList& blocks, const interface::KragData* data,
+    const interface::Material* material, const interface::ConnectorSettings* settings) const
+{
+    appendBlock(blocks, generalTable(material, settings, concreteCoverRemark(data, settings)) + kragGeometryTable(data),
+        kragConnectionTable(data, settings) + kragLoadsTable(data));
+}
+
+void ConnectorSpecifications::addKonsoleSpecifications(BlockList& blocks, const interface::KonsoleData* data,
+    const interface::Material* material, const interface::ConnectorSettings* settings) const
+{
+    appendBlock(blocks,
+        generalTable(material, settings, concreteCoverRemark(data, settings)) + konsoleGeometryTable(data),
+        konsoleLoadsTable(data));
+}
+
+void ConnectorSpecifications::addAttikaSpecifications(BlockList& blocks, const interface::AttikaData* data,
+    const interface::Material* material, const interface::ConnectorSettings* settings) const
+{
+    appendBlock(blocks,
+        generalTable(material, settings, concreteCoverRemark(data, settings)) + attikaGeometryTable(data),
+        attikaLoadsTable(data));
+}
+
+void ConnectorSpecifications::appendBlock(BlockList& blocks, const std::string& left, const std::string& right) const
+{
+    auto block = std::make_shared<HtmlBlock>();
+    block->stream() << htmlTableOpen(0, 0, "dataBlock") << "<tr>"
+                    << "<td width='" << "50%" << "'>" << htmlTableOpen(0, 0) << left << htmlTableClose() << "</td>"
+                    << "<td class='dataBlockRight' width='" << "50%" << "'>" << htmlTableOpen(0, 0) << right
+                    << htmlTableClose() << "</td>"
+                    << "</tr>" << htmlTableClose();
+    blocks.push_back(block);
+}
+
+QString ConnectorSpecifications::concreteCoverRemark(
+    const interface::KragData* data, const interface::ConnectorSettings* settings) const
+{
+    return concreteCoverText(data->plateThickness(), settings);
+}
+
+QString ConnectorSpecifications::concreteCoverRemark(
+    const interface::KonsoleData* data, const interface::ConnectorSettings* settings) const
+{
+    return concreteCoverText(data->width(), settings);
+}
+
+QString ConnectorSpecifications::concreteCoverRemark(
+    const interface::AttikaData* data, const interface::ConnectorSettings* settings) const
+{
+    return concreteCoverText(data->plateThickness(), settings);
+}
+
+std::string ConnectorSpecifications::generalTable(
+    const interface::Material* material, const interface::ConnectorSettings* settings, const QString& remark) const
+{
+    return titleRows(tr("Allgemeine Angaben")) + plainRow(tr("Betongüte"), material->concreteType().toHtmlEscaped())
+        + plainRow(tr("Stahlgüte"), material->steelType().toHtmlEscaped())
+        + plainRow(tr("Dämmstoffdicke"), millimetres(settings->thickness()))
+        + plainRow(tr("Rippenhöhe"), millimetres(settings->profileDist()))
+        + plainRow(tr("Erh. Brandwiderstand"), settings->fireProtection() ? tr("ja") : tr("nein")) + "<tr>"
+        + htmlEmptyCell() + htmlEmptyCell() + "</tr>" + spanRow(remark) + closingRow();
+}
+
+std::string ConnectorSpecifications::kragGeometryTable(const interface::KragData* data) const
+{
+    std::string rows = titleRows(tr("Geometrie"))
+        + dimensionRow(tr("Einflussbreite"), formula::widthI, QString(), data->width())
+        + dimensionRow(tr("Plattendicke"), formula::thickI, QStringLiteral("a"), data->plateThickness());
+    // Stays German in every language, like the pages' note it repeats.
+    if (data->ignoreDistances())
+        rows += spanRow(QStringLiteral("Abstände der Zezudero werden ignoriert"));
+    return rows + closingRow();
+}
+
+std::string ConnectorSpecifications::konsoleGeometryTable(const interface::KonsoleData* data) const
+{
+    return titleRows(tr("Geometrie")) + dimensionRow(tr("Breite"), formula::widthI, QString(), data->width())
+        + dimensionRow(tr("Höhe"), formula::thickI, QString(), data->height()) + closingRow();
+}
+
+std::string ConnectorSpecifications::attikaGeometryTable(const interface::AttikaData* data) const
+{
+    return titleRows(tr("Geometrie"))
+        + dimensionRow(tr("Plattendicke"), formula::thickI, QStringLiteral("p"), data->plateThickness())
+        + dimensionRow(tr("Attikadicke"), formula::thickI, QStringLiteral("a"), data->attikaThickness())
+        + closingRow();
+}
+
+std::string ConnectorSpecifications::kragConnectionTable(
+    const interface::KragData* data, const interface::ConnectorSettings* settings) const
+{
+    if (settings->type() != interface::connectorTypeLevelChange())
+        return {};
+    const bool wall = data->plateWall();
+    const int upDown = data->connUpDown();
+    const QString direction = upDown > 0 ? tr("nach oben", "Ein Niveausprung")
+        : upDown < 0                     ? tr("nach unten", "Niveausprung nach unten")
+                                         : tr("ohne", "Ohne Niveausprung");
+    return titleRows(tr("Anschluss"))
+        + labelledRow(tr("Anschlussart"),
+            wall ? tr("Platte-Wand", "Eine Anschlussart") : tr("Platte-Platte", "Eine Anschlussart"))
+        + labelledRow(wall ? tr("Anschlussrichtung") : tr("Niveausprung"), direction) + closingRow();
+}
+
+std::string ConnectorSpecifications::kragLoadsTable(const interface::KragData* data) const
+{
+    const auto load = [data](Group group, int number) {
+        return group == Design ? data->getDesignLoad(number)
+            : group == Dead    ? data->getDeadLoad(number)
+                               : data->getLiveLoad(number);
+    };
+    const Subscripts none;
+    const LoadFamily family{formula::designMoment, formula::designForce, units().lineMoment.name,
+        units().lineLoad.name, {none, Subscripts{"G", "G", "G"}, Subscripts{"Q", "Q", "Q"}},
+        [load](Group group) { return Values{0.0, load(group, 1), 0.0}; },
+        [load](Group group) { return Values{0.0, 0.0, load(group, 0)}; }};
+    return loadsTable(family, data->useDesignLoads());
+}
+
+std::string ConnectorSpecifications::konsoleLoadsTable(const interface::KonsoleData* data) const
+{
+    using Getter = double (interface::KonsoleData::*)(int) const;
+    const auto vector = [data](Getter getter) {
+        return Values{(data->*getter)(0), (data->*getter)(1), (data->*getter)(2)};
+    };
+    const LoadFamily family{formula::appliedMoment, formula::appliedForce, units().moment.name, units().force.name,
+        {Subscripts{"x", "y", "z"}, Subscripts{"x,G", "y,G", "z,G"}, Subscripts{"x,Q", "y,Q", "z,Q"}},
+        [vector](Group group) {
+            return vector(group == Design ? &interface::KonsoleData::getDesignMoment
+                    : group == Dead       ? &interface::KonsoleData::getDeadMoment
+                                          : &interface::KonsoleData::getLiveMoment);
+        },
+        [vector](Group group) {
+            return vector(group == Design ? &interface::KonsoleData::getDesignForce
+                    : group == Dead       ? &interface::KonsoleData::getDeadForce
+                                          : &interface::KonsoleData::getLiveForce);
+        }};
+    return loadsTable(family, data->useDesignLoads());
+}
+
+std::string ConnectorSpecifications::attikaLoadsTable(const interface::AttikaData* data) const
+{
+    const auto load = [data](Group group, int number) {
+        return group == Design ? data->getDesignLoad(number)
+            : group == Dead    ? data->getDeadLoad(number)
+                               : data->getLiveLoad(number);
+    };
+    const LoadFamily family{formula::liveMomentI, formula::liveLoadI, units().lineMoment.name, units().lineLoad.name,
+        {Subscripts{"x", "y", "z"}, Subscripts{"x,G", "y,G", "z,G"}, Subscripts{"x,Q", "y,Q", "z,Q"}},
+        [data, load](Group group) { return Values{0.0, 0.0, load(group, data->idxMz())}; },
+        [data, load](Group group) {
+            return Values{load(group, data->idxQx()), load(group, data->idxQy()), 0.0};
+        }};
+    return loadsTable(family, data->useDesignLoads());
+}
+
+std::string ConnectorSpecifications::loadsTable(const LoadFamily& family, bool useDesignLoads) const
+{
+    std::ostringstream out;
+    out << titleRows(tr("Belastung"));
+    if (useDesignLoads) {
+        groupRows(out, family, Design);
+    } else {
+        groupRows(out, family, Dead);
+        out << htmlEmptyRow(2, "dataBlock");
+        groupRows(out, family, Live);
+    }
+    out << closingRow();
+    const interface::TextModules& texts = *interface::TextModules::instance();
+    out << "<tr><td colspan='2'>"
+        << utf8(useDesignLoads ? texts.loadsWithSafetyFactors : texts.loadsWithoutSafetyFactors) << "<br/><br/>"
+        << utf8(texts.defaultNorm) << "</td></tr>";
+    return out.str();
+}
+
+void ConnectorSpecifications::groupRows(std::ostream& out, const LoadFamily& family, Group group) const
+{
+    const QString factorSubscripts[] = {QString(), QStringLiteral("G"), QStringLiteral("Q")};
+    static const double factors[] = {1.0, 1.35, 1.5};
+    const QString labels[] = {tr("Design-Lasten"), tr("Ständige Lasten"), tr("Nutzlasten")};
+    const QString noLoads[] = {tr("Keine Design-Lasten"), tr("Keine ständige Last"), tr("Keine Nutzlasten")};
+
+    const QString factor = QStringLiteral("(") + formula::safetyFactor.arg(factorSubscripts[group], 0)
+        + QStringLiteral(" = ") + fixed2(factors[group]) + QStringLiteral(")");
+    out << labelledRow(labels[group], factor, false);
+    const Subscripts& subscripts = family.subscripts[group];
+    const bool moments = loadRows(
+        out, tr("Momente"), family.momentSymbol, family.momentUnit, "50%", subscripts, family.moments(group));
+    const bool forces =
+        loadRows(out, tr("Kräfte"), family.forceSymbol, family.forceUnit, "50%", subscripts, family.forces(group));
+    if (!moments && !forces)
+        out << labelledRow(noLoads[group], QString(), false);
+}
+
+bool ConnectorSpecifications::loadRows(std::ostream& out, const QString& label, const QString& symbol,
+    const QString& unit, const std::string& labelWidth, const Subscripts& subscripts, const Values& values) const
+{
+    bool written = false;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double v = values[i];
+        if (!(std::abs(v) > 1e-5) || !std::isfinite(v))
+            continue;
+        const QString value =
+            symbol.arg(subscripts[i], 0) + QStringLiteral(" = ") + fixed2(v) + QStringLiteral(" ") + unit;
+        out << "<tr>"
+            << htmlLabelValueCells(written ? std::string() : utf8(label + QStringLiteral(":")), utf8(value),
+                   "dataBlockLeft", "dataBlockLeft", labelWidth, {}, false)
+            << "</tr>";
+        written = true;
+    }
+    return written;
+}
+
+} // namespace zeb::printing
