@@ -1,5 +1,6 @@
 #include "ConsoleLog.h"
 #include "ManifestServer.h"
+#include "ResultsFiller.h"
 #include "UrlLog.h"
 #include "app/Identity.h"
 #include "app/QmlRegistration.h"
@@ -38,6 +39,7 @@ public slots:
         zeb::app::registerQmlTypes(log);
         zeb::app::registerQmlSingletons(log);
         registerConsoleLog();
+        qmlRegisterType<quarix::test::ResultsFiller>("QuarixTest", 1, 0, "ResultsFiller");
         qmlRegisterSingletonType<quarix::test::ManifestServer>("QuarixTest", 1, 0, "ManifestServer",
             [](QQmlEngine*, QJSEngine*) -> QObject* {
                 auto* server = quarix::test::ManifestServer::instance();

@@ -30,6 +30,60 @@
     </message>
 </context>
 <context>
+    <name>BalconyCalculationSettings</name>
+    <message>
+        <source>Berechnung</source>
+        <translation>Berechnung</translation>
+    </message>
+    <message>
+        <source>Standard-Steifigkeiten verwenden</source>
+        <translation>Standard-Steifigkeiten verwenden</translation>
+    </message>
+    <message>
+        <source>Wegfedersteifigkeit</source>
+        <translation>Wegfedersteifigkeit</translation>
+    </message>
+    <message>
+        <source>Drehfedersteifigkeit</source>
+        <translation>Drehfedersteifigkeit</translation>
+    </message>
+    <message>
+        <source>Stützensteifigkeit</source>
+        <translation>Stützensteifigkeit</translation>
+    </message>
+    <message>
+        <source>Steifigkeiten zurücksetzen</source>
+        <translation>Steifigkeiten zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>BalconyCalculator</name>
+    <message>
+        <source>Der Balkon ist nicht ausreichend gelagert!</source>
+        <translation>Der Balkon ist nicht ausreichend gelagert!</translation>
+    </message>
+    <message>
+        <source>Die Bemessung ist mit dem Errorcode &apos;%1&apos; (%2) fehlgeschlagen. </source>
+        <translation>Die Bemessung ist mit dem Errorcode &apos;%1&apos; (%2) fehlgeschlagen. </translation>
+    </message>
+    <message>
+        <source>Berechnungsfehler</source>
+        <translation>Berechnungsfehler</translation>
+    </message>
+    <message>
+        <source>In den folgenden Bereichen konnte kein %1 gefunden werden: </source>
+        <translation>In den folgenden Bereichen konnte kein %1 gefunden werden: </translation>
+    </message>
+    <message>
+        <source>Bei höherer Beanspruchung (mehr als fünf Rippen) bzw. bei Verwendung eines %1 muss der Niveausprung %2%3 betragen.</source>
+        <translation>Bei höherer Beanspruchung (mehr als fünf Rippen) bzw. bei Verwendung eines %1 muss der Niveausprung %2%3 betragen.</translation>
+    </message>
+    <message>
+        <source>Die Sockelbreite bs muss für die Verwendung eines %1 bzw. %2 mindestens 200mm bzw. 250mm betragen. Für Sockelbreiten von 150mm bis 200mm gibt es den %3 (Standard, Bügelüberstand 120mm) ausschließlich mit einer Rippenhöhe von 110mm.</source>
+        <translation>Die Sockelbreite bs muss für die Verwendung eines %1 bzw. %2 mindestens 200mm bzw. 250mm betragen. Für Sockelbreiten von 150mm bis 200mm gibt es den %3 (Standard, Bügelüberstand 120mm) ausschliesslich mit einer Rippenhöhe von 110mm.</translation>
+    </message>
+</context>
+<context>
     <name>BalconyLoadSettings</name>
     <message>
         <source>Belastung</source>

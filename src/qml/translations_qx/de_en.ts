@@ -30,6 +30,60 @@
     </message>
 </context>
 <context>
+    <name>BalconyCalculationSettings</name>
+    <message>
+        <source>Berechnung</source>
+        <translation>Calculation</translation>
+    </message>
+    <message>
+        <source>Standard-Steifigkeiten verwenden</source>
+        <translation>Use default stiffnesses</translation>
+    </message>
+    <message>
+        <source>Wegfedersteifigkeit</source>
+        <translation>Spring stiffness</translation>
+    </message>
+    <message>
+        <source>Drehfedersteifigkeit</source>
+        <translation>Rotational stiffness</translation>
+    </message>
+    <message>
+        <source>Stützensteifigkeit</source>
+        <translation>Column stiffness</translation>
+    </message>
+    <message>
+        <source>Steifigkeiten zurücksetzen</source>
+        <translation>Reset stiffnesses</translation>
+    </message>
+</context>
+<context>
+    <name>BalconyCalculator</name>
+    <message>
+        <source>Der Balkon ist nicht ausreichend gelagert!</source>
+        <translation>The balcony is not sufficiently supported!</translation>
+    </message>
+    <message>
+        <source>Die Bemessung ist mit dem Errorcode &apos;%1&apos; (%2) fehlgeschlagen. </source>
+        <translation>The design failed with the error code &apos;%1&apos; (%2). </translation>
+    </message>
+    <message>
+        <source>Berechnungsfehler</source>
+        <translation>calculation error</translation>
+    </message>
+    <message>
+        <source>In den folgenden Bereichen konnte kein %1 gefunden werden: </source>
+        <translation>No %1 could be found for the following areas: </translation>
+    </message>
+    <message>
+        <source>Bei höherer Beanspruchung (mehr als fünf Rippen) bzw. bei Verwendung eines %1 muss der Niveausprung %2%3 betragen.</source>
+        <translation>For higher loads (more than five ribs) or when a %1 is used, the level change must be %2%3.</translation>
+    </message>
+    <message>
+        <source>Die Sockelbreite bs muss für die Verwendung eines %1 bzw. %2 mindestens 200mm bzw. 250mm betragen. Für Sockelbreiten von 150mm bis 200mm gibt es den %3 (Standard, Bügelüberstand 120mm) ausschließlich mit einer Rippenhöhe von 110mm.</source>
+        <translation>The base width bs must be at least 200mm for a %1 and 250mm for a %2. For base widths from 150mm to 200mm the %3 (standard, stirrup projection 120mm) is available only with a rib height of 110mm.</translation>
+    </message>
+</context>
+<context>
     <name>BalconyLoadSettings</name>
     <message>
         <source>Belastung</source>

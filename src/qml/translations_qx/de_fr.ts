@@ -30,6 +30,60 @@
     </message>
 </context>
 <context>
+    <name>BalconyCalculationSettings</name>
+    <message>
+        <source>Berechnung</source>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <source>Standard-Steifigkeiten verwenden</source>
+        <translation>Utiliser les rigidités par défaut</translation>
+    </message>
+    <message>
+        <source>Wegfedersteifigkeit</source>
+        <translation>Rigidité du ressort de translation</translation>
+    </message>
+    <message>
+        <source>Drehfedersteifigkeit</source>
+        <translation>Rigidité du ressort de rotation</translation>
+    </message>
+    <message>
+        <source>Stützensteifigkeit</source>
+        <translation>Rigidité des poteaux</translation>
+    </message>
+    <message>
+        <source>Steifigkeiten zurücksetzen</source>
+        <translation>Réinitialiser les rigidités</translation>
+    </message>
+</context>
+<context>
+    <name>BalconyCalculator</name>
+    <message>
+        <source>Der Balkon ist nicht ausreichend gelagert!</source>
+        <translation>Le balcon n&apos;est pas suffisamment appuyé !</translation>
+    </message>
+    <message>
+        <source>Die Bemessung ist mit dem Errorcode &apos;%1&apos; (%2) fehlgeschlagen. </source>
+        <translation>Le dimensionnement a échoué avec le code d&apos;erreur &apos;%1&apos; (%2). </translation>
+    </message>
+    <message>
+        <source>Berechnungsfehler</source>
+        <translation>erreur de calcul</translation>
+    </message>
+    <message>
+        <source>In den folgenden Bereichen konnte kein %1 gefunden werden: </source>
+        <translation>Aucun %1 n&apos;a pu être trouvé pour les zones suivantes : </translation>
+    </message>
+    <message>
+        <source>Bei höherer Beanspruchung (mehr als fünf Rippen) bzw. bei Verwendung eines %1 muss der Niveausprung %2%3 betragen.</source>
+        <translation>Pour des sollicitations plus élevées (plus de cinq nervures) ou avec un %1, la différence de niveau doit être %2%3.</translation>
+    </message>
+    <message>
+        <source>Die Sockelbreite bs muss für die Verwendung eines %1 bzw. %2 mindestens 200mm bzw. 250mm betragen. Für Sockelbreiten von 150mm bis 200mm gibt es den %3 (Standard, Bügelüberstand 120mm) ausschließlich mit einer Rippenhöhe von 110mm.</source>
+        <translation>La largeur du socle bs doit être d&apos;au moins 200mm pour un %1 et 250mm pour un %2. Pour des largeurs de socle de 150mm à 200mm, le %3 (standard, dépassement des étriers 120mm) existe uniquement avec une hauteur de nervure de 110mm.</translation>
+    </message>
+</context>
+<context>
     <name>BalconyLoadSettings</name>
     <message>
         <source>Belastung</source>

@@ -30,6 +30,60 @@
     </message>
 </context>
 <context>
+    <name>BalconyCalculationSettings</name>
+    <message>
+        <source>Berechnung</source>
+        <translation>Calcolo</translation>
+    </message>
+    <message>
+        <source>Standard-Steifigkeiten verwenden</source>
+        <translation>Usa le rigidezze predefinite</translation>
+    </message>
+    <message>
+        <source>Wegfedersteifigkeit</source>
+        <translation>Rigidezza della molla traslazionale</translation>
+    </message>
+    <message>
+        <source>Drehfedersteifigkeit</source>
+        <translation>Rigidezza della molla rotazionale</translation>
+    </message>
+    <message>
+        <source>Stützensteifigkeit</source>
+        <translation>Rigidezza dei pilastri</translation>
+    </message>
+    <message>
+        <source>Steifigkeiten zurücksetzen</source>
+        <translation>Ripristina le rigidezze</translation>
+    </message>
+</context>
+<context>
+    <name>BalconyCalculator</name>
+    <message>
+        <source>Der Balkon ist nicht ausreichend gelagert!</source>
+        <translation>Il balcone non è vincolato a sufficienza!</translation>
+    </message>
+    <message>
+        <source>Die Bemessung ist mit dem Errorcode &apos;%1&apos; (%2) fehlgeschlagen. </source>
+        <translation>Il dimensionamento non è riuscito con il codice di errore &apos;%1&apos; (%2). </translation>
+    </message>
+    <message>
+        <source>Berechnungsfehler</source>
+        <translation>errore di calcolo</translation>
+    </message>
+    <message>
+        <source>In den folgenden Bereichen konnte kein %1 gefunden werden: </source>
+        <translation>Non è stato possibile trovare alcun %1 per le seguenti zone: </translation>
+    </message>
+    <message>
+        <source>Bei höherer Beanspruchung (mehr als fünf Rippen) bzw. bei Verwendung eines %1 muss der Niveausprung %2%3 betragen.</source>
+        <translation>Per sollecitazioni maggiori (più di cinque nervature) o utilizzando un %1, il dislivello deve essere %2%3.</translation>
+    </message>
+    <message>
+        <source>Die Sockelbreite bs muss für die Verwendung eines %1 bzw. %2 mindestens 200mm bzw. 250mm betragen. Für Sockelbreiten von 150mm bis 200mm gibt es den %3 (Standard, Bügelüberstand 120mm) ausschließlich mit einer Rippenhöhe von 110mm.</source>
+        <translation>La larghezza dello zoccolo bs deve essere di almeno 200mm per un %1 e di 250mm per un %2. Per larghezze dello zoccolo da 150mm a 200mm il %3 (standard, sporgenza delle staffe 120mm) è disponibile solo con un&apos;altezza della nervatura di 110mm.</translation>
+    </message>
+</context>
+<context>
     <name>BalconyLoadSettings</name>
     <message>
         <source>Belastung</source>
