@@ -142,6 +142,53 @@
     </message>
 </context>
 <context>
+    <name>ConnectorList</name>
+    <message>
+        <source>(Ecke)</source>
+        <translation>(Ecke)</translation>
+    </message>
+    <message>
+        <source>Abschnitte mit Thermischen Dämmelementen (%1)</source>
+        <comment>1: Abkürzung Thermische Dämmelemente</comment>
+        <translation>Abschnitte mit Thermischen Dämmelementen (%1)</translation>
+    </message>
+    <message>
+        <source>Schnittkrafteingabe</source>
+        <translation>Schnittkrafteingabe</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <comment>Position des Ravelos</comment>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Anzahl&lt;br/&gt; Rippen</source>
+        <comment>Tabellen-Header</comment>
+        <translation>Anzahl&lt;br/&gt; Rippen</translation>
+    </message>
+    <message>
+        <source>Ausführung&lt;br/&gt; Untergurt</source>
+        <comment>Tabellen-Header</comment>
+        <translation>Ausführung&lt;br/&gt; Untergurt</translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Auslastung</source>
+        <translation>Auslastung</translation>
+    </message>
+    <message>
+        <source>Ausführung aller Untergurte</source>
+        <translation>Ausführung aller Untergurte</translation>
+    </message>
+</context>
+<context>
     <name>ErrorCodes</name>
     <message>
         <source>Fehler in Abschnitt</source>
@@ -256,6 +303,32 @@
     <message>
         <source>Systemsprache</source>
         <translation>Systemsprache</translation>
+    </message>
+</context>
+<context>
+    <name>LegendDrawing</name>
+    <message>
+        <source>eingespannt</source>
+        <comment>Auflagerart</comment>
+        <translation>eingespannt</translation>
+    </message>
+    <message>
+        <source>gelenkig</source>
+        <comment>Auflagerart</comment>
+        <translation>gelenkig</translation>
+    </message>
+    <message>
+        <source>frei</source>
+        <comment>Auflagerart</comment>
+        <translation>frei</translation>
+    </message>
+    <message>
+        <source>Ecke</source>
+        <translation>Ecke</translation>
+    </message>
+    <message>
+        <source>blockiert</source>
+        <translation>blockiert</translation>
     </message>
 </context>
 <context>
@@ -459,6 +532,13 @@
     <message>
         <source>Entwicklerversion - nicht zur Veröffentlichung geeignet</source>
         <translation>Entwicklerversion - nicht zur Veröffentlichung geeignet</translation>
+    </message>
+</context>
+<context>
+    <name>SupportReactionsView</name>
+    <message>
+        <source>Schnittgrößen</source>
+        <translation>Schnittgrössen</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,53 @@
     </message>
 </context>
 <context>
+    <name>ConnectorList</name>
+    <message>
+        <source>(Ecke)</source>
+        <translation>(corner)</translation>
+    </message>
+    <message>
+        <source>Abschnitte mit Thermischen Dämmelementen (%1)</source>
+        <comment>1: Abkürzung Thermische Dämmelemente</comment>
+        <translation>Sections with thermal insulation elements (%1)</translation>
+    </message>
+    <message>
+        <source>Schnittkrafteingabe</source>
+        <translation>Internal force input</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <comment>Position des Ravelos</comment>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Anzahl&lt;br/&gt; Rippen</source>
+        <comment>Tabellen-Header</comment>
+        <translation>Number of&lt;br/&gt; ribs</translation>
+    </message>
+    <message>
+        <source>Ausführung&lt;br/&gt; Untergurt</source>
+        <comment>Tabellen-Header</comment>
+        <translation>Bottom chord&lt;br/&gt; design</translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation>Designation</translation>
+    </message>
+    <message>
+        <source>Auslastung</source>
+        <translation>Utilisation</translation>
+    </message>
+    <message>
+        <source>Ausführung aller Untergurte</source>
+        <translation>Design of all bottom chords</translation>
+    </message>
+</context>
+<context>
     <name>ErrorCodes</name>
     <message>
         <source>Fehler in Abschnitt</source>
@@ -256,6 +303,32 @@
     <message>
         <source>Systemsprache</source>
         <translation>System language</translation>
+    </message>
+</context>
+<context>
+    <name>LegendDrawing</name>
+    <message>
+        <source>eingespannt</source>
+        <comment>Auflagerart</comment>
+        <translation>clamped</translation>
+    </message>
+    <message>
+        <source>gelenkig</source>
+        <comment>Auflagerart</comment>
+        <translation>hinged</translation>
+    </message>
+    <message>
+        <source>frei</source>
+        <comment>Auflagerart</comment>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>Ecke</source>
+        <translation>Corner</translation>
+    </message>
+    <message>
+        <source>blockiert</source>
+        <translation>blocked</translation>
     </message>
 </context>
 <context>
@@ -459,6 +532,13 @@
     <message>
         <source>Entwicklerversion - nicht zur Veröffentlichung geeignet</source>
         <translation>Development version - not for release</translation>
+    </message>
+</context>
+<context>
+    <name>SupportReactionsView</name>
+    <message>
+        <source>Schnittgrößen</source>
+        <translation>Internal forces</translation>
     </message>
 </context>
 <context>

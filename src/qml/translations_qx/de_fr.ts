@@ -142,6 +142,53 @@
     </message>
 </context>
 <context>
+    <name>ConnectorList</name>
+    <message>
+        <source>(Ecke)</source>
+        <translation>(angle)</translation>
+    </message>
+    <message>
+        <source>Abschnitte mit Thermischen Dämmelementen (%1)</source>
+        <comment>1: Abkürzung Thermische Dämmelemente</comment>
+        <translation>Tronçons avec éléments d&apos;isolation thermique (%1)</translation>
+    </message>
+    <message>
+        <source>Schnittkrafteingabe</source>
+        <translation>Saisie des efforts internes</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <comment>Position des Ravelos</comment>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Anzahl&lt;br/&gt; Rippen</source>
+        <comment>Tabellen-Header</comment>
+        <translation>Nombre de&lt;br/&gt; nervures</translation>
+    </message>
+    <message>
+        <source>Ausführung&lt;br/&gt; Untergurt</source>
+        <comment>Tabellen-Header</comment>
+        <translation>Exécution&lt;br/&gt; membrure inf.</translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation>Désignation</translation>
+    </message>
+    <message>
+        <source>Auslastung</source>
+        <translation>Taux d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Ausführung aller Untergurte</source>
+        <translation>Exécution de toutes les membrures inférieures</translation>
+    </message>
+</context>
+<context>
     <name>ErrorCodes</name>
     <message>
         <source>Fehler in Abschnitt</source>
@@ -256,6 +303,32 @@
     <message>
         <source>Systemsprache</source>
         <translation>Langue du système</translation>
+    </message>
+</context>
+<context>
+    <name>LegendDrawing</name>
+    <message>
+        <source>eingespannt</source>
+        <comment>Auflagerart</comment>
+        <translation>encastré</translation>
+    </message>
+    <message>
+        <source>gelenkig</source>
+        <comment>Auflagerart</comment>
+        <translation>articulé</translation>
+    </message>
+    <message>
+        <source>frei</source>
+        <comment>Auflagerart</comment>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>Ecke</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>blockiert</source>
+        <translation>bloqué</translation>
     </message>
 </context>
 <context>
@@ -459,6 +532,13 @@
     <message>
         <source>Entwicklerversion - nicht zur Veröffentlichung geeignet</source>
         <translation>Version de développement - ne pas diffuser</translation>
+    </message>
+</context>
+<context>
+    <name>SupportReactionsView</name>
+    <message>
+        <source>Schnittgrößen</source>
+        <translation>Efforts internes</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,53 @@
     </message>
 </context>
 <context>
+    <name>ConnectorList</name>
+    <message>
+        <source>(Ecke)</source>
+        <translation>(angolo)</translation>
+    </message>
+    <message>
+        <source>Abschnitte mit Thermischen Dämmelementen (%1)</source>
+        <comment>1: Abkürzung Thermische Dämmelemente</comment>
+        <translation>Tratti con elementi di isolamento termico (%1)</translation>
+    </message>
+    <message>
+        <source>Schnittkrafteingabe</source>
+        <translation>Inserimento delle sollecitazioni</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <comment>Position des Ravelos</comment>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Anzahl&lt;br/&gt; Rippen</source>
+        <comment>Tabellen-Header</comment>
+        <translation>Numero di&lt;br/&gt; nervature</translation>
+    </message>
+    <message>
+        <source>Ausführung&lt;br/&gt; Untergurt</source>
+        <comment>Tabellen-Header</comment>
+        <translation>Esecuzione&lt;br/&gt; corrente inf.</translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation>Denominazione</translation>
+    </message>
+    <message>
+        <source>Auslastung</source>
+        <translation>Grado di utilizzo</translation>
+    </message>
+    <message>
+        <source>Ausführung aller Untergurte</source>
+        <translation>Esecuzione di tutti i correnti inferiori</translation>
+    </message>
+</context>
+<context>
     <name>ErrorCodes</name>
     <message>
         <source>Fehler in Abschnitt</source>
@@ -256,6 +303,32 @@
     <message>
         <source>Systemsprache</source>
         <translation>Lingua di sistema</translation>
+    </message>
+</context>
+<context>
+    <name>LegendDrawing</name>
+    <message>
+        <source>eingespannt</source>
+        <comment>Auflagerart</comment>
+        <translation>incastrato</translation>
+    </message>
+    <message>
+        <source>gelenkig</source>
+        <comment>Auflagerart</comment>
+        <translation>incernierato</translation>
+    </message>
+    <message>
+        <source>frei</source>
+        <comment>Auflagerart</comment>
+        <translation>libero</translation>
+    </message>
+    <message>
+        <source>Ecke</source>
+        <translation>Angolo</translation>
+    </message>
+    <message>
+        <source>blockiert</source>
+        <translation>bloccato</translation>
     </message>
 </context>
 <context>
@@ -459,6 +532,13 @@
     <message>
         <source>Entwicklerversion - nicht zur Veröffentlichung geeignet</source>
         <translation>Versione di sviluppo - non destinata alla pubblicazione</translation>
+    </message>
+</context>
+<context>
+    <name>SupportReactionsView</name>
+    <message>
+        <source>Schnittgrößen</source>
+        <translation>Sollecitazioni</translation>
     </message>
 </context>
 <context>

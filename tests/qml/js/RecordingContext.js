@@ -15,7 +15,8 @@ var styleNames = ["lineWidth", "strokeStyle", "fillStyle", "font", "textBaseline
                   "lineCap", "lineJoin"]
 
 var recordedMethods = ["beginPath", "closePath", "moveTo", "lineTo", "arc", "rect", "stroke", "fill",
-                       "fillRect", "strokeRect", "clearRect", "fillText", "strokeText", "createPattern"]
+                       "fillRect", "strokeRect", "clearRect", "fillText", "strokeText", "createPattern",
+                       "quadraticCurveTo", "reset"]
 
 function multiply(m, n) {
     return [m[0] * n[0] + m[2] * n[1], m[1] * n[0] + m[3] * n[1],

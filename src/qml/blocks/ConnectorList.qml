@@ -1,0 +1,592 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import MORVANE.Backend 1.0
+import "../components"
+import "../settings"
+import "../data"
+
+// The result table of a balcony page: one row per connector interval with
+// the choices of type, rib number and lower chord, the designation with its
+// utilisation, and the remarks. Every change re-exports the table into
+// connectorList, which the reports, sketches and rib drawings read.
+CustomGroupBox {
+    id: root
+
+    property var connectorIntervalList: []
+    property var connectorResultList: []
+    // One-based numbers of the insulation intervals, comma-separated.
+    property string freeIntervals: ""
+    property ConnectorListModel connectorList: ConnectorListModel {}
+    property ConnectorSettings connectorSettings
+    property var geometry
+    property bool calculationFailed: true
+    property bool computed: false
+    // The loggia's boundary 3 copies boundary 1: its clamped moments carry the other sign.
+    property bool isLoggia: false
+    // Raised by every rebuild and choice, so that rows re-read the results.
+    property int revision: 0
+    readonly property string straightCode: "G"
+    readonly property string bentCode: "E"
+    readonly property alias rows: rows
+    readonly property alias table: table
+    readonly property alias allLowerChords: allLowerChords
+    readonly property alias remarks: remarks
+
+    signal refreshPlots()
+    signal connectorsChanged()
+
+    function intervalsOf(boundary) {
+        var list = connectorIntervalList
+        return list && boundary < list.length ? list[boundary] : null
+    }
+
+    function resultsOf(boundary) {
+        var list = connectorResultList
+        return list && boundary < list.length ? list[boundary] : null
+    }
+
+    function intervalCount(boundary) {
+        var ci = intervalsOf(boundary)
+        return ci ? ci.count : 0
+    }
+
+    function exists(boundary, num) {
+        return num >= 0 && num < intervalCount(boundary)
+    }
+
+    function typeOf(boundary, num) {
+        return exists(boundary, num) ? intervalsOf(boundary).typeOf(num) : ""
+    }
+
+    function isEmpty(boundary, num) {
+        var type = typeOf(boundary, num)
+        return type !== "MV" && type !== "V"
+    }
+
+    function isCorner(boundary, num) {
+        return typeOf(boundary, num) === "CORNER"
+    }
+
+    function isFailed(boundary, num) {
+        if (boundary >= connectorResultList.length || !resultsOf(boundary)) {
+            console.error("boundary id too high")
+            return true
+        }
+        if (!exists(boundary, num)) {
+            console.error("interval does not exist")
+            return true
+        }
+        return resultsOf(boundary).isFailed(num)
+    }
+
+    // The zero-based number of an interval over all boundaries; a corner
+    // shared by two boundaries counts once.
+    function numLabel(boundary, num) {
+        if (boundary === 0)
+            return num
+        var ci = intervalsOf(boundary)
+        if (boundary === 3 && ci && ci.other === 1 && num === 0 && isCorner(3, 0))
+            return 0
+        var doubleCorners = 0
+        for (var b = 1; b <= boundary; ++b) {
+            if (intervalCount(b) > 0 && isCorner(b, 0))
+                ++doubleCorners
+        }
+        var before = 0
+        for (var k = 0; k < boundary; ++k)
+            before += intervalCount(k)
+        return before + num - doubleCorners
+    }
+
+    function reset() {
+        allLowerChords.currentIndex = 0
+    }
+
+    function update() {
+        connectorIntervalListChanged()
+        connectorResultListChanged()
+        connectorSettingsChanged()
+        geometryChanged()
+        ++revision
+    }
+
+    function initialise() {
+        rows.clear()
+        var free = []
+        var nextAddCorner = false
+        var bdryOther = -1
+        for (var b = 0; b < connectorIntervalList.length; ++b) {
+            var ci = intervalsOf(b)
+            for (var i = 0; i < intervalCount(b); ++i) {
+                var type = ci.typeOf(i)
+                var listed = true
+                if (type === "CORNER") {
+                    if (b === 0 && i === 0) {
+                        rows.append({ pos: i, bdry: b, bdryOther: b })
+                    } else if (nextAddCorner || !ci.cornersInList) {
+                        rows.append({ pos: i, bdry: b, bdryOther: bdryOther < 0 ? b : bdryOther })
+                        nextAddCorner = false
+                        listed = false
+                    } else {
+                        nextAddCorner = true
+                        bdryOther = b
+                    }
+                } else {
+                    nextAddCorner = false
+                    rows.append({ pos: i, bdry: b, bdryOther: b })
+                }
+                if (listed && (type === "FREE" || type === "BLOCKED" || type === "CORNER"))
+                    free.push(numLabel(b, i) + 1)
+            }
+        }
+        freeIntervals = free.join(", ")
+        ++revision
+        connectorsChanged()
+    }
+
+    function clear() {
+        rows.clear()
+        ++revision
+        connectorsChanged()
+    }
+
+    function selectedOf(boundary, num) {
+        var selected = resultsOf(boundary).selected[num]
+        return selected === undefined ? 0 : selected
+    }
+
+    function typePrefix(boundary, num) {
+        if (isFailed(boundary, num))
+            return ConnectorName.getUnknown()
+        return ConnectorName.getType(resultsOf(boundary).types[num])
+    }
+
+    // Utilisation of the chosen alternative, per cent.
+    function rowCapacity(boundary, num) {
+        var cr = resultsOf(boundary)
+        var capacities = typePrefix(boundary, num) === Ravelo.rvF ? cr.capacitiesRVF : cr.capacities
+        return capacities[num][selectedOf(boundary, num)]
+    }
+
+    function plateWall() {
+        return geometry !== undefined && geometry !== null && geometry.connType === "PW"
+    }
+
+    // The connector record of a connector interval.
+    function getConnector(boundary, num) {
+        var ci = intervalsOf(boundary)
+        var cr = resultsOf(boundary)
+        var length = ci.lengthOf(num)
+        var isHalf = connectorSettings.isHalf(length)
+        var ribType = !connectorSettings.isFull(length) && !isHalf
+        var prefix = typePrefix(boundary, num)
+        var selected = selectedOf(boundary, num)
+        var rvf = prefix === Ravelo.rvF
+        var moment = cr.moments[num]
+        var force = cr.forces[num]
+        var maxForce = (rvf ? cr.maxForcesRVF : cr.maxForces)[num][selected]
+        var maxMoment = (rvf ? cr.maxMomentsRVF : cr.maxMoments)[num][selected]
+        var ribs = (rvf ? cr.ribNumbersRVF : cr.ribNumbers)[num][selected]
+        var record = connectorList.createConnector("ZEB", prefix, ConnectorName.getVersion(cr.types[num]),
+                                                   connectorSettings)
+        record.setPositions([numLabel(boundary, num)])
+        record.setBoundaries([boundary])
+        record.setDimension(Connector.LENGTH, length)
+        record.setDimension(Connector.RIBHEIGHT, ci.get(num).ribHeight)
+        record.ribs = ribs
+        record.multiplicity = isHalf ? -1 : 1
+        record.support = ci.typeOf(num) === "MV" ? Connector.FIXED : Connector.HINGED
+        record.coordinate = ci.coordinateOf(num)
+        record.setCapacity(Connector.ALL, rowCapacity(boundary, num) / 100)
+        record.setCapacity(Connector.MOMENT, Math.abs(moment) / maxMoment)
+        record.setCapacity(Connector.FORCE, Math.abs(force) / maxForce)
+        record.setForce(Connector.Z, force)
+        record.setMoment(Connector.Y, moment)
+        record.setExtraData(Connector.REINFORCEMENT_AREA, cr.reinforcementArea[num])
+        record.setExtraData(Connector.REINFORCEMENT_AREA_INSIDE, cr.reinforcementAreaInside[num])
+        record.setExtraData(Connector.LEVEL_CHANGE, geometry.levelChange * geometry.connUpDown)
+        record.setFlag(Connector.BENT, cr.uGurt[num] === bentCode)
+        record.setFlag(Connector.RIBTYPE, ribType)
+        record.setFlag(Connector.PLATE_WALL, plateWall())
+        return record
+    }
+
+    function insulationRecord(row) {
+        var length = intervalsOf(row.bdry).lengthOf(row.pos)
+        var version = ConnectorName.getExtraInsulation(connectorSettings, length)
+        var record = connectorList.createConnector("ZEB", ConnectorName.getType(version), version, connectorSettings)
+        record.setPositions([numLabel(row.bdry, row.pos)])
+        record.setBoundaries(row.bdry === row.bdryOther ? [row.bdry] : [row.bdry, row.bdryOther])
+        record.setDimension(Connector.LENGTH, length)
+        record.ribs = 0
+        record.support = isCorner(row.bdry, row.pos) ? Connector.CORNER : Connector.FREE
+        record.setFlag(Connector.PLATE_WALL, plateWall())
+        return record
+    }
+
+    function exportConnectorList(exportedList) {
+        exportedList.clear()
+        exportedList.numIntervals = rows.count
+        var freeLength = 0
+        for (var r = 0; r < rows.count; ++r) {
+            var row = rows.get(r)
+            if (!isEmpty(row.bdry, row.pos)) {
+                exportedList.append(getConnector(row.bdry, row.pos))
+            } else if (exists(row.bdry, row.pos)) {
+                exportedList.append(insulationRecord(row))
+                freeLength += intervalsOf(row.bdry).lengthOf(row.pos)
+            }
+        }
+        exportedList.freeLength = freeLength
+        return exportedList
+    }
+
+    // The moments for which a bent lower chord can be chosen: hogging ones,
+    // which the loggia's copied boundary 3 stores with the other sign.
+    function allowsBent(boundary, num) {
+        var moment = resultsOf(boundary).moments[num]
+        if (isLoggia && boundary === 3 && typeOf(boundary, num) === "MV")
+            return moment >= 0
+        return moment <= 0
+    }
+
+    // A hinged interval takes either lower chord, as the all-lower-chords row sets it.
+    function lowerChordCodes(boundary, num) {
+        var either = allowsBent(boundary, num) || typeOf(boundary, num) === "V"
+        return either ? [straightCode, bentCode] : [straightCode]
+    }
+
+    function codeLabel(code) {
+        return code === bentCode ? Ravelo.bentE : Ravelo.bentG
+    }
+
+    function ribChoices(boundary, num) {
+        var cr = resultsOf(boundary)
+        var label = cr.types[num]
+        if (label === Ravelo.rvF)
+            return cr.ribNumbersRVF[num]
+        if (label === Ravelo.rvA_V1 || label === Ravelo.rvA_V2)
+            return cr.ribNumbersV12[num]
+        return cr.ribNumbers[num]
+    }
+
+    function placeholder(black) {
+        return "<font color=\"" + (black ? "#000000" : "#00000000") + "\">" + Ravelo.halfPrefix + " </font>"
+    }
+
+    function designationCells(first, second) {
+        return "<table><tr><td width=\"180\">" + first + "</td><td width=\"40\">" + second + "</td></tr></table>"
+    }
+
+    function designation(boundary, num) {
+        if (!exists(boundary, num))
+            return ""
+        if (isFailed(boundary, num))
+            return designationCells(placeholder(false) + ConnectorName.getUnknown(), "")
+        if (isEmpty(boundary, num)) {
+            var insulation = ConnectorName.getExtraInsulation(connectorSettings, intervalsOf(boundary).lengthOf(num))
+            if (isCorner(boundary, num))
+                insulation += " " + qsTr("(Ecke)")
+            return designationCells(placeholder(false) + insulation, "")
+        }
+        var half = connectorSettings.isHalf(intervalsOf(boundary).lengthOf(num))
+        return designationCells(placeholder(half) + ConnectorName.create(getConnector(boundary, num)),
+                                "(" + rowCapacity(boundary, num).toFixed(1) + "%)")
+    }
+
+    // The entry of value in a row's choices; -1 with the message when a
+    // non-empty list lacks it.
+    function startIndex(choices, value, message) {
+        var index = choices.indexOf(value)
+        if (index < 0 && choices.length > 0)
+            console.error(message)
+        return index
+    }
+
+    function chooseType(boundary, num, type) {
+        var cr = resultsOf(boundary)
+        cr.setType(num, type)
+        if (type === Ravelo.rvF)
+            cr.setBent(num, bentCode)
+        ++revision
+        refreshPlots()
+    }
+
+    function chooseRibs(boundary, num, index) {
+        resultsOf(boundary).selected[num] = index
+        ++revision
+        refreshPlots()
+    }
+
+    function chooseLowerChord(boundary, num, code) {
+        resultsOf(boundary).setBent(num, code)
+        ++revision
+        connectorsChanged()
+    }
+
+    function chooseAllLowerChords(index) {
+        if (index === 0)
+            return
+        var code = allLowerChords.model[index]
+        for (var b = 0; b < connectorIntervalList.length; ++b) {
+            var cr = resultsOf(b)
+            for (var i = 0; i < intervalCount(b); ++i) {
+                if (isEmpty(b, i) || cr.types[i] === Ravelo.rvF)
+                    continue
+                if (allowsBent(b, i) || typeOf(b, i) === "V")
+                    cr.setBent(i, code)
+            }
+        }
+        initialise()
+    }
+
+    function concreteCoverText() {
+        var mm = Units.length.name
+        var cover = connectorSettings ? connectorSettings.concreteCover(connectorSettings.height) : 0
+        var height = connectorSettings ? connectorSettings.height : 0
+        return TextModules.averageConcreteCover.arg(Symbols.concreteCover + " = " + cover + " " + mm)
+                                               .arg(height + " " + mm)
+    }
+
+    function siLength(millimetres) {
+        return Math.round(millimetres * Units.length.toSI) + " " + Units.length.siName
+    }
+
+    function expansionJointText() {
+        var corner = siLength(Constants.plate.expansionJointDistanceCorner)
+        var standard = siLength(Constants.plate.expansionJointDistance)
+        var type = geometry ? geometry.balconyType : BalconyType.RECTANGULAR
+        if (type === BalconyType.INNERCORNER || type === BalconyType.LSHAPE)
+            return TextModules.expansionJointDistanceCorner.arg(corner).arg(standard)
+        if (type === BalconyType.LOGGIA)
+            return TextModules.expansionJointDistance.arg(corner)
+        return TextModules.expansionJointDistance.arg(standard)
+    }
+
+    function remarkParagraphs() {
+        var paragraphs = [TextModules.defaultNorm]
+        if (TextModules.polishRibTypeRemark !== "[polish_ribtype_remark]")
+            paragraphs.push(TextModules.polishRibTypeRemark)
+        paragraphs.push(concreteCoverText())
+        if (freeIntervals.length > 0) {
+            paragraphs.push(qsTr("Abschnitte mit Thermischen Dämmelementen (%1)", "1: Abkürzung Thermische Dämmelemente")
+                            .arg(ConnectorName.getExtraInsulation()) + ": " + freeIntervals)
+        }
+        paragraphs.push(expansionJointText())
+        paragraphs.push(TextModules.limitDistanceOfReinforcement1 + " " + TextModules.limitDistanceOfReinforcement2)
+        paragraphs.push(TextModules.referToKrag.arg(qsTr("Schnittkrafteingabe")))
+        paragraphs.push(TextModules.referToEngineer)
+        return paragraphs
+    }
+
+    title: SettingsCustomer.customer === "QX" ? ConnectorName.getProductName(true) : Ravelo.zezudero
+    onRefreshPlots: connectorsChanged()
+    onConnectorsChanged: exportConnectorList(connectorList)
+
+    ListModel {
+        id: rows
+    }
+
+    Column {
+        width: root.availableWidth
+        spacing: 4
+
+        ListView {
+            id: table
+
+            readonly property int headerHeight: 40
+            readonly property int headerPadding: 5
+            readonly property int indexWidth: 30
+            readonly property int typeWidth: 100
+            readonly property int ribWidth: 67
+            readonly property int chordWidth: 80
+            readonly property int nameWidth: 220
+            readonly property int rowHeight: 30
+            readonly property int contentHeight_: 28
+
+            width: parent.width
+            height: 380
+            clip: true
+            model: rows
+            spacing: 4
+            headerPositioning: ListView.OverlayHeader
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+
+            header: Rectangle {
+                z: 2
+                width: table.width
+                height: table.headerHeight
+                color: "white"
+
+                Row {
+                    x: table.headerPadding
+                    y: table.headerPadding
+                    spacing: 4
+
+                    HeaderText {
+                        width: table.indexWidth
+                        text: qsTr("Nr.", "Position des Ravelos")
+                    }
+                    HeaderText {
+                        width: table.typeWidth
+                        text: qsTr("Typ")
+                    }
+                    HeaderText {
+                        width: table.ribWidth
+                        text: qsTr("Anzahl<br/> Rippen", "Tabellen-Header")
+                    }
+                    HeaderText {
+                        width: table.chordWidth
+                        text: qsTr("Ausführung<br/> Untergurt", "Tabellen-Header")
+                    }
+                    HeaderText {
+                        width: table.nameWidth
+                        text: root.designationCells(qsTr("Bezeichnung"), "(" + qsTr("Auslastung") + ")")
+                    }
+                }
+            }
+
+            delegate: ConnectorRow {}
+        }
+
+        Row {
+            visible: rows.count > 0 && root.computed
+            spacing: 8
+
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Ausführung aller Untergurte")
+                color: DesignSettings.page.colors.text
+            }
+            ChoiceBox {
+                id: allLowerChords
+
+                objectName: "allLowerChords"
+                width: table.chordWidth
+                height: table.contentHeight_
+                enabled: rows.count > 0
+                model: [Ravelo.bentAuto, root.straightCode, root.bentCode]
+                displayText: currentIndex === 2 ? Ravelo.bentE : currentIndex === 1 ? Ravelo.bentG : Ravelo.bentAuto
+                onActivated: root.chooseAllLowerChords(index)
+            }
+        }
+
+        Text {
+            id: remarks
+
+            width: parent.width
+            wrapMode: Text.WordWrap
+            textFormat: Text.RichText
+            color: DesignSettings.page.colors.text
+            text: {
+                root.revision
+                root.connectorSettings ? root.connectorSettings.profileDist : 0
+                root.geometry ? root.geometry.thicknessIn : 0
+                return "<p>" + root.remarkParagraphs().join("</p><p>") + "</p>"
+            }
+        }
+    }
+
+    component HeaderText: Text {
+        height: table.headerHeight - 2 * table.headerPadding
+        verticalAlignment: Text.AlignVCenter
+        textFormat: Text.RichText
+        font.pixelSize: 11
+        font.weight: Font.DemiBold
+        color: DesignSettings.page.colors.text
+    }
+
+    component ConnectorRow: Item {
+        id: row
+
+        required property int index
+        required property int pos
+        required property int bdry
+        readonly property bool present: { root.revision; return root.exists(bdry, pos) }
+        readonly property bool failed: { root.revision; return present && root.isFailed(bdry, pos) }
+        readonly property bool choosable: present && !failed && !root.isEmpty(bdry, pos)
+        readonly property var results: root.resultsOf(bdry)
+
+        objectName: "row" + index
+        width: table.width
+        height: table.rowHeight
+
+        Row {
+            x: table.headerPadding
+            spacing: 4
+            height: table.contentHeight_
+
+            Text {
+                objectName: "number"
+                width: table.indexWidth
+                height: parent.height
+                verticalAlignment: Text.AlignVCenter
+                color: DesignSettings.page.colors.text
+                text: { root.revision; return row.present ? String(root.numLabel(row.bdry, row.pos) + 1) : "-" }
+            }
+
+            Item {
+                width: table.typeWidth + table.ribWidth + table.chordWidth + 8
+                height: parent.height
+
+                Row {
+                    spacing: 4
+                    visible: row.choosable
+
+                    ChoiceBox {
+                        id: typeBox
+
+                        objectName: "type"
+                        width: table.typeWidth
+                        height: table.contentHeight_
+                        model: row.choosable ? row.results.typeNames[row.pos] : []
+                        currentIndex: {
+                            root.revision
+                            return row.choosable ? root.startIndex(model, row.results.types[row.pos],
+                                                                   "Failed to initialise connType") : -1
+                        }
+                        enabled: currentIndex >= 0
+                        onActivated: root.chooseType(row.bdry, row.pos, model[index])
+                    }
+                    ChoiceBox {
+                        objectName: "ribs"
+                        width: table.ribWidth
+                        height: table.contentHeight_
+                        model: { root.revision; return row.choosable ? root.ribChoices(row.bdry, row.pos) : [] }
+                        currentIndex: { root.revision; return row.choosable ? root.selectedOf(row.bdry, row.pos) : -1 }
+                        onActivated: root.chooseRibs(row.bdry, row.pos, index)
+                    }
+                    ChoiceBox {
+                        objectName: "lowerChord"
+                        width: table.chordWidth
+                        height: table.contentHeight_
+                        model: { root.revision; return row.choosable ? root.lowerChordCodes(row.bdry, row.pos) : [] }
+                        displayText: root.codeLabel(currentText)
+                        enabled: typeBox.currentText !== Ravelo.rvF
+                        currentIndex: {
+                            root.revision
+                            return row.choosable ? root.startIndex(model, row.results.uGurt[row.pos],
+                                                                   "Cannot set to this type") : -1
+                        }
+                        delegate: ItemDelegate {
+                            width: parent ? parent.width : 0
+                            text: root.codeLabel(modelData)
+                        }
+                        onActivated: root.chooseLowerChord(row.bdry, row.pos, model[index])
+                    }
+                }
+            }
+
+            Text {
+                objectName: "designation"
+                width: table.nameWidth
+                height: parent.height
+                verticalAlignment: Text.AlignVCenter
+                textFormat: Text.RichText
+                color: DesignSettings.page.colors.text
+                text: { root.revision; return root.designation(row.bdry, row.pos) }
+            }
+        }
+    }
+}

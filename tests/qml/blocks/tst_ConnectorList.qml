@@ -1,0 +1,270 @@
+import QtQuick 2.12
+import QtTest 1.2
+import MORVANE.Backend 1.0
+import "qrc:/blocks"
+import "../components/Find.js" as Find
+import "StandIns.js" as StandIns
+
+// The result table: its rows over shared corners, the export the reports
+// read, the choices a user makes in the rows and the remarks under it.
+TestCase {
+    id: root
+
+    name: "ConnectorList"
+    when: windowShown
+    visible: true
+    width: 700
+    height: 800
+
+    ConnectorSettings {
+        id: testSettings
+
+        height: 200
+        profileDist: 130
+    }
+
+    RectangularGeometry {
+        id: testGeometry
+
+        balconyType: BalconyType.RECTANGULAR
+        connType: "PP"
+        thicknessIn: 200
+    }
+
+    // White behind the screenshot, as a page is.
+    Rectangle {
+        id: sheet
+
+        width: 660
+        height: 800
+        color: "white"
+    }
+
+    Component {
+        id: listComponent
+
+        ConnectorList {
+            width: 640
+            connectorSettings: testSettings
+            geometry: testGeometry
+            computed: true
+        }
+    }
+
+    function connectorResult(type, moment, extra) {
+        var entry = { type: type, typeNames: [type], moment: moment, force: 20, maxForces: [40], maxMoments: [30],
+                      capacities: [50], ribs: [4] }
+        for (var key in extra)
+            entry[key] = extra[key]
+        return entry
+    }
+
+    function block(intervalLists, resultLists, properties) {
+        var item = createTemporaryObject(listComponent, root, properties || {})
+        item.connectorIntervalList = intervalLists
+        item.connectorResultList = resultLists
+        item.initialise()
+        return item
+    }
+
+    // Boundary 0 ends in the corner that boundary 1 starts with.
+    function cornerBlock() {
+        var b0 = StandIns.intervals([[1000, "MV"], [1000, "MV"], [300, "CORNER"]])
+        var b1 = StandIns.intervals([[300, "CORNER"], [1000, "V"], [200, "FREE"]])
+        var r0 = StandIns.results([connectorResult("D", -10), connectorResult("D", -10), {}])
+        var r1 = StandIns.results([{}, connectorResult("H", 5), {}])
+        return block([b0, b1], [r0, r1])
+    }
+
+    function rowItem(item, index) {
+        var found = null
+        tryVerify(function() {
+            found = Find.item(item.table.contentItem, function(child) { return child.objectName === "row" + index })
+            return found !== null
+        }, 5000, "row " + index)
+        return found
+    }
+
+    function named(parent, name) {
+        return Find.item(parent, function(child) { return child.objectName === name })
+    }
+
+    function choose(box, index) {
+        mouseClick(box)
+        tryVerify(function() { return box.popup.opened })
+        var entry = box.popup.contentItem.itemAtIndex(index)
+        verify(entry !== null, "entry " + index)
+        mouseClick(entry)
+        tryVerify(function() { return !box.popup.visible })
+    }
+
+    function test_sharedCornerIsOneRowNumberedOnce() {
+        var item = cornerBlock()
+        compare(item.rows.count, 5)
+        compare(item.rows.get(2).bdry, 1)
+        compare(item.rows.get(2).bdryOther, 0)
+        compare(item.numLabel(1, 0), 2)
+        compare(item.numLabel(1, 2), 4)
+        compare(item.freeIntervals, "3, 5")
+        var list = item.connectorList
+        compare(list.count, 5)
+        compare(list.numIntervals, 5)
+        var corner = list.get(2)
+        compare(corner.boundaries, [1, 0])
+        compare(corner.positions, [2])
+        compare(corner.support, Connector.CORNER)
+        compare(corner.ribs, 0)
+        var free = list.get(4)
+        compare(free.support, Connector.FREE)
+        compare(free.ribs, 0)
+        compare(free.boundaries, [1])
+        compare(list.freeLength, 500)
+        compare(list.get(3).support, Connector.HINGED)
+        compare(list.get(0).support, Connector.FIXED)
+        var numbers = [0, 1, 2, 3, 4].map(function(i) { return named(rowItem(item, i), "number").text })
+        compare(numbers, ["1", "2", "3", "4", "5"])
+    }
+
+    function test_loggiaCopyNumbersItsCornerZero() {
+        var side = [[300, "CORNER"], [1000, "MV"]]
+        var lists = [StandIns.intervals([[2000, "MV"]]), StandIns.intervals(side), StandIns.intervals([]),
+                     StandIns.intervals(side, { other: 1 })]
+        var results = [StandIns.results([connectorResult("D", -10)]),
+                       StandIns.results([{}, connectorResult("D", -10)]), StandIns.results([]),
+                       StandIns.results([{}, connectorResult("D", 10)])]
+        var item = block(lists, results, { isLoggia: true })
+        compare(item.numLabel(3, 0), 0)
+        compare(item.numLabel(3, 1), 2)
+    }
+
+    function test_halfConnectorShowsTheBlackPrefix() {
+        var item = block([StandIns.intervals([[500, "MV"], [1000, "MV"]])],
+                         [StandIns.results([connectorResult("D", -4), connectorResult("D", -8)])])
+        compare(item.connectorList.get(0).multiplicity, -1)
+        compare(item.connectorList.get(1).multiplicity, 1)
+        var half = named(rowItem(item, 0), "designation").text
+        var full = named(rowItem(item, 1), "designation").text
+        verify(half.indexOf("color=\"#000000\"") >= 0, half)
+        verify(full.indexOf("color=\"#00000000\"") >= 0, full)
+        verify(full.indexOf("(50.0%)") >= 0, full)
+        // Utilisations of the record: |M| / M_Rd and |V| / V_Rd.
+        var record = item.connectorList.get(1)
+        fuzzyCompare(record.capacities[Connector.MOMENT], 8 / 30, 1e-12)
+        fuzzyCompare(record.capacities[Connector.FORCE], 0.5, 1e-12)
+        fuzzyCompare(record.capacities[Connector.ALL], 0.5, 1e-12)
+    }
+
+    function test_failedIntervalShowsTheUnknownConnector() {
+        var item = block([StandIns.intervals([[1000, "MV"]])],
+                         [StandIns.results([connectorResult("D", -4, { failed: true })])])
+        var row = rowItem(item, 0)
+        verify(named(row, "designation").text.indexOf(ConnectorName.getUnknown()) >= 0)
+        verify(!named(row, "type").parent.visible, "no choices in a failed row")
+    }
+
+    function test_typeChoiceReExports() {
+        var results = StandIns.results([connectorResult("DUR", -4, { typeNames: ["DUR", "DUS"],
+                                                                      ribsV12: [3, 4, 5], ribs: [3, 4, 5, 6, 7] })])
+        var item = block([StandIns.intervals([[1000, "V"]])], [results])
+        var exports = signalSpy.createObject(root, { target: item, signalName: "connectorsChanged" })
+        var ribs = named(rowItem(item, 0), "ribs")
+        compare(ribs.model, [3, 4, 5])
+        choose(named(rowItem(item, 0), "type"), 1)
+        compare(results.types[0], "DUS")
+        compare(exports.count, 1)
+        compare(item.connectorList.get(0).infos[Connector.VERSION], "US")
+        choose(ribs, 2)
+        compare(results.selected[0], 2)
+        compare(exports.count, 2)
+        compare(item.connectorList.get(0).ribs, 5)
+        exports.destroy()
+    }
+
+    function test_lowerChordChoice() {
+        var results = StandIns.results([connectorResult("D", -4), connectorResult("D", 6)])
+        var item = block([StandIns.intervals([[1000, "MV"], [1000, "MV"]])], [results])
+        var hogging = named(rowItem(item, 0), "lowerChord")
+        compare(hogging.model, ["G", "E"])
+        compare(hogging.displayText, "-")
+        compare(named(rowItem(item, 1), "lowerChord").model, ["G"])
+        choose(hogging, 1)
+        compare(results.uGurt[0], "E")
+        verify(item.connectorList.get(0).flags[Connector.BENT])
+        compare(named(rowItem(item, 0), "lowerChord").displayText, "E")
+    }
+
+    function test_allLowerChords() {
+        var results = StandIns.results([connectorResult("D", 6), connectorResult("D", -6), connectorResult("H", 6),
+                                        connectorResult("J", -6, { uGurt: "E" })])
+        var item = block([StandIns.intervals([[1000, "MV"], [1000, "MV"], [1000, "V"], [1000, "MV"]])], [results])
+        verify(item.allLowerChords.parent.visible)
+        choose(item.allLowerChords, 2)
+        compare(results.uGurt, ["G", "E", "E", "E"])
+        compare(item.allLowerChords.displayText, "E")
+        choose(item.allLowerChords, 1)
+        compare(results.uGurt, ["G", "G", "G", "E"])
+        item.reset()
+        compare(item.allLowerChords.currentIndex, 0)
+    }
+
+    function test_loggiaReversesClampedMomentsOfTheCopy() {
+        var side = [[1000, "MV"], [1000, "V"]]
+        var lists = [StandIns.intervals([[2000, "MV"]]), StandIns.intervals(side), StandIns.intervals([]),
+                     StandIns.intervals(side, { other: 1 })]
+        var results = [StandIns.results([connectorResult("D", -10)]),
+                       StandIns.results([connectorResult("D", -1537), connectorResult("H", 20)]),
+                       StandIns.results([]),
+                       StandIns.results([connectorResult("D", 1537), connectorResult("H", 20)])]
+        var item = block(lists, results, { isLoggia: true })
+        compare(item.lowerChordCodes(1, 0), ["G", "E"])
+        compare(item.lowerChordCodes(3, 0), ["G", "E"])
+        compare(item.lowerChordCodes(1, 1), item.lowerChordCodes(3, 1))
+        choose(item.allLowerChords, 2)
+        compare(results[1].uGurt, ["E", "E"])
+        compare(results[3].uGurt, ["E", "E"])
+    }
+
+    function test_remarks_data() {
+        return [
+            { tag: "rectangular", type: BalconyType.RECTANGULAR, present: ["12 m"], absent: ["6 m"] },
+            { tag: "loggia", type: BalconyType.LOGGIA, present: ["6 m"], absent: ["12 m"] },
+            { tag: "inner corner", type: BalconyType.INNERCORNER, present: ["6 m", "12 m"], absent: [] },
+            { tag: "outer corner", type: BalconyType.LSHAPE, present: ["6 m", "12 m"], absent: [] }
+        ]
+    }
+
+    function test_remarks(data) {
+        testGeometry.balconyType = data.type
+        var item = cornerBlock()
+        var text = item.remarks.text
+        data.present.forEach(function(part) { verify(text.indexOf(part) >= 0, part + " in " + text) })
+        data.absent.forEach(function(part) { verify(text.indexOf(part) < 0, part + " not in " + text) })
+        verify(text.indexOf(": 3, 5") >= 0, text)
+        testGeometry.balconyType = BalconyType.RECTANGULAR
+    }
+
+    function test_concreteCoverFollowsTheRibHeight() {
+        var item = cornerBlock()
+        var before = item.remarks.text
+        verify(before.indexOf(" = " + testSettings.concreteCover(200) + " mm") >= 0, before)
+        testSettings.profileDist = 110
+        verify(item.remarks.text.indexOf(" = " + testSettings.concreteCover(200) + " mm") >= 0, item.remarks.text)
+        verify(item.remarks.text !== before)
+        testSettings.profileDist = 130
+    }
+
+    function test_screenshot() {
+        var item = cornerBlock()
+        item.parent = sheet
+        rowItem(item, 4)
+        var saved = false
+        sheet.grabToImage(function(result) { saved = result.saveToFile("ConnectorList.png") })
+        tryVerify(function() { return saved })
+    }
+
+    Component {
+        id: signalSpy
+
+        SignalSpy {}
+    }
+}
