@@ -50,8 +50,11 @@ Canvas {
         }
     }
 
-    // The legend as a PNG data URL.
+    // The legend as a PNG data URL, drawn now, also while it is hidden.
     function image() {
+        var context = getContext("2d")
+        context.reset()
+        draw(context)
         return toDataURL("image/png")
     }
 

@@ -224,6 +224,76 @@ TestCase {
         compare(results[3].uGurt, ["E", "E"])
     }
 
+    // A loggia of 2000 x 1000 mm, clamped on its three walls, as the page
+    // calculates it: the copied side stores its hogging moment with the other sign.
+    Component {
+        id: loggiaComponent
+
+        QtObject {
+            property Calculator calculator: Calculator { numBoundaries: 4 }
+            property CalculationParameters parameters: CalculationParameters {}
+            property RectangularGeometry geometry: RectangularGeometry {
+                balconyType: BalconyType.LOGGIA
+                length1: 2000; width1: 1000
+                thicknessIn: 200; thicknessOut: 200; thicknessPlate: 200
+                connType: "PP"; suppWidth: 200
+            }
+            property Material material: Material {
+                eModulConcrete: 30000; yieldStressConcrete: 13.33
+                avgTensileStrengthConcrete: 2.2; yieldStressSteel: 435
+            }
+            property BalconyLoad loads: BalconyLoad {
+                numBoundaries: 4; loadedBoundary: [false, false, true, false]
+                deadWeight: 2500; coverWeight: 1; liveLoad: 3
+            }
+            property ConnectorSettings settings: ConnectorSettings {
+                outside: true; thickness: 80; height: 200; profileDist: 150
+            }
+            property ConnectorIntervalsContainer intervals: ConnectorIntervalsContainer { numBoundaries: 4 }
+            property SupportReactions reactions: SupportReactions { numBoundaries: 4 }
+            property ConnectorResultsContainer results: ConnectorResultsContainer { numBoundaries: 4 }
+            property ConnectorResultsContainer resultsRVF: ConnectorResultsContainer { numBoundaries: 4; isRVF: true }
+
+            function run() {
+                var lengths = [[1000, 1000], [1000], [], [1000]]
+                for (var b = 0; b < 4; ++b) {
+                    var n = lengths[b].length
+                    intervals.setLengths(b, lengths[b])
+                    intervals.setTypes(b, lengths[b].map(function() { return "MV" }))
+                    intervals.setAlts(b, lengths[b].map(function() { return false }))
+                    intervals.setRibHeights(b, lengths[b].map(function() { return 150 }))
+                    for (var container of [results, resultsRVF]) {
+                        container.setRibNumbers(b, lengths[b].map(function() { return 0 }))
+                        container.setCapacities(b, lengths[b].map(function() { return 0 }))
+                    }
+                }
+                return calculator.runRectangular(parameters, geometry, material, loads, settings, intervals,
+                                                 reactions, results, resultsRVF)
+            }
+        }
+    }
+
+    function test_loggiaRuleOnACalculatedLoggia() {
+        var loggia = createTemporaryObject(loggiaComponent, root)
+        compare(loggia.run(), Calculator.SUCCESS)
+        var m1 = loggia.results.getMoments(1)[0]
+        var m3 = loggia.results.getMoments(3)[0]
+        verify(m1 < 0 && m3 > 0, "the copy carries the other sign: " + m1 + ", " + m3)
+        var lists = [StandIns.intervals([[1000, "MV"], [1000, "MV"]]), StandIns.intervals([[1000, "MV"]]),
+                     StandIns.intervals([]), StandIns.intervals([[1000, "MV"]], { other: 1 })]
+        var results = [0, 1, 2, 3].map(function(b) {
+            return StandIns.results(loggia.results.getMoments(b).map(function(m) {
+                return connectorResult("D", m)
+            }))
+        })
+        var item = block(lists, results, { isLoggia: true })
+        compare(item.lowerChordCodes(1, 0), ["G", "E"])
+        compare(item.lowerChordCodes(3, 0), ["G", "E"])
+        choose(item.allLowerChords, 2)
+        compare(results[1].uGurt, ["E"])
+        compare(results[3].uGurt, ["E"])
+    }
+
     function test_remarks_data() {
         return [
             { tag: "rectangular", type: BalconyType.RECTANGULAR, present: ["12 m"], absent: ["6 m"] },
