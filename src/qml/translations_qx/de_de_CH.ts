@@ -520,6 +520,32 @@
     </message>
 </context>
 <context>
+    <name>SketchView</name>
+    <message>
+        <source>Schematische Darstellung</source>
+        <translation>Schematische Darstellung</translation>
+    </message>
+</context>
+<context>
+    <name>SketchesView</name>
+    <message>
+        <source>Nr.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Schematische Darstellung</source>
+        <translation>Schematische Darstellung</translation>
+    </message>
+    <message>
+        <source>Darstellungsbreite (px): </source>
+        <translation>Darstellungsbreite (px): </translation>
+    </message>
+    <message>
+        <source>Datei auswählen</source>
+        <translation>Datei auswählen</translation>
+    </message>
+</context>
+<context>
     <name>StartQX</name>
     <message>
         <source>Start</source>

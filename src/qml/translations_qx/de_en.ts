@@ -520,6 +520,32 @@
     </message>
 </context>
 <context>
+    <name>SketchView</name>
+    <message>
+        <source>Schematische Darstellung</source>
+        <translation>Schematic view</translation>
+    </message>
+</context>
+<context>
+    <name>SketchesView</name>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Schematische Darstellung</source>
+        <translation>Schematic view</translation>
+    </message>
+    <message>
+        <source>Darstellungsbreite (px): </source>
+        <translation>Display width (px): </translation>
+    </message>
+    <message>
+        <source>Datei auswählen</source>
+        <translation>Choose file</translation>
+    </message>
+</context>
+<context>
     <name>StartQX</name>
     <message>
         <source>Start</source>

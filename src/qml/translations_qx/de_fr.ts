@@ -520,6 +520,32 @@
     </message>
 </context>
 <context>
+    <name>SketchView</name>
+    <message>
+        <source>Schematische Darstellung</source>
+        <translation>Représentation schématique</translation>
+    </message>
+</context>
+<context>
+    <name>SketchesView</name>
+    <message>
+        <source>Nr.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Schematische Darstellung</source>
+        <translation>Représentation schématique</translation>
+    </message>
+    <message>
+        <source>Darstellungsbreite (px): </source>
+        <translation>Largeur d&apos;affichage (px) : </translation>
+    </message>
+    <message>
+        <source>Datei auswählen</source>
+        <translation>Choisir un fichier</translation>
+    </message>
+</context>
+<context>
     <name>StartQX</name>
     <message>
         <source>Start</source>
