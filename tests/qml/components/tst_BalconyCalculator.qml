@@ -116,6 +116,8 @@ Item {
         QtObject {
             id: slab
 
+            property TextFileIO io: TextFileIO {}
+            property Project project: Project { type: "cantilever" }
             property CalculationParameters parameters: CalculationParameters {
                 useDefaultStiffnesses: false
                 springStiffness: 250000
@@ -187,6 +189,15 @@ Item {
             }
             property Component intervalsInactive: Component { ConnectorIntervals { defaultRibHeight: 150 } }
             property Component resultsInactive: Component { ConnectorResults {} }
+
+            function saveTo(url) {
+                return io.saveRectangular(url, project, parameters, geometry, material, loads, settings, ciContainer,
+                                          reactions, results, resultsRVF)
+            }
+            function loadFrom(url) {
+                return io.loadRectangular(url, true, project, parameters, geometry, material, loads, settings,
+                                          ciContainer, reactions, results, resultsRVF)
+            }
 
             function apply(calculator) {
                 calculator.connectorIntervalList = intervalList
@@ -434,6 +445,41 @@ Item {
             compare(slab.results0.types, [Ravelo.rvM, Ravelo.rvM])
             compare(root.calls, ["list.reset", "page.dataChanged", "page.refreshView", "list.initialise"])
             verify(!filler.waitCursorShown())
+        }
+
+        // Half-length elements show their own ribs, 2 to 4; the project file keeps the ribs of the
+        // whole element, so a saved and loaded page shows the same alternatives (to the six digits
+        // the file keeps).
+        function test_halfElementsKeepTheirAlternativesThroughSaveAndLoad() {
+            var slab = createTemporaryObject(slabComponent, root)
+            slab.intervals0.initialise([500, 500, 500, 500], ["MV", "MV", "MV", "MV"], [false, false, false, false],
+                                       [150, 150, 150, 150])
+            slab.resultList.forEach(function (entry, i) { entry.initialise(slab.intervalList[i]) })
+            slab.apply(createTemporaryObject(calculatorComponent, root))
+            verify(!page.calculationFailed, messageBox.message)
+            compare(slab.results0.ribNumbers, [[2, 3, 4], [2, 3, 4], [2, 3, 4], [2, 3, 4]])
+            compare(slab.results.getRibNumbers(0), [2, 2, 2, 2])
+
+            slab.project.computed = true
+            slab.results0.exportData()
+            compare(slab.results.getRibNumbers(0), [4, 4, 4, 4])
+            // The locale runs of this file go on at the same time: each writes a file of its own.
+            var url = StandardPaths.fileUrl(8, "tst_BalconyCalculator.half." + Qt.locale().name + "."
+                                            + Math.floor(Math.random() * 1e9) + ".qxt")
+            verify(slab.saveTo(url), slab.io.err())
+            var loaded = createTemporaryObject(slabComponent, root)
+            verify(loaded.loadFrom(url), loaded.io.err())
+            loaded.intervals0.importData()
+            loaded.results0.initialise(loaded.intervals0)
+            loaded.results0.importData(loaded.settings, loaded.intervals0)
+            compare(loaded.results0.ribNumbers, slab.results0.ribNumbers)
+            for (var i = 0; i < 4; ++i) {
+                for (var j = 0; j < 3; ++j) {
+                    fuzzyCompare(loaded.results0.capacities[i][j], slab.results0.capacities[i][j], 1e-3)
+                    fuzzyCompare(loaded.results0.maxMoments[i][j], slab.results0.maxMoments[i][j], 1e-4)
+                }
+            }
+            fuzzyCompare(slab.results0.capacities[0][1], slab.results0.capacities[0][0] * 2 / 3, 1e-9)
         }
 
         function test_anOverloadedSlabNamesItsFailedIntervals() {

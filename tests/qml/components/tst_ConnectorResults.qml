@@ -142,6 +142,26 @@ Item {
                     compareNumbers(after[list][i], before[list][i], "list " + list + ", interval " + i)
         }
 
+        // The user's choices travel through the containers to a fresh entry, as through a save and load.
+        function test_choicesSurviveExportAndImport() {
+            var entry = results()
+            calculated(entry, [1000, 500], "MV", 150, [1.2, 0.4])
+            entry.setType(0, Ravelo.rvA)
+            entry.setBent(1, "E")
+            var chosen = entry.selected.slice()
+            chosen[1] = 2
+            entry.selected = chosen
+            entry.exportData()
+            var fresh = results()
+            fresh.importData(settings, intervals)
+            compare(fresh.types, [Ravelo.rvA, Ravelo.rvM])
+            compare(fresh.uGurt, ["G", "E"])
+            compare(fresh.selected, [0, 2])
+            compare(fresh.ribNumbers, entry.ribNumbers)
+            for (var i = 0; i < 2; ++i)
+                compareNumbers(fresh.capacities[i], entry.capacities[i], "interval " + i)
+        }
+
         function test_exportWritesUtilisationsAsFractions() {
             var entry = results()
             intervals.initialise([1000], ["MV"], [false], [150])
