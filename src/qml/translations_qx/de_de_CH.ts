@@ -1250,6 +1250,38 @@
     </message>
 </context>
 <context>
+    <name>zeb::printing::ListOfConnectors</name>
+    <message>
+        <source>Schematische Darstellung</source>
+        <translation>Schematische Darstellung</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <comment>Ravelo-Nummer im Grundriss</comment>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Stückliste</source>
+        <translation>Stückliste</translation>
+    </message>
+    <message>
+        <source>Pos.</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>Stk.</source>
+        <translation>Stk.</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Verlegeliste</source>
+        <translation>Verlegeliste</translation>
+    </message>
+</context>
+<context>
     <name>zeb::printing::Marginals</name>
     <message>
         <source>(Entwicklerversion)</source>

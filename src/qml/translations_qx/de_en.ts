@@ -1250,6 +1250,38 @@
     </message>
 </context>
 <context>
+    <name>zeb::printing::ListOfConnectors</name>
+    <message>
+        <source>Schematische Darstellung</source>
+        <translation>Schematic drawings</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <comment>Ravelo-Nummer im Grundriss</comment>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Stückliste</source>
+        <translation>Bill of materials</translation>
+    </message>
+    <message>
+        <source>Pos.</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Stk.</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Verlegeliste</source>
+        <translation>Laying list</translation>
+    </message>
+</context>
+<context>
     <name>zeb::printing::Marginals</name>
     <message>
         <source>(Entwicklerversion)</source>

@@ -1250,6 +1250,38 @@
     </message>
 </context>
 <context>
+    <name>zeb::printing::ListOfConnectors</name>
+    <message>
+        <source>Schematische Darstellung</source>
+        <translation>Représentation schématique</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <comment>Ravelo-Nummer im Grundriss</comment>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Stückliste</source>
+        <translation>Nomenclature</translation>
+    </message>
+    <message>
+        <source>Pos.</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>Stk.</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Verlegeliste</source>
+        <translation>Liste de pose</translation>
+    </message>
+</context>
+<context>
     <name>zeb::printing::Marginals</name>
     <message>
         <source>(Entwicklerversion)</source>

@@ -1250,6 +1250,38 @@
     </message>
 </context>
 <context>
+    <name>zeb::printing::ListOfConnectors</name>
+    <message>
+        <source>Schematische Darstellung</source>
+        <translation>Rappresentazione schematica</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <comment>Ravelo-Nummer im Grundriss</comment>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Stückliste</source>
+        <translation>Distinta dei materiali</translation>
+    </message>
+    <message>
+        <source>Pos.</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>Stk.</source>
+        <translation>Pz.</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Verlegeliste</source>
+        <translation>Elenco di posa</translation>
+    </message>
+</context>
+<context>
     <name>zeb::printing::Marginals</name>
     <message>
         <source>(Entwicklerversion)</source>

@@ -1,12 +1,39 @@
-#include "model/ConnectorName.h"
+#include "printing/balcony/ListOfConnectors.h"
 
+#include "design/ConnectorListModel.h"
+#include "model/Connector.h"
+#include "model/ConnectorName.h"
+#include "model/ConnectorSettings.h"
+#include "printing/FixtureReport.h"
+#include "printing/Html.h"
+#include "printing/HtmlBlock.h"
+#include "printing/Report.h"
+#include "printing/ScreenResolution.h"
+
+#include <QCoreApplication>
+#include <QFile>
 #include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
+using zeb::interface::Connector;
+using zeb::interface::ConnectorListModel;
+using zeb::interface::ConnectorSettings;
 using zeb::interface::sketchNumber;
+using zeb::printing::addConnectorSketch;
+using zeb::printing::BlockList;
+using zeb::printing::HtmlBlock;
+using zeb::printing::ListOfConnectors;
+using zeb::printing::Report;
 
 namespace {
 
@@ -27,6 +54,129 @@ std::set<int> allSketchNumbers()
                         numbers.insert(sketchNumber(QString::fromLatin1(letter), QString::fromLatin1(version),
                             plateWall, levelChange, bent));
     return numbers;
+}
+
+// A connector with 5 ribs of 130 mm, 180 mm high on an 80 mm insulation;
+// type D gives "D05-13.18.08.100-R60". label is the interval label, one
+// less than the plan number.
+Connector connector(int label, const QString& type = "D", int ribs = 5, int multiplicity = 1)
+{
+    Connector record;
+    record.setInfo(Connector::VENDOR, "ZEB");
+    record.setInfo(Connector::TYPE, type);
+    record.setInfo(Connector::VERSION, "");
+    record.setInfo(Connector::PREFIX, "");
+    record.setInfo(Connector::POSTFIX, "");
+    record.setRibs(ribs);
+    record.setMultiplicity(multiplicity);
+    record.setDimension(Connector::RIBHEIGHT, 130);
+    record.setDimension(Connector::HEIGHT, 180);
+    record.setDimension(Connector::THICKNESS, 80);
+    record.setDimension(Connector::LENGTH, multiplicity == -1 ? 500 : 1000);
+    record.setPositionList({label});
+    return record;
+}
+
+Connector insulation(int label, int length, Connector::Support support = Connector::FREE,
+    const std::vector<int>& boundaries = {0})
+{
+    Connector record;
+    record.setInfo(Connector::VENDOR, "ZEB");
+    record.setInfo(Connector::TYPE, "J");
+    record.setInfo(Connector::VERSION, "J-18.08.100");
+    record.setSupport(support);
+    record.setMultiplicity(0);
+    record.setDimension(Connector::HEIGHT, 180);
+    record.setDimension(Connector::THICKNESS, 80);
+    record.setDimension(Connector::LENGTH, length);
+    record.setPositionList({label});
+    record.setBoundaryList(boundaries);
+    return record;
+}
+
+std::unique_ptr<ConnectorListModel> modelOf(const std::vector<Connector>& records)
+{
+    auto model = std::make_unique<ConnectorListModel>();
+    for (const Connector& record : records)
+        model->append(record);
+    return model;
+}
+
+std::vector<std::string> htmlOf(const BlockList& blocks)
+{
+    std::vector<std::string> texts;
+    for (const auto& block : blocks)
+        texts.push_back(dynamic_cast<HtmlBlock&>(*block).html().toStdString());
+    return texts;
+}
+
+int occurrences(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+// The cells of the rows of a parts list, four per row, header excluded.
+std::vector<std::vector<std::string>> partsRows(const std::string& html)
+{
+    static const QRegularExpression row(QStringLiteral(
+        "<tr>  <td class='rvpos' align='center'>(.*?)</td>  <td class='rvpos' align='center'>(.*?)</td>  "
+        "<td class='rvpos' align='left'  >(.*?)</td>  <td class='rvpos' align='center'>(.*?)  </td></tr>"));
+    std::vector<std::vector<std::string>> rows;
+    auto it = row.globalMatch(QString::fromStdString(html));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        rows.push_back({match.captured(1).toStdString(), match.captured(2).toStdString(),
+            match.captured(3).toStdString(), match.captured(4).toStdString()});
+    }
+    return rows;
+}
+
+// The cells of the data rows of a laying list.
+std::vector<std::vector<std::string>> layingRows(const std::string& html)
+{
+    static const QRegularExpression row(QStringLiteral("<tr>  <td class='rvList' width=5% align='center' >(.*?)</td>"
+                                                       "  <td class='rvList' width=30%>(.*?)</td>"
+                                                       "  <td class='rvList' width=8%>(.*?)</td></tr>"));
+    std::vector<std::vector<std::string>> rows;
+    auto it = row.globalMatch(QString::fromStdString(html));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        rows.push_back(
+            {match.captured(1).toStdString(), match.captured(2).toStdString(), match.captured(3).toStdString()});
+    }
+    return rows;
+}
+
+QImage decodedPng(const QString& url)
+{
+    const QString prefix = QStringLiteral("data:image/png;base64,");
+    if (!url.startsWith(prefix))
+        return {};
+    return QImage::fromData(QByteArray::fromBase64(url.mid(prefix.size()).toLatin1()), "PNG");
+}
+
+class At96Dpi : public testing::Test
+{
+protected:
+    void SetUp() override { QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true); }
+    void TearDown() override { QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false); }
+};
+
+const std::string brandRule = "<tr><td width='45%' colspan='1' bgcolor='#db2f36'><img width='1' height='1' "
+                              "src='qrc:///images/transparent.png'></img></td></tr>";
+const std::string blackRule4 = "<tr><td  colspan='4' bgcolor='black'><img width='1' height='1' "
+                               "src='qrc:///images/transparent.png'></img></td></tr>";
+const std::string blackRule3 = "<tr><td  colspan='3' bgcolor='black'><img width='1' height='1' "
+                               "src='qrc:///images/transparent.png'></img></td></tr>";
+
+const std::string lastTableEnd = blackRule4 + "<tr><td ></td><td ></td><td ></td><td ></td></tr></table>";
+
+bool endsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // --- Drawings ------------------------------------------------------------------
@@ -62,6 +212,380 @@ TEST(SketchDrawings, paintTheirWholeViewBox)
         EXPECT_EQ(qAlpha(image.pixel(image.width() - 1, image.height() - 1)), 255);
         EXPECT_EQ(image.pixel(image.width() / 2, 2), qRgb(255, 255, 255));
     }
+}
+
+// --- Rendering -----------------------------------------------------------------
+
+struct RenderCase
+{
+    int width;
+    int height;
+    int renderedHeight;
+};
+
+class SketchRendering : public testing::TestWithParam<RenderCase>
+{
+};
+
+TEST_P(SketchRendering, IsAThousandPixelsWideInTheDrawingsAspect)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("drawing.svg");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' version='1.2' baseProfile='tiny' width='%1' "
+                              "height='%2' viewBox='0 0 %1 %2'><rect x='0' y='0' width='%1' height='%2' "
+                              "fill='#00ff00'/></svg>")
+                   .arg(GetParam().width)
+                   .arg(GetParam().height)
+                   .toUtf8());
+    file.close();
+
+    const QImage image = decodedPng(ListOfConnectors::sketchImage(path));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(1000, GetParam().renderedHeight));
+    EXPECT_EQ(image.pixel(500, GetParam().renderedHeight / 2), qRgb(0, 255, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(ListOfConnectors, SketchRendering,
+    testing::Values(RenderCase {425, 112, 263}, RenderCase {1024, 300, 292}, RenderCase {850, 400, 470}));
+
+TEST(SketchRendering, MissingDrawingGivesThePlaceholder)
+{
+    EXPECT_EQ(ListOfConnectors::sketchImage(":/sketches/zeb_sketch_id999.svg"), Report::placeholderView());
+    const QImage placeholder = decodedPng(Report::placeholderView());
+    EXPECT_EQ(placeholder.size(), QSize(24, 24));
+}
+
+TEST(SketchRendering, TwoRenderingsAreByteIdentical)
+{
+    EXPECT_EQ(ListOfConnectors::sketchImage(sketchPath(101)), ListOfConnectors::sketchImage(sketchPath(101)));
+}
+
+TEST(SketchRendering, EverySketchNumberRenders)
+{
+    for (int number : allSketchNumbers()) {
+        SCOPED_TRACE(number);
+        const QImage image = decodedPng(ListOfConnectors::sketchImage(sketchPath(number)));
+        EXPECT_EQ(image.size(), QSize(1000, 470));
+    }
+}
+
+// --- Sketch section -----------------------------------------------------------
+
+TEST(SketchSection, InsulationOnlyGivesTheClosingBlockAlone)
+{
+    const auto model = modelOf({insulation(0, 1000), insulation(1, 500, Connector::CORNER)});
+    BlockList blocks;
+    ListOfConnectors().addSketches(blocks, model.get(), true);
+    EXPECT_EQ(htmlOf(blocks), std::vector<std::string> {"<br/><br/>"});
+
+    const auto empty = modelOf({});
+    blocks.clear();
+    ListOfConnectors().addSketches(blocks, empty.get(), true);
+    EXPECT_EQ(htmlOf(blocks), std::vector<std::string> {"<br/><br/>"});
+}
+
+TEST(SketchSection, OneConnectorStandsCentredBesideAnEmptyCell)
+{
+    const Connector fixed = connector(0);
+    BlockList blocks;
+    addConnectorSketch(blocks, &fixed);
+    const std::vector<std::string> html = htmlOf(blocks);
+    ASSERT_EQ(html.size(), 2U);
+    const std::string image = "<img source='" + ListOfConnectors::sketchImage(sketchPath(101)).toStdString()
+        + "' width='" + std::to_string(10 * zeb::printing::columnUnit()) + "'>";
+    EXPECT_EQ(html[0],
+        "<p >" + zeb::printing::htmlColoredBold("Schematische Darstellung", "#db2f36") + "</p>"
+            + "<table cellspacing='0' cellpadding='0' >" + brandRule + "</table><br/>"
+            + "<p align='center' ><table cellspacing='0' cellpadding='0' ><tr><td >" + image
+            + "</td><td ></td></tr></table></p>");
+    EXPECT_EQ(html[1], "<br/><br/>");
+    EXPECT_EQ(fixed.multiplicity(), 1);
+    EXPECT_EQ(fixed.info(Connector::SKETCH), QString());
+}
+
+TEST(SketchSection, InsulationElementOrNoConnectorGivesTheClosingBlockAlone)
+{
+    const Connector free = insulation(0, 1000);
+    BlockList blocks;
+    addConnectorSketch(blocks, &free);
+    EXPECT_EQ(htmlOf(blocks), std::vector<std::string> {"<br/><br/>"});
+    blocks.clear();
+    addConnectorSketch(blocks, nullptr);
+    EXPECT_EQ(htmlOf(blocks), std::vector<std::string> {"<br/><br/>"});
+}
+
+TEST_F(At96Dpi, SketchSectionWritesThePlanNumbersBesideTheDrawing)
+{
+    const auto model = modelOf({connector(1), connector(4, "D", 3), insulation(6, 1000), connector(8, "D", 7)});
+    BlockList blocks;
+    ListOfConnectors().addSketches(blocks, model.get(), true);
+    const std::vector<std::string> html = htmlOf(blocks);
+    ASSERT_EQ(html.size(), 2U);
+    EXPECT_NE(html[0].find("<p align='left' ><table cellspacing='0' cellpadding='0' ><tr><td width='114' >Nr. 2, 5, "
+                           "9</td><td width='380' ><img source='data:image/png;base64,"),
+        std::string::npos)
+        << html[0];
+    EXPECT_NE(html[0].find("' width='380'></td></tr></table></p>"), std::string::npos) << html[0];
+}
+
+TEST(SketchSection, KindsFollowTheirFirstPlanNumbersUnderOneHeading)
+{
+    Connector bent = connector(2);
+    bent.setFlag(Connector::BENT, true);
+    const auto model = modelOf({connector(5), connector(0, "H"), bent, connector(7, "H")});
+    BlockList blocks;
+    ListOfConnectors().addSketches(blocks, model.get(), true);
+    const std::vector<std::string> html = htmlOf(blocks);
+    ASSERT_EQ(html.size(), 4U);
+    const std::vector<std::string> labels = {">Nr. 1, 8<", ">Nr. 3<", ">Nr. 6<"};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        EXPECT_NE(html[i].find(labels[i]), std::string::npos) << html[i];
+        EXPECT_EQ(occurrences(html[i], "Schematische Darstellung"), i == 0 ? 1 : 0);
+        const std::string drawing = ListOfConnectors::sketchImage(sketchPath(std::vector<int> {201, 102, 101}[i]))
+                                        .toStdString();
+        EXPECT_NE(html[i].find(drawing), std::string::npos);
+    }
+    EXPECT_EQ(html[3], "<br/><br/>");
+}
+
+// --- Bill of materials ---------------------------------------------------------
+
+// Connectors of count kinds, told apart by their rib numbers.
+std::vector<Connector> kinds(int count)
+{
+    std::vector<Connector> records;
+    for (int i = 0; i < count; ++i)
+        records.push_back(connector(i, "D", i + 1));
+    return records;
+}
+
+std::vector<std::string> column(const std::vector<std::vector<std::string>>& rows, std::size_t index)
+{
+    std::vector<std::string> values;
+    for (const auto& row : rows)
+        values.push_back(row[index]);
+    return values;
+}
+
+std::vector<std::string> counting(int from, int to)
+{
+    std::vector<std::string> values;
+    for (int i = from; i <= to; ++i)
+        values.push_back(std::to_string(i));
+    return values;
+}
+
+TEST(PartsList, TwentySixEntriesAndTheInsulationFitOneBlock)
+{
+    std::vector<Connector> records = kinds(26);
+    records.push_back(insulation(30, 1000));
+    const auto model = modelOf(records);
+    ConnectorSettings settings;
+    BlockList blocks;
+    ListOfConnectors().addPartsList(blocks, model.get(), &settings);
+    const std::vector<std::string> html = htmlOf(blocks);
+    ASSERT_EQ(html.size(), 1U);
+    EXPECT_EQ(column(partsRows(html[0]), 0), counting(1, 27));
+    EXPECT_EQ(partsRows(html[0])[0][2], "D01-13.18.08.100-R60");
+    EXPECT_TRUE(endsWith(html[0], lastTableEnd)) << html[0];
+}
+
+TEST(PartsList, TheTwentySeventhEntryOpensABlockNumberedAfresh)
+{
+    std::vector<Connector> records = kinds(27);
+    records.push_back(insulation(30, 1000));
+    const auto model = modelOf(records);
+    ConnectorSettings settings;
+    BlockList blocks;
+    ListOfConnectors().addPartsList(blocks, model.get(), &settings);
+    const std::vector<std::string> html = htmlOf(blocks);
+    ASSERT_EQ(html.size(), 2U);
+    EXPECT_EQ(column(partsRows(html[0]), 0), counting(1, 26));
+    EXPECT_TRUE(endsWith(html[0], blackRule4 + "</table>")) << html[0];
+    EXPECT_FALSE(endsWith(html[0], lastTableEnd));
+    EXPECT_EQ(column(partsRows(html[1]), 0), counting(1, 2));
+    EXPECT_EQ(partsRows(html[1])[0][2], "D27-13.18.08.100-R60");
+    EXPECT_EQ(html[1].rfind(ListOfConnectors().partsListHead(zeb::printing::columnUnit()), 0), 0U) << html[1];
+    EXPECT_EQ(occurrences(html[1], "Stückliste"), 0);
+    EXPECT_TRUE(endsWith(html[1], lastTableEnd));
+}
+
+TEST(PartsList, InsulationRowCoversTheTotalLengthInPiecesOfAMetre)
+{
+    const auto model = modelOf({insulation(6, 1200), connector(0), connector(4), insulation(2, 3000)});
+    ConnectorSettings settings;
+    settings.setHeight(180);
+    settings.setThickness(80);
+    BlockList blocks;
+    ListOfConnectors().addPartsList(blocks, model.get(), &settings);
+    const std::vector<std::string> html = htmlOf(blocks);
+    ASSERT_EQ(html.size(), 1U);
+    const auto rows = partsRows(html[0]);
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows[0], (std::vector<std::string> {"1", "2", "D05-13.18.08.100-R60", "1, 5"}));
+    EXPECT_EQ(rows[1], (std::vector<std::string> {"2", "5", "J-18.08.100 (&sum;&#8467;<sub></sub>=4200 mm)", "3, 7"}));
+}
+
+struct PiecesCase
+{
+    int length;
+    const char* pieces;
+};
+
+class InsulationPieces : public testing::TestWithParam<PiecesCase>
+{
+};
+
+TEST_P(InsulationPieces, RoundUpToWholeMetres)
+{
+    const auto model = modelOf({insulation(0, GetParam().length)});
+    ConnectorSettings settings;
+    BlockList blocks;
+    ListOfConnectors().addPartsList(blocks, model.get(), &settings);
+    const auto rows = partsRows(htmlOf(blocks).at(0));
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows[0][0], "1");
+    EXPECT_EQ(rows[0][1], GetParam().pieces);
+}
+
+INSTANTIATE_TEST_SUITE_P(PartsList, InsulationPieces,
+    testing::Values(PiecesCase {3000, "3"}, PiecesCase {3001, "4"}, PiecesCase {1, "1"}, PiecesCase {0, "0"}));
+
+TEST(PartsList, HalfSizePiecesCountWholeAndKeepTheHalfSizeCode)
+{
+    const auto model = modelOf({connector(0, "D", 5, -1), connector(1, "D", 5, -1), connector(2, "D", 5, -1),
+        connector(3), connector(4, "D", 4, -1)});
+    ConnectorSettings settings;
+    BlockList blocks;
+    ListOfConnectors().addPartsList(blocks, model.get(), &settings);
+    const auto rows = partsRows(htmlOf(blocks).at(0));
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_EQ(rows[0], (std::vector<std::string> {"1", "1", "D04-13.18.08.050-R60", "5"}));
+    EXPECT_EQ(rows[1], (std::vector<std::string> {"2", "3", "D05-13.18.08.050-R60", "1, 2, 3"}));
+    EXPECT_EQ(rows[2], (std::vector<std::string> {"3", "1", "D05-13.18.08.100-R60", "4"}));
+}
+
+TEST(PartsList, DesignationsAreEscaped)
+{
+    Connector marked = connector(0);
+    marked.setInfo(Connector::POSTFIX, "<b>&");
+    const auto model = modelOf({marked});
+    ConnectorSettings settings;
+    BlockList blocks;
+    ListOfConnectors().addPartsList(blocks, model.get(), &settings);
+    EXPECT_EQ(partsRows(htmlOf(blocks).at(0)).at(0)[2], "D05-13.18.08.100-R60 &lt;b&gt;&amp;");
+}
+
+TEST_F(At96Dpi, PartsListHeadMeasuresItsColumnsInCentimetres)
+{
+    const std::string head = "<table class='rvpos' cellspacing='0' cellpadding='0' ><tr>  <td class='rvpos' "
+                             "align='center' width='%1'>Pos.</td>  <td class='rvpos' align='center' width='%2'>Stk."
+                             "</td>  <td class='rvpos' align='left' width='%3'>Kragplattenanschluss</td>  <td "
+                             "class='rvpos' align='center'>Nr.</td></tr>";
+    auto expected = [&head](int a, int b, int c) {
+        return QString::fromStdString(head).arg(a).arg(b).arg(c).toStdString();
+    };
+    EXPECT_EQ(ListOfConnectors().partsListHead(zeb::printing::columnUnit()), expected(38, 76, 228));
+    EXPECT_EQ(ListOfConnectors().partsListHead(47), expected(47, 94, 282));
+}
+
+TEST(PartsList, EmptyModelGivesOneClosedBlock)
+{
+    const auto model = modelOf({});
+    ConnectorSettings settings;
+    BlockList blocks;
+    ListOfConnectors().addPartsList(blocks, model.get(), &settings);
+    const std::vector<std::string> html = htmlOf(blocks);
+    ASSERT_EQ(html.size(), 1U);
+    EXPECT_EQ(html[0],
+        "<p >" + zeb::printing::htmlColoredBold("Stückliste", "#db2f36") + "</p>"
+            + "<table cellspacing='0' cellpadding='0' >" + brandRule + "</table><br/>"
+            + ListOfConnectors().partsListHead(zeb::printing::columnUnit()) + lastTableEnd);
+}
+
+// --- Laying list ---------------------------------------------------------------
+
+TEST(LayingList, ListsEveryRecordButSharedCornersInModelOrder)
+{
+    Connector large = connector(4);
+    large.setDimension(Connector::LENGTH, 1250);
+    const auto model = modelOf({connector(0), insulation(1, 800, Connector::CORNER, {1, 2}),
+        insulation(2, 700, Connector::CORNER, {1}), large, insulation(3, 600)});
+    BlockList blocks;
+    ListOfConnectors().addLayingList(blocks, model.get());
+    const std::vector<std::string> html = htmlOf(blocks);
+    ASSERT_EQ(html.size(), 4U);
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string& block : html) {
+        const auto blockRows = layingRows(block);
+        ASSERT_EQ(blockRows.size(), 1U) << block;
+        rows.push_back(blockRows[0]);
+        EXPECT_EQ(occurrences(block, "<table"), occurrences(block, "</table>"));
+    }
+    EXPECT_EQ(rows,
+        (std::vector<std::vector<std::string>> {{"1", "D05-13.18.08.100-R60", "1000"}, {"3", "J-18.08.100", "700"},
+            {"5", "D05-13.18.08.100-R60", "1250"}, {"4", "J-18.08.100", "600"}}));
+    EXPECT_EQ(occurrences(html[0], "Verlegeliste"), 1);
+    EXPECT_EQ(occurrences(html[0], "<td class='rvList' width='5%' align='center' >Nr.</td>"), 1);
+    EXPECT_EQ(occurrences(html[1], "Verlegeliste"), 0);
+    EXPECT_EQ(occurrences(html[1], "rvList' width='"), 0);
+    EXPECT_TRUE(endsWith(html[2], "</tr></table>"));
+    EXPECT_TRUE(endsWith(html[3], blackRule3 + "<tr><td ></td><td ></td><td ></td></tr></table>"));
+}
+
+TEST(LayingList, EmptyModelGivesOneBlockWithTheHeaderAndTheClosingRows)
+{
+    const auto model = modelOf({});
+    BlockList blocks;
+    ListOfConnectors().addLayingList(blocks, model.get());
+    const std::vector<std::string> html = htmlOf(blocks);
+    ASSERT_EQ(html.size(), 1U);
+    EXPECT_EQ(html[0],
+        "<p >" + zeb::printing::htmlColoredBold("Verlegeliste", "#db2f36") + "</p>"
+            + "<table cellspacing='0' cellpadding='0' >" + brandRule + "</table><br/>"
+            + "<table class='rvList' cellspacing='0' cellpadding='0' ><tr>"
+              "  <td class='rvList' width='5%' align='center' >Nr.</td>"
+              "  <td class='rvList' width='30%'>Kragplattenanschluss</td>"
+              "  <td class='rvList' width='8%'>&#8467;<sub></sub> [mm]</td></tr>"
+            + blackRule3 + "<tr><td ></td><td ></td><td ></td></tr></table>");
+}
+
+// --- In a printed report ---------------------------------------------------------
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST(ConnectorLists, PrintInAReport)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    Connector shear = connector(0, "H");
+    const auto model = modelOf({shear, connector(1), insulation(2, 1500), connector(4), connector(8)});
+    ConnectorSettings settings;
+    quarix::test::FixtureReport report;
+    ListOfConnectors().addSketches(report.blocks, model.get(), true);
+    ListOfConnectors().addPartsList(report.blocks, model.get(), &settings);
+    ListOfConnectors().addLayingList(report.blocks, model.get());
+    const QString path = folder.filePath("lists.pdf");
+    ASSERT_GE(report.print(QUrl::fromLocalFile(path)), 1);
+
+    const QString text = run("pdftotext", {"-enc", "UTF-8", path, "-"}).simplified();
+    for (const char* part : {"Schematische Darstellung", "Nr. 1", "Nr. 2, 5, 9", "Stückliste", "Verlegeliste",
+             "D05-13.18.08.100-R60", "2, 5, 9"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+
+    // The two drawings travel at the size they were rendered.
+    const QString images = run("pdfimages", {"-list", path});
+    static const QRegularExpression sketch(QStringLiteral("\\s1000\\s+470\\s"));
+    EXPECT_EQ(images.count(sketch), 2) << images.toStdString();
 }
 
 } // namespace

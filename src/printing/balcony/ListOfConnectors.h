@@ -1,0 +1,67 @@
+#ifndef QUARIX_PRINTING_BALCONY_LISTOFCONNECTORS_H
+#define QUARIX_PRINTING_BALCONY_LISTOFCONNECTORS_H
+
+#include "printing/ContentBlock.h"
+
+#include <QObject>
+#include <QString>
+
+#include <string>
+
+namespace zeb::interface {
+class Connector;
+class ConnectorListModel;
+class ConnectorSettings;
+} // namespace zeb::interface
+
+namespace zeb::printing {
+
+// The connector sections of a report: the schematic sketches, the bill of
+// materials and the laying list. The class name is the translation context of
+// their texts; a builder makes one for its call.
+//
+// Every section appends blocks that pagination places whole, so long lists
+// are cut into several blocks. Designations are escaped, since their postfix
+// comes from a project file. The models are only read: the sections derive
+// their lists into temporary models of their own.
+class ListOfConnectors : public QObject
+{
+    Q_OBJECT
+
+public:
+    // "Schematische Darstellung": one block per sketch of the model's
+    // connectors, in the order of their first plan numbers, then a block of
+    // two line breaks. withNumbers writes the plan numbers beside each
+    // drawing; without them the drawing stands alone, centred.
+    void addSketches(BlockList& blocks, interface::ConnectorListModel* model, bool withNumbers) const;
+
+    // "Stückliste": the connector groups in blocks of 26 rows, each block a
+    // whole table with its head, and after the last group the row of the
+    // insulation elements of 1000 mm that cover all insulated intervals.
+    void addPartsList(BlockList& blocks, interface::ConnectorListModel* model,
+        const interface::ConnectorSettings* settings) const;
+
+    // "Verlegeliste": every connector and insulation element in model order,
+    // one block per row, so that a page can break between any two rows.
+    // A corner element shared by two boundaries is left out.
+    void addLayingList(BlockList& blocks, const interface::ConnectorListModel* model) const;
+
+    // The table head of the bill of materials for a column unit of unit
+    // pixels (one centimetre).
+    std::string partsListHead(long unit) const;
+
+    // The SVG drawing at path rendered 1000 pixels wide, its height after its
+    // default size, as a PNG data URL; the report's placeholder picture when
+    // the drawing cannot be read.
+    static QString sketchImage(const QString& path);
+};
+
+// The sketch of one connector, centred and without plan numbers, and the
+// closing block; for an insulation element or a connector of unknown type
+// only the closing block, as for a null connector. The single-connector
+// reports call it.
+void addConnectorSketch(BlockList& blocks, const interface::Connector* connector);
+
+} // namespace zeb::printing
+
+#endif
