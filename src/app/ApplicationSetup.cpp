@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QSet>
+#include <QStandardPaths>
 
 namespace zeb::app {
 namespace {
@@ -32,6 +34,7 @@ void setupApplication(QApplication* app)
     app->setApplicationVersion(appVersionNumber().toString());
     app->setOrganizationName(organizationName());
     app->setOrganizationDomain(appDomain());
+    createCacheLocation();
 
     QString line = QStringLiteral("Register font families: ");
     for (const QString& family : registerFonts())
@@ -39,6 +42,17 @@ void setupApplication(QApplication* app)
     qDebug().noquote() << line;
 
     QGuiApplication::setFont(scaledApplicationFont(1.3));
+}
+
+bool createCacheLocation()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (folder.isEmpty())
+        return false;
+    if (QDir().mkpath(folder))
+        return true;
+    qDebug().noquote() << "Could not create the cache folder" << folder;
+    return false;
 }
 
 QFont scaledApplicationFont(double factor)

@@ -10,6 +10,10 @@ namespace zeb::app {
 // Icon, names, version, organisation, the bundled fonts and the default font.
 void setupApplication(QApplication* app);
 
+// Creates the platform's cache folder when it is missing: the pages keep
+// their default inputs and the report preview there. Returns whether it exists.
+bool createCacheLocation();
+
 // The default font's family at its point size times factor, truncated toward zero.
 QFont scaledApplicationFont(double factor);
 

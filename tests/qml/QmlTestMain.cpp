@@ -1,7 +1,10 @@
 #include "ConsoleLog.h"
 #include "ManifestServer.h"
 #include "ResultsFiller.h"
+#include "TestFiles.h"
+#include "TestReport.h"
 #include "UrlLog.h"
+#include "app/ApplicationSetup.h"
 #include "app/Identity.h"
 #include "app/QmlRegistration.h"
 
@@ -35,11 +38,20 @@ public slots:
         // Qt's own dialogs keep their state under the organisation, as in the program.
         QCoreApplication::setOrganizationName(zeb::app::organizationName());
         QCoreApplication::setOrganizationDomain(zeb::app::appDomain());
+        // The pages keep their defaults and previews there, as in the program.
+        zeb::app::createCacheLocation();
         QString log;
         zeb::app::registerQmlTypes(log);
         zeb::app::registerQmlSingletons(log);
         registerConsoleLog();
         qmlRegisterType<quarix::test::ResultsFiller>("QuarixTest", 1, 0, "ResultsFiller");
+        qmlRegisterType<quarix::test::TestReport>("QuarixTest", 1, 0, "TestReport");
+        qmlRegisterSingletonType<quarix::test::TestFiles>("QuarixTest", 1, 0, "TestFiles",
+            [](QQmlEngine*, QJSEngine*) -> QObject* {
+                auto* files = quarix::test::TestFiles::instance();
+                QQmlEngine::setObjectOwnership(files, QQmlEngine::CppOwnership);
+                return files;
+            });
         qmlRegisterSingletonType<quarix::test::ManifestServer>("QuarixTest", 1, 0, "ManifestServer",
             [](QQmlEngine*, QJSEngine*) -> QObject* {
                 auto* server = quarix::test::ManifestServer::instance();

@@ -484,6 +484,49 @@
     </message>
 </context>
 <context>
+    <name>ModelPage</name>
+    <message>
+        <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
+        <translation>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Das Laden der Standard-Eingaben ist fehlgeschlagen.</source>
+        <translation>Das Laden der Standard-Eingaben ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht gelesen werden. </source>
+        <translation>Die Datei konnte nicht gelesen werden. </translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geschrieben werden. </source>
+        <translation>Die Datei konnte nicht geschrieben werden. </translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht geschrieben werden.</source>
+        <translation>Der Bericht konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Der Bericht ist länger als neun Seiten; nicht alle Inhalte wurden gedruckt.</source>
+        <translation>Der Bericht ist länger als neun Seiten; nicht alle Inhalte wurden gedruckt.</translation>
+    </message>
+    <message>
+        <source>Ist das Vorschau-PDF noch geöffnet?</source>
+        <translation>Ist das Vorschau-PDF noch geöffnet?</translation>
+    </message>
+    <message>
+        <source>Sie besitzen keine Schreibrechte.</source>
+        <translation>Sie besitzen keine Schreibrechte.</translation>
+    </message>
+    <message>
+        <source>Ein interner Fehler ist aufgetreten.</source>
+        <translation>Ein interner Fehler ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (%1)</source>
+        <translation>PDF-Dateien (%1)</translation>
+    </message>
+</context>
+<context>
     <name>OuterCorner</name>
     <message>
         <source>Außeneckbalkon</source>

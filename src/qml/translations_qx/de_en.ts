@@ -484,6 +484,49 @@
     </message>
 </context>
 <context>
+    <name>ModelPage</name>
+    <message>
+        <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
+        <translation>Saving the default inputs failed.</translation>
+    </message>
+    <message>
+        <source>Das Laden der Standard-Eingaben ist fehlgeschlagen.</source>
+        <translation>Loading the default inputs failed.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht gelesen werden. </source>
+        <translation>The file could not be read. </translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geschrieben werden. </source>
+        <translation>The file could not be written. </translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht geschrieben werden.</source>
+        <translation>The report could not be written.</translation>
+    </message>
+    <message>
+        <source>Der Bericht ist länger als neun Seiten; nicht alle Inhalte wurden gedruckt.</source>
+        <translation>The report is longer than nine pages; not all content was printed.</translation>
+    </message>
+    <message>
+        <source>Ist das Vorschau-PDF noch geöffnet?</source>
+        <translation>Is the preview PDF still open?</translation>
+    </message>
+    <message>
+        <source>Sie besitzen keine Schreibrechte.</source>
+        <translation>You do not have write permission.</translation>
+    </message>
+    <message>
+        <source>Ein interner Fehler ist aufgetreten.</source>
+        <translation>An internal error has occurred.</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (%1)</source>
+        <translation>PDF files (%1)</translation>
+    </message>
+</context>
+<context>
     <name>OuterCorner</name>
     <message>
         <source>Außeneckbalkon</source>

@@ -484,6 +484,49 @@
     </message>
 </context>
 <context>
+    <name>ModelPage</name>
+    <message>
+        <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
+        <translation>L&apos;enregistrement des saisies par défaut a échoué.</translation>
+    </message>
+    <message>
+        <source>Das Laden der Standard-Eingaben ist fehlgeschlagen.</source>
+        <translation>Le chargement des saisies par défaut a échoué.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht gelesen werden. </source>
+        <translation>Le fichier n&apos;a pas pu être lu. </translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geschrieben werden. </source>
+        <translation>Le fichier n&apos;a pas pu être écrit. </translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht geschrieben werden.</source>
+        <translation>Le rapport n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Der Bericht ist länger als neun Seiten; nicht alle Inhalte wurden gedruckt.</source>
+        <translation>Le rapport dépasse neuf pages ; tout le contenu n&apos;a pas été imprimé.</translation>
+    </message>
+    <message>
+        <source>Ist das Vorschau-PDF noch geöffnet?</source>
+        <translation>Le PDF d&apos;aperçu est-il encore ouvert ?</translation>
+    </message>
+    <message>
+        <source>Sie besitzen keine Schreibrechte.</source>
+        <translation>Vous n&apos;avez pas les droits d&apos;écriture.</translation>
+    </message>
+    <message>
+        <source>Ein interner Fehler ist aufgetreten.</source>
+        <translation>Une erreur interne s&apos;est produite.</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (%1)</source>
+        <translation>Fichiers PDF (%1)</translation>
+    </message>
+</context>
+<context>
     <name>OuterCorner</name>
     <message>
         <source>Außeneckbalkon</source>

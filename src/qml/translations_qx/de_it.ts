@@ -484,6 +484,49 @@
     </message>
 </context>
 <context>
+    <name>ModelPage</name>
+    <message>
+        <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
+        <translation>Il salvataggio dei dati di input predefiniti non è riuscito.</translation>
+    </message>
+    <message>
+        <source>Das Laden der Standard-Eingaben ist fehlgeschlagen.</source>
+        <translation>Il caricamento dei dati di input predefiniti non è riuscito.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht gelesen werden. </source>
+        <translation>Non è stato possibile leggere il file. </translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geschrieben werden. </source>
+        <translation>Non è stato possibile scrivere il file. </translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht geschrieben werden.</source>
+        <translation>Non è stato possibile scrivere il rapporto.</translation>
+    </message>
+    <message>
+        <source>Der Bericht ist länger als neun Seiten; nicht alle Inhalte wurden gedruckt.</source>
+        <translation>Il rapporto supera le nove pagine; non tutti i contenuti sono stati stampati.</translation>
+    </message>
+    <message>
+        <source>Ist das Vorschau-PDF noch geöffnet?</source>
+        <translation>Il PDF di anteprima è ancora aperto?</translation>
+    </message>
+    <message>
+        <source>Sie besitzen keine Schreibrechte.</source>
+        <translation>Non si dispone dei diritti di scrittura.</translation>
+    </message>
+    <message>
+        <source>Ein interner Fehler ist aufgetreten.</source>
+        <translation>Si è verificato un errore interno.</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (%1)</source>
+        <translation>File PDF (%1)</translation>
+    </message>
+</context>
+<context>
     <name>OuterCorner</name>
     <message>
         <source>Außeneckbalkon</source>

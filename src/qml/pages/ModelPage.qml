@@ -1,0 +1,328 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import QtQuick.Dialogs 1.3
+import MORVANE.Backend 1.0
+import MORVANE.Qml 1.0
+import "../components"
+import "../settings"
+import "../js/string.js" as StringLib
+import "../js/timer.js" as Timer
+
+// The base of every page with a calculation: project files, the page's stored
+// default inputs, report preview and print, screenshot, and helpers for the
+// balcony pages' per-boundary lists. A concrete page sets basename,
+// fileExtension and name and implements writeTextFile, readTextFile,
+// calculate, writePDFReport and refreshView. The page's inputs change only
+// through a load that succeeded: after a failed one it shows why and leaves
+// everything, computed included, as it was.
+CustomPage {
+    id: root
+
+    property string fileExtension: SettingsCustomer.fileExtension
+    property bool computed: false
+    property bool calculationFailed: false
+    property Project project: Project {
+        computed: root.computed
+    }
+    property Material material: Material {}
+    property TextFileIO textFileIO: TextFileIO {
+        scramble: AppSettings.io.scramble
+    }
+    // The report that writePDFReport prints through. When a page sets it, a
+    // print that had to leave content out tells the user so.
+    property QtObject pdfReport: null
+
+    signal dataChanged()
+
+    function writeTextFile(fileUrl) {
+        console.error("ModelPage", "writeTextFile", "not implemented by", basename)
+    }
+
+    function readTextFile(fileUrl, withResults) {
+        console.error("ModelPage", "readTextFile", "not implemented by", basename)
+    }
+
+    function calculate() {
+        console.error("ModelPage", "calculate", "not implemented by", basename)
+    }
+
+    function writePDFReport(fileUrl) {
+        console.error("ModelPage", "writePDFReport", "not implemented by", basename)
+        return false
+    }
+
+    function refreshView() {
+        console.error("ModelPage", "refreshView", "not implemented by", basename)
+    }
+
+    // The message first: a new message clears the detail.
+    function setError_(message, detail) {
+        errorMessage.message = message
+        errorMessage.detail = detail
+    }
+
+    function ioDetail_() {
+        return textFileIO.log() + textFileIO.err()
+    }
+
+    function defaultsName_() {
+        return StringLib.scramble(basename)
+    }
+
+    function defaultsUrl_() {
+        return Qt.resolvedUrl(StandardPaths.fileUrl(StandardPaths.CacheLocation, defaultsName_()))
+    }
+
+    function saveDefaults() {
+        if (!StandardPaths.exists(StandardPaths.CacheLocation)) {
+            console.log("No cache folder: the defaults of", basename, "are not saved")
+            return
+        }
+        var url = defaultsUrl_()
+        if (writeTextFile(url))
+            return
+        setError_(qsTr("Das Speichern der Standard-Eingaben ist fehlgeschlagen."), ioDetail_())
+        errorMessage.open()
+        console.error("Failed saving", url, errorMessage.message, errorMessage.detail)
+    }
+
+    // 1 when no defaults are stored. A failed load keeps its message for the
+    // menu bar, which then replaces the defaults, and opens nothing.
+    function loadDefaults() {
+        if (!StandardPaths.exists(StandardPaths.CacheLocation, defaultsName_())) {
+            console.log("No defaults stored for", basename)
+            return 1
+        }
+        var url = defaultsUrl_()
+        var success = readTextFile(url, false)
+        if (!success) {
+            setError_(qsTr("Das Laden der Standard-Eingaben ist fehlgeschlagen."), ioDetail_())
+            console.error("Failed loading", url, errorMessage.message, errorMessage.detail)
+        }
+        return success
+    }
+
+    function loadFile() {
+        loadDialog.open()
+        Matomo.sendEvent("IO", "load file")
+    }
+
+    function saveFile() {
+        saveDialog.open()
+        Matomo.sendEvent("IO", "save file")
+    }
+
+    function printToFile() {
+        pdfDialog.open()
+        Matomo.sendEvent("IO", "print report")
+    }
+
+    // What the load dialog does with the file the user chose.
+    function acceptLoad(fileUrl) {
+        if (readTextFile(fileUrl, true)) {
+            console.log("Success loading", fileUrl)
+            return
+        }
+        setError_(qsTr("Die Datei konnte nicht gelesen werden. "), ioDetail_())
+        errorMessage.open()
+        Matomo.sendException("Load", errorMessage.message)
+        console.log("Failed loading", fileUrl)
+    }
+
+    // What the save dialog does with the file the user chose.
+    function acceptSave(fileUrl) {
+        if (writeTextFile(fileUrl))
+            return
+        setError_(qsTr("Die Datei konnte nicht geschrieben werden. "), ioDetail_())
+        errorMessage.open()
+        Matomo.sendException("Save", errorMessage.message, 0)
+    }
+
+    // What the PDF dialog does with the file the user chose.
+    function acceptPrint(fileUrl) {
+        if (report(fileUrl) && AppSettings.report.openAfterSave)
+            Qt.openUrlExternally(fileUrl)
+    }
+
+    // A viewer may still hold the last preview, which makes the print fail
+    // with -1; each retry takes a name of its own.
+    function preview() {
+        var start = Timer.current()
+        var base = StandardPaths.fileUrl(StandardPaths.CacheLocation, "preview").toString()
+        var url = base + ".pdf"
+        var exitCode = -1
+        for (var i = 0; i < 10; ++i) {
+            exitCode = writePDFReport(url)
+            if (exitCode !== -1)
+                break
+            url = base + i + ".pdf"
+        }
+        if (checkReportStatus(exitCode)) {
+            Qt.openUrlExternally(url)
+            Matomo.sendExternalPageView("preview.pdf")
+        } else {
+            Matomo.sendEvent("Preview", "View", "failed")
+        }
+        Matomo.sendTiming("Preview", "View", Timer.measure(start))
+    }
+
+    function report(fileUrl) {
+        return checkReportStatus(writePDFReport(fileUrl))
+    }
+
+    function reportFailure_(exitCode, reason) {
+        setError_(qsTr("Der Bericht konnte nicht geschrieben werden.") + " " + reason, "")
+        errorMessage.open()
+        Matomo.sendException("Report", errorMessage.message, exitCode)
+    }
+
+    // A report is cut after nine pages; the file is still worth opening.
+    function reportDroppedContent_() {
+        if (!pdfReport || pdfReport.droppedBlocks <= 0)
+            return
+        setError_(qsTr("Der Bericht ist länger als neun Seiten; nicht alle Inhalte wurden gedruckt."), "")
+        errorMessage.open()
+        console.log(errorMessage.message)
+    }
+
+    function checkReportStatus(exitCode) {
+        if (exitCode === -1)
+            reportFailure_(exitCode, qsTr("Ist das Vorschau-PDF noch geöffnet?"))
+        else if (exitCode === -2)
+            reportFailure_(exitCode, qsTr("Sie besitzen keine Schreibrechte."))
+        else if (exitCode === -3)
+            reportFailure_(exitCode, qsTr("Ein interner Fehler ist aufgetreten."))
+        if (exitCode < 0)
+            console.log(errorMessage.message)
+        else
+            reportDroppedContent_()
+        return exitCode >= 0
+    }
+
+    function capture() {
+        if (!StandardPaths.exists(StandardPaths.HomeLocation)) {
+            console.log("No home folder: no screenshot of", basename)
+            return
+        }
+        var file = basename + ".png"
+        grabToImage(function(result) {
+            result.saveToFile(file)
+        })
+    }
+
+    // The balcony pages keep one entry per boundary in JavaScript arrays: a
+    // list of connector intervals and a list of connector results.
+
+    function automaticConnectorIntervals(intervals, settings, connectorList) {
+        for (var i = 0; i < intervals.length; ++i) {
+            if (intervals[i].active)
+                intervals[i].automatic(settings)
+        }
+        cloneConnectorIntervals(intervals)
+        connectorList.clear()
+    }
+
+    // An entry whose other is 0 or more repeats the intervals of that entry.
+    function cloneConnectorIntervals(intervals) {
+        for (var i = 0; i < intervals.length; ++i) {
+            var other = intervals[i].other
+            if (!(other >= 0))
+                continue
+            if (other < intervals.length && intervals[other])
+                intervals[i].copyIntervalsFrom(intervals[other])
+            else
+                console.error("ModelPage", "cloneConnectorIntervals", "connector interval", other, "not defined")
+        }
+    }
+
+    function initializeResultList(intervals, results) {
+        for (var i = 0; i < intervals.length; ++i) {
+            if (intervals[i].active)
+                results[i].initialise(intervals[i])
+        }
+    }
+
+    function importConnectorIntervals(intervals) {
+        for (var i = 0; i < intervals.length; ++i) {
+            if (intervals[i].active)
+                intervals[i].importData()
+        }
+    }
+
+    function exportConnectorIntervals(intervals) {
+        for (var i = 0; i < intervals.length; ++i) {
+            if (intervals[i].active)
+                intervals[i].exportData()
+        }
+    }
+
+    function importConnectorResults(intervals, results, settings) {
+        for (var i = 0; i < results.length; ++i) {
+            if (results[i].active)
+                results[i].importData(settings, intervals[i])
+        }
+    }
+
+    function exportConnectorResults(results) {
+        for (var i = 0; i < results.length; ++i) {
+            if (results[i].active)
+                results[i].exportData()
+        }
+    }
+
+    function debugConnectorResults(results) {
+        for (var i = 0; i < results.length; ++i) {
+            console.log("Connector results", i, "active:", results[i].active)
+            if (results[i].active)
+                console.log(results[i].debug())
+        }
+    }
+
+    withTextFileIO: true
+    withCalculate: true
+    withReport: true
+    withSaveDefaults: true
+
+    // The menu bar's buttons follow computed.
+    onDataChanged: {
+        if (typeof toolBar !== "undefined")
+            toolBar.refresh()
+    }
+
+    FileChooser {
+        id: loadDialog
+        objectName: "fileDialogLoad"
+
+        folder: shortcuts.home
+        selectExisting: true
+        fileExtension: root.fileExtension
+        onAccepted: {
+            close()
+            root.acceptLoad(fileUrl)
+        }
+    }
+
+    FileChooser {
+        id: saveDialog
+        objectName: "fileDialogSave"
+
+        folder: shortcuts.home
+        fileExtension: root.fileExtension
+        onAccepted: {
+            close()
+            root.acceptSave(fileUrl)
+        }
+    }
+
+    FileChooser {
+        id: pdfDialog
+        objectName: "fileDialogPDF"
+
+        folder: shortcuts.home
+        nameFilters: [qsTr("PDF-Dateien (%1)").arg("*.pdf")]
+        onAccepted: {
+            close()
+            root.acceptPrint(fileUrl)
+        }
+    }
+}

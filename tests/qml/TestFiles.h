@@ -1,0 +1,46 @@
+#ifndef QUARIX_TESTS_QML_TESTFILES_H
+#define QUARIX_TESTS_QML_TESTFILES_H
+
+#include <QFile>
+#include <QObject>
+#include <QUrl>
+
+namespace quarix::test {
+
+// What QML tests do to the files the program wrote: measure, cut short and
+// remove them. QML reaches it as the singleton TestFiles of the module
+// QuarixTest.
+class TestFiles : public QObject
+{
+    Q_OBJECT
+
+public:
+    static TestFiles* instance()
+    {
+        static auto* files = new TestFiles();
+        return files;
+    }
+
+    // -1 when the file does not exist.
+    Q_INVOKABLE qint64 size(const QUrl& url) const
+    {
+        const QFile file(url.toLocalFile());
+        return file.exists() ? file.size() : -1;
+    }
+
+    Q_INVOKABLE bool truncate(const QUrl& url, qint64 bytes) const { return QFile::resize(url.toLocalFile(), bytes); }
+
+    // True also when there was no such file.
+    Q_INVOKABLE bool remove(const QUrl& url) const
+    {
+        QFile file(url.toLocalFile());
+        return !file.exists() || file.remove();
+    }
+
+private:
+    TestFiles() = default;
+};
+
+} // namespace quarix::test
+
+#endif

@@ -1,0 +1,503 @@
+import QtQuick 2.12
+import QtTest 1.2
+import MORVANE.Backend 1.0
+import MORVANE.Qml 1.0
+import QuarixTest 1.0
+import "qrc:/pages"
+
+// The base page as a user reaches it through the menu bar: a rectangular
+// balcony page on it saves, loads, keeps defaults, previews and prints. The
+// dialogs' acceptance is called with the URL a user would choose.
+Item {
+    id: root
+
+    width: 1000
+    height: 700
+
+    // The main window's menu bar, as far as a page calls it.
+    QtObject {
+        id: toolBar
+
+        property int refreshes: 0
+
+        function refresh() {
+            ++refreshes
+        }
+    }
+
+    Component {
+        id: pageComponent
+        FixtureModelPage {
+            width: root.width
+            height: root.height
+        }
+    }
+
+    Component {
+        id: loggiaComponent
+        FixtureModelPage {
+            basename: "loggia"
+        }
+    }
+
+    Component {
+        id: basePageComponent
+        ModelPage {
+            basename: "bare"
+        }
+    }
+
+    Component {
+        id: reportComponent
+        TestReport {}
+    }
+
+    // One boundary's entry of a balcony page's interval or result list.
+    Component {
+        id: entryComponent
+        QtObject {
+            property string name
+            property bool active: true
+            property int other: -1
+
+            function record(text) {
+                testCase.calls.push(name + " " + text)
+            }
+            function automatic(settings) { record("automatic " + settings.type) }
+            function copyIntervalsFrom(entry) { record("copies " + entry.name) }
+            function initialise(entry) { record("initialise " + entry.name) }
+            function importData(settings, entry) { record(entry ? "import " + settings.type + " " + entry.name : "import") }
+            function exportData() { record("export") }
+            function debug() { return name + " debug" }
+        }
+    }
+
+    QtObject {
+        id: connectorList
+
+        function clear() {
+            testCase.calls.push("clear list")
+        }
+    }
+
+    TestCase {
+        id: testCase
+
+        readonly property string readFailure: "Die Datei konnte nicht gelesen werden. "
+        readonly property string reportFailure: "Der Bericht konnte nicht geschrieben werden. "
+        // The base name "modelPageFixture" scrambled.
+        readonly property string defaultsName: ".fsvuyjGfhbQmfepn"
+        property var calls: []
+
+        name: "ModelPage"
+        when: windowShown
+
+        function homeUrl(name) {
+            return StandardPaths.fileUrl(StandardPaths.HomeLocation, name)
+        }
+
+        function cacheUrl(name) {
+            return StandardPaths.fileUrl(StandardPaths.CacheLocation, name)
+        }
+
+        function defaultsUrl() {
+            return cacheUrl(defaultsName)
+        }
+
+        function fill(page, name, length, live) {
+            page.project.name = name
+            page.geometry.length1 = length
+            page.geometry.width1 = length / 2
+            page.loads.liveLoad = live
+            page.loads.setBoundaryLoad(1, live + 1)
+        }
+
+        function compareInputs(page, name, length, live) {
+            compare(page.project.name, name)
+            compare(page.geometry.length1, length)
+            compare(page.geometry.width1, length / 2)
+            compare(page.loads.liveLoad, live)
+            compare(page.loads.getBoundaryLoad(1), live + 1)
+        }
+
+        function newPage() {
+            var page = createTemporaryObject(pageComponent, root)
+            page.printCodes = []
+            page.printedUrls = []
+            page.reads = []
+            return page
+        }
+
+        function savedFile(name, component) {
+            var url = homeUrl(name)
+            var writer = createTemporaryObject(component, root)
+            fill(writer, "Gespeichert", 4800, 7)
+            verify(writer.writeTextFile(url), writer.textFileIO.err())
+            return url
+        }
+
+        function initTestCase() {
+            Matomo.locked = true
+        }
+
+        function init() {
+            toolBar.refreshes = 0
+            calls = []
+            UrlLog.clear()
+            ConsoleLog.clear()
+            AppSettings.io.scramble = true
+            AppSettings.report.openAfterSave = true
+        }
+
+        function test_baseFunctionsReportTheirOmission() {
+            var page = createTemporaryObject(basePageComponent, root)
+            ConsoleLog.clear()
+            page.writeTextFile(homeUrl("bare.qxt"))
+            page.readTextFile(homeUrl("bare.qxt"), true)
+            page.calculate()
+            compare(page.writePDFReport(homeUrl("bare.pdf")), false)
+            page.refreshView()
+            compare(ConsoleLog.lines, ["ModelPage writeTextFile not implemented by bare",
+                                       "ModelPage readTextFile not implemented by bare",
+                                       "ModelPage calculate not implemented by bare",
+                                       "ModelPage writePDFReport not implemented by bare",
+                                       "ModelPage refreshView not implemented by bare"])
+            verify(page.withTextFileIO && page.withCalculate && page.withReport && page.withSaveDefaults)
+            compare(page.fileExtension, ".qxt")
+        }
+
+        function test_projectAndFileModeFollowThePageAndTheSettings() {
+            var page = newPage()
+            verify(!page.project.computed)
+            page.computed = true
+            verify(page.project.computed)
+            verify(page.textFileIO.scramble)
+            AppSettings.io.scramble = false
+            verify(!page.textFileIO.scramble)
+        }
+
+        function test_roundTripBringsTheInputsBack() {
+            var page = newPage()
+            var url = homeUrl("roundTrip.balcony.qxt")
+            fill(page, "Haus A", 4200, 3)
+            page.acceptSave(url)
+            verify(!page.errorMessage.visible)
+            fill(page, "Haus B", 3000, 5)
+
+            page.acceptLoad(url)
+
+            compareInputs(page, "Haus A", 4200, 3)
+            compare(page.reads, [true])
+            compare(page.views, 1)
+            verify(!page.errorMessage.visible)
+            verify(ConsoleLog.lines.indexOf("Success loading " + url) >= 0, ConsoleLog.lines.join("\n"))
+            compare(toolBar.refreshes, 0)
+        }
+
+        function test_calculateRefreshesTheMenuBarOnce() {
+            var page = newPage()
+            var changes = createTemporaryObject(signalSpyComponent, root, { target: page })
+            page.calculate()
+            verify(page.computed)
+            verify(page.project.computed)
+            compare(changes.count, 1)
+            compare(toolBar.refreshes, 1)
+        }
+
+        Component {
+            id: signalSpyComponent
+            SignalSpy {
+                signalName: "dataChanged"
+            }
+        }
+
+        function test_failedLoadChangesNothing_data() {
+            return [
+                { tag: "truncated", prepare: function() {
+                    var url = savedFile("truncated.balcony.qxt", pageComponent)
+                    verify(TestFiles.truncate(url, TestFiles.size(url) / 2))
+                    return url
+                } },
+                { tag: "loggia file", prepare: function() { return savedFile("loggia.balcony.qxt", loggiaComponent) } },
+                { tag: "missing file", prepare: function() {
+                    var url = homeUrl("missing.balcony.qxt")
+                    verify(TestFiles.remove(url))
+                    return url
+                } }
+            ]
+        }
+
+        function test_failedLoadChangesNothing(data) {
+            var url = data.prepare()
+            var page = newPage()
+            fill(page, "Haus C", 3600, 2)
+            page.computed = true
+            ConsoleLog.clear()
+
+            page.acceptLoad(url)
+
+            compareInputs(page, "Haus C", 3600, 2)
+            verify(page.computed)
+            verify(page.project.computed)
+            compare(page.views, 0)
+            compare(toolBar.refreshes, 0)
+            verify(page.errorMessage.visible)
+            compare(page.errorMessage.message, readFailure)
+            verify(page.textFileIO.err().length > 0)
+            compare(page.errorMessage.detail, page.textFileIO.log() + page.textFileIO.err())
+            verify(ConsoleLog.lines.indexOf("Failed loading " + url) >= 0, ConsoleLog.lines.join("\n"))
+            verify(ConsoleLog.lines.join("\n").indexOf("Success loading") < 0)
+        }
+
+        function test_saveIntoMissingFolderShowsItsMessage() {
+            var page = newPage()
+            page.acceptSave(homeUrl("no such folder/house.balcony.qxt"))
+            verify(page.errorMessage.visible)
+            compare(page.errorMessage.message, "Die Datei konnte nicht geschrieben werden. ")
+            verify(page.errorMessage.detail.indexOf("failed to write") >= 0, page.errorMessage.detail)
+        }
+
+        function test_plainFileLoadsInItsMode() {
+            AppSettings.io.scramble = false
+            var page = newPage()
+            var url = homeUrl("plain.balcony.qxt")
+            fill(page, "Haus D", 2400, 1)
+            page.acceptSave(url)
+            fill(page, "Haus E", 2600, 2)
+            page.acceptLoad(url)
+            compareInputs(page, "Haus D", 2400, 1)
+            verify(page.textFileIO.log().indexOf("(plain)\nsuccess\n") >= 0, page.textFileIO.log())
+        }
+
+        function test_withoutStoredDefaultsNothingChanges() {
+            verify(TestFiles.remove(defaultsUrl()))
+            var page = newPage()
+            fill(page, "Haus F", 3100, 4)
+            compare(page.loadDefaults(), 1)
+            compareInputs(page, "Haus F", 3100, 4)
+            compare(page.reads, [])
+            compare(page.views, 0)
+        }
+
+        function test_defaultsComeBackWithoutResults() {
+            verify(TestFiles.remove(defaultsUrl()))
+            var page = newPage()
+            fill(page, "Standard", 2800, 6)
+            page.reactions.setX(0, [0, 1000])
+            page.reactions.setQ(0, [12.5, 13.5])
+            page.calculate()
+            page.saveDefaults()
+            verify(TestFiles.size(defaultsUrl()) > 0)
+            verify(!page.errorMessage.visible)
+
+            var fresh = newPage()
+            verify(fresh.loadDefaults())
+            compareInputs(fresh, "Standard", 2800, 6)
+            compare(fresh.reads, [false])
+            verify(!fresh.computed)
+            compare(fresh.reactions.getQ(0), [])
+        }
+
+        function test_damagedDefaultsLeaveThePageAndKeepTheirMessage() {
+            var page = newPage()
+            fill(page, "Standard", 2800, 6)
+            page.saveDefaults()
+            verify(TestFiles.truncate(defaultsUrl(), 300))
+            fill(page, "Haus G", 3300, 8)
+            ConsoleLog.clear()
+
+            verify(!page.loadDefaults())
+
+            compareInputs(page, "Haus G", 3300, 8)
+            compare(page.views, 0)
+            compare(page.errorMessage.message, "Das Laden der Standard-Eingaben ist fehlgeschlagen.")
+            compare(page.errorMessage.detail, page.textFileIO.log() + page.textFileIO.err())
+            verify(!page.errorMessage.visible)
+            verify(ConsoleLog.lines.join("\n").indexOf("Failed loading " + defaultsUrl()) >= 0,
+                   ConsoleLog.lines.join("\n"))
+        }
+
+        function previewNames() {
+            var names = ["preview.pdf"]
+            for (var i = 0; i < 9; ++i)
+                names.push("preview" + i + ".pdf")
+            return names.map(function(name) { return cacheUrl(name).toString() })
+        }
+
+        function test_previewTriesTenNames() {
+            var page = newPage()
+            page.printCodes = [-1, -1, -1, -1, -1, -1, -1, -1, -1, 3]
+            page.preview()
+            compare(page.printedUrls, previewNames())
+            compare(UrlLog.urls, [cacheUrl("preview8.pdf").toString()])
+            verify(!page.errorMessage.visible)
+        }
+
+        function test_previewThatNeverPrintsOpensNothing() {
+            var page = newPage()
+            page.printCodes = [-1, -1, -1, -1, -1, -1, -1, -1, -1, -1]
+            page.preview()
+            compare(page.printedUrls, previewNames())
+            compare(UrlLog.urls, [])
+            verify(page.errorMessage.visible)
+            compare(page.errorMessage.message, reportFailure + "Ist das Vorschau-PDF noch geöffnet?")
+        }
+
+        function test_reportStatus_data() {
+            return [
+                { tag: "not writable", code: -2, result: false, message: reportFailure + "Sie besitzen keine Schreibrechte." },
+                { tag: "incomplete", code: -3, result: false, message: reportFailure + "Ein interner Fehler ist aufgetreten." },
+                { tag: "no pages", code: 0, result: true, message: "" },
+                { tag: "pages", code: 4, result: true, message: "" },
+                { tag: "unknown failure", code: -4, result: false, message: "" }
+            ]
+        }
+
+        function test_reportStatus(data) {
+            var page = newPage()
+            compare(page.checkReportStatus(data.code), data.result)
+            compare(page.errorMessage.message, data.message)
+            compare(page.errorMessage.visible, data.message !== "")
+        }
+
+        // The report's own codes, through its print slot.
+        function test_printWithTheReport_data() {
+            return [
+                { tag: "printed", pages: 2, complete: true, file: "report.pdf", opened: true, message: "" },
+                { tag: "missing folder", pages: 2, complete: true, file: "no such folder/report.pdf", opened: false,
+                  message: reportFailure + "Sie besitzen keine Schreibrechte." },
+                { tag: "incomplete", pages: 2, complete: false, file: "report.pdf", opened: false,
+                  message: reportFailure + "Ein interner Fehler ist aufgetreten." },
+                { tag: "longer than nine pages", pages: 12, complete: true, file: "report.pdf", opened: true,
+                  message: "Der Bericht ist länger als neun Seiten; nicht alle Inhalte wurden gedruckt." }
+            ]
+        }
+
+        function test_printWithTheReport(data) {
+            var page = newPage()
+            var url = homeUrl(data.file)
+            verify(TestFiles.remove(url))
+            page.pdfReport = createTemporaryObject(reportComponent, root, { pages: data.pages, complete: data.complete })
+
+            page.acceptPrint(url)
+
+            compare(page.errorMessage.message, data.message)
+            compare(page.errorMessage.visible, data.message !== "")
+            compare(UrlLog.urls, data.opened ? [url.toString()] : [])
+            compare(TestFiles.size(url) > 0, data.opened)
+        }
+
+        function test_printedReportStaysClosedWithoutTheSetting() {
+            AppSettings.report.openAfterSave = false
+            var page = newPage()
+            var url = homeUrl("closed.pdf")
+            page.pdfReport = createTemporaryObject(reportComponent, root)
+            page.acceptPrint(url)
+            verify(TestFiles.size(url) > 0)
+            compare(UrlLog.urls, [])
+        }
+
+        function test_longPreviewOpensAndTellsWhatIsMissing() {
+            var page = newPage()
+            page.pdfReport = createTemporaryObject(reportComponent, root, { pages: 12 })
+            page.preview()
+            compare(UrlLog.urls, [cacheUrl("preview.pdf").toString()])
+            verify(page.errorMessage.visible)
+            compare(page.errorMessage.message,
+                    "Der Bericht ist länger als neun Seiten; nicht alle Inhalte wurden gedruckt.")
+        }
+
+        function dialog(page, name) {
+            for (var i = 0; i < page.contentData.length; ++i) {
+                if (page.contentData[i].objectName === name)
+                    return page.contentData[i]
+            }
+            return null
+        }
+
+        function test_dialogsOfferThePagesFiles() {
+            var page = newPage()
+            compare(page.fileExtension, ".balcony.qxt")
+            var load = dialog(page, "fileDialogLoad")
+            var save = dialog(page, "fileDialogSave")
+            var pdf = dialog(page, "fileDialogPDF")
+            compare(load.nameFilters, ["ZEB Quadrella-Dateien (*.balcony.qxt)"])
+            compare(save.nameFilters, ["ZEB Quadrella-Dateien (*.balcony.qxt)"])
+            compare(pdf.nameFilters, ["PDF-Dateien (*.pdf)"])
+            verify(load.selectExisting)
+            verify(!save.selectExisting)
+            verify(!pdf.selectExisting)
+            var choosers = [load, save, pdf]
+            for (var i = 0; i < choosers.length; ++i)
+                compare(choosers[i].folder.toString(), load.shortcuts.home.toString())
+        }
+
+        function test_captureSavesThePageInTheWorkingDirectory() {
+            var page = newPage()
+            var file = StandardPaths.workingDirUrl("modelPageFixture.png")
+            verify(TestFiles.remove(file))
+            page.capture()
+            tryVerify(function() { return TestFiles.size(file) > 0 }, 5000)
+        }
+
+        function entries(names) {
+            return names.map(function(name) { return createTemporaryObject(entryComponent, root, { name: name }) })
+        }
+
+        function test_automaticIntervalsThenCopiesThenClearsTheList() {
+            var page = newPage()
+            var intervals = entries(["b0", "b1", "b2", "b3"])
+            intervals[0].active = false
+            intervals[3].other = 1
+            page.connectorSettings.type = "D"
+            page.automaticConnectorIntervals(intervals, page.connectorSettings, connectorList)
+            compare(calls, ["b1 automatic D", "b2 automatic D", "b3 automatic D", "b3 copies b1", "clear list"])
+        }
+
+        function test_cloneOfAMissingEntryIsReported() {
+            var page = newPage()
+            var intervals = entries(["b0", "b1"])
+            intervals[0].other = 5
+            ConsoleLog.clear()
+            page.cloneConnectorIntervals(intervals)
+            compare(calls, [])
+            compare(ConsoleLog.lines, ["ModelPage cloneConnectorIntervals connector interval 5 not defined"])
+        }
+
+        function test_listHelpersVisitActiveEntries_data() {
+            return [
+                { tag: "import intervals", call: function(page, i, r) { page.importConnectorIntervals(i) },
+                  calls: ["i0 import", "i2 import"] },
+                { tag: "export intervals", call: function(page, i, r) { page.exportConnectorIntervals(i) },
+                  calls: ["i0 export", "i2 export"] },
+                { tag: "initialise results", call: function(page, i, r) { page.initializeResultList(i, r) },
+                  calls: ["r0 initialise i0", "r2 initialise i2"] },
+                { tag: "import results", call: function(page, i, r) { page.importConnectorResults(i, r, page.connectorSettings) },
+                  calls: ["r0 import D i0", "r1 import D i1"] },
+                { tag: "export results", call: function(page, i, r) { page.exportConnectorResults(r) },
+                  calls: ["r0 export", "r1 export"] }
+            ]
+        }
+
+        // Interval entry 1 and result entry 2 are inactive.
+        function test_listHelpersVisitActiveEntries(data) {
+            var page = newPage()
+            page.connectorSettings.type = "D"
+            var intervals = entries(["i0", "i1", "i2"])
+            var results = entries(["r0", "r1", "r2"])
+            intervals[1].active = false
+            results[2].active = false
+            data.call(page, intervals, results)
+            compare(calls, data.calls)
+        }
+
+        function test_debugOfResultsNamesEveryEntry() {
+            var page = newPage()
+            var results = entries(["r0", "r1"])
+            results[1].active = false
+            ConsoleLog.clear()
+            page.debugConnectorResults(results)
+            compare(ConsoleLog.lines, ["Connector results 0 active: true", "r0 debug", "Connector results 1 active: false"])
+        }
+    }
+}
