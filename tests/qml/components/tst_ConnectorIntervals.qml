@@ -42,6 +42,16 @@ Item {
         }
     }
     Component {
+        id: lengthChoiceComponent
+        ChoiceBox {
+            width: 200
+            height: 30
+            model: Ravelo.size
+            textRole: "size"
+            delegate: ConnectorLengthDelegate { maxLength: 450 }
+        }
+    }
+    Component {
         id: ribListComponent
         ListView {
             property var geometry
@@ -495,6 +505,24 @@ Item {
             compare(view.count, 10)
             compare(view.itemAtIndex(4).text, "500")
             compare(enabledEntries(view), data.expected)
+        }
+
+        // A user opens the choice of lengths: a length above the interval does not take a click.
+        function test_lengthChoiceRefusesLongerLengths() {
+            var box = createTemporaryObject(lengthChoiceComponent, root)
+            mouseClick(box)
+            tryCompare(box.popup, "opened", true)
+            var list = box.popup.contentItem
+            var tooLong = list.itemAtIndex(5)
+            compare(tooLong.text, "600")
+            verify(!tooLong.enabled)
+            mouseClick(tooLong)
+            compare(box.currentIndex, 0)
+            verify(list.itemAtIndex(0).highlighted, "the current length is marked")
+            mouseClick(list.itemAtIndex(3))
+            compare(box.currentIndex, 3)
+            compare(box.currentText, "400")
+            tryCompare(box.popup, "visible", false)
         }
 
         // Entries: Standard, 110, 130, 150, 170, 190.
