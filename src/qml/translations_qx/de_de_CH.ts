@@ -84,6 +84,94 @@
     </message>
 </context>
 <context>
+    <name>BalconyConnection</name>
+    <message>
+        <source>Anschluss</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <source>Platte-Platte</source>
+        <translation>Platte-Platte</translation>
+    </message>
+    <message>
+        <source>Platte-Wand</source>
+        <translation>Platte-Wand</translation>
+    </message>
+    <message>
+        <source>ohne</source>
+        <comment>Niveausprung</comment>
+        <translation>ohne</translation>
+    </message>
+    <message>
+        <source>nach oben</source>
+        <comment>Niveausprung</comment>
+        <translation>nach oben</translation>
+    </message>
+    <message>
+        <source>nach unten</source>
+        <comment>Niveausprung</comment>
+        <translation>nach unten</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <comment>Anschlussrichtung</comment>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <comment>Anschlussrichtung</comment>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>Standardlagerung</source>
+        <translation>Standardlagerung</translation>
+    </message>
+    <message>
+        <source>Anschlussart</source>
+        <translation>Anschlussart</translation>
+    </message>
+    <message>
+        <source>Auswahl Niveausprung</source>
+        <translation>Auswahl Niveausprung</translation>
+    </message>
+    <message>
+        <source>Anschlussrichtung</source>
+        <translation>Anschlussrichtung</translation>
+    </message>
+    <message>
+        <source>Plattendicke am Auflager</source>
+        <translation>Plattendicke am Auflager</translation>
+    </message>
+    <message>
+        <source>Plattendicke am freien Rand</source>
+        <translation>Plattendicke am freien Rand</translation>
+    </message>
+    <message>
+        <source>Plattendicke im Gebäude</source>
+        <translation>Plattendicke im Gebäude</translation>
+    </message>
+    <message>
+        <source>Höhenversatz</source>
+        <translation>Höhenversatz</translation>
+    </message>
+    <message>
+        <source>Sockelbreite</source>
+        <translation>Sockelbreite</translation>
+    </message>
+    <message>
+        <source>Wandstärke</source>
+        <translation>Wandstärke</translation>
+    </message>
+    <message>
+        <source>Standard Rippenhöhe</source>
+        <translation>Standard Rippenhöhe</translation>
+    </message>
+    <message>
+        <source>Körbe vorgesetzt</source>
+        <translation>Körbe vorgesetzt</translation>
+    </message>
+</context>
+<context>
     <name>BalconyLoadSettings</name>
     <message>
         <source>Belastung</source>
@@ -139,6 +227,50 @@
     <message>
         <source>Rechteckbalkon</source>
         <translation>Rechteckbalkon</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectorDistribution</name>
+    <message>
+        <source>Verteilung im Intervall %3: %1-%2 mm</source>
+        <comment>1=von, 2=bis, 3=IntervallID</comment>
+        <translation>Verteilung im Intervall %3: %1-%2 mm</translation>
+    </message>
+    <message>
+        <source>Breite der %1</source>
+        <translation>Breite der %1</translation>
+    </message>
+    <message>
+        <source>Anzahl der %1</source>
+        <translation>Anzahl der %1</translation>
+    </message>
+    <message>
+        <source>%1-Abstand</source>
+        <translation>%1-Abstand</translation>
+    </message>
+    <message>
+        <source>Einrückung links</source>
+        <translation>Einrückung links</translation>
+    </message>
+    <message>
+        <source>Einrückung rechts</source>
+        <translation>Einrückung rechts</translation>
+    </message>
+    <message>
+        <source>Anwenden</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Abbruch</translation>
+    </message>
+    <message>
+        <source>Fertig</source>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
@@ -553,6 +685,13 @@
         <source>frei</source>
         <comment>Lagerungsart</comment>
         <translation>frei</translation>
+    </message>
+</context>
+<context>
+    <name>RibDistancesView</name>
+    <message>
+        <source>Korbanordnung</source>
+        <translation>Korbanordnung</translation>
     </message>
 </context>
 <context>

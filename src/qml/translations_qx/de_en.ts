@@ -84,6 +84,94 @@
     </message>
 </context>
 <context>
+    <name>BalconyConnection</name>
+    <message>
+        <source>Anschluss</source>
+        <translation>Connector</translation>
+    </message>
+    <message>
+        <source>Platte-Platte</source>
+        <translation>slab-slab</translation>
+    </message>
+    <message>
+        <source>Platte-Wand</source>
+        <translation>slab-wall</translation>
+    </message>
+    <message>
+        <source>ohne</source>
+        <comment>Niveausprung</comment>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>nach oben</source>
+        <comment>Niveausprung</comment>
+        <translation>upwards</translation>
+    </message>
+    <message>
+        <source>nach unten</source>
+        <comment>Niveausprung</comment>
+        <translation>downwards</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <comment>Anschlussrichtung</comment>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <comment>Anschlussrichtung</comment>
+        <translation>bottom</translation>
+    </message>
+    <message>
+        <source>Standardlagerung</source>
+        <translation>Standard support</translation>
+    </message>
+    <message>
+        <source>Anschlussart</source>
+        <translation>Connection type</translation>
+    </message>
+    <message>
+        <source>Auswahl Niveausprung</source>
+        <translation>Level change</translation>
+    </message>
+    <message>
+        <source>Anschlussrichtung</source>
+        <translation>Connection direction</translation>
+    </message>
+    <message>
+        <source>Plattendicke am Auflager</source>
+        <translation>Slab thickness at support</translation>
+    </message>
+    <message>
+        <source>Plattendicke am freien Rand</source>
+        <translation>Slab thickness at free edge</translation>
+    </message>
+    <message>
+        <source>Plattendicke im Gebäude</source>
+        <translation>Slab thickness in the building</translation>
+    </message>
+    <message>
+        <source>Höhenversatz</source>
+        <translation>Height offset</translation>
+    </message>
+    <message>
+        <source>Sockelbreite</source>
+        <translation>Plinth width</translation>
+    </message>
+    <message>
+        <source>Wandstärke</source>
+        <translation>Wall thickness</translation>
+    </message>
+    <message>
+        <source>Standard Rippenhöhe</source>
+        <translation>Standard rib height</translation>
+    </message>
+    <message>
+        <source>Körbe vorgesetzt</source>
+        <translation>Cages in front</translation>
+    </message>
+</context>
+<context>
     <name>BalconyLoadSettings</name>
     <message>
         <source>Belastung</source>
@@ -139,6 +227,50 @@
     <message>
         <source>Rechteckbalkon</source>
         <translation>Rectangular balcony</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectorDistribution</name>
+    <message>
+        <source>Verteilung im Intervall %3: %1-%2 mm</source>
+        <comment>1=von, 2=bis, 3=IntervallID</comment>
+        <translation>Distribution in interval %3: %1-%2 mm</translation>
+    </message>
+    <message>
+        <source>Breite der %1</source>
+        <translation>Width of the %1</translation>
+    </message>
+    <message>
+        <source>Anzahl der %1</source>
+        <translation>Number of %1</translation>
+    </message>
+    <message>
+        <source>%1-Abstand</source>
+        <translation>%1 spacing</translation>
+    </message>
+    <message>
+        <source>Einrückung links</source>
+        <translation>Indentation left</translation>
+    </message>
+    <message>
+        <source>Einrückung rechts</source>
+        <translation>Indentation right</translation>
+    </message>
+    <message>
+        <source>Anwenden</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Fertig</source>
+        <translation>Done</translation>
     </message>
 </context>
 <context>
@@ -553,6 +685,13 @@
         <source>frei</source>
         <comment>Lagerungsart</comment>
         <translation>free</translation>
+    </message>
+</context>
+<context>
+    <name>RibDistancesView</name>
+    <message>
+        <source>Korbanordnung</source>
+        <translation>Cage arrangement</translation>
     </message>
 </context>
 <context>

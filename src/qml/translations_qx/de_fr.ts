@@ -84,6 +84,94 @@
     </message>
 </context>
 <context>
+    <name>BalconyConnection</name>
+    <message>
+        <source>Anschluss</source>
+        <translation>Raccord</translation>
+    </message>
+    <message>
+        <source>Platte-Platte</source>
+        <translation>dalle-dalle</translation>
+    </message>
+    <message>
+        <source>Platte-Wand</source>
+        <translation>dalle-mur</translation>
+    </message>
+    <message>
+        <source>ohne</source>
+        <comment>Niveausprung</comment>
+        <translation>sans</translation>
+    </message>
+    <message>
+        <source>nach oben</source>
+        <comment>Niveausprung</comment>
+        <translation>vers le haut</translation>
+    </message>
+    <message>
+        <source>nach unten</source>
+        <comment>Niveausprung</comment>
+        <translation>vers le bas</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <comment>Anschlussrichtung</comment>
+        <translation>en haut</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <comment>Anschlussrichtung</comment>
+        <translation>en bas</translation>
+    </message>
+    <message>
+        <source>Standardlagerung</source>
+        <translation>Appui standard</translation>
+    </message>
+    <message>
+        <source>Anschlussart</source>
+        <translation>Type de raccordement</translation>
+    </message>
+    <message>
+        <source>Auswahl Niveausprung</source>
+        <translation>Changement de niveau</translation>
+    </message>
+    <message>
+        <source>Anschlussrichtung</source>
+        <translation>Direction du raccordement</translation>
+    </message>
+    <message>
+        <source>Plattendicke am Auflager</source>
+        <translation>Épaisseur de dalle à l&apos;appui</translation>
+    </message>
+    <message>
+        <source>Plattendicke am freien Rand</source>
+        <translation>Épaisseur de dalle au bord libre</translation>
+    </message>
+    <message>
+        <source>Plattendicke im Gebäude</source>
+        <translation>Épaisseur de dalle dans le bâtiment</translation>
+    </message>
+    <message>
+        <source>Höhenversatz</source>
+        <translation>Décalage de hauteur</translation>
+    </message>
+    <message>
+        <source>Sockelbreite</source>
+        <translation>Largeur du socle</translation>
+    </message>
+    <message>
+        <source>Wandstärke</source>
+        <translation>Épaisseur du mur</translation>
+    </message>
+    <message>
+        <source>Standard Rippenhöhe</source>
+        <translation>Hauteur de nervure standard</translation>
+    </message>
+    <message>
+        <source>Körbe vorgesetzt</source>
+        <translation>Cages en saillie</translation>
+    </message>
+</context>
+<context>
     <name>BalconyLoadSettings</name>
     <message>
         <source>Belastung</source>
@@ -139,6 +227,50 @@
     <message>
         <source>Rechteckbalkon</source>
         <translation>Balcon rectangulaire</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectorDistribution</name>
+    <message>
+        <source>Verteilung im Intervall %3: %1-%2 mm</source>
+        <comment>1=von, 2=bis, 3=IntervallID</comment>
+        <translation>Répartition dans l&apos;intervalle %3 : %1-%2 mm</translation>
+    </message>
+    <message>
+        <source>Breite der %1</source>
+        <translation>Largeur des %1</translation>
+    </message>
+    <message>
+        <source>Anzahl der %1</source>
+        <translation>Nombre de %1</translation>
+    </message>
+    <message>
+        <source>%1-Abstand</source>
+        <translation>Espacement %1</translation>
+    </message>
+    <message>
+        <source>Einrückung links</source>
+        <translation>Retrait à gauche</translation>
+    </message>
+    <message>
+        <source>Einrückung rechts</source>
+        <translation>Retrait à droite</translation>
+    </message>
+    <message>
+        <source>Anwenden</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Fertig</source>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
@@ -553,6 +685,13 @@
         <source>frei</source>
         <comment>Lagerungsart</comment>
         <translation>libre</translation>
+    </message>
+</context>
+<context>
+    <name>RibDistancesView</name>
+    <message>
+        <source>Korbanordnung</source>
+        <translation>Disposition des cages</translation>
     </message>
 </context>
 <context>

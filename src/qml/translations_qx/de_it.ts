@@ -84,6 +84,94 @@
     </message>
 </context>
 <context>
+    <name>BalconyConnection</name>
+    <message>
+        <source>Anschluss</source>
+        <translation>Connettore</translation>
+    </message>
+    <message>
+        <source>Platte-Platte</source>
+        <translation>soletta-soletta</translation>
+    </message>
+    <message>
+        <source>Platte-Wand</source>
+        <translation>soletta-parete</translation>
+    </message>
+    <message>
+        <source>ohne</source>
+        <comment>Niveausprung</comment>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>nach oben</source>
+        <comment>Niveausprung</comment>
+        <translation>verso l&apos;alto</translation>
+    </message>
+    <message>
+        <source>nach unten</source>
+        <comment>Niveausprung</comment>
+        <translation>verso il basso</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <comment>Anschlussrichtung</comment>
+        <translation>in alto</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <comment>Anschlussrichtung</comment>
+        <translation>in basso</translation>
+    </message>
+    <message>
+        <source>Standardlagerung</source>
+        <translation>Appoggio standard</translation>
+    </message>
+    <message>
+        <source>Anschlussart</source>
+        <translation>Tipo di collegamento</translation>
+    </message>
+    <message>
+        <source>Auswahl Niveausprung</source>
+        <translation>Salto di livello</translation>
+    </message>
+    <message>
+        <source>Anschlussrichtung</source>
+        <translation>Direzione del collegamento</translation>
+    </message>
+    <message>
+        <source>Plattendicke am Auflager</source>
+        <translation>Spessore della soletta all&apos;appoggio</translation>
+    </message>
+    <message>
+        <source>Plattendicke am freien Rand</source>
+        <translation>Spessore della soletta al bordo libero</translation>
+    </message>
+    <message>
+        <source>Plattendicke im Gebäude</source>
+        <translation>Spessore della soletta nell&apos;edificio</translation>
+    </message>
+    <message>
+        <source>Höhenversatz</source>
+        <translation>Sfalsamento in altezza</translation>
+    </message>
+    <message>
+        <source>Sockelbreite</source>
+        <translation>Larghezza dello zoccolo</translation>
+    </message>
+    <message>
+        <source>Wandstärke</source>
+        <translation>Spessore della parete</translation>
+    </message>
+    <message>
+        <source>Standard Rippenhöhe</source>
+        <translation>Altezza standard della nervatura</translation>
+    </message>
+    <message>
+        <source>Körbe vorgesetzt</source>
+        <translation>Gabbie avanzate</translation>
+    </message>
+</context>
+<context>
     <name>BalconyLoadSettings</name>
     <message>
         <source>Belastung</source>
@@ -139,6 +227,50 @@
     <message>
         <source>Rechteckbalkon</source>
         <translation>Balcone rettangolare</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectorDistribution</name>
+    <message>
+        <source>Verteilung im Intervall %3: %1-%2 mm</source>
+        <comment>1=von, 2=bis, 3=IntervallID</comment>
+        <translation>Distribuzione nell&apos;intervallo %3: %1-%2 mm</translation>
+    </message>
+    <message>
+        <source>Breite der %1</source>
+        <translation>Larghezza dei %1</translation>
+    </message>
+    <message>
+        <source>Anzahl der %1</source>
+        <translation>Numero di %1</translation>
+    </message>
+    <message>
+        <source>%1-Abstand</source>
+        <translation>Distanza %1</translation>
+    </message>
+    <message>
+        <source>Einrückung links</source>
+        <translation>Rientro a sinistra</translation>
+    </message>
+    <message>
+        <source>Einrückung rechts</source>
+        <translation>Rientro a destra</translation>
+    </message>
+    <message>
+        <source>Anwenden</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Fertig</source>
+        <translation>Fatto</translation>
     </message>
 </context>
 <context>
@@ -553,6 +685,13 @@
         <source>frei</source>
         <comment>Lagerungsart</comment>
         <translation>libero</translation>
+    </message>
+</context>
+<context>
+    <name>RibDistancesView</name>
+    <message>
+        <source>Korbanordnung</source>
+        <translation>Disposizione delle gabbie</translation>
     </message>
 </context>
 <context>

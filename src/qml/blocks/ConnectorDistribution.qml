@@ -1,0 +1,250 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import MORVANE.Backend 1.0
+import "../components"
+import "../settings"
+import "../data"
+
+// Distributes connectors of one width evenly over one interval: either their
+// number is given and the distance follows, or the distance is given and the
+// number follows. Lengths in millimetres.
+Popup {
+    id: root
+
+    property int targetWidth: 200
+    property var connectorIntervals
+    property ConnectorSettings connectorSettings
+    property int intervalId: 0
+    property int firstLabel: 0
+
+    property real intervalLength: 1000
+    property string intervalType: "MV"
+    property real intervalOffset: 0
+    property int numConnectors: 2
+    property real connectorWidth: Math.min(1000, intervalLength)
+    property real offsetLeft: 0
+    property real offsetRight: 0
+    property bool offsetLeftActive: false
+    property bool offsetRightActive: false
+    // Which indentation was switched on last: it wins where only one may be active.
+    property bool offsetRightCheckedLast: false
+    property real connectorDistance: 0
+    property bool useConnectorDistance: false
+    readonly property real intervalSpace: intervalLength - (offsetLeftActive ? offsetLeft : 0)
+                                          - (offsetRightActive ? offsetRight : 0)
+    readonly property int numConnectorsMaxDist: Math.abs(Math.floor((intervalSpace - connectorWidth)
+                                                                    / (connectorWidth + connectorDistance))) + 1
+    readonly property int numConnectorsMax: useConnectorDistance ? numConnectorsMaxDist
+                                                                 : Math.floor(intervalSpace / connectorWidth)
+    readonly property real leftSpace: intervalLength - (useConnectorDistance ? 2 * connectorWidth + connectorDistance
+                                                                             : numConnectors * connectorWidth)
+    // The distance between connectors when their number is given.
+    readonly property real shownDistance: !useConnectorDistance && numConnectors > 1
+                                          ? (intervalSpace - numConnectors * connectorWidth) / (numConnectors - 1)
+                                          : connectorDistance
+    readonly property int shownNumber: useConnectorDistance ? numConnectorsMaxDist : numConnectors
+    readonly property string title: qsTr("Verteilung im Intervall %3: %1-%2 mm", "1=von, 2=bis, 3=IntervallID")
+                                    .arg(intervalOffset).arg(intervalOffset + intervalLength)
+                                    .arg(firstLabel + intervalId + 1)
+    readonly property var sizes: connectorSettings && connectorSettings.fireProtection ? Ravelo.sizePlusFireProtection
+                                                                                       : Ravelo.size
+
+    signal cancel()
+    signal reset()
+    signal apply()
+    signal done()
+
+    // With a distance given, or a single connector, only one indentation may be active.
+    function onlyOneIndentation() {
+        return useConnectorDistance || numConnectors === 1
+    }
+
+    function setOffsetLeftActive(active) {
+        offsetLeftActive = active
+        if (active) {
+            offsetRightCheckedLast = false
+            if (onlyOneIndentation())
+                offsetRightActive = false
+        }
+    }
+
+    function setOffsetRightActive(active) {
+        offsetRightActive = active
+        if (active) {
+            offsetRightCheckedLast = true
+            if (onlyOneIndentation())
+                offsetLeftActive = false
+        }
+    }
+
+    function keepOneIndentation() {
+        if (onlyOneIndentation() && offsetLeftActive && offsetRightActive) {
+            if (offsetRightCheckedLast)
+                offsetLeftActive = false
+            else
+                offsetRightActive = false
+        }
+    }
+
+    function indentationMaximum(otherActive, other) {
+        return Math.max(leftSpace - (otherActive ? other : 0), 0)
+    }
+
+    function sizeIndex(width) {
+        for (var i = 0; i < sizes.count; ++i) {
+            if (sizes.get(i).size === width)
+                return i
+        }
+        return sizes.count - 1
+    }
+
+    function restore() {
+        connectorIntervals.reset()
+    }
+
+    function applyDistribution() {
+        restore()
+        connectorIntervals.distribute(connectorSettings, intervalId, shownNumber, connectorWidth, intervalType,
+                                      offsetLeftActive ? offsetLeft : -1, offsetRightActive ? offsetRight : -1,
+                                      useConnectorDistance ? connectorDistance : -1)
+        apply()
+    }
+
+    modal: true
+    focus: true
+    background: Rectangle {
+        color: "white"
+        border.color: DesignSettings.page.colors.controlFrame
+    }
+    closePolicy: Popup.CloseOnEscape
+    padding: 10
+    onUseConnectorDistanceChanged: keepOneIndentation()
+    onNumConnectorsChanged: keepOneIndentation()
+    onNumConnectorsMaxChanged: {
+        if (visible && numConnectors > numConnectorsMax)
+            numConnectors = Math.max(1, numConnectorsMax)
+    }
+
+    onAboutToShow: {
+        connectorIntervals.memorise()
+        intervalLength = connectorIntervals.lengthOf(intervalId)
+        var type = connectorIntervals.typeOf(intervalId)
+        if (type === "FREE")
+            type = connectorSettings.simplySupported ? "V" : "MV"
+        intervalType = type
+        intervalOffset = connectorIntervals.coordinateOf(intervalId)
+        connectorWidth = Math.min(1000, intervalLength)
+        numConnectors = Math.max(1, Math.min(2, numConnectorsMax))
+        widthChoice.currentIndex = sizeIndex(connectorWidth)
+    }
+
+    contentItem: Column {
+        spacing: 4
+
+        Text {
+            objectName: "title"
+            text: root.title
+            font.weight: Font.DemiBold
+            color: DesignSettings.page.colors.text
+        }
+
+        CustomComboBox {
+            id: widthChoice
+
+            name: qsTr("Breite der %1").arg(Ravelo.zezudero)
+            suffix: Units.length.name
+            model: root.sizes
+            textRole: "size"
+            delegate: ConnectorLengthDelegate {
+                maxLength: root.intervalLength
+            }
+            onActivated: root.connectorWidth = root.sizes.get(index).size
+        }
+
+        CheckableDimensionSpinBox {
+            id: numberChoice
+
+            name: qsTr("Anzahl der %1").arg(Ravelo.zezudero)
+            minimum: 1
+            maximum: Math.max(1, root.numConnectorsMax)
+            checked: !root.useConnectorDistance
+            value: root.shownNumber
+            // The spin box clamped its value to the former maximum.
+            onMaximumChanged: value = Qt.binding(function() { return root.shownNumber })
+            onClicked: root.useConnectorDistance = !checked
+            onValueModified: root.numConnectors = value
+        }
+
+        CheckableDimensionSpinBox {
+            id: distanceChoice
+
+            name: qsTr("%1-Abstand").arg(Ravelo.ravelo)
+            suffix: Units.length.name
+            minimum: 0
+            maximum: Math.max(0, root.intervalSpace - root.connectorWidth)
+            step: Limits.supportWidth.step
+            checked: root.useConnectorDistance
+            value: Math.round(root.shownDistance)
+            onMaximumChanged: value = Qt.binding(function() { return Math.round(root.shownDistance) })
+            onClicked: root.useConnectorDistance = checked
+            onValueModified: root.connectorDistance = value
+        }
+
+        CheckableDimensionSpinBox {
+            id: leftChoice
+
+            name: qsTr("Einrückung links")
+            suffix: Units.length.name
+            minimum: 0
+            maximum: root.indentationMaximum(root.offsetRightActive, root.offsetRight)
+            checked: root.offsetLeftActive
+            value: root.offsetLeft
+            onClicked: root.setOffsetLeftActive(checked)
+            onValueModified: root.offsetLeft = value
+        }
+
+        CheckableDimensionSpinBox {
+            id: rightChoice
+
+            name: qsTr("Einrückung rechts")
+            suffix: Units.length.name
+            minimum: 0
+            maximum: root.indentationMaximum(root.offsetLeftActive, root.offsetLeft)
+            checked: root.offsetRightActive
+            value: root.offsetRight
+            onClicked: root.setOffsetRightActive(checked)
+            onValueModified: root.offsetRight = value
+        }
+
+        Row {
+            spacing: 8
+
+            BorderedButton {
+                text: qsTr("Anwenden")
+                onClicked: root.applyDistribution()
+            }
+            BorderedButton {
+                text: qsTr("Zurücksetzen")
+                onClicked: {
+                    root.restore()
+                    root.reset()
+                }
+            }
+            BorderedButton {
+                text: qsTr("Abbruch")
+                onClicked: {
+                    root.restore()
+                    root.cancel()
+                    root.close()
+                }
+            }
+            BorderedButton {
+                text: qsTr("Fertig")
+                onClicked: {
+                    root.done()
+                    root.close()
+                }
+            }
+        }
+    }
+}
