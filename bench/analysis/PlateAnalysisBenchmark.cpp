@@ -9,7 +9,8 @@
 // solutions relative to the largest value, the same matrix by a simplicial
 // LDL^T with AMD ordering, the ratios of the whole analysis to the LU path and
 // to the bare Cholesky, and peak memory (resident set growth of a process
-// running one analysis on either path or one bare factorisation, in MiB). A
+// running one analysis on either path or one bare factorisation, in MiB). Times
+// are the processor time of the benchmark's thread. A
 // second benchmark times the bare LU over a range of pivot thresholds.
 //
 // Run with OMP_NUM_THREADS=1 and OPENBLAS_NUM_THREADS=1 for figures of one
@@ -39,12 +40,30 @@
 
 #include <malloc.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace zeb::fem {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The processor time of the calling thread: on a busy machine the wall clock
+// also counts the time the benchmark waits for a core, the thread's own time
+// only what the analysis costs.
+struct Clock
+{
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<Clock>;
+    static constexpr bool is_steady = true;
+
+    static time_point now()
+    {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return time_point(std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec));
+    }
+};
 using Matrix = PlateSolver::Matrix;
 
 constexpr double kt = 2.5e8;

@@ -76,12 +76,60 @@ void SparseMatrix::addLocal_(const std::int32_t* rows, std::int64_t n, const std
 {
     if (local.rows() != n || local.cols() != m)
         throw std::runtime_error("SparseMatrix::addLocal: local matrix does not fit the index lists");
+    if (findPositions_(rows, n, columns, m) && local.allFinite()) {
+        addAtPositions_(n, m, local);
+        return;
+    }
     for (std::int64_t i = 0; i < n; ++i) {
         if (rows[i] < 0)
             continue;
         for (std::int64_t j = 0; j < m; ++j)
             add(rows[i], columns[j], local(i, j));
     }
+}
+
+bool SparseMatrix::findPositions_(const std::int32_t* rows, std::int64_t n, const std::int32_t* columns,
+                                  std::int64_t m)
+{
+    if (!matrix_.isCompressed())
+        return false;
+    sortedRows_.clear();
+    for (std::int64_t i = 0; i < n; ++i) {
+        if (rows[i] >= matrix_.rows())
+            return false;
+        if (rows[i] >= 0)
+            sortedRows_.push_back(i);
+    }
+    std::sort(sortedRows_.begin(), sortedRows_.end(),
+              [rows](std::int64_t a, std::int64_t b) { return rows[a] < rows[b]; });
+    positions_.assign(static_cast<std::size_t>(n * m), -1);
+    const std::int32_t* starts = matrix_.outerIndexPtr();
+    const std::int32_t* inner = matrix_.innerIndexPtr();
+    for (std::int64_t j = 0; j < m; ++j) {
+        if (columns[j] >= matrix_.cols())
+            return false;
+        if (columns[j] < 0)
+            continue;
+        // The column's rows are sorted: one pass from top to bottom finds the element's rows.
+        const std::int32_t* entry = inner + starts[columns[j]];
+        const std::int32_t* end = inner + starts[columns[j] + 1];
+        for (const std::int64_t i : sortedRows_) {
+            entry = std::lower_bound(entry, end, rows[i]);
+            if (entry == end || *entry != rows[i])
+                return false;
+            positions_[static_cast<std::size_t>(i * m + j)] = entry - inner;
+        }
+    }
+    return true;
+}
+
+void SparseMatrix::addAtPositions_(std::int64_t n, std::int64_t m, const Eigen::Ref<const Eigen::MatrixXd>& local)
+{
+    double* values = matrix_.valuePtr();
+    for (std::int64_t i = 0; i < n; ++i)
+        for (std::int64_t j = 0; j < m; ++j)
+            if (const std::int64_t position = positions_[static_cast<std::size_t>(i * m + j)]; position >= 0)
+                values[position] += local(i, j);
 }
 
 void SparseMatrix::compress()

@@ -72,6 +72,11 @@ private:
 
     void addLocal_(const std::int32_t* rows, std::int64_t n, const std::int32_t* columns, std::int64_t m,
                    const Eigen::Ref<const Eigen::MatrixXd>& local);
+    // Where each local entry goes in compressed storage (-1 for a skipped row or column), row
+    // by row; false when the storage is not compressed, an index lies outside the matrix or an
+    // entry is missing from the pattern, which the entry-by-entry path then handles.
+    bool findPositions_(const std::int32_t* rows, std::int64_t n, const std::int32_t* columns, std::int64_t m);
+    void addAtPositions_(std::int64_t n, std::int64_t m, const Eigen::Ref<const Eigen::MatrixXd>& local);
     // The entry (row, column) after the checks, created with value 0 when it does not exist;
     // nullptr when the write is to be skipped.
     double* checkedEntry_(std::int32_t row, std::int32_t column, double value);
@@ -81,6 +86,9 @@ private:
     // the storage uncompressed until the next read.
     mutable Storage matrix_;
     bool compressed_ = false;
+    // Scratch of addLocal, kept to spare an allocation per element.
+    std::vector<std::int64_t> sortedRows_;
+    std::vector<std::int64_t> positions_;
 };
 
 } // namespace vomra2mr::la

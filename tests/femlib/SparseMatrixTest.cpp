@@ -150,3 +150,74 @@ TEST(SparseMatrix, EmptyShapesCompressAndMultiply)
         EXPECT_EQ(a.multiplyTransposed(Eigen::VectorXd::Ones(rows)), Eigen::VectorXd::Zero(columns));
     }
 }
+
+namespace {
+
+// A compressed 6 x 6 matrix that stores a zero at every entry but (4, 1) and
+// (5, 5), as the plate system's laid-out pattern does.
+SparseMatrix laidOutWithGaps()
+{
+    SparseMatrix a = fullyReserved(6, 6);
+    for (std::int32_t column = 0; column < 6; ++column)
+        for (std::int32_t row = 0; row < 6; ++row)
+            if (!(row == 4 && column == 1) && !(row == 5 && column == 5))
+                a.add(row, column, 0.0);
+    a.compress();
+    return a;
+}
+
+struct LocalCase
+{
+    const char* name;
+    std::vector<std::int32_t> rows;
+    std::vector<std::int32_t> columns;
+};
+
+class AddLocalOnLaidOutStorage : public testing::TestWithParam<LocalCase>
+{
+};
+
+} // namespace
+
+// Adding a local matrix into laid-out storage gives what adding its entries
+// one by one gives: repeated and unsorted indices sum, negative ones skip, an
+// entry the pattern lacks is created.
+TEST_P(AddLocalOnLaidOutStorage, EqualsAddingEntryByEntry)
+{
+    const LocalCase& c = GetParam();
+    Eigen::MatrixXd local(c.rows.size(), c.columns.size());
+    for (Eigen::Index i = 0; i < local.rows(); ++i)
+        for (Eigen::Index j = 0; j < local.cols(); ++j)
+            local(i, j) = 1.0 + static_cast<double>(i) * 0.1 + static_cast<double>(j) * 0.01;
+    SparseMatrix byBlock = laidOutWithGaps();
+    SparseMatrix byEntry = laidOutWithGaps();
+    byBlock.addLocal(c.rows, c.columns, local);
+    byBlock.addLocal(c.rows, c.columns, local);
+    for (int pass = 0; pass < 2; ++pass)
+        for (std::size_t i = 0; i < c.rows.size(); ++i)
+            for (std::size_t j = 0; j < c.columns.size(); ++j)
+                byEntry.add(c.rows[i], c.columns[j], local(static_cast<Eigen::Index>(i), static_cast<Eigen::Index>(j)));
+    EXPECT_EQ(byBlock.matrix().nonZeros(), byEntry.matrix().nonZeros());
+    EXPECT_EQ(Eigen::MatrixXd(byBlock.matrix()), Eigen::MatrixXd(byEntry.matrix()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SparseMatrix, AddLocalOnLaidOutStorage,
+    testing::Values(LocalCase{"sorted", {0, 2, 3}, {1, 2, 4}}, LocalCase{"unsorted", {5, 0, 3}, {4, 0, 2}},
+                    LocalCase{"repeated", {2, 1, 2}, {3, 3, 0}}, LocalCase{"negative", {-1, 4, -1}, {0, -1, 3}},
+                    LocalCase{"missingEntry", {0, 4}, {1, 2}}, LocalCase{"missingLast", {5, 1}, {5, 0}}),
+    [](const testing::TestParamInfo<LocalCase>& info) { return std::string(info.param.name); });
+
+TEST(SparseMatrix, AddLocalOnLaidOutStorageStopsAtANanAndKeepsWhatItWrote)
+{
+    SparseMatrix a = laidOutWithGaps();
+    const std::array<std::int32_t, 2> rows = {3, 1};
+    const std::array<std::int32_t, 3> columns = {0, 2, 4};
+    Eigen::Matrix<double, 2, 3> local = Eigen::Matrix<double, 2, 3>::Constant(2.0);
+    local(1, 1) = notANumber;
+    EXPECT_THAT(runtimeErrorOf([&] { a.addLocal(rows, columns, local); }),
+                testing::MatchesRegex("Bad value: \\(1, 2\\) = -?nan"));
+    EXPECT_EQ(a.matrix().coeff(3, 4), 2.0);
+    EXPECT_EQ(a.matrix().coeff(1, 0), 2.0);
+    EXPECT_EQ(a.matrix().coeff(1, 4), 0.0);
+}
