@@ -211,7 +211,8 @@ CustomPage {
     }
 
     // The balcony pages keep one entry per boundary in JavaScript arrays: a
-    // list of connector intervals and a list of connector results.
+    // list of connector intervals and a list of connector results. Entries
+    // write their own debug text.
 
     function automaticConnectorIntervals(intervals, settings, connectorList) {
         for (var i = 0; i < intervals.length; ++i) {
@@ -274,7 +275,7 @@ CustomPage {
         for (var i = 0; i < results.length; ++i) {
             console.log("Connector results", i, "active:", results[i].active)
             if (results[i].active)
-                console.log(results[i].debug())
+                results[i].debug()
         }
     }
 

@@ -12,7 +12,10 @@ ModelPage {
 
     readonly property string name: "Testbalkon"
     property CalculationParameters calculationParameters: CalculationParameters {}
-    property RectangularGeometry geometry: RectangularGeometry {}
+    property RectangularGeometry geometry: RectangularGeometry {
+        length1: 2000
+        width1: 1000
+    }
     property BalconyLoad loads: BalconyLoad {
         numBoundaries: 4
         loadedBoundary: [false, true, false, false]

@@ -4,6 +4,7 @@ import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import QuarixTest 1.0
 import "qrc:/pages"
+import "qrc:/components"
 
 // The base page as a user reaches it through the menu bar: a rectangular
 // balcony page on it saves, loads, keeps defaults, previews and prints. The
@@ -52,7 +53,35 @@ Item {
         TestReport {}
     }
 
-    // One boundary's entry of a balcony page's interval or result list.
+    Component {
+        id: intervalsComponent
+        ConnectorIntervals {
+            defaultRibHeight: 150
+        }
+    }
+
+    Component {
+        id: resultsComponent
+        ConnectorResults {}
+    }
+
+    Component {
+        id: containerComponent
+        ConnectorIntervalsContainer {
+            numBoundaries: 4
+        }
+    }
+
+    Component {
+        id: settingsComponent
+        ConnectorSettings {
+            profileDist: 150
+            profileDistAlt: 130
+            thickness: 80
+        }
+    }
+
+    // One boundary's entry of a balcony page's result list.
     Component {
         id: entryComponent
         QtObject {
@@ -63,12 +92,10 @@ Item {
             function record(text) {
                 testCase.calls.push(name + " " + text)
             }
-            function automatic(settings) { record("automatic " + settings.type) }
-            function copyIntervalsFrom(entry) { record("copies " + entry.name) }
             function initialise(entry) { record("initialise " + entry.name) }
-            function importData(settings, entry) { record(entry ? "import " + settings.type + " " + entry.name : "import") }
+            function importData(settings, entry) { record("import " + settings.type + " " + entry.name) }
             function exportData() { record("export") }
-            function debug() { return name + " debug" }
+            function debug() { console.log(name, "debug") }
         }
     }
 
@@ -444,32 +471,79 @@ Item {
             return names.map(function(name) { return createTemporaryObject(entryComponent, root, { name: name }) })
         }
 
+        // A loggia's lists: held along boundaries 0, 1 and 3, where 3 repeats 1; 2 is the free edge.
+        function loggiaLists(container) {
+            var lengths = [3000, 1500, 2400, 2000]
+            var lists = []
+            for (var i = 0; i < 4; ++i) {
+                lists.push(createTemporaryObject(intervalsComponent, root, {
+                    boundaryID: i, boundaryLength: lengths[i], active: i !== 2, other: i === 3 ? 1 : -1,
+                    connectorIntervalsContainer: container }))
+            }
+            return lists
+        }
+
+        function rows(list) {
+            var all = []
+            for (var i = 0; i < list.num(); ++i)
+                all.push([list.typeOf(i), list.lengthOf(i)])
+            return all
+        }
+
         function test_automaticIntervalsThenCopiesThenClearsTheList() {
             var page = newPage()
-            var intervals = entries(["b0", "b1", "b2", "b3"])
-            intervals[0].active = false
-            intervals[3].other = 1
-            page.connectorSettings.type = "D"
-            page.automaticConnectorIntervals(intervals, page.connectorSettings, connectorList)
-            compare(calls, ["b1 automatic D", "b2 automatic D", "b3 automatic D", "b3 copies b1", "clear list"])
+            var intervals = loggiaLists(null)
+            intervals[2].initialise([2400], ["FREE"], [false], [0])
+
+            page.automaticConnectorIntervals(intervals, createTemporaryObject(settingsComponent, root), connectorList)
+
+            compare(rows(intervals[0]), [["MV", 1000], ["MV", 1000], ["MV", 1000]])
+            compare(rows(intervals[1]), [["MV", 1000], ["MV", 500]])
+            compare(rows(intervals[2]), [["FREE", 2400]])
+            compare(rows(intervals[3]), rows(intervals[1]))
+            compare(calls, ["clear list"])
+        }
+
+        function test_intervalsTravelThroughTheContainer() {
+            var page = newPage()
+            var container = createTemporaryObject(containerComponent, root)
+            var intervals = loggiaLists(container)
+            var settings = createTemporaryObject(settingsComponent, root)
+            page.automaticConnectorIntervals(intervals, settings, connectorList)
+
+            page.exportConnectorIntervals(intervals)
+
+            compare(container.getLengths(0), [1000, 1000, 1000])
+            compare(container.getTypes(3), ["MV", "MV"])
+            compare(container.getLengths(2), [])
+            intervals.forEach(function(list) { list.clear() })
+            page.importConnectorIntervals(intervals)
+            compare(rows(intervals[0]), [["MV", 1000], ["MV", 1000], ["MV", 1000]])
+            compare(rows(intervals[3]), [["MV", 1000], ["MV", 500]])
+            compare(intervals[2].num(), 0)
+
+            var results = []
+            for (var i = 0; i < 4; ++i)
+                results.push(createTemporaryObject(resultsComponent, root, { boundaryID: i, active: i !== 2 }))
+            page.initializeResultList(intervals, results)
+            compare(results[0].ribNumbers.length, 3)
+            compare(results[1].ribNumbers.length, 2)
+            compare(results[2].ribNumbers, [])
         }
 
         function test_cloneOfAMissingEntryIsReported() {
             var page = newPage()
-            var intervals = entries(["b0", "b1"])
+            var intervals = loggiaLists(null).slice(0, 2)
+            intervals[0].initialise([3000], ["FREE"], [false], [0])
             intervals[0].other = 5
             ConsoleLog.clear()
             page.cloneConnectorIntervals(intervals)
-            compare(calls, [])
+            compare(rows(intervals[0]), [["FREE", 3000]])
             compare(ConsoleLog.lines, ["ModelPage cloneConnectorIntervals connector interval 5 not defined"])
         }
 
         function test_listHelpersVisitActiveEntries_data() {
             return [
-                { tag: "import intervals", call: function(page, i, r) { page.importConnectorIntervals(i) },
-                  calls: ["i0 import", "i2 import"] },
-                { tag: "export intervals", call: function(page, i, r) { page.exportConnectorIntervals(i) },
-                  calls: ["i0 export", "i2 export"] },
                 { tag: "initialise results", call: function(page, i, r) { page.initializeResultList(i, r) },
                   calls: ["r0 initialise i0", "r2 initialise i2"] },
                 { tag: "import results", call: function(page, i, r) { page.importConnectorResults(i, r, page.connectorSettings) },
@@ -479,7 +553,8 @@ Item {
             ]
         }
 
-        // Interval entry 1 and result entry 2 are inactive.
+        // Interval entry 1 and result entry 2 are inactive; the result entries
+        // record what the page asks of them.
         function test_listHelpersVisitActiveEntries(data) {
             var page = newPage()
             page.connectorSettings.type = "D"

@@ -1,0 +1,148 @@
+import QtQuick 2.12
+import QtQuick.Layouts 1.12
+import QtTest 1.2
+import MORVANE.Backend 1.0
+import MORVANE.Qml 1.0
+import QuarixTest 1.0
+import "qrc:/components"
+import "../components/Find.js" as Find
+
+// A concrete page that supplies only its names and the five functions, used
+// through the tool bar as the main window builds it.
+Item {
+    id: root
+
+    width: 1000
+    height: 700
+
+    ListModel {
+        id: pageList
+        Component.onCompleted: {
+            append({ name: "Start", sourceFile: Qt.resolvedUrl("../components/FixtureStart.qml"), section: "start" })
+            append({ name: "Testbalkon", sourceFile: Qt.resolvedUrl("FixtureMenuPage.qml"), section: "geometry" })
+        }
+    }
+
+    StackLayout {
+        id: stack
+        anchors.fill: parent
+        anchors.topMargin: toolBar.height
+        Repeater {
+            model: pageList
+            Loader { source: sourceFile }
+        }
+        Loader { source: "../components/FixtureStart.qml" }
+    }
+
+    MenuBar {
+        id: toolBar
+        width: parent.width
+        pages: stack
+        model: pageList
+        menuDrawer: drawer
+    }
+
+    MenuDrawer {
+        id: drawer
+        height: root.height - toolBar.height
+        pages: stack
+        model: pageList
+    }
+
+    TestCase {
+        name: "ModelPageMenu"
+        when: windowShown
+
+        function named(name) {
+            return Find.item(toolBar, function(child) { return child.objectName === name })
+        }
+
+        function page() {
+            return toolBar.currentPage
+        }
+
+        function optionsMenu() {
+            for (var i = 0; i < toolBar.contentData.length; ++i) {
+                if (toolBar.contentData[i].objectName === "optionsMenu")
+                    return toolBar.contentData[i]
+            }
+            return null
+        }
+
+        function chooseOption(text) {
+            var menu = optionsMenu()
+            mouseClick(named("optionsButton"))
+            tryCompare(menu, "opened", true)
+            var item = null
+            for (var i = 0; i < menu.count; ++i) {
+                if (menu.itemAt(i).text === text)
+                    item = menu.itemAt(i)
+            }
+            verify(item, text)
+            // The items take their places and heights when the menu is drawn.
+            tryVerify(function() { return item.visible && item.height > 0 && item.y > 0 })
+            waitForRendering(menu.contentItem)
+            mouseClick(item)
+            tryCompare(menu, "opened", false)
+        }
+
+        function initTestCase() {
+            Matomo.locked = true
+            drawer.currentIndex = 1
+            stack.currentIndex = 1
+            tryVerify(function() { return page() && page().basename === "modelPageMenu" })
+        }
+
+        function init() {
+            UrlLog.clear()
+            AppSettings.debugMode = false
+        }
+
+        // The buttons take their places in the next frame.
+        function refreshed() {
+            toolBar.refresh()
+            waitForRendering(toolBar)
+        }
+
+        function test_1_calculateThenPreview() {
+            refreshed()
+            verify(named("calculateButton").visible)
+            verify(!named("previewButton").visible)
+            mouseClick(named("calculateButton"))
+            verify(page().computed)
+            verify(!named("calculateButton").visible)
+            verify(named("previewButton").visible)
+            verify(named("reportButton").visible)
+            verify(named("saveButton").visible)
+
+            page().printCodes = [2]
+            waitForRendering(toolBar)
+            mouseClick(named("previewButton"))
+            compare(UrlLog.urls, [StandardPaths.fileUrl(StandardPaths.CacheLocation, "preview.pdf").toString()])
+        }
+
+        function test_2_defaultsThroughTheOptionsMenu() {
+            page().project.name = "Standard"
+            page().geometry.length1 = 2700
+            chooseOption("Als Standard setzen")
+            verify(TestFiles.size(StandardPaths.fileUrl(StandardPaths.CacheLocation, ".vofNfhbQmfepn")) > 0)
+
+            page().project.name = "Anders"
+            page().geometry.length1 = 3900
+            chooseOption("Standard laden")
+            compare(page().project.name, "Standard")
+            compare(page().geometry.length1, 2700)
+            verify(!page().computed)
+            verify(!page().errorMessage.visible)
+        }
+
+        function test_3_screenshotFromTheOptionsMenu() {
+            var file = StandardPaths.workingDirUrl("modelPageMenu.png")
+            verify(TestFiles.remove(file))
+            AppSettings.debugMode = true
+            refreshed()
+            chooseOption("Screenshot")
+            tryVerify(function() { return TestFiles.size(file) > 0 }, 5000)
+        }
+    }
+}
