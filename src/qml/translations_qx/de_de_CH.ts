@@ -230,6 +230,58 @@
     </message>
 </context>
 <context>
+    <name>ConnectorArrangement</name>
+    <message>
+        <source>Alle löschen</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Verteilen</source>
+        <translation>Verteilen</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Abbruch</translation>
+    </message>
+    <message>
+        <source>Fertig</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Einbausituation</source>
+        <translation>Einbausituation</translation>
+    </message>
+    <message>
+        <source>Intervalle</source>
+        <translation>Intervalle</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Lagerung</source>
+        <translation>Lagerung</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Rippenhöhe</source>
+        <translation>Rippenhöhe</translation>
+    </message>
+    <message>
+        <source>frei</source>
+        <comment>Lagerungsart</comment>
+        <translation>frei</translation>
+    </message>
+</context>
+<context>
     <name>ConnectorDistribution</name>
     <message>
         <source>Verteilung im Intervall %3: %1-%2 mm</source>
@@ -318,6 +370,17 @@
     <message>
         <source>Ausführung aller Untergurte</source>
         <translation>Ausführung aller Untergurte</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectorSituation</name>
+    <message>
+        <source>Einbausituation</source>
+        <translation>Einbausituation</translation>
+    </message>
+    <message>
+        <source>Korbeinteilung</source>
+        <translation>Korbeinteilung</translation>
     </message>
 </context>
 <context>

@@ -230,6 +230,58 @@
     </message>
 </context>
 <context>
+    <name>ConnectorArrangement</name>
+    <message>
+        <source>Alle löschen</source>
+        <translation>Delete all</translation>
+    </message>
+    <message>
+        <source>Verteilen</source>
+        <translation>Distribute</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Fertig</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Einbausituation</source>
+        <translation>Installation situation</translation>
+    </message>
+    <message>
+        <source>Intervalle</source>
+        <translation>Intervals</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Lagerung</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Rippenhöhe</source>
+        <translation>Rib height</translation>
+    </message>
+    <message>
+        <source>frei</source>
+        <comment>Lagerungsart</comment>
+        <translation>free</translation>
+    </message>
+</context>
+<context>
     <name>ConnectorDistribution</name>
     <message>
         <source>Verteilung im Intervall %3: %1-%2 mm</source>
@@ -318,6 +370,17 @@
     <message>
         <source>Ausführung aller Untergurte</source>
         <translation>Design of all bottom chords</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectorSituation</name>
+    <message>
+        <source>Einbausituation</source>
+        <translation>Installation situation</translation>
+    </message>
+    <message>
+        <source>Korbeinteilung</source>
+        <translation>Cage layout</translation>
     </message>
 </context>
 <context>

@@ -230,6 +230,58 @@
     </message>
 </context>
 <context>
+    <name>ConnectorArrangement</name>
+    <message>
+        <source>Alle löschen</source>
+        <translation>Tout supprimer</translation>
+    </message>
+    <message>
+        <source>Verteilen</source>
+        <translation>Répartir</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Fertig</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Einbausituation</source>
+        <translation>Situation de pose</translation>
+    </message>
+    <message>
+        <source>Intervalle</source>
+        <translation>Intervalles</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Lagerung</source>
+        <translation>Appui</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Rippenhöhe</source>
+        <translation>Hauteur de nervure</translation>
+    </message>
+    <message>
+        <source>frei</source>
+        <comment>Lagerungsart</comment>
+        <translation>libre</translation>
+    </message>
+</context>
+<context>
     <name>ConnectorDistribution</name>
     <message>
         <source>Verteilung im Intervall %3: %1-%2 mm</source>
@@ -318,6 +370,17 @@
     <message>
         <source>Ausführung aller Untergurte</source>
         <translation>Exécution de toutes les membrures inférieures</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectorSituation</name>
+    <message>
+        <source>Einbausituation</source>
+        <translation>Situation de pose</translation>
+    </message>
+    <message>
+        <source>Korbeinteilung</source>
+        <translation>Répartition des cages</translation>
     </message>
 </context>
 <context>

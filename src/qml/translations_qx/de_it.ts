@@ -230,6 +230,58 @@
     </message>
 </context>
 <context>
+    <name>ConnectorArrangement</name>
+    <message>
+        <source>Alle löschen</source>
+        <translation>Elimina tutto</translation>
+    </message>
+    <message>
+        <source>Verteilen</source>
+        <translation>Distribuisci</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Fertig</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>Einbausituation</source>
+        <translation>Situazione di posa</translation>
+    </message>
+    <message>
+        <source>Intervalle</source>
+        <translation>Intervalli</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Lagerung</source>
+        <translation>Appoggio</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Rippenhöhe</source>
+        <translation>Altezza della nervatura</translation>
+    </message>
+    <message>
+        <source>frei</source>
+        <comment>Lagerungsart</comment>
+        <translation>libero</translation>
+    </message>
+</context>
+<context>
     <name>ConnectorDistribution</name>
     <message>
         <source>Verteilung im Intervall %3: %1-%2 mm</source>
@@ -318,6 +370,17 @@
     <message>
         <source>Ausführung aller Untergurte</source>
         <translation>Esecuzione di tutti i correnti inferiori</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectorSituation</name>
+    <message>
+        <source>Einbausituation</source>
+        <translation>Situazione di posa</translation>
+    </message>
+    <message>
+        <source>Korbeinteilung</source>
+        <translation>Suddivisione delle gabbie</translation>
     </message>
 </context>
 <context>
