@@ -30,6 +30,8 @@
 #include "model/SupportReactions.h"
 #include "model/Symbols.h"
 #include "model/TextModules.h"
+#include "printing/balcony/BalconyReport.h"
+#include "printing/balcony/LShapeReport.h"
 #include "projectfile/TextFileIO.h"
 #include "projectfile/Units.h"
 
@@ -109,8 +111,10 @@ void registerQmlTypes(QString& log)
     NameList names(log);
     // Pages import the report module before any report type is registered in it.
     qmlRegisterModule(reports, 1, 0);
+    registerType<printing::BalconyReport>(names, reports, "BalconyReport");
     registerType<settings::User>(names, qmlModule, "UserSettings");
     registerType<settings::Stiffness>(names, qmlModule, "StiffnessSettings");
+    registerType<printing::LShapeReport>(names, reports, "LShapeReport");
     registerType<interface::TextFileIO>(names, backend, "TextFileIO");
     registerType<interface::SupportReactions>(names, backend, "SupportReactions");
     registerType<interface::SoftwareUpdater>(names, backend, "SoftwareUpdater");

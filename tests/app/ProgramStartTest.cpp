@@ -21,7 +21,7 @@ const QStringList typeTable = {
     "CalculationParameters", "Calculator", "BalconyType", "BalconyLoad", "AttikaData"};
 // The types that exist by now, each of them registered.
 const QStringList typesThatExist = {
-    "UserSettings", "StiffnessSettings", "TextFileIO", "SupportReactions", "SoftwareUpdater",
+    "BalconyReport", "UserSettings", "StiffnessSettings", "LShapeReport", "TextFileIO", "SupportReactions", "SoftwareUpdater",
     "RectangularGeometry", "Project", "Material", "LShapedGeometry", "KragData", "KonsoleData",
     "ConnectorSettings", "ConnectorResultsContainer", "ConnectorListModel", "ConnectorIntervalsContainer",
     "Connector", "ComparisonListModel", "CalculationParameters", "Calculator", "BalconyType", "BalconyLoad"};

@@ -1,10 +1,14 @@
 #include "printing/balcony/ListOfConnectors.h"
 
 #include "design/ConnectorListModel.h"
+#include "model/BalconyGeometry.h"
+#include "model/BalconyType.h"
 #include "model/Connector.h"
 #include "model/ConnectorName.h"
 #include "model/ConnectorSettings.h"
+#include "model/Constants.h"
 #include "model/FormulaSymbols.h"
+#include "model/TextModules.h"
 #include "printing/Html.h"
 #include "printing/HtmlBlock.h"
 #include "printing/Report.h"
@@ -31,6 +35,7 @@ using interface::Connector;
 using interface::ConnectorListModel;
 using interface::ConnectorName;
 
+constexpr int resultsPerBlock = 3;
 constexpr int partsPerBlock = 26;
 constexpr int sketchWidth = 1000;
 constexpr double insulationPieceLength = 1000.0;
@@ -76,6 +81,61 @@ QString lengthSymbol()
 const QString& millimetres()
 {
     return interface::Units::instance()->length.name;
+}
+
+// --- Connector results ------------------------------------------------------
+
+const QString eta = QStringLiteral("&#951;");
+
+// Two decimals; empty for a value that is not finite.
+QString twoDecimals(double value)
+{
+    return std::isfinite(value) ? QString::number(value, 'f', 2) : QString();
+}
+
+std::string resultCell(const char* width, const QString& text)
+{
+    return std::string("  <td class='rvList' width='") + width + "'>" + utf8(text) + "</td>";
+}
+
+// The support column is too narrow for "eingespannt" in the report's font,
+// which would otherwise break inside the word.
+std::string supportCell(const QString& text)
+{
+    return "  <td class='rvList' width='12%' style='white-space:nowrap'>" + utf8(text) + "</td>";
+}
+
+std::string numberCell(const QString& text)
+{
+    return "  <td class='rvList' width='5%' align='center'>" + utf8(text) + "</td>";
+}
+
+std::string legendRow(const QString& symbol, const QString& explanation)
+{
+    return "<tr><td class='rvListLegend'>" + utf8(symbol) + "</td><td class='rvListLegend'>...</td>"
+        + "<td class='rvListLegend'>" + utf8(explanation) + "</td></tr>";
+}
+
+std::string legendTextRow(const QString& text)
+{
+    return "<tr><td class='rvListLegend'> </td><td class='rvListLegend'> </td><td class='rvListLegend'>" + utf8(text)
+        + "</td></tr>";
+}
+
+QString withUnit(const QString& text, const QString& unit)
+{
+    return text + QStringLiteral(" [") + unit + QStringLiteral("]");
+}
+
+// Whole metres of a distance in millimetres.
+QString metres(int millimetres)
+{
+    return QString::number(millimetres * interface::Units::instance()->length.toSI, 'f', 0) + QStringLiteral(" m");
+}
+
+std::string paragraph(const QString& text)
+{
+    return htmlParagraphOpen() + utf8(text) + htmlParagraphClose();
 }
 
 // --- Bill of materials ------------------------------------------------------
@@ -171,6 +231,127 @@ QString sketchPath(const Connector& entry)
 }
 
 } // namespace
+
+void ListOfConnectors::addConnectorTable(BlockList& blocks, const interface::BalconyGeometry* geometry,
+    const ConnectorListModel* model) const
+{
+    const std::string header = "<tr>" + numberCell(tr("Nr.")) + resultCell("26%", ConnectorName::raveloWord(false, {}))
+        + resultCell("8%", formula::designMoment.arg(QString())) + resultCell("8%", formula::resistingMoment.arg(QString()))
+        + resultCell("8%", formula::designForce.arg(QString())) + resultCell("8%", formula::resistingForce.arg(QString()))
+        + resultCell("8%", eta) + resultCell("8%", formula::reinforcementArea.arg(QStringLiteral(",a")))
+        + resultCell("8%", formula::reinforcementArea.arg(QStringLiteral(",i"))) + supportCell(tr("Lagerung"))
+        + "</tr>";
+    const std::string rule = htmlRuleRow(10, colorBlack());
+    // The full width, so that the tables of all blocks set their columns alike.
+    const std::string tableOpen = htmlTableOpen(0, 0, "rvList", "100%");
+
+    std::vector<int> insulated;
+    insulated.reserve(static_cast<std::size_t>(std::max(0, model->numIntervals())));
+    int nextLabel = 0;
+    int rows = 0;
+    auto block = std::make_shared<HtmlBlock>();
+    block->stream() << heading(tr("Ergebnisse")) << tableOpen << header;
+    for (int index : ConnectorListModel::connectorRows(*model)) {
+        if (rows >= resultsPerBlock) {
+            block->stream() << htmlTableClose();
+            blocks.push_back(block);
+            block = std::make_shared<HtmlBlock>(tableOpen);
+            rows = 0;
+        }
+        block->stream() << rule;
+        const Connector& record = model->connector(index);
+        const int label = record.positionList().front();
+        for (; nextLabel < label; ++nextLabel)
+            insulated.push_back(nextLabel);
+        block->stream() << resultRow(record);
+        nextLabel = std::max(nextLabel, label + 1);
+        ++rows;
+    }
+    for (; nextLabel < model->numIntervals(); ++nextLabel)
+        insulated.push_back(nextLabel);
+    block->stream() << rule << htmlTableClose();
+    blocks.push_back(block);
+
+    blocks.push_back(std::make_shared<HtmlBlock>(legend(insulated)));
+    blocks.push_back(std::make_shared<HtmlBlock>(remarks(*interface::TextModules::instance(), geometry->balconyType())));
+}
+
+std::string ListOfConnectors::resultRow(const Connector& record) const
+{
+    // Resistances and the utilisation only for a connector that carries its load.
+    const double utilisation = record.capacity(Connector::ALL);
+    const bool carries = utilisation <= 1.0;
+    const double moment = record.moment(Connector::Y);
+    const double force = record.force(Connector::Z);
+    const QString support = record.support() == Connector::FIXED ? tr("eingespannt", "Art der Lagerung")
+        : record.support() == Connector::HINGED                  ? tr("gelenkig", "Art der Lagerung")
+                                                                 : QString();
+    return "<tr>" + numberCell(QString::number(record.positionList().front() + 1))
+        + "  <td class='rvList' width='26%'>" + designation(record) + "</td>"
+        + resultCell("8%", twoDecimals(moment))
+        + resultCell("8%", carries ? twoDecimals(moment / record.capacity(Connector::MOMENT)) : QString())
+        + resultCell("8%", twoDecimals(force))
+        + resultCell("8%", carries ? twoDecimals(force / record.capacity(Connector::FORCE)) : QString())
+        + resultCell("8%", carries ? QString::number(utilisation * 100.0, 'f', 1) + QStringLiteral("%") : QString())
+        + resultCell("8%", twoDecimals(record.extraData(Connector::REINFORCEMENT_AREA)))
+        + resultCell("8%", twoDecimals(record.extraData(Connector::REINFORCEMENT_AREA_INSIDE)))
+        + supportCell(support) + "</tr>";
+}
+
+std::string ListOfConnectors::legend(const std::vector<int>& insulated) const
+{
+    const interface::Units& units = *interface::Units::instance();
+    const std::string innerTable = htmlTableOpen(0, 0, "rvListLegendcol");
+    std::string html = htmlTableOpen(0, 0, "rvListLegend") + "<tr><td width='50%'>" + innerTable
+        + legendRow(formula::designMoment.arg(QString()), withUnit(tr("Einwirkendes Biegemoment"), units.moment.name))
+        + legendRow(formula::resistingMoment.arg(QString()), withUnit(tr("Biegewiderstand"), units.moment.name))
+        + legendRow(formula::designForce.arg(QString()), withUnit(tr("Einwirkende Querkraft"), units.force.name))
+        + legendRow(formula::resistingForce.arg(QString()), withUnit(tr("Querkraftwiderstand"), units.force.name))
+        + htmlTableClose() + "</td><td width='50%'>" + innerTable
+        + legendRow(eta, withUnit(tr("Auslastung"), QStringLiteral("%")))
+        + legendRow(formula::reinforcementArea.arg(QStringLiteral(",a")),
+            withUnit(tr("Biegebewehrung in der Platte außen"), units.area.name + QStringLiteral("/m")))
+        + legendRow(formula::reinforcementArea.arg(QStringLiteral(",i")),
+            withUnit(tr("Biegebewehrung innen"), units.area.name + QStringLiteral("/m")));
+    if (!insulated.empty()) {
+        QStringList numbers;
+        for (int label : insulated)
+            numbers << QStringLiteral(" ") + QString::number(label + 1);
+        html += legendTextRow(tr("Abschnitte mit Thermischen Dämmelementen (%1)", "1: Abkürzung Thermische Dämmelemente")
+                                  .arg(ConnectorName::getExtraInsulation())
+                + QStringLiteral(":"))
+            + legendTextRow(numbers.join(QStringLiteral(",")));
+    }
+    return html + htmlTableClose() + "</td></tr>" + htmlTableClose();
+}
+
+std::string ListOfConnectors::remarks(const interface::TextModules& texts, int balconyType) const
+{
+    const interface::constants::Plate& plate = interface::Constants::instance()->plate;
+    const QString corner = metres(plate.expansionJointDistanceCorner());
+    const QString general = metres(plate.expansionJointDistance());
+    QString joints;
+    switch (balconyType) {
+    case interface::BalconyType::INNERCORNER:
+    case interface::BalconyType::LSHAPE:
+        joints = texts.expansionJointDistanceCorner.arg(corner, general);
+        break;
+    case interface::BalconyType::LOGGIA:
+        joints = texts.expansionJointDistance.arg(corner);
+        break;
+    default:
+        joints = texts.expansionJointDistance.arg(general);
+    }
+    std::string html = paragraph(texts.defaultNorm);
+    if (texts.polishRibTypeRemark != QStringLiteral("[polish_ribtype_remark]"))
+        html += paragraph(texts.polishRibTypeRemark);
+    return html
+        + paragraph(QStringLiteral(" ") + texts.designForUltimateLimitState + QStringLiteral(" ")
+            + texts.deformationChecksByEngineer)
+        + paragraph(joints)
+        + paragraph(texts.limitDistanceOfReinforcement1 + QStringLiteral(" ") + texts.limitDistanceOfReinforcement2)
+        + paragraph(texts.referToEngineer);
+}
 
 void ListOfConnectors::addSketches(BlockList& blocks, ConnectorListModel* model, bool withNumbers) const
 {

@@ -7,11 +7,14 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 namespace zeb::interface {
+class BalconyGeometry;
 class Connector;
 class ConnectorListModel;
 class ConnectorSettings;
+class TextModules;
 } // namespace zeb::interface
 
 namespace zeb::printing {
@@ -29,6 +32,19 @@ class ListOfConnectors : public QObject
     Q_OBJECT
 
 public:
+    // "Ergebnisse": the connectors of the model in table blocks of three
+    // rows, the header in the first only; then a legend block of the symbols
+    // with the plan numbers of the insulated intervals, and a block of the
+    // remarks for the geometry's balcony type. A resistance or utilisation is
+    // printed only for a connector whose governing utilisation is at most 1,
+    // and a value that is not finite leaves its cell empty.
+    void addConnectorTable(BlockList& blocks, const interface::BalconyGeometry* geometry,
+        const interface::ConnectorListModel* model) const;
+
+    // The remark paragraphs of the results for a BalconyType value; the
+    // paragraph for Polish users only where the catalogue translates its key.
+    std::string remarks(const interface::TextModules& texts, int balconyType) const;
+
     // "Schematische Darstellung": one block per sketch of the model's
     // connectors, in the order of their first plan numbers, then a block of
     // two line breaks. withNumbers writes the plan numbers beside each
@@ -45,6 +61,12 @@ public:
     // one block per row, so that a page can break between any two rows.
     // A corner element shared by two boundaries is left out.
     void addLayingList(BlockList& blocks, const interface::ConnectorListModel* model) const;
+
+    // One row of the results table.
+    std::string resultRow(const interface::Connector& record) const;
+    // The legend of the results: the symbols, and the plan numbers of the
+    // insulated intervals given by their labels.
+    std::string legend(const std::vector<int>& insulated) const;
 
     // The table head of the bill of materials for a column unit of unit
     // pixels (one centimetre).

@@ -1136,6 +1136,17 @@
     </message>
 </context>
 <context>
+    <name>zeb::printing::BalconyReport</name>
+    <message>
+        <source>Ansicht</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Grundriss</source>
+        <translation>Grundriss</translation>
+    </message>
+</context>
+<context>
     <name>zeb::printing::BalconySpecifications</name>
     <message>
         <source>Allgemeine Angaben</source>
@@ -1495,6 +1506,17 @@
     </message>
 </context>
 <context>
+    <name>zeb::printing::LShapeReport</name>
+    <message>
+        <source>Ansicht</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Grundriss</source>
+        <translation>Grundriss</translation>
+    </message>
+</context>
+<context>
     <name>zeb::printing::ListOfConnectors</name>
     <message>
         <source>Schematische Darstellung</source>
@@ -1524,6 +1546,57 @@
     <message>
         <source>Verlegeliste</source>
         <translation>Verlegeliste</translation>
+    </message>
+    <message>
+        <source>Lagerung</source>
+        <translation>Lagerung</translation>
+    </message>
+    <message>
+        <source>Ergebnisse</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>eingespannt</source>
+        <comment>Art der Lagerung</comment>
+        <translation>eingespannt</translation>
+    </message>
+    <message>
+        <source>gelenkig</source>
+        <comment>Art der Lagerung</comment>
+        <translation>gelenkig</translation>
+    </message>
+    <message>
+        <source>Einwirkendes Biegemoment</source>
+        <translation>Einwirkendes Biegemoment</translation>
+    </message>
+    <message>
+        <source>Biegewiderstand</source>
+        <translation>Biegewiderstand</translation>
+    </message>
+    <message>
+        <source>Einwirkende Querkraft</source>
+        <translation>Einwirkende Querkraft</translation>
+    </message>
+    <message>
+        <source>Querkraftwiderstand</source>
+        <translation>Querkraftwiderstand</translation>
+    </message>
+    <message>
+        <source>Auslastung</source>
+        <translation>Auslastung</translation>
+    </message>
+    <message>
+        <source>Biegebewehrung in der Platte außen</source>
+        <translation>Biegebewehrung in der Platte aussen</translation>
+    </message>
+    <message>
+        <source>Biegebewehrung innen</source>
+        <translation>Biegebewehrung innen</translation>
+    </message>
+    <message>
+        <source>Abschnitte mit Thermischen Dämmelementen (%1)</source>
+        <comment>1: Abkürzung Thermische Dämmelemente</comment>
+        <translation>Abschnitte mit Thermischen Dämmelementen (%1)</translation>
     </message>
 </context>
 <context>

@@ -1136,6 +1136,17 @@
     </message>
 </context>
 <context>
+    <name>zeb::printing::BalconyReport</name>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Grundriss</source>
+        <translation>Plan view</translation>
+    </message>
+</context>
+<context>
     <name>zeb::printing::BalconySpecifications</name>
     <message>
         <source>Allgemeine Angaben</source>
@@ -1495,6 +1506,17 @@
     </message>
 </context>
 <context>
+    <name>zeb::printing::LShapeReport</name>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Grundriss</source>
+        <translation>Plan view</translation>
+    </message>
+</context>
+<context>
     <name>zeb::printing::ListOfConnectors</name>
     <message>
         <source>Schematische Darstellung</source>
@@ -1524,6 +1546,57 @@
     <message>
         <source>Verlegeliste</source>
         <translation>Laying list</translation>
+    </message>
+    <message>
+        <source>Lagerung</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Ergebnisse</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>eingespannt</source>
+        <comment>Art der Lagerung</comment>
+        <translation>clamped</translation>
+    </message>
+    <message>
+        <source>gelenkig</source>
+        <comment>Art der Lagerung</comment>
+        <translation>hinged</translation>
+    </message>
+    <message>
+        <source>Einwirkendes Biegemoment</source>
+        <translation>Acting bending moment</translation>
+    </message>
+    <message>
+        <source>Biegewiderstand</source>
+        <translation>Bending resistance</translation>
+    </message>
+    <message>
+        <source>Einwirkende Querkraft</source>
+        <translation>Acting shear force</translation>
+    </message>
+    <message>
+        <source>Querkraftwiderstand</source>
+        <translation>Shear resistance</translation>
+    </message>
+    <message>
+        <source>Auslastung</source>
+        <translation>Utilisation</translation>
+    </message>
+    <message>
+        <source>Biegebewehrung in der Platte außen</source>
+        <translation>Bending reinforcement in the slab outside</translation>
+    </message>
+    <message>
+        <source>Biegebewehrung innen</source>
+        <translation>Bending reinforcement inside</translation>
+    </message>
+    <message>
+        <source>Abschnitte mit Thermischen Dämmelementen (%1)</source>
+        <comment>1: Abkürzung Thermische Dämmelemente</comment>
+        <translation>Sections with thermal insulation elements (%1)</translation>
     </message>
 </context>
 <context>

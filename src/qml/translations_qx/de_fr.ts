@@ -1136,6 +1136,17 @@
     </message>
 </context>
 <context>
+    <name>zeb::printing::BalconyReport</name>
+    <message>
+        <source>Ansicht</source>
+        <translation>Vue</translation>
+    </message>
+    <message>
+        <source>Grundriss</source>
+        <translation>Vue en plan</translation>
+    </message>
+</context>
+<context>
     <name>zeb::printing::BalconySpecifications</name>
     <message>
         <source>Allgemeine Angaben</source>
@@ -1495,6 +1506,17 @@
     </message>
 </context>
 <context>
+    <name>zeb::printing::LShapeReport</name>
+    <message>
+        <source>Ansicht</source>
+        <translation>Vue</translation>
+    </message>
+    <message>
+        <source>Grundriss</source>
+        <translation>Vue en plan</translation>
+    </message>
+</context>
+<context>
     <name>zeb::printing::ListOfConnectors</name>
     <message>
         <source>Schematische Darstellung</source>
@@ -1524,6 +1546,57 @@
     <message>
         <source>Verlegeliste</source>
         <translation>Liste de pose</translation>
+    </message>
+    <message>
+        <source>Lagerung</source>
+        <translation>Appui</translation>
+    </message>
+    <message>
+        <source>Ergebnisse</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>eingespannt</source>
+        <comment>Art der Lagerung</comment>
+        <translation>encastré</translation>
+    </message>
+    <message>
+        <source>gelenkig</source>
+        <comment>Art der Lagerung</comment>
+        <translation>articulé</translation>
+    </message>
+    <message>
+        <source>Einwirkendes Biegemoment</source>
+        <translation>Moment de flexion agissant</translation>
+    </message>
+    <message>
+        <source>Biegewiderstand</source>
+        <translation>Résistance à la flexion</translation>
+    </message>
+    <message>
+        <source>Einwirkende Querkraft</source>
+        <translation>Effort tranchant agissant</translation>
+    </message>
+    <message>
+        <source>Querkraftwiderstand</source>
+        <translation>Résistance à l&apos;effort tranchant</translation>
+    </message>
+    <message>
+        <source>Auslastung</source>
+        <translation>Taux d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Biegebewehrung in der Platte außen</source>
+        <translation>Armature de flexion dans la dalle à l&apos;extérieur</translation>
+    </message>
+    <message>
+        <source>Biegebewehrung innen</source>
+        <translation>Armature de flexion à l&apos;intérieur</translation>
+    </message>
+    <message>
+        <source>Abschnitte mit Thermischen Dämmelementen (%1)</source>
+        <comment>1: Abkürzung Thermische Dämmelemente</comment>
+        <translation>Tronçons avec éléments d&apos;isolation thermique (%1)</translation>
     </message>
 </context>
 <context>

@@ -1136,6 +1136,17 @@
     </message>
 </context>
 <context>
+    <name>zeb::printing::BalconyReport</name>
+    <message>
+        <source>Ansicht</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Grundriss</source>
+        <translation>Pianta</translation>
+    </message>
+</context>
+<context>
     <name>zeb::printing::BalconySpecifications</name>
     <message>
         <source>Allgemeine Angaben</source>
@@ -1495,6 +1506,17 @@
     </message>
 </context>
 <context>
+    <name>zeb::printing::LShapeReport</name>
+    <message>
+        <source>Ansicht</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Grundriss</source>
+        <translation>Pianta</translation>
+    </message>
+</context>
+<context>
     <name>zeb::printing::ListOfConnectors</name>
     <message>
         <source>Schematische Darstellung</source>
@@ -1524,6 +1546,57 @@
     <message>
         <source>Verlegeliste</source>
         <translation>Elenco di posa</translation>
+    </message>
+    <message>
+        <source>Lagerung</source>
+        <translation>Appoggio</translation>
+    </message>
+    <message>
+        <source>Ergebnisse</source>
+        <translation>Risultati</translation>
+    </message>
+    <message>
+        <source>eingespannt</source>
+        <comment>Art der Lagerung</comment>
+        <translation>incastrato</translation>
+    </message>
+    <message>
+        <source>gelenkig</source>
+        <comment>Art der Lagerung</comment>
+        <translation>incernierato</translation>
+    </message>
+    <message>
+        <source>Einwirkendes Biegemoment</source>
+        <translation>Momento flettente agente</translation>
+    </message>
+    <message>
+        <source>Biegewiderstand</source>
+        <translation>Resistenza a flessione</translation>
+    </message>
+    <message>
+        <source>Einwirkende Querkraft</source>
+        <translation>Taglio agente</translation>
+    </message>
+    <message>
+        <source>Querkraftwiderstand</source>
+        <translation>Resistenza a taglio</translation>
+    </message>
+    <message>
+        <source>Auslastung</source>
+        <translation>Grado di utilizzo</translation>
+    </message>
+    <message>
+        <source>Biegebewehrung in der Platte außen</source>
+        <translation>Armatura a flessione nella soletta all&apos;esterno</translation>
+    </message>
+    <message>
+        <source>Biegebewehrung innen</source>
+        <translation>Armatura a flessione all&apos;interno</translation>
+    </message>
+    <message>
+        <source>Abschnitte mit Thermischen Dämmelementen (%1)</source>
+        <comment>1: Abkürzung Thermische Dämmelemente</comment>
+        <translation>Tratti con elementi di isolamento termico (%1)</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,10 @@
 #include "design/ConnectorListModel.h"
 #include "model/Connector.h"
 #include "model/ConnectorName.h"
+#include "model/BalconyType.h"
 #include "model/ConnectorSettings.h"
+#include "model/RectangularGeometry.h"
+#include "model/TextModules.h"
 #include "printing/FixtureReport.h"
 #include "printing/Html.h"
 #include "printing/HtmlBlock.h"
@@ -17,9 +20,11 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -28,6 +33,7 @@
 using zeb::interface::Connector;
 using zeb::interface::ConnectorListModel;
 using zeb::interface::ConnectorSettings;
+using zeb::interface::RectangularGeometry;
 using zeb::interface::sketchNumber;
 using zeb::printing::addConnectorSketch;
 using zeb::printing::BlockList;
@@ -551,6 +557,234 @@ TEST(LayingList, EmptyModelGivesOneBlockWithTheHeaderAndTheClosingRows)
               "  <td class='rvList' width='30%'>Kragplattenanschluss</td>"
               "  <td class='rvList' width='8%'>&#8467;<sub></sub> [mm]</td></tr>"
             + blackRule3 + "<tr><td ></td><td ></td><td ></td></tr></table>");
+}
+
+// --- Connector results -----------------------------------------------------------
+
+// The cells of the data rows of a results table (the header row left out).
+std::vector<std::vector<std::string>> resultRows(const std::string& html)
+{
+    QString pattern = QStringLiteral("<tr>  <td class='rvList' width='5%' align='center'>(.*?)</td>"
+                                     "  <td class='rvList' width='26%'>(.*?)</td>");
+    for (int i = 0; i < 7; ++i)
+        pattern += QStringLiteral("  <td class='rvList' width='8%'>(.*?)</td>");
+    pattern += QStringLiteral("  <td class='rvList' width='12%' style='white-space:nowrap'>(.*?)</td></tr>");
+    const QRegularExpression row(pattern);
+    std::vector<std::vector<std::string>> rows;
+    auto it = row.globalMatch(QString::fromStdString(html));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.captured(1) == QStringLiteral("Nr."))
+            continue;
+        std::vector<std::string> cells;
+        for (int i = 1; i <= 10; ++i)
+            cells.push_back(match.captured(i).toStdString());
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+const std::string resultsHeader = "<tr>  <td class='rvList' width='5%' align='center'>Nr.</td>";
+const std::string blackRule10 = "<tr><td  colspan='10' bgcolor='black'><img width='1' height='1' "
+                                "src='qrc:///images/transparent.png'></img></td></tr>";
+
+std::vector<std::string> connectorTable(const ConnectorListModel& model,
+    int balconyType = zeb::interface::BalconyType::RECTANGULAR)
+{
+    RectangularGeometry geometry;
+    geometry.setBalconyType(balconyType);
+    BlockList blocks;
+    ListOfConnectors().addConnectorTable(blocks, &geometry, &model);
+    return htmlOf(blocks);
+}
+
+struct TableCase
+{
+    int connectors;
+    std::size_t tableBlocks;
+};
+
+class ResultsBlocks : public testing::TestWithParam<TableCase>
+{
+};
+
+TEST_P(ResultsBlocks, HoldThreeRowsEachWithTheHeaderFirstAndTheRuleLast)
+{
+    std::vector<Connector> records;
+    for (int i = 0; i < GetParam().connectors; ++i)
+        records.push_back(connector(i));
+    const auto model = modelOf(records);
+    model->setNumIntervals(GetParam().connectors);
+    const std::vector<std::string> html = connectorTable(*model);
+    ASSERT_EQ(html.size(), GetParam().tableBlocks + 2);
+    std::vector<std::string> numbers;
+    for (std::size_t i = 0; i < GetParam().tableBlocks; ++i) {
+        SCOPED_TRACE(i);
+        const bool first = i == 0;
+        const bool last = i + 1 == GetParam().tableBlocks;
+        EXPECT_EQ(occurrences(html[i], "Ergebnisse"), first ? 1 : 0);
+        EXPECT_EQ(occurrences(html[i], resultsHeader), first ? 1 : 0);
+        EXPECT_EQ(occurrences(html[i], "<table class='rvList' cellspacing='0' cellpadding='0' width='100%' >"), 1);
+        EXPECT_EQ(endsWith(html[i], blackRule10 + "</table>"), last) << html[i];
+        const auto rows = resultRows(html[i]);
+        EXPECT_LE(rows.size(), 3U);
+        EXPECT_EQ(occurrences(html[i], blackRule10), int(rows.size()) + (last ? 1 : 0));
+        for (const auto& row : rows)
+            numbers.push_back(row[0]);
+    }
+    EXPECT_EQ(numbers, counting(1, GetParam().connectors));
+}
+
+INSTANTIATE_TEST_SUITE_P(ListOfConnectors, ResultsBlocks,
+    testing::Values(TableCase {0, 1}, TableCase {3, 1}, TableCase {4, 2}, TableCase {7, 3}));
+
+TEST(ConnectorTable, InsulatedIntervalsStandInTheLegend)
+{
+    const auto model = modelOf({connector(0), insulation(1, 1000), connector(2), connector(3, "H"),
+        insulation(4, 500), connector(5)});
+    model->setNumIntervals(7);
+    const std::vector<std::string> html = connectorTable(*model);
+    ASSERT_EQ(html.size(), 4U);
+    EXPECT_EQ(column(resultRows(html[0]), 0), (std::vector<std::string> {"1", "3", "4"}));
+    EXPECT_EQ(column(resultRows(html[1]), 0), (std::vector<std::string> {"6"}));
+    EXPECT_TRUE(endsWith(html[2],
+        "<tr><td class='rvListLegend'> </td><td class='rvListLegend'> </td><td class='rvListLegend'>"
+        "Abschnitte mit Thermischen Dämmelementen (J):</td></tr><tr><td class='rvListLegend'> </td>"
+        "<td class='rvListLegend'> </td><td class='rvListLegend'> 2, 5, 7</td></tr></table></td></tr></table>"))
+        << html[2];
+}
+
+TEST(ConnectorTable, LegendWithoutInsulationEndsAfterTheInsideReinforcement)
+{
+    const auto model = modelOf({connector(0)});
+    model->setNumIntervals(1);
+    const std::string legend = connectorTable(*model).at(1);
+    EXPECT_EQ(occurrences(legend, "Abschnitte"), 0);
+    EXPECT_TRUE(endsWith(legend,
+        "<td class='rvListLegend'>Biegebewehrung innen [cm<sup>2</sup>/m]</td></tr></table></td></tr></table>"))
+        << legend;
+}
+
+struct UtilisationCase
+{
+    const char* name;
+    double all;
+    double momentUtilisation;
+    double forceUtilisation;
+    double moment;
+    double force;
+    std::vector<std::string> cells; // M_Ed, M_Rd, V_Ed, V_Rd, eta
+};
+
+class Utilisations : public testing::TestWithParam<UtilisationCase>
+{
+};
+
+TEST_P(Utilisations, PrintResistancesOnlyForACarriedLoad)
+{
+    const UtilisationCase& c = GetParam();
+    Connector record = connector(0);
+    record.setCapacity(Connector::ALL, c.all);
+    record.setCapacity(Connector::MOMENT, c.momentUtilisation);
+    record.setCapacity(Connector::FORCE, c.forceUtilisation);
+    record.setMoment(Connector::Y, c.moment);
+    record.setForce(Connector::Z, c.force);
+    record.setExtraData(Connector::REINFORCEMENT_AREA, 3.355);
+    record.setExtraData(Connector::REINFORCEMENT_AREA_INSIDE, 1.5);
+    const auto model = modelOf({record});
+    model->setNumIntervals(1);
+    const auto rows = resultRows(connectorTable(*model).at(0));
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(std::vector<std::string>(rows[0].begin() + 2, rows[0].begin() + 7), c.cells);
+    EXPECT_EQ(rows[0][1], "D05-13.18.08.100-R60");
+    EXPECT_EQ(rows[0][8], "1.50");
+    EXPECT_EQ(rows[0][9], "eingespannt");
+}
+
+const double nan = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(ListOfConnectors, Utilisations,
+    testing::Values(UtilisationCase {"full", 1.0, 0.8, 1.0, 8.0, 20.0, {"8.00", "10.00", "20.00", "20.00", "100.0%"}},
+        UtilisationCase {"justOver", 1.0000001, 0.8, 1.0, 8.0, 20.0, {"8.00", "", "20.00", "", ""}},
+        UtilisationCase {"notANumber", nan, 0.8, 1.0, 8.0, 20.0, {"8.00", "", "20.00", "", ""}},
+        UtilisationCase {"negativeMoment", 0.5, 0.5, 0.25, -12.5, 5.0, {"-12.50", "-25.00", "5.00", "20.00", "50.0%"}},
+        UtilisationCase {"noMoment", 0.4, 0.0, 0.4, 0.0, 8.0, {"0.00", "", "8.00", "20.00", "40.0%"}},
+        UtilisationCase {"infiniteForce", 0.4, 0.4, 0.4, 4.0, std::numeric_limits<double>::infinity(),
+            {"4.00", "10.00", "", "", "40.0%"}}),
+    [](const testing::TestParamInfo<UtilisationCase>& info) { return std::string(info.param.name); });
+
+TEST(ConnectorTable, SupportReadsClampedOrHinged)
+{
+    Connector hinged = connector(1, "H");
+    hinged.setSupport(Connector::HINGED);
+    const auto model = modelOf({connector(0), hinged});
+    model->setNumIntervals(2);
+    EXPECT_EQ(column(resultRows(connectorTable(*model).at(0)), 9), (std::vector<std::string> {"eingespannt", "gelenkig"}));
+}
+
+TEST(ConnectorTable, DesignationsAreEscaped)
+{
+    Connector marked = connector(0);
+    marked.setInfo(Connector::POSTFIX, "<i>");
+    const auto model = modelOf({marked});
+    model->setNumIntervals(1);
+    EXPECT_EQ(resultRows(connectorTable(*model).at(0)).at(0)[1], "D05-13.18.08.100-R60 &lt;i&gt;");
+}
+
+struct RemarkCase
+{
+    int balconyType;
+    bool corner;
+    const char* distance;
+};
+
+class JointRemarks : public testing::TestWithParam<RemarkCase>
+{
+};
+
+TEST_P(JointRemarks, FollowTheBalconyType)
+{
+    const auto model = modelOf({});
+    const std::string remarks = connectorTable(*model, GetParam().balconyType).back();
+    const zeb::interface::TextModules& texts = *zeb::interface::TextModules::instance();
+    const QString joints = GetParam().corner ? texts.expansionJointDistanceCorner.arg("6 m", "12 m")
+                                             : texts.expansionJointDistance.arg(GetParam().distance);
+    EXPECT_EQ(remarks,
+        "<p >" + texts.defaultNorm.toStdString() + "</p><p > " + texts.designForUltimateLimitState.toStdString() + " "
+            + texts.deformationChecksByEngineer.toStdString() + "</p><p >" + joints.toStdString() + "</p><p >"
+            + texts.limitDistanceOfReinforcement1.toStdString() + " "
+            + texts.limitDistanceOfReinforcement2.toStdString() + "</p><p >" + texts.referToEngineer.toStdString()
+            + "</p>");
+}
+
+INSTANTIATE_TEST_SUITE_P(ListOfConnectors, JointRemarks,
+    testing::Values(RemarkCase {zeb::interface::BalconyType::RECTANGULAR, false, "12 m"},
+        RemarkCase {zeb::interface::BalconyType::UNKNOWN, false, "12 m"},
+        RemarkCase {zeb::interface::BalconyType::LOGGIA, false, "6 m"},
+        RemarkCase {zeb::interface::BalconyType::INNERCORNER, true, ""},
+        RemarkCase {zeb::interface::BalconyType::LSHAPE, true, ""}));
+
+// A catalogue that translates only the key of the Polish remark.
+class PolishCatalogue : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (QByteArray(context) == "zeb::interface::TextModules" && QByteArray(source) == "[polish_ribtype_remark]")
+            return QStringLiteral("Uwaga dla polskich użytkowników.");
+        return {};
+    }
+};
+
+TEST(ConnectorTable, PolishRemarkOnlyWhereTheCatalogueTranslatesItsKey)
+{
+    EXPECT_EQ(ListOfConnectors().remarks(zeb::interface::TextModules(), 0).find("polish"), std::string::npos);
+    PolishCatalogue catalogue;
+    QCoreApplication::installTranslator(&catalogue);
+    const zeb::interface::TextModules texts;
+    QCoreApplication::removeTranslator(&catalogue);
+    const std::string remarks = ListOfConnectors().remarks(texts, 0);
+    EXPECT_NE(remarks.find("</p><p >Uwaga dla polskich użytkowników.</p><p > "), std::string::npos) << remarks;
 }
 
 // --- In a printed report ---------------------------------------------------------
