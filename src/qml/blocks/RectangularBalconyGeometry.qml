@@ -1,0 +1,187 @@
+import QtQuick 2.12
+import MORVANE.Backend 1.0
+import "../settings"
+import "../components"
+
+// The "Geometrie" group of a rectangular slab: length, width, the overhangs
+// that extensions selects, and the buttons that open the column dialog of a
+// boundary. Every input writes the geometry itself and reports it by signals.
+CustomGroupBox {
+    id: root
+
+    // The page's RectangularGeometry.
+    property QtObject geometry: null
+    // The page's BoundaryColumns dialog.
+    property QtObject boundaryColumns: null
+    // Which of the four column buttons show.
+    property var boundaryColumnVisibility: [false, false, false, false]
+    // Ranges of length and width; the pages pass their limits object.
+    property QtObject limits: Limits.cantilever
+    property QtObject connectorSettings: null
+    // The left, right and front overhang inputs show.
+    property var extensions: [false, false, false]
+
+    property alias lengthChoice: lengthInput
+    property alias widthChoice: widthInput
+    property alias extLeftChoice: extLeftInput
+    property alias extRightChoice: extRightInput
+    property alias extTopChoice: extTopInput
+    property alias boundaryColumnChoice: columnButtons
+
+    // An input changed the model.
+    signal dataChanged()
+    // The drawings must repaint.
+    signal refreshPlots()
+    // A dimension changed: the connector intervals must be rebuilt.
+    signal refreshConnectors()
+    // An input gained focus.
+    signal topView()
+    signal sideView()
+
+    // Writes a box's value to the geometry, whether typed or clamped by the
+    // box's range. A geometry value beyond that range came through the box's
+    // own binding, which is still running when the box reports the clamped
+    // value: that is written back once the binding has finished, not from
+    // within it, where the geometry's change would loop back into the binding.
+    function boxChanged(line, property, write) {
+        if (!geometry)
+            return
+        var stored = geometry[property]
+        if (stored < line.minimum || stored > line.maximum)
+            Qt.callLater(function() { write(line, property) })
+        else
+            write(line, property)
+    }
+
+    function writeDimension(line, property) {
+        if (!geometry)
+            return
+        geometry[property] = line.value
+        refreshConnectors()
+        refreshPlots()
+        dataChanged()
+    }
+
+    function writeOverhang(line, property) {
+        if (!geometry)
+            return
+        geometry[property] = line.value
+        dataChanged()
+        refreshPlots()
+    }
+
+    // An overhang switched on or off frees or closes its corners for a column.
+    function overhangSwitched(property, checked, corners) {
+        if (!geometry)
+            return
+        geometry[property] = checked
+        var possible = geometry.possibleCornerColumns
+        for (var i = 0; i < corners.length; ++i)
+            possible[corners[i]] = checked
+        geometry.possibleCornerColumns = possible
+        dataChanged()
+        refreshPlots()
+    }
+
+    title: qsTr("Geometrie")
+
+    Column {
+        spacing: DesignSettings.page.blocks.spacing
+
+        DimensionSpinBox {
+            id: lengthInput
+
+            name: qsTr("Länge")
+            prefix: Symbols.lengthI.arg("")
+            suffix: Units.length.name
+            ttVisible: true
+            toolTipText: qsTr("Länge des Balkons in %1", "Länge mit Einheit").arg(Units.length.name)
+            minimum: root.limits.length.min
+            maximum: root.limits.length.max
+            step: Limits.lengths.step
+            valueStep: Limits.lengths.valueStep
+            value: root.geometry ? root.geometry.length1 : 0
+            onValueChanged: root.boxChanged(lengthInput, "length1", root.writeDimension)
+            onSpinBoxFocusChanged: if (spinBoxFocus) root.topView()
+        }
+
+        DimensionSpinBox {
+            id: widthInput
+
+            name: qsTr("Breite")
+            prefix: Symbols.widthI.arg("")
+            suffix: Units.length.name
+            minimum: root.limits.width.min
+            maximum: root.limits.width.max
+            step: Limits.lengths.step
+            valueStep: Limits.lengths.valueStep
+            value: root.geometry ? root.geometry.width1 : 0
+            onValueChanged: root.boxChanged(widthInput, "width1", root.writeDimension)
+            onSpinBoxFocusChanged: if (spinBoxFocus) root.topView()
+        }
+
+        CheckableDimensionSpinBox {
+            id: extLeftInput
+
+            visible: root.extensions[0]
+            name: qsTr("Überstand links")
+            prefix: Symbols.lengthI.arg("L")
+            suffix: Units.length.name
+            minimum: Limits.extension.min
+            maximum: Limits.extension.max
+            step: Limits.extension.step
+            valueStep: Limits.extension.valueStep
+            value: root.geometry ? root.geometry.extLeft : 0
+            checked: root.geometry ? root.geometry.withExtLeft : false
+            onValueChanged: root.boxChanged(extLeftInput, "extLeft", root.writeOverhang)
+            onCheckedChanged: root.overhangSwitched("withExtLeft", checked, [0])
+            onSpinBoxFocusChanged: if (spinBoxFocus) root.topView()
+        }
+
+        CheckableDimensionSpinBox {
+            id: extRightInput
+
+            visible: root.extensions[1]
+            name: qsTr("Überstand rechts")
+            prefix: Symbols.lengthI.arg("R")
+            suffix: Units.length.name
+            minimum: Limits.extension.min
+            maximum: Limits.extension.max
+            step: Limits.extension.step
+            valueStep: Limits.extension.valueStep
+            value: root.geometry ? root.geometry.extRight : 0
+            checked: root.geometry ? root.geometry.withExtRight : false
+            onValueChanged: root.boxChanged(extRightInput, "extRight", root.writeOverhang)
+            onCheckedChanged: root.overhangSwitched("withExtRight", checked, [1])
+            onSpinBoxFocusChanged: if (spinBoxFocus) root.topView()
+        }
+
+        CheckableDimensionSpinBox {
+            id: extTopInput
+
+            visible: root.extensions[2]
+            name: qsTr("Überstand vorne")
+            prefix: Symbols.widthI.arg("O")
+            suffix: Units.length.name
+            minimum: Limits.extension.min
+            maximum: Limits.extension.max
+            step: Limits.extension.step
+            valueStep: Limits.extension.valueStep
+            value: root.geometry ? root.geometry.extTop : 0
+            checked: root.geometry ? root.geometry.withExtTop : false
+            onValueChanged: root.boxChanged(extTopInput, "extTop", root.writeOverhang)
+            // Without a left overhang input the front overhang frees both front corners.
+            onCheckedChanged: root.overhangSwitched("withExtTop", checked, root.extensions[0] ? [2] : [2, 3])
+            onSpinBoxFocusChanged: if (spinBoxFocus) root.topView()
+        }
+
+        ClickableNumbers {
+            id: columnButtons
+
+            prefix: qsTr("Randstützen")
+            visibility: root.boundaryColumnVisibility
+            // Button n carries the label of boundary 4 - n.
+            onClicked: if (root.boundaryColumns) root.boundaryColumns.edit(4 - number)
+        }
+    }
+}
