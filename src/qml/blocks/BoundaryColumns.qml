@@ -27,6 +27,9 @@ Popup {
     readonly property real length: Math.sqrt(Math.pow(end[0] - begin[0], 2) + Math.pow(end[1] - begin[1], 2))
     // Rows { pos: fraction of length, virgin: the one row without a position yet }.
     readonly property alias model: columnModel
+    // The row buttons' symbols, in glyphs that the program's font has.
+    readonly property string insertText: "<b>+</b>"
+    readonly property string removeText: "<b>&#x00d7;</b>"
 
     // Emitted when closing changed the geometry's columns.
     signal dataChanged()
@@ -113,6 +116,8 @@ Popup {
 
         readonly property int rowHeight: 30
         readonly property int height: 26
+        // Small enough for a long run length with its point in the 200-px field.
+        readonly property int fontSize: 12
     }
 
     ListModel {
@@ -225,14 +230,15 @@ Popup {
             height: 120
             title: qsTr("Stützenpositionen entlang des Randes")
 
-            Column {
+            // The drawing takes the whole group; the end points' labels lie
+            // along its bottom edge, below the axis arrow, one at each side.
+            Item {
                 anchors.fill: parent
 
                 Canvas {
                     id: drawing
 
-                    width: parent.width
-                    height: parent.height - endLabels.height
+                    anchors.fill: parent
 
                     onPaint: {
                         var context = getContext("2d")
@@ -275,25 +281,30 @@ Popup {
                     }
                 }
 
-                Item {
-                    id: endLabels
+                Label {
+                    id: startLabel
 
-                    width: parent.width
-                    height: startLabel.implicitHeight
+                    font.pixelSize: design.fontSize
+                    anchors.left: parent.left
+                    anchors.bottom: parent.bottom
+                    width: Math.min(implicitWidth, parent.width / 2 - 5)
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 8
+                    text: qsTr("Start", "Startpunkt am Rand + globale Koordinaten") + " ("
+                          + root.shown(root.begin[0]) + ", " + root.shown(root.begin[1]) + ")"
+                }
+                Label {
+                    id: endLabel
 
-                    Label {
-                        id: startLabel
-
-                        x: drawing.width * 0.1 - 5
-                        text: qsTr("Start", "Startpunkt am Rand + globale Koordinaten") + " ("
-                              + root.shown(root.begin[0]) + ", " + root.shown(root.begin[1]) + ")"
-                    }
-                    Label {
-                        anchors.right: parent.right
-                        anchors.rightMargin: drawing.width * 0.1 - 5
-                        text: qsTr("Ende", "Startpunkt am Rand + globale Koordinaten") + " ("
-                              + root.shown(root.end[0]) + ", " + root.shown(root.end[1]) + ")"
-                    }
+                    font.pixelSize: design.fontSize
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    width: Math.min(implicitWidth, parent.width / 2 - 5)
+                    horizontalAlignment: Text.AlignRight
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 8
+                    text: qsTr("Ende", "Startpunkt am Rand + globale Koordinaten") + " ("
+                          + root.shown(root.end[0]) + ", " + root.shown(root.end[1]) + ")"
                 }
             }
         }
@@ -317,12 +328,14 @@ Popup {
                         height: design.rowHeight
                         verticalAlignment: Text.AlignVCenter
                         horizontalAlignment: Text.AlignHCenter
+                        font.pixelSize: design.fontSize
                         text: qsTr("Nr.")
                     }
                     Label {
                         width: 200
                         height: design.rowHeight
                         verticalAlignment: Text.AlignVCenter
+                        font.pixelSize: design.fontSize
                         textFormat: Text.RichText
                         text: qsTr("Lauflänge %1").arg(root.coordinateText) + " (x,y)"
                     }
@@ -350,6 +363,7 @@ Popup {
                             height: design.height
                             flat: true
                             focusPolicy: Qt.NoFocus
+                            font.pixelSize: design.fontSize
                             text: String(index + 1)
                         }
 
@@ -359,6 +373,7 @@ Popup {
                             width: 200
                             height: design.height
                             padding: 4
+                            font.pixelSize: design.fontSize
                             text: root.rowText(pos, virgin, activeFocus)
                             placeholderText: root.coordinateText
                             selectByMouse: true
@@ -367,6 +382,11 @@ Popup {
                                 top: root.length
                                 decimals: 0
                                 notation: DoubleValidator.StandardNotation
+                            }
+                            // A text that is not being edited shows from its start.
+                            onTextChanged: {
+                                if (!activeFocus)
+                                    cursorPosition = 0
                             }
                             Keys.onReturnPressed: insertButton.forceActiveFocus()
                             Keys.onEnterPressed: insertButton.forceActiveFocus()
@@ -384,18 +404,18 @@ Popup {
 
                             iWidth: design.rowHeight
                             iHeight: design.height
-                            text: "&#x271a;"
+                            text: root.insertText
                             tColor: "green"
-                            pixelSize: 14
+                            pixelSize: 16
                             onClicked: columnModel.newColumn(index)
                         }
 
                         BorderedButton {
                             iWidth: design.rowHeight
                             iHeight: design.height
-                            text: "&#x274c;"
+                            text: root.removeText
                             tColor: "red"
-                            pixelSize: 14
+                            pixelSize: 16
                             onClicked: {
                                 columnModel.removeRow(index)
                                 drawing.requestPaint()

@@ -3,7 +3,8 @@ import QtQuick.Controls 2.12
 import "../settings"
 
 // A group of input lines under a title in the edition's colours: the title
-// underlined, the frame starting below it.
+// underlined, the frame starting below it. A title too long for the group is
+// drawn smaller rather than running over its right edge.
 GroupBox {
     id: root
 
@@ -18,6 +19,9 @@ GroupBox {
             id: title
 
             x: 12
+            width: Math.min(implicitWidth, root.availableWidth - x)
+            fontSizeMode: Text.HorizontalFit
+            minimumPointSize: 6
             text: root.title
             font.weight: Font.DemiBold
             color: SettingsCustomer.groupBox.textColor

@@ -223,6 +223,48 @@
     </message>
 </context>
 <context>
+    <name>BoundaryColumns</name>
+    <message>
+        <source>Alle löschen</source>
+        <comment>Stützen</comment>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Stützenpositionen entlang des Randes</source>
+        <translation>Stützenpositionen entlang des Randes</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>Startpunkt am Rand + globale Koordinaten</comment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <comment>Startpunkt am Rand + globale Koordinaten</comment>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Liste der Stützenpositionen</source>
+        <translation>Liste der Stützenpositionen</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Lauflänge %1</source>
+        <translation>Lauflänge %1</translation>
+    </message>
+</context>
+<context>
     <name>Cantilever</name>
     <message>
         <source>Rechteckbalkon</source>
@@ -479,6 +521,33 @@
     <message>
         <source>Schnittkrafteingabe</source>
         <translation>Schnittkrafteingabe</translation>
+    </message>
+</context>
+<context>
+    <name>LShapedBalconyGeometry</name>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>Länge %1</source>
+        <translation>Länge %1</translation>
+    </message>
+    <message>
+        <source>Breite %1</source>
+        <translation>Breite %1</translation>
+    </message>
+    <message>
+        <source>Überstand rechts</source>
+        <translation>Überstand rechts</translation>
+    </message>
+    <message>
+        <source>Überstand unten</source>
+        <translation>Überstand unten</translation>
+    </message>
+    <message>
+        <source>Randstützen</source>
+        <translation>Randstützen</translation>
     </message>
 </context>
 <context>
@@ -748,6 +817,42 @@
         <source>frei</source>
         <comment>Lagerungsart</comment>
         <translation>frei</translation>
+    </message>
+</context>
+<context>
+    <name>RectangularBalconyGeometry</name>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Länge des Balkons in %1</source>
+        <comment>Länge mit Einheit</comment>
+        <translation>Länge des Balkons in %1</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Überstand links</source>
+        <translation>Überstand links</translation>
+    </message>
+    <message>
+        <source>Überstand rechts</source>
+        <translation>Überstand rechts</translation>
+    </message>
+    <message>
+        <source>Überstand vorne</source>
+        <translation>Überstand vorne</translation>
+    </message>
+    <message>
+        <source>Randstützen</source>
+        <translation>Randstützen</translation>
     </message>
 </context>
 <context>

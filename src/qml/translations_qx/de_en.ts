@@ -223,6 +223,48 @@
     </message>
 </context>
 <context>
+    <name>BoundaryColumns</name>
+    <message>
+        <source>Alle löschen</source>
+        <comment>Stützen</comment>
+        <translation>Delete all</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Stützenpositionen entlang des Randes</source>
+        <translation>Column positions along the edge</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>Startpunkt am Rand + globale Koordinaten</comment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <comment>Startpunkt am Rand + globale Koordinaten</comment>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Liste der Stützenpositionen</source>
+        <translation>List of column positions</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Lauflänge %1</source>
+        <translation>Run length %1</translation>
+    </message>
+</context>
+<context>
     <name>Cantilever</name>
     <message>
         <source>Rechteckbalkon</source>
@@ -479,6 +521,33 @@
     <message>
         <source>Schnittkrafteingabe</source>
         <translation>Internal forces input</translation>
+    </message>
+</context>
+<context>
+    <name>LShapedBalconyGeometry</name>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>Länge %1</source>
+        <translation>Length %1</translation>
+    </message>
+    <message>
+        <source>Breite %1</source>
+        <translation>Width %1</translation>
+    </message>
+    <message>
+        <source>Überstand rechts</source>
+        <translation>Overhang right</translation>
+    </message>
+    <message>
+        <source>Überstand unten</source>
+        <translation>Overhang bottom</translation>
+    </message>
+    <message>
+        <source>Randstützen</source>
+        <translation>Edge columns</translation>
     </message>
 </context>
 <context>
@@ -748,6 +817,42 @@
         <source>frei</source>
         <comment>Lagerungsart</comment>
         <translation>free</translation>
+    </message>
+</context>
+<context>
+    <name>RectangularBalconyGeometry</name>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Länge des Balkons in %1</source>
+        <comment>Länge mit Einheit</comment>
+        <translation>Length of the balcony in %1</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Überstand links</source>
+        <translation>Overhang left</translation>
+    </message>
+    <message>
+        <source>Überstand rechts</source>
+        <translation>Overhang right</translation>
+    </message>
+    <message>
+        <source>Überstand vorne</source>
+        <translation>Overhang front</translation>
+    </message>
+    <message>
+        <source>Randstützen</source>
+        <translation>Edge columns</translation>
     </message>
 </context>
 <context>

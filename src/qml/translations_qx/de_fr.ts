@@ -223,6 +223,48 @@
     </message>
 </context>
 <context>
+    <name>BoundaryColumns</name>
+    <message>
+        <source>Alle löschen</source>
+        <comment>Stützen</comment>
+        <translation>Tout supprimer</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Stützenpositionen entlang des Randes</source>
+        <translation>Positions des poteaux le long du bord</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>Startpunkt am Rand + globale Koordinaten</comment>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <comment>Startpunkt am Rand + globale Koordinaten</comment>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Liste der Stützenpositionen</source>
+        <translation>Liste des positions des poteaux</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Lauflänge %1</source>
+        <translation>Longueur développée %1</translation>
+    </message>
+</context>
+<context>
     <name>Cantilever</name>
     <message>
         <source>Rechteckbalkon</source>
@@ -479,6 +521,33 @@
     <message>
         <source>Schnittkrafteingabe</source>
         <translation>Saisie des efforts</translation>
+    </message>
+</context>
+<context>
+    <name>LShapedBalconyGeometry</name>
+    <message>
+        <source>Geometrie</source>
+        <translation>Géométrie</translation>
+    </message>
+    <message>
+        <source>Länge %1</source>
+        <translation>Longueur %1</translation>
+    </message>
+    <message>
+        <source>Breite %1</source>
+        <translation>Largeur %1</translation>
+    </message>
+    <message>
+        <source>Überstand rechts</source>
+        <translation>Débord à droite</translation>
+    </message>
+    <message>
+        <source>Überstand unten</source>
+        <translation>Débord en bas</translation>
+    </message>
+    <message>
+        <source>Randstützen</source>
+        <translation>Poteaux de bord</translation>
     </message>
 </context>
 <context>
@@ -748,6 +817,42 @@
         <source>frei</source>
         <comment>Lagerungsart</comment>
         <translation>libre</translation>
+    </message>
+</context>
+<context>
+    <name>RectangularBalconyGeometry</name>
+    <message>
+        <source>Geometrie</source>
+        <translation>Géométrie</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Länge des Balkons in %1</source>
+        <comment>Länge mit Einheit</comment>
+        <translation>Longueur du balcon en %1</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Überstand links</source>
+        <translation>Débord à gauche</translation>
+    </message>
+    <message>
+        <source>Überstand rechts</source>
+        <translation>Débord à droite</translation>
+    </message>
+    <message>
+        <source>Überstand vorne</source>
+        <translation>Débord avant</translation>
+    </message>
+    <message>
+        <source>Randstützen</source>
+        <translation>Poteaux de bord</translation>
     </message>
 </context>
 <context>

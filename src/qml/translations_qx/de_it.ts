@@ -223,6 +223,48 @@
     </message>
 </context>
 <context>
+    <name>BoundaryColumns</name>
+    <message>
+        <source>Alle löschen</source>
+        <comment>Stützen</comment>
+        <translation>Elimina tutti</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Stützenpositionen entlang des Randes</source>
+        <translation>Posizioni dei pilastri lungo il bordo</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>Startpunkt am Rand + globale Koordinaten</comment>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <comment>Startpunkt am Rand + globale Koordinaten</comment>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Liste der Stützenpositionen</source>
+        <translation>Elenco delle posizioni dei pilastri</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Lauflänge %1</source>
+        <translation>Lunghezza progressiva %1</translation>
+    </message>
+</context>
+<context>
     <name>Cantilever</name>
     <message>
         <source>Rechteckbalkon</source>
@@ -479,6 +521,33 @@
     <message>
         <source>Schnittkrafteingabe</source>
         <translation>Inserimento sollecitazioni</translation>
+    </message>
+</context>
+<context>
+    <name>LShapedBalconyGeometry</name>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometria</translation>
+    </message>
+    <message>
+        <source>Länge %1</source>
+        <translation>Lunghezza %1</translation>
+    </message>
+    <message>
+        <source>Breite %1</source>
+        <translation>Larghezza %1</translation>
+    </message>
+    <message>
+        <source>Überstand rechts</source>
+        <translation>Sporgenza destra</translation>
+    </message>
+    <message>
+        <source>Überstand unten</source>
+        <translation>Sporgenza inferiore</translation>
+    </message>
+    <message>
+        <source>Randstützen</source>
+        <translation>Pilastri di bordo</translation>
     </message>
 </context>
 <context>
@@ -748,6 +817,42 @@
         <source>frei</source>
         <comment>Lagerungsart</comment>
         <translation>libero</translation>
+    </message>
+</context>
+<context>
+    <name>RectangularBalconyGeometry</name>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometria</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Lunghezza</translation>
+    </message>
+    <message>
+        <source>Länge des Balkons in %1</source>
+        <comment>Länge mit Einheit</comment>
+        <translation>Lunghezza del balcone in %1</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Überstand links</source>
+        <translation>Sporgenza sinistra</translation>
+    </message>
+    <message>
+        <source>Überstand rechts</source>
+        <translation>Sporgenza destra</translation>
+    </message>
+    <message>
+        <source>Überstand vorne</source>
+        <translation>Sporgenza anteriore</translation>
+    </message>
+    <message>
+        <source>Randstützen</source>
+        <translation>Pilastri di bordo</translation>
     </message>
 </context>
 <context>

@@ -9,9 +9,10 @@ import QuarixTest 1.0
 import "../components/Find.js" as Find
 
 // The geometry blocks and the column dialog driven as a user drives them: typing
-// into the boxes, clicking check boxes and buttons, entering columns. The grab
-// of both blocks with the dialog is saved as GeometryBlocks.png in the working
-// folder for the developer to look at.
+// into the boxes, clicking check boxes and buttons, entering columns. Grabs of
+// both blocks, alone (GeometryBlocks.png) and under the dialog
+// (BoundaryColumns.png), are saved in the working folder for the developer to
+// look at.
 Item {
     id: root
 
@@ -368,7 +369,7 @@ Item {
             enterRunLength(dialog, 0, "1000")
             var field = fieldOf(dialog, 0)
             verify(!field.activeFocus)
-            verify(buttonOf(rowOf(dialog, 0), "&#x271a;").activeFocus, "Return moves on to the insert button")
+            verify(buttonOf(rowOf(dialog, 0), dialog.insertText).activeFocus, "Return moves on to the insert button")
             var end = geometry.getBoundaryVerticesView(1)[1]
             compare(field.text, "1000 " + Units.length.name + " (" + end[0] + ", " + end[1] + ")")
             compare(dialog.model.get(0).pos, 1)
@@ -390,10 +391,10 @@ Item {
             var dialog = openDialog(geometry, 2)
             compare(dialog.length, 2000)
             enterRunLength(dialog, 0, "1500")
-            mouseClick(buttonOf(rowOf(dialog, 0), "&#x271a;"))
+            mouseClick(buttonOf(rowOf(dialog, 0), dialog.insertText))
             compare(dialog.model.count, 2)
             verify(dialog.model.get(1).virgin)
-            mouseClick(buttonOf(rowOf(dialog, 0), "&#x271a;"))
+            mouseClick(buttonOf(rowOf(dialog, 0), dialog.insertText))
             compare(dialog.model.count, 2, "one empty row at a time")
             enterRunLength(dialog, 1, "500")
             compare(dialog.positions(), [0.25, 0.75])
@@ -408,7 +409,7 @@ Item {
             var ends = geometry.getBoundaryVerticesView(2)
             compare(fieldOf(dialog, 0).text, "1000 " + Units.length.name + " (" + (ends[0][0] + ends[1][0]) / 2 + ", "
                     + (ends[0][1] + ends[1][1]) / 2 + ")")
-            mouseClick(buttonOf(rowOf(dialog, 0), "&#x274c;"))
+            mouseClick(buttonOf(rowOf(dialog, 0), dialog.removeText))
             compare(dialog.model.count, 1)
             verify(dialog.model.get(0).virgin)
             tryVerify(function() {
@@ -441,6 +442,20 @@ Item {
             compare(dialog.model.count, 0)
         }
 
+        function save(shown, file) {
+            var saved = false
+            verify(shown.grabToImage(function(result) { saved = result.saveToFile(file) }))
+            tryVerify(function() { return saved }, 5000, file)
+        }
+
+        function labelStartingWith(parent, text) {
+            return Find.item(parent, function(child) {
+                return typeof child.text === "string" && child.text.indexOf(text) === 0
+            })
+        }
+
+        // Both blocks, then the dialog of the cantilever's front boundary
+        // with three columns over them.
         function test_screenshot() {
             var geometry = rectangle({ withExtLeft: true })
             geometry.setBoundaryColumns(2, [0.2, 0.45, 0.8])
@@ -451,16 +466,25 @@ Item {
             var lShape = createTemporaryObject(lShapeComponent, root, { withExtRight: true })
             block(lShapedBlockComponent, { x: 505, y: 0, geometry: lShape,
                                            boundaryColumnVisibility: [true, true, true, true] })
+            var contents = root.Window.window.contentItem
+            save(contents, "GeometryBlocks.png")
             mouseClick(Find.item(rectangular, function(child) { return child.number === 2 && child.visible }))
             tryVerify(function() { return dialog.opened })
             compare(dialog.boundaryNum, 2)
             compare(dialog.model.count, 3)
-            fieldOf(dialog, 2)
-            var contents = root.Window.window.contentItem
-            var saved = false
-            waitForRendering(contents)
-            verify(contents.grabToImage(function(result) { saved = result.saveToFile("GeometryBlocks.png") }))
-            tryVerify(function() { return saved })
+            // Each run length with its point shows whole in its field.
+            for (var row = 0; row < 3; ++row) {
+                var field = fieldOf(dialog, row)
+                verify(field.contentWidth <= field.width - field.leftPadding - field.rightPadding, field.text)
+            }
+            compare(fieldOf(dialog, 2).text, "1840 " + Units.length.name + " (1540, 1000)")
+            // The end points' labels stand side by side without touching.
+            var start = labelStartingWith(dialog.contentItem, "Start (")
+            var end = labelStartingWith(dialog.contentItem, "Ende (")
+            var startRight = start.mapToItem(dialog.contentItem, start.contentWidth, 0).x
+            var endLeft = end.mapToItem(dialog.contentItem, end.width - end.contentWidth, 0).x
+            verify(startRight < endLeft, startRight + " < " + endLeft)
+            save(contents, "BoundaryColumns.png")
             dialog.close()
         }
     }
