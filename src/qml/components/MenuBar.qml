@@ -127,6 +127,16 @@ ToolBar {
         color: SettingsCustomer.menu.color
     }
 
+    // The settings page switches debug mode while it is shown: its menu
+    // entries follow at once, not only at the next change of page.
+    Connections {
+        target: AppSettings
+
+        function onDebugModeChanged() {
+            toolBar.refresh()
+        }
+    }
+
     LogView {
         id: logView
     }
@@ -300,15 +310,12 @@ ToolBar {
             id: optionsButton
             objectName: "optionsButton"
 
-            property bool opened: false
-
             source: "qrc:/images/Settings.svg"
             onClicked: {
-                if (opened)
+                if (optionsMenu.opened)
                     optionsMenu.close()
                 else
                     optionsMenu.open()
-                opened = !opened
             }
         }
     }
@@ -320,36 +327,34 @@ ToolBar {
         property bool defaultsVisible: false
         property bool debugVisible: false
 
-        function choose_(action) {
-            optionsButton.opened = false
-            action()
-        }
-
         x: toolBar.width - width
         y: toolBar.height
         modal: false
         transformOrigin: Menu.TopRight
+        // A press outside the tool bar closes the menu; a press on its button
+        // is left to the button, which closes it.
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
 
         MenuItem {
             text: qsTr("Zurücksetzen")
             visible: optionsMenu.defaultsVisible
             height: optionsMenu.defaultsVisible ? implicitHeight : 0
-            onTriggered: optionsMenu.choose_(toolBar.reloadCurrentPage)
+            onTriggered: toolBar.reloadCurrentPage()
         }
         MenuItem {
             text: qsTr("Als Standard setzen")
             visible: optionsMenu.defaultsVisible
             height: optionsMenu.defaultsVisible ? implicitHeight : 0
-            onTriggered: optionsMenu.choose_(function() { toolBar.currentPage.saveDefaults() })
+            onTriggered: toolBar.currentPage.saveDefaults()
         }
         MenuItem {
             text: qsTr("Standard laden")
             visible: optionsMenu.defaultsVisible
             height: optionsMenu.defaultsVisible ? implicitHeight : 0
-            onTriggered: optionsMenu.choose_(function() {
+            onTriggered: {
                 toolBar.reloadCurrentPage()
                 toolBar.currentPage.loadDefaults()
-            })
+            }
         }
         MenuSeparator {
             visible: optionsMenu.debugVisible
@@ -359,28 +364,28 @@ ToolBar {
             text: qsTr("Alles zurücksetzen")
             visible: optionsMenu.debugVisible
             height: optionsMenu.debugVisible ? implicitHeight : 0
-            onTriggered: optionsMenu.choose_(function() {
+            onTriggered: {
                 console.log("reset all")
                 toolBar.resetAllDefaults()
-            })
+            }
         }
         MenuItem {
             text: qsTr("Screenshot")
             visible: optionsMenu.debugVisible
             height: optionsMenu.debugVisible ? implicitHeight : 0
-            onTriggered: optionsMenu.choose_(function() {
+            onTriggered: {
                 console.log("Screenshot")
                 toolBar.currentPage.capture()
-            })
+            }
         }
         MenuItem {
             text: "Log"
             visible: optionsMenu.debugVisible
             height: optionsMenu.debugVisible ? implicitHeight : 0
-            onTriggered: optionsMenu.choose_(function() {
+            onTriggered: {
                 console.log("Log")
                 logView.open()
-            })
+            }
         }
         MenuSeparator {
             visible: optionsMenu.defaultsVisible
@@ -388,7 +393,7 @@ ToolBar {
         }
         MenuItem {
             text: qsTr("Info")
-            onTriggered: optionsMenu.choose_(function() { aboutDialog.open() })
+            onTriggered: aboutDialog.open()
         }
     }
 }

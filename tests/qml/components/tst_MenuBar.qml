@@ -178,5 +178,37 @@ Item {
             mouseClick(named("optionsButton"))
             tryCompare(menu, "opened", false)
         }
+
+        // The menu follows debug mode while it stays on one page, as it does
+        // while the settings page takes the access code.
+        function test_debugItemsFollowDebugModeAtOnce() {
+            choose(1)
+            var menu = optionsMenu()
+            AppSettings.debugMode = true
+            mouseClick(named("optionsButton"))
+            tryCompare(menu, "opened", true)
+            verify(menu.debugVisible)
+            AppSettings.debugMode = false
+            verify(!menu.debugVisible)
+            mouseClick(named("optionsButton"))
+            tryCompare(menu, "opened", false)
+        }
+
+        // A press beside the menu closes it; the next click on the button
+        // opens it again.
+        function test_pressBesideTheMenuClosesIt() {
+            var menu = optionsMenu()
+            var button = named("optionsButton")
+            mouseClick(button)
+            tryCompare(menu, "opened", true)
+            mouseMove(stack, 10, stack.height - 10)
+            mouseClick(stack, 10, stack.height - 10)
+            tryCompare(menu, "visible", false)
+            mouseMove(button)
+            mouseClick(button)
+            tryCompare(menu, "opened", true)
+            mouseClick(button)
+            tryCompare(menu, "opened", false)
+        }
     }
 }
