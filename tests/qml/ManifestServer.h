@@ -21,12 +21,16 @@ public:
         return server;
     }
 
-    // Every later request is answered with json; gives the manifest's address.
-    Q_INVOKABLE QString serve(const QString& json)
+    // Every later request is answered with json, after delay milliseconds;
+    // gives the manifest's address.
+    Q_INVOKABLE QString serve(const QString& json, int delay = 0)
     {
-        m_server.setDefaultResponse({200, {{"Content-Type", "application/json"}}, json.toUtf8(), 0});
+        m_server.setDefaultResponse({200, {{"Content-Type", "application/json"}}, json.toUtf8(), delay});
         return m_server.url(QStringLiteral("/manifest.json")).toString();
     }
+
+    // How many requests arrived so far.
+    Q_INVOKABLE int requestCount() const { return m_server.requests().size(); }
 
 private:
     ManifestServer() = default;

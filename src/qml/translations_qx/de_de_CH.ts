@@ -868,6 +868,184 @@
         <source>Einstellungen</source>
         <translation>Einstellungen</translation>
     </message>
+    <message>
+        <source>Überprüfe auf Aktualisierungen</source>
+        <translation>Überprüfe auf Aktualisierungen</translation>
+    </message>
+    <message>
+        <source>Software-Update-Server konnte nicht erreicht werden</source>
+        <translation>Software-Update-Server konnte nicht erreicht werden</translation>
+    </message>
+    <message>
+        <source>Die Software ist am aktuellen Stand</source>
+        <translation>Die Software ist am aktuellen Stand</translation>
+    </message>
+    <message>
+        <source>Bitte aktualisieren Sie die Software</source>
+        <translation>Bitte aktualisieren Sie die Software</translation>
+    </message>
+    <message>
+        <source>Alles Zurücksetzen</source>
+        <translation>Alles Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sind Sie sicher, dass Sie alle Einstellungen zurücksetzen wollen?</source>
+        <translation>Sind Sie sicher, dass Sie alle Einstellungen zurücksetzen wollen?</translation>
+    </message>
+    <message>
+        <source>Bericht</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Erika Mustermann</source>
+        <comment>Standard-Name</comment>
+        <translation>Erika Mustermann</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>MORVANE</source>
+        <comment>Platzhalter-Firmenname des Anwenders der Software</comment>
+        <translation>MORVANE</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Musterstraße 1, 12345 Musterstadt</source>
+        <comment>Platzhalter-Anschrift des Anwenders der Software</comment>
+        <translation>Musterstrasse 1, 12345 Musterstadt</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>+49 123 456789</source>
+        <comment>Platzhalter-Telefonnummer des Anwenders der Software</comment>
+        <translation>+49 123 456789</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>info@morvane.example</source>
+        <comment>Platzhalter-Mailadresse des Anwenders der Software</comment>
+        <translation>info@morvane.example</translation>
+    </message>
+    <message>
+        <source>Bericht nach dem Speichern öffnen</source>
+        <translation>Bericht nach dem Speichern öffnen</translation>
+    </message>
+    <message>
+        <source>Ansicht und Grundriss darstellen</source>
+        <translation>Ansicht und Grundriss darstellen</translation>
+    </message>
+    <message>
+        <source>Schnittkräfte darstellen</source>
+        <translation>Schnittkräfte darstellen</translation>
+    </message>
+    <message>
+        <source>Korbanordnung darstellen</source>
+        <translation>Korbanordnung darstellen</translation>
+    </message>
+    <message>
+        <source>Schematische Darstellung</source>
+        <translation>Schematische Darstellung</translation>
+    </message>
+    <message>
+        <source>Verlegeliste</source>
+        <translation>Verlegeliste</translation>
+    </message>
+    <message>
+        <source>Zeichnungen</source>
+        <translation>Zeichnungen</translation>
+    </message>
+    <message>
+        <source>Grundriss</source>
+        <translation>Grundriss</translation>
+    </message>
+    <message>
+        <source>Einbausituation</source>
+        <translation>Einbausituation</translation>
+    </message>
+    <message>
+        <source>Positionsnummer unter Grafik anordnen</source>
+        <translation>Positionsnummer unter Grafik anordnen</translation>
+    </message>
+    <message>
+        <source>%1-Bemaßung unter Grafik anordnen</source>
+        <comment>1=Abkürzung für Zezudero</comment>
+        <translation>%1-Bemassung unter Grafik anordnen</translation>
+    </message>
+    <message>
+        <source>Gleiche Abstände zusammenfassen</source>
+        <translation>Gleiche Abstände zusammenfassen</translation>
+    </message>
+    <message>
+        <source>Software-Update</source>
+        <translation>Software-Update</translation>
+    </message>
+    <message>
+        <source>Auf Updates überprüfen</source>
+        <translation>Auf Updates überprüfen</translation>
+    </message>
+    <message>
+        <source>Änderungen anzeigen</source>
+        <translation>Änderungen anzeigen</translation>
+    </message>
+    <message>
+        <source>Berechnung</source>
+        <translation>Berechnung</translation>
+    </message>
+    <message>
+        <source>Wegfedersteifigkeit</source>
+        <translation>Wegfedersteifigkeit</translation>
+    </message>
+    <message>
+        <source>Drehfedersteifigkeit</source>
+        <translation>Drehfedersteifigkeit</translation>
+    </message>
+    <message>
+        <source>Stützensteifigkeit</source>
+        <translation>Stützensteifigkeit</translation>
+    </message>
+    <message>
+        <source>Steifigkeiten zurücksetzen</source>
+        <translation>Steifigkeiten zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Benutzeroberfläche</source>
+        <translation>Benutzeroberfläche</translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation>Fenster zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Alles zurücksetzen</source>
+        <translation>Alles zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Materialdaten</source>
+        <translation>Materialdaten</translation>
+    </message>
+    <message>
+        <source>Beton</source>
+        <translation>Beton</translation>
+    </message>
+    <message>
+        <source>Baustahl</source>
+        <translation>Baustahl</translation>
+    </message>
 </context>
 <context>
     <name>SketchView</name>

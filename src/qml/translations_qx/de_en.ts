@@ -868,6 +868,184 @@
         <source>Einstellungen</source>
         <translation>Settings</translation>
     </message>
+    <message>
+        <source>Überprüfe auf Aktualisierungen</source>
+        <translation>Checking for updates</translation>
+    </message>
+    <message>
+        <source>Software-Update-Server konnte nicht erreicht werden</source>
+        <translation>The software update server could not be reached</translation>
+    </message>
+    <message>
+        <source>Die Software ist am aktuellen Stand</source>
+        <translation>The software is up to date</translation>
+    </message>
+    <message>
+        <source>Bitte aktualisieren Sie die Software</source>
+        <translation>Please update the software</translation>
+    </message>
+    <message>
+        <source>Alles Zurücksetzen</source>
+        <translation>Reset All</translation>
+    </message>
+    <message>
+        <source>Sind Sie sicher, dass Sie alle Einstellungen zurücksetzen wollen?</source>
+        <translation>Are you sure you want to reset all settings?</translation>
+    </message>
+    <message>
+        <source>Bericht</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Erika Mustermann</source>
+        <comment>Standard-Name</comment>
+        <translation>Jane Doe</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>MORVANE</source>
+        <comment>Platzhalter-Firmenname des Anwenders der Software</comment>
+        <translation>MORVANE</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Musterstraße 1, 12345 Musterstadt</source>
+        <comment>Platzhalter-Anschrift des Anwenders der Software</comment>
+        <translation>1 Sample Street, 12345 Sampletown</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>+49 123 456789</source>
+        <comment>Platzhalter-Telefonnummer des Anwenders der Software</comment>
+        <translation>+49 123 456789</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>info@morvane.example</source>
+        <comment>Platzhalter-Mailadresse des Anwenders der Software</comment>
+        <translation>info@morvane.example</translation>
+    </message>
+    <message>
+        <source>Bericht nach dem Speichern öffnen</source>
+        <translation>Open the report after saving</translation>
+    </message>
+    <message>
+        <source>Ansicht und Grundriss darstellen</source>
+        <translation>Show elevation and plan</translation>
+    </message>
+    <message>
+        <source>Schnittkräfte darstellen</source>
+        <translation>Show internal forces</translation>
+    </message>
+    <message>
+        <source>Korbanordnung darstellen</source>
+        <translation>Show cage arrangement</translation>
+    </message>
+    <message>
+        <source>Schematische Darstellung</source>
+        <translation>Schematic drawing</translation>
+    </message>
+    <message>
+        <source>Verlegeliste</source>
+        <translation>Installation list</translation>
+    </message>
+    <message>
+        <source>Zeichnungen</source>
+        <translation>Drawings</translation>
+    </message>
+    <message>
+        <source>Grundriss</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Einbausituation</source>
+        <translation>Installation situation</translation>
+    </message>
+    <message>
+        <source>Positionsnummer unter Grafik anordnen</source>
+        <translation>Place item numbers below the drawing</translation>
+    </message>
+    <message>
+        <source>%1-Bemaßung unter Grafik anordnen</source>
+        <comment>1=Abkürzung für Zezudero</comment>
+        <translation>Place %1 dimensions below the drawing</translation>
+    </message>
+    <message>
+        <source>Gleiche Abstände zusammenfassen</source>
+        <translation>Combine equal spacings</translation>
+    </message>
+    <message>
+        <source>Software-Update</source>
+        <translation>Software update</translation>
+    </message>
+    <message>
+        <source>Auf Updates überprüfen</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>Änderungen anzeigen</source>
+        <translation>Show changes</translation>
+    </message>
+    <message>
+        <source>Berechnung</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>Wegfedersteifigkeit</source>
+        <translation>Spring stiffness</translation>
+    </message>
+    <message>
+        <source>Drehfedersteifigkeit</source>
+        <translation>Rotational stiffness</translation>
+    </message>
+    <message>
+        <source>Stützensteifigkeit</source>
+        <translation>Column stiffness</translation>
+    </message>
+    <message>
+        <source>Steifigkeiten zurücksetzen</source>
+        <translation>Reset stiffnesses</translation>
+    </message>
+    <message>
+        <source>Benutzeroberfläche</source>
+        <translation>User interface</translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation>Reset window</translation>
+    </message>
+    <message>
+        <source>Alles zurücksetzen</source>
+        <translation>Reset all</translation>
+    </message>
+    <message>
+        <source>Materialdaten</source>
+        <translation>Material data</translation>
+    </message>
+    <message>
+        <source>Beton</source>
+        <translation>Concrete</translation>
+    </message>
+    <message>
+        <source>Baustahl</source>
+        <translation>Reinforcing steel</translation>
+    </message>
 </context>
 <context>
     <name>SketchView</name>

@@ -868,6 +868,184 @@
         <source>Einstellungen</source>
         <translation>Paramètres</translation>
     </message>
+    <message>
+        <source>Überprüfe auf Aktualisierungen</source>
+        <translation>Recherche de mises à jour</translation>
+    </message>
+    <message>
+        <source>Software-Update-Server konnte nicht erreicht werden</source>
+        <translation>Le serveur de mise à jour du logiciel est injoignable</translation>
+    </message>
+    <message>
+        <source>Die Software ist am aktuellen Stand</source>
+        <translation>Le logiciel est à jour</translation>
+    </message>
+    <message>
+        <source>Bitte aktualisieren Sie die Software</source>
+        <translation>Veuillez mettre à jour le logiciel</translation>
+    </message>
+    <message>
+        <source>Alles Zurücksetzen</source>
+        <translation>Tout réinitialiser</translation>
+    </message>
+    <message>
+        <source>Sind Sie sicher, dass Sie alle Einstellungen zurücksetzen wollen?</source>
+        <translation>Voulez-vous vraiment réinitialiser tous les paramètres ?</translation>
+    </message>
+    <message>
+        <source>Bericht</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Erika Mustermann</source>
+        <comment>Standard-Name</comment>
+        <translation>Marie Dupont</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Entreprise</translation>
+    </message>
+    <message>
+        <source>MORVANE</source>
+        <comment>Platzhalter-Firmenname des Anwenders der Software</comment>
+        <translation>MORVANE</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Musterstraße 1, 12345 Musterstadt</source>
+        <comment>Platzhalter-Anschrift des Anwenders der Software</comment>
+        <translation>1 rue de l&apos;Exemple, 12345 Exempleville</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>+49 123 456789</source>
+        <comment>Platzhalter-Telefonnummer des Anwenders der Software</comment>
+        <translation>+49 123 456789</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>info@morvane.example</source>
+        <comment>Platzhalter-Mailadresse des Anwenders der Software</comment>
+        <translation>info@morvane.example</translation>
+    </message>
+    <message>
+        <source>Bericht nach dem Speichern öffnen</source>
+        <translation>Ouvrir le rapport après l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Ansicht und Grundriss darstellen</source>
+        <translation>Afficher la vue et le plan</translation>
+    </message>
+    <message>
+        <source>Schnittkräfte darstellen</source>
+        <translation>Afficher les efforts internes</translation>
+    </message>
+    <message>
+        <source>Korbanordnung darstellen</source>
+        <translation>Afficher la disposition des cages</translation>
+    </message>
+    <message>
+        <source>Schematische Darstellung</source>
+        <translation>Représentation schématique</translation>
+    </message>
+    <message>
+        <source>Verlegeliste</source>
+        <translation>Liste de pose</translation>
+    </message>
+    <message>
+        <source>Zeichnungen</source>
+        <translation>Dessins</translation>
+    </message>
+    <message>
+        <source>Grundriss</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Einbausituation</source>
+        <translation>Situation de pose</translation>
+    </message>
+    <message>
+        <source>Positionsnummer unter Grafik anordnen</source>
+        <translation>Placer les numéros de position sous le dessin</translation>
+    </message>
+    <message>
+        <source>%1-Bemaßung unter Grafik anordnen</source>
+        <comment>1=Abkürzung für Zezudero</comment>
+        <translation>Placer les cotes %1 sous le dessin</translation>
+    </message>
+    <message>
+        <source>Gleiche Abstände zusammenfassen</source>
+        <translation>Regrouper les espacements égaux</translation>
+    </message>
+    <message>
+        <source>Software-Update</source>
+        <translation>Mise à jour du logiciel</translation>
+    </message>
+    <message>
+        <source>Auf Updates überprüfen</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Änderungen anzeigen</source>
+        <translation>Afficher les modifications</translation>
+    </message>
+    <message>
+        <source>Berechnung</source>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <source>Wegfedersteifigkeit</source>
+        <translation>Rigidité du ressort</translation>
+    </message>
+    <message>
+        <source>Drehfedersteifigkeit</source>
+        <translation>Rigidité en rotation</translation>
+    </message>
+    <message>
+        <source>Stützensteifigkeit</source>
+        <translation>Rigidité des poteaux</translation>
+    </message>
+    <message>
+        <source>Steifigkeiten zurücksetzen</source>
+        <translation>Réinitialiser les rigidités</translation>
+    </message>
+    <message>
+        <source>Benutzeroberfläche</source>
+        <translation>Interface utilisateur</translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation>Réinitialiser la fenêtre</translation>
+    </message>
+    <message>
+        <source>Alles zurücksetzen</source>
+        <translation>Tout réinitialiser</translation>
+    </message>
+    <message>
+        <source>Materialdaten</source>
+        <translation>Données des matériaux</translation>
+    </message>
+    <message>
+        <source>Beton</source>
+        <translation>Béton</translation>
+    </message>
+    <message>
+        <source>Baustahl</source>
+        <translation>Acier d&apos;armature</translation>
+    </message>
 </context>
 <context>
     <name>SketchView</name>

@@ -868,6 +868,184 @@
         <source>Einstellungen</source>
         <translation>Impostazioni</translation>
     </message>
+    <message>
+        <source>Überprüfe auf Aktualisierungen</source>
+        <translation>Verifica degli aggiornamenti in corso</translation>
+    </message>
+    <message>
+        <source>Software-Update-Server konnte nicht erreicht werden</source>
+        <translation>Impossibile raggiungere il server di aggiornamento del software</translation>
+    </message>
+    <message>
+        <source>Die Software ist am aktuellen Stand</source>
+        <translation>Il software è aggiornato</translation>
+    </message>
+    <message>
+        <source>Bitte aktualisieren Sie die Software</source>
+        <translation>Aggiornare il software</translation>
+    </message>
+    <message>
+        <source>Alles Zurücksetzen</source>
+        <translation>Ripristina tutto</translation>
+    </message>
+    <message>
+        <source>Sind Sie sicher, dass Sie alle Einstellungen zurücksetzen wollen?</source>
+        <translation>Ripristinare davvero tutte le impostazioni?</translation>
+    </message>
+    <message>
+        <source>Bericht</source>
+        <translation>Relazione</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Erika Mustermann</source>
+        <comment>Standard-Name</comment>
+        <translation>Maria Rossi</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Azienda</translation>
+    </message>
+    <message>
+        <source>MORVANE</source>
+        <comment>Platzhalter-Firmenname des Anwenders der Software</comment>
+        <translation>MORVANE</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Musterstraße 1, 12345 Musterstadt</source>
+        <comment>Platzhalter-Anschrift des Anwenders der Software</comment>
+        <translation>Via Esempio 1, 12345 Esempiopoli</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>+49 123 456789</source>
+        <comment>Platzhalter-Telefonnummer des Anwenders der Software</comment>
+        <translation>+49 123 456789</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>info@morvane.example</source>
+        <comment>Platzhalter-Mailadresse des Anwenders der Software</comment>
+        <translation>info@morvane.example</translation>
+    </message>
+    <message>
+        <source>Bericht nach dem Speichern öffnen</source>
+        <translation>Aprire la relazione dopo il salvataggio</translation>
+    </message>
+    <message>
+        <source>Ansicht und Grundriss darstellen</source>
+        <translation>Mostrare vista e pianta</translation>
+    </message>
+    <message>
+        <source>Schnittkräfte darstellen</source>
+        <translation>Mostrare le sollecitazioni</translation>
+    </message>
+    <message>
+        <source>Korbanordnung darstellen</source>
+        <translation>Mostrare la disposizione delle gabbie</translation>
+    </message>
+    <message>
+        <source>Schematische Darstellung</source>
+        <translation>Rappresentazione schematica</translation>
+    </message>
+    <message>
+        <source>Verlegeliste</source>
+        <translation>Elenco di posa</translation>
+    </message>
+    <message>
+        <source>Zeichnungen</source>
+        <translation>Disegni</translation>
+    </message>
+    <message>
+        <source>Grundriss</source>
+        <translation>Pianta</translation>
+    </message>
+    <message>
+        <source>Einbausituation</source>
+        <translation>Situazione di posa</translation>
+    </message>
+    <message>
+        <source>Positionsnummer unter Grafik anordnen</source>
+        <translation>Disporre i numeri di posizione sotto il disegno</translation>
+    </message>
+    <message>
+        <source>%1-Bemaßung unter Grafik anordnen</source>
+        <comment>1=Abkürzung für Zezudero</comment>
+        <translation>Disporre le quote %1 sotto il disegno</translation>
+    </message>
+    <message>
+        <source>Gleiche Abstände zusammenfassen</source>
+        <translation>Raggruppare le distanze uguali</translation>
+    </message>
+    <message>
+        <source>Software-Update</source>
+        <translation>Aggiornamento del software</translation>
+    </message>
+    <message>
+        <source>Auf Updates überprüfen</source>
+        <translation>Verifica aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Änderungen anzeigen</source>
+        <translation>Mostra modifiche</translation>
+    </message>
+    <message>
+        <source>Berechnung</source>
+        <translation>Calcolo</translation>
+    </message>
+    <message>
+        <source>Wegfedersteifigkeit</source>
+        <translation>Rigidezza della molla</translation>
+    </message>
+    <message>
+        <source>Drehfedersteifigkeit</source>
+        <translation>Rigidezza rotazionale</translation>
+    </message>
+    <message>
+        <source>Stützensteifigkeit</source>
+        <translation>Rigidezza dei pilastri</translation>
+    </message>
+    <message>
+        <source>Steifigkeiten zurücksetzen</source>
+        <translation>Ripristina le rigidezze</translation>
+    </message>
+    <message>
+        <source>Benutzeroberfläche</source>
+        <translation>Interfaccia utente</translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation>Ripristina la finestra</translation>
+    </message>
+    <message>
+        <source>Alles zurücksetzen</source>
+        <translation>Ripristina tutto</translation>
+    </message>
+    <message>
+        <source>Materialdaten</source>
+        <translation>Dati dei materiali</translation>
+    </message>
+    <message>
+        <source>Beton</source>
+        <translation>Calcestruzzo</translation>
+    </message>
+    <message>
+        <source>Baustahl</source>
+        <translation>Acciaio d&apos;armatura</translation>
+    </message>
 </context>
 <context>
     <name>SketchView</name>

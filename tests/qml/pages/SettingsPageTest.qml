@@ -1,0 +1,454 @@
+import QtQuick 2.12
+import QtQuick.Window 2.12
+import QtQuick.Dialogs 1.3
+import QtTest 1.2
+import MORVANE.Backend 1.0
+import MORVANE.Qml 1.0
+import QuarixTest 1.0
+import "qrc:/data"
+import "../components/Find.js" as Find
+
+// The settings page inside the main window, driven as a user drives it: from
+// the drawer's entry, typing into the fields, clicking boxes and links. The
+// debug access code is a test value in the settings store; the update server
+// is a loopback server. Grabs of the page, normal and in debug mode with the
+// data column, are saved in the working folder for the developer to look at.
+Item {
+    id: root
+
+    TestCase {
+        id: test
+
+        name: "SettingsPage"
+        when: windowShown
+
+        // Seven capitals and five blanks, like the edition's code.
+        readonly property string accessCode: "QXTESTS     "
+        property var window: null
+        property var page: null
+
+        SignalSpy {
+            id: connectedSpy
+            signalName: "connectedChanged"
+        }
+
+        function named(parent, name) {
+            return Find.item(parent, function(child) { return child.objectName === name })
+        }
+
+        function toolBarItem(name) { return named(window.contentItem, name) }
+
+        function save(shown, file) {
+            var saved = false
+            shown.grabToImage(function(result) { saved = result.saveToFile(file) })
+            tryVerify(function() { return saved }, 5000, file)
+        }
+
+        function manifest(latest) {
+            var entry = { latest: latest, min: "2.0.0", download: "https://dl.example/quarix",
+                          changes: { "3.0.0": { de: "Erste Fassung" } } }
+            var document = {}
+            document[AppSettings.appPlatform()] = entry
+            return JSON.stringify(document)
+        }
+
+        function setAccessCode() {
+            AppSettings.set("AppSettings", "debugAccessCode", accessCode)
+        }
+
+        function initTestCase() {
+            setAccessCode()
+            AppSettings.set("AppSettings", "updateURL", ManifestServer.serve(manifest("3.0.0")))
+            var component = Qt.createComponent("qrc:/MainWindow.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            window = component.createObject(null)
+            window.visible = true
+            verify(waitForRendering(window.contentItem))
+            tryCompare(window.updater, "checking", false, 5000)
+            mouseClick(toolBarItem("menuButton"))
+            var drawer = toolBarItem("menuBar").menuDrawer
+            tryCompare(drawer, "position", 1, 3000)
+            mouseClick(named(window.overlay, "settingsEntry"))
+            tryCompare(drawer, "position", 0, 3000)
+            compare(toolBarItem("pageTitle").text, "Einstellungen")
+            page = toolBarItem("menuBar").getCurrentPage()
+            verify(page.visible)
+        }
+
+        function cleanupTestCase() {
+            Matomo.locked = false
+        }
+
+        // Scrolls the settings column until item shows, as the user does with
+        // its scroll bar; first the columns place what was just shown.
+        function reveal(item) {
+            var placing = [named(page, "columns"), named(page, "settings"), named(page, "data")]
+            tryVerify(function() { return placing.every(function(item) { return !isPolishScheduled(item) }) })
+            var flickable = named(page, "settingsColumn").contentItem
+            var top = item.mapToItem(flickable.contentItem, 0, 0).y
+            flickable.contentY = Math.max(0, Math.min(top - 20, flickable.contentHeight - flickable.height))
+            return item
+        }
+
+        // A dialog of its own window leaves the main window without a focus
+        // item on the offscreen platform, where no window manager hands the
+        // focus back; the main window takes it again before each typing.
+        function regainFocus() {
+            window.requestActivate()
+            tryVerify(function() {
+                window.contentItem.forceActiveFocus()
+                return window.activeFocusItem !== null
+            })
+        }
+
+        function field(line) {
+            return Find.textInput(line)
+        }
+
+        // Replaces what a text field holds by typing, one key at a time.
+        function typeInto(input, text) {
+            reveal(input)
+            regainFocus()
+            click(input)
+            verify(input.activeFocus)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            keyClick(Qt.Key_Backspace)
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i))
+        }
+
+        function typeCompany(text) {
+            typeInto(field(named(page, "user_company")), text)
+            keyClick(Qt.Key_Tab)
+        }
+
+        // A press soon after the last one counts as a double click unless the
+        // mouse moved away in between, as a user's mouse does; a second click
+        // on the same item waits until it is a click of its own.
+        property var lastClicked: null
+
+        function click(item, x, y) {
+            if (item === lastClicked)
+                wait(Qt.styleHints.mouseDoubleClickInterval + 50)
+            mouseMove(item, x, y)
+            mouseClick(item, x, y)
+            lastClicked = item
+        }
+
+        function clickBox(name) {
+            var box = reveal(named(page, name))
+            click(Find.checkBox(box))
+            return box
+        }
+
+        function clickLink(name) {
+            var link = reveal(named(page, name))
+            verify(link.visible, name)
+            click(link, 5, link.height / 2)
+        }
+
+        // The first popup declared in item, open or not.
+        function popupIn(item) {
+            var list = item.contentData !== undefined ? item.contentData : item.data
+            for (var i = 0; i < list.length; ++i) {
+                if (list[i].opened !== undefined)
+                    return list[i]
+            }
+            return null
+        }
+
+        // Which of texts the options menu shows.
+        function optionsMenuShows(texts) {
+            mouseClick(toolBarItem("optionsButton"))
+            var menu = popupIn(toolBarItem("menuBar"))
+            tryCompare(menu, "opened", true)
+            var shown = texts.map(function(text) {
+                for (var i = 0; i < menu.count; ++i) {
+                    if (menu.itemAt(i).text === text)
+                        return menu.itemAt(i).visible
+                }
+                return false
+            })
+            menu.close()
+            tryCompare(menu, "visible", false)
+            return shown
+        }
+
+        function nonVisual(name) {
+            var list = page.contentData
+            for (var i = 0; i < list.length; ++i) {
+                if (list[i].objectName === name)
+                    return list[i]
+            }
+            return null
+        }
+
+        function test_1_userFieldsWriteAtOnce_data() {
+            return [
+                { tag: "name", key: "name", typed: "Anna Berger" },
+                { tag: "company", key: "company", typed: "Berger & Partner" },
+                { tag: "address", key: "address", typed: "Gasse 3, 8010 Graz" },
+                { tag: "phone", key: "phone", typed: "+43 316 1234" },
+                { tag: "mail", key: "mail", typed: "anna@berger.example" }
+            ]
+        }
+
+        function test_1_userFieldsWriteAtOnce(row) {
+            var input = field(named(page, "user_" + row.key))
+            compare(input.placeholderText, "", "this edition shows no placeholder")
+            typeInto(input, row.typed.substring(0, 3))
+            compare(AppSettings.user[row.key], row.typed.substring(0, 3), "written while typing")
+            for (var i = 3; i < row.typed.length; ++i)
+                keyClick(row.typed.charAt(i))
+            keyClick("\"")
+            compare(input.text, row.typed, "a double quote cannot be typed")
+            compare(AppSettings.user[row.key], row.typed)
+        }
+
+        function test_1_reportAndDrawingBoxesWriteTheirOptions_data() {
+            return [
+                { tag: "open after save", name: "report_openAfterSave", object: "report", key: "openAfterSave" },
+                { tag: "views", name: "report_views", object: "report", key: "views" },
+                { tag: "reactions", name: "report_reactions", object: "report", key: "reactions" },
+                { tag: "arrangements", name: "report_arrangements", object: "report", key: "arrangements" },
+                { tag: "sketches", name: "report_sketches", object: "report", key: "sketches" },
+                { tag: "boundary layout", name: "report_boundaryLayout", object: "report", key: "boundaryLayout" },
+                { tag: "labels below", name: "drawings_offsetIntervalLabels", object: "drawings",
+                  key: "offsetIntervalLabels" },
+                { tag: "measure line below", name: "drawings_separateMeasureLine", object: "drawings",
+                  key: "separateMeasureLine" },
+                { tag: "repeats", name: "drawings_showRepeats", object: "drawings", key: "showRepeats" }
+            ]
+        }
+
+        function test_1_reportAndDrawingBoxesWriteTheirOptions(row) {
+            var options = AppSettings[row.object]
+            var before = options[row.key]
+            var box = clickBox(row.name)
+            compare(options[row.key], !before)
+            compare(box.checked, !before)
+            clickBox(row.name)
+            compare(options[row.key], before)
+        }
+
+        function test_1_measureLineBoxNamesTheProduct() {
+            compare(named(page, "drawings_separateMeasureLine").prefix,
+                    Ravelo.shortCut + "-Bemaßung unter Grafik anordnen")
+        }
+
+        function test_2_debugModeFollowsTheCompany_data() {
+            return [
+                { tag: "the code", company: accessCode, on: true },
+                { tag: "one blank more", company: accessCode + " ", on: false },
+                { tag: "one blank less", company: accessCode.substring(0, accessCode.length - 1), on: false },
+                { tag: "lower case", company: accessCode.toLowerCase(), on: false },
+                { tag: "empty", company: "", on: false }
+            ]
+        }
+
+        function test_2_debugModeFollowsTheCompany(row) {
+            typeCompany(accessCode)
+            verify(AppSettings.debugMode)
+            typeCompany(row.company)
+            compare(AppSettings.user.company, row.company)
+            compare(page.debugMode, row.on)
+            compare(AppSettings.debugMode, row.on)
+            compare(named(page, "debugGroup").visible, row.on)
+            compare(named(page, "debugAnalyticsGroup").visible, row.on)
+            compare(named(page, "drawings_showIntervalLabels").visible, row.on)
+            compare(optionsMenuShows(["Log", "Screenshot", "Alles zurücksetzen"]), [row.on, row.on, row.on],
+                    "the options menu's debug entries")
+        }
+
+        function statusText() {
+            return named(page, "updateStatus").text
+        }
+
+        function check(json, delay) {
+            var updater = window.updater
+            updater.url = ManifestServer.serve(json, delay)
+            updater.check()
+        }
+
+        function test_3_updateStatus() {
+            var updater = window.updater
+            check(manifest("3.0.0"), 3000)
+            compare(statusText(), "Überprüfe auf Aktualisierungen")
+            tryCompare(updater, "checking", false, 6000)
+            compare(statusText(), "Die Software ist am aktuellen Stand")
+
+            check(manifest("3.1.0"), 0)
+            tryCompare(updater, "checking", false, 5000)
+            compare(statusText(), "Bitte aktualisieren Sie die Software")
+            tryCompare(window.updateDialog, "visible", true)
+            window.updateDialog.click(StandardButton.No)
+
+            updater.url = "http://127.0.0.1:9/"
+            updater.check()
+            tryCompare(updater, "checking", false, 5000)
+            compare(statusText(), "Software-Update-Server konnte nicht erreicht werden")
+        }
+
+        function test_3_checkLinkAsksTheServerAgain() {
+            window.updater.url = ManifestServer.serve(manifest("3.0.0"), 0)
+            var before = ManifestServer.requestCount()
+            clickLink("checkLink")
+            tryVerify(function() { return ManifestServer.requestCount() === before + 1 }, 5000)
+            tryCompare(window.updater, "checking", false, 5000)
+            compare(statusText(), "Die Software ist am aktuellen Stand")
+        }
+
+        function test_3_changeLogLinkOpensTheUpdateDialog() {
+            clickLink("changeLogLink")
+            var dialog = window.updateDialog
+            tryCompare(dialog, "visible", true)
+            compare(dialog.text, "Die installierte Version ist v3.0.0")
+            dialog.click(StandardButton.Ok)
+        }
+
+        function test_4_debugBoxesEndWithDebugMode() {
+            typeCompany(accessCode)
+            AppSettings.report.debug = false
+            var analyticsBefore = Matomo.enabled
+            var debugBox = clickBox("debugCheck")
+            verify(debugBox.checked)
+            verify(AppSettings.report.debug)
+            var analyticsBox = clickBox("analyticsCheck")
+            compare(Matomo.enabled, !analyticsBefore)
+            if (!Matomo.enabled)
+                clickBox("analyticsCheck")
+            verify(analyticsBox.checked)
+            verify(Matomo.enabled)
+            clickBox("showData")
+            verify(named(page, "dataColumn").visible)
+
+            typeCompany("Berger & Partner")
+            verify(!debugBox.checked)
+            verify(!analyticsBox.checked)
+            verify(!AppSettings.report.debug)
+            verify(!Matomo.enabled)
+            verify(named(page, "dataColumn").visible, "the data column stays once shown")
+
+            // Back in debug mode the boxes follow their rule again.
+            typeCompany(accessCode)
+            verify(!debugBox.checked)
+            AppSettings.report.debug = true
+            verify(debugBox.checked)
+            Matomo.enabled = true
+            verify(analyticsBox.checked)
+        }
+
+        function test_4_meshSizeKeepsToItsRange_data() {
+            var point = Qt.locale().decimalPoint
+            return [
+                { tag: "inside", typed: "0" + point + "3", stored: 0.3 },
+                { tag: "above", typed: "5", stored: 0.9 },
+                { tag: "below", typed: "0" + point + "001", stored: 0.01 }
+            ]
+        }
+
+        function test_4_meshSizeKeepsToItsRange(row) {
+            typeCompany(accessCode)
+            var input = Find.spinBox(named(page, "meshSize")).contentItem
+            typeInto(input, row.typed)
+            keyClick(Qt.Key_Return)
+            compare(AppSettings.analysis.meshSize, row.stored)
+            compare(Number.fromLocaleString(Qt.locale(), input.text), row.stored)
+            verify(input.contentWidth <= input.width, "the number shows whole between the step buttons")
+        }
+
+        function test_4_chosenDebugFileIsShownAfterTheLink() {
+            typeCompany(accessCode)
+            var chooser = nonVisual("fileDialogDebugFile")
+            verify(chooser !== null)
+            clickLink("debugFileLink")
+            tryCompare(chooser, "visible", true)
+            var path = StandardPaths.writableLocation(StandardPaths.TempLocation) + "/quarix debug.log"
+            chooser.clearSelection()
+            verify(chooser.addSelection("file://" + path))
+            chooser.accept()
+            compare(AppSettings.report.debugFile, path)
+            compare(named(page, "debugFileLink").text, "<a href=\"debugFile\">Debug Datei</a>")
+            compare(named(page, "debugFile").text, "  " + path)
+        }
+
+        function scrollTo(end) {
+            var flickable = named(page, "settingsColumn").contentItem
+            flickable.contentY = end ? flickable.contentHeight - flickable.height : 0
+        }
+
+        function test_0_screenshotInNormalMode() {
+            verify(!page.debugMode)
+            scrollTo(false)
+            save(page, "settings_page.png")
+            scrollTo(true)
+            save(page, "settings_page_end.png")
+        }
+
+        function test_5_screenshotsInDebugMode() {
+            typeCompany(accessCode)
+            verify(named(page, "dataColumn").visible)
+            scrollTo(false)
+            save(page, "settings_debug.png")
+            scrollTo(true)
+            save(page, "settings_debug_end.png")
+        }
+
+        function resetAll(button) {
+            clickLink("resetAllLink")
+            var dialog = nonVisual("resetAllDialog")
+            tryCompare(dialog, "visible", true)
+            compare(dialog.title, "Alles Zurücksetzen")
+            dialog.click(button)
+            tryCompare(dialog, "visible", false)
+        }
+
+        function test_6_resetAll() {
+            typeCompany(accessCode)
+            AppSettings.language.name = "it_it"
+            AppSettings.stiffness.spring = 5000
+            window.width = 1000
+            window.height = 700
+            var viewsBox = named(page, "report_views")
+            if (viewsBox.checked)
+                clickBox("report_views")
+            verify(!AppSettings.report.views)
+
+            resetAll(StandardButton.Cancel)
+            compare(AppSettings.user.company, accessCode)
+            verify(page.debugMode)
+            compare(AppSettings.stiffness.spring, 5000)
+            compare([window.width, window.height], [1000, 700])
+            verify(!AppSettings.report.views)
+
+            resetAll(StandardButton.Ok)
+            compare(AppSettings.user.company, "")
+            compare(field(named(page, "user_company")).text, "")
+            compare(field(named(page, "user_name")).text, "")
+            verify(!page.debugMode)
+            verify(!AppSettings.debugMode)
+            compare([window.width, window.height], [1200, 800])
+            // The offscreen platform adds a frame of a few pixels.
+            fuzzyCompare(window.x, 0.5 * (Screen.width - 1200), 5)
+            fuzzyCompare(window.y, 0.5 * (Screen.height - 800), 5)
+            compare(AppSettings.stiffness.spring, 250000)
+            verify(AppSettings.report.views)
+            verify(viewsBox.checked, "the box shows the default at once")
+            compare(AppSettings.language.name, "it_it")
+            setAccessCode()
+        }
+
+        // Closing the window windowed stores what was typed for the next start.
+        function test_7_closingStoresTheUserData() {
+            typeInto(field(named(page, "user_name")), "Anna Berger")
+            typeCompany("Berger & Partner")
+            clickBox("report_sketches")
+            var sketches = AppSettings.report.sketches
+            compare(window.visibility, Window.Windowed)
+            window.close()
+            compare(AppSettings.get("UserSettings", "Name", ""), "Anna Berger")
+            compare(AppSettings.get("UserSettings", "Company", ""), "Berger & Partner")
+            compare(String(AppSettings.get("ReportSettings", "Sketches", !sketches)), String(sketches))
+        }
+    }
+}
