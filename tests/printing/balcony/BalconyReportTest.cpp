@@ -358,7 +358,8 @@ TEST_P(PrintedBalcony, HoldsEverySectionInOrder)
     EXPECT_EQ(pngs.size(), pages);
 }
 
-INSTANTIATE_TEST_SUITE_P(BalconyReport, PrintedBalcony, testing::Values(PageKind::Cantilever, PageKind::OuterCorner),
+INSTANTIATE_TEST_SUITE_P(BalconyReport, PrintedBalcony,
+    testing::Values(PageKind::Cantilever, PageKind::Loggia, PageKind::InnerCorner, PageKind::OuterCorner),
     [](const testing::TestParamInfo<PageKind>& info) { return quarix::test::nameOf(info.param); });
 
 } // namespace
