@@ -551,6 +551,13 @@
     </message>
 </context>
 <context>
+    <name>LShapedBalconyTopView</name>
+    <message>
+        <source>Grundriss</source>
+        <translation>Grundriss</translation>
+    </message>
+</context>
+<context>
     <name>LanguagesMenu</name>
     <message>
         <source>Warnung</source>
@@ -853,6 +860,13 @@
     <message>
         <source>Randstützen</source>
         <translation>Randstützen</translation>
+    </message>
+</context>
+<context>
+    <name>RectangularBalconyTopView</name>
+    <message>
+        <source>Grundriss</source>
+        <translation>Grundriss</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,277 @@
+import QtQuick 2.12
+import MORVANE.Backend 1.0
+import "../settings"
+import "../components"
+
+// The "Grundriss" of an L-shaped slab: the plan with the lengths and widths
+// of leg and band, the two overhangs and the boundary loads editable where
+// they are drawn, the columns switched or opened by a press on their squares
+// and strips, and a hidden copy at print size for the report.
+CustomGroupBox {
+    id: root
+
+    readonly property alias plot: plan.plot
+    readonly property alias exporter: plan.exporter
+    property bool computed: false
+    property LShapedTopViewDrawing drawing: LShapedTopViewDrawing {}
+    property QtObject geometry: null
+    property QtObject loads: null
+    property QtObject connectorSettings: null
+    // One interval list per boundary.
+    property var connectorIntervalList: []
+    // The input blocks whose focused spin boxes highlight the values here.
+    property QtObject geometrySettings: null
+    property QtObject loadSettings: null
+    property QtObject boundaryColumns: null
+    property var boundaryLabels: []
+    property QtObject limits: OuterCornerLimits {}
+
+    property alias length1Input: length1Text
+    property alias length2Input: length2Text
+    property alias width1Input: width1Text
+    property alias width2Input: width2Text
+    property alias extRightInput: extRightText
+    property alias extBottomInput: extBottomText
+    property alias boundaryLoadInput1: loadText1
+    property alias boundaryLoadInput2: loadText2
+    property alias boundaryLoadInput3: loadText3
+    property alias boundaryLoadInput4: loadText4
+    property alias boundaryMomentInput1: momentText1
+    property alias boundaryMomentInput2: momentText2
+    property alias boundaryMomentInput3: momentText3
+    property alias boundaryMomentInput4: momentText4
+
+    // An input on the drawing changed the model.
+    signal dataChanged()
+    signal refreshPlots()
+
+    // Shows the stored boundary loads and moments; value k belongs to boundary 6 - k.
+    function initialise() {
+        var texts = [[loadText1, momentText1], [loadText2, momentText2], [loadText3, momentText3],
+                     [loadText4, momentText4]]
+        for (var k = 1; k <= texts.length; ++k) {
+            texts[k - 1][0].value = loads.getBoundaryLoad(6 - k)
+            texts[k - 1][1].value = loads.getBoundaryMoment(6 - k)
+        }
+    }
+
+    title: qsTr("Grundriss")
+
+    LShapedTopViewDrawing {
+        id: exportDrawing
+
+        supportedBoundary: [true, true, false, false, false, false]
+        smallFont: DrawingSettings.annotationFont
+        largeFont: DrawingSettings.annotationFont
+    }
+
+    BalconyTopViewPlot {
+        id: plan
+
+        anchors.fill: parent
+        implicitWidth: 600
+        implicitHeight: 420
+        drawing: root.drawing
+        exportDrawing: exportDrawing
+        exportWidth: DrawingSettings.plot.width
+        geometry: root.geometry
+        loads: root.loads
+        connectorSettings: root.connectorSettings
+        connectorIntervalList: root.connectorIntervalList
+        boundaryLabels: root.boundaryLabels
+        boundaryColumns: root.boundaryColumns
+        computed: root.computed
+        onDataChanged: root.dataChanged()
+
+        TopViewText {
+            id: length1Text
+
+            anchor: root.drawing.mlAbove1
+            prefix: Symbols.lengthI.arg("1") + ":"
+            value: root.geometry ? root.geometry.length1 : 0
+            decimals: Units.length.decimals
+            range: root.limits.length1
+            otherFocus: plan.focusOf(root.geometrySettings, "length1Choice")
+            onChanged: root.geometry.length1 = val
+        }
+
+        TopViewText {
+            id: length2Text
+
+            anchor: root.drawing.mlAbove2
+            prefix: Symbols.lengthI.arg("2") + ":"
+            value: root.geometry ? root.geometry.length2 : 0
+            decimals: Units.length.decimals
+            range: root.limits.length2
+            otherFocus: plan.focusOf(root.geometrySettings, "length2Choice")
+            onChanged: root.geometry.length2 = val
+        }
+
+        TopViewText {
+            id: width1Text
+
+            anchor: root.drawing.mlLeft1
+            placement: "beside"
+            prefix: Symbols.widthI.arg("1") + ":"
+            value: root.geometry ? root.geometry.width1 : 0
+            decimals: Units.length.decimals
+            range: root.limits.width1
+            otherFocus: plan.focusOf(root.geometrySettings, "width1Choice")
+            onChanged: root.geometry.width1 = val
+        }
+
+        TopViewText {
+            id: width2Text
+
+            anchor: root.drawing.mlLeft2
+            placement: "beside"
+            prefix: Symbols.widthI.arg("2") + ":"
+            value: root.geometry ? root.geometry.width2 : 0
+            decimals: Units.length.decimals
+            range: root.limits.width2
+            otherFocus: plan.focusOf(root.geometrySettings, "width2Choice")
+            onChanged: root.geometry.width2 = val
+        }
+
+        TopViewText {
+            id: extRightText
+
+            anchor: root.drawing.mlExtRight
+            visible: root.geometry !== null && root.geometry.withExtRight
+            prefix: Symbols.lengthI.arg("R") + ":"
+            value: root.geometry ? root.geometry.extRight : 0
+            drawnLength: value * root.drawing.scaling
+            decimals: Units.length.decimals
+            range: Limits.extension
+            otherFocus: plan.focusOf(root.geometrySettings, "extRightChoice")
+            onChanged: plan.writeOverhang("extRight", val)
+        }
+
+        TopViewText {
+            id: extBottomText
+
+            anchor: root.drawing.mlExtBottom
+            placement: "beside"
+            visible: root.geometry !== null && root.geometry.withExtBottom
+            prefix: Symbols.widthI.arg("U") + ":"
+            value: root.geometry ? root.geometry.extBottom : 0
+            drawnLength: value * root.drawing.scaling
+            decimals: Units.length.decimals
+            range: Limits.extension
+            otherFocus: plan.focusOf(root.geometrySettings, "extBottomChoice")
+            onChanged: plan.writeOverhang("extBottom", val)
+        }
+
+        TopViewText {
+            id: loadText1
+
+            anchor: root.drawing.blAnchor1
+            placement: "along"
+            visible: plan.isLoaded(5)
+            prefixWidth: 30
+            decimals: Units.lineLoad.decimals
+            range: Limits.lineLoad
+            prefix: Symbols.boundaryLoadI.arg("1") + ":"
+            otherFocus: plan.focusOf(root.loadSettings, "boundaryLoadChoice1")
+            onChanged: plan.writeLoad(loadText1, 5, val)
+        }
+
+        TopViewText {
+            id: momentText1
+
+            anchor: root.drawing.bmAnchor1
+            placement: "along"
+            visible: plan.isLoaded(5)
+            prefixWidth: 30
+            decimals: Units.lineMoment.decimals
+            range: Limits.lineMoment
+            prefix: Symbols.boundaryMomentI.arg("1") + ":"
+            otherFocus: plan.focusOf(root.loadSettings, "boundaryMomentChoice1")
+            onChanged: plan.writeMoment(momentText1, 5, val)
+        }
+
+        TopViewText {
+            id: loadText2
+
+            anchor: root.drawing.blAnchor2
+            placement: "up"
+            visible: plan.isLoaded(4)
+            prefixWidth: 30
+            decimals: Units.lineLoad.decimals
+            range: Limits.lineLoad
+            prefix: Symbols.boundaryLoadI.arg("2") + ":"
+            otherFocus: plan.focusOf(root.loadSettings, "boundaryLoadChoice2")
+            onChanged: plan.writeLoad(loadText2, 4, val)
+        }
+
+        TopViewText {
+            id: momentText2
+
+            anchor: root.drawing.bmAnchor2
+            placement: "up"
+            visible: plan.isLoaded(4)
+            prefixWidth: 30
+            decimals: Units.lineMoment.decimals
+            range: Limits.lineMoment
+            prefix: Symbols.boundaryMomentI.arg("2") + ":"
+            otherFocus: plan.focusOf(root.loadSettings, "boundaryMomentChoice2")
+            onChanged: plan.writeMoment(momentText2, 4, val)
+        }
+
+        TopViewText {
+            id: loadText3
+
+            anchor: root.drawing.blAnchor3
+            placement: "along"
+            visible: plan.isLoaded(3)
+            prefixWidth: 30
+            decimals: Units.lineLoad.decimals
+            range: Limits.lineLoad
+            prefix: Symbols.boundaryLoadI.arg("3") + ":"
+            otherFocus: plan.focusOf(root.loadSettings, "boundaryLoadChoice3")
+            onChanged: plan.writeLoad(loadText3, 3, val)
+        }
+
+        TopViewText {
+            id: momentText3
+
+            anchor: root.drawing.bmAnchor3
+            placement: "along"
+            visible: plan.isLoaded(3)
+            prefixWidth: 30
+            decimals: Units.lineMoment.decimals
+            range: Limits.lineMoment
+            prefix: Symbols.boundaryMomentI.arg("3") + ":"
+            otherFocus: plan.focusOf(root.loadSettings, "boundaryMomentChoice3")
+            onChanged: plan.writeMoment(momentText3, 3, val)
+        }
+
+        TopViewText {
+            id: loadText4
+
+            anchor: root.drawing.blAnchor4
+            placement: "up"
+            visible: plan.isLoaded(2)
+            prefixWidth: 30
+            decimals: Units.lineLoad.decimals
+            range: Limits.lineLoad
+            prefix: Symbols.boundaryLoadI.arg("4") + ":"
+            otherFocus: plan.focusOf(root.loadSettings, "boundaryLoadChoice4")
+            onChanged: plan.writeLoad(loadText4, 2, val)
+        }
+
+        TopViewText {
+            id: momentText4
+
+            anchor: root.drawing.bmAnchor4
+            placement: "up"
+            visible: plan.isLoaded(2)
+            prefixWidth: 30
+            decimals: Units.lineMoment.decimals
+            range: Limits.lineMoment
+            prefix: Symbols.boundaryMomentI.arg("4") + ":"
+            otherFocus: plan.focusOf(root.loadSettings, "boundaryMomentChoice4")
+            onChanged: plan.writeMoment(momentText4, 2, val)
+        }
+    }
+}

@@ -1,0 +1,233 @@
+import QtQuick 2.12
+import MORVANE.Backend 1.0
+import "../settings"
+import "../components"
+
+// The "Grundriss" of a rectangular slab: the plan with length, width,
+// overhangs and boundary loads editable where they are drawn, the columns
+// switched or opened by a press on their squares and strips, and a hidden
+// copy at print size for the report.
+CustomGroupBox {
+    id: root
+
+    readonly property alias plot: plan.plot
+    readonly property alias exporter: plan.exporter
+    property bool computed: false
+    property RectangularBalconyTopViewDrawing drawing: RectangularBalconyTopViewDrawing {}
+    property QtObject geometry: null
+    property QtObject loads: null
+    property QtObject connectorSettings: null
+    // One interval list per boundary.
+    property var connectorIntervalList: []
+    // The input blocks whose focused spin boxes highlight the values here.
+    property QtObject geometrySettings: null
+    property QtObject loadSettings: null
+    property QtObject boundaryColumns: null
+    property var boundaryLabels: []
+    property QtObject limits: Limits.cantilever
+
+    property alias lengthInput: lengthText
+    property alias widthInput: widthText
+    property alias extLeftInput: extLeftText
+    property alias extRightInput: extRightText
+    property alias extTopInput: extTopText
+    property alias boundaryLoadInput1: loadText1
+    property alias boundaryLoadInput2: loadText2
+    property alias boundaryLoadInput3: loadText3
+    property alias boundaryMomentInput1: momentText1
+    property alias boundaryMomentInput2: momentText2
+    property alias boundaryMomentInput3: momentText3
+
+    // An input on the drawing changed the model.
+    signal dataChanged()
+    signal refreshPlots()
+
+    // Shows the stored boundary loads and moments; value k belongs to boundary 4 - k.
+    function initialise() {
+        var texts = [[loadText1, momentText1], [loadText2, momentText2], [loadText3, momentText3]]
+        for (var k = 1; k <= texts.length; ++k) {
+            texts[k - 1][0].value = loads.getBoundaryLoad(4 - k)
+            texts[k - 1][1].value = loads.getBoundaryMoment(4 - k)
+        }
+    }
+
+    title: qsTr("Grundriss")
+
+    RectangularBalconyTopViewDrawing {
+        id: exportDrawing
+
+        supportedBoundary: root.drawing.supportedBoundary
+        smallFont: DrawingSettings.annotationFont
+        largeFont: DrawingSettings.annotationFont
+    }
+
+    BalconyTopViewPlot {
+        id: plan
+
+        anchors.fill: parent
+        implicitWidth: 600
+        implicitHeight: 420
+        drawing: root.drawing
+        exportDrawing: exportDrawing
+        geometry: root.geometry
+        loads: root.loads
+        connectorSettings: root.connectorSettings
+        connectorIntervalList: root.connectorIntervalList
+        boundaryLabels: root.boundaryLabels
+        boundaryColumns: root.boundaryColumns
+        computed: root.computed
+        onDataChanged: root.dataChanged()
+
+        TopViewText {
+            id: lengthText
+
+            anchor: root.drawing.mlAbove
+            prefix: Symbols.lengthI.arg("") + ":"
+            value: root.geometry ? root.geometry.length1 : 0
+            decimals: Units.length.decimals
+            range: root.limits.length
+            otherFocus: plan.focusOf(root.geometrySettings, "lengthChoice")
+            onChanged: root.geometry.length1 = val
+        }
+
+        TopViewText {
+            id: widthText
+
+            anchor: root.drawing.mlLeft
+            placement: "beside"
+            prefix: Symbols.widthI.arg("") + ":"
+            value: root.geometry ? root.geometry.width1 : 0
+            decimals: Units.length.decimals
+            range: root.limits.width
+            otherFocus: plan.focusOf(root.geometrySettings, "widthChoice")
+            onChanged: root.geometry.width1 = val
+        }
+
+        TopViewText {
+            id: extLeftText
+
+            anchor: root.drawing.mlExtLeft
+            visible: root.geometry !== null && root.geometry.withExtLeft
+            prefix: Symbols.lengthI.arg("L") + ":"
+            value: root.geometry ? root.geometry.extLeft : 0
+            drawnLength: value * root.drawing.scaling
+            decimals: Units.length.decimals
+            range: Limits.extension
+            otherFocus: plan.focusOf(root.geometrySettings, "extLeftChoice")
+            onChanged: plan.writeOverhang("extLeft", val)
+        }
+
+        TopViewText {
+            id: extRightText
+
+            anchor: root.drawing.mlExtRight
+            visible: root.geometry !== null && root.geometry.withExtRight
+            prefix: Symbols.lengthI.arg("R") + ":"
+            value: root.geometry ? root.geometry.extRight : 0
+            drawnLength: value * root.drawing.scaling
+            decimals: Units.length.decimals
+            range: Limits.extension
+            otherFocus: plan.focusOf(root.geometrySettings, "extRightChoice")
+            onChanged: plan.writeOverhang("extRight", val)
+        }
+
+        TopViewText {
+            id: extTopText
+
+            anchor: root.drawing.mlExtTop
+            placement: "beside"
+            visible: root.geometry !== null && root.geometry.withExtTop
+            prefix: Symbols.widthI.arg("O") + ":"
+            value: root.geometry ? root.geometry.extTop : 0
+            drawnLength: value * root.drawing.scaling
+            decimals: Units.length.decimals
+            range: Limits.extension
+            otherFocus: plan.focusOf(root.geometrySettings, "extTopChoice")
+            onChanged: plan.writeOverhang("extTop", val)
+        }
+
+        TopViewText {
+            id: loadText1
+
+            anchor: root.drawing.blAnchor1
+            placement: "up"
+            visible: plan.isLoaded(3)
+            prefixWidth: 30
+            decimals: Units.lineLoad.decimals
+            range: Limits.lineLoad
+            prefix: Symbols.boundaryLoadI.arg("1") + ":"
+            otherFocus: plan.focusOf(root.loadSettings, "boundaryLoadChoice1")
+            onChanged: plan.writeLoad(loadText1, 3, val)
+        }
+
+        TopViewText {
+            id: momentText1
+
+            anchor: root.drawing.bmAnchor1
+            placement: "up"
+            visible: plan.isLoaded(3)
+            prefixWidth: 30
+            decimals: Units.lineMoment.decimals
+            range: Limits.lineMoment
+            prefix: Symbols.boundaryMomentI.arg("1") + ":"
+            otherFocus: plan.focusOf(root.loadSettings, "boundaryMomentChoice1")
+            onChanged: plan.writeMoment(momentText1, 3, val)
+        }
+
+        TopViewText {
+            id: loadText2
+
+            placement: "along"
+            anchor: root.drawing.blAnchor2
+            visible: plan.isLoaded(2)
+            prefixWidth: 30
+            decimals: Units.lineLoad.decimals
+            range: Limits.lineLoad
+            prefix: Symbols.boundaryLoadI.arg("2") + ":"
+            otherFocus: plan.focusOf(root.loadSettings, "boundaryLoadChoice2")
+            onChanged: plan.writeLoad(loadText2, 2, val)
+        }
+
+        TopViewText {
+            id: momentText2
+
+            placement: "along"
+            anchor: root.drawing.bmAnchor2
+            visible: plan.isLoaded(2)
+            prefixWidth: 30
+            decimals: Units.lineMoment.decimals
+            range: Limits.lineMoment
+            prefix: Symbols.boundaryMomentI.arg("2") + ":"
+            otherFocus: plan.focusOf(root.loadSettings, "boundaryMomentChoice2")
+            onChanged: plan.writeMoment(momentText2, 2, val)
+        }
+
+        TopViewText {
+            id: loadText3
+
+            anchor: root.drawing.blAnchor3
+            placement: "up"
+            visible: plan.isLoaded(1)
+            prefixWidth: 30
+            decimals: Units.lineLoad.decimals
+            range: Limits.lineLoad
+            prefix: Symbols.boundaryLoadI.arg("3") + ":"
+            otherFocus: plan.focusOf(root.loadSettings, "boundaryLoadChoice3")
+            onChanged: plan.writeLoad(loadText3, 1, val)
+        }
+
+        TopViewText {
+            id: momentText3
+
+            anchor: root.drawing.bmAnchor3
+            placement: "up"
+            visible: plan.isLoaded(1)
+            prefixWidth: 30
+            decimals: Units.lineMoment.decimals
+            range: Limits.lineMoment
+            prefix: Symbols.boundaryMomentI.arg("3") + ":"
+            otherFocus: plan.focusOf(root.loadSettings, "boundaryMomentChoice3")
+            onChanged: plan.writeMoment(momentText3, 1, val)
+        }
+    }
+}

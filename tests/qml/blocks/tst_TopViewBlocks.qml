@@ -1,0 +1,410 @@
+import QtQuick 2.12
+import QtQuick.Window 2.12
+import QtTest 1.2
+import MORVANE.Backend 1.0
+import "qrc:/blocks"
+import "../components/Find.js" as Find
+
+// Both plan blocks driven as a user drives them: hovering and pressing the
+// column squares and strips, typing dimensions, overhangs and loads on the
+// drawing, and the export image the report takes.
+Item {
+    id: root
+
+    width: 1000
+    height: 700
+
+    Component {
+        id: cantileverComponent
+
+        RectangularGeometry {
+            balconyType: BalconyType.RECTANGULAR
+            length1: 2000
+            width1: 1000
+            possibleCornerColumns: [false, false, true, true]
+            possibleBoundaryColumns: [false, true, true, true]
+            boundaryMap: [3, 2, 1, 0]
+        }
+    }
+
+    Component {
+        id: lShapeComponent
+
+        LShapedGeometry {
+            balconyType: BalconyType.LSHAPE
+            length1: 1000
+            length2: 2000
+            width1: 1000
+            width2: 2000
+            possibleCornerColumns: [false, false, false, true, true, true]
+            possibleBoundaryColumns: [false, false, true, true, true, true]
+            boundaryMap: [5, 4, 3, 2, 1, 0]
+        }
+    }
+
+    Component {
+        id: loadsComponent
+
+        BalconyLoad {}
+    }
+
+    Component {
+        id: settingsComponent
+
+        ConnectorSettings {
+            thickness: 80
+        }
+    }
+
+    // Stands in for the page's interval list of one boundary.
+    Component {
+        id: intervalsComponent
+
+        QtObject {
+            property var lengths: [1000, 1000]
+            property var types: ["MV", "MV"]
+            property int cornerGap: 0
+
+            function num() {
+                return lengths.length
+            }
+            function lengthOf(i) {
+                return lengths[i]
+            }
+            function typeOf(i) {
+                return types[i]
+            }
+        }
+    }
+
+    // Records the boundaries the column editor was asked to open.
+    Component {
+        id: editorComponent
+
+        QtObject {
+            property var calls: []
+
+            function edit(boundary) {
+                calls = calls.concat([boundary])
+            }
+        }
+    }
+
+    // Stand in for the input blocks: only the focus of their spin boxes.
+    Component {
+        id: focusComponent
+
+        QtObject {
+            property QtObject lengthChoice: QtObject { property bool spinBoxFocus: false }
+            property QtObject boundaryLoadChoice1: QtObject { property bool spinBoxFocus: false }
+        }
+    }
+
+    Component {
+        id: rectangleBlockComponent
+
+        RectangularBalconyTopView {
+            width: 700
+            height: 480
+            boundaryLabels: ["4", "3", "2", "1"]
+        }
+    }
+
+    Component {
+        id: lShapeBlockComponent
+
+        LShapedBalconyTopView {
+            width: 700
+            height: 600
+            boundaryLabels: ["6", "5", "4", "3", "2", "1"]
+        }
+    }
+
+    Component {
+        id: spyComponent
+
+        SignalSpy {
+            signalName: "dataChanged"
+        }
+    }
+
+    Component {
+        id: imageComponent
+
+        Image {}
+    }
+
+    TestCase {
+        id: testCase
+
+        name: "TopViewBlocks"
+        when: windowShown
+
+        function make(component, properties) {
+            var object = createTemporaryObject(component, root, properties || {})
+            verify(object !== null)
+            return object
+        }
+
+        // A block on its page's data, painted.
+        function block(shape, supported, properties) {
+            var rectangle = shape === "rectangle"
+            var count = rectangle ? 4 : 6
+            var lists = []
+            for (var b = 0; b < count; ++b)
+                lists.push(make(intervalsComponent))
+            var settings = {
+                geometry: make(rectangle ? cantileverComponent : lShapeComponent, properties || {}),
+                loads: make(loadsComponent, { numBoundaries: count }),
+                connectorSettings: make(settingsComponent),
+                connectorIntervalList: lists,
+                boundaryColumns: make(editorComponent)
+            }
+            var item = make(rectangle ? rectangleBlockComponent : lShapeBlockComponent, settings)
+            item.drawing.supportedBoundary = supported
+            waitForPaint(item)
+            return item
+        }
+
+        function waitForPaint(item) {
+            item.drawing.canvasC = [0, 0]
+            item.plot.requestPaint()
+            tryVerify(function() {
+                return item.drawing.canvasC[0] === item.plot.width / 2 && item.drawing.canvasC[1] === item.plot.height / 2
+            })
+        }
+
+        function cantilever(properties) {
+            return block("rectangle", [true, false, false, false], properties)
+        }
+
+        function centreOf(rectangle) {
+            return [rectangle[0] + rectangle[2] / 2, rectangle[1] + rectangle[3] / 2]
+        }
+
+        function cornerPoint(item, corner) {
+            return centreOf(item.drawing.cornerSquare(corner, item.drawing.canvasCorners(item.geometry)))
+        }
+
+        function stripPoint(item, boundary) {
+            return centreOf(item.drawing.boundaryStrip(boundary, item.drawing.canvasCorners(item.geometry)))
+        }
+
+        function press(item, point) {
+            mouseClick(item.plot, point[0], point[1])
+        }
+
+        function typeInto(text, typed) {
+            mouseClick(text)
+            tryVerify(function() { return text.poppedUp })
+            var field = Find.textInput(root.Window.window.contentItem)
+            verify(field !== null)
+            tryVerify(function() { return field.activeFocus })
+            for (var i = 0; i < typed.length; ++i)
+                keyClick(typed.charAt(i))
+            keyClick(Qt.Key_Return)
+            verify(!text.poppedUp)
+        }
+
+        function test_pressOnACornerSquareSwitchesItsColumn() {
+            var item = cantilever()
+            var spy = make(spyComponent, { target: item })
+            press(item, cornerPoint(item, 2))
+            compare(item.geometry.cornerColumns, [false, false, true, false])
+            compare(spy.count, 1)
+            press(item, cornerPoint(item, 2))
+            compare(item.geometry.cornerColumns, [false, false, false, false])
+            compare(spy.count, 2)
+            // Every press asks the column editor too: the corner is no strip.
+            compare(item.boundaryColumns.calls, [-1, -1])
+        }
+
+        function test_pressOnAStripOpensTheColumnEditor() {
+            var item = cantilever()
+            var spy = make(spyComponent, { target: item })
+            press(item, stripPoint(item, 2))
+            press(item, centreOf([0, 0, item.plot.width, item.plot.height]))
+            press(item, stripPoint(item, 0))
+            compare(item.boundaryColumns.calls, [2, -1, -1])
+            compare(spy.count, 0)
+            compare(item.geometry.cornerColumns, [false, false, false, false])
+        }
+
+        function test_hoverShowsTheRegionAndLeavingClearsIt() {
+            var item = cantilever()
+            var plan = item.plot.parent
+            var point = stripPoint(item, 2)
+            mouseMove(item.plot, point[0], point[1])
+            tryVerify(function() { return plan.hovered })
+            compare(item.drawing.columnRectangle, item.drawing.boundaryStrip(2, item.drawing.canvasCorners(item.geometry)))
+            var hover = Find.item(plan, function(child) { return child.border !== undefined && child.visible })
+            verify(hover !== null)
+            compare([hover.x, hover.y, hover.width, hover.height], item.drawing.columnRectangle)
+            point = cornerPoint(item, 3)
+            mouseMove(item.plot, point[0], point[1])
+            tryCompare(item.drawing, "columnRectangle", item.drawing.cornerSquare(3, item.drawing.canvasCorners(item.geometry)))
+            mouseMove(root, root.width - 2, root.height - 2)
+            tryVerify(function() { return !plan.hovered })
+            compare(item.drawing.columnRectangle, [0, 0, 0, 0])
+            verify(!hover.visible)
+        }
+
+        function test_lengthTypedOnThePlanWritesTheGeometry() {
+            var item = cantilever()
+            typeInto(item.lengthInput, "4500")
+            compare(item.geometry.length1, 4500)
+            compare(item.lengthInput.value, 4500)
+            typeInto(item.widthInput, "1500")
+            compare(item.geometry.width1, 1500)
+        }
+
+        function test_overhangValuesShowOnlyWhileOn() {
+            var item = cantilever({ extLeft: 200 })
+            var spy = make(spyComponent, { target: item })
+            verify(!item.extLeftInput.visible)
+            item.geometry.withExtLeft = true
+            waitForPaint(item)
+            verify(item.extLeftInput.visible)
+            compare(item.extLeftInput.value, 200)
+            typeInto(item.extLeftInput, "300")
+            compare(item.geometry.extLeft, 300)
+            compare(spy.count, 1)
+            item.geometry.withExtLeft = false
+            verify(!item.extLeftInput.visible)
+        }
+
+        function test_loadValueOneBelongsToTheLastBoundary_data() {
+            return [
+                { tag: "rectangle: boundary 3", shape: "rectangle", count: 4, boundary: 3,
+                  supported: [true, false, false, false] },
+                { tag: "L: boundary 5", shape: "L", count: 6, boundary: 5,
+                  supported: [true, true, false, false, false, false] }
+            ]
+        }
+
+        function test_loadValueOneBelongsToTheLastBoundary(data) {
+            var item = block(data.shape, data.supported)
+            var spy = make(spyComponent, { target: item })
+            verify(!item.boundaryLoadInput1.visible)
+            var loaded = []
+            for (var b = 0; b < data.count; ++b)
+                loaded.push(b === data.boundary)
+            item.loads.loadedBoundary = loaded
+            waitForPaint(item)
+            verify(item.boundaryLoadInput1.visible)
+            verify(item.boundaryMomentInput1.visible)
+            verify(!item.boundaryLoadInput2.visible)
+            typeInto(item.boundaryLoadInput1, "12")
+            compare(item.loads.getBoundaryLoad(data.boundary), 12)
+            compare(item.boundaryLoadInput1.value, 12)
+            typeInto(item.boundaryMomentInput1, "3")
+            compare(item.loads.getBoundaryMoment(data.boundary), 3)
+            compare(spy.count, 2)
+        }
+
+        function test_initialiseShowsTheStoredLoads() {
+            var item = block("L", [true, true, false, false, false, false])
+            // Only loaded boundaries keep their values.
+            item.loads.loadedBoundary = [false, false, true, false, false, true]
+            item.loads.setBoundaryLoad(5, 4.5)
+            item.loads.setBoundaryMoment(2, 1.5)
+            item.initialise()
+            compare(item.boundaryLoadInput1.value, 4.5)
+            compare(item.boundaryMomentInput4.value, 1.5)
+            compare(item.boundaryLoadInput2.value, 0)
+        }
+
+        function test_focusedInputsHighlightTheirValues() {
+            var item = cantilever()
+            var inputs = make(focusComponent)
+            item.geometrySettings = inputs
+            item.loadSettings = inputs
+            verify(!item.lengthInput.otherFocus)
+            inputs.lengthChoice.spinBoxFocus = true
+            verify(item.lengthInput.otherFocus)
+            verify(!item.boundaryLoadInput1.otherFocus)
+            inputs.boundaryLoadChoice1.spinBoxFocus = true
+            verify(item.boundaryLoadInput1.otherFocus)
+            verify(!item.widthInput.otherFocus)
+        }
+
+        function save(item, file) {
+            var saved = false
+            item.grabToImage(function(result) { saved = result.saveToFile(file) })
+            tryVerify(function() { return saved }, 5000, file)
+        }
+
+        // The four pages' plans with intervals, columns, overhangs and loads,
+        // and their export images, for the eye.
+        function test_screenshots_data() {
+            return [
+                { tag: "cantilever", shape: "rectangle", supported: [true, false, false, false],
+                  dims: { length1: 3000, width1: 1500, extLeft: 300, withExtLeft: true, extRight: 200,
+                          withExtRight: true }, loaded: [false, true, true, true],
+                  intervals: [["CORNER", "MV", "MV", "V", "CORNER"], [], [], []] },
+                { tag: "loggia", shape: "rectangle", supported: [true, true, false, true],
+                  dims: { length1: 4000, width1: 1800, extTop: 250, withExtTop: true },
+                  loaded: [false, false, true, false],
+                  intervals: [["MV", "MV", "MV", "MV"], ["BLOCKED", "V"], [], ["V", "FREE"]] },
+                { tag: "innerCorner", shape: "rectangle", supported: [true, true, false, false],
+                  dims: { length1: 2500, width1: 2000, extLeft: 400, withExtLeft: true, extTop: 300,
+                          withExtTop: true }, loaded: [false, false, true, true],
+                  intervals: [["MV", "MV"], ["CORNER", "V"], [], []] },
+                { tag: "outerCorner", shape: "L", supported: [true, true, false, false, false, false],
+                  dims: { length1: 1500, length2: 2500, width1: 1200, width2: 2000, extRight: 300,
+                          withExtRight: true, extBottom: 200, withExtBottom: true },
+                  loaded: [false, false, true, true, true, true],
+                  intervals: [["MV", "MV"], ["MV", "V", "MV"], [], [], [], []] }
+            ]
+        }
+
+        function test_screenshots(data) {
+            var item = block(data.shape, data.supported, data.dims)
+            item.backgroundColor = "white"
+            item.boundaryLabels = data.shape === "L" ? ["6", "5", "4", "3", "2", "1"] : ["4", "3", "2", "1"]
+            var count = data.supported.length
+            for (var b = 0; b < count; ++b) {
+                var types = data.intervals[b]
+                item.connectorIntervalList[b].types = types
+                item.connectorIntervalList[b].lengths = types.map(function() { return 500 })
+            }
+            item.loads.loadedBoundary = data.loaded
+            for (b = 0; b < count; ++b) {
+                item.loads.setBoundaryLoad(b, 5 + b)
+                item.loads.setBoundaryMoment(b, 1.5 * b)
+            }
+            item.initialise()
+            item.geometry.toggleCornerColumn(data.shape === "L" ? 4 : 3)
+            item.geometry.setBoundaryColumns(2, [0.5])
+            waitForPaint(item)
+            save(item, "topview_" + data.tag + ".png")
+            var image = make(imageComponent, { source: item.exporter.image() })
+            tryCompare(image, "status", Image.Ready)
+            save(image, "topview_" + data.tag + "_export.png")
+        }
+
+        function test_exportImageSizes_data() {
+            return [
+                { tag: "rectangle 2000 x 1000", shape: "rectangle", dims: { length1: 2000, width1: 1000 }, size: [1100, 605] },
+                { tag: "rectangle 3200 x 1800: cut, not rounded", shape: "rectangle",
+                  dims: { length1: 3200, width1: 1800 }, size: [1100, 680] },
+                { tag: "rectangle 6000 x 1000: the least height", shape: "rectangle",
+                  dims: { length1: 6000, width1: 1000 }, size: [1100, 350] },
+                { tag: "rectangle 1000 x 6000: the greatest height", shape: "rectangle",
+                  dims: { length1: 1000, width1: 6000 }, size: [1100, 1300] },
+                { tag: "L 1000/2000 x 1000/2000", shape: "L",
+                  dims: { length1: 1000, length2: 2000, width1: 1000, width2: 2000 }, size: [800, 880] }
+            ]
+        }
+
+        function test_exportImageSizes(data) {
+            var supported = data.shape === "L" ? [true, true, false, false, false, false] : [true, false, false, false]
+            var item = block(data.shape, supported, data.dims)
+            var url = item.exporter.image()
+            compare(url.indexOf("data:image/png;base64,"), 0)
+            var image = make(imageComponent, { source: url })
+            tryCompare(image, "status", Image.Ready)
+            compare([image.sourceSize.width, image.sourceSize.height], data.size)
+        }
+    }
+}
