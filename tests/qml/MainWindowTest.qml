@@ -130,6 +130,33 @@ Item {
             tryCompare(drawer, "position", 0, 3000)
         }
 
+        // The internal switch adds the comparison table under its own heading,
+        // between the analysis pages and the settings.
+        function test_3_internalPagesListTheComparisonTable() {
+            AppSettings.internalVersion = true
+            mouseClick(toolBarItem("menuButton"))
+            var list = named(window.overlay, "pageList")
+            var drawer = toolBarItem("menuBar").menuDrawer
+            tryCompare(drawer, "position", 1, 3000)
+            compare(list.count, 9)
+            var heading = Find.item(list, function(child) { return child.text === "INTERN" })
+            verify(heading !== null)
+            var entry = Find.item(list, function(child) {
+                return child.text === "Vergleichstabelle" && child.clicked !== undefined })
+            verify(entry !== null)
+            save(list, "main_window_drawer_internal.png")
+            mouseClick(entry)
+            compare(stack().currentIndex, 8)
+            tryVerify(function() { return stack().children[8].item !== null })
+            compare(stack().children[8].item.basename, "comparison")
+            compare(toolBarItem("pageTitle").text, "Vergleichstabelle")
+            tryCompare(drawer, "position", 0, 3000)
+            save(stack(), "main_window_comparison.png")
+            stack().currentIndex = 0
+            AppSettings.internalVersion = false
+            compare(list.count, 8)
+        }
+
         // The first popup declared in item, open or not.
         function popupIn(item) {
             var list = item.contentData !== undefined ? item.contentData : item.data

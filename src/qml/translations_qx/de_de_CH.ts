@@ -272,6 +272,89 @@
     </message>
 </context>
 <context>
+    <name>Comparison</name>
+    <message>
+        <source>Vergleichstabelle</source>
+        <translation>Vergleichstabelle</translation>
+    </message>
+    <message>
+        <source>Datenbank-Datei &apos;%1&apos; existiert nicht.</source>
+        <translation>Datenbank-Datei &apos;%1&apos; existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Datenbank-Datei &apos;%1&apos; konnte nicht gelesen werden.</source>
+        <translation>Datenbank-Datei &apos;%1&apos; konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (%1)</source>
+        <translation>CSV-Dateien (%1)</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Hersteller</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Ausführung</source>
+        <translation>Ausführung</translation>
+    </message>
+    <message>
+        <source>Deckenstärke</source>
+        <translation>Deckenstärke</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Konkurrenzprodukt</source>
+        <translation>Konkurrenzprodukt</translation>
+    </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Theoretischer Achsabstand</source>
+        <translation>Theoretischer Achsabstand</translation>
+    </message>
+    <message>
+        <source>Alternative</source>
+        <translation>Alternative</translation>
+    </message>
+    <message>
+        <source>V&lt;sub&gt;Rd&lt;/sub&gt;</source>
+        <translation>V&lt;sub&gt;Rd&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Bemerkungen</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <source>Datenbank</source>
+        <translation>Datenbank</translation>
+    </message>
+    <message>
+        <source>Datenbank-Datei</source>
+        <translation>Datenbank-Datei</translation>
+    </message>
+    <message>
+        <source>Datenbank laden</source>
+        <translation>Datenbank laden</translation>
+    </message>
+</context>
+<context>
     <name>ConnectorArrangement</name>
     <message>
         <source>Alle löschen</source>

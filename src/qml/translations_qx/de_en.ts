@@ -272,6 +272,89 @@
     </message>
 </context>
 <context>
+    <name>Comparison</name>
+    <message>
+        <source>Vergleichstabelle</source>
+        <translation>Comparison table</translation>
+    </message>
+    <message>
+        <source>Datenbank-Datei &apos;%1&apos; existiert nicht.</source>
+        <translation>Database file &apos;%1&apos; does not exist.</translation>
+    </message>
+    <message>
+        <source>Datenbank-Datei &apos;%1&apos; konnte nicht gelesen werden.</source>
+        <translation>Database file &apos;%1&apos; could not be read.</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (%1)</source>
+        <translation>CSV files (%1)</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Hersteller</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Ausführung</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Deckenstärke</source>
+        <translation>Slab thickness</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Konkurrenzprodukt</source>
+        <translation>Competitor product</translation>
+    </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation>Designation</translation>
+    </message>
+    <message>
+        <source>Theoretischer Achsabstand</source>
+        <translation>Theoretical centre-to-centre spacing</translation>
+    </message>
+    <message>
+        <source>Alternative</source>
+        <translation>Alternative</translation>
+    </message>
+    <message>
+        <source>V&lt;sub&gt;Rd&lt;/sub&gt;</source>
+        <translation>V&lt;sub&gt;Rd&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Bemerkungen</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Datenbank</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <source>Datenbank-Datei</source>
+        <translation>Database file</translation>
+    </message>
+    <message>
+        <source>Datenbank laden</source>
+        <translation>Load database</translation>
+    </message>
+</context>
+<context>
     <name>ConnectorArrangement</name>
     <message>
         <source>Alle löschen</source>

@@ -272,6 +272,89 @@
     </message>
 </context>
 <context>
+    <name>Comparison</name>
+    <message>
+        <source>Vergleichstabelle</source>
+        <translation>Tableau comparatif</translation>
+    </message>
+    <message>
+        <source>Datenbank-Datei &apos;%1&apos; existiert nicht.</source>
+        <translation>Le fichier de base de données &apos;%1&apos; n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Datenbank-Datei &apos;%1&apos; konnte nicht gelesen werden.</source>
+        <translation>Le fichier de base de données &apos;%1&apos; n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (%1)</source>
+        <translation>Fichiers CSV (%1)</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Hersteller</source>
+        <translation>Fabricant</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Ausführung</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>Deckenstärke</source>
+        <translation>Épaisseur de dalle</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Konkurrenzprodukt</source>
+        <translation>Produit concurrent</translation>
+    </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation>Désignation</translation>
+    </message>
+    <message>
+        <source>Theoretischer Achsabstand</source>
+        <translation>Entraxe théorique</translation>
+    </message>
+    <message>
+        <source>Alternative</source>
+        <translation>Alternative</translation>
+    </message>
+    <message>
+        <source>V&lt;sub&gt;Rd&lt;/sub&gt;</source>
+        <translation>V&lt;sub&gt;Rd&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Bemerkungen</source>
+        <translation>Remarques</translation>
+    </message>
+    <message>
+        <source>Datenbank</source>
+        <translation>Base de données</translation>
+    </message>
+    <message>
+        <source>Datenbank-Datei</source>
+        <translation>Fichier de base de données</translation>
+    </message>
+    <message>
+        <source>Datenbank laden</source>
+        <translation>Charger la base de données</translation>
+    </message>
+</context>
+<context>
     <name>ConnectorArrangement</name>
     <message>
         <source>Alle löschen</source>

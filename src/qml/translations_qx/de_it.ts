@@ -272,6 +272,89 @@
     </message>
 </context>
 <context>
+    <name>Comparison</name>
+    <message>
+        <source>Vergleichstabelle</source>
+        <translation>Tabella comparativa</translation>
+    </message>
+    <message>
+        <source>Datenbank-Datei &apos;%1&apos; existiert nicht.</source>
+        <translation>Il file di database &apos;%1&apos; non esiste.</translation>
+    </message>
+    <message>
+        <source>Datenbank-Datei &apos;%1&apos; konnte nicht gelesen werden.</source>
+        <translation>Impossibile leggere il file di database &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (%1)</source>
+        <translation>File CSV (%1)</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Hersteller</source>
+        <translation>Produttore</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Ausführung</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>Deckenstärke</source>
+        <translation>Spessore della soletta</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reimposta</translation>
+    </message>
+    <message>
+        <source>Konkurrenzprodukt</source>
+        <translation>Prodotto concorrente</translation>
+    </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Selezione</translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation>Designazione</translation>
+    </message>
+    <message>
+        <source>Theoretischer Achsabstand</source>
+        <translation>Interasse teorico</translation>
+    </message>
+    <message>
+        <source>Alternative</source>
+        <translation>Alternativa</translation>
+    </message>
+    <message>
+        <source>V&lt;sub&gt;Rd&lt;/sub&gt;</source>
+        <translation>V&lt;sub&gt;Rd&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Bemerkungen</source>
+        <translation>Osservazioni</translation>
+    </message>
+    <message>
+        <source>Datenbank</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <source>Datenbank-Datei</source>
+        <translation>File di database</translation>
+    </message>
+    <message>
+        <source>Datenbank laden</source>
+        <translation>Carica database</translation>
+    </message>
+</context>
+<context>
     <name>ConnectorArrangement</name>
     <message>
         <source>Alle löschen</source>

@@ -1,0 +1,203 @@
+import QtQuick 2.12
+import QtQuick.Window 2.12
+import QtTest 1.2
+import MORVANE.Qml 1.0
+import "qrc:/pages"
+import "../components/Find.js" as Find
+
+// The comparison page as a user meets it: the built-in table or the one
+// last loaded, the filter choices, the chosen product's own replacement and
+// the warnings of a missing or unreadable table. The settings live in the
+// tests' own store.
+Item {
+    id: root
+
+    width: 800
+    height: 900
+
+    Component {
+        id: pageComponent
+
+        Comparison {}
+    }
+
+    TestCase {
+        name: "Comparison"
+        when: windowShown
+
+        readonly property string userTable: Qt.resolvedUrl("data/UserTable.csv")
+
+        function init() {
+            AppSettings.set("AppSettings", "database", "intern")
+        }
+
+        function cleanupTestCase() {
+            AppSettings.set("AppSettings", "database", "intern")
+        }
+
+        function makePage() {
+            var page = createTemporaryObject(pageComponent, root)
+            verify(page !== null)
+            return page
+        }
+
+        function named(page, name) {
+            return Find.item(page, function(child) { return child.name === name && child.currentIndex !== undefined })
+        }
+
+        function item(page, name) {
+            return Find.item(page, function(child) { return child.name === name && child.labelsVisible !== undefined })
+        }
+
+        function entries(choice) {
+            var list = []
+            for (var i = 0; i < choice.count; ++i) {
+                list.push(Find.comboBox(choice).textAt(i))
+            }
+            return list
+        }
+
+        // Picks the entry as a user does with the keyboard, from the top.
+        function choose(choice, text) {
+            var box = Find.comboBox(choice)
+            box.forceActiveFocus()
+            keyClick(Qt.Key_Home)
+            verify(box.activeFocus)
+            for (var i = 0; i < box.count && box.currentText !== text; ++i)
+                keyClick(Qt.Key_Down)
+            compare(box.currentText, text)
+        }
+
+        // The warning is a window of its own: closing it, the user returns
+        // to the page's window.
+        function closeWarning(page) {
+            page.errorMessage.close()
+            var window = root.Window.window
+            window.requestActivate()
+            tryVerify(function() { return window.active })
+        }
+
+        function shown(page) {
+            return {
+                type: item(page, "Bezeichnung").value,
+                axis: item(page, "Theoretischer Achsabstand").value,
+                alternative: item(page, "Alternative").value,
+                force: item(page, "V<sub>Rd</sub>").value,
+                remarks: item(page, "Bemerkungen").value.trim()
+            }
+        }
+
+        function test_theBuiltInTableByDefault() {
+            var page = makePage()
+            compare(page.name, "Vergleichstabelle")
+            compare(page.basename, "comparison")
+            compare(entries(named(page, "Hersteller")), ["Anbieter Nord", "Anbieter Ost", "Anbieter West"])
+            verify(!page.errorMessage.visible)
+            compare(item(page, "Datenbank-Datei").value, "")
+        }
+
+        function test_aStoredFileThatIsGoneIsReported() {
+            var missing = Qt.resolvedUrl("data/Missing.csv")
+            AppSettings.set("AppSettings", "database", missing)
+            var page = makePage()
+            var path = missing.toString().replace("file://", "")
+            compare(page.errorMessage.message, "Datenbank-Datei '" + path + "' existiert nicht.")
+            tryVerify(function() { return page.errorMessage.visible })
+            closeWarning(page)
+            compare(entries(named(page, "Hersteller")), ["Anbieter Nord", "Anbieter Ost", "Anbieter West"])
+        }
+
+        function test_aLoadedTableIsRememberedForTheNextPage() {
+            var page = makePage()
+            page.loadDatabase(userTable)
+            compare(AppSettings.get("AppSettings", "database", "intern"), userTable)
+            var path = userTable.replace("file://", "")
+            compare(item(page, "Datenbank-Datei").value, path)
+            compare(entries(named(page, "Hersteller")), ["Anbieter Sued", "Anbieter Mitte"])
+
+            var next = makePage()
+            compare(entries(named(next, "Hersteller")), ["Anbieter Sued", "Anbieter Mitte"])
+            compare(item(next, "Datenbank-Datei").value, path)
+        }
+
+        function test_anUnreadableTableKeepsThePreviousOne() {
+            var page = makePage()
+            page.loadDatabase(userTable)
+            var bad = Qt.resolvedUrl("data/HeaderOnly.csv")
+            page.loadDatabase(bad)
+            var path = bad.toString().replace("file://", "")
+            verify(page.errorMessage.message.indexOf("Datenbank-Datei '" + path + "' konnte nicht gelesen werden. Read database from "
+                                                     + path) === 0, page.errorMessage.message)
+            closeWarning(page)
+            compare(AppSettings.get("AppSettings", "database", "intern"), userTable)
+            compare(entries(named(page, "Hersteller")), ["Anbieter Sued", "Anbieter Mitte"])
+            choose(named(page, "Hersteller"), "Anbieter Mitte")
+            compare(shown(page).type, "D")
+        }
+
+        function test_singleEntriesAreChosenDownTheLevels() {
+            var page = makePage()
+            choose(named(page, "Hersteller"), "Anbieter Ost")
+            compare(named(page, "Typ").value, "Q-Plus")
+            compare(named(page, "Ausführung").value, "M")
+            // Two thicknesses: the user chooses.
+            compare(named(page, "Deckenstärke").currentIndex, -1)
+            compare(entries(named(page, "Deckenstärke")), ["180", "220"])
+            compare(shown(page), { type: "DUR", axis: "0.3", alternative: "DUS", force: "24", remarks: "Stahlbetongedaemmt" })
+
+            page.loadDatabase(userTable)
+            choose(named(page, "Hersteller"), "Anbieter Sued")
+            compare(named(page, "Typ").value, "S1")
+            compare(named(page, "Ausführung").value, "A")
+            compare(named(page, "Deckenstärke").value, "200")
+            compare(shown(page), { type: "H", axis: "1.25", alternative: "DP", force: "30", remarks: "nur Probe" })
+        }
+
+        function test_thicknessNarrowsTheProducts() {
+            var page = makePage()
+            choose(named(page, "Hersteller"), "Anbieter Ost")
+            choose(named(page, "Deckenstärke"), "220")
+            compare(named(page, "Auswahl").count, 1)
+            verify(named(page, "Auswahl").value.indexOf("t=220") > 0, named(page, "Auswahl").value)
+            mouseClick(Find.item(page, function(child) { return child.text === "Zurücksetzen" }))
+            compare(named(page, "Hersteller").currentIndex, -1)
+            compare(named(page, "Deckenstärke").currentIndex, -1)
+            compare(named(page, "Auswahl").count, 12)
+        }
+
+        function test_aProductWithoutAlternativeHidesIt() {
+            var page = makePage()
+            choose(named(page, "Hersteller"), "Anbieter Nord")
+            choose(named(page, "Typ"), "KQ")
+            compare(named(page, "Ausführung").value, "10")
+            compare(shown(page).type, "H")
+            compare(shown(page).remarks, "nur Querkraft")
+            verify(!item(page, "Alternative").visible)
+            verify(!item(page, "V<sub>Rd</sub>").visible)
+            choose(named(page, "Typ"), "KX")
+            verify(item(page, "Alternative").visible)
+            verify(item(page, "V<sub>Rd</sub>").visible)
+        }
+
+        function test_noMatchingProductEmptiesTheOwnProduct() {
+            var page = makePage()
+            choose(named(page, "Hersteller"), "Anbieter West")
+            verify(shown(page).type !== "")
+            page.model.filtered.setThickness(999)
+            page.update()
+            compare(named(page, "Auswahl").count, 0)
+            compare(shown(page), { type: "", axis: "", alternative: "", force: "", remarks: "" })
+        }
+
+        function test_screenshotWithAProductChosen() {
+            var page = makePage()
+            choose(named(page, "Hersteller"), "Anbieter Nord")
+            choose(named(page, "Typ"), "KX")
+            choose(named(page, "Ausführung"), "20")
+            choose(named(page, "Deckenstärke"), "180")
+            var saved = false
+            page.grabToImage(function(result) { saved = result.saveToFile("comparison_page.png") })
+            tryVerify(function() { return saved })
+        }
+    }
+}
