@@ -236,6 +236,8 @@ Item {
             var point = stripPoint(item, 2)
             mouseMove(item.plot, point[0], point[1])
             tryVerify(function() { return plan.hovered })
+            var area = Find.item(plan, function(child) { return child.pressedButtons !== undefined })
+            compare(area.cursorShape, Qt.PointingHandCursor)
             compare(item.drawing.columnRectangle, item.drawing.boundaryStrip(2, item.drawing.canvasCorners(item.geometry)))
             var hover = Find.item(plan, function(child) { return child.border !== undefined && child.visible })
             verify(hover !== null)
@@ -247,6 +249,7 @@ Item {
             tryVerify(function() { return !plan.hovered })
             compare(item.drawing.columnRectangle, [0, 0, 0, 0])
             verify(!hover.visible)
+            compare(area.cursorShape, Qt.ArrowCursor)
         }
 
         function test_lengthTypedOnThePlanWritesTheGeometry() {
