@@ -90,13 +90,22 @@ Item {
         }
     }
 
-    // Stand in for the input blocks: only the focus of their spin boxes.
+    // Stands in for the geometry block: only the focus of its spin boxes.
     Component {
         id: focusComponent
 
         QtObject {
             property QtObject lengthChoice: QtObject { property bool spinBoxFocus: false }
-            property QtObject boundaryLoadChoice1: QtObject { property bool spinBoxFocus: false }
+        }
+    }
+
+    Component {
+        id: loadBlockComponent
+
+        BalconyLoadSettings {
+            x: 700
+            width: 300
+            boundaryMap: [3, 2, 1, 0]
         }
     }
 
@@ -317,18 +326,31 @@ Item {
             compare(item.boundaryLoadInput2.value, 0)
         }
 
-        function test_focusedInputsHighlightTheirValues() {
+        function test_focusedGeometryInputHighlightsItsValue() {
             var item = cantilever()
             var inputs = make(focusComponent)
             item.geometrySettings = inputs
-            item.loadSettings = inputs
             verify(!item.lengthInput.otherFocus)
             inputs.lengthChoice.spinBoxFocus = true
             verify(item.lengthInput.otherFocus)
-            verify(!item.boundaryLoadInput1.otherFocus)
-            inputs.boundaryLoadChoice1.spinBoxFocus = true
-            verify(item.boundaryLoadInput1.otherFocus)
             verify(!item.widthInput.otherFocus)
+        }
+
+        // Clicking into the load block's first line load highlights load value 1.
+        function test_loadBlockFocusHighlightsTheLoadValue() {
+            var item = cantilever()
+            item.loads.loadedBoundary = [false, false, false, true]
+            var loadBlock = make(loadBlockComponent, { loads: item.loads })
+            item.loadSettings = loadBlock
+            verify(!item.boundaryLoadInput1.otherFocus)
+            var spinBox = Find.spinBox(loadBlock.boundaryLoadChoice1)
+            verify(spinBox !== null)
+            mouseClick(spinBox)
+            tryVerify(function() { return item.boundaryLoadInput1.otherFocus })
+            verify(!item.boundaryMomentInput1.otherFocus)
+            mouseClick(Find.spinBox(loadBlock.boundaryMomentChoice1))
+            tryVerify(function() { return item.boundaryMomentInput1.otherFocus })
+            verify(!item.boundaryLoadInput1.otherFocus)
         }
 
         function save(item, file) {
