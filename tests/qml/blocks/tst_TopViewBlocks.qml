@@ -3,6 +3,7 @@ import QtQuick.Window 2.12
 import QtTest 1.2
 import MORVANE.Backend 1.0
 import "qrc:/blocks"
+import "qrc:/components"
 import "../components/Find.js" as Find
 
 // Both plan blocks driven as a user drives them: hovering and pressing the
@@ -56,24 +57,11 @@ Item {
         }
     }
 
-    // Stands in for the page's interval list of one boundary.
     Component {
         id: intervalsComponent
 
-        QtObject {
-            property var lengths: [1000, 1000]
-            property var types: ["MV", "MV"]
-            property int cornerGap: 0
-
-            function num() {
-                return lengths.length
-            }
-            function lengthOf(i) {
-                return lengths[i]
-            }
-            function typeOf(i) {
-                return types[i]
-            }
+        ConnectorIntervals {
+            defaultRibHeight: 150
         }
     }
 
@@ -160,8 +148,11 @@ Item {
             var rectangle = shape === "rectangle"
             var count = rectangle ? 4 : 6
             var lists = []
-            for (var b = 0; b < count; ++b)
-                lists.push(make(intervalsComponent))
+            for (var b = 0; b < count; ++b) {
+                var list = make(intervalsComponent)
+                list.initialise([1000, 1000], ["MV", "MV"], [false, false], [150, 150])
+                lists.push(list)
+            }
             var settings = {
                 geometry: make(rectangle ? cantileverComponent : lShapeComponent, properties || {}),
                 loads: make(loadsComponent, { numBoundaries: count }),
@@ -390,8 +381,9 @@ Item {
             var count = data.supported.length
             for (var b = 0; b < count; ++b) {
                 var types = data.intervals[b]
-                item.connectorIntervalList[b].types = types
-                item.connectorIntervalList[b].lengths = types.map(function() { return 500 })
+                item.connectorIntervalList[b].initialise(types.map(function() { return 500 }), types,
+                                                         types.map(function() { return false }),
+                                                         types.map(function() { return 150 }))
             }
             item.loads.loadedBoundary = data.loaded
             for (b = 0; b < count; ++b) {

@@ -55,24 +55,11 @@ TestCase {
         }
     }
 
-    // Stands in for the page's interval list of one boundary.
     Component {
         id: intervalsComponent
 
-        QtObject {
-            property var lengths: []
-            property var types: []
-            property int cornerGap: 0
-
-            function num() {
-                return lengths.length
-            }
-            function lengthOf(i) {
-                return lengths[i]
-            }
-            function typeOf(i) {
-                return types[i]
-            }
+        ConnectorIntervals {
+            defaultRibHeight: 150
         }
     }
 
@@ -113,12 +100,11 @@ TestCase {
         return make(loadsComponent, { numBoundaries: count })
     }
 
+    // A boundary's interval list of 1000-mm intervals of the given types.
     function intervals(types, cornerGap) {
-        return make(intervalsComponent, {
-            lengths: types.map(function() { return 1000 }),
-            types: types,
-            cornerGap: cornerGap || 0
-        })
+        var list = make(intervalsComponent, { cornerGap: cornerGap || 0 })
+        types.forEach(function(type) { list.appendInterval(type, 1000, false, 150) })
+        return list
     }
 
     function paintCantilever(drawing, geometry, width, height, lists, slabLoads) {
