@@ -103,12 +103,11 @@ Canvas {
         return list.length === 0 ? 0 : list[list.length - 1].end
     }
 
+    // The boundary is drawn pixelHeight high, whatever its thickness; only
+    // a slab that comes out at exactly that height keeps one common scale.
     function updateScales() {
         alphaX = Math.abs(scaleX * width * fillX / (boundaryLength + marginLeft + marginRight))
-        var drawnHeight = boundaryHeight * alpha
-        if (drawnHeight < pixelHeight) {
-            alphaY = pixelHeight / boundaryHeight
-        } else if (drawnHeight > pixelHeight) {
+        if (boundaryHeight * alpha !== pixelHeight) {
             alphaY = pixelHeight / boundaryHeight
         } else {
             alphaX = alpha * scaleX
