@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import QtQuick.Window 2.12
+import QtQuick.Controls 2.12
 import QtTest 1.2
 import MORVANE.Backend 1.0
 import "qrc:/blocks"
@@ -78,12 +78,22 @@ Item {
         }
     }
 
-    // Stands in for the geometry block: only the focus of its spin boxes.
     Component {
-        id: focusComponent
+        id: rectangleGeometryBlockComponent
 
-        QtObject {
-            property QtObject lengthChoice: QtObject { property bool spinBoxFocus: false }
+        RectangularBalconyGeometry {
+            x: 700
+            width: 300
+            extensions: [true, true, false]
+        }
+    }
+
+    Component {
+        id: lShapeGeometryBlockComponent
+
+        LShapedBalconyGeometry {
+            x: 700
+            width: 300
         }
     }
 
@@ -122,6 +132,14 @@ Item {
 
         SignalSpy {
             signalName: "dataChanged"
+        }
+    }
+
+    Component {
+        id: connectorsSpyComponent
+
+        SignalSpy {
+            signalName: "refreshConnectors"
         }
     }
 
@@ -197,7 +215,7 @@ Item {
         function typeInto(text, typed) {
             mouseClick(text)
             tryVerify(function() { return text.poppedUp })
-            var field = Find.textInput(root.Window.window.contentItem)
+            var field = Find.textInput(root.Overlay.overlay)
             verify(field !== null)
             tryVerify(function() { return field.activeFocus })
             for (var i = 0; i < typed.length; ++i)
@@ -252,27 +270,51 @@ Item {
             compare(area.cursorShape, Qt.ArrowCursor)
         }
 
-        function test_lengthTypedOnThePlanWritesTheGeometry() {
-            var item = cantilever()
-            typeInto(item.lengthInput, "4500")
-            compare(item.geometry.length1, 4500)
-            compare(item.lengthInput.value, 4500)
-            typeInto(item.widthInput, "1500")
-            compare(item.geometry.width1, 1500)
+        // The plan and the geometry block beside it edit one geometry: a
+        // dimension typed on the plan shows in the block, which has the
+        // connector intervals rebuilt.
+        function test_dimensionTypedOnThePlanShowsInTheGeometryBlock_data() {
+            return [
+                { tag: "rectangle: length", shape: "rectangle", text: "lengthInput", choice: "lengthChoice",
+                  property: "length1", typed: "4500" },
+                { tag: "rectangle: width", shape: "rectangle", text: "widthInput", choice: "widthChoice",
+                  property: "width1", typed: "1500" },
+                { tag: "L: second width", shape: "L", text: "width2Input", choice: "width2Choice",
+                  property: "width2", typed: "2500" }
+            ]
         }
 
+        function test_dimensionTypedOnThePlanShowsInTheGeometryBlock(data) {
+            var rectangle = data.shape === "rectangle"
+            var item = rectangle ? cantilever() : block("L", [true, true, false, false, false, false])
+            var geometryBlock = make(rectangle ? rectangleGeometryBlockComponent : lShapeGeometryBlockComponent,
+                                     { geometry: item.geometry })
+            item.geometrySettings = geometryBlock
+            var spy = make(connectorsSpyComponent, { target: geometryBlock })
+            typeInto(item[data.text], data.typed)
+            compare(item.geometry[data.property], Number(data.typed))
+            compare(item[data.text].value, Number(data.typed))
+            compare(geometryBlock[data.choice].value, Number(data.typed))
+            compare(spy.count, 1)
+        }
+
+        // The left overhang switched on in the geometry block shows its
+        // value on the plan; typing it there reports one change.
         function test_overhangValuesShowOnlyWhileOn() {
             var item = cantilever({ extLeft: 200 })
+            var geometryBlock = make(rectangleGeometryBlockComponent, { geometry: item.geometry })
             var spy = make(spyComponent, { target: item })
             verify(!item.extLeftInput.visible)
-            item.geometry.withExtLeft = true
+            mouseClick(Find.checkBox(geometryBlock.extLeftChoice))
+            verify(item.geometry.withExtLeft)
             waitForPaint(item)
             verify(item.extLeftInput.visible)
             compare(item.extLeftInput.value, 200)
             typeInto(item.extLeftInput, "300")
             compare(item.geometry.extLeft, 300)
+            compare(geometryBlock.extLeftChoice.value, 300)
             compare(spy.count, 1)
-            item.geometry.withExtLeft = false
+            mouseClick(Find.checkBox(geometryBlock.extLeftChoice))
             verify(!item.extLeftInput.visible)
         }
 
@@ -317,14 +359,18 @@ Item {
             compare(item.boundaryLoadInput2.value, 0)
         }
 
+        // Clicking into the geometry block's length highlights the length on the plan.
         function test_focusedGeometryInputHighlightsItsValue() {
             var item = cantilever()
-            var inputs = make(focusComponent)
-            item.geometrySettings = inputs
+            var geometryBlock = make(rectangleGeometryBlockComponent, { geometry: item.geometry })
+            item.geometrySettings = geometryBlock
             verify(!item.lengthInput.otherFocus)
-            inputs.lengthChoice.spinBoxFocus = true
-            verify(item.lengthInput.otherFocus)
+            mouseClick(Find.spinBox(geometryBlock.lengthChoice))
+            tryVerify(function() { return item.lengthInput.otherFocus })
             verify(!item.widthInput.otherFocus)
+            mouseClick(Find.spinBox(geometryBlock.widthChoice))
+            tryVerify(function() { return item.widthInput.otherFocus })
+            verify(!item.lengthInput.otherFocus)
         }
 
         // Clicking into the load block's first line load highlights load value 1.
