@@ -140,6 +140,14 @@ TestCase {
         tryVerify(function() { return saved })
         item.editor.cancel()
         tryVerify(function() { return !item.editor.visible })
+        mouseClick(Find.item(item.buttons, function(c) { return c.text === "Rand 2" && c.clicked !== undefined }))
+        tryVerify(function() { return item.editor.opened })
+        compare(item.editor.boundaryID, 0)
+        compare(item.editor.axisName, "x")
+        compare(item.editor.firstLabel, 0)
+        compare(item.editor.workingCopy.totalLength(), 3000)
+        item.editor.cancel()
+        tryVerify(function() { return !item.editor.visible })
     }
 
     function test_distributionWrittenBackIsDrawn() {
