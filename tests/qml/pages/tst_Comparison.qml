@@ -189,6 +189,24 @@ Item {
             compare(shown(page), { type: "", axis: "", alternative: "", force: "", remarks: "" })
         }
 
+        // The link opens the chooser of an existing table file.
+        function test_theLinkOpensTheFileChooser() {
+            var page = makePage()
+            var chooser = null
+            for (var i = 0; i < page.contentData.length; ++i) {
+                if (page.contentData[i].selectExisting !== undefined)
+                    chooser = page.contentData[i]
+            }
+            verify(chooser !== null)
+            verify(chooser.selectExisting)
+            compare(chooser.nameFilters, ["CSV-Dateien (*.csv)"])
+            verify(!chooser.visible)
+            var link = Find.item(page, function(child) { return child.objectName === "loadDatabase" })
+            mouseClick(link, 10, link.height / 2)
+            tryVerify(function() { return chooser.visible })
+            chooser.close()
+        }
+
         function test_screenshotWithAProductChosen() {
             var page = makePage()
             choose(named(page, "Hersteller"), "Anbieter Nord")
