@@ -32,6 +32,9 @@
 #include "model/TextModules.h"
 #include "printing/balcony/BalconyReport.h"
 #include "printing/balcony/LShapeReport.h"
+#include "printing/connector/AttikaReport.h"
+#include "printing/connector/KonsoleReport.h"
+#include "printing/connector/KragReport.h"
 #include "projectfile/TextFileIO.h"
 #include "projectfile/Units.h"
 
@@ -115,6 +118,9 @@ void registerQmlTypes(QString& log)
     registerType<settings::User>(names, qmlModule, "UserSettings");
     registerType<settings::Stiffness>(names, qmlModule, "StiffnessSettings");
     registerType<printing::LShapeReport>(names, reports, "LShapeReport");
+    registerType<printing::KragReport>(names, reports, "KragReport");
+    registerType<printing::KonsoleReport>(names, reports, "KonsoleReport");
+    registerType<printing::AttikaReport>(names, reports, "AttikaReport");
     registerType<interface::TextFileIO>(names, backend, "TextFileIO");
     registerType<interface::SupportReactions>(names, backend, "SupportReactions");
     registerType<interface::SoftwareUpdater>(names, backend, "SoftwareUpdater");

@@ -21,7 +21,8 @@ const QStringList typeTable = {
     "CalculationParameters", "Calculator", "BalconyType", "BalconyLoad", "AttikaData"};
 // The types that exist by now, each of them registered.
 const QStringList typesThatExist = {
-    "BalconyReport", "UserSettings", "StiffnessSettings", "LShapeReport", "TextFileIO", "SupportReactions", "SoftwareUpdater",
+    "BalconyReport", "UserSettings", "StiffnessSettings", "LShapeReport", "KragReport", "KonsoleReport", "AttikaReport",
+    "TextFileIO", "SupportReactions", "SoftwareUpdater",
     "RectangularGeometry", "Project", "Material", "LShapedGeometry", "KragData", "KonsoleData",
     "ConnectorSettings", "ConnectorResultsContainer", "ConnectorListModel", "ConnectorIntervalsContainer",
     "Connector", "ComparisonListModel", "CalculationParameters", "Calculator", "BalconyType", "BalconyLoad"};

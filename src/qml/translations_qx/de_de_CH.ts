@@ -1711,6 +1711,54 @@
     </message>
 </context>
 <context>
+    <name>zeb::printing::ConnectorResults</name>
+    <message>
+        <source>Ergebnisse</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Erforderlicher %1</source>
+        <comment>Erforderlicher Ravelo</comment>
+        <translation>Erforderlicher %1</translation>
+    </message>
+    <message>
+        <source>Maximaler Achsabstand</source>
+        <translation>Maximaler Achsabstand</translation>
+    </message>
+    <message>
+        <source>Auslastung</source>
+        <translation>Auslastung</translation>
+    </message>
+    <message>
+        <source>Nachweise des U-Profils</source>
+        <translation>Nachweise des U-Profils</translation>
+    </message>
+    <message>
+        <source>Keine Belastung angegeben</source>
+        <translation>Keine Belastung angegeben</translation>
+    </message>
+    <message>
+        <source>Nachweis der angeschweißten Bewehrung (RV-Rippe)</source>
+        <translation>Nachweis der angeschweissten Bewehrung (RV-Rippe)</translation>
+    </message>
+    <message>
+        <source>Biegebewehrung in der Platte</source>
+        <translation>Biegebewehrung in der Platte</translation>
+    </message>
+    <message>
+        <source>Rippe</source>
+        <translation>Rippe</translation>
+    </message>
+    <message>
+        <source>Auskragung</source>
+        <translation>Auskragung</translation>
+    </message>
+    <message>
+        <source>Empfohlene zusätzliche Überhöhung am freien Rand</source>
+        <translation>Empfohlene zusätzliche Überhöhung am freien Rand</translation>
+    </message>
+</context>
+<context>
     <name>zeb::printing::ConnectorSpecifications</name>
     <message>
         <source>Allgemeine Angaben</source>

@@ -1711,6 +1711,54 @@
     </message>
 </context>
 <context>
+    <name>zeb::printing::ConnectorResults</name>
+    <message>
+        <source>Ergebnisse</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Erforderlicher %1</source>
+        <comment>Erforderlicher Ravelo</comment>
+        <translation>Required %1</translation>
+    </message>
+    <message>
+        <source>Maximaler Achsabstand</source>
+        <translation>Maximum centre-to-centre spacing</translation>
+    </message>
+    <message>
+        <source>Auslastung</source>
+        <translation>Utilisation</translation>
+    </message>
+    <message>
+        <source>Nachweise des U-Profils</source>
+        <translation>Checks of the U-profile</translation>
+    </message>
+    <message>
+        <source>Keine Belastung angegeben</source>
+        <translation>No loads given</translation>
+    </message>
+    <message>
+        <source>Nachweis der angeschweißten Bewehrung (RV-Rippe)</source>
+        <translation>Check of the welded reinforcement (RV rib)</translation>
+    </message>
+    <message>
+        <source>Biegebewehrung in der Platte</source>
+        <translation>Bending reinforcement in the slab</translation>
+    </message>
+    <message>
+        <source>Rippe</source>
+        <translation>rib</translation>
+    </message>
+    <message>
+        <source>Auskragung</source>
+        <translation>cantilever</translation>
+    </message>
+    <message>
+        <source>Empfohlene zusätzliche Überhöhung am freien Rand</source>
+        <translation>Recommended additional camber at the free edge</translation>
+    </message>
+</context>
+<context>
     <name>zeb::printing::ConnectorSpecifications</name>
     <message>
         <source>Allgemeine Angaben</source>

@@ -1711,6 +1711,54 @@
     </message>
 </context>
 <context>
+    <name>zeb::printing::ConnectorResults</name>
+    <message>
+        <source>Ergebnisse</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Erforderlicher %1</source>
+        <comment>Erforderlicher Ravelo</comment>
+        <translation>%1 requis</translation>
+    </message>
+    <message>
+        <source>Maximaler Achsabstand</source>
+        <translation>Entraxe maximal</translation>
+    </message>
+    <message>
+        <source>Auslastung</source>
+        <translation>Taux d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Nachweise des U-Profils</source>
+        <translation>Vérifications du profilé en U</translation>
+    </message>
+    <message>
+        <source>Keine Belastung angegeben</source>
+        <translation>Aucune charge indiquée</translation>
+    </message>
+    <message>
+        <source>Nachweis der angeschweißten Bewehrung (RV-Rippe)</source>
+        <translation>Vérification de l&apos;armature soudée (nervure RV)</translation>
+    </message>
+    <message>
+        <source>Biegebewehrung in der Platte</source>
+        <translation>Armature de flexion dans la dalle</translation>
+    </message>
+    <message>
+        <source>Rippe</source>
+        <translation>nervure</translation>
+    </message>
+    <message>
+        <source>Auskragung</source>
+        <translation>porte-à-faux</translation>
+    </message>
+    <message>
+        <source>Empfohlene zusätzliche Überhöhung am freien Rand</source>
+        <translation>Contre-flèche supplémentaire recommandée au bord libre</translation>
+    </message>
+</context>
+<context>
     <name>zeb::printing::ConnectorSpecifications</name>
     <message>
         <source>Allgemeine Angaben</source>

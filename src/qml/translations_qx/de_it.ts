@@ -1711,6 +1711,54 @@
     </message>
 </context>
 <context>
+    <name>zeb::printing::ConnectorResults</name>
+    <message>
+        <source>Ergebnisse</source>
+        <translation>Risultati</translation>
+    </message>
+    <message>
+        <source>Erforderlicher %1</source>
+        <comment>Erforderlicher Ravelo</comment>
+        <translation>%1 richiesto</translation>
+    </message>
+    <message>
+        <source>Maximaler Achsabstand</source>
+        <translation>Interasse massimo</translation>
+    </message>
+    <message>
+        <source>Auslastung</source>
+        <translation>Grado di utilizzo</translation>
+    </message>
+    <message>
+        <source>Nachweise des U-Profils</source>
+        <translation>Verifiche del profilo a U</translation>
+    </message>
+    <message>
+        <source>Keine Belastung angegeben</source>
+        <translation>Nessun carico indicato</translation>
+    </message>
+    <message>
+        <source>Nachweis der angeschweißten Bewehrung (RV-Rippe)</source>
+        <translation>Verifica dell&apos;armatura saldata (nervatura RV)</translation>
+    </message>
+    <message>
+        <source>Biegebewehrung in der Platte</source>
+        <translation>Armatura a flessione nella soletta</translation>
+    </message>
+    <message>
+        <source>Rippe</source>
+        <translation>nervatura</translation>
+    </message>
+    <message>
+        <source>Auskragung</source>
+        <translation>sbalzo</translation>
+    </message>
+    <message>
+        <source>Empfohlene zusätzliche Überhöhung am freien Rand</source>
+        <translation>Controfreccia aggiuntiva raccomandata al bordo libero</translation>
+    </message>
+</context>
+<context>
     <name>zeb::printing::ConnectorSpecifications</name>
     <message>
         <source>Allgemeine Angaben</source>

@@ -1,0 +1,356 @@
+#include "printing/connector/AttikaReport.h"
+#include "printing/connector/KonsoleReport.h"
+#include "printing/connector/KragReport.h"
+
+#include "cases/AttikaTokens.h"
+#include "cases/CasePage.h"
+#include "model/Project.h"
+#include "printing/HtmlBlock.h"
+#include "printing/ParagraphBlock.h"
+#include "printing/PrintJob.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace zeb::interface;
+using zeb::printing::AttikaReport;
+using zeb::printing::BlockList;
+using zeb::printing::HtmlBlock;
+using zeb::printing::KonsoleReport;
+using zeb::printing::KragReport;
+using zeb::printing::ParagraphBlock;
+using zeb::printing::PrintJob;
+using zeb::printing::Report;
+
+namespace {
+
+bool contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+std::string htmlOf(const std::shared_ptr<zeb::printing::ContentBlock>& block)
+{
+    const auto* html = dynamic_cast<const HtmlBlock*>(block.get());
+    return html ? html->html().toStdString() : std::string();
+}
+
+// A case page with its report and the connector it prints; all set.
+template <typename Case, typename ReportType>
+struct ReportPage : CasePage<Case>
+{
+    ReportPage()
+    {
+        project.setName("Haus am See");
+        connector.setInfo(Connector::TYPE, "D");
+        connector.setInfo(Connector::VERSION, "N");
+        connector.setRibs(2);
+        connector.setMultiplicity(1);
+        connector.setCapacity(Connector::DISTANCE, 0.5);
+        report.setProject(&project);
+        report.setMaterial(&this->material);
+        report.setConnectorSettings(&this->settings);
+        report.setData(&this->data);
+        report.setConnector(&connector);
+        report.setSideView(Report::placeholderView());
+        report.setSideViewWidth(300);
+        report.setShowSketches(false);
+    }
+
+    // The blocks of one build.
+    BlockList build()
+    {
+        QTemporaryDir folder;
+        PrintJob job(folder.filePath("unused.pdf"), project.name(), QString());
+        report.build(job);
+        return job.blocks();
+    }
+
+    Project project;
+    Connector connector;
+    ReportType report;
+};
+
+using KragPage = ReportPage<KragData, KragReport>;
+using KonsolePage = ReportPage<KonsoleData, KonsoleReport>;
+using AttikaPage = ReportPage<AttikaData, AttikaReport>;
+
+// The print's result, and whether a file was written.
+std::pair<int, bool> printInto(Report& report)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("report.pdf");
+    const int result = report.print(QUrl::fromLocalFile(path));
+    return {result, QFileInfo::exists(path)};
+}
+
+// --- Completeness ------------------------------------------------------------
+
+template <typename Page>
+void expectIncompleteWithoutEachObject()
+{
+    const std::vector<std::pair<const char*, std::function<void(Page&)>>> unsetters = {
+        {"connector", [](Page& p) { p.report.setConnector(nullptr); }},
+        {"connectorSettings", [](Page& p) { p.report.setConnectorSettings(nullptr); }},
+        {"material", [](Page& p) { p.report.setMaterial(nullptr); }},
+        {"project", [](Page& p) { p.report.setProject(nullptr); }},
+        {"data", [](Page& p) { p.report.setData(nullptr); }},
+    };
+    for (const auto& unset : unsetters) {
+        Page page;
+        EXPECT_TRUE(page.report.isComplete());
+        unset.second(page);
+        EXPECT_FALSE(page.report.isComplete()) << unset.first;
+        EXPECT_EQ(printInto(page.report), std::make_pair(-3, false)) << unset.first;
+    }
+}
+
+TEST(ConnectorReports, IncompleteWithoutAnyOfTheFiveObjects)
+{
+    expectIncompleteWithoutEachObject<KragPage>();
+    expectIncompleteWithoutEachObject<KonsolePage>();
+    expectIncompleteWithoutEachObject<AttikaPage>();
+}
+
+TEST(ConnectorReports, FreshReportsHoldNothing)
+{
+    KragReport krag;
+    EXPECT_EQ(krag.data(), nullptr);
+    EXPECT_EQ(krag.connector(), nullptr);
+    EXPECT_EQ(krag.imageWidth(), 0);
+    krag.setImageWidth(640);
+    EXPECT_EQ(krag.property("imageWidth").toInt(), 640);
+    EXPECT_FALSE(krag.isComplete());
+    EXPECT_FALSE(KonsoleReport().isComplete());
+    EXPECT_FALSE(AttikaReport().isComplete());
+}
+
+TEST(ConnectorReports, MissingFolderBeforeIncomplete)
+{
+    KragReport report;
+    EXPECT_EQ(report.print(QUrl::fromLocalFile(QDir::temp().filePath("no-such-folder-rep51/report.pdf"))), -2);
+}
+
+// --- Block order -------------------------------------------------------------
+
+TEST(KragReportBuild, NineEntriesWithOneSpacerObject)
+{
+    KragPage page;
+    page.report.setShowViews(false);
+    const BlockList blocks = page.build();
+    ASSERT_EQ(blocks.size(), 9u);
+    const auto& spacer = blocks[1];
+    EXPECT_NE(dynamic_cast<const ParagraphBlock*>(spacer.get()), nullptr);
+    for (std::size_t i : {2u, 4u, 7u})
+        EXPECT_EQ(blocks[i], spacer) << i;
+    EXPECT_TRUE(contains(htmlOf(blocks[0]), "Haus am See"));
+    EXPECT_TRUE(contains(htmlOf(blocks[3]), "Allgemeine Angaben"));
+    EXPECT_TRUE(contains(htmlOf(blocks[5]), "Ergebnisse"));
+    EXPECT_TRUE(contains(htmlOf(blocks[6]), "Achsabstand"));
+    EXPECT_TRUE(contains(htmlOf(blocks[8]), "Abstand der Dehnfugen beträgt 12 m.")) << htmlOf(blocks[8]);
+}
+
+TEST(KragReportBuild, ViewsAddTheSideViewAfterTheSpecifications)
+{
+    KragPage page;
+    const BlockList blocks = page.build();
+    ASSERT_EQ(blocks.size(), 10u);
+    EXPECT_TRUE(contains(htmlOf(blocks[5]), "Geometrie und Belastung"));
+    EXPECT_TRUE(contains(htmlOf(blocks[6]), "Ergebnisse"));
+}
+
+struct DistanceCase
+{
+    bool ignoreDistances;
+    double distanceCapacity;
+    std::string paragraph;
+};
+
+TEST(KragReportBuild, DistancesFromThePlateAndTheUtilisation)
+{
+    const std::string ignored = "Es können bei überwiegender Querkraftbelastung";
+    const DistanceCase cases[] = {
+        {false, 0.5, "Der maximale Achsabstand der Kragplattenanschlüsse beträgt 1.60 m. Der maximale Abstand von der "
+                     "Mitte des Kragplattenanschlusses zum freien Rand beträgt 0.80 m."},
+        {false, 1.0, "beträgt 1.00 m. Der maximale Abstand von der Mitte des Kragplattenanschlusses zum freien Rand "
+                     "beträgt 0.50 m."},
+        {false, 0.0, "beträgt 1.60 m. Der"},
+        {true, 0.5, "Der maximale Achsabstand der Kragplattenanschlüsse beträgt auf Basis ihrer Auslastung 2.00 m.<br/>"
+                    + ignored},
+    };
+    for (const DistanceCase& c : cases) {
+        KragPage page;
+        page.report.setShowViews(false);
+        page.data.setPlateThickness(200);
+        page.data.setIgnoreDistances(c.ignoreDistances);
+        page.connector.setCapacity(Connector::DISTANCE, c.distanceCapacity);
+        const std::string html = htmlOf(page.build()[6]);
+        EXPECT_TRUE(contains(html, c.paragraph)) << c.distanceCapacity << "\n" << html;
+        EXPECT_EQ(contains(html, "1.60 m") && contains(html, "0.80 m"), c.distanceCapacity != 1.0) << html;
+    }
+
+    KragPage page;
+    page.report.setShowViews(false);
+    page.data.setPlateThickness(200);
+    page.data.setIgnoreDistances(true);
+    page.connector.setCapacity(Connector::DISTANCE, 0.0);
+    const std::string html = htmlOf(page.build()[6]);
+    EXPECT_EQ(html.rfind("<p >" + ignored, 0), 0u) << html;
+    EXPECT_FALSE(contains(html, "<br/>"));
+    EXPECT_FALSE(contains(html, "inf"));
+}
+
+TEST(KonsoleReportBuild, ViewsWithTheBoundaryGapNote)
+{
+    KonsolePage page;
+    page.connector.setRibs(10);
+    const BlockList blocks = page.build();
+    ASSERT_EQ(blocks.size(), 10u);
+    const auto& spacer = blocks[1];
+    for (std::size_t i : {2u, 4u, 6u, 9u})
+        EXPECT_EQ(blocks[i], spacer) << i;
+    const std::string view = htmlOf(blocks[5]);
+    EXPECT_TRUE(contains(view, "in einem Abstand von 15mm zum oberen und unteren Rand")) << view;
+    EXPECT_TRUE(contains(htmlOf(blocks[7]), "Ergebnisse"));
+    EXPECT_FALSE(contains(htmlOf(blocks[8]), "Ergebnisse"));
+
+    page.connector.setFlag(Connector::FIREPROTECTION, true);
+    EXPECT_FALSE(contains(htmlOf(page.build()[5]), "Abstand von")) << "no positive gap with fire protection";
+    page.connector.setFlag(Connector::FIREPROTECTION, false);
+    page.connector.setRibs(2);
+    EXPECT_FALSE(contains(htmlOf(page.build()[5]), "Abstand von"));
+}
+
+TEST(AttikaReportBuild, EndsWithTheResultsWithoutSketches)
+{
+    AttikaPage page;
+    const BlockList blocks = page.build();
+    ASSERT_EQ(blocks.size(), 7u);
+    EXPECT_TRUE(contains(htmlOf(blocks[5]), "Geometrie und Belastung"));
+    EXPECT_TRUE(contains(htmlOf(blocks.back()), "Ergebnisse"));
+}
+
+// --- Rib counts outside the tables ---------------------------------------------
+
+TEST(ConnectorReports, RibCountsOutsideTheTablesAreRefused)
+{
+    for (const int ribs : {0, 11, -1}) {
+        KragPage krag;
+        krag.connector.setRibs(ribs);
+        EXPECT_EQ(printInto(krag.report), std::make_pair(-3, false)) << ribs;
+    }
+    KonsolePage bracket;
+    bracket.connector.setRibs(11);
+    EXPECT_EQ(printInto(bracket.report), std::make_pair(-3, false));
+    bracket.report.setShowViews(false);
+    EXPECT_GT(printInto(bracket.report).first, 0) << "without views no gap is looked up";
+}
+
+// --- End to end ----------------------------------------------------------------
+
+const QString markupName = QStringLiteral("<b>Terrasse & Co</b>");
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Prints the report and checks the file: A4, PDF 1.4, the page count print
+// returned, the name as written, the headings in order, no "nan" or "inf".
+void expectPrinted(Report& report, const std::vector<std::string>& headings, const QString& keep)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("report.pdf");
+    const int pages = report.print(QUrl::fromLocalFile(path));
+    ASSERT_GT(pages, 0);
+
+    const QString info = run("pdfinfo", {path});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+" + QString::number(pages) + "\\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Page size:.*\\(A4\\)"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("PDF version:\\s+1\\.4"))) << info.toStdString();
+
+    const QString text = run("pdftotext", {"-enc", "UTF-8", path, "-"}).simplified();
+    EXPECT_TRUE(text.contains(markupName)) << text.toStdString();
+    int at = 0;
+    for (const std::string& heading : headings) {
+        const int found = text.indexOf(QString::fromStdString(heading), at);
+        EXPECT_GE(found, 0) << heading << " after " << at << "\n" << text.toStdString();
+        at = std::max(at, found);
+    }
+    static const QRegularExpression word(QStringLiteral("\\b(nan|inf)\\b"), QRegularExpression::CaseInsensitiveOption);
+    EXPECT_FALSE(text.contains(word)) << text.toStdString();
+    if (!keep.isEmpty())
+        QFile::copy(path, keep);
+}
+
+// Where the rendered pages go for a look: QUARIX_KEEP_REPORTS names a folder.
+QString keepAs(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("QUARIX_KEEP_REPORTS");
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(name);
+}
+
+TEST(ConnectorReportsPdf, CantileverOfItsAnalysis)
+{
+    KragPage page;
+    page.project.setName(markupName);
+    page.data.setPlateThickness(200);
+    page.data.setUseDesignLoads(true);
+    page.data.setDesignLoad(0, 40.0);
+    page.data.setDesignLoad(1, 25.0);
+    ASSERT_GT(page.data.analyse(), 0);
+    page.connector = page.model.connector(0);
+    expectPrinted(page.report,
+        {"Projekt", "Allgemeine Angaben", "Geometrie und Belastung", "Ergebnisse",
+            "Erforderlicher", "Nachweise des U-Profils", "Achsabstand", "Dehnfugen"},
+        keepAs("krag.pdf"));
+}
+
+TEST(ConnectorReportsPdf, BracketOfItsAnalysis)
+{
+    KonsolePage page;
+    page.project.setName(markupName);
+    page.data.setUseDesignLoads(true);
+    page.data.setDesignForce(2, 30.0);
+    page.data.setDesignMoment(1, 5.0);
+    ASSERT_EQ(page.data.analyse(), 1);
+    ASSERT_GT(page.model.count(), 0);
+    page.connector = page.model.connector(0);
+    expectPrinted(page.report,
+        {"Projekt", "Allgemeine Angaben", "Geometrie und Belastung", "Ergebnisse",
+            "Nachweise des U-Profils"},
+        keepAs("konsole.pdf"));
+}
+
+TEST(ConnectorReportsPdf, ParapetOfItsAnalysis)
+{
+    AttikaPage page;
+    page.project.setName(markupName);
+    page.data.setPlateThickness(200);
+    page.data.setAttikaThickness(160);
+    page.data.setConnectorType(tokenParapet() + "_" + tokenVersion2());
+    page.data.setUseDesignLoads(true);
+    page.data.setDesignLoad(page.data.idxMz(), 3.0);
+    ASSERT_GT(page.data.analyse(), 0);
+    page.connector = page.model.connector(0);
+    expectPrinted(page.report,
+        {"Projekt", "Allgemeine Angaben", "Geometrie und Belastung", "Ergebnisse",
+            "Maximaler Achsabstand", "Nachweise des U-Profils"},
+        keepAs("attika.pdf"));
+}
+
+} // namespace

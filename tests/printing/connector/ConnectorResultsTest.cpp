@@ -1,0 +1,356 @@
+#include "printing/connector/ConnectorResults.h"
+
+#include "model/Connector.h"
+#include "model/ConnectorName.h"
+#include "printing/HtmlBlock.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+using zeb::interface::Connector;
+using zeb::interface::ConnectorName;
+using zeb::printing::BlockList;
+using zeb::printing::ConnectorResults;
+using zeb::printing::HtmlBlock;
+
+namespace {
+
+const double nan = std::numeric_limits<double>::quiet_NaN();
+
+bool contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// A cantilever connector of one element with two standard ribs.
+Connector connectorOf(const QString& type = "D", const QString& version = "N")
+{
+    Connector connector;
+    connector.setInfo(Connector::TYPE, type);
+    connector.setInfo(Connector::VERSION, version);
+    connector.setRibs(2);
+    connector.setMultiplicity(1);
+    return connector;
+}
+
+std::string resultsHtml(const Connector& connector, int caseNumber)
+{
+    BlockList blocks;
+    ConnectorResults().addResults(blocks, &connector, caseNumber);
+    EXPECT_EQ(blocks.size(), 1u);
+    const auto* block = blocks.empty() ? nullptr : dynamic_cast<const HtmlBlock*>(blocks[0].get());
+    EXPECT_NE(block, nullptr);
+    return block ? block->html().toStdString() : std::string();
+}
+
+const std::string columnOpen =
+    "<td class='dataBlockLeft' width='50%'><table class='dataContent' cellspacing='0' cellpadding='0' >";
+
+// The rows of the left and of the right check column.
+struct Columns
+{
+    explicit Columns(const std::string& html)
+    {
+        const std::size_t first = html.find(columnOpen);
+        const std::size_t second = html.find(columnOpen, first + 1);
+        EXPECT_NE(second, std::string::npos) << html;
+        left = html.substr(first + columnOpen.size(), second - first - columnOpen.size());
+        const std::size_t end = html.find("</table></td>", second);
+        right = html.substr(second + columnOpen.size(), end - second - columnOpen.size());
+    }
+
+    std::string left;
+    std::string right;
+};
+
+// Every row of a column as "left|right" (equation), the span text, "spacer" or "blank".
+std::vector<std::string> rowsOf(const std::string& column)
+{
+    static const QRegularExpression row(QStringLiteral("<tr>(.*?)</tr>"));
+    static const QRegularExpression equation(
+        QStringLiteral("^<td  align='right' width='50%' >(.*)</td><td  align='left' >(.*)</td>$"));
+    static const QRegularExpression span(QStringLiteral("^<td colspan='2' class='dataBlockLeft' >(.*)</td>$"));
+    std::vector<std::string> rows;
+    auto it = row.globalMatch(QString::fromStdString(column));
+    while (it.hasNext()) {
+        const QString cells = it.next().captured(1);
+        QRegularExpressionMatch m;
+        if ((m = equation.match(cells)).hasMatch())
+            rows.push_back((m.captured(1) + "|" + m.captured(2)).toStdString());
+        else if ((m = span.match(cells)).hasMatch())
+            rows.push_back(m.captured(1).toStdString());
+        else if (cells == "<td ></td><td ></td>")
+            rows.push_back("spacer");
+        else if (cells == " ")
+            rows.push_back("blank");
+        else
+            rows.push_back("? " + cells.toStdString());
+    }
+    return rows;
+}
+
+using Rows = std::vector<std::string>;
+
+class ResultsUnderGerman : public testing::Test
+{
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+};
+
+// --- Summary -----------------------------------------------------------------
+
+TEST(ConnectorResultsSummary, MultiplicityPrefixesTheDesignation)
+{
+    const struct
+    {
+        int multiplicity;
+        std::string prefix;
+    } cases[] = {{0, ""}, {1, ""}, {3, "3x "}, {-1, "&frac12; "}};
+    for (const auto& c : cases) {
+        Connector connector = connectorOf();
+        connector.setMultiplicity(c.multiplicity);
+        const std::string designation = ConnectorName::create(connector).toHtmlEscaped().toStdString();
+        const std::string html = resultsHtml(connector, ConnectorResults::Krag);
+        EXPECT_TRUE(contains(html, "<td class='dataBlockLeft' width='40%' >Erforderlicher Kragplattenanschluss:</td>"
+                                   "<td class='dataBlockLeft' width='40%' >" + c.prefix + designation + "</td>"))
+            << c.multiplicity << "\n" << html;
+    }
+}
+
+TEST(ConnectorResultsSummary, ParapetShowsTheAxisDistanceInsteadOfTheUtilisation)
+{
+    const struct
+    {
+        double uMax;
+        std::string row; // empty: none
+    } cases[] = {{0.5, "&#8467;<sub>max</sub> = 2000 mm"}, {0.3, "&#8467;<sub>max</sub> = 3333 mm"}, {0.0, ""},
+        {-0.5, ""}, {nan, ""}, {1e-300, ""}};
+    for (const auto& c : cases) {
+        Connector connector = connectorOf();
+        connector.setCapacity(Connector::ALL, c.uMax);
+        const std::string html = resultsHtml(connector, ConnectorResults::Attika);
+        EXPECT_FALSE(contains(html, "Auslastung")) << html;
+        if (c.row.empty())
+            EXPECT_FALSE(contains(html, "Maximaler Achsabstand")) << c.uMax << "\n" << html;
+        else
+            EXPECT_TRUE(contains(html, "Maximaler Achsabstand:</td><td class='dataBlockLeft' width='40%' >" + c.row))
+                << c.uMax << "\n" << html;
+    }
+}
+
+TEST(ConnectorResultsSummary, UtilisationIsTheLargerOfOverallAndAnchor)
+{
+    Connector connector = connectorOf();
+    connector.setCapacity(Connector::ALL, 0.8731);
+    connector.setCapacity(Connector::ANCHOR_FORCE, 0.912);
+    connector.setCapacity(Connector::FORCE, 0.99);
+    const std::string html = resultsHtml(connector, ConnectorResults::Konsole);
+    EXPECT_TRUE(contains(html, "Auslastung:</td><td class='dataBlockLeft' width='40%' >&#951; = 91.2%</td>")) << html;
+
+    connector.setCapacity(Connector::ANCHOR_FORCE, nan);
+    connector.setCapacity(Connector::ALL, nan);
+    EXPECT_FALSE(contains(resultsHtml(connector, ConnectorResults::Konsole), "Auslastung"));
+}
+
+TEST(ConnectorResultsSummary, HeadingWithRuleAndOneBlockAtTheEnd)
+{
+    BlockList blocks(2);
+    const Connector connector = connectorOf();
+    ConnectorResults().addResults(blocks, &connector, ConnectorResults::Krag);
+    ASSERT_EQ(blocks.size(), 3u);
+    EXPECT_EQ(blocks[0], nullptr);
+    const std::string html = dynamic_cast<const HtmlBlock&>(*blocks[2]).html().toStdString();
+    EXPECT_EQ(html.rfind("<b><font color='#db2f36'>Ergebnisse</font></b><table cellspacing='0' cellpadding='0' >"
+                         "<tr><td width='45%' colspan='1' bgcolor='#db2f36'>",
+                  0),
+        0u)
+        << html;
+}
+
+// --- Check columns -----------------------------------------------------------
+
+TEST_F(ResultsUnderGerman, CantileverDesignValuesAndResistancesPerConnector)
+{
+    Connector connector = connectorOf();
+    connector.setMoment(Connector::Z, 12.5);
+    connector.setForce(Connector::Y, 30);
+    connector.setCapacity(Connector::MOMENT, 0.5);
+    connector.setCapacity(Connector::FORCE, 0.75);
+    connector.setCapacity(Connector::ALL, 0.75);
+    const Columns columns(resultsHtml(connector, ConnectorResults::Krag));
+    EXPECT_EQ(rowsOf(columns.left), (Rows{"Nachweise des U-Profils:", "M<sub>Ed</sub> = |12.50 kNm/QUARIX",
+                                        "V<sub>Ed</sub> = |30.00 kN/QUARIX"}));
+    EXPECT_EQ(rowsOf(columns.right), (Rows{"&#951; = |75.0%", "M<sub>Rd</sub> = |25.00 kNm/QUARIX",
+                                         "V<sub>Rd</sub> = |40.00 kN/QUARIX", "spacer"}));
+}
+
+TEST(ConnectorResultsColumns, CantileverAndParapetDivideByTheMultiplicity)
+{
+    const struct
+    {
+        int caseNumber;
+        int multiplicity;
+        std::string moment;
+    } cases[] = {{ConnectorResults::Krag, 2, "-6.00"}, {ConnectorResults::Krag, 0, "-12.00"},
+        {ConnectorResults::Krag, -1, "-12.00"}, {ConnectorResults::Attika, 4, "-3.00"},
+        {ConnectorResults::Konsole, 2, "-12.00"}};
+    for (const auto& c : cases) {
+        Connector connector = connectorOf();
+        connector.setMultiplicity(c.multiplicity);
+        connector.setMoment(Connector::Y, -12);
+        connector.setCapacity(Connector::MOMENT, 0.5);
+        const Rows left = rowsOf(Columns(resultsHtml(connector, c.caseNumber)).left);
+        ASSERT_EQ(left.size(), 2u);
+        EXPECT_TRUE(contains(left[1], "|" + c.moment + " ")) << c.caseNumber << " " << c.multiplicity << " " << left[1];
+    }
+}
+
+TEST(ConnectorResultsColumns, BracketMomentsBeforeForcesWithBlankRowsBeside)
+{
+    Connector connector = connectorOf();
+    connector.setForce(Connector::X, 2);
+    connector.setMoment(Connector::Y, -3);
+    connector.setCapacity(Connector::ALL, 0.5);
+    const Columns columns(resultsHtml(connector, ConnectorResults::Konsole));
+    EXPECT_EQ(rowsOf(columns.left),
+        (Rows{"Nachweise des U-Profils:", "M<sub>Ed,y</sub> = |-3.00 kNm", "V<sub>Ed,x</sub> = |2.00 kN"}));
+    EXPECT_EQ(rowsOf(columns.right), (Rows{"&#951; = |50.0%", "blank", "blank", "spacer"}));
+}
+
+TEST(ConnectorResultsColumns, ParapetLineUnitsAndNoUtilisationRows)
+{
+    Connector connector = connectorOf();
+    connector.setForce(Connector::X, 4);
+    connector.setCapacity(Connector::FORCE, 0.5);
+    connector.setCapacity(Connector::ALL, 0.5);
+    connector.setCapacity(Connector::ANCHOR_FORCE, 0.5);
+    connector.setExtraData(Connector::REINFORCEMENT_FORCE, 10);
+    const Columns columns(resultsHtml(connector, ConnectorResults::Attika));
+    EXPECT_EQ(rowsOf(columns.left),
+        (Rows{"Nachweise des U-Profils:", "V<sub>Ed,x</sub> = |4.00 kN/m",
+            "Nachweis der angeschweißten Bewehrung (RV-Rippe):", "F<sub>Ed</sub> = |10.00 kN/&oslash;10mm"}));
+    EXPECT_EQ(rowsOf(columns.right), (Rows{"spacer", "V<sub>Rd,x</sub> = |8.00 kN/QUARIX", "spacer",
+                                         "F<sub>Rd</sub> = |37.54 kN/&oslash;10mm"}));
+}
+
+TEST(ConnectorResultsColumns, ThresholdsOfComponentsAndRibCheck)
+{
+    Connector connector = connectorOf();
+    connector.setForce(Connector::Z, 1e-5);
+    connector.setMoment(Connector::X, 0.99e-5);
+    connector.setExtraData(Connector::REINFORCEMENT_FORCE, 1e-5);
+    connector.setCapacity(Connector::FORCE, 1e-5);
+    const Columns shown(resultsHtml(connector, ConnectorResults::Krag));
+    EXPECT_EQ(rowsOf(shown.left), (Rows{"Nachweise des U-Profils:", "V<sub>Ed</sub> = |0.00 kN/QUARIX"}));
+    EXPECT_EQ(rowsOf(shown.right), (Rows{"&#951; = |0.0%", "V<sub>Rd</sub> = |1.00 kN/QUARIX", "spacer"}));
+
+    connector.setForce(Connector::Z, 0);
+    connector.setExtraData(Connector::REINFORCEMENT_FORCE, 1.1e-5);
+    const Columns none(resultsHtml(connector, ConnectorResults::Krag));
+    EXPECT_EQ(rowsOf(none.left), (Rows{"Nachweise des U-Profils:", "Keine Belastung angegeben",
+                                     "Nachweis der angeschweißten Bewehrung (RV-Rippe):",
+                                     "F<sub>Ed</sub> = |0.00 kN/&oslash;10mm"}));
+    EXPECT_EQ(rowsOf(none.right), (Rows{"&#951; = |0.0%", "spacer", "&#951; = |0.0%", "F<sub>Rd</sub> = |37.54 kN/&oslash;10mm"}));
+}
+
+TEST(ConnectorResultsColumns, NoNanOrInfinityWhereAValueIsMissing)
+{
+    Connector connector = connectorOf();
+    connector.setMoment(Connector::Y, 5);
+    connector.setForce(Connector::Z, 8);
+    connector.setForce(Connector::X, nan);
+    connector.setCapacity(Connector::MOMENT, 0); // no moment resistance
+    connector.setCapacity(Connector::FORCE, nan);
+    connector.setCapacity(Connector::ALL, nan);
+    connector.setCapacity(Connector::ANCHOR_FORCE, std::numeric_limits<double>::infinity());
+    connector.setExtraData(Connector::REINFORCEMENT_FORCE, 3);
+    connector.setExtraData(Connector::REINFORCEMENT_AREA, nan);
+    connector.setExtraData(Connector::ELEVATION, nan);
+    const std::string html = resultsHtml(connector, ConnectorResults::Krag);
+    static const QRegularExpression word(QStringLiteral("\\b(nan|inf)\\b"), QRegularExpression::CaseInsensitiveOption);
+    EXPECT_FALSE(QString::fromStdString(html).contains(word)) << html;
+    const Columns columns(html);
+    EXPECT_EQ(rowsOf(columns.right), (Rows{"spacer", "blank", "blank", "spacer", "F<sub>Rd</sub> = |37.54 kN/&oslash;10mm"}));
+}
+
+// Whatever components are shown, the right column has a row beside every row
+// of the left one, and one more when the rib check is absent.
+TEST(ConnectorResultsColumns, ColumnsStayLevel)
+{
+    std::mt19937 random(20261214);
+    std::uniform_int_distribution<int> pick(0, 4);
+    const double values[] = {0.0, 1e-5, 0.5e-5, -7.25, nan};
+    for (int trial = 0; trial < 200; ++trial) {
+        Connector connector = connectorOf(trial % 2 ? "H" : "D", "");
+        for (int d = 0; d < 3; ++d) {
+            connector.setMoment(Connector::Direction(d), values[pick(random)]);
+            connector.setForce(Connector::Direction(d), values[pick(random)]);
+        }
+        connector.setCapacity(Connector::MOMENT, values[pick(random)]);
+        connector.setCapacity(Connector::FORCE, values[pick(random)]);
+        connector.setCapacity(Connector::ALL, values[pick(random)]);
+        connector.setExtraData(Connector::REINFORCEMENT_FORCE, values[pick(random)]);
+        const int caseNumber = trial % 3;
+        const Columns columns(resultsHtml(connector, caseNumber));
+        const std::size_t absentRibCheck = contains(columns.left, "RV-Rippe") ? 0 : 1;
+        EXPECT_EQ(rowsOf(columns.left).size() + absentRibCheck, rowsOf(columns.right).size())
+            << trial << "\n" << columns.left << "\n" << columns.right;
+    }
+}
+
+// --- Reinforcement and camber ------------------------------------------------
+
+TEST_F(ResultsUnderGerman, BendingReinforcementPerConnector)
+{
+    Connector connector = connectorOf();
+    connector.setExtraData(Connector::REINFORCEMENT_AREA, 4.52);
+    const std::string row = "<td colspan='2' class='dataBlockLeft' >Biegebewehrung in der Platte A<sub>s</sub> = 4.52 "
+                            "cm<sup>2</sup>/QUARIX";
+    EXPECT_TRUE(contains(resultsHtml(connector, ConnectorResults::Krag), row + "</td>"));
+    EXPECT_TRUE(contains(resultsHtml(connector, ConnectorResults::Attika), row + "  (2&oslash;10mm/Rippe)</td>"));
+    connector.setExtraData(Connector::REINFORCEMENT_AREA, -1e-5);
+    EXPECT_FALSE(contains(resultsHtml(connector, ConnectorResults::Krag), "Biegebewehrung"));
+}
+
+TEST(ConnectorResultsCamber, CantileverConnectorsButTheStandardShearConnector)
+{
+    const struct
+    {
+        const char* type;
+        const char* version;
+        int caseNumber;
+        bool camber;
+    } cases[] = {{"D", "N", ConnectorResults::Krag, true}, {"H", "", ConnectorResults::Krag, false},
+        {"H", "UR", ConnectorResults::Krag, true}, {"H", "US", ConnectorResults::Krag, true},
+        {"D", "N", ConnectorResults::Konsole, false}, {"D", "N", ConnectorResults::Attika, false}};
+    for (const auto& c : cases) {
+        for (const double elevation : {3.4, 0.0}) {
+            Connector connector = connectorOf(c.type, c.version);
+            connector.setExtraData(Connector::ELEVATION, elevation);
+            const std::string html = resultsHtml(connector, c.caseNumber);
+            const std::string value = elevation > 0 ? "3" : "0";
+            EXPECT_EQ(contains(html, "Empfohlene zusätzliche Überhöhung am freien Rand &Delta; = " + value
+                                    + " mm/m Auskragung</td></tr><tr><td colspan='2' class='dataBlockLeft' >"),
+                c.camber)
+                << c.type << " " << c.version << " " << c.caseNumber << "\n" << html;
+        }
+    }
+}
+
+TEST(ConnectorResultsCamber, CheckTableEndsWithTheCamberRemarkAndASpacer)
+{
+    Connector connector = connectorOf();
+    const std::string html = resultsHtml(connector, ConnectorResults::Krag);
+    const std::string end = "von der Tragwerksplanung zu führen.</td></tr><tr><td ></td><td ></td></tr></table>";
+    ASSERT_GE(html.size(), end.size());
+    EXPECT_EQ(html.substr(html.size() - end.size()), end) << html;
+}
+
+} // namespace
