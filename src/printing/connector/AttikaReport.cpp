@@ -31,6 +31,7 @@ void AttikaReport::build(PrintJob& job)
         report.addSpacer();
         report.addParagraphs({interface::TextModules::instance()->polishRibTypeRemark});
     }
+    report.addSketch(m_connector);
     job.blocks() = report.blocks();
 }
 

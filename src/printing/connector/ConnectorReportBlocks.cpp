@@ -5,6 +5,7 @@
 #include "printing/Html.h"
 #include "printing/HtmlBlock.h"
 #include "printing/ParagraphBlock.h"
+#include "printing/balcony/ListOfConnectors.h"
 #include "printing/Report.h"
 #include "printing/connector/ConnectorResults.h"
 
@@ -58,6 +59,14 @@ void ConnectorReportBlocks::addParagraphs(const std::vector<QString>& paragraphs
         block->stream() << htmlParagraphClose();
     }
     m_blocks.push_back(block);
+}
+
+void ConnectorReportBlocks::addSketch(const interface::Connector* connector)
+{
+    if (!m_report.showSketches())
+        return;
+    addSpacer();
+    addConnectorSketch(m_blocks, connector);
 }
 
 } // namespace zeb::printing

@@ -38,6 +38,8 @@ public:
     void addResults(const interface::Connector* connector, int caseNumber);
     // One block of paragraphs, texts as HTML.
     void addParagraphs(const std::vector<QString>& paragraphs);
+    // A spacer and the connector's sketch when sketches are on.
+    void addSketch(const interface::Connector* connector);
 
     BlockList& blocks() { return m_blocks; }
 

@@ -37,6 +37,7 @@ void KonsoleReport::build(PrintJob& job)
         remarks.push_back(texts.polishRibTypeRemark);
     report.addParagraphs(remarks);
     report.addSpacer();
+    report.addSketch(m_connector);
     job.blocks() = report.blocks();
 }
 

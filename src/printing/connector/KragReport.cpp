@@ -49,6 +49,7 @@ void KragReport::build(PrintJob& job)
     report.addParagraphs({distanceParagraph()});
     report.addSpacer();
     report.addParagraphs(remarks());
+    report.addSketch(m_connector);
     job.blocks() = report.blocks();
 }
 

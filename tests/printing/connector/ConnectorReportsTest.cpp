@@ -231,6 +231,18 @@ TEST(KonsoleReportBuild, ViewsWithTheBoundaryGapNote)
     EXPECT_FALSE(contains(htmlOf(page.build()[5]), "Abstand von"));
 }
 
+TEST(KonsoleReportBuild, SketchAfterTheRemarksAndTwoSpacers)
+{
+    KonsolePage page;
+    page.report.setShowSketches(true);
+    const BlockList blocks = page.build();
+    ASSERT_GT(blocks.size(), 11u);
+    EXPECT_EQ(blocks[9], blocks[1]);
+    EXPECT_EQ(blocks[10], blocks[1]);
+    EXPECT_TRUE(contains(htmlOf(blocks[11]), "Schematische Darstellung")) << htmlOf(blocks[11]);
+    EXPECT_EQ(htmlOf(blocks.back()), "<br/><br/>");
+}
+
 TEST(AttikaReportBuild, EndsWithTheResultsWithoutSketches)
 {
     AttikaPage page;
@@ -308,6 +320,7 @@ TEST(ConnectorReportsPdf, CantileverOfItsAnalysis)
 {
     KragPage page;
     page.project.setName(markupName);
+    page.report.setShowSketches(true);
     page.data.setPlateThickness(200);
     page.data.setUseDesignLoads(true);
     page.data.setDesignLoad(0, 40.0);
@@ -316,7 +329,7 @@ TEST(ConnectorReportsPdf, CantileverOfItsAnalysis)
     page.connector = page.model.connector(0);
     expectPrinted(page.report,
         {"Projekt", "Allgemeine Angaben", "Geometrie und Belastung", "Ergebnisse",
-            "Erforderlicher", "Nachweise des U-Profils", "Achsabstand", "Dehnfugen"},
+            "Erforderlicher", "Nachweise des U-Profils", "Achsabstand", "Dehnfugen", "Schematische Darstellung"},
         keepAs("krag.pdf"));
 }
 
@@ -324,6 +337,7 @@ TEST(ConnectorReportsPdf, BracketOfItsAnalysis)
 {
     KonsolePage page;
     page.project.setName(markupName);
+    page.report.setShowSketches(true);
     page.data.setUseDesignLoads(true);
     page.data.setDesignForce(2, 30.0);
     page.data.setDesignMoment(1, 5.0);
@@ -332,7 +346,7 @@ TEST(ConnectorReportsPdf, BracketOfItsAnalysis)
     page.connector = page.model.connector(0);
     expectPrinted(page.report,
         {"Projekt", "Allgemeine Angaben", "Geometrie und Belastung", "Ergebnisse",
-            "Nachweise des U-Profils"},
+            "Nachweise des U-Profils", "Schematische Darstellung"},
         keepAs("konsole.pdf"));
 }
 
@@ -340,6 +354,7 @@ TEST(ConnectorReportsPdf, ParapetOfItsAnalysis)
 {
     AttikaPage page;
     page.project.setName(markupName);
+    page.report.setShowSketches(true);
     page.data.setPlateThickness(200);
     page.data.setAttikaThickness(160);
     page.data.setConnectorType(tokenParapet() + "_" + tokenVersion2());
@@ -349,7 +364,7 @@ TEST(ConnectorReportsPdf, ParapetOfItsAnalysis)
     page.connector = page.model.connector(0);
     expectPrinted(page.report,
         {"Projekt", "Allgemeine Angaben", "Geometrie und Belastung", "Ergebnisse",
-            "Maximaler Achsabstand", "Nachweise des U-Profils"},
+            "Maximaler Achsabstand", "Nachweise des U-Profils", "Schematische Darstellung"},
         keepAs("attika.pdf"));
 }
 
