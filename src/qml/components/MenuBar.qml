@@ -284,8 +284,6 @@ ToolBar {
             id: languageButton
             objectName: "languageButton"
 
-            property bool opened: false
-
             visible: false
             text: AppSettings.language.name
             source: "qrc:/images/Globe.svg"
@@ -293,16 +291,19 @@ ToolBar {
             showText: true
             showIcon: true
             onClicked: {
-                if (opened)
+                if (languagesMenu.opened)
                     languagesMenu.close()
                 else
                     languagesMenu.open()
-                opened = !opened
             }
 
             LanguagesMenu {
                 id: languagesMenu
+                objectName: "toolBarLanguagesMenu"
                 y: toolBar.height
+                // As with the options menu: a press on the button is left
+                // to the button, which closes the menu.
+                closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
             }
         }
 

@@ -210,5 +210,28 @@ Item {
             mouseClick(button)
             tryCompare(menu, "opened", false)
         }
+
+        // The language button toggles its menu as the options button does,
+        // also after a press beside the menu closed it.
+        function test_languageMenuOpensAgainAfterAPressBesideIt() {
+            var button = named("languageButton")
+            button.visible = true
+            var menu = null
+            for (var i = 0; i < button.data.length; ++i)
+                if (button.data[i].objectName === "toolBarLanguagesMenu")
+                    menu = button.data[i]
+            verify(menu !== null)
+            mouseClick(button)
+            tryCompare(menu, "opened", true)
+            mouseMove(stack, 10, stack.height - 10)
+            mouseClick(stack, 10, stack.height - 10)
+            tryCompare(menu, "visible", false)
+            mouseMove(button)
+            mouseClick(button)
+            tryCompare(menu, "opened", true)
+            mouseClick(button)
+            tryCompare(menu, "opened", false)
+            button.visible = false
+        }
     }
 }
