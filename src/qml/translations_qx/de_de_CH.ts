@@ -600,6 +600,135 @@
     </message>
 </context>
 <context>
+    <name>KonsoleConnection</name>
+    <message>
+        <source>oben</source>
+        <comment>Richtung des Anschlusses (Platte-Wand)</comment>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <comment>Richtung des Anschlusses (Platte-Wand)</comment>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>nach oben</source>
+        <comment>Richtung des Niveausprungs</comment>
+        <translation>nach oben</translation>
+    </message>
+    <message>
+        <source>nach unten</source>
+        <comment>Richtung des Niveausprungs</comment>
+        <translation>nach unten</translation>
+    </message>
+    <message>
+        <source>Anschluss</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <source>%1-Typ</source>
+        <translation>%1-Typ</translation>
+    </message>
+    <message>
+        <source>Anschlussart</source>
+        <translation>Anschlussart</translation>
+    </message>
+    <message>
+        <source>Platte-Platte</source>
+        <comment>Eine Anschlussart</comment>
+        <translation>Platte-Platte</translation>
+    </message>
+    <message>
+        <source>Platte-Wand</source>
+        <comment>Eine Anschlussart</comment>
+        <translation>Platte-Wand</translation>
+    </message>
+    <message>
+        <source>Anschlussrichtung</source>
+        <translation>Anschlussrichtung</translation>
+    </message>
+    <message>
+        <source>Auswahl Niveausprung</source>
+        <translation>Auswahl Niveausprung</translation>
+    </message>
+    <message>
+        <source>Rippenhöhe</source>
+        <translation>Rippenhöhe</translation>
+    </message>
+    <message>
+        <source>Bitte beachten Sie die seitliche Betondeckung von %1mm. Bei Verwendung von Bügeln (d=%2mm) könnte die erforderliche Betondeckung unterschritten werden</source>
+        <translation>Bitte beachten Sie die seitliche Betondeckung von %1mm. Bei Verwendung von Bügeln (d=%2mm) könnte die erforderliche Betondeckung unterschritten werden</translation>
+    </message>
+</context>
+<context>
+    <name>KonsoleGeometry</name>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Höhe</translation>
+    </message>
+</context>
+<context>
+    <name>KonsoleLoadSettings</name>
+    <message>
+        <source>Belastung</source>
+        <translation>Belastung</translation>
+    </message>
+    <message>
+        <source>Design-Lasten verwenden</source>
+        <translation>Design-Lasten verwenden</translation>
+    </message>
+    <message>
+        <source>Ständige Lasten</source>
+        <translation>Ständige Lasten</translation>
+    </message>
+    <message>
+        <source>Veränderliche Lasten</source>
+        <translation>Veränderliche Lasten</translation>
+    </message>
+    <message>
+        <source>Design-Lasten</source>
+        <translation>Design-Lasten</translation>
+    </message>
+    <message>
+        <source>Sicherheitsbeiwerte sind berücksichtigt</source>
+        <translation>Sicherheitsbeiwerte sind berücksichtigt</translation>
+    </message>
+    <message>
+        <source>Momente</source>
+        <translation>Momente</translation>
+    </message>
+    <message>
+        <source>Kräfte</source>
+        <translation>Kräfte</translation>
+    </message>
+</context>
+<context>
+    <name>KonsoleResults</name>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Zu verankernde Kraft</source>
+        <translation>Zu verankernde Kraft</translation>
+    </message>
+</context>
+<context>
+    <name>KonsoleView</name>
+    <message>
+        <source>Perspektive</source>
+        <translation>Perspektive</translation>
+    </message>
+</context>
+<context>
     <name>Krag</name>
     <message>
         <source>Schnittkrafteingabe</source>

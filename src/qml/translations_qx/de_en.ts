@@ -600,6 +600,135 @@
     </message>
 </context>
 <context>
+    <name>KonsoleConnection</name>
+    <message>
+        <source>oben</source>
+        <comment>Richtung des Anschlusses (Platte-Wand)</comment>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <comment>Richtung des Anschlusses (Platte-Wand)</comment>
+        <translation>bottom</translation>
+    </message>
+    <message>
+        <source>nach oben</source>
+        <comment>Richtung des Niveausprungs</comment>
+        <translation>upwards</translation>
+    </message>
+    <message>
+        <source>nach unten</source>
+        <comment>Richtung des Niveausprungs</comment>
+        <translation>downwards</translation>
+    </message>
+    <message>
+        <source>Anschluss</source>
+        <translation>Connector</translation>
+    </message>
+    <message>
+        <source>%1-Typ</source>
+        <translation>%1 type</translation>
+    </message>
+    <message>
+        <source>Anschlussart</source>
+        <translation>Connection type</translation>
+    </message>
+    <message>
+        <source>Platte-Platte</source>
+        <comment>Eine Anschlussart</comment>
+        <translation>slab-slab</translation>
+    </message>
+    <message>
+        <source>Platte-Wand</source>
+        <comment>Eine Anschlussart</comment>
+        <translation>slab-wall</translation>
+    </message>
+    <message>
+        <source>Anschlussrichtung</source>
+        <translation>Connection direction</translation>
+    </message>
+    <message>
+        <source>Auswahl Niveausprung</source>
+        <translation>Level change</translation>
+    </message>
+    <message>
+        <source>Rippenhöhe</source>
+        <translation>Rib height</translation>
+    </message>
+    <message>
+        <source>Bitte beachten Sie die seitliche Betondeckung von %1mm. Bei Verwendung von Bügeln (d=%2mm) könnte die erforderliche Betondeckung unterschritten werden</source>
+        <translation>Please note the lateral concrete cover of %1mm. Where stirrups (d=%2mm) are used, the required concrete cover might not be reached</translation>
+    </message>
+</context>
+<context>
+    <name>KonsoleGeometry</name>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+</context>
+<context>
+    <name>KonsoleLoadSettings</name>
+    <message>
+        <source>Belastung</source>
+        <translation>Loads</translation>
+    </message>
+    <message>
+        <source>Design-Lasten verwenden</source>
+        <translation>Use design loads</translation>
+    </message>
+    <message>
+        <source>Ständige Lasten</source>
+        <translation>Permanent loads</translation>
+    </message>
+    <message>
+        <source>Veränderliche Lasten</source>
+        <translation>Variable loads</translation>
+    </message>
+    <message>
+        <source>Design-Lasten</source>
+        <translation>Design loads</translation>
+    </message>
+    <message>
+        <source>Sicherheitsbeiwerte sind berücksichtigt</source>
+        <translation>safety factors are included</translation>
+    </message>
+    <message>
+        <source>Momente</source>
+        <translation>Moments</translation>
+    </message>
+    <message>
+        <source>Kräfte</source>
+        <translation>Forces</translation>
+    </message>
+</context>
+<context>
+    <name>KonsoleResults</name>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Zu verankernde Kraft</source>
+        <translation>Force to be anchored</translation>
+    </message>
+</context>
+<context>
+    <name>KonsoleView</name>
+    <message>
+        <source>Perspektive</source>
+        <translation>Perspective</translation>
+    </message>
+</context>
+<context>
     <name>Krag</name>
     <message>
         <source>Schnittkrafteingabe</source>

@@ -600,6 +600,135 @@
     </message>
 </context>
 <context>
+    <name>KonsoleConnection</name>
+    <message>
+        <source>oben</source>
+        <comment>Richtung des Anschlusses (Platte-Wand)</comment>
+        <translation>en haut</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <comment>Richtung des Anschlusses (Platte-Wand)</comment>
+        <translation>en bas</translation>
+    </message>
+    <message>
+        <source>nach oben</source>
+        <comment>Richtung des Niveausprungs</comment>
+        <translation>vers le haut</translation>
+    </message>
+    <message>
+        <source>nach unten</source>
+        <comment>Richtung des Niveausprungs</comment>
+        <translation>vers le bas</translation>
+    </message>
+    <message>
+        <source>Anschluss</source>
+        <translation>Raccord</translation>
+    </message>
+    <message>
+        <source>%1-Typ</source>
+        <translation>Type de %1</translation>
+    </message>
+    <message>
+        <source>Anschlussart</source>
+        <translation>Type de raccordement</translation>
+    </message>
+    <message>
+        <source>Platte-Platte</source>
+        <comment>Eine Anschlussart</comment>
+        <translation>dalle-dalle</translation>
+    </message>
+    <message>
+        <source>Platte-Wand</source>
+        <comment>Eine Anschlussart</comment>
+        <translation>dalle-mur</translation>
+    </message>
+    <message>
+        <source>Anschlussrichtung</source>
+        <translation>Direction du raccordement</translation>
+    </message>
+    <message>
+        <source>Auswahl Niveausprung</source>
+        <translation>Changement de niveau</translation>
+    </message>
+    <message>
+        <source>Rippenhöhe</source>
+        <translation>Hauteur de nervure</translation>
+    </message>
+    <message>
+        <source>Bitte beachten Sie die seitliche Betondeckung von %1mm. Bei Verwendung von Bügeln (d=%2mm) könnte die erforderliche Betondeckung unterschritten werden</source>
+        <translation>Veuillez tenir compte de l&apos;enrobage latéral de %1mm. En cas d&apos;utilisation d&apos;étriers (d=%2mm), l&apos;enrobage requis pourrait ne pas être respecté</translation>
+    </message>
+</context>
+<context>
+    <name>KonsoleGeometry</name>
+    <message>
+        <source>Geometrie</source>
+        <translation>Géométrie</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Hauteur</translation>
+    </message>
+</context>
+<context>
+    <name>KonsoleLoadSettings</name>
+    <message>
+        <source>Belastung</source>
+        <translation>Charges</translation>
+    </message>
+    <message>
+        <source>Design-Lasten verwenden</source>
+        <translation>Utiliser les charges de dimensionnement</translation>
+    </message>
+    <message>
+        <source>Ständige Lasten</source>
+        <translation>Charges permanentes</translation>
+    </message>
+    <message>
+        <source>Veränderliche Lasten</source>
+        <translation>Charges variables</translation>
+    </message>
+    <message>
+        <source>Design-Lasten</source>
+        <translation>Charges de dimensionnement</translation>
+    </message>
+    <message>
+        <source>Sicherheitsbeiwerte sind berücksichtigt</source>
+        <translation>coefficients de sécurité inclus</translation>
+    </message>
+    <message>
+        <source>Momente</source>
+        <translation>Moments</translation>
+    </message>
+    <message>
+        <source>Kräfte</source>
+        <translation>Forces</translation>
+    </message>
+</context>
+<context>
+    <name>KonsoleResults</name>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Zu verankernde Kraft</source>
+        <translation>Effort à ancrer</translation>
+    </message>
+</context>
+<context>
+    <name>KonsoleView</name>
+    <message>
+        <source>Perspektive</source>
+        <translation>Perspective</translation>
+    </message>
+</context>
+<context>
     <name>Krag</name>
     <message>
         <source>Schnittkrafteingabe</source>

@@ -600,6 +600,135 @@
     </message>
 </context>
 <context>
+    <name>KonsoleConnection</name>
+    <message>
+        <source>oben</source>
+        <comment>Richtung des Anschlusses (Platte-Wand)</comment>
+        <translation>in alto</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <comment>Richtung des Anschlusses (Platte-Wand)</comment>
+        <translation>in basso</translation>
+    </message>
+    <message>
+        <source>nach oben</source>
+        <comment>Richtung des Niveausprungs</comment>
+        <translation>verso l&apos;alto</translation>
+    </message>
+    <message>
+        <source>nach unten</source>
+        <comment>Richtung des Niveausprungs</comment>
+        <translation>verso il basso</translation>
+    </message>
+    <message>
+        <source>Anschluss</source>
+        <translation>Connettore</translation>
+    </message>
+    <message>
+        <source>%1-Typ</source>
+        <translation>Tipo %1</translation>
+    </message>
+    <message>
+        <source>Anschlussart</source>
+        <translation>Tipo di collegamento</translation>
+    </message>
+    <message>
+        <source>Platte-Platte</source>
+        <comment>Eine Anschlussart</comment>
+        <translation>soletta-soletta</translation>
+    </message>
+    <message>
+        <source>Platte-Wand</source>
+        <comment>Eine Anschlussart</comment>
+        <translation>soletta-parete</translation>
+    </message>
+    <message>
+        <source>Anschlussrichtung</source>
+        <translation>Direzione del collegamento</translation>
+    </message>
+    <message>
+        <source>Auswahl Niveausprung</source>
+        <translation>Salto di livello</translation>
+    </message>
+    <message>
+        <source>Rippenhöhe</source>
+        <translation>Altezza della nervatura</translation>
+    </message>
+    <message>
+        <source>Bitte beachten Sie die seitliche Betondeckung von %1mm. Bei Verwendung von Bügeln (d=%2mm) könnte die erforderliche Betondeckung unterschritten werden</source>
+        <translation>Si prega di considerare il copriferro laterale di %1mm. Utilizzando staffe (d=%2mm) il copriferro richiesto potrebbe non essere rispettato</translation>
+    </message>
+</context>
+<context>
+    <name>KonsoleGeometry</name>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometria</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Altezza</translation>
+    </message>
+</context>
+<context>
+    <name>KonsoleLoadSettings</name>
+    <message>
+        <source>Belastung</source>
+        <translation>Carichi</translation>
+    </message>
+    <message>
+        <source>Design-Lasten verwenden</source>
+        <translation>Usa i carichi di progetto</translation>
+    </message>
+    <message>
+        <source>Ständige Lasten</source>
+        <translation>Carichi permanenti</translation>
+    </message>
+    <message>
+        <source>Veränderliche Lasten</source>
+        <translation>Carichi variabili</translation>
+    </message>
+    <message>
+        <source>Design-Lasten</source>
+        <translation>Carichi di progetto</translation>
+    </message>
+    <message>
+        <source>Sicherheitsbeiwerte sind berücksichtigt</source>
+        <translation>coefficienti di sicurezza inclusi</translation>
+    </message>
+    <message>
+        <source>Momente</source>
+        <translation>Momenti</translation>
+    </message>
+    <message>
+        <source>Kräfte</source>
+        <translation>Forze</translation>
+    </message>
+</context>
+<context>
+    <name>KonsoleResults</name>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>Zu verankernde Kraft</source>
+        <translation>Forza da ancorare</translation>
+    </message>
+</context>
+<context>
+    <name>KonsoleView</name>
+    <message>
+        <source>Perspektive</source>
+        <translation>Prospettiva</translation>
+    </message>
+</context>
+<context>
     <name>Krag</name>
     <message>
         <source>Schnittkrafteingabe</source>

@@ -1,0 +1,287 @@
+import QtQuick 2.12
+import MORVANE.Backend 1.0
+import "../settings"
+import "../components"
+
+// The "Perspektive" group of the bracket page: the bracket in an oblique
+// view with width, height and insulation thickness to edit in place, the
+// six loads at their arrows, and the note on the gap to the bracket's
+// edges. A hidden larger copy with the values written in gives the report
+// its picture.
+CustomGroupBox {
+    id: root
+
+    property KonsoleData konsoleData: null
+    property ConnectorSettings connectorSettings: null
+    // The page's general-data and geometry blocks.
+    property var generalSettings: null
+    property var geometrySettings: null
+    property KonsoleLimits limits: null
+    property ConnectorListModel results: null
+    property int which: 0
+    property bool symbolicRibs: false
+    readonly property int boundaryGap: screenDrawing.boundaryGap
+    readonly property bool ready: konsoleData !== null && connectorSettings !== null
+    // The texts over the drawing wait for the points the first paint gives them.
+    property bool painted: false
+    property alias plot: canvas
+    property alias drawing: screenDrawing
+    property alias exporter: exportCanvas
+    property alias widthInput: widthText
+    property alias heightInput: heightText
+    property alias thickInput: thickText
+    property alias gapNote: gapText
+
+    function rePaint() {
+        canvas.requestPaint()
+    }
+
+    function paintOn(canvasItem, drawing, fill, context) {
+        drawing.computeScaling(fill, canvasItem.width, canvasItem.height, konsoleData, connectorSettings)
+        drawing.paint(context, connectorSettings, konsoleData, results, which)
+    }
+
+    function reportGeometryChange() {
+        if (geometrySettings)
+            geometrySettings.dataChanged()
+        rePaint()
+    }
+
+    title: qsTr("Perspektive")
+
+    onReadyChanged: rePaint()
+    onWhichChanged: rePaint()
+
+    Connections {
+        target: root.konsoleData
+        ignoreUnknownSignals: true
+
+        function onWidthChanged() {
+            root.rePaint()
+        }
+
+        function onHeightChanged() {
+            root.rePaint()
+        }
+    }
+
+    Connections {
+        target: root.connectorSettings
+        ignoreUnknownSignals: true
+
+        function onThicknessChanged() {
+            root.rePaint()
+        }
+
+        function onProfileDistChanged() {
+            root.rePaint()
+        }
+
+        function onFireProtectionChanged() {
+            root.rePaint()
+        }
+    }
+
+    Connections {
+        target: root.results
+        ignoreUnknownSignals: true
+
+        function onCountChanged() {
+            root.rePaint()
+        }
+    }
+
+    Column {
+        spacing: DesignSettings.page.blocks.spacing
+
+        Item {
+            id: area
+
+            width: root.availableWidth
+            height: Math.round(width * 1.1)
+            implicitWidth: DesignSettings.page.columns.drawingsWidth
+
+            Canvas {
+                id: canvas
+
+                anchors.fill: parent
+                antialiasing: true
+                renderStrategy: Canvas.Cooperative
+
+                onPaint: {
+                    var context = getContext("2d")
+                    context.reset()
+                    root.painted = root.ready
+                    if (!root.ready)
+                        return
+                    root.paintOn(canvas, screenDrawing, 0.55, context)
+                    exportCanvas.requestPaint()
+                }
+            }
+
+            KonsoleDrawing {
+                id: screenDrawing
+            }
+
+            Text {
+                anchors.right: parent.right
+                anchors.top: parent.top
+                text: "[" + Units.length.name + "]"
+                textFormat: Text.RichText
+                color: DrawingSettings.unit.color
+            }
+
+            ModifiableText {
+                id: widthText
+
+                x: screenDrawing.mlYAnchor[0] - width
+                y: screenDrawing.mlYAnchor[1] - height
+                visible: root.painted
+                prefix: Symbols.widthI.arg("") + ":"
+                value: root.ready ? root.konsoleData.width : 0
+                minimum: root.limits ? root.limits.width.min : 0
+                maximum: root.limits ? root.limits.width.max : 0
+                valueStep: root.limits ? root.limits.width.valueStep : 0
+                decimals: Units.length.decimals
+                otherFocus: root.geometrySettings !== null && root.geometrySettings.widthChoice.spinBoxFocus
+                onChanged: {
+                    root.konsoleData.width = val
+                    root.connectorSettings.height = val
+                    root.reportGeometryChange()
+                }
+            }
+
+            ModifiableText {
+                id: heightText
+
+                x: screenDrawing.mlZAnchor[0] + 4
+                y: screenDrawing.mlZAnchor[1] - height / 2
+                visible: root.painted
+                prefix: Symbols.thickI.arg("") + ":"
+                value: root.ready ? root.konsoleData.height : 0
+                minimum: root.limits ? root.limits.height.min : 0
+                maximum: root.limits ? root.limits.height.max : 0
+                valueStep: root.limits ? root.limits.height.valueStep : 0
+                decimals: Units.length.decimals
+                otherFocus: root.geometrySettings !== null && root.geometrySettings.heightChoice.spinBoxFocus
+                onChanged: {
+                    root.konsoleData.height = val
+                    root.reportGeometryChange()
+                }
+            }
+
+            ComboBoxOnClick {
+                id: thickText
+
+                x: screenDrawing.mlXAnchor[0] + 4
+                y: screenDrawing.mlXAnchor[1] - height
+                visible: root.painted
+                prefix: Symbols.thickI.arg("") + ":"
+                readonly property var thicknesses: root.generalSettings
+                                                   ? root.generalSettings.insulationThicknessChoice.model : [80, 120]
+
+                // The box takes its model first and then shows the stored thickness.
+                function show() {
+                    currentIndex = thicknesses.indexOf(value)
+                }
+
+                model: thicknesses
+                value: root.ready ? root.connectorSettings.thickness : 0
+                onModelChanged: show()
+                onValueChanged: show()
+                onChanged: {
+                    if (!root.ready || val === root.connectorSettings.thickness)
+                        return
+                    root.connectorSettings.thickness = val
+                    root.rePaint()
+                }
+            }
+
+            LoadLabel { tip: screenDrawing.fxTip; text: "F<sub>x</sub>" }
+            LoadLabel { tip: screenDrawing.mxTip; text: "M<sub>x</sub>" }
+            LoadLabel { tip: screenDrawing.fyTip; text: "F<sub>y</sub>" }
+            LoadLabel { tip: screenDrawing.myTip; text: "M<sub>y</sub>" }
+            LoadLabel { tip: screenDrawing.fzTip; text: "F<sub>z</sub>" }
+            LoadLabel { tip: screenDrawing.mzTip; text: "M<sub>z</sub>" }
+
+            Column {
+                anchors.left: parent.left
+                anchors.top: parent.top
+                visible: screenDrawing.showAngles
+
+                AngleBox { objectName: "alpha"; name: "alpha"; value: screenDrawing.alpha
+                           onChanged: { screenDrawing.alpha = val; root.rePaint() } }
+                AngleBox { objectName: "beta"; name: "beta"; value: screenDrawing.beta
+                           onChanged: { screenDrawing.beta = val; root.rePaint() } }
+            }
+
+            // The picture for the report: larger texts and the values written in.
+            Canvas {
+                id: exportCanvas
+
+                function image() {
+                    return toDataURL("image/png")
+                }
+
+                width: DrawingSettings.plot.konsole.width
+                height: DrawingSettings.plot.konsole.height
+                visible: false
+                antialiasing: true
+                renderStrategy: Canvas.Threaded
+
+                onPaint: {
+                    var context = getContext("2d")
+                    context.reset()
+                    if (!root.ready)
+                        return
+                    root.paintOn(exportCanvas, exportDrawing, DrawingSettings.plot.konsole.fill, context)
+                    exportDrawing.annotate(context, root.konsoleData, root.connectorSettings)
+                }
+
+                KonsoleDrawing {
+                    id: exportDrawing
+
+                    alpha: screenDrawing.alpha
+                    beta: screenDrawing.beta
+                    smallFont: DrawingSettings.annotationFont
+                    largeFont: DrawingSettings.annotationFont
+                }
+            }
+        }
+
+        InformationText {
+            width: area.width
+            visible: root.symbolicRibs
+            text: TextModules.symbolicRibsShown
+        }
+
+        InformationText {
+            id: gapText
+
+            width: area.width
+            visible: root.boundaryGap > 0
+            text: TextModules.boundaryGapKonsole.arg(root.boundaryGap)
+        }
+    }
+
+    component LoadLabel: Text {
+        property var tip: [0, 0]
+
+        x: tip[0] + 4
+        y: tip[1] - height / 2
+        visible: root.painted
+        textFormat: Text.RichText
+        color: DesignSettings.page.colors.text
+    }
+
+    component AngleBox: DimensionDoubleSpinBox {
+        width: 200
+        nameWidth: 60
+        prefixWidth: 0
+        suffixWidth: 20
+        suffix: "°"
+        minimum: -90
+        maximum: 90
+        step: 5
+    }
+}

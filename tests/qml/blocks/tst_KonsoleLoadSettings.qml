@@ -1,0 +1,160 @@
+import QtQuick 2.12
+import QtTest 1.2
+import MORVANE.Backend 1.0
+import QuarixTest 1.0
+import "../components/Find.js" as Find
+
+// The bracket's load block driven as a user drives it: typed forces and
+// moments reach their component, the shear type locks Fx, My and Mz of all
+// three load kinds and gives them back, and a file's loads are shown.
+Item {
+    id: root
+
+    width: 1140
+    height: 1100
+
+    Rectangle {
+        anchors.fill: parent
+        color: "white"
+    }
+
+    Component {
+        id: blocksComponent
+        KonsoleBlocks {}
+    }
+
+    TestCase {
+        name: "KonsoleLoadSettings"
+        when: windowShown
+
+        property var blocks
+        property var loads
+        property var data
+        property var signals
+
+        function init() {
+            ConsoleLog.clear()
+            blocks = createTemporaryObject(blocksComponent, root)
+            verify(blocks !== null)
+            loads = blocks.loads
+            data = blocks.konsoleData
+            signals = []
+            loads.dataChanged.connect(function() { signals.push("dataChanged") })
+            loads.loadInitialized.connect(function() { signals.push("loadInitialized") })
+        }
+
+        function cleanup() {
+            compare(ConsoleLog.lines.filter(function(line) { return /^(qrc|file):/.test(line) }), [])
+        }
+
+        function typeInto(line, text) {
+            var input = Find.spinBox(line).contentItem
+            mouseClick(input, input.width - 5, input.height / 2)
+            verify(line.spinBoxFocus)
+            keySequence(StandardKey.SelectAll)
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i))
+            keyClick(Qt.Key_Return)
+        }
+
+        function shown(line) {
+            return Number.fromLocaleString(Qt.locale(), Find.spinBox(line).contentItem.text)
+        }
+
+        function box(kind, quantity, dir) {
+            return loads.boxes[kind][quantity][dir]
+        }
+
+        function useDesignLoads(on) {
+            if (data.useDesignLoads !== on)
+                mouseClick(Find.checkBox(loads.designLoadsCheck))
+            compare(data.useDesignLoads, on)
+        }
+
+        function test_typedLoadsReachTheirComponent_data() {
+            var rows = []
+            var kinds = ["Dead", "Live", "Design"]
+            var quantities = ["Force", "Moment"]
+            for (var k = 0; k < kinds.length; ++k) {
+                for (var q = 0; q < quantities.length; ++q) {
+                    for (var dir = 0; dir < 3; ++dir)
+                        rows.push({ tag: kinds[k] + quantities[q] + dir, kind: kinds[k], quantity: quantities[q],
+                                    dir: dir })
+                }
+            }
+            return rows
+        }
+
+        function test_typedLoadsReachTheirComponent(row) {
+            useDesignLoads(row.kind === "Design")
+            var line = box(row.kind, row.quantity, row.dir)
+            typeInto(line, "12")
+            compare(data["get" + row.kind + row.quantity](row.dir), 12)
+            verify(signals.indexOf("dataChanged") >= 0)
+            for (var dir = 0; dir < 3; ++dir) {
+                if (dir !== row.dir)
+                    compare(data["get" + row.kind + row.quantity](dir), 0)
+            }
+        }
+
+        function test_theHeadingsFollowTheLoadKind() {
+            verify(box("Dead", "Force", 0).visible)
+            verify(!box("Design", "Force", 0).visible)
+            compare(box("Dead", "Moment", 1).prefix, "M<sub>y,G</sub>")
+            compare(box("Live", "Force", 2).prefix, "F<sub>z,Q</sub>")
+            useDesignLoads(true)
+            verify(!box("Dead", "Force", 0).visible)
+            verify(box("Design", "Force", 0).visible)
+            compare(box("Design", "Moment", 0).prefix, "M<sub>x,d</sub>")
+        }
+
+        // Fx, My and Mz of every kind; Fy, Fz and Mx stay.
+        function test_theShearTypeLocksWhatItCannotCarry() {
+            var kinds = ["Dead", "Live", "Design"]
+            for (var k = 0; k < kinds.length; ++k) {
+                for (var dir = 0; dir < 3; ++dir) {
+                    data["set" + kinds[k] + "Force"](dir, 10 * (k + 1) + dir)
+                    data["set" + kinds[k] + "Moment"](dir, 100 * (k + 1) + dir)
+                }
+            }
+            loads.initialise()
+            blocks.settings.type = "H"
+            for (k = 0; k < kinds.length; ++k) {
+                var kind = kinds[k]
+                compare(data["get" + kind + "Force"](0), 0, kind)
+                compare(data["get" + kind + "Moment"](1), 0, kind)
+                compare(data["get" + kind + "Moment"](2), 0, kind)
+                compare(data["get" + kind + "Force"](1), 10 * (k + 1) + 1, kind)
+                compare(data["get" + kind + "Moment"](0), 100 * (k + 1), kind)
+                verify(!box(kind, "Force", 0).enabled)
+                verify(!box(kind, "Moment", 1).enabled)
+                verify(!box(kind, "Moment", 2).enabled)
+                verify(box(kind, "Force", 1).enabled)
+                verify(box(kind, "Moment", 0).enabled)
+            }
+            compare(shown(box("Dead", "Force", 0)), 0)
+            blocks.settings.type = "D"
+            for (k = 0; k < kinds.length; ++k) {
+                kind = kinds[k]
+                compare(data["get" + kind + "Force"](0), 10 * (k + 1), kind)
+                compare(data["get" + kind + "Moment"](1), 100 * (k + 1) + 1, kind)
+                compare(data["get" + kind + "Moment"](2), 100 * (k + 1) + 2, kind)
+                verify(box(kind, "Force", 0).enabled)
+                verify(box(kind, "Moment", 2).enabled)
+            }
+            compare(shown(box("Dead", "Force", 0)), 10)
+            compare(shown(box("Live", "Moment", 2)), 202)
+        }
+
+        function test_initialiseShowsTheDataAndReportsAChange() {
+            typeInto(box("Dead", "Moment", 2), "7")
+            data.setDeadMoment(2, 3.5)
+            data.setLiveForce(1, -4)
+            signals = []
+            loads.initialise()
+            compare(signals, ["loadInitialized", "dataChanged"])
+            compare(shown(box("Dead", "Moment", 2)), 3.5)
+            compare(shown(box("Live", "Force", 1)), -4)
+        }
+    }
+}

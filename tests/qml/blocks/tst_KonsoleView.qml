@@ -1,0 +1,136 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import QtTest 1.2
+import MORVANE.Backend 1.0
+import QuarixTest 1.0
+import "../components/Find.js" as Find
+
+// The bracket's perspective view on the blocks of the page: the values
+// edited on the drawing reach the data, the gap note follows the chosen
+// configuration, and the report picture is drawn. The grab of the blocks
+// after a calculation is saved as KonsoleView.png in the working folder.
+Item {
+    id: root
+
+    width: 1140
+    height: 1150
+
+    Rectangle {
+        anchors.fill: parent
+        color: "white"
+    }
+
+    Component {
+        id: blocksComponent
+        KonsoleBlocks {}
+    }
+
+    SignalSpy {
+        id: paintSpy
+
+        signalName: "painted"
+    }
+
+    TestCase {
+        name: "KonsoleView"
+        when: windowShown
+
+        property var blocks
+        property var view
+        property var data
+        property int geometryChanges
+
+        function init() {
+            ConsoleLog.clear()
+            blocks = createTemporaryObject(blocksComponent, root)
+            verify(blocks !== null)
+            view = blocks.view
+            data = blocks.konsoleData
+            geometryChanges = 0
+            blocks.geometry.dataChanged.connect(function() { ++geometryChanges })
+            tryVerify(function() { return view.painted })
+        }
+
+        function cleanup() {
+            compare(ConsoleLog.lines.filter(function(line) { return /^(qrc|file):/.test(line) }), [])
+        }
+
+        function calculate() {
+            data.useDesignLoads = true
+            data.setDesignMoment(2, 10)
+            data.setDesignForce(2, 20)
+            compare(data.analyse(), 1)
+            blocks.results.initialise()
+            verify(blocks.results.model.count > 0)
+        }
+
+        function typeOnDrawing(text, textItem) {
+            mouseClick(textItem)
+            tryVerify(function() { return textItem.poppedUp })
+            var field = Find.textInput(root.Overlay.overlay)
+            tryVerify(function() { return field.activeFocus })
+            keySequence(StandardKey.SelectAll)
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i))
+            keyClick(Qt.Key_Return)
+        }
+
+        function test_valuesEditedOnTheDrawing() {
+            typeOnDrawing("250", view.widthInput)
+            compare(data.width, 250)
+            compare(blocks.settings.height, 250)
+            compare(geometryChanges, 1)
+            typeOnDrawing("900", view.heightInput)
+            compare(data.height, 900)
+            compare(geometryChanges, 2)
+            compare(Find.spinBox(blocks.geometry.heightChoice).value, 900)
+        }
+
+        function test_theInsulationChoiceOnTheDrawing() {
+            mouseClick(view.thickInput)
+            tryVerify(function() { return view.thickInput.poppedUp })
+            var box = Find.comboBox(root.Overlay.overlay)
+            box.forceActiveFocus()
+            keyClick(Qt.Key_Down)
+            compare(blocks.settings.thickness, 120)
+            blocks.settings.thickness = 80
+            compare(view.thickInput.currentIndex, 0)
+        }
+
+        function test_theGapNoteFollowsTheChosenRow() {
+            verify(!view.gapNote.visible)
+            calculate()
+            var chosen = blocks.results.exportConnector()
+            compare(chosen.multiplicity, 2)
+            verify(chosen.flags[Connector.RIBTYPE])
+            tryCompare(view, "boundaryGap", 15)
+            verify(view.gapNote.visible)
+            verify(view.gapNote.text.indexOf("15mm") > 0, view.gapNote.text)
+            blocks.results.model.clear()
+            tryCompare(view, "boundaryGap", 0)
+            verify(!view.gapNote.visible)
+        }
+
+        function test_theReportPicture() {
+            calculate()
+            view.rePaint()
+            var image
+            tryVerify(function() {
+                image = view.exporter.image()
+                return image.length > 5000
+            })
+            compare(image.substring(0, 22), "data:image/png;base64,")
+        }
+
+        function test_screenshotAfterACalculation() {
+            calculate()
+            paintSpy.target = view.plot
+            paintSpy.clear()
+            view.rePaint()
+            paintSpy.wait()
+            var saved = false
+            root.grabToImage(function(result) { saved = result.saveToFile("KonsoleView.png") })
+            tryVerify(function() { return saved }, 5000)
+        }
+    }
+}
