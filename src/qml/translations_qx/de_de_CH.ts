@@ -736,6 +736,173 @@
     </message>
 </context>
 <context>
+    <name>KragConnection</name>
+    <message>
+        <source>oben</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>nach oben</source>
+        <translation>nach oben</translation>
+    </message>
+    <message>
+        <source>nach unten</source>
+        <translation>nach unten</translation>
+    </message>
+    <message>
+        <source>Anschluss</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <source>%1-Typ</source>
+        <translation>%1-Typ</translation>
+    </message>
+    <message>
+        <source>Anschlussart</source>
+        <translation>Anschlussart</translation>
+    </message>
+    <message>
+        <source>Platte-Platte</source>
+        <translation>Platte-Platte</translation>
+    </message>
+    <message>
+        <source>Platte-Wand</source>
+        <translation>Platte-Wand</translation>
+    </message>
+    <message>
+        <source>Anschlussrichtung</source>
+        <translation>Anschlussrichtung</translation>
+    </message>
+    <message>
+        <source>Auswahl Niveausprung</source>
+        <translation>Auswahl Niveausprung</translation>
+    </message>
+    <message>
+        <source>Rippenhöhe</source>
+        <translation>Rippenhöhe</translation>
+    </message>
+    <message>
+        <source>EPS-Höhe</source>
+        <translation>EPS-Höhe</translation>
+    </message>
+    <message>
+        <source>Druckgurt aufgebogen</source>
+        <translation>Druckgurt aufgebogen</translation>
+    </message>
+    <message>
+        <source>Abstände ignorieren</source>
+        <translation>Abstände ignorieren</translation>
+    </message>
+    <message>
+        <source>Plattendicke</source>
+        <translation>Plattendicke</translation>
+    </message>
+    <message>
+        <source>Zu geringe Plattendicke für den ausgewählten %1. Möchten Sie diese auf %2%3 erhöhen?</source>
+        <translation>Zu geringe Plattendicke für den ausgewählten %1. Möchten Sie diese auf %2%3 erhöhen?</translation>
+    </message>
+</context>
+<context>
+    <name>KragGeometry</name>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>Einflussbreite</source>
+        <translation>Einflussbreite</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Plattendicke am Auflager</source>
+        <translation>Plattendicke am Auflager</translation>
+    </message>
+</context>
+<context>
+    <name>KragLoadSettings</name>
+    <message>
+        <source>Belastung</source>
+        <translation>Belastung</translation>
+    </message>
+    <message>
+        <source>Design-Lasten verwenden</source>
+        <translation>Design-Lasten verwenden</translation>
+    </message>
+    <message>
+        <source>Ständige Lasten</source>
+        <translation>Ständige Lasten</translation>
+    </message>
+    <message>
+        <source>Veränderliche Lasten</source>
+        <translation>Veränderliche Lasten</translation>
+    </message>
+    <message>
+        <source>Design-Lasten</source>
+        <translation>Design-Lasten</translation>
+    </message>
+    <message>
+        <source>Sicherheitsbeiwerte sind berücksichtigt</source>
+        <translation>Sicherheitsbeiwerte sind berücksichtigt</translation>
+    </message>
+    <message>
+        <source>Im Modul %1 können u.a. Horizontalkräfte berücksichtigt werden.</source>
+        <translation>Im Modul %1 können u.a. Horizontalkräfte berücksichtigt werden.</translation>
+    </message>
+    <message>
+        <source>Schnittkrafteingabe 3D</source>
+        <translation>Schnittkrafteingabe 3D</translation>
+    </message>
+    <message>
+        <source>Moment</source>
+        <translation>Moment</translation>
+    </message>
+    <message>
+        <source>Querkraft</source>
+        <translation>Querkraft</translation>
+    </message>
+</context>
+<context>
+    <name>KragResults</name>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Zu verankernde Kraft</source>
+        <translation>Zu verankernde Kraft</translation>
+    </message>
+    <message>
+        <source>Biegebewehrung in der Platte</source>
+        <translation>Biegebewehrung in der Platte</translation>
+    </message>
+    <message>
+        <source>Empfohlene zusätzliche Überhöhung am freien Rand</source>
+        <translation>Empfohlene zusätzliche Überhöhung am freien Rand</translation>
+    </message>
+    <message>
+        <source>Auskragung</source>
+        <translation>Auskragung</translation>
+    </message>
+</context>
+<context>
+    <name>KragView</name>
+    <message>
+        <source>Skizze</source>
+        <translation>Skizze</translation>
+    </message>
+    <message>
+        <source>Schematische Darstellung: In der Skizze erfolgt keine Darstellung der unterschiedlichen Einbausituationen (siehe Technische Richtlinie).</source>
+        <translation>Schematische Darstellung: In der Skizze erfolgt keine Darstellung der unterschiedlichen Einbausituationen (siehe Technische Richtlinie).</translation>
+    </message>
+</context>
+<context>
     <name>LShapedBalconyGeometry</name>
     <message>
         <source>Geometrie</source>

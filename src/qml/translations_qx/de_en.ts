@@ -736,6 +736,173 @@
     </message>
 </context>
 <context>
+    <name>KragConnection</name>
+    <message>
+        <source>oben</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>bottom</translation>
+    </message>
+    <message>
+        <source>nach oben</source>
+        <translation>upwards</translation>
+    </message>
+    <message>
+        <source>nach unten</source>
+        <translation>downwards</translation>
+    </message>
+    <message>
+        <source>Anschluss</source>
+        <translation>Connector</translation>
+    </message>
+    <message>
+        <source>%1-Typ</source>
+        <translation>%1 type</translation>
+    </message>
+    <message>
+        <source>Anschlussart</source>
+        <translation>Connection type</translation>
+    </message>
+    <message>
+        <source>Platte-Platte</source>
+        <translation>slab-slab</translation>
+    </message>
+    <message>
+        <source>Platte-Wand</source>
+        <translation>slab-wall</translation>
+    </message>
+    <message>
+        <source>Anschlussrichtung</source>
+        <translation>Connection direction</translation>
+    </message>
+    <message>
+        <source>Auswahl Niveausprung</source>
+        <translation>Level change</translation>
+    </message>
+    <message>
+        <source>Rippenhöhe</source>
+        <translation>Rib height</translation>
+    </message>
+    <message>
+        <source>EPS-Höhe</source>
+        <translation>EPS height</translation>
+    </message>
+    <message>
+        <source>Druckgurt aufgebogen</source>
+        <translation>Bent-up compression chord</translation>
+    </message>
+    <message>
+        <source>Abstände ignorieren</source>
+        <translation>Ignore spacings</translation>
+    </message>
+    <message>
+        <source>Plattendicke</source>
+        <translation>Slab thickness</translation>
+    </message>
+    <message>
+        <source>Zu geringe Plattendicke für den ausgewählten %1. Möchten Sie diese auf %2%3 erhöhen?</source>
+        <translation>The slab is too thin for the selected %1. Do you want to increase it to %2%3?</translation>
+    </message>
+</context>
+<context>
+    <name>KragGeometry</name>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>Einflussbreite</source>
+        <translation>Influence width</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Plattendicke am Auflager</source>
+        <translation>Slab thickness at support</translation>
+    </message>
+</context>
+<context>
+    <name>KragLoadSettings</name>
+    <message>
+        <source>Belastung</source>
+        <translation>Loads</translation>
+    </message>
+    <message>
+        <source>Design-Lasten verwenden</source>
+        <translation>Use design loads</translation>
+    </message>
+    <message>
+        <source>Ständige Lasten</source>
+        <translation>Permanent loads</translation>
+    </message>
+    <message>
+        <source>Veränderliche Lasten</source>
+        <translation>Variable loads</translation>
+    </message>
+    <message>
+        <source>Design-Lasten</source>
+        <translation>Design loads</translation>
+    </message>
+    <message>
+        <source>Sicherheitsbeiwerte sind berücksichtigt</source>
+        <translation>safety factors are included</translation>
+    </message>
+    <message>
+        <source>Im Modul %1 können u.a. Horizontalkräfte berücksichtigt werden.</source>
+        <translation>The module %1 can also take horizontal forces into account, among others.</translation>
+    </message>
+    <message>
+        <source>Schnittkrafteingabe 3D</source>
+        <translation>Internal forces input 3D</translation>
+    </message>
+    <message>
+        <source>Moment</source>
+        <translation>Moment</translation>
+    </message>
+    <message>
+        <source>Querkraft</source>
+        <translation>Shear force</translation>
+    </message>
+</context>
+<context>
+    <name>KragResults</name>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Zu verankernde Kraft</source>
+        <translation>Force to be anchored</translation>
+    </message>
+    <message>
+        <source>Biegebewehrung in der Platte</source>
+        <translation>Bending reinforcement in the slab</translation>
+    </message>
+    <message>
+        <source>Empfohlene zusätzliche Überhöhung am freien Rand</source>
+        <translation>Recommended additional camber at the free edge</translation>
+    </message>
+    <message>
+        <source>Auskragung</source>
+        <translation>cantilever</translation>
+    </message>
+</context>
+<context>
+    <name>KragView</name>
+    <message>
+        <source>Skizze</source>
+        <translation>Sketch</translation>
+    </message>
+    <message>
+        <source>Schematische Darstellung: In der Skizze erfolgt keine Darstellung der unterschiedlichen Einbausituationen (siehe Technische Richtlinie).</source>
+        <translation>Schematic representation: the sketch does not show the different installation situations (see the technical guideline).</translation>
+    </message>
+</context>
+<context>
     <name>LShapedBalconyGeometry</name>
     <message>
         <source>Geometrie</source>

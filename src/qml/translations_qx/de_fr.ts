@@ -736,6 +736,173 @@
     </message>
 </context>
 <context>
+    <name>KragConnection</name>
+    <message>
+        <source>oben</source>
+        <translation>en haut</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>en bas</translation>
+    </message>
+    <message>
+        <source>nach oben</source>
+        <translation>vers le haut</translation>
+    </message>
+    <message>
+        <source>nach unten</source>
+        <translation>vers le bas</translation>
+    </message>
+    <message>
+        <source>Anschluss</source>
+        <translation>Raccord</translation>
+    </message>
+    <message>
+        <source>%1-Typ</source>
+        <translation>Type de %1</translation>
+    </message>
+    <message>
+        <source>Anschlussart</source>
+        <translation>Type de raccordement</translation>
+    </message>
+    <message>
+        <source>Platte-Platte</source>
+        <translation>dalle-dalle</translation>
+    </message>
+    <message>
+        <source>Platte-Wand</source>
+        <translation>dalle-mur</translation>
+    </message>
+    <message>
+        <source>Anschlussrichtung</source>
+        <translation>Direction du raccordement</translation>
+    </message>
+    <message>
+        <source>Auswahl Niveausprung</source>
+        <translation>Changement de niveau</translation>
+    </message>
+    <message>
+        <source>Rippenhöhe</source>
+        <translation>Hauteur de nervure</translation>
+    </message>
+    <message>
+        <source>EPS-Höhe</source>
+        <translation>Hauteur EPS</translation>
+    </message>
+    <message>
+        <source>Druckgurt aufgebogen</source>
+        <translation>Membrure comprimée relevée</translation>
+    </message>
+    <message>
+        <source>Abstände ignorieren</source>
+        <translation>Ignorer les espacements</translation>
+    </message>
+    <message>
+        <source>Plattendicke</source>
+        <translation>Épaisseur de dalle</translation>
+    </message>
+    <message>
+        <source>Zu geringe Plattendicke für den ausgewählten %1. Möchten Sie diese auf %2%3 erhöhen?</source>
+        <translation>Épaisseur de dalle insuffisante pour le %1 choisi. Voulez-vous l'augmenter à %2%3 ?</translation>
+    </message>
+</context>
+<context>
+    <name>KragGeometry</name>
+    <message>
+        <source>Geometrie</source>
+        <translation>Géométrie</translation>
+    </message>
+    <message>
+        <source>Einflussbreite</source>
+        <translation>Largeur d&apos;influence</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Plattendicke am Auflager</source>
+        <translation>Épaisseur de dalle à l&apos;appui</translation>
+    </message>
+</context>
+<context>
+    <name>KragLoadSettings</name>
+    <message>
+        <source>Belastung</source>
+        <translation>Charges</translation>
+    </message>
+    <message>
+        <source>Design-Lasten verwenden</source>
+        <translation>Utiliser les charges de dimensionnement</translation>
+    </message>
+    <message>
+        <source>Ständige Lasten</source>
+        <translation>Charges permanentes</translation>
+    </message>
+    <message>
+        <source>Veränderliche Lasten</source>
+        <translation>Charges variables</translation>
+    </message>
+    <message>
+        <source>Design-Lasten</source>
+        <translation>Charges de dimensionnement</translation>
+    </message>
+    <message>
+        <source>Sicherheitsbeiwerte sind berücksichtigt</source>
+        <translation>coefficients de sécurité inclus</translation>
+    </message>
+    <message>
+        <source>Im Modul %1 können u.a. Horizontalkräfte berücksichtigt werden.</source>
+        <translation>Le module %1 permet notamment de prendre en compte des efforts horizontaux.</translation>
+    </message>
+    <message>
+        <source>Schnittkrafteingabe 3D</source>
+        <translation>Saisie des efforts 3D</translation>
+    </message>
+    <message>
+        <source>Moment</source>
+        <translation>Moment</translation>
+    </message>
+    <message>
+        <source>Querkraft</source>
+        <translation>Effort tranchant</translation>
+    </message>
+</context>
+<context>
+    <name>KragResults</name>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Zu verankernde Kraft</source>
+        <translation>Effort à ancrer</translation>
+    </message>
+    <message>
+        <source>Biegebewehrung in der Platte</source>
+        <translation>Armature de flexion dans la dalle</translation>
+    </message>
+    <message>
+        <source>Empfohlene zusätzliche Überhöhung am freien Rand</source>
+        <translation>Contre-flèche supplémentaire recommandée au bord libre</translation>
+    </message>
+    <message>
+        <source>Auskragung</source>
+        <translation>porte-à-faux</translation>
+    </message>
+</context>
+<context>
+    <name>KragView</name>
+    <message>
+        <source>Skizze</source>
+        <translation>Croquis</translation>
+    </message>
+    <message>
+        <source>Schematische Darstellung: In der Skizze erfolgt keine Darstellung der unterschiedlichen Einbausituationen (siehe Technische Richtlinie).</source>
+        <translation>Représentation schématique : le croquis ne montre pas les différentes situations de pose (voir la directive technique).</translation>
+    </message>
+</context>
+<context>
     <name>LShapedBalconyGeometry</name>
     <message>
         <source>Geometrie</source>

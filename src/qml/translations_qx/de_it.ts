@@ -736,6 +736,173 @@
     </message>
 </context>
 <context>
+    <name>KragConnection</name>
+    <message>
+        <source>oben</source>
+        <translation>in alto</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>in basso</translation>
+    </message>
+    <message>
+        <source>nach oben</source>
+        <translation>verso l&apos;alto</translation>
+    </message>
+    <message>
+        <source>nach unten</source>
+        <translation>verso il basso</translation>
+    </message>
+    <message>
+        <source>Anschluss</source>
+        <translation>Connettore</translation>
+    </message>
+    <message>
+        <source>%1-Typ</source>
+        <translation>Tipo %1</translation>
+    </message>
+    <message>
+        <source>Anschlussart</source>
+        <translation>Tipo di collegamento</translation>
+    </message>
+    <message>
+        <source>Platte-Platte</source>
+        <translation>soletta-soletta</translation>
+    </message>
+    <message>
+        <source>Platte-Wand</source>
+        <translation>soletta-parete</translation>
+    </message>
+    <message>
+        <source>Anschlussrichtung</source>
+        <translation>Direzione del collegamento</translation>
+    </message>
+    <message>
+        <source>Auswahl Niveausprung</source>
+        <translation>Salto di livello</translation>
+    </message>
+    <message>
+        <source>Rippenhöhe</source>
+        <translation>Altezza della nervatura</translation>
+    </message>
+    <message>
+        <source>EPS-Höhe</source>
+        <translation>Altezza EPS</translation>
+    </message>
+    <message>
+        <source>Druckgurt aufgebogen</source>
+        <translation>Corrente compresso piegato</translation>
+    </message>
+    <message>
+        <source>Abstände ignorieren</source>
+        <translation>Ignora le distanze</translation>
+    </message>
+    <message>
+        <source>Plattendicke</source>
+        <translation>Spessore della soletta</translation>
+    </message>
+    <message>
+        <source>Zu geringe Plattendicke für den ausgewählten %1. Möchten Sie diese auf %2%3 erhöhen?</source>
+        <translation>Spessore della soletta insufficiente per il %1 selezionato. Aumentarlo a %2%3?</translation>
+    </message>
+</context>
+<context>
+    <name>KragGeometry</name>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometria</translation>
+    </message>
+    <message>
+        <source>Einflussbreite</source>
+        <translation>Larghezza d&apos;influenza</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Lunghezza</translation>
+    </message>
+    <message>
+        <source>Plattendicke am Auflager</source>
+        <translation>Spessore della soletta all&apos;appoggio</translation>
+    </message>
+</context>
+<context>
+    <name>KragLoadSettings</name>
+    <message>
+        <source>Belastung</source>
+        <translation>Carichi</translation>
+    </message>
+    <message>
+        <source>Design-Lasten verwenden</source>
+        <translation>Usa i carichi di progetto</translation>
+    </message>
+    <message>
+        <source>Ständige Lasten</source>
+        <translation>Carichi permanenti</translation>
+    </message>
+    <message>
+        <source>Veränderliche Lasten</source>
+        <translation>Carichi variabili</translation>
+    </message>
+    <message>
+        <source>Design-Lasten</source>
+        <translation>Carichi di progetto</translation>
+    </message>
+    <message>
+        <source>Sicherheitsbeiwerte sind berücksichtigt</source>
+        <translation>coefficienti di sicurezza inclusi</translation>
+    </message>
+    <message>
+        <source>Im Modul %1 können u.a. Horizontalkräfte berücksichtigt werden.</source>
+        <translation>Il modulo %1 consente, tra l'altro, di considerare forze orizzontali.</translation>
+    </message>
+    <message>
+        <source>Schnittkrafteingabe 3D</source>
+        <translation>Inserimento sollecitazioni 3D</translation>
+    </message>
+    <message>
+        <source>Moment</source>
+        <translation>Momento</translation>
+    </message>
+    <message>
+        <source>Querkraft</source>
+        <translation>Taglio</translation>
+    </message>
+</context>
+<context>
+    <name>KragResults</name>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>Zu verankernde Kraft</source>
+        <translation>Forza da ancorare</translation>
+    </message>
+    <message>
+        <source>Biegebewehrung in der Platte</source>
+        <translation>Armatura a flessione nella soletta</translation>
+    </message>
+    <message>
+        <source>Empfohlene zusätzliche Überhöhung am freien Rand</source>
+        <translation>Controfreccia aggiuntiva consigliata al bordo libero</translation>
+    </message>
+    <message>
+        <source>Auskragung</source>
+        <translation>sbalzo</translation>
+    </message>
+</context>
+<context>
+    <name>KragView</name>
+    <message>
+        <source>Skizze</source>
+        <translation>Schizzo</translation>
+    </message>
+    <message>
+        <source>Schematische Darstellung: In der Skizze erfolgt keine Darstellung der unterschiedlichen Einbausituationen (siehe Technische Richtlinie).</source>
+        <translation>Rappresentazione schematica: lo schizzo non mostra le diverse situazioni di posa (vedere la direttiva tecnica).</translation>
+    </message>
+</context>
+<context>
     <name>LShapedBalconyGeometry</name>
     <message>
         <source>Geometrie</source>

@@ -1,0 +1,234 @@
+import QtQuick 2.12
+import MORVANE.Backend 1.0
+import "../data"
+import "../settings"
+import "../components"
+
+// The "Belastung" group of the cantilever page: the line moment and shear
+// force, either permanent and variable or as design values. The moment
+// boxes are off for the shear type, which carries no moment; leaving it
+// brings the moments back.
+CustomGroupBox {
+    id: root
+
+    property KragData kragData: null
+    property ConnectorSettings connectorSettings: null
+    property alias designLoadsCheck: designInput
+    property alias deadMomentChoice: deadMoment
+    property alias deadForceChoice: deadForce
+    property alias liveMomentChoice: liveMoment
+    property alias liveForceChoice: liveForce
+    property alias designMomentChoice: designMoment
+    property alias designForceChoice: designForce
+
+    readonly property string type: connectorSettings ? connectorSettings.type : ""
+    readonly property bool shearType: ConnectorName.getVersion(type) === "" && ConnectorName.getType(type) === Ravelo.rvA
+    readonly property bool useDesignLoads: kragData !== null && kragData.useDesignLoads
+    readonly property bool bent: kragData !== null && kragData.bent
+    // The moments (design, dead, live) from before the shear type.
+    property var savedMoments: [0, 0, 0]
+    // No box reports the value it is given when created.
+    property bool creating: true
+
+    signal dataChanged()
+    // The boxes show the loads read from a file.
+    signal loadInitialized()
+
+    function initialise() {
+        loadInitialized()
+    }
+
+    function twoDecimals(value) {
+        return Number(value).toLocaleString(Qt.locale(), "f", 2)
+    }
+
+    function momentBoxes() {
+        return [designMoment, deadMoment, liveMoment]
+    }
+
+    title: qsTr("Belastung")
+
+    Component.onCompleted: creating = false
+
+    onShearTypeChanged: {
+        var boxes = momentBoxes()
+        if (shearType)
+            savedMoments = boxes.map(function(box) { return box.value })
+        for (var i = 0; i < boxes.length; ++i)
+            boxes[i].value = shearType ? 0 : savedMoments[i]
+        dataChanged()
+    }
+
+    Column {
+        spacing: DesignSettings.page.blocks.spacing
+
+        CustomCheckBox {
+            id: designInput
+
+            prefix: qsTr("Design-Lasten verwenden")
+            checked: root.useDesignLoads
+            onClicked: {
+                root.kragData.useDesignLoads = checked
+                root.dataChanged()
+            }
+        }
+
+        Column {
+            visible: !root.useDesignLoads
+            spacing: DesignSettings.page.blocks.spacing
+
+            GroupHeading {
+                heading: qsTr("Ständige Lasten")
+                label: "(&gamma;<sub>G</sub> = " + root.twoDecimals(Constants.safetyFactor.gammaDeadLoad) + ")"
+            }
+
+            MomentBox {
+                id: deadMoment
+
+                prefix: Symbols.characteristicMoment.arg(",G")
+                read: "getDeadLoad"
+                write: "setDeadLoad"
+            }
+
+            ForceBox {
+                id: deadForce
+
+                prefix: Symbols.characteristicForce.arg(",G")
+                read: "getDeadLoad"
+                write: "setDeadLoad"
+            }
+
+            GroupHeading {
+                heading: qsTr("Veränderliche Lasten")
+                label: "(&gamma;<sub>Q</sub> = " + root.twoDecimals(Constants.safetyFactor.gammaLiveLoad) + ")"
+            }
+
+            MomentBox {
+                id: liveMoment
+
+                prefix: Symbols.characteristicMoment.arg(",Q")
+                read: "getLiveLoad"
+                write: "setLiveLoad"
+            }
+
+            ForceBox {
+                id: liveForce
+
+                prefix: Symbols.characteristicForce.arg(",Q")
+                read: "getLiveLoad"
+                write: "setLiveLoad"
+            }
+        }
+
+        Column {
+            visible: root.useDesignLoads
+            spacing: DesignSettings.page.blocks.spacing
+
+            GroupHeading {
+                heading: qsTr("Design-Lasten")
+                label: "(" + qsTr("Sicherheitsbeiwerte sind berücksichtigt") + ")"
+            }
+
+            MomentBox {
+                id: designMoment
+
+                prefix: Symbols.designMoment.arg("")
+                read: "getDesignLoad"
+                write: "setDesignLoad"
+            }
+
+            ForceBox {
+                id: designForce
+
+                prefix: Symbols.designForce.arg("")
+                read: "getDesignLoad"
+                write: "setDesignLoad"
+            }
+        }
+
+        InformationText {
+            text: qsTr("Im Modul %1 können u.a. Horizontalkräfte berücksichtigt werden.")
+                      .arg(qsTr("Schnittkrafteingabe 3D"))
+        }
+    }
+
+    component GroupHeading: Row {
+        property alias heading: headingText.text
+        property alias label: labelText.text
+
+        spacing: 5
+
+        Text {
+            id: headingText
+
+            font.weight: Font.DemiBold
+            color: DesignSettings.page.colors.text
+        }
+
+        Text {
+            id: labelText
+
+            textFormat: Text.RichText
+            color: DesignSettings.page.colors.text
+        }
+    }
+
+    // One load of the data, read and written through the named accessors at
+    // index; the display refreshes when a file was read.
+    component LoadBox: DimensionDoubleSpinBox {
+        id: box
+
+        property int loadIndex: 0
+        property string read: ""
+        property string write: ""
+
+        prefixWidth: 45
+        suffixWidth: 60
+
+        function stored() {
+            return root.kragData[read](loadIndex)
+        }
+
+        Component.onCompleted: {
+            if (root.kragData)
+                value = stored()
+        }
+        onChanged: {
+            if (!root.kragData || root.creating)
+                return
+            root.kragData[write](loadIndex, val)
+            root.dataChanged()
+        }
+
+        Connections {
+            target: root
+
+            function onLoadInitialized() {
+                var load = box.stored()
+                box.value = load + 1
+                box.value = load
+            }
+        }
+    }
+
+    component MomentBox: LoadBox {
+        name: qsTr("Moment")
+        loadIndex: 1
+        suffix: Units.lineMoment.name
+        decimals: Units.moment.decimals
+        minimum: root.bent ? 0 : Limits.pointMoment.min
+        maximum: Limits.pointMoment.max
+        step: Limits.pointMoment.step
+        enabled: !root.shearType
+    }
+
+    component ForceBox: LoadBox {
+        name: qsTr("Querkraft")
+        loadIndex: 0
+        suffix: Units.lineLoad.name
+        decimals: Units.force.decimals
+        minimum: Limits.pointForce.min
+        maximum: Limits.pointForce.max
+        step: Limits.pointForce.step
+    }
+}

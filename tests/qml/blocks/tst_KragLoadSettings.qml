@@ -1,0 +1,165 @@
+import QtQuick 2.12
+import QtQuick.Window 2.12
+import QtTest 1.2
+import MORVANE.Backend 1.0
+import "qrc:/settings"
+import QuarixTest 1.0
+import "../components/Find.js" as Find
+
+// The load block of the cantilever page, driven as a user drives it:
+// characteristic and design loads, the shear type that carries no moment,
+// and the refresh after a file was read. The grab is saved as
+// KragLoadSettings.png in the working folder.
+Item {
+    id: root
+
+    width: 1140
+    height: 900
+
+    Rectangle {
+        anchors.fill: parent
+        color: "white"
+    }
+
+    Component {
+        id: blocksComponent
+        KragBlocks {}
+    }
+
+    TestCase {
+        name: "KragLoadSettings"
+        when: windowShown
+
+        property var blocks
+        property var loads
+        property var data
+        property int changes
+
+        function init() {
+            ConsoleLog.clear()
+            blocks = createTemporaryObject(blocksComponent, root)
+            verify(blocks !== null)
+            loads = blocks.loads
+            data = blocks.kragData
+            changes = 0
+            loads.dataChanged.connect(function() { ++changes })
+        }
+
+        function cleanup() {
+            compare(ConsoleLog.lines.filter(function(line) { return /^(qrc|file):/.test(line) }), [])
+        }
+
+        function typeInto(line, text) {
+            var input = Find.spinBox(line).contentItem
+            mouseClick(input, input.width - 5, input.height / 2)
+            verify(line.spinBoxFocus)
+            keySequence(StandardKey.SelectAll)
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i))
+            keyClick(Qt.Key_Return)
+        }
+
+        function shown(line) {
+            return Number.fromLocaleString(Qt.locale(), Find.spinBox(line).contentItem.text)
+        }
+
+        function test_typedLoadsReachTheirPlace_data() {
+            return [
+                { tag: "dead moment", choice: "deadMomentChoice", read: "getDeadLoad", index: 1 },
+                { tag: "dead shear", choice: "deadForceChoice", read: "getDeadLoad", index: 0 },
+                { tag: "live moment", choice: "liveMomentChoice", read: "getLiveLoad", index: 1 },
+                { tag: "live shear", choice: "liveForceChoice", read: "getLiveLoad", index: 0 },
+                { tag: "design moment", choice: "designMomentChoice", read: "getDesignLoad", index: 1, design: true },
+                { tag: "design shear", choice: "designForceChoice", read: "getDesignLoad", index: 0, design: true }
+            ]
+        }
+
+        function test_typedLoadsReachTheirPlace(row) {
+            if (row.design === true)
+                mouseClick(Find.checkBox(loads.designLoadsCheck))
+            compare(data.useDesignLoads, row.design === true)
+            changes = 0
+            typeInto(loads[row.choice], "-12")
+            compare(data[row.read](row.index), -12)
+            compare(data[row.read](1 - row.index), 0)
+            verify(changes > 0)
+        }
+
+        function test_designLoadsSwitchTheGroups() {
+            verify(loads.deadMomentChoice.visible)
+            verify(!loads.designMomentChoice.visible)
+            mouseClick(Find.checkBox(loads.designLoadsCheck))
+            verify(data.useDesignLoads)
+            verify(!loads.deadMomentChoice.visible)
+            verify(!loads.liveForceChoice.visible)
+            verify(loads.designMomentChoice.visible)
+            verify(loads.designForceChoice.visible)
+            compare(changes, 1)
+        }
+
+        // The shear type carries no moment; leaving it gives the moments back.
+        function test_theShearTypeZeroesTheMoments() {
+            data.setDeadLoad(1, 7)
+            data.setLiveLoad(1, 3)
+            data.setDesignLoad(1, 15)
+            data.setDeadLoad(0, 20)
+            loads.initialise()
+            blocks.settings.type = "H"
+            verify(!loads.deadMomentChoice.enabled)
+            verify(!loads.designMomentChoice.enabled)
+            verify(loads.deadForceChoice.enabled)
+            compare([data.getDeadLoad(1), data.getLiveLoad(1), data.getDesignLoad(1)], [0, 0, 0])
+            compare(shown(loads.liveMomentChoice), 0)
+            compare(data.getDeadLoad(0), 20)
+            changes = 0
+            blocks.settings.type = "D"
+            verify(loads.deadMomentChoice.enabled)
+            compare([data.getDeadLoad(1), data.getLiveLoad(1), data.getDesignLoad(1)], [7, 3, 15])
+            verify(changes > 0)
+        }
+
+        // After a file was read the boxes show its loads, reported as changes.
+        function test_initialiseShowsTheStoredLoads() {
+            data.setDeadLoad(0, 11)
+            data.setLiveLoad(1, 4.5)
+            data.setDesignLoad(0, 30)
+            compare(shown(loads.deadForceChoice), 0)
+            changes = 0
+            loads.initialise()
+            compare(shown(loads.deadForceChoice), 11)
+            compare(shown(loads.liveMomentChoice), 4.5)
+            compare(loads.designForceChoice.value, 30)
+            compare(data.getDeadLoad(0), 11)
+            verify(changes > 0)
+        }
+
+        function test_aBentChordTakesNoNegativeMoment() {
+            compare(loads.deadMomentChoice.minimum, Limits.pointMoment.min)
+            blocks.kragData.bent = true
+            compare(loads.deadMomentChoice.minimum, 0)
+            compare(loads.designMomentChoice.minimum, 0)
+            compare(loads.deadForceChoice.minimum, Limits.pointForce.min)
+        }
+
+        function test_theFactorsAndTheNoteAreShown() {
+            var factor = Find.item(loads, function(child) {
+                return child.text !== undefined && String(child.text).indexOf("&gamma;<sub>G</sub>") >= 0
+            })
+            verify(factor !== null)
+            verify(factor.text.indexOf(Number(1.35).toLocaleString(Qt.locale(), "f", 2)) >= 0, factor.text)
+            var note = Find.item(loads, function(child) { return child.wrapMode === Text.WordWrap })
+            verify(note.text.indexOf("Schnittkrafteingabe 3D") >= 0, note.text)
+        }
+
+        function test_screenshot() {
+            data.setDeadLoad(0, 12.5)
+            data.setDeadLoad(1, 8)
+            data.setLiveLoad(0, 6)
+            loads.initialise()
+            tryVerify(function() { return blocks.view.painted }, 5000, "the view is painted")
+            var saved = false
+            root.grabToImage(function(result) { saved = result.saveToFile("KragLoadSettings.png") })
+            tryVerify(function() { return saved })
+        }
+    }
+}
