@@ -1,13 +1,36 @@
 import QtQuick 2.12
+import MORVANE.Backend 1.0
+import "../components"
+import "../settings"
 
-// Placeholder until the page's own inputs arrive: shows its title in the
-// page list and has no stored defaults.
-CustomPage {
-    readonly property string name: qsTr("Rechteckbalkon")
-
-    function loadDefaults() {
-        return true
-    }
+// A rectangular balcony held along one edge, boundary 4.
+BalconyPage {
+    name: qsTr("Rechteckbalkon")
 
     basename: "cantilever"
+    fileExtension: ".balcony" + SettingsCustomer.fileExtension
+    checkSupport: true
+    balconyType: BalconyType.RECTANGULAR
+    numBoundaries: 1
+    loadedBoundary: [false, true, true, true]
+    possibleCornerColumns: [false, false, true, true]
+    possibleBoundaryColumns: [false, true, true, true]
+    initialSize: ({ length1: Initial.cantilever.length, width1: Initial.cantilever.width })
+    intervalSetup: [{ index: 0, boundaryLength: "length1", values: { side: 0 } }]
+    limits: CantileverLimits {}
+    vaulted: true
+    boundaryColumnVisibility: [true, true, true, false]
+    extensions: [true, true, false]
+    supportedBoundary: [true, false, false, false]
+    buttonSequence: [-1, 0]
+    buttonLabels: [qsTr("Zurücksetzen"), qsTr("Rand %1").arg(4)]
+    situationSequence: [0]
+    situationLabels: [qsTr("Rand %1").arg(4)]
+    axisLabels: ["x"]
+    reactionLabels: [qsTr("Rand 4"), "", "", ""]
+    reactionsActive: [true, false, false, false]
+    layoutLabels: [qsTr("Rand %1").arg(4)]
+    layoutSequence: [0]
+    reportPlots: [{ label: qsTr("Rand %1").arg(4), side: "bottom" }]
+    planLoadCount: 3
 }

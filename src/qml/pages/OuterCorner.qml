@@ -1,13 +1,50 @@
 import QtQuick 2.12
+import MORVANE.Backend 1.0
+import "../components"
+import "../settings"
 
-// Placeholder until the page's own inputs arrive: shows its title in the
-// page list and has no stored defaults.
-CustomPage {
-    readonly property string name: qsTr("Außeneckbalkon")
-
-    function loadDefaults() {
-        return true
-    }
+// An L-shaped balcony around an outer corner, held along boundaries 6 and 5.
+BalconyPage {
+    name: qsTr("Außeneckbalkon")
 
     basename: "outerCorner"
+    fileExtension: ".outer" + SettingsCustomer.fileExtension
+    lShape: true
+    balconyType: BalconyType.LSHAPE
+    numBoundaries: 2
+    loadedBoundary: [false, false, true, true, true, true]
+    possibleCornerColumns: [false, false, false, true, true, true]
+    possibleBoundaryColumns: [false, false, true, true, true, true]
+    boundaryMap: [5, 4, 3, 2, 1, 0]
+    initialSize: ({
+        length1: Initial.outerCorner.length1, length2: Initial.outerCorner.length2,
+        width1: Initial.outerCorner.width1, width2: Initial.outerCorner.width2
+    })
+    intervalSetup: [
+        { index: 0, boundaryLength: "width2", needCornerGap: "inside", values: { side: -1, cornerGap: 1, half: -1 } },
+        { index: 1, boundaryLength: "length2", needCornerGap: "inside", withBlockedCorner: true,
+          values: { side: 1, altCorner: -1, cornerGap: -1, half: 1 } }
+    ]
+    limits: OuterCornerLimits {}
+    allowBlockedCorner: true
+    blockedInsideBuilding: true
+    boundaryColumnVisibility: [true, true, true, true, false, false]
+    supportedBoundary: [true, true, false, false, false, false]
+    topViewLabels: ["6", "5", "4", "3", "2", "1"]
+    buttonSequence: [-1, 1, 0]
+    buttonLabels: [qsTr("Zurücksetzen"), qsTr("Rand %1").arg(5), qsTr("Rand %1").arg(6)]
+    situationSequence: [0, 1]
+    situationLabels: [qsTr("Rand %1").arg(6), qsTr("Rand %1").arg(5)]
+    axisLabels: ["y", "x"]
+    reactionLabels: [qsTr("Rand %1").arg(6), qsTr("Rand %1").arg(5), "", "", "", ""]
+    reactionsActive: [true, true, false, false, false, false]
+    reactionsOrder: [1, 0, 2, 3]
+    layoutLabels: [qsTr("Rand %1").arg(6), qsTr("Rand %1").arg(5)]
+    layoutSequence: [0, 1]
+    reportPlots: [
+        { label: qsTr("Rand %1").arg(5), side: "bottom" },
+        { label: qsTr("Rand %1").arg(6), side: "right" }
+    ]
+    layoutAfterFailure: true
+    planLoadCount: 4
 }

@@ -216,6 +216,17 @@
     </message>
 </context>
 <context>
+    <name>BalconyPage</name>
+    <message>
+        <source>Der Balkon ist nicht ausreichend gelagert</source>
+        <translation>The balcony is not sufficiently supported</translation>
+    </message>
+    <message>
+        <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
+        <translation>Saving the default inputs failed.</translation>
+    </message>
+</context>
+<context>
     <name>BalconySideView</name>
     <message>
         <source>Ansicht</source>
@@ -269,6 +280,18 @@
     <message>
         <source>Rechteckbalkon</source>
         <translation>Rectangular balcony</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Rand %1</source>
+        <translation>Edge %1</translation>
+    </message>
+    <message>
+        <source>Rand 4</source>
+        <translation>Edge 4</translation>
     </message>
 </context>
 <context>
@@ -590,6 +613,14 @@
     <message>
         <source>Inneneckbalkon</source>
         <translation>Inside corner balcony</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Rand %1</source>
+        <translation>Edge %1</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1018,14 @@
         <source>Loggia</source>
         <translation>Loggia</translation>
     </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Rand %1</source>
+        <translation>Edge %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1181,6 +1220,14 @@
     <message>
         <source>Außeneckbalkon</source>
         <translation>Outside corner balcony</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Rand %1</source>
+        <translation>Edge %1</translation>
     </message>
 </context>
 <context>
@@ -1808,7 +1855,7 @@
     <message>
         <source>[polish_ribtype_remark]</source>
         <comment>Translate into Polish only. Under the national technical approval, single-rib elements are marked RWA or RWM, while RVA and RVM designate one-metre elements: single-rib elements are therefore ordered as RWM instead of RVM, or RWA instead of RVA, with the rest of the designation unchanged.</comment>
-        <translation type="unfinished"></translation>
+        <translation></translation>
     </message>
 </context>
 <context>

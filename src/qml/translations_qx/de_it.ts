@@ -216,6 +216,17 @@
     </message>
 </context>
 <context>
+    <name>BalconyPage</name>
+    <message>
+        <source>Der Balkon ist nicht ausreichend gelagert</source>
+        <translation>Il balcone non è vincolato a sufficienza</translation>
+    </message>
+    <message>
+        <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
+        <translation>Il salvataggio dei dati di input predefiniti non è riuscito.</translation>
+    </message>
+</context>
+<context>
     <name>BalconySideView</name>
     <message>
         <source>Ansicht</source>
@@ -269,6 +280,18 @@
     <message>
         <source>Rechteckbalkon</source>
         <translation>Balcone rettangolare</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Rand %1</source>
+        <translation>Bordo %1</translation>
+    </message>
+    <message>
+        <source>Rand 4</source>
+        <translation>Bordo 4</translation>
     </message>
 </context>
 <context>
@@ -590,6 +613,14 @@
     <message>
         <source>Inneneckbalkon</source>
         <translation>Balcone ad angolo interno</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Rand %1</source>
+        <translation>Bordo %1</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1018,14 @@
         <source>Loggia</source>
         <translation>Loggia</translation>
     </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Rand %1</source>
+        <translation>Bordo %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1181,6 +1220,14 @@
     <message>
         <source>Außeneckbalkon</source>
         <translation>Balcone ad angolo esterno</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Rand %1</source>
+        <translation>Bordo %1</translation>
     </message>
 </context>
 <context>
@@ -1808,7 +1855,7 @@
     <message>
         <source>[polish_ribtype_remark]</source>
         <comment>Translate into Polish only. Under the national technical approval, single-rib elements are marked RWA or RWM, while RVA and RVM designate one-metre elements: single-rib elements are therefore ordered as RWM instead of RVM, or RWA instead of RVA, with the rest of the designation unchanged.</comment>
-        <translation type="unfinished"></translation>
+        <translation></translation>
     </message>
 </context>
 <context>

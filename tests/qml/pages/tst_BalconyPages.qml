@@ -1,0 +1,258 @@
+import QtQuick 2.12
+import QtTest 1.2
+import MORVANE.Backend 1.0
+import MORVANE.Qml 1.0
+import QuarixTest 1.0
+import "qrc:/pages"
+import "../components/Find.js" as Find
+
+// The four balcony pages side by side: what each sets up, calculates, refuses,
+// loads and prints, and how each looks once calculated.
+Item {
+    id: root
+
+    width: 3500
+    height: 2600
+
+    readonly property int homeLocation: 8
+
+    QtObject {
+        id: toolBar
+
+        function refresh() {
+        }
+    }
+
+    Component {
+        id: containerComponent
+        ConnectorResultsContainer {
+            numBoundaries: 1
+        }
+    }
+
+    TestCase {
+        id: testCase
+
+        name: "BalconyPages"
+        when: windowShown
+
+        function page(file) {
+            var component = Qt.createComponent("qrc:/pages/" + file + ".qml")
+            compare(component.status, Component.Ready, component.errorString())
+            var created = createTemporaryObject(component, root, { width: root.width, height: root.height })
+            verify(created)
+            // The report's pictures are drawn on canvases, which need a frame first.
+            waitForRendering(created)
+            return created
+        }
+
+        function file(name) {
+            return StandardPaths.fileUrl(homeLocation, name)
+        }
+
+        function entryValues(entry) {
+            return [entry.boundaryLength, entry.side, entry.altCorner, entry.cornerGap, entry.half, entry.floatingRV,
+                    entry.other, entry.needCornerGap]
+        }
+
+        function test_pagesSetUpAndCalculateTheirDefaults_data() {
+            return [
+                { tag: "Rechteckbalkon", file: "Cantilever", type: "cantilever", n: 1, loaded: [false, true, true, true],
+                  active: [true, false, false, false], entries: { 0: [2000, 0, 0, 0, 1, 0, -1, false] } },
+                { tag: "Loggia", file: "Loggia", type: "loggia", n: 4, loaded: [false, false, true, false],
+                  active: [true, true, false, true], entries: {
+                      0: [2000, 0, 0, 2, 1, 0, -1, true],
+                      1: [1000, -1, -1, -1, 1, 1, -1, true],
+                      3: [1000, -1, -1, -1, 1, 1, 1, true] } },
+                { tag: "Inneneckbalkon", file: "InnerCorner", type: "innerCorner", n: 2, loaded: [false, false, true, true],
+                  active: [true, true, false, false], entries: {
+                      0: [1000, 1, 0, 1, 1, 0, -1, true],
+                      1: [1000, -1, -1, -1, -1, 0, -1, true] } },
+                { tag: "Außeneckbalkon", file: "OuterCorner", type: "outerCorner", n: 2,
+                  loaded: [false, false, true, true, true, true],
+                  active: [true, true, false, false, false, false], entries: {
+                      0: [2000, -1, 0, 1, -1, 0, -1, false],
+                      1: [2000, 1, -1, -1, 1, 0, -1, false] } }
+            ]
+        }
+
+        function test_pagesSetUpAndCalculateTheirDefaults(data) {
+            var item = page(data.file)
+            compare(item.project.type, data.type)
+            compare(item.project.typeName, data.tag)
+            compare(item.name, data.tag)
+            compare(item.ciContainer.numBoundaries, data.n)
+            compare(item.crContainer.numBoundaries, data.n)
+            compare(item.crContainerRVF.numBoundaries, data.n)
+            compare(item.supportReactions.numBoundaries, data.n)
+            compare(item.loads.loadedBoundary, data.loaded)
+            compare(item.connectorIntervalList.map(function(e) { return e.active }), data.active)
+            compare(item.connectorResultList.map(function(e) { return e.active }), data.active)
+            for (var index in data.entries)
+                compare(entryValues(item.connectorIntervalList[index]), data.entries[index], "entry " + index)
+            item.calculate()
+            verify(item.computed)
+            verify(item.connectorList.rows.count > 0)
+        }
+
+        function test_hingedCantileverWithoutColumnIsRefused() {
+            var item = page("Cantilever")
+            var box = Find.comboBox(item.connectionBlock.supportChoice)
+            mouseClick(box)
+            tryVerify(function() { return box.popup.opened })
+            mouseClick(box.popup.contentItem.itemAtIndex(1))
+            tryVerify(function() { return !box.popup.visible })
+            compare(box.currentText, "gelenkig")
+            verify(!item.connectorIntervalList[0].clamped())
+            item.calculate()
+            verify(!item.computed)
+            compare(item.errorMessage.message, "Der Balkon ist nicht ausreichend gelagert")
+        }
+
+        function test_loggiaSideEditReachesBothSides() {
+            var item = page("Loggia")
+            var first = item.connectorIntervalList[1]
+            var copy = item.connectorIntervalList[3]
+            first.initialise([400, 600], ["V", "MV"], [false, false], [150, 150])
+            item.situation.dataChanged()
+            compare(copy.count, 2)
+            compare(copy.typeOf(0), "V")
+            verify(!item.computed)
+        }
+
+        // An input opened on a drawing marks its twin in the settings column.
+        function test_drawingInputsMarkTheirSettings_data() {
+            return [
+                { tag: "side view thickness", view: "sideView", input: "thickInInput", block: "connectionBlock",
+                  choice: "thickInChoice" },
+                { tag: "side view live load", view: "sideView", input: "liveLoadInput", block: "loadBlock",
+                  choice: "liveLoadChoice" },
+                { tag: "plan length", view: "topView", input: "lengthInput", block: "geometryBlock",
+                  choice: "lengthChoice" },
+                { tag: "plan load", view: "topView", input: "boundaryLoadInput1", block: "loadBlock",
+                  choice: "boundaryLoadChoice1" }
+            ]
+        }
+
+        function test_drawingInputsMarkTheirSettings(data) {
+            var item = page("Cantilever")
+            var input = item[data.view][data.input]
+            var choice = item[data.block][data.choice]
+            verify(!choice.otherFocus)
+            mouseClick(input)
+            tryVerify(function() { return input.poppedUp })
+            verify(choice.otherFocus)
+            keyClick(Qt.Key_Escape)
+            tryVerify(function() { return !input.poppedUp })
+            verify(!choice.otherFocus)
+        }
+
+        function test_layoutColumnsAfterAFailedDesign_data() {
+            return [
+                { tag: "Rechteckbalkon", file: "Cantilever", shown: false },
+                { tag: "Loggia", file: "Loggia", shown: false },
+                { tag: "Inneneckbalkon", file: "InnerCorner", shown: false },
+                { tag: "Außeneckbalkon", file: "OuterCorner", shown: true }
+            ]
+        }
+
+        function test_layoutColumnsAfterAFailedDesign(data) {
+            var item = page(data.file)
+            item.calculationFailed = true
+            compare(Find.item(item, function(c) { return c.objectName === "sketchesColumn" }).visible, data.shown)
+            compare(Find.item(item, function(c) { return c.objectName === "layoutColumn" }).visible, data.shown)
+        }
+
+        function test_failedLoadChangesNothing() {
+            var item = page("Cantilever")
+            item.geometry.length1 = 2500
+            var broken = file("tst_BalconyPages_broken.balcony")
+            verify(item.writeTextFile(broken))
+            verify(TestFiles.truncate(broken, 40))
+            var other = page("Cantilever")
+            verify(!other.readTextFile(broken, true))
+            compare(other.geometry.length1, 2000)
+            verify(!other.computed)
+        }
+
+        function test_computedFileWithoutResultsOpensNotComputed() {
+            var item = page("Cantilever")
+            item.computed = true
+            var url = file("tst_BalconyPages_empty.balcony")
+            var empty = createTemporaryObject(containerComponent, root)
+            var emptyRVF = createTemporaryObject(containerComponent, root, { isRVF: true })
+            verify(item.textFileIO.saveRectangular(url, item.project, item.calculationParameters, item.geometry,
+                                                   item.material, item.loads, item.connectorSettings, item.ciContainer,
+                                                   item.supportReactions, empty, emptyRVF))
+            var other = page("Cantilever")
+            other.calculate()
+            verify(other.computed)
+            verify(other.readTextFile(url, true))
+            verify(!other.computed)
+            compare(other.connectorList.rows.count, 0)
+        }
+
+        function test_failedSaveSaysSo() {
+            var item = page("Cantilever")
+            verify(!item.writeTextFile(file("missing-folder/x.balcony")))
+            compare(item.errorMessage.message, "Das Speichern der Standard-Eingaben ist fehlgeschlagen.")
+            item.acceptSave(file("missing-folder/x.balcony"))
+            compare(item.errorMessage.message, "Die Datei konnte nicht geschrieben werden. ")
+        }
+
+        function test_printingWithoutAddressUsesTheProjectName_data() {
+            return [
+                { tag: "empty", name: "", written: "zeb-protokoll.pdf" },
+                { tag: "parent folders", name: "../../x", written: "_.._x.pdf" },
+                { tag: "hidden", name: ".hidden", written: "hidden.pdf" }
+            ]
+        }
+
+        function test_printingWithoutAddressUsesTheProjectName(data) {
+            var item = page("Cantilever")
+            item.project.name = data.name
+            item.calculate()
+            waitForRendering(item)
+            var expected = file(data.written)
+            verify(TestFiles.remove(expected))
+            verify(item.writePDFReport("") >= 1)
+            verify(TestFiles.size(expected) > 0, data.written)
+        }
+
+        function test_reportPlotsCarryThePageLabels_data() {
+            return [
+                { tag: "Rechteckbalkon", file: "Cantilever", labels: ["Rand 4"] },
+                { tag: "Loggia", file: "Loggia", labels: ["Rand 1", "Rand 3", "Rand 4"] },
+                { tag: "Inneneckbalkon", file: "InnerCorner", labels: ["Rand 3", "Rand 4"] },
+                { tag: "Außeneckbalkon", file: "OuterCorner", labels: ["Rand 5", "Rand 6"] }
+            ]
+        }
+
+        function test_reportPlotsCarryThePageLabels(data) {
+            var item = page(data.file)
+            item.calculate()
+            waitForRendering(item)
+            verify(item.writePDFReport(file("tst_BalconyPages_" + data.file + ".pdf")) >= 1)
+            compare(item.report.reactionPlots.map(function(plot) { return plot[0] }), data.labels)
+        }
+
+        function test_screenshots_data() {
+            return [{ tag: "Cantilever" }, { tag: "Loggia" }, { tag: "InnerCorner" }, { tag: "OuterCorner" }]
+        }
+
+        function test_screenshots(data) {
+            var item = page(data.tag)
+            item.calculate()
+            verify(item.computed)
+            var plan = item.topView
+            tryVerify(function() {
+                return plan.drawing.canvasC[0] === plan.plot.width / 2 && plan.drawing.canvasC[1] === plan.plot.height / 2
+            })
+            waitForRendering(item)
+            var saved = false
+            var path = "BalconyPage_" + data.tag + ".png"
+            item.grabToImage(function(result) { saved = result.saveToFile(path) })
+            tryVerify(function() { return saved }, 10000)
+        }
+    }
+}

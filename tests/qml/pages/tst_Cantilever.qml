@@ -1,0 +1,148 @@
+import QtQuick 2.12
+import QtTest 1.2
+import MORVANE.Backend 1.0
+import MORVANE.Qml 1.0
+import QuarixTest 1.0
+import "qrc:/pages"
+import "../components/Find.js" as Find
+
+// The rectangular balcony as a user designs it: dimensions and the slab typed
+// into the settings, calculated, saved with a chosen lower chord, loaded into
+// a fresh page without a calculation and printed.
+Item {
+    id: root
+
+    width: 3500
+    height: 2600
+
+    readonly property int homeLocation: 8
+
+    QtObject {
+        id: toolBar
+
+        function refresh() {
+        }
+    }
+
+    TestCase {
+        id: testCase
+
+        name: "Cantilever"
+        when: windowShown
+
+        function page() {
+            var component = Qt.createComponent("qrc:/pages/Cantilever.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            var created = createTemporaryObject(component, root, { width: root.width, height: root.height })
+            verify(created)
+            // The report's pictures are drawn on canvases, which need a frame first.
+            waitForRendering(created)
+            return created
+        }
+
+        function named(parent, name) {
+            return Find.item(parent, function(child) { return child.objectName === name })
+        }
+
+        function typeInto(line, text) {
+            var input = Find.spinBox(line).contentItem
+            mouseClick(input, input.width - 5, input.height / 2)
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i))
+            keyClick(Qt.Key_Return)
+        }
+
+        function choose(box, index) {
+            mouseClick(box)
+            tryVerify(function() { return box.popup.opened })
+            var entry = box.popup.contentItem.itemAtIndex(index)
+            verify(entry, "entry " + index)
+            mouseClick(entry)
+            tryVerify(function() { return !box.popup.visible })
+        }
+
+        function chooseText(line, text) {
+            var box = Find.comboBox(line) || line
+            for (var i = 0; i < box.count; ++i) {
+                if (box.textAt(i) === text) {
+                    choose(box, i)
+                    return
+                }
+            }
+            fail("no entry " + text + " in " + line)
+        }
+
+        function rowOf(list, index) {
+            var found = null
+            tryVerify(function() {
+                found = named(list.table.contentItem, "row" + index)
+                return found !== null
+            })
+            return found
+        }
+
+        function rows(list) {
+            var shown = []
+            for (var i = 0; i < list.rows.count; ++i) {
+                var row = rowOf(list, i)
+                shown.push({
+                    type: named(row, "type").currentText,
+                    ribs: named(row, "ribs").currentText,
+                    chord: named(row, "lowerChord").currentText,
+                    designation: named(row, "designation").text
+                })
+            }
+            return shown
+        }
+
+        function designed(item) {
+            typeInto(item.geometryBlock.lengthChoice, "2000")
+            typeInto(item.geometryBlock.widthChoice, "1000")
+            typeInto(item.connectionBlock.thickInChoice, "200")
+            chooseText(item.connectionBlock.profileDistChoice, "150")
+            item.calculate()
+            verify(item.computed)
+        }
+
+        function file(name) {
+            return StandardPaths.fileUrl(homeLocation, name)
+        }
+
+        function test_aUserDesignsSavesLoadsAndPrints() {
+            var item = page()
+            designed(item)
+            var list = item.connectorList
+            compare(list.rows.count, 2)
+            var first = rows(list)
+            compare(first[0].type, "D")
+            compare(first[0].ribs, "2")
+            verify(first[0].designation.indexOf("D02-15.20.08.100-R60") >= 0, first[0].designation)
+            verify(first[0].designation.indexOf("(44.1%)") >= 0, first[0].designation)
+
+            typeInto(item.geometryBlock.lengthChoice, "3000")
+            verify(!item.computed)
+            compare(item.connectorIntervalList[0].count, 3)
+            item.calculate()
+            verify(item.computed)
+            compare(list.rows.count, 3)
+
+            var chord = named(rowOf(list, 0), "lowerChord")
+            chooseText(chord, "E")
+            var before = rows(list)
+            compare(before[0].chord, "E")
+            var url = file("tst_Cantilever.balcony")
+            verify(item.writeTextFile(url))
+
+            var fresh = page()
+            // A calculation would refuse this count and throw; showing loaded results does not count.
+            fresh.femCalculator.numBoundaries = 5
+            verify(fresh.readTextFile(url, true))
+            verify(fresh.computed)
+            compare(rows(fresh.connectorList), before)
+
+            var pdf = file("tst_Cantilever.pdf")
+            verify(fresh.writePDFReport(pdf) >= 1)
+            verify(TestFiles.size(pdf) > 0)
+        }
+    }
+}
