@@ -3,12 +3,14 @@
 
 #include <QFile>
 #include <QObject>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace quarix::test {
 
-// What QML tests do to the files the program wrote: measure, cut short and
-// remove them. QML reaches it as the singleton TestFiles of the module
+// What QML tests do to the files the program wrote: measure, count the pages
+// of a PDF, cut short and remove them. QML reaches it as the singleton TestFiles of the module
 // QuarixTest.
 class TestFiles : public QObject
 {
@@ -35,6 +37,18 @@ public:
     {
         QFile file(url.toLocalFile());
         return !file.exists() || file.remove();
+    }
+
+    // The page count pdfinfo reads from the file; -1 when it cannot read one.
+    Q_INVOKABLE int pdfPages(const QUrl& url) const
+    {
+        QProcess pdfinfo;
+        pdfinfo.start(QStringLiteral("pdfinfo"), {url.toLocalFile()});
+        if (!pdfinfo.waitForFinished(30000) || pdfinfo.exitStatus() != QProcess::NormalExit || pdfinfo.exitCode() != 0)
+            return -1;
+        const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch match = pages.match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
+        return match.hasMatch() ? match.captured(1).toInt() : -1;
     }
 
 private:

@@ -72,7 +72,9 @@ CustomGroupBox {
         if (indexOfType(type) < 0)
             connectorSettings.type = Ravelo.noRVF.get(0).name
         typeInput.currentIndex = indexOfType(type)
-        ribHeightInput.show()
+        // So does a rib height of no entry.
+        if (!ribHeightInput.show())
+            ribHeightInput.choose(0)
     }
 
     // The level change shows its first entry: the data holds it too.
@@ -174,11 +176,15 @@ CustomGroupBox {
                 root.connectorSettings.profileDist = Ravelo.rib.get(index).ribHeight
             }
 
+            // false when the stored rib height is no entry.
             function show() {
                 for (var i = 0; i < Ravelo.rib.count; ++i) {
-                    if (Ravelo.rib.get(i).ribHeight === root.connectorSettings.profileDist)
+                    if (Ravelo.rib.get(i).ribHeight === root.connectorSettings.profileDist) {
                         currentIndex = i
+                        return true
+                    }
                 }
+                return false
             }
 
             name: qsTr("Rippenhöhe")

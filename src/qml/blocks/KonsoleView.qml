@@ -178,6 +178,7 @@ CustomGroupBox {
                 visible: root.painted
                 prefix: Symbols.thickI.arg("") + ":"
                 readonly property var thicknesses: root.generalSettings
+                                                   && root.generalSettings.insulationThicknessChoice.model
                                                    ? root.generalSettings.insulationThicknessChoice.model : [80, 120]
 
                 // The box takes its model first and then shows the stored thickness.

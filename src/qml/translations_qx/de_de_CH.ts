@@ -629,6 +629,10 @@
         <source>Schnittkrafteingabe 3D</source>
         <translation>Schnittkrafteingabe 3D</translation>
     </message>
+    <message>
+        <source>Es konnte kein Korb für diese Belastung gefunden werden.</source>
+        <translation>Es konnte kein Korb für diese Belastung gefunden werden.</translation>
+    </message>
 </context>
 <context>
     <name>KonsoleConnection</name>

@@ -629,6 +629,10 @@
         <source>Schnittkrafteingabe 3D</source>
         <translation>Internal forces input 3D</translation>
     </message>
+    <message>
+        <source>Es konnte kein Korb für diese Belastung gefunden werden.</source>
+        <translation>No cage could be found for this load.</translation>
+    </message>
 </context>
 <context>
     <name>KonsoleConnection</name>

@@ -629,6 +629,10 @@
         <source>Schnittkrafteingabe 3D</source>
         <translation>Saisie des efforts 3D</translation>
     </message>
+    <message>
+        <source>Es konnte kein Korb für diese Belastung gefunden werden.</source>
+        <translation>Aucune cage n&apos;a pu être trouvée pour ce chargement.</translation>
+    </message>
 </context>
 <context>
     <name>KonsoleConnection</name>

@@ -629,6 +629,10 @@
         <source>Schnittkrafteingabe 3D</source>
         <translation>Inserimento sollecitazioni 3D</translation>
     </message>
+    <message>
+        <source>Es konnte kein Korb für diese Belastung gefunden werden.</source>
+        <translation>Non è stato possibile trovare una gabbia per questo carico.</translation>
+    </message>
 </context>
 <context>
     <name>KonsoleConnection</name>

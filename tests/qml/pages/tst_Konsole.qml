@@ -1,0 +1,226 @@
+import QtQuick 2.12
+import QtQuick.Layouts 1.12
+import QtQuick.Window 2.12
+import QtTest 1.2
+import MORVANE.Backend 1.0
+import MORVANE.Qml 1.0
+import QuarixTest 1.0
+import "qrc:/components"
+import "../components/Find.js" as Find
+
+// The bracket page as a user reaches it through the drawer: entering loads,
+// calculating through the tool bar, choosing a configuration, saving,
+// opening and printing. Rib height 110 and insulation 80 mm. The grab of the
+// computed page is saved as Konsole.png in the working folder.
+Item {
+    id: root
+
+    width: 1800
+    height: 1100
+
+    ListModel {
+        id: pageList
+        Component.onCompleted: {
+            append({ name: "Start", sourceFile: Qt.resolvedUrl("../components/FixtureStart.qml"), section: "start" })
+            append({ name: "Schnittkrafteingabe 3D", sourceFile: "qrc:/pages/Konsole.qml", section: "forces" })
+        }
+    }
+
+    StackLayout {
+        id: stack
+        anchors.fill: parent
+        anchors.topMargin: toolBar.height
+        Repeater {
+            model: pageList
+            Loader { source: sourceFile }
+        }
+    }
+
+    MenuBar {
+        id: toolBar
+        width: parent.width
+        pages: stack
+        model: pageList
+        menuDrawer: drawer
+    }
+
+    MenuDrawer {
+        id: drawer
+        height: root.height - toolBar.height
+        pages: stack
+        model: pageList
+    }
+
+    TestCase {
+        name: "Konsole"
+        when: windowShown
+
+        property var file: StandardPaths.workingDirUrl("tst_Konsole.console")
+        property var pdf: StandardPaths.workingDirUrl("tst_Konsole.pdf")
+
+        function named(name) {
+            return Find.item(toolBar, function(child) { return child.objectName === name })
+        }
+
+        function page() {
+            return toolBar.currentPage
+        }
+
+        function refreshed() {
+            toolBar.refresh()
+            waitForRendering(toolBar)
+        }
+
+        function initTestCase() {
+            Matomo.locked = true
+            mouseClick(named("menuButton"))
+            tryCompare(drawer, "position", 1)
+            var entry = Find.item(drawer.contentItem, function(child) {
+                return child.text === "Schnittkrafteingabe 3D" && child.clicked !== undefined
+            })
+            verify(entry !== null)
+            mouseClick(entry)
+            tryVerify(function() { return page() && page().basename === "konsole" })
+            tryCompare(drawer, "position", 0)
+        }
+
+        function init() {
+            ConsoleLog.clear()
+            var p = page()
+            p.konsoleData.useDesignLoads = true
+            for (var dir = 0; dir < 3; ++dir) {
+                p.konsoleData.setDesignForce(dir, 0)
+                p.konsoleData.setDesignMoment(dir, 0)
+            }
+            p.konsoleData.height = 1200
+            p.loadBlock.initialise()
+            verify(!p.computed)
+        }
+
+        function cleanup() {
+            compare(ConsoleLog.lines.filter(function(line) { return /^(qrc|file):/.test(line) }), [])
+            TestFiles.remove(file)
+            TestFiles.remove(pdf)
+        }
+
+        function typeInto(line, text) {
+            var input = Find.spinBox(line).contentItem
+            mouseClick(input, input.width - 5, input.height / 2)
+            verify(line.spinBoxFocus)
+            keySequence(StandardKey.SelectAll)
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i))
+            keyClick(Qt.Key_Return)
+        }
+
+        function designMz(text) {
+            typeInto(page().loadBlock.boxes.Design.Moment[2], text)
+        }
+
+        function calculate() {
+            refreshed()
+            verify(named("calculateButton").visible)
+            mouseClick(named("calculateButton"))
+        }
+
+        function calculateAt2500() {
+            typeInto(page().geometryBlock.heightChoice, "2500")
+            compare(page().konsoleData.height, 2500)
+            designMz("10")
+            calculate()
+            verify(page().computed)
+        }
+
+        function test_aCalculationWithoutLoadChangesNothing() {
+            calculate()
+            verify(!page().computed)
+            compare(page().resultsBlock.model.count, 0)
+            verify(!page().errorMessage.visible)
+        }
+
+        // Last: the error dialog is a window of its own, which keeps the keys.
+        function test_z_aLoadNoConfigurationCarries() {
+            designMz("1000")
+            calculate()
+            verify(!page().computed)
+            tryVerify(function() { return page().errorMessage.visible })
+            compare(page().errorMessage.message, "Es konnte kein Korb für diese Belastung gefunden werden.")
+        }
+
+        function test_aCalculationPreselectsTheMostUtilisedPair() {
+            calculateAt2500()
+            var results = page().resultsBlock
+            compare(results.model.count, 35)
+            compare(results.which, 9)
+            var chosen = results.exportConnector()
+            compare(chosen.multiplicity, 2)
+            compare(chosen.ribs, 1)
+            compare(page().sketchBlock.connector, chosen)
+            verify(page().sketchBlock.sketch !== "")
+            refreshed()
+            verify(named("reportButton").visible)
+            tryCompare(page().viewBlock, "boundaryGap", 15)
+        }
+
+        function test_anInputChangeEmptiesTheList() {
+            calculateAt2500()
+            designMz("11")
+            verify(!page().computed)
+            compare(page().resultsBlock.model.count, 0)
+            compare(page().resultsBlock.which, -1)
+            tryCompare(page().viewBlock, "boundaryGap", 0)
+        }
+
+        function test_aSavedComputedCaseOpensComputed() {
+            calculateAt2500()
+            var results = page().resultsBlock
+            var box = Find.comboBox(results.connectorChoice)
+            mouseClick(box)
+            tryVerify(function() { return box.popup.opened })
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+            tryVerify(function() { return !box.popup.opened })
+            compare(results.which, 11)
+            var labels = []
+            for (var i = 0; i < results.model.count; ++i)
+                labels.push(results.model.show(i, "pos+prefix+label+postfix+capacity"))
+            page().acceptSave(file)
+            verify(TestFiles.size(file) > 0)
+
+            designMz("3")
+            verify(!page().computed)
+            page().acceptLoad(file)
+            verify(!page().errorMessage.visible)
+            verify(page().computed)
+            compare(page().konsoleData.height, 2500)
+            compare(Number(Find.spinBox(page().loadBlock.boxes.Design.Moment[2]).contentItem.text
+                           .replace(",", ".")), 10)
+            compare(results.model.count, 35)
+            var reopened = []
+            for (i = 0; i < results.model.count; ++i)
+                reopened.push(results.model.show(i, "pos+prefix+label+postfix+capacity"))
+            compare(reopened, labels)
+            compare(results.which, 11)
+            compare(page().sketchBlock.connector, results.exportConnector())
+        }
+
+        function test_printingTheComputedCase() {
+            calculateAt2500()
+            verify(page().report(pdf))
+            verify(TestFiles.pdfPages(pdf) >= 1)
+        }
+
+        function test_y_screenshotOfTheComputedPage() {
+            typeInto(page().geometryBlock.heightChoice, "1200")
+            designMz("10")
+            calculate()
+            verify(page().computed)
+            var saved = false
+            page().viewBlock.rePaint()
+            waitForRendering(page())
+            root.grabToImage(function(result) { saved = result.saveToFile("Konsole.png") })
+            tryVerify(function() { return saved }, 5000)
+        }
+    }
+}
