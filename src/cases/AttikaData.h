@@ -2,6 +2,7 @@
 #define QUARIX_CASES_ATTIKADATA_H
 
 #include "cases/AttikaRecord.h"
+#include "cases/AttikaTokens.h"
 #include "cases/CommonData.h"
 
 #include <array>
@@ -24,6 +25,12 @@ class AttikaData : public CommonData
     Q_PROPERTY(QString connectorType READ connectorType WRITE setConnectorType NOTIFY connectorTypeChanged)
     // Element length of the type, mm; 0 for a type of no known base.
     Q_PROPERTY(int connectorLength READ connectorLength NOTIFY connectorTypeChanged)
+    // The type tokens, from which the page builds the types it offers.
+    Q_PROPERTY(QString parapetBase READ parapetBase CONSTANT)
+    Q_PROPERTY(QString shearBase READ shearBase CONSTANT)
+    Q_PROPERTY(QString transverseBase READ transverseBase CONSTANT)
+    Q_PROPERTY(QString version1 READ version1 CONSTANT)
+    Q_PROPERTY(QString version2 READ version2 CONSTANT)
     Q_PROPERTY(int idxMz READ idxMz CONSTANT)
     Q_PROPERTY(int idxQy READ idxQy CONSTANT)
     Q_PROPERTY(int idxQx READ idxQx CONSTANT)
@@ -43,6 +50,11 @@ public:
     // transverse base; any other type gives 0 and the warning
     // "Connector type is unknown: <type>".
     int connectorLength() const;
+    QString parapetBase() const { return tokenParapet(); }
+    QString shearBase() const { return tokenShear(); }
+    QString transverseBase() const { return tokenTransverse(); }
+    QString version1() const { return tokenVersion1(); }
+    QString version2() const { return tokenVersion2(); }
     int idxMz() const { return Mz; }
     int idxQy() const { return Qy; }
     int idxQx() const { return Qx; }

@@ -30,6 +30,102 @@
     </message>
 </context>
 <context>
+    <name>AttikaConnection</name>
+    <message>
+        <source>quer</source>
+        <translation>quer</translation>
+    </message>
+    <message>
+        <source>Anschluss</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <source>%1-Typ</source>
+        <comment>1=Ravelo</comment>
+        <translation>%1-Typ</translation>
+    </message>
+    <message>
+        <source>Plattendicke</source>
+        <translation>Plattendicke</translation>
+    </message>
+    <message>
+        <source>Attikadicke</source>
+        <translation>Attikadicke</translation>
+    </message>
+</context>
+<context>
+    <name>AttikaLoadSettings</name>
+    <message>
+        <source>Belastung</source>
+        <translation>Belastung</translation>
+    </message>
+    <message>
+        <source>Design-Lasten verwenden</source>
+        <translation>Design-Lasten verwenden</translation>
+    </message>
+    <message>
+        <source>Ständige Lasten</source>
+        <translation>Ständige Lasten</translation>
+    </message>
+    <message>
+        <source>Veränderliche Lasten</source>
+        <translation>Veränderliche Lasten</translation>
+    </message>
+    <message>
+        <source>Design-Lasten</source>
+        <translation>Design-Lasten</translation>
+    </message>
+    <message>
+        <source>Sicherheitsbeiwerte sind berücksichtigt</source>
+        <translation>Sicherheitsbeiwerte sind berücksichtigt</translation>
+    </message>
+    <message>
+        <source>Linienmoment</source>
+        <translation>Linienmoment</translation>
+    </message>
+    <message>
+        <source>Linienlasten</source>
+        <translation>Linienlasten</translation>
+    </message>
+</context>
+<context>
+    <name>AttikaResults</name>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Maximal zulässiger Achsabstand</source>
+        <translation>Maximal zulässiger Achsabstand</translation>
+    </message>
+    <message>
+        <source>Zu verankernde Kraft</source>
+        <translation>Zu verankernde Kraft</translation>
+    </message>
+    <message>
+        <source>Biegebewehrung in der Platte</source>
+        <translation>Biegebewehrung in der Platte</translation>
+    </message>
+</context>
+<context>
+    <name>AttikaView</name>
+    <message>
+        <source>Skizze</source>
+        <translation>Skizze</translation>
+    </message>
+    <message>
+        <source>Achsabstand</source>
+        <translation>Achsabstand</translation>
+    </message>
+</context>
+<context>
+    <name>AttikaViewDrawing</name>
+    <message>
+        <source>Achsabstand</source>
+        <translation>Achsabstand</translation>
+    </message>
+</context>
+<context>
     <name>BalconyCalculationSettings</name>
     <message>
         <source>Berechnung</source>

@@ -30,6 +30,102 @@
     </message>
 </context>
 <context>
+    <name>AttikaConnection</name>
+    <message>
+        <source>quer</source>
+        <translation>transverse</translation>
+    </message>
+    <message>
+        <source>Anschluss</source>
+        <translation>Connector</translation>
+    </message>
+    <message>
+        <source>%1-Typ</source>
+        <comment>1=Ravelo</comment>
+        <translation>%1 type</translation>
+    </message>
+    <message>
+        <source>Plattendicke</source>
+        <translation>Slab thickness</translation>
+    </message>
+    <message>
+        <source>Attikadicke</source>
+        <translation>Parapet thickness</translation>
+    </message>
+</context>
+<context>
+    <name>AttikaLoadSettings</name>
+    <message>
+        <source>Belastung</source>
+        <translation>Loads</translation>
+    </message>
+    <message>
+        <source>Design-Lasten verwenden</source>
+        <translation>Use design loads</translation>
+    </message>
+    <message>
+        <source>Ständige Lasten</source>
+        <translation>Permanent loads</translation>
+    </message>
+    <message>
+        <source>Veränderliche Lasten</source>
+        <translation>Variable loads</translation>
+    </message>
+    <message>
+        <source>Design-Lasten</source>
+        <translation>Design loads</translation>
+    </message>
+    <message>
+        <source>Sicherheitsbeiwerte sind berücksichtigt</source>
+        <translation>safety factors are included</translation>
+    </message>
+    <message>
+        <source>Linienmoment</source>
+        <translation>Line moment</translation>
+    </message>
+    <message>
+        <source>Linienlasten</source>
+        <translation>Line loads</translation>
+    </message>
+</context>
+<context>
+    <name>AttikaResults</name>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Maximal zulässiger Achsabstand</source>
+        <translation>Maximum admissible centre-to-centre spacing</translation>
+    </message>
+    <message>
+        <source>Zu verankernde Kraft</source>
+        <translation>Force to be anchored</translation>
+    </message>
+    <message>
+        <source>Biegebewehrung in der Platte</source>
+        <translation>Bending reinforcement in the slab</translation>
+    </message>
+</context>
+<context>
+    <name>AttikaView</name>
+    <message>
+        <source>Skizze</source>
+        <translation>Sketch</translation>
+    </message>
+    <message>
+        <source>Achsabstand</source>
+        <translation>Centre-to-centre spacing</translation>
+    </message>
+</context>
+<context>
+    <name>AttikaViewDrawing</name>
+    <message>
+        <source>Achsabstand</source>
+        <translation>Centre-to-centre spacing</translation>
+    </message>
+</context>
+<context>
     <name>BalconyCalculationSettings</name>
     <message>
         <source>Berechnung</source>

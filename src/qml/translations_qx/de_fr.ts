@@ -30,6 +30,102 @@
     </message>
 </context>
 <context>
+    <name>AttikaConnection</name>
+    <message>
+        <source>quer</source>
+        <translation>transversal</translation>
+    </message>
+    <message>
+        <source>Anschluss</source>
+        <translation>Raccord</translation>
+    </message>
+    <message>
+        <source>%1-Typ</source>
+        <comment>1=Ravelo</comment>
+        <translation>Type %1</translation>
+    </message>
+    <message>
+        <source>Plattendicke</source>
+        <translation>Épaisseur de dalle</translation>
+    </message>
+    <message>
+        <source>Attikadicke</source>
+        <translation>Épaisseur de l&apos;acrotère</translation>
+    </message>
+</context>
+<context>
+    <name>AttikaLoadSettings</name>
+    <message>
+        <source>Belastung</source>
+        <translation>Charges</translation>
+    </message>
+    <message>
+        <source>Design-Lasten verwenden</source>
+        <translation>Utiliser les charges de calcul</translation>
+    </message>
+    <message>
+        <source>Ständige Lasten</source>
+        <translation>Charges permanentes</translation>
+    </message>
+    <message>
+        <source>Veränderliche Lasten</source>
+        <translation>Charges variables</translation>
+    </message>
+    <message>
+        <source>Design-Lasten</source>
+        <translation>Charges de dimensionnement</translation>
+    </message>
+    <message>
+        <source>Sicherheitsbeiwerte sind berücksichtigt</source>
+        <translation>coefficients de sécurité inclus</translation>
+    </message>
+    <message>
+        <source>Linienmoment</source>
+        <translation>Moment linéique</translation>
+    </message>
+    <message>
+        <source>Linienlasten</source>
+        <translation>Charges linéiques</translation>
+    </message>
+</context>
+<context>
+    <name>AttikaResults</name>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Maximal zulässiger Achsabstand</source>
+        <translation>Entraxe maximal admissible</translation>
+    </message>
+    <message>
+        <source>Zu verankernde Kraft</source>
+        <translation>Force à ancrer</translation>
+    </message>
+    <message>
+        <source>Biegebewehrung in der Platte</source>
+        <translation>Armature de flexion dans la dalle</translation>
+    </message>
+</context>
+<context>
+    <name>AttikaView</name>
+    <message>
+        <source>Skizze</source>
+        <translation>Croquis</translation>
+    </message>
+    <message>
+        <source>Achsabstand</source>
+        <translation>Entraxe</translation>
+    </message>
+</context>
+<context>
+    <name>AttikaViewDrawing</name>
+    <message>
+        <source>Achsabstand</source>
+        <translation>Entraxe</translation>
+    </message>
+</context>
+<context>
     <name>BalconyCalculationSettings</name>
     <message>
         <source>Berechnung</source>

@@ -30,6 +30,102 @@
     </message>
 </context>
 <context>
+    <name>AttikaConnection</name>
+    <message>
+        <source>quer</source>
+        <translation>trasversale</translation>
+    </message>
+    <message>
+        <source>Anschluss</source>
+        <translation>Connettore</translation>
+    </message>
+    <message>
+        <source>%1-Typ</source>
+        <comment>1=Ravelo</comment>
+        <translation>Tipo %1</translation>
+    </message>
+    <message>
+        <source>Plattendicke</source>
+        <translation>Spessore della soletta</translation>
+    </message>
+    <message>
+        <source>Attikadicke</source>
+        <translation>Spessore del parapetto</translation>
+    </message>
+</context>
+<context>
+    <name>AttikaLoadSettings</name>
+    <message>
+        <source>Belastung</source>
+        <translation>Carichi</translation>
+    </message>
+    <message>
+        <source>Design-Lasten verwenden</source>
+        <translation>Usare i carichi di progetto</translation>
+    </message>
+    <message>
+        <source>Ständige Lasten</source>
+        <translation>Carichi permanenti</translation>
+    </message>
+    <message>
+        <source>Veränderliche Lasten</source>
+        <translation>Carichi variabili</translation>
+    </message>
+    <message>
+        <source>Design-Lasten</source>
+        <translation>Carichi di progetto</translation>
+    </message>
+    <message>
+        <source>Sicherheitsbeiwerte sind berücksichtigt</source>
+        <translation>coefficienti di sicurezza inclusi</translation>
+    </message>
+    <message>
+        <source>Linienmoment</source>
+        <translation>Momento lineare</translation>
+    </message>
+    <message>
+        <source>Linienlasten</source>
+        <translation>Carichi lineari</translation>
+    </message>
+</context>
+<context>
+    <name>AttikaResults</name>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>Maximal zulässiger Achsabstand</source>
+        <translation>Interasse massimo ammissibile</translation>
+    </message>
+    <message>
+        <source>Zu verankernde Kraft</source>
+        <translation>Forza da ancorare</translation>
+    </message>
+    <message>
+        <source>Biegebewehrung in der Platte</source>
+        <translation>Armatura a flessione nella soletta</translation>
+    </message>
+</context>
+<context>
+    <name>AttikaView</name>
+    <message>
+        <source>Skizze</source>
+        <translation>Schizzo</translation>
+    </message>
+    <message>
+        <source>Achsabstand</source>
+        <translation>Interasse</translation>
+    </message>
+</context>
+<context>
+    <name>AttikaViewDrawing</name>
+    <message>
+        <source>Achsabstand</source>
+        <translation>Interasse</translation>
+    </message>
+</context>
+<context>
     <name>BalconyCalculationSettings</name>
     <message>
         <source>Berechnung</source>

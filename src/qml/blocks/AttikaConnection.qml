@@ -1,0 +1,164 @@
+import QtQuick 2.12
+import MORVANE.Backend 1.0
+import MORVANE.Qml 1.0
+import "../data"
+import "../settings"
+import "../components"
+
+// The "Anschluss" group of the parapet page: the element type, the slab and
+// the parapet thickness. The types offered depend on the edition and on the
+// internal switch; the slab must be at least as thick as the chosen
+// version's support width.
+CustomGroupBox {
+    id: root
+
+    property AttikaData attikaData: null
+    property ConnectorSettings connectorSettings: null
+    property ConnectorListModel model: ConnectorListModel {}
+    property int minPlateHeight: Ravelo.typeRVAV1.minSupportWidth
+    property alias thickChoice: plateInput
+    property alias attikaChoice: attikaInput
+    property alias rvChoice: typeInput
+
+    readonly property var tokens: attikaData ? offeredTokens(SettingsCustomer.customer, AppSettings.internalVersion)
+                                             : []
+    readonly property string type: attikaData ? attikaData.connectorType : ""
+    readonly property bool transverse: attikaData !== null && baseOf(type) === attikaData.transverseBase
+
+    signal dataChanged()
+
+    function baseOf(token) {
+        return token.split("_")[0]
+    }
+
+    function versionOf(token) {
+        var parts = token.split("_")
+        return parts[parts.length - 1]
+    }
+
+    // The QX edition offers the shear element only; the others the parapet
+    // element too, and internally the transverse element as well.
+    function offeredTokens(customer, internal) {
+        var d = attikaData
+        function both(base) {
+            return [base + "_" + d.version1, base + "_" + d.version2]
+        }
+        if (customer === "QX")
+            return both(d.shearBase)
+        var list = both(d.parapetBase).concat(both(d.shearBase))
+        return internal ? list.concat(both(d.transverseBase)) : list
+    }
+
+    function designation(token) {
+        var base = baseOf(token)
+        if (base === attikaData.transverseBase)
+            return Ravelo.rvA_R1
+        if (base === attikaData.parapetBase)
+            return Ravelo.at
+        var version = versionOf(token)
+        return version === attikaData.version1 ? Ravelo.rvA_V1 : version === attikaData.version2 ? Ravelo.rvA_V2 : "?"
+    }
+
+    function displayName(token) {
+        var parts = [designation(token)]
+        if (SettingsCustomer.customer !== "QX")
+            parts.push(versionOf(token))
+        if (baseOf(token) === attikaData.transverseBase)
+            parts.push("(" + qsTr("quer") + ")")
+        return parts.join(" ")
+    }
+
+    function supportWidth(token) {
+        return versionOf(token) === attikaData.version2 ? Ravelo.typeRVAV2.minSupportWidth
+                                                       : Ravelo.typeRVAV1.minSupportWidth
+    }
+
+    // The box follows the stored type; a type that is not offered is a fault.
+    function showType() {
+        var index = tokens.indexOf(type)
+        if (index < 0) {
+            console.error("Failed to initialise RV choice with: " + type)
+            return
+        }
+        typeInput.currentIndex = index
+        minPlateHeight = supportWidth(type)
+    }
+
+    function chooseType(index) {
+        var token = tokens[index]
+        attikaData.connectorType = token
+        if (baseOf(token) === attikaData.transverseBase)
+            connectorSettings.height = 160
+        minPlateHeight = supportWidth(token)
+        dataChanged()
+    }
+
+    title: qsTr("Anschluss")
+
+    Component.onCompleted: {
+        if (!attikaData)
+            return
+        if (tokens.indexOf(type) < 0)
+            attikaData.connectorType = tokens[0]
+        showType()
+    }
+
+    Connections {
+        target: root.attikaData
+        ignoreUnknownSignals: true
+
+        function onConnectorTypeChanged() {
+            root.showType()
+        }
+    }
+
+    Column {
+        spacing: DesignSettings.page.blocks.spacing
+
+        CustomComboBox {
+            id: typeInput
+
+            name: qsTr("%1-Typ", "1=Ravelo").arg(Ravelo.ravelo)
+            model: root.attikaData ? root.tokens.map(root.displayName) : []
+            onActivated: root.chooseType(index)
+        }
+
+        DimensionSpinBox {
+            id: plateInput
+
+            name: qsTr("Plattendicke")
+            prefix: Symbols.thickI.arg("p")
+            suffix: Units.length.name
+            minimum: Math.max(attikaInput.minimum, Limits.attika.thicknessIn.min, root.minPlateHeight)
+            maximum: Limits.attika.thicknessIn.max
+            step: Limits.attika.thicknessIn.step
+            valueStep: Limits.attika.thicknessIn.valueStep
+            value: root.attikaData ? root.attikaData.plateThickness : 0
+            onValueModified: {
+                root.attikaData.plateThickness = value
+                root.dataChanged()
+            }
+        }
+
+        DimensionSpinBox {
+            id: attikaInput
+
+            name: qsTr("Attikadicke")
+            prefix: Symbols.thickI.arg("a")
+            suffix: Units.length.name
+            minimum: root.transverse ? Constants.connectorGeometry.ribTypeWidth
+                                       + (root.connectorSettings && root.connectorSettings.fireProtection
+                                          ? Constants.fireProtectionRibType.delta : 20)
+                                     : Limits.attika.thickness.min
+            maximum: Limits.attika.thickness.max
+            step: Limits.attika.thickness.step
+            valueStep: Limits.attika.thickness.valueStep
+            value: root.attikaData ? root.attikaData.attikaThickness : 0
+            onValueModified: {
+                root.attikaData.attikaThickness = value
+                root.connectorSettings.height = root.transverse ? 160 : value
+                root.dataChanged()
+            }
+        }
+    }
+}

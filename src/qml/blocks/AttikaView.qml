@@ -1,0 +1,277 @@
+import QtQuick 2.12
+import MORVANE.Backend 1.0
+import "../data"
+import "../settings"
+import "../components"
+
+// The "Skizze" group of the parapet page: section and front view with the
+// parapet thickness, the insulation and the slab thickness to edit in place,
+// the load labels and the axis distance once the page is computed; and a
+// hidden copy with the values written in, whose image the report prints.
+CustomGroupBox {
+    id: root
+
+    property AttikaData attikaData: null
+    property ConnectorSettings connectorSettings: null
+    property var generalSettings: null
+    // The page's AttikaConnection, whose spin boxes hand their focus over.
+    property var connectionSettings: null
+    // The page's AttikaResults, with the axis distance.
+    property var results: null
+    property Connector connector: null
+    property bool computed: false
+    property alias drawing: screenDrawing
+    property alias plot: canvas
+    property alias attikaInput: attikaText
+    property alias thickInput: thickText
+    property alias plateInput: plateText
+    property alias exporter: exportCanvas
+
+    readonly property bool ready: attikaData !== null && connectorSettings !== null
+    // The texts over the drawing wait for the points the first paint gives them.
+    property bool painted: false
+
+    function rePaint() {
+        canvas.requestPaint()
+    }
+
+    function transverse() {
+        return attikaData.connectorType.split("_")[0] === attikaData.transverseBase
+    }
+
+    // Element width in the section and element length in the front view.
+    function elementSize() {
+        var fire = connectorSettings.fireProtection
+        var delta = Constants.fireProtectionRibType.delta
+        var across = transverse()
+        return {
+            width: across ? Constants.connectorGeometry.ribTypeWidth + (fire ? delta : 0) : connectorSettings.height,
+            length: attikaData.connectorLength + (fire && !across ? delta : 0)
+        }
+    }
+
+    function paintOn(canvasItem, drawing, context) {
+        var size = elementSize()
+        var t = connectorSettings.thickness
+        drawing.computeScaling(canvasItem.width, canvasItem.height, t, attikaData.plateThickness)
+        drawing.paint(context, attikaData.attikaThickness, attikaData.plateThickness, attikaData.attikaThickness, t,
+                      connectorSettings.height, size.width, size.length)
+    }
+
+    function axisDistance() {
+        return results ? results.axisDist : 0
+    }
+
+    title: qsTr("Skizze")
+
+    onReadyChanged: rePaint()
+
+    Connections {
+        target: root.attikaData
+        ignoreUnknownSignals: true
+
+        function onPlateThicknessChanged() {
+            root.rePaint()
+        }
+
+        function onAttikaThicknessChanged() {
+            root.rePaint()
+        }
+
+        function onConnectorTypeChanged() {
+            root.rePaint()
+        }
+    }
+
+    Connections {
+        target: root.connectorSettings
+        ignoreUnknownSignals: true
+
+        function onThicknessChanged() {
+            root.rePaint()
+        }
+
+        function onHeightChanged() {
+            root.rePaint()
+        }
+
+        function onFireProtectionChanged() {
+            root.rePaint()
+        }
+    }
+
+    Item {
+        id: area
+
+        width: root.availableWidth
+        height: 380
+        implicitWidth: 600
+        implicitHeight: 380
+
+        Canvas {
+            id: canvas
+
+            anchors.fill: parent
+            antialiasing: true
+            renderStrategy: Canvas.Cooperative
+
+            onPaint: {
+                var context = getContext("2d")
+                context.reset()
+                root.painted = root.ready
+                if (root.ready)
+                    root.paintOn(canvas, screenDrawing, context)
+            }
+        }
+
+        AttikaViewDrawing {
+            id: screenDrawing
+
+            canvasFill: 0.8
+            leftMargin: 60
+            plateLength: 800
+        }
+
+        Text {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            text: "[" + Units.length.name + "]"
+            textFormat: Text.RichText
+            color: DrawingSettings.unit.color
+        }
+
+        ModifiableText {
+            id: attikaText
+
+            x: screenDrawing.mlAttika[0] - width / 2
+            y: screenDrawing.mlAttika[1] - height
+            visible: root.painted
+            prefix: Symbols.thickI.arg("a") + ":"
+            value: root.ready ? root.attikaData.attikaThickness : 0
+            minimum: Limits.attika.thickness.min
+            maximum: Limits.attika.thickness.max
+            valueStep: Limits.attika.thickness.valueStep
+            decimals: Units.length.decimals
+            otherFocus: root.connectionSettings !== null && root.connectionSettings.attikaChoice.spinBoxFocus
+            onChanged: {
+                root.attikaData.attikaThickness = val
+                if (!root.transverse())
+                    root.connectorSettings.height = val
+                root.rePaint()
+            }
+        }
+
+        ComboBoxOnClick {
+            id: thickText
+
+            readonly property var thicknesses: root.generalSettings
+                                               ? root.generalSettings.insulationThicknessChoice.model : [80, 120]
+
+            // The box takes its model first and then shows the stored thickness.
+            function show() {
+                if (thicknesses)
+                    currentIndex = thicknesses.indexOf(value)
+            }
+
+            x: screenDrawing.mlConnector[0] + 4
+            y: screenDrawing.mlConnector[1] - height / 2
+            visible: root.painted
+            prefix: Symbols.thickI.arg("") + ":"
+            model: thicknesses
+            value: root.ready ? root.connectorSettings.thickness : 0
+            onModelChanged: show()
+            onValueChanged: show()
+            onChanged: {
+                if (!root.ready || val === root.connectorSettings.thickness)
+                    return
+                root.connectorSettings.thickness = val
+                root.rePaint()
+            }
+        }
+
+        ModifiableText {
+            id: plateText
+
+            x: screenDrawing.mlPlate[0] + 4
+            y: screenDrawing.mlPlate[1] - height / 2
+            visible: root.painted
+            prefix: Symbols.thickI.arg("p") + ":"
+            value: root.ready ? root.attikaData.plateThickness : 0
+            minimum: Limits.attika.thicknessIn.min
+            maximum: Limits.attika.thicknessIn.max
+            valueStep: Limits.attika.thicknessIn.valueStep
+            decimals: Units.length.decimals
+            otherFocus: root.connectionSettings !== null && root.connectionSettings.thickChoice.spinBoxFocus
+            onChanged: {
+                root.attikaData.plateThickness = val
+                root.rePaint()
+            }
+        }
+
+        Text {
+            objectName: "fxLabel"
+            x: screenDrawing.fxAnchor[0] - width / 2
+            y: screenDrawing.fxAnchor[1] - height - 2
+            visible: root.painted
+            text: Symbols.liveLoadI.arg("y")
+            textFormat: Text.RichText
+        }
+
+        Text {
+            objectName: "fzLabel"
+            x: screenDrawing.fzAnchor[0] + 4
+            y: screenDrawing.fzAnchor[1] - height / 2
+            visible: root.painted
+            text: "q<sub>x</sub>"
+            textFormat: Text.RichText
+        }
+
+        Text {
+            objectName: "mxLabel"
+            x: screenDrawing.mxAnchor[0] - width - 24
+            y: screenDrawing.mxAnchor[1] - height / 2
+            visible: root.painted
+            text: "m"
+            textFormat: Text.RichText
+        }
+
+        Text {
+            objectName: "axisLabel"
+            x: screenDrawing.mlAxis[0] - width / 2
+            y: screenDrawing.mlAxis[1] - height - 2
+            visible: root.painted
+            text: qsTr("Achsabstand") + (root.computed ? " &le; " + root.axisDistance() + " " + Units.length.name : "")
+            textFormat: Text.RichText
+        }
+
+        // The picture for the report: the values written in.
+        Canvas {
+            id: exportCanvas
+
+            function image() {
+                var context = getContext("2d")
+                context.reset()
+                if (root.ready) {
+                    root.paintOn(exportCanvas, exportDrawing, context)
+                    exportDrawing.annotate(context, root.axisDistance(), root.attikaData.attikaThickness,
+                                           root.attikaData.plateThickness, root.connectorSettings.thickness)
+                }
+                return toDataURL("image/png")
+            }
+
+            width: 600
+            height: 320
+            visible: false
+            antialiasing: true
+            renderStrategy: Canvas.Immediate
+
+            AttikaViewDrawing {
+                id: exportDrawing
+
+                canvasFill: 0.85
+                leftMargin: 100
+                plateLength: 800
+            }
+        }
+    }
+}
