@@ -77,7 +77,6 @@ ModelPage {
     readonly property alias crContainer: crContainer
     readonly property alias crContainerRVF: crContainerRVF
     readonly property alias femCalculator: femCalculator
-    readonly property QtObject report: (lShape ? lShapeReport : balconyReport).createObject(root)
     readonly property alias connectorModel: connectorModel
     readonly property alias generalBlock: generalBlock
     readonly property alias connectionBlock: connectionBlock
@@ -203,7 +202,7 @@ ModelPage {
         if (address === "")
             address = StandardPaths.fileUrl(StandardPaths.HomeLocation, reportName_(project.name) + ".pdf")
         connectorList.exportConnectorList(connectorModel)
-        var pdf = report
+        var pdf = pdfReport
         pdf.calculationParameters = calculationParameters
         pdf.connectorSettings = connectorSettings
         pdf.geometry = geometry
@@ -348,7 +347,8 @@ ModelPage {
     }
 
     fileExtension: SettingsCustomer.fileExtension
-    pdfReport: report
+    // ModelPage's function report prints through it.
+    pdfReport: (lShape ? lShapeReport : balconyReport).createObject(root)
     content: pageContent
 
     Component.onCompleted: {
@@ -377,55 +377,55 @@ ModelPage {
     }
 
     Binding {
-        target: root.report
+        target: root.pdfReport
         property: "sideViewWidth"
         value: sideView.exporter.width * 0.5
     }
 
     Binding {
-        target: root.report
+        target: root.pdfReport
         property: "topViewWidth"
         value: root.topView ? root.topView.exporter.width * 0.5 : 0
     }
 
     Binding {
-        target: root.report
+        target: root.pdfReport
         property: "arrangementsWidth"
         value: DrawingSettings.plot.arrangement.width * 0.5
     }
 
     Binding {
-        target: root.report
+        target: root.pdfReport
         property: "boundaryLayoutsWidth"
         value: DrawingSettings.plot.arrangement.width * 0.5
     }
 
     Binding {
-        target: root.report
+        target: root.pdfReport
         property: "showViews"
         value: AppSettings.report.views
     }
 
     Binding {
-        target: root.report
+        target: root.pdfReport
         property: "showReactions"
         value: AppSettings.report.reactions
     }
 
     Binding {
-        target: root.report
+        target: root.pdfReport
         property: "showArrangements"
         value: AppSettings.report.arrangements
     }
 
     Binding {
-        target: root.report
+        target: root.pdfReport
         property: "showSketches"
         value: AppSettings.report.sketches
     }
 
     Binding {
-        target: root.report
+        target: root.pdfReport
         property: "showBoundaryLayout"
         value: AppSettings.report.boundaryLayout
     }

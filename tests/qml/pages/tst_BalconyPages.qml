@@ -233,7 +233,7 @@ Item {
             item.calculate()
             waitForRendering(item)
             verify(item.writePDFReport(file("tst_BalconyPages_" + data.file + ".pdf")) >= 1)
-            compare(item.report.reactionPlots.map(function(plot) { return plot[0] }), data.labels)
+            compare(item.pdfReport.reactionPlots.map(function(plot) { return plot[0] }), data.labels)
         }
 
         function test_screenshots_data() {

@@ -140,8 +140,10 @@ Item {
             verify(fresh.computed)
             compare(rows(fresh.connectorList), before)
 
+            // The print dialog's path.
             var pdf = file("tst_Cantilever.pdf")
-            verify(fresh.writePDFReport(pdf) >= 1)
+            verify(TestFiles.remove(pdf))
+            verify(fresh.report(pdf))
             verify(TestFiles.size(pdf) > 0)
         }
     }
