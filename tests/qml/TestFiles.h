@@ -10,7 +10,7 @@
 namespace quarix::test {
 
 // What QML tests do to the files the program wrote: measure, count the pages
-// of a PDF, cut short and remove them. QML reaches it as the singleton TestFiles of the module
+// of a PDF and read its text, cut short and remove them. QML reaches it as the singleton TestFiles of the module
 // QuarixTest.
 class TestFiles : public QObject
 {
@@ -37,6 +37,17 @@ public:
     {
         QFile file(url.toLocalFile());
         return !file.exists() || file.remove();
+    }
+
+    // The text pdftotext reads from the file; empty when it cannot read one.
+    Q_INVOKABLE QString pdfText(const QUrl& url) const
+    {
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {url.toLocalFile(), QStringLiteral("-")});
+        if (!pdftotext.waitForFinished(30000) || pdftotext.exitStatus() != QProcess::NormalExit
+            || pdftotext.exitCode() != 0)
+            return QString();
+        return QString::fromUtf8(pdftotext.readAllStandardOutput());
     }
 
     // The page count pdfinfo reads from the file; -1 when it cannot read one.

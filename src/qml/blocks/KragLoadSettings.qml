@@ -182,7 +182,8 @@ CustomGroupBox {
         property string read: ""
         property string write: ""
 
-        prefixWidth: 45
+        nameWidth: DesignSettings.page.spinBox.widthName - 20
+        prefixWidth: DesignSettings.page.spinBox.widthPrefix + 20
         suffixWidth: 60
 
         function stored() {
@@ -193,7 +194,9 @@ CustomGroupBox {
             if (root.kragData)
                 value = stored()
         }
+        // value follows what the user typed, so that it can be set back.
         onChanged: {
+            value = val
             if (!root.kragData || root.creating)
                 return
             root.kragData[write](loadIndex, val)

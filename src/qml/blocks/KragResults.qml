@@ -141,7 +141,8 @@ CustomGroupBox {
             id: anchorForceLine
 
             width: root.availableWidth
-            nameWidth: 350
+            nameWidth: 320
+            prefixWidth: 0
             suffixWidth: 120
 
             name: qsTr("Zu verankernde Kraft")
@@ -153,7 +154,8 @@ CustomGroupBox {
             id: reinforcementLine
 
             width: root.availableWidth
-            nameWidth: 350
+            nameWidth: 320
+            prefixWidth: 0
             suffixWidth: 120
 
             name: qsTr("Biegebewehrung in der Platte")
@@ -165,7 +167,8 @@ CustomGroupBox {
             id: elevationLine
 
             width: root.availableWidth
-            nameWidth: 350
+            nameWidth: 320
+            prefixWidth: 0
             suffixWidth: 120
 
             name: qsTr("Empfohlene zusätzliche Überhöhung am freien Rand")

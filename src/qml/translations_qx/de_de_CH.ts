@@ -865,6 +865,18 @@
         <source>Schnittkrafteingabe</source>
         <translation>Schnittkrafteingabe</translation>
     </message>
+    <message>
+        <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
+        <translation>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>%1 mit aufgebogenem Untergurt können keine negativen Momente übertragen.</source>
+        <translation>%1 mit aufgebogenem Untergurt können keine negativen Momente übertragen.</translation>
+    </message>
+    <message>
+        <source>Es konnten für diese Belastung keine %1 gefunden werden.</source>
+        <translation>Es konnten für diese Belastung keine %1 gefunden werden.</translation>
+    </message>
 </context>
 <context>
     <name>KragConnection</name>

@@ -865,6 +865,18 @@
         <source>Schnittkrafteingabe</source>
         <translation>Internal forces input</translation>
     </message>
+    <message>
+        <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
+        <translation>Saving the default inputs failed.</translation>
+    </message>
+    <message>
+        <source>%1 mit aufgebogenem Untergurt können keine negativen Momente übertragen.</source>
+        <translation>%1 with a bent-up lower chord cannot carry negative moments.</translation>
+    </message>
+    <message>
+        <source>Es konnten für diese Belastung keine %1 gefunden werden.</source>
+        <translation>No %1 could be found for these loads.</translation>
+    </message>
 </context>
 <context>
     <name>KragConnection</name>

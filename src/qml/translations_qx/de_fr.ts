@@ -865,6 +865,18 @@
         <source>Schnittkrafteingabe</source>
         <translation>Saisie des efforts</translation>
     </message>
+    <message>
+        <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
+        <translation>L&apos;enregistrement des saisies par défaut a échoué.</translation>
+    </message>
+    <message>
+        <source>%1 mit aufgebogenem Untergurt können keine negativen Momente übertragen.</source>
+        <translation>Les %1 à membrure inférieure relevée ne peuvent pas reprendre de moments négatifs.</translation>
+    </message>
+    <message>
+        <source>Es konnten für diese Belastung keine %1 gefunden werden.</source>
+        <translation>Aucun %1 n'a pu être trouvé pour ces charges.</translation>
+    </message>
 </context>
 <context>
     <name>KragConnection</name>
@@ -934,7 +946,7 @@
     </message>
     <message>
         <source>Zu geringe Plattendicke für den ausgewählten %1. Möchten Sie diese auf %2%3 erhöhen?</source>
-        <translation>Épaisseur de dalle insuffisante pour le %1 choisi. Voulez-vous l'augmenter à %2%3 ?</translation>
+        <translation>Épaisseur de dalle insuffisante pour le %1 choisi. Voulez-vous l&apos;augmenter à %2%3 ?</translation>
     </message>
 </context>
 <context>

@@ -865,6 +865,18 @@
         <source>Schnittkrafteingabe</source>
         <translation>Inserimento sollecitazioni</translation>
     </message>
+    <message>
+        <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
+        <translation>Il salvataggio dei dati di input predefiniti non è riuscito.</translation>
+    </message>
+    <message>
+        <source>%1 mit aufgebogenem Untergurt können keine negativen Momente übertragen.</source>
+        <translation>I %1 con corrente inferiore piegato non possono trasmettere momenti negativi.</translation>
+    </message>
+    <message>
+        <source>Es konnten für diese Belastung keine %1 gefunden werden.</source>
+        <translation>Non è stato possibile trovare %1 per questi carichi.</translation>
+    </message>
 </context>
 <context>
     <name>KragConnection</name>
@@ -984,7 +996,7 @@
     </message>
     <message>
         <source>Im Modul %1 können u.a. Horizontalkräfte berücksichtigt werden.</source>
-        <translation>Il modulo %1 consente, tra l'altro, di considerare forze orizzontali.</translation>
+        <translation>Il modulo %1 consente, tra l&apos;altro, di considerare forze orizzontali.</translation>
     </message>
     <message>
         <source>Schnittkrafteingabe 3D</source>

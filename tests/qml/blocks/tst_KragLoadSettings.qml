@@ -98,6 +98,17 @@ Item {
         }
 
         // The shear type carries no moment; leaving it gives the moments back.
+        // Typed moments too.
+        function test_theShearTypeZeroesTypedMoments() {
+            typeInto(loads.deadMomentChoice, "9")
+            blocks.settings.type = "H"
+            compare(data.getDeadLoad(1), 0)
+            compare(shown(loads.deadMomentChoice), 0)
+            blocks.settings.type = "D"
+            compare(data.getDeadLoad(1), 9)
+            compare(shown(loads.deadMomentChoice), 9)
+        }
+
         function test_theShearTypeZeroesTheMoments() {
             data.setDeadLoad(1, 7)
             data.setLiveLoad(1, 3)

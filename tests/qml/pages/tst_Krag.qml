@@ -1,0 +1,226 @@
+import QtQuick 2.12
+import QtQuick.Window 2.12
+import QtTest 1.2
+import MORVANE.Backend 1.0
+import MORVANE.Qml 1.0
+import QuarixTest 1.0
+import "../components/Find.js" as Find
+
+// The cantilever page reached through the main window's drawer and driven as
+// a user drives it: design loads typed in, calculated through the tool bar,
+// a connector chosen, saved, reopened and printed. The grab of the computed
+// page is saved as Krag.png in the working folder.
+Item {
+    id: root
+
+    TestCase {
+        name: "Krag"
+        when: windowShown
+
+        readonly property int homeLocation: 8
+        property var window: null
+        property var page: null
+
+        function named(parent, name) {
+            return Find.item(parent, function(child) { return child.objectName === name })
+        }
+
+        function toolBarItem(name) {
+            return named(window.contentItem, name)
+        }
+
+        function initTestCase() {
+            var component = Qt.createComponent("qrc:/MainWindow.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            window = component.createObject(null)
+            window.visible = true
+            verify(waitForRendering(window.contentItem))
+            mouseClick(toolBarItem("menuButton"))
+            var drawer = toolBarItem("menuBar").menuDrawer
+            tryCompare(drawer, "position", 1, 3000)
+            var list = named(window.overlay, "pageList")
+            var entry = null
+            for (var i = 0; i < list.count; ++i) {
+                var item = list.itemAtIndex(i)
+                if (item && item.text === "Schnittkrafteingabe")
+                    entry = item
+            }
+            verify(entry !== null)
+            mouseClick(entry)
+            tryCompare(drawer, "position", 0, 3000)
+            compare(toolBarItem("pageTitle").text, "Schnittkrafteingabe")
+            var stack = named(window.contentItem, "pageStack")
+            page = Find.item(stack, function(child) { return child.basename === "krag" })
+            verify(page !== null)
+        }
+
+        function cleanupTestCase() {
+            window.destroy()
+        }
+
+        function init() {
+            ConsoleLog.clear()
+            page.kragData.bent = false
+            page.kragData.width = 1000
+            page.kragData.plateThickness = 160
+            page.kragData.useDesignLoads = true
+            page.computed = false
+            page.dataChanged()
+            // A message shown before took the focus to a window of its own.
+            window.requestActivate()
+            tryVerify(function() { return window.active })
+        }
+
+        function cleanup() {
+            compare(ConsoleLog.lines.filter(function(line) { return /^(qrc|file):/.test(line) }), [])
+        }
+
+        function url(name) {
+            return StandardPaths.fileUrl(homeLocation, name)
+        }
+
+        // Scrolls the page column that holds item so that item shows.
+        function reveal(item) {
+            var flickable = item.parent
+            while (flickable && flickable.contentY === undefined)
+                flickable = flickable.parent
+            if (!flickable)
+                return
+            var y = item.mapToItem(flickable.contentItem, 0, 0).y
+            flickable.contentY = Math.max(0, Math.min(y - 50, flickable.contentHeight - flickable.height))
+            waitForRendering(item)
+        }
+
+        function typeInto(line, text) {
+            reveal(line)
+            var input = Find.spinBox(line).contentItem
+            mouseClick(input, input.width - 5, input.height / 2)
+            verify(line.spinBoxFocus)
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i))
+            keyClick(Qt.Key_Return)
+        }
+
+        function designLoads(shear, moment) {
+            typeInto(page.loads.designForceChoice, local(shear, 2))
+            typeInto(page.loads.designMomentChoice, local(moment, 2))
+        }
+
+        function calculate() {
+            var button = toolBarItem("calculateButton")
+            verify(button.visible)
+            mouseClick(button)
+        }
+
+        function local(value, decimals) {
+            return Number(value).toLocaleString(Qt.locale(), "f", decimals)
+        }
+
+        function test_1_aCalculationListsTheConnectorsAndShowsTheFirst() {
+            designLoads(25.2, 18.9)
+            compare(page.kragData.getDesignLoad(0), 25.2)
+            calculate()
+            verify(page.computed)
+            verify(page.kragData.computed)
+            verify(page.results.model.count > 2)
+            compare(page.results.connectorChoice.currentIndex, 0)
+            var connector = page.results.model.get(0)
+            compare(page.results.anchorForceInfo.value, local(connector.extra[Connector.REINFORCEMENT_FORCE], 2))
+            compare(page.results.reinforcementInfo.value, local(connector.extra[Connector.REINFORCEMENT_AREA], 2))
+            compare(page.results.elevationInfo.value, local(connector.extra[Connector.ELEVATION], 0))
+            verify(page.sketch.sketch.length > 0)
+            tryCompare(page.sketch.image, "status", Image.Ready)
+            verify(!toolBarItem("calculateButton").visible)
+        }
+
+        // Any input change makes the results invalid.
+        function test_2_anInputChangeClearsTheResults() {
+            designLoads(25.2, 18.9)
+            calculate()
+            verify(page.computed)
+            typeInto(page.geometry.widthChoice, "1200")
+            compare(page.kragData.width, 1200)
+            verify(!page.computed)
+            verify(!page.kragData.computed)
+        }
+
+        function test_3_outcomesWithoutConnectors_data() {
+            return [
+                { tag: "bent with a negative moment", bent: true, width: 1000, shear: -20, moment: 0,
+                  message: "Kragplattenanschlüsse mit aufgebogenem Untergurt können keine negativen Momente übertragen." },
+                { tag: "more ribs than the width holds", bent: false, width: 100, shear: 0, moment: 100,
+                  message: "Es konnten für diese Belastung keine Kragplattenanschlüsse gefunden werden." },
+                { tag: "no load", bent: false, width: 1000, shear: 0, moment: 0, message: "" }
+            ]
+        }
+
+        function test_3_outcomesWithoutConnectors(data) {
+            page.kragData.width = data.width
+            page.kragData.bent = data.bent
+            designLoads(data.shear, data.moment)
+            page.errorMessage.message = ""
+            calculate()
+            verify(!page.computed)
+            compare(page.errorMessage.message, data.message)
+            compare(page.errorMessage.visible, data.message !== "")
+            page.errorMessage.close()
+            tryVerify(function() { return !page.errorMessage.visible })
+        }
+
+        // The shear type carries no moment: its boxes are off and zero.
+        function test_4_theShearTypeTakesNoMoment() {
+            designLoads(20, 15)
+            page.connectorSettings.type = "H"
+            verify(!page.loads.designMomentChoice.enabled)
+            compare(page.kragData.getDesignLoad(1), 0)
+            verify(page.view.isShearType)
+            page.connectorSettings.type = "D"
+            compare(page.kragData.getDesignLoad(1), 15)
+        }
+
+        // A file saved computed opens computed with its chosen row, whatever
+        // the page showed before.
+        function test_5_aComputedCaseReopensWithItsChoice() {
+            var file = url("tst_Krag.cantilever.qxt")
+            designLoads(25.2, 18.9)
+            calculate()
+            page.results.connectorChoice.currentIndex = 2
+            page.results.update()
+            var force = page.results.anchorForceInfo.value
+            page.acceptSave(file)
+            typeInto(page.geometry.widthChoice, "1400")
+            verify(!page.computed)
+            page.acceptLoad(file)
+            verify(page.computed)
+            compare(page.kragData.width, 1000)
+            compare(page.results.connectorChoice.currentIndex, 2)
+            compare(page.kragData.selected, 2)
+            compare(page.results.anchorForceInfo.value, force)
+            compare(page.loads.designMomentChoice.value, 18.9)
+            page.acceptLoad(file)
+            verify(page.computed)
+            compare(page.results.connectorChoice.currentIndex, 2)
+        }
+
+        function test_6_printingWritesTheChosenConnector() {
+            designLoads(25.2, 18.9)
+            calculate()
+            tryVerify(function() { return page.view.exporter.image().length > 1000 }, 5000)
+            var file = url("tst_Krag.pdf")
+            verify(page.report(file))
+            verify(TestFiles.pdfPages(file) >= 1)
+            var designation = ConnectorName.create(page.results.exportConnector())
+            var text = TestFiles.pdfText(file)
+            verify(text.indexOf(designation) >= 0, designation)
+        }
+
+        function test_7_screenshot() {
+            designLoads(25.2, 18.9)
+            calculate()
+            tryVerify(function() { return page.view.painted })
+            var saved = false
+            page.grabToImage(function(result) { saved = result.saveToFile("Krag.png") })
+            tryVerify(function() { return saved })
+        }
+    }
+}
