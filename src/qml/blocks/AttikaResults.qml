@@ -75,7 +75,8 @@ CustomGroupBox {
             id: axisDistLine
 
             width: root.availableWidth
-            nameWidth: 280
+            nameWidth: 250
+            prefixWidth: 60
             suffixWidth: 90
             name: qsTr("Maximal zulässiger Achsabstand")
             prefix: Symbols.lengthI.arg("max") + " ="
@@ -87,7 +88,8 @@ CustomGroupBox {
             id: anchorForceLine
 
             width: root.availableWidth
-            nameWidth: 280
+            nameWidth: 250
+            prefixWidth: 60
             suffixWidth: 90
             name: qsTr("Zu verankernde Kraft")
             prefix: Symbols.reinforcementForce + " ="
@@ -99,7 +101,8 @@ CustomGroupBox {
             id: reinforcementLine
 
             width: root.availableWidth
-            nameWidth: 280
+            nameWidth: 250
+            prefixWidth: 60
             suffixWidth: 90
             name: qsTr("Biegebewehrung in der Platte")
             prefix: Symbols.reinforcementArea.arg("") + " ="

@@ -28,6 +28,14 @@
         <source>Attika</source>
         <translation>Attika</translation>
     </message>
+    <message>
+        <source>Für diese Belastung ist der ermittelte Achsabstand zu klein.</source>
+        <translation>Für diese Belastung ist der ermittelte Achsabstand zu klein.</translation>
+    </message>
+    <message>
+        <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
+        <translation>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</translation>
+    </message>
 </context>
 <context>
     <name>AttikaConnection</name>

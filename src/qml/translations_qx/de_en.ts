@@ -28,6 +28,14 @@
         <source>Attika</source>
         <translation>Parapet</translation>
     </message>
+    <message>
+        <source>Für diese Belastung ist der ermittelte Achsabstand zu klein.</source>
+        <translation>For these loads the centre-to-centre spacing found is too small.</translation>
+    </message>
+    <message>
+        <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
+        <translation>Saving the default inputs failed.</translation>
+    </message>
 </context>
 <context>
     <name>AttikaConnection</name>

@@ -28,6 +28,14 @@
         <source>Attika</source>
         <translation>Acrotère</translation>
     </message>
+    <message>
+        <source>Für diese Belastung ist der ermittelte Achsabstand zu klein.</source>
+        <translation>Pour ces charges, l&apos;entraxe déterminé est trop petit.</translation>
+    </message>
+    <message>
+        <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
+        <translation>L&apos;enregistrement des saisies par défaut a échoué.</translation>
+    </message>
 </context>
 <context>
     <name>AttikaConnection</name>

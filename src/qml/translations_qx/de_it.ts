@@ -28,6 +28,14 @@
         <source>Attika</source>
         <translation>Parapetto</translation>
     </message>
+    <message>
+        <source>Für diese Belastung ist der ermittelte Achsabstand zu klein.</source>
+        <translation>Per questi carichi l&apos;interasse determinato è troppo piccolo.</translation>
+    </message>
+    <message>
+        <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
+        <translation>Il salvataggio dei dati di input predefiniti non è riuscito.</translation>
+    </message>
 </context>
 <context>
     <name>AttikaConnection</name>

@@ -1,0 +1,248 @@
+import QtQuick 2.12
+import QtQuick.Layouts 1.12
+import QtQuick.Window 2.12
+import QtTest 1.2
+import MORVANE.Backend 1.0
+import MORVANE.Qml 1.0
+import QuarixTest 1.0
+import "qrc:/components"
+import "../components/Find.js" as Find
+
+// The parapet page as a user reaches it through the drawer: design loads
+// typed in, calculated through the tool bar, the admissible axis distance
+// read, saved, opened again and printed. Shear element, rib height 110 and
+// insulation 80 mm. The grab of the computed page is saved as Attika.png in
+// the working folder.
+Item {
+    id: root
+
+    width: 1800
+    height: 1100
+
+    ListModel {
+        id: pageList
+        Component.onCompleted: {
+            append({ name: "Start", sourceFile: Qt.resolvedUrl("../components/FixtureStart.qml"), section: "start" })
+            append({ name: "Attika", sourceFile: "qrc:/pages/Attika.qml", section: "forces" })
+        }
+    }
+
+    StackLayout {
+        id: stack
+        anchors.fill: parent
+        anchors.topMargin: toolBar.height
+        Repeater {
+            model: pageList
+            Loader { source: sourceFile }
+        }
+    }
+
+    MenuBar {
+        id: toolBar
+        width: parent.width
+        pages: stack
+        model: pageList
+        menuDrawer: drawer
+    }
+
+    MenuDrawer {
+        id: drawer
+        height: root.height - toolBar.height
+        pages: stack
+        model: pageList
+    }
+
+    TestCase {
+        name: "Attika"
+        when: windowShown
+
+        property var file: StandardPaths.workingDirUrl("tst_Attika.attic")
+        property var pdf: StandardPaths.workingDirUrl("tst_Attika.pdf")
+
+        function named(name) {
+            return Find.item(toolBar, function(child) { return child.objectName === name })
+        }
+
+        function page() {
+            return toolBar.currentPage
+        }
+
+        function refreshed() {
+            toolBar.refresh()
+            waitForRendering(toolBar)
+        }
+
+        function initTestCase() {
+            Matomo.locked = true
+            mouseClick(named("menuButton"))
+            tryCompare(drawer, "position", 1)
+            var entry = Find.item(drawer.contentItem, function(child) {
+                return child.text === "Attika" && child.clicked !== undefined
+            })
+            verify(entry !== null)
+            mouseClick(entry)
+            tryVerify(function() { return page() && page().basename === "attika" })
+            tryCompare(drawer, "position", 0)
+        }
+
+        // Design loads, the line moment alone, on the shear element.
+        function init() {
+            ConsoleLog.clear()
+            var p = page()
+            p.errorMessage.close()
+            tryVerify(function() { return !p.errorMessage.visible })
+            regainFocus()
+            p.connectorSettings.fireProtection = false
+            p.attikaData.connectorType = "H_UR"
+            p.attikaData.useDesignLoads = true
+            for (var i = 0; i < 3; ++i)
+                p.attikaData.setDesignLoad(i, 0)
+            p.loadBlock.initialise()
+            p.computed = false
+            compare(p.connectorSettings.profileDist, 110)
+            compare(p.connectorSettings.thickness, 80)
+        }
+
+        function cleanup() {
+            compare(ConsoleLog.lines.filter(function(line) { return /^(qrc|file):/.test(line) }), [])
+            TestFiles.remove(file)
+            TestFiles.remove(pdf)
+        }
+
+        // A message of its own window leaves the page's window without a
+        // focus item on the offscreen platform, where no window manager hands
+        // the focus back; the window takes it again.
+        function regainFocus() {
+            var window = root.Window.window
+            window.requestActivate()
+            tryVerify(function() {
+                window.contentItem.forceActiveFocus()
+                return window.activeFocusItem !== null
+            })
+        }
+
+        // Scrolls the column that holds item until it shows, as the user does.
+        function reveal(item) {
+            var flickable = item.parent
+            while (flickable && flickable.contentY === undefined)
+                flickable = flickable.parent
+            var top = item.mapToItem(flickable.contentItem, 0, 0).y
+            flickable.contentY = Math.max(0, Math.min(top - 20, flickable.contentHeight - flickable.height))
+            waitForRendering(item)
+        }
+
+        function typeMoment(text) {
+            var line = page().loadBlock.kinds[2].moment
+            reveal(line)
+            var input = Find.spinBox(line).contentItem
+            // The first click after the drawer closed may still meet its overlay.
+            tryVerify(function() {
+                mouseClick(input, input.width - 5, input.height / 2)
+                return line.spinBoxFocus
+            })
+            keySequence(StandardKey.SelectAll)
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i))
+            keyClick(Qt.Key_Return)
+        }
+
+        function calculate() {
+            refreshed()
+            verify(named("calculateButton").visible)
+            mouseClick(named("calculateButton"))
+        }
+
+        function axisLabel() {
+            return Find.item(page().viewBlock, function(child) { return child.objectName === "axisLabel" }).text
+        }
+
+        function save(item, name) {
+            var saved = false
+            item.grabToImage(function(result) { saved = result.saveToFile(name) })
+            tryVerify(function() { return saved }, 5000, name)
+        }
+
+        function test_defaults() {
+            var p = page()
+            compare(p.name, "Attika")
+            compare(p.fileExtension, ".attic.qxt")
+            compare([p.attikaData.plateThickness, p.attikaData.attikaThickness], [200, 160])
+            compare(p.connectorSettings.height, 160)
+            compare(p.pdfReport, p.attikaReport)
+        }
+
+        function test_zeroLoadsShowNothing() {
+            typeMoment("0")
+            calculate()
+            verify(!page().computed)
+            verify(!page().errorMessage.visible)
+            compare(axisLabel(), "Achsabstand")
+        }
+
+        // 1000 / 0.40361 rounds to 2478 while the analysis truncates.
+        function test_theAdmissibleAxisDistance() {
+            typeMoment("3")
+            verify(!page().computed)
+            calculate()
+            verify(page().computed)
+            var results = page().resultBlock
+            compare(results.axisDistInfo.value, "2478")
+            compare(results.anchorForceInfo.value, "37.54")
+            compare(axisLabel(), "Achsabstand &le; 2478 mm")
+            compare(page().attikaData.analyse(), 2477)
+            refreshed()
+            save(root, "Attika.png")
+        }
+
+        function test_aDistanceBelowTheElementLength_data() {
+            return [
+                { tag: "without fire protection", fire: false, computed: true },
+                { tag: "with fire protection", fire: true, computed: false }
+            ]
+        }
+
+        function test_aDistanceBelowTheElementLength(row) {
+            page().connectorSettings.fireProtection = row.fire
+            typeMoment("60")
+            calculate()
+            compare(page().minimumDistance(), row.fire ? 130 : 100)
+            compare(page().computed, row.computed)
+            compare(page().errorMessage.visible, !row.computed)
+            if (!row.computed)
+                compare(page().errorMessage.message, "Für diese Belastung ist der ermittelte Achsabstand zu klein.")
+        }
+
+        // A computed file opens computed with its result, also over a page
+        // computed before; the axis distance follows from the stored capacity.
+        function test_aSavedResultOpensAgain() {
+            var p = page()
+            typeMoment("3")
+            calculate()
+            verify(p.computed)
+            p.acceptSave(file)
+            verify(!p.errorMessage.visible)
+            typeMoment("5")
+            calculate()
+            verify(p.computed)
+            verify(p.resultBlock.axisDist !== 2478)
+            p.acceptLoad(file)
+            verify(!p.errorMessage.visible)
+            verify(p.computed)
+            compare(p.resultBlock.axisDist, 2478)
+            compare(p.loadBlock.kinds[2].moment.value, 3)
+            typeMoment("4")
+            verify(!p.computed)
+            p.acceptLoad(file)
+            verify(p.computed)
+            compare(p.resultBlock.axisDist, 2478)
+            compare(axisLabel(), "Achsabstand &le; 2478 mm")
+        }
+
+        function test_printing() {
+            typeMoment("3")
+            calculate()
+            verify(page().report(pdf))
+            verify(TestFiles.pdfPages(pdf) >= 1)
+        }
+    }
+}
