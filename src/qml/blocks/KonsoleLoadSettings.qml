@@ -30,7 +30,9 @@ CustomGroupBox {
     // The boxes show the loads of the data, read from a file.
     signal loadInitialized()
 
+    // The values saved for the shear type belonged to the case before.
     function initialise() {
+        savedLoads = {}
         loadInitialized()
         dataChanged()
     }

@@ -34,7 +34,8 @@ ModelPage {
         return textFileIO.saveKonsole(fileUrl, project, material, settings, konsoleCase)
     }
 
-    // A file saved computed opens computed, with its rows and its chosen row.
+    // A file saved computed opens computed, with its rows and its chosen row;
+    // inputs read without results leave nothing computed.
     function readTextFile(fileUrl, withResults) {
         reading_ = true
         var success = textFileIO.loadKonsole(fileUrl, withResults, project, material, settings, konsoleCase)
@@ -49,6 +50,9 @@ ModelPage {
             computed = stored && results.model.count > 0
             if (computed)
                 showConnector()
+        } else {
+            computed = false
+            clearResults()
         }
         refreshView()
         dataChanged()

@@ -146,6 +146,19 @@ Item {
             compare(shown(box("Live", "Moment", 2)), 202)
         }
 
+        // A case read with the shear type brings back nothing of the case before.
+        function test_aReadShearCaseKeepsItsLockedLoads() {
+            data.setDeadForce(0, 8)
+            blocks.settings.type = "H"
+            compare(data.getDeadForce(0), 0)
+            data.setDeadForce(1, 4)
+            loads.initialise()
+            blocks.settings.type = "D"
+            compare(data.getDeadForce(0), 0)
+            compare(data.getDeadForce(1), 4)
+            verify(box("Dead", "Force", 0).enabled)
+        }
+
         function test_initialiseShowsTheDataAndReportsAChange() {
             typeInto(box("Dead", "Moment", 2), "7")
             data.setDeadMoment(2, 3.5)

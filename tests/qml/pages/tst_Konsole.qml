@@ -203,6 +203,11 @@ Item {
             compare(reopened, labels)
             compare(results.which, 11)
             compare(page().sketchBlock.connector, results.exportConnector())
+
+            verify(page().readTextFile(file, false))
+            verify(!page().computed)
+            compare(results.model.count, 0)
+            compare(page().konsoleData.height, 2500)
         }
 
         function test_printingTheComputedCase() {
