@@ -81,7 +81,9 @@ Item {
             verify(entry !== null)
             mouseClick(entry)
             tryVerify(function() { return page() && page().basename === "konsole" })
-            tryCompare(drawer, "position", 0)
+            // Its overlay takes clicks until the drawer is gone.
+            tryCompare(drawer, "visible", false)
+            waitForRendering(stack)
         }
 
         function init() {
@@ -106,7 +108,7 @@ Item {
         function typeInto(line, text) {
             var input = Find.spinBox(line).contentItem
             mouseClick(input, input.width - 5, input.height / 2)
-            verify(line.spinBoxFocus)
+            tryVerify(function() { return line.spinBoxFocus }, 1000, line.name)
             keySequence(StandardKey.SelectAll)
             for (var i = 0; i < text.length; ++i)
                 keyClick(text.charAt(i))
