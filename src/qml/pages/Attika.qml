@@ -144,7 +144,7 @@ ModelPage {
         project.type = basename
         project.typeName = name
         columnWidths = [DesignSettings.page.columns.width, DesignSettings.page.columns.drawingsWidth + 30,
-                        DesignSettings.page.columns.sketchesWidth]
+                        DesignSettings.page.columns.sketchesWidth + DesignSettings.page.columns.scrollBarSpace]
     }
 
     PageContent {
@@ -227,10 +227,16 @@ ModelPage {
                 }
             }
 
-            SketchView {
-                id: sketch
+            CustomScrollView {
+                width: DesignSettings.page.columns.sketchesWidth + DesignSettings.page.columns.scrollBarSpace
+                height: parent.height
 
-                width: DesignSettings.page.columns.sketchesWidth
+                SketchView {
+                    id: sketch
+
+                    width: DesignSettings.page.columns.sketchesWidth
+                    connector: null
+                }
             }
         }
     }

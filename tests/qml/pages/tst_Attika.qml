@@ -189,6 +189,8 @@ Item {
             compare(results.axisDistInfo.value, "2478")
             compare(results.anchorForceInfo.value, "37.54")
             compare(axisLabel(), "Achsabstand &le; 2478 mm")
+            compare(page().sketchBlock.connector, results.connector)
+            verify(page().sketchBlock.sketch !== "")
             compare(page().attikaData.analyse(), 2477)
             refreshed()
             save(root, "Attika.png")
