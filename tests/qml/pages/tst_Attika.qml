@@ -240,6 +240,21 @@ Item {
             compare(axisLabel(), "Achsabstand &le; 2478 mm")
         }
 
+        // Stored defaults are inputs only: the page opens them not computed.
+        function test_defaultsAreInputsOnly() {
+            var p = page()
+            typeMoment("3")
+            calculate()
+            verify(p.computed)
+            p.saveDefaults()
+            verify(!p.errorMessage.visible)
+            typeMoment("5")
+            verify(p.loadDefaults())
+            verify(!p.computed)
+            compare(p.loadBlock.kinds[2].moment.value, 3)
+            compare(axisLabel(), "Achsabstand")
+        }
+
         function test_printing() {
             typeMoment("3")
             calculate()
