@@ -191,9 +191,9 @@ Item {
             compare(axisLabel(), "Achsabstand &le; 2478 mm")
             compare(page().sketchBlock.connector, results.connector)
             verify(page().sketchBlock.sketch !== "")
-            compare(page().attikaData.analyse(), 2477)
             refreshed()
             save(root, "Attika.png")
+            compare(page().attikaData.analyse(), 2477)
         }
 
         function test_aDistanceBelowTheElementLength_data() {
