@@ -73,21 +73,24 @@ INSTANTIATE_TEST_SUITE_P(Table, InstalledCatalogue, ::testing::ValuesIn(installe
                          [](const auto& info) { return std::string(info.param.stored); });
 
 // What a page shows under each catalogue: two words of the program's classes
-// read from QML, and the product word the remark texts fill in.
+// read from QML, the about dialog's test sentence, and the product word the
+// remark texts fill in.
 struct ShownCase
 {
     const char* stored;
     const char* shown;
+    const char* sentence;
     const char* productWord;
 };
 
 std::ostream& operator<<(std::ostream& out, const ShownCase& c) { return out << c.stored; }
 
 const ShownCase shownCases[] = {
-    {"de_ch", "Querkraft | Ausseneckbalkon", "Kragplattenanschluss"},
-    {"en_us", "Shear force | Outside corner balcony", "cantilever slab connector"},
-    {"fr_fr", "Effort tranchant | Balcon d'angle saillant", "raccord de dalle en porte-à-faux"},
-    {"it_it", "Taglio | Balcone ad angolo esterno", "connettore per solette a sbalzo"},
+    {"de_ch", "Querkraft | Ausseneckbalkon", "Die aktuelle Sprache ist Deutsch (Schweiz).", "Kragplattenanschluss"},
+    {"en_us", "Shear force | Outside corner balcony", "The current language is English.", "cantilever slab connector"},
+    {"fr_fr", "Effort tranchant | Balcon d'angle saillant", "La langue actuelle est le français.",
+     "raccord de dalle en porte-à-faux"},
+    {"it_it", "Taglio | Balcone ad angolo esterno", "La lingua attuale è l'italiano.", "connettore per solette a sbalzo"},
 };
 
 class ShownTranslation : public TranslatorWithLanguage, public ::testing::WithParamInterface<ShownCase>
@@ -104,11 +107,14 @@ TEST_P(ShownTranslation, QmlAndTextModulesShowTheCatalogue)
     QQmlComponent component(&engine);
     component.setData("import QtQuick 2.15\n"
                       "Text { text: qsTranslate(\"zeb::printing::Elements\", \"Querkraft\") + \" | \""
-                      " + qsTranslate(\"zeb::interface::BalconyType\", \"Außeneckbalkon\") }",
+                      " + qsTranslate(\"zeb::interface::BalconyType\", \"Außeneckbalkon\")\n"
+                      "     property string sentence: qsTranslate(\"AboutDialog\", \"Die aktuelle Sprache ist Deutsch.\","
+                      " \"Test-Text fuer die Uebersetzung\") }",
                       QUrl());
     const std::unique_ptr<QObject> text(component.create());
     ASSERT_NE(text, nullptr) << component.errorString().toStdString();
     EXPECT_EQ(text->property("text").toString(), QString(GetParam().shown));
+    EXPECT_EQ(text->property("sentence").toString(), QString(GetParam().sentence));
 
     const zeb::interface::TextModules modules;
     EXPECT_TRUE(modules.rvaRibHeight.contains(GetParam().productWord)) << modules.rvaRibHeight.toStdString();

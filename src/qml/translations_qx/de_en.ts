@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Wegfedersteifigkeit</source>
-        <translation>Spring stiffness</translation>
+        <translation>Translational stiffness</translation>
     </message>
     <message>
         <source>Drehfedersteifigkeit</source>
@@ -184,14 +184,14 @@
     </message>
     <message>
         <source>Die Sockelbreite bs muss für die Verwendung eines %1 bzw. %2 mindestens 200mm bzw. 250mm betragen. Für Sockelbreiten von 150mm bis 200mm gibt es den %3 (Standard, Bügelüberstand 120mm) ausschließlich mit einer Rippenhöhe von 110mm.</source>
-        <translation>The base width bs must be at least 200mm for a %1 and 250mm for a %2. For base widths from 150mm to 200mm the %3 (standard, stirrup projection 120mm) is available only with a rib height of 110mm.</translation>
+        <translation>The plinth width bs must be at least 200mm for a %1 and 250mm for a %2. For plinth widths from 150mm to 200mm the %3 (standard, stirrup projection 120mm) is available only with a rib height of 110mm.</translation>
     </message>
 </context>
 <context>
     <name>BalconyConnection</name>
     <message>
         <source>Anschluss</source>
-        <translation>Connector</translation>
+        <translation>Connection</translation>
     </message>
     <message>
         <source>Platte-Platte</source>
@@ -609,7 +609,7 @@
     <message>
         <source>Ausführung&lt;br/&gt; Untergurt</source>
         <comment>Tabellen-Header</comment>
-        <translation>Bottom chord&lt;br/&gt; design</translation>
+        <translation>Bottom chord&lt;br/&gt; version</translation>
     </message>
     <message>
         <source>Bezeichnung</source>
@@ -621,7 +621,7 @@
     </message>
     <message>
         <source>Ausführung aller Untergurte</source>
-        <translation>Design of all bottom chords</translation>
+        <translation>Version of all bottom chords</translation>
     </message>
 </context>
 <context>
@@ -731,7 +731,7 @@
     <name>Konsole</name>
     <message>
         <source>Schnittkrafteingabe 3D</source>
-        <translation>Internal forces input 3D</translation>
+        <translation>Internal force input 3D</translation>
     </message>
     <message>
         <source>Es konnte kein Korb für diese Belastung gefunden werden.</source>
@@ -871,7 +871,7 @@
     <name>Krag</name>
     <message>
         <source>Schnittkrafteingabe</source>
-        <translation>Internal forces input</translation>
+        <translation>Internal force input</translation>
     </message>
     <message>
         <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
@@ -1171,11 +1171,11 @@
     </message>
     <message>
         <source>Schnittkrafteingabe</source>
-        <translation>Internal forces input</translation>
+        <translation>Internal force input</translation>
     </message>
     <message>
         <source>Schnittkrafteingabe 3D</source>
-        <translation>Internal forces input 3D</translation>
+        <translation>Internal force input 3D</translation>
     </message>
     <message>
         <source>Attika</source>
@@ -1354,7 +1354,7 @@
     <name>Ravelo</name>
     <message>
         <source>Standard</source>
-        <translation>Default</translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>eingespannt</source>
@@ -1446,7 +1446,7 @@
     </message>
     <message>
         <source>Alles Zurücksetzen</source>
-        <translation>Reset All</translation>
+        <translation>Reset all</translation>
     </message>
     <message>
         <source>Sind Sie sicher, dass Sie alle Einstellungen zurücksetzen wollen?</source>
@@ -1507,7 +1507,7 @@
     </message>
     <message>
         <source>Ansicht und Grundriss darstellen</source>
-        <translation>Show elevation and plan</translation>
+        <translation>Show view and plan view</translation>
     </message>
     <message>
         <source>Schnittkräfte darstellen</source>
@@ -1523,7 +1523,7 @@
     </message>
     <message>
         <source>Verlegeliste</source>
-        <translation>Installation list</translation>
+        <translation>Laying list</translation>
     </message>
     <message>
         <source>Zeichnungen</source>
@@ -1531,7 +1531,7 @@
     </message>
     <message>
         <source>Grundriss</source>
-        <translation>Plan</translation>
+        <translation>Plan view</translation>
     </message>
     <message>
         <source>Einbausituation</source>
@@ -1564,11 +1564,11 @@
     </message>
     <message>
         <source>Berechnung</source>
-        <translation>Analysis</translation>
+        <translation>Calculation</translation>
     </message>
     <message>
         <source>Wegfedersteifigkeit</source>
-        <translation>Spring stiffness</translation>
+        <translation>Translational stiffness</translation>
     </message>
     <message>
         <source>Drehfedersteifigkeit</source>
@@ -1611,7 +1611,7 @@
     <name>SketchView</name>
     <message>
         <source>Schematische Darstellung</source>
-        <translation>Schematic view</translation>
+        <translation>Schematic drawing</translation>
     </message>
 </context>
 <context>
@@ -1622,7 +1622,7 @@
     </message>
     <message>
         <source>Schematische Darstellung</source>
-        <translation>Schematic view</translation>
+        <translation>Schematic drawing</translation>
     </message>
     <message>
         <source>Darstellungsbreite (px): </source>
@@ -1630,7 +1630,7 @@
     </message>
     <message>
         <source>Datei auswählen</source>
-        <translation>Choose file</translation>
+        <translation>Select file</translation>
     </message>
 </context>
 <context>
@@ -1812,7 +1812,7 @@
     <name>zeb::interface::ConnectorSettings</name>
     <message>
         <source>Anschluss</source>
-        <translation>Connector</translation>
+        <translation>Connection</translation>
     </message>
 </context>
 <context>
@@ -2098,7 +2098,7 @@
     </message>
     <message>
         <source>Wegfedersteifigkeit</source>
-        <translation>Spring stiffness</translation>
+        <translation>Translational stiffness</translation>
     </message>
     <message>
         <source>Drehfedersteifigkeit</source>
@@ -2162,7 +2162,7 @@
     </message>
     <message>
         <source>Verkehrslast</source>
-        <translation>Live load</translation>
+        <translation>Imposed load</translation>
     </message>
     <message>
         <source>Vertikallasten</source>

@@ -145,11 +145,11 @@
     </message>
     <message>
         <source>Wegfedersteifigkeit</source>
-        <translation>Rigidité du ressort de translation</translation>
+        <translation>Rigidité en translation</translation>
     </message>
     <message>
         <source>Drehfedersteifigkeit</source>
-        <translation>Rigidité du ressort de rotation</translation>
+        <translation>Rigidité en rotation</translation>
     </message>
     <message>
         <source>Stützensteifigkeit</source>
@@ -191,7 +191,7 @@
     <name>BalconyConnection</name>
     <message>
         <source>Anschluss</source>
-        <translation>Raccord</translation>
+        <translation>Raccordement</translation>
     </message>
     <message>
         <source>Platte-Platte</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Auswahl Niveausprung</source>
-        <translation>Changement de niveau</translation>
+        <translation>Différence de niveau</translation>
     </message>
     <message>
         <source>Anschlussrichtung</source>
@@ -609,7 +609,7 @@
     <message>
         <source>Ausführung&lt;br/&gt; Untergurt</source>
         <comment>Tabellen-Header</comment>
-        <translation>Exécution&lt;br/&gt; membrure inf.</translation>
+        <translation>Version&lt;br/&gt; membrure inf.</translation>
     </message>
     <message>
         <source>Bezeichnung</source>
@@ -621,7 +621,7 @@
     </message>
     <message>
         <source>Ausführung aller Untergurte</source>
-        <translation>Exécution de toutes les membrures inférieures</translation>
+        <translation>Version de toutes les membrures inférieures</translation>
     </message>
 </context>
 <context>
@@ -731,7 +731,7 @@
     <name>Konsole</name>
     <message>
         <source>Schnittkrafteingabe 3D</source>
-        <translation>Saisie des efforts 3D</translation>
+        <translation>Saisie des efforts internes 3D</translation>
     </message>
     <message>
         <source>Es konnte kein Korb für diese Belastung gefunden werden.</source>
@@ -871,7 +871,7 @@
     <name>Krag</name>
     <message>
         <source>Schnittkrafteingabe</source>
-        <translation>Saisie des efforts</translation>
+        <translation>Saisie des efforts internes</translation>
     </message>
     <message>
         <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
@@ -1171,11 +1171,11 @@
     </message>
     <message>
         <source>Schnittkrafteingabe</source>
-        <translation>Saisie des efforts</translation>
+        <translation>Saisie des efforts internes</translation>
     </message>
     <message>
         <source>Schnittkrafteingabe 3D</source>
-        <translation>Saisie des efforts 3D</translation>
+        <translation>Saisie des efforts internes 3D</translation>
     </message>
     <message>
         <source>Attika</source>
@@ -1276,7 +1276,7 @@
     <message>
         <source>Bemessung mit Schnittkräften</source>
         <comment>Überschrift</comment>
-        <translation>Dimensionnement par les efforts</translation>
+        <translation>Dimensionnement par les efforts internes</translation>
     </message>
     <message>
         <source>Intern</source>
@@ -1507,7 +1507,7 @@
     </message>
     <message>
         <source>Ansicht und Grundriss darstellen</source>
-        <translation>Afficher la vue et le plan</translation>
+        <translation>Afficher la vue et la vue en plan</translation>
     </message>
     <message>
         <source>Schnittkräfte darstellen</source>
@@ -1531,7 +1531,7 @@
     </message>
     <message>
         <source>Grundriss</source>
-        <translation>Plan</translation>
+        <translation>Vue en plan</translation>
     </message>
     <message>
         <source>Einbausituation</source>
@@ -1568,7 +1568,7 @@
     </message>
     <message>
         <source>Wegfedersteifigkeit</source>
-        <translation>Rigidité du ressort</translation>
+        <translation>Rigidité en translation</translation>
     </message>
     <message>
         <source>Drehfedersteifigkeit</source>
@@ -1630,7 +1630,7 @@
     </message>
     <message>
         <source>Datei auswählen</source>
-        <translation>Choisir un fichier</translation>
+        <translation>Sélectionner un fichier</translation>
     </message>
 </context>
 <context>
@@ -1812,7 +1812,7 @@
     <name>zeb::interface::ConnectorSettings</name>
     <message>
         <source>Anschluss</source>
-        <translation>Raccord</translation>
+        <translation>Raccordement</translation>
     </message>
 </context>
 <context>
@@ -2054,7 +2054,7 @@
     </message>
     <message>
         <source>Niveausprung</source>
-        <translation>Décalage de niveau</translation>
+        <translation>Différence de niveau</translation>
     </message>
     <message>
         <source>Anschlussrichtung</source>
@@ -2098,7 +2098,7 @@
     </message>
     <message>
         <source>Wegfedersteifigkeit</source>
-        <translation>Rigidité du ressort</translation>
+        <translation>Rigidité en translation</translation>
     </message>
     <message>
         <source>Drehfedersteifigkeit</source>
@@ -2318,7 +2318,7 @@
     </message>
     <message>
         <source>Niveausprung</source>
-        <translation>Décalage de niveau</translation>
+        <translation>Différence de niveau</translation>
     </message>
     <message>
         <source>Belastung</source>

@@ -145,11 +145,11 @@
     </message>
     <message>
         <source>Wegfedersteifigkeit</source>
-        <translation>Rigidezza della molla traslazionale</translation>
+        <translation>Rigidezza traslazionale</translation>
     </message>
     <message>
         <source>Drehfedersteifigkeit</source>
-        <translation>Rigidezza della molla rotazionale</translation>
+        <translation>Rigidezza rotazionale</translation>
     </message>
     <message>
         <source>Stützensteifigkeit</source>
@@ -191,7 +191,7 @@
     <name>BalconyConnection</name>
     <message>
         <source>Anschluss</source>
-        <translation>Connettore</translation>
+        <translation>Collegamento</translation>
     </message>
     <message>
         <source>Platte-Platte</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Auswahl Niveausprung</source>
-        <translation>Salto di livello</translation>
+        <translation>Dislivello</translation>
     </message>
     <message>
         <source>Anschlussrichtung</source>
@@ -609,7 +609,7 @@
     <message>
         <source>Ausführung&lt;br/&gt; Untergurt</source>
         <comment>Tabellen-Header</comment>
-        <translation>Esecuzione&lt;br/&gt; corrente inf.</translation>
+        <translation>Versione&lt;br/&gt; corrente inf.</translation>
     </message>
     <message>
         <source>Bezeichnung</source>
@@ -621,7 +621,7 @@
     </message>
     <message>
         <source>Ausführung aller Untergurte</source>
-        <translation>Esecuzione di tutti i correnti inferiori</translation>
+        <translation>Versione di tutti i correnti inferiori</translation>
     </message>
 </context>
 <context>
@@ -731,7 +731,7 @@
     <name>Konsole</name>
     <message>
         <source>Schnittkrafteingabe 3D</source>
-        <translation>Inserimento sollecitazioni 3D</translation>
+        <translation>Inserimento delle sollecitazioni 3D</translation>
     </message>
     <message>
         <source>Es konnte kein Korb für diese Belastung gefunden werden.</source>
@@ -871,7 +871,7 @@
     <name>Krag</name>
     <message>
         <source>Schnittkrafteingabe</source>
-        <translation>Inserimento sollecitazioni</translation>
+        <translation>Inserimento delle sollecitazioni</translation>
     </message>
     <message>
         <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
@@ -1171,11 +1171,11 @@
     </message>
     <message>
         <source>Schnittkrafteingabe</source>
-        <translation>Inserimento sollecitazioni</translation>
+        <translation>Inserimento delle sollecitazioni</translation>
     </message>
     <message>
         <source>Schnittkrafteingabe 3D</source>
-        <translation>Inserimento sollecitazioni 3D</translation>
+        <translation>Inserimento delle sollecitazioni 3D</translation>
     </message>
     <message>
         <source>Attika</source>
@@ -1212,7 +1212,7 @@
     </message>
     <message>
         <source>Software-Aktualisierung</source>
-        <translation>Aggiornamento software</translation>
+        <translation>Aggiornamento del software</translation>
     </message>
     <message>
         <source>Software obsolet</source>
@@ -1223,7 +1223,7 @@
     <name>MenuBar</name>
     <message>
         <source>Bemessen</source>
-        <translation>Dimensionare</translation>
+        <translation>Dimensiona</translation>
     </message>
     <message>
         <source>Vorschau</source>
@@ -1312,11 +1312,11 @@
     </message>
     <message>
         <source>Der Bericht konnte nicht geschrieben werden.</source>
-        <translation>Non è stato possibile scrivere il rapporto.</translation>
+        <translation>Non è stato possibile scrivere la relazione.</translation>
     </message>
     <message>
         <source>Der Bericht ist länger als neun Seiten; nicht alle Inhalte wurden gedruckt.</source>
-        <translation>Il rapporto supera le nove pagine; non tutti i contenuti sono stati stampati.</translation>
+        <translation>La relazione supera le nove pagine; non tutti i contenuti sono stati stampati.</translation>
     </message>
     <message>
         <source>Ist das Vorschau-PDF noch geöffnet?</source>
@@ -1568,7 +1568,7 @@
     </message>
     <message>
         <source>Wegfedersteifigkeit</source>
-        <translation>Rigidezza della molla</translation>
+        <translation>Rigidezza traslazionale</translation>
     </message>
     <message>
         <source>Drehfedersteifigkeit</source>
@@ -1812,7 +1812,7 @@
     <name>zeb::interface::ConnectorSettings</name>
     <message>
         <source>Anschluss</source>
-        <translation>Connettore</translation>
+        <translation>Collegamento</translation>
     </message>
 </context>
 <context>
@@ -2098,7 +2098,7 @@
     </message>
     <message>
         <source>Wegfedersteifigkeit</source>
-        <translation>Rigidezza della molla</translation>
+        <translation>Rigidezza traslazionale</translation>
     </message>
     <message>
         <source>Drehfedersteifigkeit</source>
@@ -2158,11 +2158,11 @@
     </message>
     <message>
         <source>Fußbodenaufbau</source>
-        <translation>Pavimentazione</translation>
+        <translation>Pacchetto del pavimento</translation>
     </message>
     <message>
         <source>Verkehrslast</source>
-        <translation>Carico utile</translation>
+        <translation>Carico di esercizio</translation>
     </message>
     <message>
         <source>Vertikallasten</source>

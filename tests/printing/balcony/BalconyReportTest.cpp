@@ -362,4 +362,46 @@ INSTANTIATE_TEST_SUITE_P(BalconyReport, PrintedBalcony,
     testing::Values(PageKind::Cantilever, PageKind::Loggia, PageKind::InnerCorner, PageKind::OuterCorner),
     [](const testing::TestParamInfo<PageKind>& info) { return quarix::test::nameOf(info.param); });
 
+
+// --- In French -------------------------------------------------------------------------
+
+// Every heading, word and remark comes from the program's own French
+// catalogue; units, norm names and designations stay as they are.
+TEST(BalconyReport, PrintsFrenchHeadingsWithTheProgramsCatalogue)
+{
+    QTranslator french;
+    ASSERT_TRUE(french.load(QStringLiteral(":/translations_qx/de_fr.qm")));
+    QCoreApplication::installTranslator(&french);
+    PrintedPage printed(PageKind::Cantilever);
+    zeb::interface::Calculator calculator;
+    ASSERT_EQ(printed.page.run(calculator), zeb::interface::Calculator::SUCCESS);
+    quarix::test::exportConnectors(printed.page, printed.model);
+    printed.setFlags(true, true, true, true, true);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("balcon.pdf");
+    const int pages = printed.report->print(QUrl::fromLocalFile(path));
+    QCoreApplication::removeTranslator(&french);
+    ASSERT_GE(pages, 1);
+
+    const QString flat = run("pdftotext", {"-enc", "UTF-8", path, "-"}).simplified();
+    int at = 0;
+    for (const char* heading : {"Projet", "Données générales", "Géométrie et charges", "Diagrammes des efforts internes",
+             "Résultats", "Représentation schématique", "Nomenclature", "Disposition des cages", "Liste de pose"}) {
+        const int found = flat.indexOf(QString::fromUtf8(heading), at);
+        EXPECT_GE(found, 0) << heading << " after " << at << "\n" << flat.toStdString();
+        at = std::max(at, found);
+    }
+    for (const char* word : {"Classe de béton", "Épaisseur de l'isolant", "Charge utile", "Raccordement",
+             "Taux d'utilisation", "Page: 1/"})
+        EXPECT_TRUE(flat.contains(QString::fromUtf8(word))) << word << "\n" << flat.toStdString();
+    for (const char* german : {"Allgemeine Angaben", "Geometrie und Belastung", "Schnittkraftverläufe", "Ergebnisse",
+             "Stückliste", "Korbanordnung", "Verlegeliste", "Betongüte", "Auslastung", "Seite", "Kragplattenanschl"})
+        EXPECT_FALSE(flat.contains(QString::fromUtf8(german))) << german << "\n" << flat.toStdString();
+    for (const Connector& record : printed.model.connectors())
+        EXPECT_TRUE(flat.contains(zeb::interface::ConnectorName::create(record))) << flat.toStdString();
+    for (const char* kept : {"kN/m", "mm"})
+        EXPECT_TRUE(flat.contains(QString::fromUtf8(kept))) << kept;
+}
+
 } // namespace
