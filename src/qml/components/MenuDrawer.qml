@@ -79,10 +79,16 @@ Drawer {
                     anchors.verticalCenter: parent.verticalCenter
                 }
 
+                // Long page names (French, Italian) shrink to the drawer's room.
                 Text {
                     id: label
+                    width: button.width - DesignSettings.drawer.markerWidth - 2 * DesignSettings.drawer.leftMargin
+                           - (button.iconSource !== "" ? DesignSettings.drawer.buttonHeight * 0.7 + parent.spacing : 0)
                     color: DesignSettings.drawer.fontColor
                     font.pointSize: DesignSettings.drawer.fontSize
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPointSize: DesignSettings.drawer.fontSize * 0.6
+                    elide: Text.ElideRight
                     anchors.verticalCenter: parent.verticalCenter
                 }
             }

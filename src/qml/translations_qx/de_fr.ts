@@ -204,7 +204,7 @@
     <message>
         <source>ohne</source>
         <comment>Niveausprung</comment>
-        <translation>sans</translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>nach oben</source>
@@ -590,7 +590,7 @@
     </message>
     <message>
         <source>Schnittkrafteingabe</source>
-        <translation>Saisie des efforts internes</translation>
+        <translation>Saisie des efforts</translation>
     </message>
     <message>
         <source>Nr.</source>
@@ -731,7 +731,7 @@
     <name>Konsole</name>
     <message>
         <source>Schnittkrafteingabe 3D</source>
-        <translation>Saisie des efforts internes 3D</translation>
+        <translation>Saisie des efforts 3D</translation>
     </message>
     <message>
         <source>Es konnte kein Korb für diese Belastung gefunden werden.</source>
@@ -871,7 +871,7 @@
     <name>Krag</name>
     <message>
         <source>Schnittkrafteingabe</source>
-        <translation>Saisie des efforts internes</translation>
+        <translation>Saisie des efforts</translation>
     </message>
     <message>
         <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
@@ -1171,11 +1171,11 @@
     </message>
     <message>
         <source>Schnittkrafteingabe</source>
-        <translation>Saisie des efforts internes</translation>
+        <translation>Saisie des efforts</translation>
     </message>
     <message>
         <source>Schnittkrafteingabe 3D</source>
-        <translation>Saisie des efforts internes 3D</translation>
+        <translation>Saisie des efforts 3D</translation>
     </message>
     <message>
         <source>Attika</source>
@@ -1826,7 +1826,7 @@
     <name>zeb::interface::KragData</name>
     <message>
         <source>Schnittkrafteingabe</source>
-        <translation>Saisie des efforts internes</translation>
+        <translation>Saisie des efforts</translation>
     </message>
 </context>
 <context>
@@ -2045,7 +2045,7 @@
     <message>
         <source>ohne</source>
         <comment>Ohne Niveausprung</comment>
-        <translation>aucun</translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>nach oben</source>
@@ -2292,7 +2292,7 @@
     <message>
         <source>ohne</source>
         <comment>Ohne Niveausprung</comment>
-        <translation>aucun</translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>Anschluss</source>
@@ -2373,7 +2373,7 @@
     </message>
     <message>
         <source>Bemessung</source>
-        <translation>Dimensionnement</translation>
+        <translation>Calcul</translation>
     </message>
     <message>
         <source>Schnittkraftverläufe</source>
@@ -2478,11 +2478,11 @@
     </message>
     <message>
         <source>Biegebewehrung in der Platte außen</source>
-        <translation>Armature de flexion dans la dalle à l&apos;extérieur</translation>
+        <translation>Armature de flexion extérieure de la dalle</translation>
     </message>
     <message>
         <source>Biegebewehrung innen</source>
-        <translation>Armature de flexion à l&apos;intérieur</translation>
+        <translation>Armature de flexion intérieure</translation>
     </message>
     <message>
         <source>Abschnitte mit Thermischen Dämmelementen (%1)</source>

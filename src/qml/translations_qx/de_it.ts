@@ -590,7 +590,7 @@
     </message>
     <message>
         <source>Schnittkrafteingabe</source>
-        <translation>Inserimento delle sollecitazioni</translation>
+        <translation>Inserimento sollecitazioni</translation>
     </message>
     <message>
         <source>Nr.</source>
@@ -731,7 +731,7 @@
     <name>Konsole</name>
     <message>
         <source>Schnittkrafteingabe 3D</source>
-        <translation>Inserimento delle sollecitazioni 3D</translation>
+        <translation>Inserimento sollecitazioni 3D</translation>
     </message>
     <message>
         <source>Es konnte kein Korb für diese Belastung gefunden werden.</source>
@@ -871,7 +871,7 @@
     <name>Krag</name>
     <message>
         <source>Schnittkrafteingabe</source>
-        <translation>Inserimento delle sollecitazioni</translation>
+        <translation>Inserimento sollecitazioni</translation>
     </message>
     <message>
         <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
@@ -1171,11 +1171,11 @@
     </message>
     <message>
         <source>Schnittkrafteingabe</source>
-        <translation>Inserimento delle sollecitazioni</translation>
+        <translation>Inserimento sollecitazioni</translation>
     </message>
     <message>
         <source>Schnittkrafteingabe 3D</source>
-        <translation>Inserimento delle sollecitazioni 3D</translation>
+        <translation>Inserimento sollecitazioni 3D</translation>
     </message>
     <message>
         <source>Attika</source>
@@ -1826,7 +1826,7 @@
     <name>zeb::interface::KragData</name>
     <message>
         <source>Schnittkrafteingabe</source>
-        <translation>Inserimento delle sollecitazioni</translation>
+        <translation>Inserimento sollecitazioni</translation>
     </message>
 </context>
 <context>
@@ -2478,11 +2478,11 @@
     </message>
     <message>
         <source>Biegebewehrung in der Platte außen</source>
-        <translation>Armatura a flessione nella soletta all&apos;esterno</translation>
+        <translation>Armatura a flessione esterna della soletta</translation>
     </message>
     <message>
         <source>Biegebewehrung innen</source>
-        <translation>Armatura a flessione all&apos;interno</translation>
+        <translation>Armatura a flessione interna</translation>
     </message>
     <message>
         <source>Abschnitte mit Thermischen Dämmelementen (%1)</source>
