@@ -9,11 +9,13 @@
 #include "printing/ParagraphBlock.h"
 #include "printing/PrintJob.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -331,6 +333,35 @@ TEST(ConnectorReportsPdf, CantileverOfItsAnalysis)
         {"Projekt", "Allgemeine Angaben", "Geometrie und Belastung", "Ergebnisse",
             "Erforderlicher", "Nachweise des U-Profils", "Achsabstand", "Dehnfugen", "Schematische Darstellung"},
         keepAs("krag.pdf"));
+}
+
+// With the program's French catalogue the headings come out French; the note
+// on ignored distances stays German in every language.
+TEST(ConnectorReportsPdf, CantileverInFrenchKeepsTheGermanNote)
+{
+    QTranslator french;
+    ASSERT_TRUE(french.load(QStringLiteral(":/translations_qx/de_fr.qm")));
+    QCoreApplication::installTranslator(&french);
+    KragPage page;
+    page.project.setName(markupName);
+    page.data.setPlateThickness(200);
+    page.data.setIgnoreDistances(true);
+    page.data.setUseDesignLoads(true);
+    page.data.setDesignLoad(0, 40.0);
+    page.data.setDesignLoad(1, 25.0);
+    ASSERT_GT(page.data.analyse(), 0);
+    page.connector = page.model.connector(0);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString kept = keepAs("krag-fr.pdf");
+    const QString path = kept.isEmpty() ? folder.filePath("porte-a-faux.pdf") : kept;
+    expectPrinted(page.report, {"Projet", "Données générales", "Géométrie et charges", "Résultats"}, path);
+    QCoreApplication::removeTranslator(&french);
+
+    const QString text = run("pdftotext", {"-enc", "UTF-8", path, "-"}).simplified();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Abstände der Zezudero werden ignoriert"))) << text.toStdString();
+    for (const char* german : {"Allgemeine Angaben", "Geometrie und Belastung", "Ergebnisse", "Betongüte", "Seite"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(german))) << german << "\n" << text.toStdString();
 }
 
 TEST(ConnectorReportsPdf, BracketOfItsAnalysis)
