@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Plattendicke im Gebäude</source>
-        <translation>Spessore della soletta nell&apos;edificio</translation>
+        <translation>Spessore della soletta interna</translation>
     </message>
     <message>
         <source>Höhenversatz</source>
