@@ -48,6 +48,8 @@ Item {
             verify(entry !== null)
             mouseClick(entry)
             tryCompare(drawer, "position", 0, 3000)
+            // Its overlay takes clicks until the drawer is gone.
+            tryCompare(drawer, "visible", false, 3000)
             compare(toolBarItem("pageTitle").text, "Schnittkrafteingabe")
             var stack = named(window.contentItem, "pageStack")
             page = Find.item(stack, function(child) { return child.basename === "krag" })
@@ -95,7 +97,7 @@ Item {
             reveal(line)
             var input = Find.spinBox(line).contentItem
             mouseClick(input, input.width - 5, input.height / 2)
-            verify(line.spinBoxFocus)
+            tryVerify(function() { return line.spinBoxFocus }, 1000)
             for (var i = 0; i < text.length; ++i)
                 keyClick(text.charAt(i))
             keyClick(Qt.Key_Return)
