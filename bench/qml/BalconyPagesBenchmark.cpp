@@ -3,7 +3,7 @@
 // the four pages' default slabs and on a 12 m loggia. Run it with
 // QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software.
 #include "app/ApplicationSetup.h"
-#include "app/Identity.h"
+#include "app/settings/Identity.h"
 #include "app/QmlRegistration.h"
 
 #include <QApplication>

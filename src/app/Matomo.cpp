@@ -1,7 +1,7 @@
 #include "app/Matomo.h"
 
-#include "app/Identity.h"
-#include "app/Logger.h"
+#include "app/settings/Identity.h"
+#include "app/settings/Logger.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

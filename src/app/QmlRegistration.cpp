@@ -1,13 +1,13 @@
 #include "app/QmlRegistration.h"
 
-#include "app/AppSettings.h"
-#include "app/Logger.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/Logger.h"
 #include "app/Matomo.h"
 #include "app/SoftwareUpdater.h"
-#include "app/StandardPaths.h"
-#include "app/Stiffness.h"
-#include "app/SystemInfo.h"
-#include "app/User.h"
+#include "app/settings/StandardPaths.h"
+#include "app/settings/Stiffness.h"
+#include "app/settings/SystemInfo.h"
+#include "app/settings/User.h"
 #include "cases/AttikaData.h"
 #include "cases/KonsoleData.h"
 #include "cases/KragData.h"
@@ -36,7 +36,7 @@
 #include "printing/connector/KonsoleReport.h"
 #include "printing/connector/KragReport.h"
 #include "projectfile/TextFileIO.h"
-#include "projectfile/Units.h"
+#include "projectfile/sections/Units.h"
 
 #include <QQmlEngine>
 #include <QStringList>

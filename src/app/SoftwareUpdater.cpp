@@ -1,7 +1,7 @@
 #include "app/SoftwareUpdater.h"
 
-#include "app/AppSettings.h"
-#include "app/Identity.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/Identity.h"
 #include "app/NetworkReplyTimeout.h"
 
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #include "app/StartAnalytics.h"
 
-#include "app/AppSettings.h"
-#include "app/Identity.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/Identity.h"
 #include "app/Matomo.h"
 
 namespace zeb::app {

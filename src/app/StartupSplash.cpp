@@ -1,6 +1,6 @@
 #include "app/StartupSplash.h"
 
-#include "app/Identity.h"
+#include "app/settings/Identity.h"
 
 namespace zeb::app {
 

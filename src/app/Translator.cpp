@@ -1,8 +1,8 @@
 #include "app/Translator.h"
 
-#include "app/AppSettings.h"
-#include "app/Identity.h"
-#include "app/Logger.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/Identity.h"
+#include "app/settings/Logger.h"
 
 #include <QApplication>
 #include <QTranslator>

@@ -1,7 +1,7 @@
 #include "cases/CommonData.h"
 
 #include "paramformat/Properties.h"
-#include "projectfile/ChangedValue.h"
+#include "projectfile/sections/ChangedValue.h"
 
 #include <sstream>
 

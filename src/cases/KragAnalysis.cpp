@@ -4,7 +4,7 @@
 #include "design/ConnectorChoice.h"
 #include "design/SlabReinforcement.h"
 #include "model/Constants.h"
-#include "projectfile/Units.h"
+#include "projectfile/sections/Units.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

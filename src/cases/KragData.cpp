@@ -9,8 +9,8 @@
 #include "paramformat/ParameterList.h"
 #include "paramformat/ParameterString.h"
 #include "paramformat/Properties.h"
-#include "projectfile/ChangedValue.h"
-#include "projectfile/Units.h"
+#include "projectfile/sections/ChangedValue.h"
+#include "projectfile/sections/Units.h"
 
 #include <QDebug>
 

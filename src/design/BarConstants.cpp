@@ -1,6 +1,6 @@
 #include "design/BarConstants.h"
 
-#include "projectfile/Units.h"
+#include "projectfile/sections/Units.h"
 
 #include <cmath>
 

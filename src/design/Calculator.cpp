@@ -14,8 +14,8 @@
 #include "model/LShapedGeometry.h"
 #include "model/Material.h"
 #include "model/RectangularGeometry.h"
-#include "projectfile/ChangedValue.h"
-#include "projectfile/Units.h"
+#include "projectfile/sections/ChangedValue.h"
+#include "projectfile/sections/Units.h"
 
 #include <QDebug>
 #include <QFile>

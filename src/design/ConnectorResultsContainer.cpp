@@ -5,8 +5,8 @@
 #include "model/QmlError.h"
 #include "model/VariantConverters.h"
 #include "paramformat/Properties.h"
-#include "projectfile/SectionReader.h"
-#include "projectfile/SectionText.h"
+#include "projectfile/sections/SectionReader.h"
+#include "projectfile/sections/SectionText.h"
 
 #include <QtDebug>
 

@@ -2,7 +2,7 @@
 
 #include "model/BalconyLoad.h"
 #include "model/Constants.h"
-#include "projectfile/Units.h"
+#include "projectfile/sections/Units.h"
 
 namespace zeb::interface {
 

@@ -1,9 +1,9 @@
 #include "model/BalconyLoad.h"
 
 #include "model/VariantConverters.h"
-#include "projectfile/ChangedValue.h"
-#include "projectfile/SectionReader.h"
-#include "projectfile/SectionWriter.h"
+#include "projectfile/sections/ChangedValue.h"
+#include "projectfile/sections/SectionReader.h"
+#include "projectfile/sections/SectionWriter.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #include "model/CalculationParameters.h"
 
-#include "app/AppSettings.h"
-#include "app/Stiffness.h"
-#include "projectfile/ChangedValue.h"
-#include "projectfile/SectionReader.h"
-#include "projectfile/SectionText.h"
-#include "projectfile/SectionWriter.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/Stiffness.h"
+#include "projectfile/sections/ChangedValue.h"
+#include "projectfile/sections/SectionReader.h"
+#include "projectfile/sections/SectionText.h"
+#include "projectfile/sections/SectionWriter.h"
 
 namespace zeb::interface {
 

@@ -2,9 +2,9 @@
 
 #include "model/QmlError.h"
 #include "model/VariantConverters.h"
-#include "projectfile/SectionReader.h"
-#include "projectfile/SectionText.h"
-#include "projectfile/SectionWriter.h"
+#include "projectfile/sections/SectionReader.h"
+#include "projectfile/sections/SectionText.h"
+#include "projectfile/sections/SectionWriter.h"
 
 #include <algorithm>
 #include <sstream>

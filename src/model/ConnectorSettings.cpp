@@ -1,9 +1,9 @@
 #include "model/ConnectorSettings.h"
 
 #include "model/Constants.h"
-#include "projectfile/SectionReader.h"
-#include "projectfile/SectionText.h"
-#include "projectfile/SectionWriter.h"
+#include "projectfile/sections/SectionReader.h"
+#include "projectfile/sections/SectionText.h"
+#include "projectfile/sections/SectionWriter.h"
 
 #include <sstream>
 

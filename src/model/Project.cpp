@@ -1,9 +1,9 @@
 #include "model/Project.h"
 
-#include "projectfile/ChangedValue.h"
-#include "projectfile/SectionReader.h"
-#include "projectfile/SectionText.h"
-#include "projectfile/SectionWriter.h"
+#include "projectfile/sections/ChangedValue.h"
+#include "projectfile/sections/SectionReader.h"
+#include "projectfile/sections/SectionText.h"
+#include "projectfile/sections/SectionWriter.h"
 
 namespace zeb::interface {
 

@@ -1,7 +1,7 @@
 #include "model/RectangularGeometry.h"
 
 #include "model/Between.h"
-#include "projectfile/SectionText.h"
+#include "projectfile/sections/SectionText.h"
 
 namespace zeb::interface {
 

@@ -1,6 +1,6 @@
 #include "printing/Html.h"
 
-#include "app/Identity.h"
+#include "app/settings/Identity.h"
 
 namespace zeb::printing {
 namespace {

@@ -1,6 +1,6 @@
 #include "printing/Report.h"
 
-#include "projectfile/ChangedValue.h"
+#include "projectfile/sections/ChangedValue.h"
 #include "printing/ExceptionText.h"
 #include "printing/Html.h"
 #include "printing/PrintJob.h"

@@ -1,9 +1,9 @@
 #include "projectfile/FileHeader.h"
 
-#include "app/AppSettings.h"
-#include "app/Identity.h"
-#include "app/SystemInfo.h"
-#include "app/User.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/Identity.h"
+#include "app/settings/SystemInfo.h"
+#include "app/settings/User.h"
 #include "paramformat/ParameterList.h"
 #include "paramformat/Properties.h"
 

@@ -1,6 +1,6 @@
 #include "projectfile/TextFileIO.h"
 
-#include "projectfile/ChangedValue.h"
+#include "projectfile/sections/ChangedValue.h"
 #include "projectfile/FileHeader.h"
 #include "projectfile/ProjectBytes.h"
 

@@ -1,5 +1,5 @@
 #include "app/ApplicationSetup.h"
-#include "app/Identity.h"
+#include "app/settings/Identity.h"
 #include "app/StartupSplash.h"
 
 #include <QFont>

@@ -1,5 +1,5 @@
-#include "app/Identity.h"
-#include "app/Logger.h"
+#include "app/settings/Identity.h"
+#include "app/settings/Logger.h"
 #include "app/Matomo.h"
 
 #include "LoopbackHttpServer.h"

@@ -1,9 +1,9 @@
-#include "app/AppSettings.h"
+#include "app/settings/AppSettings.h"
 #include "app/SoftwareUpdater.h"
 
 #include "LoopbackHttpServer.h"
 #include "NetworkPrinters.h"
-#include "TemporarySettingsStore.h"
+#include "app/settings/TemporarySettingsStore.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

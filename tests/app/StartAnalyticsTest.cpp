@@ -1,11 +1,11 @@
-#include "app/AppSettings.h"
-#include "app/Identity.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/Identity.h"
 #include "app/Matomo.h"
 #include "app/StartAnalytics.h"
 
 #include "LoopbackHttpServer.h"
 #include "NetworkPrinters.h"
-#include "TemporarySettingsStore.h"
+#include "app/settings/TemporarySettingsStore.h"
 
 #include <QSignalSpy>
 #include <QSysInfo>

@@ -1,10 +1,10 @@
-#include "app/AppSettings.h"
-#include "app/Logger.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/Logger.h"
 #include "app/Translator.h"
 #include "model/TextModules.h"
 
 #include "NetworkPrinters.h"
-#include "TemporarySettingsStore.h"
+#include "app/settings/TemporarySettingsStore.h"
 
 #include <QApplication>
 #include <QQmlComponent>

@@ -1,8 +1,8 @@
 #include "model/CalculationParameters.h"
 
-#include "app/AppSettings.h"
-#include "app/Stiffness.h"
-#include "app/TemporarySettingsStore.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/Stiffness.h"
+#include "app/settings/TemporarySettingsStore.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/Identity.h"
+#include "app/settings/Identity.h"
 
 #include <QApplication>
 #include <QFontDatabase>

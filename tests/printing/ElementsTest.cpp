@@ -1,6 +1,6 @@
 #include "printing/Elements.h"
 
-#include "app/AppSettings.h"
+#include "app/settings/AppSettings.h"
 #include "model/Project.h"
 #include "printing/HtmlBlock.h"
 

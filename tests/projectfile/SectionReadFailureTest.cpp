@@ -8,10 +8,10 @@
 #include "model/RectangularGeometry.h"
 #include "model/SupportReactions.h"
 
-#include "app/AppSettings.h"
-#include "app/Stiffness.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/Stiffness.h"
 #include "CerrCapture.h"
-#include "projectfile/SectionStreams.h"
+#include "projectfile/sections/SectionStreams.h"
 #include "projectfile/SignalLog.h"
 
 #include <QSignalSpy>

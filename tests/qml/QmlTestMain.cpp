@@ -5,7 +5,7 @@
 #include "TestReport.h"
 #include "UrlLog.h"
 #include "app/ApplicationSetup.h"
-#include "app/Identity.h"
+#include "app/settings/Identity.h"
 #include "app/QmlRegistration.h"
 
 #include <QCoreApplication>

@@ -9,7 +9,7 @@
 #include "model/TextModules.h"
 #include "printing/Html.h"
 #include "printing/HtmlBlock.h"
-#include "projectfile/Units.h"
+#include "projectfile/sections/Units.h"
 
 #include <algorithm>
 #include <cmath>

@@ -13,7 +13,7 @@
 #include "printing/HtmlBlock.h"
 #include "printing/Report.h"
 #include "printing/ScreenResolution.h"
-#include "projectfile/Units.h"
+#include "projectfile/sections/Units.h"
 
 #include <QBuffer>
 #include <QImage>

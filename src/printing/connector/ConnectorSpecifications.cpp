@@ -1,6 +1,6 @@
 #include "printing/connector/ConnectorSpecifications.h"
 
-#include "app/Identity.h"
+#include "app/settings/Identity.h"
 #include "cases/AttikaData.h"
 #include "cases/KonsoleData.h"
 #include "cases/KragData.h"
@@ -11,7 +11,7 @@
 #include "model/TextModules.h"
 #include "printing/Html.h"
 #include "printing/HtmlBlock.h"
-#include "projectfile/Units.h"
+#include "projectfile/sections/Units.h"
 
 #include <cmath>
 #include <memory>

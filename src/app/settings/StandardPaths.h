@@ -1,0 +1,62 @@
+#ifndef QUARIX_APP_SETTINGS_STANDARDPATHS_H
+#define QUARIX_APP_SETTINGS_STANDARDPATHS_H
+
+#include <QObject>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace zeb::interface {
+
+// The platform's standard folders for QML, with file URLs and existence tests.
+// Folders never count as files.
+class StandardPaths : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum StandardLocation {
+        DesktopLocation = QStandardPaths::DesktopLocation,
+        DocumentsLocation = QStandardPaths::DocumentsLocation,
+        FontsLocation = QStandardPaths::FontsLocation,
+        ApplicationsLocation = QStandardPaths::ApplicationsLocation,
+        MusicLocation = QStandardPaths::MusicLocation,
+        MoviesLocation = QStandardPaths::MoviesLocation,
+        PicturesLocation = QStandardPaths::PicturesLocation,
+        TempLocation = QStandardPaths::TempLocation,
+        HomeLocation = QStandardPaths::HomeLocation,
+        DataLocation = 9,
+        CacheLocation = QStandardPaths::CacheLocation,
+        GenericDataLocation = QStandardPaths::GenericDataLocation,
+        RuntimeLocation = QStandardPaths::RuntimeLocation,
+        ConfigLocation = QStandardPaths::ConfigLocation,
+        DownloadLocation = QStandardPaths::DownloadLocation,
+        GenericCacheLocation = QStandardPaths::GenericCacheLocation,
+        GenericConfigLocation = QStandardPaths::GenericConfigLocation,
+        AppDataLocation = QStandardPaths::AppDataLocation,
+        AppConfigLocation = QStandardPaths::AppConfigLocation,
+        AppLocalDataLocation = 9
+    };
+    Q_ENUM(StandardLocation)
+
+    explicit StandardPaths(QObject* parent = nullptr);
+
+    static StandardPaths* instance();
+
+public slots:
+    QStringList standardLocations(int standardLocation) const;
+    // Empty, with a debug message, when the platform has no such folder.
+    QString writableLocation(int standardLocation) const;
+    QString displayName(int standardLocation) const;
+    // The file inside the writable location; an empty URL when there is none.
+    QUrl fileUrl(int standardLocation, const QString& fileName) const;
+    QString localFile(const QUrl& url) const;
+    // The file in the working directory, as the absolute URL a viewer needs.
+    QUrl workingDirUrl(const QString& fileName) const;
+    bool exists(int standardLocation) const;
+    bool exists(int standardLocation, const QString& fileName) const;
+    bool exists(const QString& path) const;
+};
+
+} // namespace zeb::interface
+
+#endif

@@ -1,0 +1,43 @@
+#include "app/settings/SystemInfo.h"
+
+#include <QSysInfo>
+
+namespace zeb {
+
+SystemInfo::SystemInfo(QObject* parent)
+    : QObject(parent)
+{
+}
+
+SystemInfo* SystemInfo::instance()
+{
+    static SystemInfo* const info = new SystemInfo();
+    return info;
+}
+
+QString SystemInfo::summaryOf(const QString& prettyProductName, const QString& cpuArchitecture,
+                              const QString& kernelVersion, const QString& hostName)
+{
+    return prettyProductName + ", " + cpuArchitecture + ", " + kernelVersion + ", " + hostName;
+}
+
+QString SystemInfo::currentCpuArchitecture() const { return QSysInfo::currentCpuArchitecture(); }
+
+QString SystemInfo::kernelType() const { return QSysInfo::kernelType(); }
+
+QString SystemInfo::kernelVersion() const { return QSysInfo::kernelVersion(); }
+
+QString SystemInfo::machineHostName() const { return QSysInfo::machineHostName(); }
+
+QString SystemInfo::productType() const { return QSysInfo::productType(); }
+
+QString SystemInfo::productVersion() const { return QSysInfo::productVersion(); }
+
+QString SystemInfo::prettyProductName() const { return QSysInfo::prettyProductName(); }
+
+QString SystemInfo::summary() const
+{
+    return summaryOf(prettyProductName(), currentCpuArchitecture(), kernelVersion(), machineHostName());
+}
+
+} // namespace zeb

@@ -1,0 +1,47 @@
+#include "projectfile/sections/SectionReader.h"
+
+#include <exception>
+#include <iostream>
+#include <sstream>
+
+namespace zeb::interface {
+
+SectionReader::SectionReader(std::string className, std::string failureLine)
+    : m_className(std::move(className))
+    , m_failureLine(std::move(failureLine))
+{
+}
+
+SectionReader::Outcome SectionReader::read(std::istream& text)
+{
+    std::ostringstream scratch;
+    try {
+        return m_keys.read(text, scratch) ? Outcome::Complete : Outcome::Incomplete;
+    } catch (const std::exception& error) {
+        std::cerr << m_className << " parsing exception '" << error.what() << "'\n"
+                  << scratch.str() << std::endl;
+        restore();
+        return Outcome::Unreadable;
+    }
+}
+
+bool SectionReader::readAll(std::istream& text)
+{
+    const Outcome outcome = read(text);
+    if (outcome == Outcome::Incomplete)
+        reportFailure();
+    return outcome == Outcome::Complete;
+}
+
+void SectionReader::reportFailure() const
+{
+    std::cerr << m_failureLine << std::endl;
+}
+
+void SectionReader::restore()
+{
+    for (const auto& giveBack : m_restore)
+        giveBack();
+}
+
+} // namespace zeb::interface

@@ -1,0 +1,60 @@
+#ifndef QUARIX_PROJECTFILE_SECTIONS_SECTIONREADER_H
+#define QUARIX_PROJECTFILE_SECTIONS_SECTIONREADER_H
+
+#include "paramformat/Properties.h"
+
+#include <functional>
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace zeb::interface {
+
+// Reads the keys of one section from a whole project text into the variables
+// bound to them; the keys of other sections are passed over. Failures are
+// reported on the standard error stream in the section's own words.
+//
+// A value that cannot be read (wrong form, unknown token, list too long)
+// makes the whole section unreadable: every bound variable gets back the
+// value it had before the read, so a data object bound directly is left as
+// it was.
+class SectionReader
+{
+public:
+    enum class Outcome {
+        Complete,   // every key was read
+        Incomplete, // keys are missing; the values that were read are kept
+        Unreadable  // a value could not be read; nothing is kept
+    };
+
+    // className names the reader in the exception line; failureLine is the
+    // line that reportFailure writes.
+    SectionReader(std::string className, std::string failureLine);
+
+    template <typename T>
+    void bind(const std::string& key, T* variable)
+    {
+        m_keys.add(key, variable);
+        m_restore.emplace_back([variable, before = *variable] { *variable = before; });
+    }
+
+    // Reads the whole text. Writes the exception line and the scratch report
+    // for an unreadable value; a missing key is only told by the outcome.
+    Outcome read(std::istream& text);
+    // read, plus the failure line for missing keys; true only when complete.
+    bool readAll(std::istream& text);
+    // Writes the failure line and a line feed to the standard error stream.
+    void reportFailure() const;
+    // Gives every bound variable back its value from before the read.
+    void restore();
+
+private:
+    std::string m_className;
+    std::string m_failureLine;
+    mrbase::io::cmdl::Properties m_keys;
+    std::vector<std::function<void()>> m_restore;
+};
+
+} // namespace zeb::interface
+
+#endif

@@ -1,0 +1,106 @@
+#include "app/settings/StandardPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using zeb::interface::StandardPaths;
+
+namespace {
+
+QStringList g_messages;
+
+void collect(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    g_messages.append(message);
+}
+
+class StandardPathsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        qputenv("XDG_CACHE_HOME", home.filePath("cache").toLocal8Bit());
+        g_messages.clear();
+    }
+
+    QTemporaryDir home;
+    StandardPaths paths;
+};
+
+TEST_F(StandardPathsTest, FileUrlWithEmptyNameEndsWithSlash)
+{
+    const QUrl url = paths.fileUrl(StandardPaths::GenericCacheLocation, "");
+    EXPECT_TRUE(url.isLocalFile());
+    EXPECT_TRUE(url.toLocalFile().endsWith("/"));
+    EXPECT_EQ(url.toLocalFile(), home.filePath("cache") + "/");
+}
+
+TEST_F(StandardPathsTest, MissingFolderDoesNotExistButHasAUrl)
+{
+    EXPECT_FALSE(paths.exists(StandardPaths::GenericCacheLocation));
+    EXPECT_EQ(paths.fileUrl(StandardPaths::GenericCacheLocation, "a/b.txt").toLocalFile(),
+              home.filePath("cache") + "/a/b.txt");
+    EXPECT_FALSE(paths.exists(StandardPaths::GenericCacheLocation, "a/b.txt"));
+}
+
+TEST_F(StandardPathsTest, FoldersAreNotFiles)
+{
+    ASSERT_TRUE(QDir().mkpath(home.filePath("cache/sub")));
+    EXPECT_TRUE(paths.exists(StandardPaths::GenericCacheLocation));
+    EXPECT_FALSE(paths.exists(StandardPaths::GenericCacheLocation, ""));
+    EXPECT_FALSE(paths.exists(StandardPaths::GenericCacheLocation, "sub"));
+    EXPECT_FALSE(paths.exists(home.filePath("cache/sub")));
+}
+
+TEST_F(StandardPathsTest, ExistingFileIsFound)
+{
+    ASSERT_TRUE(QDir().mkpath(home.filePath("cache")));
+    QFile file(home.filePath("cache/data.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_TRUE(paths.exists(StandardPaths::GenericCacheLocation, "data.txt"));
+    EXPECT_TRUE(paths.exists(home.filePath("cache/data.txt")));
+    EXPECT_EQ(paths.localFile(paths.fileUrl(StandardPaths::GenericCacheLocation, "data.txt")),
+              home.filePath("cache/data.txt"));
+}
+
+TEST_F(StandardPathsTest, UnknownTypeGivesEmptyAndOneMessagePerCall)
+{
+    const QtMessageHandler previous = qInstallMessageHandler(collect);
+    const QString location = paths.writableLocation(99);
+    const QUrl url = paths.fileUrl(99, "x");
+    const bool folder = paths.exists(99);
+    const bool file = paths.exists(99, "x");
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(location, QString());
+    EXPECT_TRUE(url.isEmpty());
+    EXPECT_FALSE(folder);
+    EXPECT_FALSE(file);
+    const QString expected = "Could not determine standard location for location type 99";
+    EXPECT_EQ(g_messages, QStringList({expected, expected, expected, expected}));
+}
+
+// A viewer started from another folder needs the absolute address of a file
+// that the program names relative to its working directory.
+TEST_F(StandardPathsTest, WorkingDirUrlIsAbsolute)
+{
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(home.path()));
+    const QUrl url = paths.workingDirUrl("LicenseQX.rtf");
+    QDir::setCurrent(before);
+    EXPECT_TRUE(url.isLocalFile());
+    EXPECT_EQ(url.toLocalFile(), QDir(home.path()).absoluteFilePath("LicenseQX.rtf"));
+}
+
+TEST(StandardPathsEnum, AppLocalDataSharesTheDataValue)
+{
+    EXPECT_EQ(StandardPaths::AppLocalDataLocation, 9);
+    EXPECT_EQ(StandardPaths::DataLocation, 9);
+    EXPECT_EQ(StandardPaths::AppConfigLocation, 18);
+}
+
+} // namespace
