@@ -51,12 +51,34 @@ ApplicationWindow {
         return Screen.width + "x" + Screen.height
     }
 
+    // Where a window of the given geometry goes so that the user can reach
+    // it: where it is when it overlaps one of the screens (each with virtualX,
+    // virtualY, width and height), else centred on the first, the primary one.
+    function placedOnScreen(geometry, screens) {
+        for (var i = 0; i < screens.length; ++i) {
+            var screen = screens[i]
+            if (geometry.x < screen.virtualX + screen.width && geometry.x + geometry.width > screen.virtualX
+                    && geometry.y < screen.virtualY + screen.height && geometry.y + geometry.height > screen.virtualY)
+                return { x: geometry.x, y: geometry.y }
+        }
+        var primary = screens[0]
+        return { x: primary.virtualX + Math.max(0, (primary.width - geometry.width) / 2),
+                 y: primary.virtualY + Math.max(0, (primary.height - geometry.height) / 2) }
+    }
+
+    function restoreGeometry_() {
+        var stored = AppSettings.mainWindow
+        var place = placedOnScreen({ x: stored.x, y: stored.y, width: stored.width, height: stored.height },
+                                   Qt.application.screens)
+        x = place.x
+        y = place.y
+        width = stored.width
+        height = stored.height
+        visibility = stored.visibility
+    }
+
     function initialize() {
-        x = AppSettings.mainWindow.x
-        y = AppSettings.mainWindow.y
-        width = AppSettings.mainWindow.width
-        height = AppSettings.mainWindow.height
-        visibility = AppSettings.mainWindow.visibility
+        restoreGeometry_()
         if (version.isInternal)
             console.log("Internal version")
         Matomo.sendInterval = 15000
@@ -68,7 +90,8 @@ ApplicationWindow {
         Matomo.locked = true
         if (AppSettings.appVersionIsNewer()) {
             console.log("Reset defaults and initialize global stiffnesses because version is newer than the last run version")
-            toolBar.resetAllDefaults()
+            // The pages are made after the window; the reset waits for them.
+            Qt.callLater(toolBar.resetAllDefaults)
             AppSettings.stiffness.initialize()
         }
     }
@@ -267,16 +290,27 @@ ApplicationWindow {
     MessageDialog {
         id: softwareObsoleteDialog
 
+        property bool answered: false
+
+        // A press of one of Qt's message box buttons comes as two signals
+        // (the button's and the closing's); the program ends once.
+        function answer_() {
+            if (answered)
+                return
+            answered = true
+            mainWindow.quitObsolete_()
+        }
+
         title: qsTr("Software obsolet")
         icon: StandardIcon.Critical
         informativeText: ""
         standardButtons: StandardButton.Ok
-        onAccepted: mainWindow.quitObsolete_()
-        onApply: mainWindow.quitObsolete_()
-        onDiscard: mainWindow.quitObsolete_()
-        onNo: mainWindow.quitObsolete_()
-        onRejected: mainWindow.quitObsolete_()
-        onReset: mainWindow.quitObsolete_()
-        onYes: mainWindow.quitObsolete_()
+        onAccepted: answer_()
+        onApply: answer_()
+        onDiscard: answer_()
+        onNo: answer_()
+        onRejected: answer_()
+        onReset: answer_()
+        onYes: answer_()
     }
 }

@@ -7,9 +7,11 @@ import MORVANE.Qml 1.0
 import QuarixTest 1.0
 import "qrc:/settings"
 import "components/Find.js" as Find
+import "qrc:/js/string.js" as StringLib
 
 // The main window as a user meets it on a first start: an empty settings
-// store, the start page, the drawer, the pages and the about dialog.
+// store, the start page, the drawer, the pages and the about dialog. It runs
+// with Qt's widget dialogs, as the program does.
 Item {
     id: root
 
@@ -84,6 +86,76 @@ Item {
             compare(toolBarItem("pageTitle").text, "")
             verify(!toolBarItem("calculateButton").visible)
             verify(!toolBarItem("loadButton").visible)
+        }
+
+        // The model pages, between the start page and the settings page.
+        function modelPages() {
+            var pages = []
+            for (var i = 1; i < stack().count - 1; ++i)
+                pages.push(stack().children[i].item)
+            return pages
+        }
+
+        function storedDefaults() {
+            return modelPages().map(function(page) {
+                return StandardPaths.exists(StandardPaths.CacheLocation, StringLib.scramble(page.basename))
+            })
+        }
+
+        function test_1_firstStartStoresEveryPagesDefaults() {
+            compare(modelPages().length, 7)
+            tryVerify(function() { return storedDefaults().every(Boolean) }, 10000, JSON.stringify(storedDefaults()))
+        }
+
+        // Defaults an older version stored give way to the page's built-in inputs.
+        function test_1_newerVersionReplacesStoredDefaults() {
+            var page = stack().children[1].item
+            compare(page.basename, "cantilever")
+            page.geometry.length1 = 3000
+            page.saveDefaults()
+            AppSettings.lastRunVersion = "2.9.9"
+            window.initialize()
+            AppSettings.lastRunVersion = "0.0.0"
+            tryVerify(function() { return stack().children[1].item !== page }, 10000, "the page is made anew")
+            var fresh = stack().children[1].item
+            compare(fresh.geometry.length1, Initial.cantilever.length)
+            fresh.geometry.length1 = 4100
+            verify(fresh.loadDefaults())
+            compare(fresh.geometry.length1, Initial.cantilever.length)
+        }
+
+        function test_1_placedOnScreen_data() {
+            var screen = { virtualX: 0, virtualY: 0, width: 1280, height: 900 }
+            var right = { virtualX: 1280, virtualY: 0, width: 1920, height: 1080 }
+            return [
+                { tag: "beyond the only screen", screens: [screen], geometry: { x: 3000, y: 2000, width: 1200, height: 800 },
+                  place: { x: 40, y: 50 } },
+                { tag: "partly on it", screens: [screen], geometry: { x: 1000, y: 700, width: 1200, height: 800 },
+                  place: { x: 1000, y: 700 } },
+                { tag: "left of it", screens: [screen], geometry: { x: -1300, y: 0, width: 1200, height: 800 },
+                  place: { x: 40, y: 50 } },
+                { tag: "on the second screen", screens: [screen, right], geometry: { x: 2000, y: 100, width: 1200, height: 800 },
+                  place: { x: 2000, y: 100 } },
+                { tag: "larger than the screen", screens: [screen], geometry: { x: 5000, y: 0, width: 1600, height: 1000 },
+                  place: { x: 0, y: 0 } }
+            ]
+        }
+
+        function test_1_placedOnScreen(row) {
+            compare(window.placedOnScreen(row.geometry, row.screens), row.place)
+        }
+
+        function test_1_offScreenGeometryComesBack() {
+            AppSettings.mainWindow.x = 3000
+            AppSettings.mainWindow.y = 2000
+            AppSettings.lastRunVersion = "3.0.0"
+            window.initialize()
+            AppSettings.lastRunVersion = "0.0.0"
+            var screen = Qt.application.screens[0]
+            verify(window.x < screen.virtualX + screen.width && window.x + window.width > screen.virtualX, window.x)
+            verify(window.y < screen.virtualY + screen.height && window.y + window.height > screen.virtualY, window.y)
+            AppSettings.mainWindow.x = 0
+            AppSettings.mainWindow.y = 0
         }
 
         function test_1_sameOrLaterStoredVersionKeepsDefaults_data() {
@@ -207,6 +279,17 @@ Item {
             tryCompare(about, "visible", true)
             var content = about.contentItem
             verify(waitForRendering(content))
+            // The dialog's own window, as the user sees it.
+            compare(content.Window.width, 460)
+            verify(content.Window.height >= 300, content.Window.height)
+            var texts = ["versionText", "licenseLink", "languageSentence", "makerText"]
+            for (var t = 0; t < texts.length; ++t) {
+                var text = named(content, texts[t])
+                var corner = text.mapToItem(content, text.width, text.height)
+                verify(text.visible && text.height > 0, texts[t])
+                verify(corner.x <= content.Window.width && corner.y <= content.Window.height,
+                       texts[t] + " ends at " + corner.x + ", " + corner.y)
+            }
             UrlLog.clear()
             var license = named(content, "licenseLink")
             mouseClick(license, 5, license.height / 2)
@@ -266,7 +349,7 @@ Item {
             verify(!window.updateDialog.visible)
             verify(obsolete.text.indexOf("Die installierte Version v3.0.0 ist obsolet") > 0, obsolete.text)
             UrlLog.clear()
-            obsolete.click(StandardButton.Ok)
+            verify(WidgetDialogs.press("OK"))
             compare(UrlLog.urls, ["https://dl.example/quarix"])
         }
 

@@ -4,6 +4,7 @@
 #include "TestFiles.h"
 #include "TestReport.h"
 #include "UrlLog.h"
+#include "WidgetDialogs.h"
 #include "app/ApplicationSetup.h"
 #include "app/settings/Identity.h"
 #include "app/QmlRegistration.h"
@@ -57,6 +58,12 @@ public slots:
                 auto* server = quarix::test::ManifestServer::instance();
                 QQmlEngine::setObjectOwnership(server, QQmlEngine::CppOwnership);
                 return server;
+            });
+        qmlRegisterSingletonType<quarix::test::WidgetDialogs>("QuarixTest", 1, 0, "WidgetDialogs",
+            [](QQmlEngine*, QJSEngine*) -> QObject* {
+                auto* dialogs = quarix::test::WidgetDialogs::instance();
+                QQmlEngine::setObjectOwnership(dialogs, QQmlEngine::CppOwnership);
+                return dialogs;
             });
         qmlRegisterSingletonType<quarix::test::UrlLog>("QuarixTest", 1, 0, "UrlLog",
             [](QQmlEngine*, QJSEngine*) -> QObject* {

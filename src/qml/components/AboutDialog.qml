@@ -12,7 +12,7 @@ Dialog {
     id: root
 
     readonly property int gap_: 40
-    readonly property real columnWidth_: (width - gap_) * 0.5
+    readonly property real columnWidth_: (row.width - gap_) * 0.5
     readonly property string makerSite: "https://www.morvane.example/"
 
     function openUrl_(url) {
@@ -30,7 +30,12 @@ Dialog {
 
     title: qsTr("Information", "Fenstertitel")
     standardButtons: StandardButton.Ok | StandardButton.Help
-    Component.onCompleted: width = 460
+    width: 460
+    // The dialog's window takes no height from its content by itself.
+    onVisibleChanged: {
+        if (visible)
+            height = contentItem.implicitHeight
+    }
 
     onHelp: {
         openUrl_(makerSite)
@@ -38,8 +43,9 @@ Dialog {
     }
 
     RowLayout {
-        width: root.width
-        height: implicitHeight
+        id: row
+
+        width: parent.width
         spacing: root.gap_
 
         ColumnLayout {
@@ -65,6 +71,7 @@ Dialog {
             }
 
             Label {
+                objectName: "versionText"
                 text: AppSettings.appName() + " " + AppSettings.appVersion()
                       + (AppSettings.releaseVersion() ? ""
                          : "\n" + qsTr("Entwicklerversion - nicht zur Veröffentlichung geeignet"))
@@ -101,6 +108,7 @@ Dialog {
             }
 
             CustomLabel {
+                objectName: "makerText"
                 text: AppSettings.mainWindow.aboutMR()
                 font.pixelSize: 12
                 wrapMode: Text.Wrap

@@ -1,0 +1,104 @@
+#ifndef QUARIX_TESTS_QML_WIDGETDIALOGS_H
+#define QUARIX_TESTS_QML_WIDGETDIALOGS_H
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QObject>
+#include <QStringList>
+
+namespace quarix::test {
+
+// The dialogs that the program shows as widgets when it runs with them (the
+// test runner's -widgets), seen and driven as a user would: the folder a file
+// dialog shows, the files it lists there, a name typed into it, a button of a
+// message box pressed. QML reaches it as the singleton WidgetDialogs of the
+// module QuarixTest.
+class WidgetDialogs : public QObject
+{
+    Q_OBJECT
+
+public:
+    static WidgetDialogs* instance()
+    {
+        static auto* dialogs = new WidgetDialogs();
+        return dialogs;
+    }
+
+    // The folder the shown file dialog shows; empty while none is shown.
+    Q_INVOKABLE QString shownFolder() const
+    {
+        const QFileDialog* dialog = shown();
+        return dialog ? dialog->directory().absolutePath() : QString();
+    }
+
+    // The names it lists in that folder, as far as it has read them.
+    Q_INVOKABLE QStringList listedFiles() const
+    {
+        const QFileDialog* dialog = shown();
+        const auto* view = dialog ? dialog->findChild<QListView*>(QStringLiteral("listView")) : nullptr;
+        QStringList names;
+        if (!view)
+            return names;
+        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+            names.append(view->model()->index(row, 0, view->rootIndex()).data().toString());
+        return names;
+    }
+
+    // Types name into the file name line and presses the dialog's accept
+    // button; false while no file dialog is shown.
+    Q_INVOKABLE bool typeAndAccept(const QString& name) const
+    {
+        QFileDialog* dialog = shown();
+        auto* line = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!line)
+            return false;
+        const auto* box = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        for (QAbstractButton* button : box ? box->buttons() : QList<QAbstractButton*>()) {
+            if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) {
+                line->setText(name);
+                button->click();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Presses the button of the shown message box that has text; false
+    // while no message box with such a button is shown.
+    Q_INVOKABLE bool press(const QString& text) const
+    {
+        auto* box = shown<QMessageBox>();
+        for (QAbstractButton* button : box ? box->buttons() : QList<QAbstractButton*>()) {
+            if (button->text().remove('&') == text) {
+                button->click();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    WidgetDialogs() = default;
+
+    template <typename Dialog = QFileDialog>
+    static Dialog* shown()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<Dialog*>(widget);
+            if (dialog && dialog->isVisible())
+                return dialog;
+        }
+        return nullptr;
+    }
+};
+
+} // namespace quarix::test
+
+#endif
