@@ -5,6 +5,7 @@
 #include "app/settings/Logger.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QTranslator>
 
 namespace zeb::app {
@@ -20,6 +21,7 @@ QString outcome(bool success)
 Translator::Translator(QApplication* application, QObject* parent)
     : QObject(parent)
     , m_catalogue(new QTranslator(this))
+    , m_qtCatalogue(new QTranslator(this))
 {
     const QLocale locale = AppSettings::instance()->language()->locale();
     const bool loaded = load(locale);
@@ -28,11 +30,13 @@ Translator::Translator(QApplication* application, QObject* parent)
     m_ok = loaded && installed;
     if (!m_ok)
         Logger::instance()->add(diagnostics());
+    installQtCatalogue(application, locale);
 }
 
-// Deleting the catalogue takes it out of the application.
+// Deleting the catalogues takes them out of the application.
 Translator::~Translator()
 {
+    delete m_qtCatalogue;
     delete m_catalogue;
 }
 
@@ -89,6 +93,15 @@ bool Translator::install(QApplication* application)
     const bool installed = application->installTranslator(m_catalogue);
     Logger::instance()->add(QStringLiteral("Installing translator ") + outcome(installed));
     return installed;
+}
+
+void Translator::installQtCatalogue(QApplication* application, const QLocale& locale)
+{
+    const bool loaded = m_qtCatalogue->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+        QStringLiteral(":/translations_qt"), QString());
+    qDebug().noquote() << "Qt's catalogue for" << describeLocale(locale) << (loaded ? "found" : "not found");
+    if (loaded)
+        application->installTranslator(m_qtCatalogue);
 }
 
 } // namespace zeb::app

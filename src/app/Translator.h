@@ -13,7 +13,9 @@ namespace zeb::app {
 // Loads the catalogue of the stored language from the resources and installs
 // it into the application, once, when it is made; the catalogue stays in
 // force until the translator is destroyed. When that fails, ok() is false and
-// the log holds the reasons.
+// the log holds the reasons. Qt's own catalogue of the language, for the
+// texts of its dialogs, is installed beside it where the resources hold one;
+// without it those texts stay English, which is no failure.
 class Translator : public QObject
 {
     Q_OBJECT
@@ -32,9 +34,11 @@ private:
     bool load(const QLocale& locale);
     bool loadFile(const QLocale& locale);
     bool install(QApplication* application);
+    void installQtCatalogue(QApplication* application, const QLocale& locale);
 
     bool m_ok = false;
     QTranslator* m_catalogue;
+    QTranslator* m_qtCatalogue;
 };
 
 } // namespace zeb::app

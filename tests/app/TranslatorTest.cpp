@@ -37,18 +37,19 @@ struct LanguageCase
     const char* stored;
     const char* description;
     const char* country; // the catalogue's word for "Schweiz"
+    const char* lookIn; // Qt's file dialog: "Look in:"
 };
 
 std::ostream& operator<<(std::ostream& out, const LanguageCase& c) { return out << c.stored; }
 
 const LanguageCase installedCases[] = {
-    {"de_ch", "(de_CH, German, Latin, Switzerland)", "Schweiz"},
-    {"en_us", "(en_US, English, Latin, United States)", "Switzerland"},
-    {"en_gb", "(en_US, English, Latin, United States)", "Switzerland"},
-    {"fr_fr", "(fr_FR, French, Latin, France)", "Suisse"},
-    {"it_it", "(it_IT, Italian, Latin, Italy)", "Svizzera"},
-    {"de_de", "(de_CH, German, Latin, Switzerland)", "Schweiz"},
-    {"ss", "(de_CH, German, Latin, Switzerland)", "Schweiz"},
+    {"de_ch", "(de_CH, German, Latin, Switzerland)", "Schweiz", "Suchen in:"},
+    {"en_us", "(en_US, English, Latin, United States)", "Switzerland", "Look in:"},
+    {"en_gb", "(en_US, English, Latin, United States)", "Switzerland", "Look in:"},
+    {"fr_fr", "(fr_FR, French, Latin, France)", "Suisse", "Voir dans :"},
+    {"it_it", "(it_IT, Italian, Latin, Italy)", "Svizzera", "Cerca in:"},
+    {"de_de", "(de_CH, German, Latin, Switzerland)", "Schweiz", "Suchen in:"},
+    {"ss", "(de_CH, German, Latin, Switzerland)", "Schweiz", "Suchen in:"},
 };
 
 class InstalledCatalogue : public TranslatorWithLanguage, public ::testing::WithParamInterface<LanguageCase>
@@ -64,9 +65,11 @@ TEST_P(InstalledCatalogue, LoadsAndInstalls)
         EXPECT_EQ(logLines(), QStringList({QString("Loading translator (%1) succeeded").arg(GetParam().description),
                                            "Installing translator succeeded"}));
         EXPECT_EQ(QCoreApplication::translate("zeb", "Schweiz"), QString(GetParam().country));
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QString(GetParam().lookIn));
     }
-    // The catalogue leaves the application with its translator.
+    // The catalogues leave the application with their translator.
     EXPECT_EQ(QCoreApplication::translate("zeb", "Schweiz"), QString("Schweiz"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QString("Look in:"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, InstalledCatalogue, ::testing::ValuesIn(installedCases),
