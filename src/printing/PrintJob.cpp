@@ -8,11 +8,13 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDebug>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
 
 // The one-pixel images live in this library's resources, which a static
@@ -40,6 +42,16 @@ void paintDocument(QPainter& painter, QTextDocument& document, const QPointF& to
     painter.translate(topLeft);
     document.drawContents(&painter);
     painter.restore();
+}
+
+// Whether the file ends as every complete PDF does, with "%%EOF" and at most
+// a line end after it.
+bool endsWithPdfTrailer(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 5 || !file.seek(std::max<qint64>(0, file.size() - 8)))
+        return false;
+    return file.readAll().trimmed().endsWith("%%EOF");
 }
 
 } // namespace
@@ -99,19 +111,34 @@ void PrintJob::setDate(const QDate& date)
 
 int PrintJob::render()
 {
+    m_failure.clear();
+    const QString path = m_printer.outputFileName();
     QPainter painter;
     try {
         paginate(m_blocks);
         if (!painter.begin(&m_printer))
-            return -1;
+            return fail(QStringLiteral("Cannot begin painting '%1'").arg(path));
         paintPages(painter);
     } catch (...) {
-        qDebug().noquote() << "Report painting failed: " + currentExceptionText();
         if (painter.isActive())
             painter.end();
-        return -1;
+        return fail(QStringLiteral("Report painting failed: ") + currentExceptionText());
     }
-    return painter.end() ? static_cast<int>(m_pages.size()) : -1;
+    if (!painter.end())
+        return fail(QStringLiteral("Cannot finish painting '%1'").arg(path));
+    // The PDF writer does not notice writes that fail.
+    if (!endsWithPdfTrailer(path)) {
+        QFile::remove(path);
+        return fail(QStringLiteral("'%1' was not written completely").arg(path));
+    }
+    return static_cast<int>(m_pages.size());
+}
+
+int PrintJob::fail(const QString& reason)
+{
+    qDebug().noquote() << reason;
+    m_failure = reason;
+    return -1;
 }
 
 void PrintJob::paginate(const BlockList& blocks)

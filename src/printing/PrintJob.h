@@ -74,8 +74,11 @@ public:
 
     // Paginates the blocks and paints every page with header and footer.
     // Returns the number of pages, or -1 when painting cannot begin (the
-    // file cannot be opened), cannot finish, or fails on the way.
+    // file cannot be opened), cannot finish, fails on the way, or leaves a
+    // file without the PDF's end (a full disk, say), which it then removes.
     int render();
+    // Why the last render failed, with the file it concerns; else empty.
+    const QString& failure() const { return m_failure; }
     // Fills pages() with at most maxPages documents. A block that makes its
     // page too tall begins the next page, unless it is the first on its page;
     // a page break ends its page. Blocks beyond the last page are counted in
@@ -100,6 +103,8 @@ private:
     static bool place(ContentBlock& block, QTextDocument& page, double available, bool first);
     void paintPages(QPainter& painter);
     void paintPage(QPainter& painter, int page, const QDate& date);
+    // Keeps reason as failure, writes it to the debug output, returns -1.
+    int fail(const QString& reason);
 
     QString m_projectName;
     QPrinter m_printer;
@@ -113,6 +118,7 @@ private:
     std::vector<std::shared_ptr<QTextDocument>> m_pages;
     int m_droppedBlocks = 0;
     QDate m_date;
+    QString m_failure;
 };
 
 // Replaces every occurrence of text, found without regard to case, by

@@ -1,5 +1,6 @@
 #include "printing/Report.h"
 
+#include "app/settings/StandardPaths.h"
 #include "projectfile/sections/ChangedValue.h"
 #include "printing/ExceptionText.h"
 #include "printing/Html.h"
@@ -7,8 +8,6 @@
 #include "printing/StyleSheet.h"
 
 #include <QDebug>
-#include <QDir>
-#include <QFileInfo>
 
 #include <sstream>
 
@@ -60,16 +59,6 @@ Report::~Report() = default;
 QString Report::placeholderView()
 {
     return imageDataUrl(QString::fromLatin1(placeholderPng), QStringLiteral("png"));
-}
-
-bool Report::isWritable(const QUrl& url)
-{
-    if (!url.isLocalFile() || url.toLocalFile().isEmpty())
-        return false;
-    QFileInfo file(url.toLocalFile());
-    file.setCaching(false);
-    const bool filePasses = !file.exists() || (file.isFile() && file.isWritable());
-    return filePasses && QDir(file.absolutePath()).exists();
 }
 
 QVariant Report::reactionPlots() const { return toVariant(m_reactionPlots); }
@@ -144,36 +133,49 @@ void Report::setDroppedBlocks(int value)
         emit droppedBlocksChanged();
 }
 
+void Report::setFailure(const QString& value)
+{
+    if (assignChanged(m_failure, value))
+        emit failureChanged();
+}
+
 int Report::print(const QUrl& fileUrl)
 {
     setDroppedBlocks(0);
+    setFailure(QString());
     const bool complete = isComplete();
-    if (!isWritable(fileUrl)) {
-        qDebug().noquote() << "Cannot write to " + fileUrl.toString();
-        return -2;
-    }
-    if (!complete) {
-        qDebug() << "Report objects missing";
-        return -3;
-    }
+    const QString problem = interface::StandardPaths::writeProblem(fileUrl);
+    if (!problem.isEmpty())
+        return fail(-2, QStringLiteral("Cannot write the report: ") + problem);
+    if (!complete)
+        return fail(-3, QStringLiteral("Report objects missing"));
     PrintJob job(fileUrl.toLocalFile(), m_project ? m_project->name() : QString(), styleSheet());
     job.addDefaultResources();
     job.setMarginals();
-    if (!buildInto(job))
-        return -3;
+    const QString buildProblem = buildInto(job);
+    if (!buildProblem.isEmpty())
+        return fail(-3, QStringLiteral("Report build failed: ") + buildProblem);
     const int pages = job.render();
     setDroppedBlocks(job.droppedBlocks());
+    if (pages < 0)
+        setFailure(job.failure());
     return pages;
 }
 
-bool Report::buildInto(PrintJob& job)
+int Report::fail(int code, const QString& reason)
+{
+    qDebug().noquote() << reason;
+    setFailure(reason);
+    return code;
+}
+
+QString Report::buildInto(PrintJob& job)
 {
     try {
         build(job);
-        return true;
+        return QString();
     } catch (...) {
-        qDebug().noquote() << "Report build failed: " + currentExceptionText();
-        return false;
+        return currentExceptionText();
     }
 }
 

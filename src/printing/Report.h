@@ -54,6 +54,9 @@ class Report : public QObject
     // Blocks that the last print left out beyond the last page; 0 after a
     // complete print, so the page can tell the user that content is missing.
     Q_PROPERTY(int droppedBlocks READ droppedBlocks NOTIFY droppedBlocksChanged)
+    // Why the last print failed, with the file it concerns, in the file
+    // system's words (English); empty after a print that succeeded.
+    Q_PROPERTY(QString failure READ failure NOTIFY failureChanged)
 
 public:
     using TextLists = std::vector<std::vector<QString>>;
@@ -65,10 +68,6 @@ public:
     virtual void build(PrintJob& job) = 0;
     // Whether every data pointer the build needs is set.
     virtual bool isComplete() const = 0;
-
-    // Whether a report can be written to url: a local file that does not
-    // exist or is a writable regular file, in an existing folder.
-    static bool isWritable(const QUrl& url);
 
     interface::Project* project() const { return m_project; }
     interface::CalculationParameters* calculationParameters() const { return m_calculationParameters; }
@@ -120,6 +119,7 @@ public:
     void setShowBoundaryLayout(bool value);
 
     int droppedBlocks() const { return m_droppedBlocks; }
+    QString failure() const { return m_failure; }
 
     // The stand-in for a view that a page has not set: a 24 x 24 PNG data URL.
     static QString placeholderView();
@@ -135,21 +135,27 @@ signals:
     void showSketchesChanged();
     void showBoundaryLayoutChanged();
     void droppedBlocksChanged();
+    void failureChanged();
 
 public slots:
     // One print run into the local file fileUrl. Returns the number of pages
     // (at most PrintJob::maxPages), -1 when painting cannot begin or finish
-    // (the file is held by another program, say), -2 when the target is not
-    // writable (tested first) and -3 when the report lacks a data object or
-    // its build fails; on -2 and -3 no file is touched. Throws nothing.
+    // or the file was not written completely (the file is held by another
+    // program or the disk is full, say), -2 when the target is not writable
+    // (tested first) and -3 when the report lacks a data object or its build
+    // fails; on -2 and -3 no file is touched. failure tells why. Throws
+    // nothing.
     int print(const QUrl& fileUrl);
     // The flags, the connector count and the sections of the set data objects.
     QString debug();
 
 private:
     void setDroppedBlocks(int value);
-    // Runs build; false, with the reason on the debug output, when it throws.
-    bool buildInto(PrintJob& job);
+    void setFailure(const QString& value);
+    // Keeps reason as failure and writes it to the debug output; returns code.
+    int fail(int code, const QString& reason);
+    // Runs build; the reason when it throws, else empty.
+    QString buildInto(PrintJob& job);
 
     interface::Project* m_project = nullptr;
     interface::CalculationParameters* m_calculationParameters = nullptr;
@@ -172,6 +178,7 @@ private:
     bool m_showSketches = true;
     bool m_showBoundaryLayout = true;
     int m_droppedBlocks = 0;
+    QString m_failure;
 };
 
 } // namespace zeb::printing

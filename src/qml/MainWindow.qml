@@ -136,7 +136,9 @@ ApplicationWindow {
 
     function openChangeLog() {
         softwareUpdateDialog.text = qsTr("Die installierte Version ist v%1").arg(AppSettings.appVersion())
-        softwareUpdateDialog.informativeText = changeLogHeading_() + "\n\n" + softwareUpdater.changeLog
+        softwareUpdateDialog.informativeText = softwareUpdater.connected
+                ? changeLogHeading_() + "\n\n" + softwareUpdater.changeLog
+                : qsTr("Die Liste der Änderungen konnte nicht abgerufen werden: Der Software-Update-Server ist nicht erreichbar.")
         softwareUpdateDialog.detailedText = qsTr("Sie können die Aktualität der Software im Bereich \"Einstellungen\" manuell überprüfen.")
         softwareUpdateDialog.standardButtons = StandardButton.Ok
         softwareUpdateDialog.open()

@@ -1,5 +1,6 @@
 #include "printing/Report.h"
 
+#include "FileSystemLimits.h"
 #include "FixtureReport.h"
 #include "MessageCapture.h"
 #include "printing/Elements.h"
@@ -175,9 +176,12 @@ TEST(ReportDebug, ListsFlagsConnectorCountAndTheSetSections)
 struct PrintCase
 {
     const char* what;
-    QString target; // "%1" stands for a fresh temporary folder
+    // "%1" stands for a fresh temporary folder, "%2" for a folder in which
+    // the test cannot make a file.
+    QString target;
     bool complete;
     int expected;
+    const char* failure; // a part of the reason the report gives
 };
 
 void PrintTo(const PrintCase& printCase, std::ostream* out)
@@ -186,32 +190,42 @@ void PrintTo(const PrintCase& printCase, std::ostream* out)
 }
 
 const PrintCase printCases[] = {
-    {"missing folder", "%1/missing/report.pdf", true, -2},
-    {"missing folder beats missing data", "%1/missing/report.pdf", false, -2},
-    {"folder as target", "%1", true, -2},
-    {"web address", "https://www.morvane.example/report.pdf", true, -2},
-    {"empty address", "", true, -2},
-    {"missing data", "%1/report.pdf", false, -3},
-    {"file that cannot be opened", "/proc/report.pdf", true, -1},
-    {"empty build", "%1/report.pdf", true, 0},
+    {"missing folder", "%1/missing/report.pdf", true, -2, "/missing/report.pdf': the folder '"},
+    {"missing folder beats missing data", "%1/missing/report.pdf", false, -2, "does not exist"},
+    {"folder as target", "%1", true, -2, "': it is no regular file"},
+    {"web address", "https://www.morvane.example/report.pdf", true, -2, "is no local file"},
+    {"empty address", "", true, -2, "'' is no local file"},
+    {"missing data", "%1/report.pdf", false, -3, "Report objects missing"},
+    {"file that cannot be created", "/proc/report.pdf", true, -2, "cannot open '/proc/report.pdf' for writing"},
+    {"folder without write permission", "%2/report.pdf", true, -2, "/report.pdf' for writing: "},
+    {"empty build", "%1/report.pdf", true, 0, ""},
 };
 
 class PrintRun : public testing::TestWithParam<PrintCase>
 {
 };
 
-TEST_P(PrintRun, ReturnsItsCode)
+TEST_P(PrintRun, ReturnsItsCodeAndReason)
 {
     QTemporaryDir folder;
-    const QString target = GetParam().target.contains("%1") ? GetParam().target.arg(folder.path())
-                                                             : GetParam().target;
+    const QString unwritable = quarix::test::unwritableFolder(folder.path());
+    if (GetParam().target.contains("%2") && unwritable.isEmpty())
+        GTEST_SKIP() << "this process can write everywhere";
+    const QString target = QString(GetParam().target).replace("%1", folder.path()).replace("%2", unwritable);
     FixtureReport report;
     report.complete = GetParam().complete;
     const QUrl url = target.startsWith("https:") || target.isEmpty() ? QUrl(target) : fileUrl(target);
+    MessageCapture capture;
 
     EXPECT_EQ(report.print(url), GetParam().expected);
+
+    EXPECT_TRUE(report.failure().contains(GetParam().failure)) << report.failure().toStdString();
+    EXPECT_EQ(report.failure().isEmpty(), GetParam().expected >= 0);
+    if (GetParam().expected < 0) {
+        EXPECT_TRUE(capture.messages().contains(report.failure())) << capture.messages().join('\n').toStdString();
+    }
     if (GetParam().expected < -1) {
-        EXPECT_FALSE(QFile::exists(folder.filePath("report.pdf")));
+        EXPECT_FALSE(QFile::exists(target.endsWith(".pdf") ? target : folder.filePath("report.pdf")));
     }
 }
 
@@ -256,6 +270,29 @@ TEST(PrintRun, FailingLayoutGivesMinusOne)
 
     EXPECT_TRUE(capture.messages().contains(QStringLiteral("Report painting failed: table too wide")))
         << capture.messages().join('\n').toStdString();
+}
+
+// A full disk: the PDF writer does not notice that its writes fail.
+TEST(PrintRun, FileCutShortGivesMinusOneAndIsRemoved)
+{
+    QTemporaryDir folder;
+    FixtureReport report;
+    for (int page = 1; page <= 3; ++page)
+        report.blocks.insert(report.blocks.end(), {textBlock(QString("Seite %1").arg(page)),
+                                                      std::make_shared<PageBreakBlock>()});
+    const QString path = folder.filePath("report.pdf");
+    MessageCapture capture;
+    int code = 0;
+    {
+        const quarix::test::FileSizeLimit fullDisk(4000);
+        code = report.print(fileUrl(path));
+    }
+
+    EXPECT_EQ(code, -1);
+    EXPECT_EQ(report.failure(), QString("'%1' was not written completely").arg(path));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(report.print(fileUrl(path)), 3);
+    EXPECT_TRUE(report.failure().isEmpty());
 }
 
 TEST(PrintRun, ContentBeyondNinePagesIsLeftOutAndCounted)

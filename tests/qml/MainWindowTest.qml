@@ -300,6 +300,16 @@ Item {
             about.close()
         }
 
+        function test_5_changeLogOfflineSaysItCouldNotBeFetched() {
+            verify(!window.updater.connected)
+            window.openChangeLog()
+            var dialog = window.updateDialog
+            tryCompare(dialog, "visible", true)
+            compare(dialog.informativeText, "Die Liste der Änderungen konnte nicht abgerufen werden: Der Software-Update-Server ist nicht erreichbar.")
+            verify(WidgetDialogs.press("OK"))
+            tryCompare(dialog, "visible", false)
+        }
+
         function manifest(latest, minimum) {
             var entry = { latest: latest, min: minimum, download: "https://dl.example/quarix",
                           changes: { "3.1.0": { de: "Schnellere Berechnung", it: "Schnellere Berechnung" } } }

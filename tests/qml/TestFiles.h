@@ -1,17 +1,23 @@
 #ifndef QUARIX_TESTS_QML_TESTFILES_H
 #define QUARIX_TESTS_QML_TESTFILES_H
 
+#include "FileSystemLimits.h"
+
+#include <QDir>
 #include <QFile>
 #include <QObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <memory>
+
 namespace quarix::test {
 
 // What QML tests do to the files the program wrote: measure, count the pages
-// of a PDF and read its text, cut short and remove them. QML reaches it as the singleton TestFiles of the module
-// QuarixTest.
+// of a PDF and read its text, cut short and remove them; and the places it
+// cannot write to: a folder without write permission, a disk that is full.
+// QML reaches it as the singleton TestFiles of the module QuarixTest.
 class TestFiles : public QObject
 {
     Q_OBJECT
@@ -62,8 +68,27 @@ public:
         return match.hasMatch() ? match.captured(1).toInt() : -1;
     }
 
+    // A folder in which the program cannot make a file (see
+    // unwritableFolder); an empty URL when this process can write everywhere.
+    Q_INVOKABLE QUrl unwritableFolder() const
+    {
+        const QString folder = quarix::test::unwritableFolder(QDir::home().filePath(QStringLiteral("unwritable")));
+        return folder.isEmpty() ? QUrl() : QUrl::fromLocalFile(folder);
+    }
+
+    // From now on no file grows beyond bytes, as on a full disk; a negative
+    // number lifts the limit.
+    Q_INVOKABLE void limitFileSizes(qint64 bytes)
+    {
+        m_limit.reset();
+        if (bytes >= 0)
+            m_limit = std::make_unique<FileSizeLimit>(static_cast<rlim_t>(bytes));
+    }
+
 private:
     TestFiles() = default;
+
+    std::unique_ptr<FileSizeLimit> m_limit;
 };
 
 } // namespace quarix::test

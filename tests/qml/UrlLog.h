@@ -27,15 +27,25 @@ public:
 
     Q_INVOKABLE void clear() { m_urls.clear(); }
 
+    // While refusing, no program takes the addresses, as on a system without
+    // a browser or PDF viewer: the offscreen platform opens nothing itself.
+    Q_INVOKABLE void setRefusing(bool refusing)
+    {
+        for (const char* scheme : schemes) {
+            if (refusing)
+                QDesktopServices::unsetUrlHandler(scheme);
+            else
+                QDesktopServices::setUrlHandler(scheme, this, "open");
+        }
+    }
+
 public slots:
     void open(const QUrl& url) { m_urls.append(url.toString()); }
 
 private:
-    UrlLog()
-    {
-        for (const char* scheme : {"http", "https", "file", "mailto"})
-            QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
+    static constexpr const char* schemes[] = {"http", "https", "file", "mailto"};
+
+    UrlLog() { setRefusing(false); }
 
     QStringList m_urls;
 };

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace zeb::interface {
@@ -10,6 +11,18 @@ namespace {
 QStandardPaths::StandardLocation location(int standardLocation)
 {
     return static_cast<QStandardPaths::StandardLocation>(standardLocation);
+}
+
+QString openProblem(const QString& path)
+{
+    const bool existed = QFileInfo::exists(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return QStringLiteral("cannot open '%1' for writing: %2").arg(path, file.errorString());
+    file.close();
+    if (!existed)
+        file.remove();
+    return QString();
 }
 
 } // namespace
@@ -23,6 +36,20 @@ StandardPaths* StandardPaths::instance()
 {
     static StandardPaths* const paths = new StandardPaths();
     return paths;
+}
+
+QString StandardPaths::writeProblem(const QUrl& url)
+{
+    if (!url.isLocalFile() || url.toLocalFile().isEmpty())
+        return QStringLiteral("'%1' is no local file").arg(url.toString());
+    const QString path = url.toLocalFile();
+    QFileInfo file(path);
+    file.setCaching(false);
+    if (!file.absoluteDir().exists())
+        return QStringLiteral("cannot write '%1': the folder '%2' does not exist").arg(path, file.absolutePath());
+    if (file.exists() && !file.isFile())
+        return QStringLiteral("cannot write '%1': it is no regular file").arg(path);
+    return openProblem(path);
 }
 
 QStringList StandardPaths::standardLocations(int standardLocation) const
@@ -80,6 +107,16 @@ bool StandardPaths::exists(const QString& path) const
 {
     const QFileInfo info(path);
     return info.exists() && info.isFile();
+}
+
+bool StandardPaths::folderExists(const QUrl& fileUrl) const
+{
+    return fileUrl.isLocalFile() && QFileInfo(fileUrl.toLocalFile()).absoluteDir().exists();
+}
+
+bool StandardPaths::isWritable(const QUrl& fileUrl) const
+{
+    return writeProblem(fileUrl).isEmpty();
 }
 
 } // namespace zeb::interface

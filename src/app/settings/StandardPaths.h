@@ -42,6 +42,12 @@ public:
 
     static StandardPaths* instance();
 
+    // Why nothing can be written to url, empty when it can: url must be a
+    // local file in an existing folder, a regular file when it exists, and
+    // the program must be able to open it for writing there, which is tried
+    // without changing an existing file (one made for the trial is removed).
+    static QString writeProblem(const QUrl& url);
+
 public slots:
     QStringList standardLocations(int standardLocation) const;
     // Empty, with a debug message, when the platform has no such folder.
@@ -55,6 +61,10 @@ public slots:
     bool exists(int standardLocation) const;
     bool exists(int standardLocation, const QString& fileName) const;
     bool exists(const QString& path) const;
+    // Whether the folder that holds, or would hold, the local file exists.
+    bool folderExists(const QUrl& fileUrl) const;
+    // Whether writeProblem finds nothing against url.
+    bool isWritable(const QUrl& fileUrl) const;
 };
 
 } // namespace zeb::interface

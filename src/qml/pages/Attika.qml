@@ -55,10 +55,7 @@ ModelPage {
     property alias sketchBlock: sketch
 
     function writeTextFile(fileUrl) {
-        var success = textFileIO.saveAttika(fileUrl, project, material, connectorSettings, attikaData)
-        if (!success)
-            setError_(qsTr("Das Speichern der Standard-Eingaben ist fehlgeschlagen."), ioDetail_())
-        return success
+        return textFileIO.saveAttika(fileUrl, project, material, connectorSettings, attikaData)
     }
 
     // A file is no input change: the result it holds stays computed.
@@ -111,7 +108,7 @@ ModelPage {
         var minimum = minimumDistance()
         Matomo.sendTiming("Analysis", name, Timer.measure(start))
         if (Math.abs(axisDist) < 1e-5) {
-            Matomo.sendEvent("Analysis", name, "zero distance")
+            reportNothingToDesign()
             return
         }
         if (axisDist < minimum) {

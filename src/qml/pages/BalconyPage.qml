@@ -139,12 +139,7 @@ ModelPage {
         exportConnectorIntervals(connectorIntervalList)
         exportConnectorResults(connectorResultList)
         var save = lShape ? textFileIO.saveLShape : textFileIO.saveRectangular
-        var saved = save.apply(textFileIO, [fileUrl].concat(dataObjects_()))
-        if (!saved) {
-            setError_(qsTr("Das Speichern der Standard-Eingaben ist fehlgeschlagen."), ioDetail_())
-            errorMessage.open()
-        }
-        return saved
+        return save.apply(textFileIO, [fileUrl].concat(dataObjects_()))
     }
 
     // Results count only when both containers hold them and pass their check:

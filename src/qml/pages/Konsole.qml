@@ -88,8 +88,10 @@ ModelPage {
         refreshView()
         var status = konsoleCase.analyse()
         Matomo.sendTiming("Analysis", name, Timer.measure(start))
-        if (status === 0)
+        if (status === 0) {
+            reportNothingToDesign()
             return
+        }
         if (results.model.count === 0) {
             setError_(qsTr("Es konnte kein Korb für diese Belastung gefunden werden."), "")
             errorMessage.open()

@@ -53,12 +53,7 @@ ModelPage {
     property bool loading: false
 
     function writeTextFile(fileUrl) {
-        var success = textFileIO.saveKrag(fileUrl, project, material, connectorSettings, kragData)
-        if (!success) {
-            setError_(qsTr("Das Speichern der Standard-Eingaben ist fehlgeschlagen."), ioDetail_())
-            errorMessage.open()
-        }
-        return success
+        return textFileIO.saveKrag(fileUrl, project, material, connectorSettings, kragData)
     }
 
     // A file saved computed opens computed, with its rows and its chosen row.
@@ -96,6 +91,17 @@ ModelPage {
         view.rePaint()
     }
 
+    // Whether a load of the mode in use is not zero.
+    function hasLoad_() {
+        for (var i = 0; i < 2; ++i) {
+            var loads = kragData.useDesignLoads ? [kragData.getDesignLoad(i)]
+                                                : [kragData.getDeadLoad(i), kragData.getLiveLoad(i)]
+            if (loads.some(function(load) { return load !== 0 }))
+                return true
+        }
+        return false
+    }
+
     function showFailure(message, event) {
         setError_(message, "")
         errorMessage.open()
@@ -111,9 +117,11 @@ ModelPage {
                         .arg(Ravelo.zezudero), "RV bent but negative moment")
             return
         }
-        if (status === 0)
+        if (status === 0 && !hasLoad_()) {
+            reportNothingToDesign()
             return
-        if (status < -1) {
+        }
+        if (status <= 0) {
             showFailure(qsTr("Es konnten für diese Belastung keine %1 gefunden werden.").arg(Ravelo.zezudero),
                         "no RV found")
             return

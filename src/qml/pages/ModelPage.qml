@@ -73,6 +73,19 @@ CustomPage {
         return Qt.resolvedUrl(StandardPaths.fileUrl(StandardPaths.CacheLocation, defaultsName_()))
     }
 
+    function localPath_(fileUrl) {
+        return StandardPaths.localFile(fileUrl)
+    }
+
+    // Why nothing, or not all, could be written to fileUrl.
+    function writeCause_(fileUrl) {
+        if (!StandardPaths.folderExists(fileUrl))
+            return qsTr("Der Ordner existiert nicht.")
+        if (!StandardPaths.isWritable(fileUrl))
+            return qsTr("Sie besitzen keine Schreibrechte.")
+        return qsTr("Die Datei konnte nicht vollständig geschrieben werden. Ist der Datenträger voll oder die Datei in einem anderen Programm geöffnet?")
+    }
+
     function saveDefaults() {
         if (!StandardPaths.exists(StandardPaths.CacheLocation)) {
             console.log("No cache folder: the defaults of", basename, "are not saved")
@@ -81,7 +94,8 @@ CustomPage {
         var url = defaultsUrl_()
         if (writeTextFile(url))
             return
-        setError_(qsTr("Das Speichern der Standard-Eingaben ist fehlgeschlagen."), ioDetail_())
+        setError_(qsTr("Die Standard-Eingaben konnten nicht in der Datei %1 gespeichert werden.").arg(localPath_(url))
+                  + " " + writeCause_(url), ioDetail_())
         errorMessage.open()
         console.error("Failed saving", url, errorMessage.message, errorMessage.detail)
     }
@@ -100,6 +114,13 @@ CustomPage {
             console.error("Failed loading", url, errorMessage.message, errorMessage.detail)
         }
         return success
+    }
+
+    // A calculation without any load does nothing; the user hears why.
+    function reportNothingToDesign() {
+        setError_(qsTr("Es gibt nichts zu bemessen: Auf den Anschluss wirkt keine Last."), "")
+        errorMessage.open()
+        Matomo.sendEvent("Analysis", name, "no load")
     }
 
     function loadFile() {
@@ -133,7 +154,8 @@ CustomPage {
     function acceptSave(fileUrl) {
         if (writeTextFile(fileUrl))
             return
-        setError_(qsTr("Die Datei konnte nicht geschrieben werden. "), ioDetail_())
+        setError_(qsTr("Das Projekt konnte nicht in der Datei %1 gespeichert werden.").arg(localPath_(fileUrl))
+                  + " " + writeCause_(fileUrl), ioDetail_())
         errorMessage.open()
         Matomo.sendException("Save", errorMessage.message, 0)
     }
@@ -141,7 +163,17 @@ CustomPage {
     // What the PDF dialog does with the file the user chose.
     function acceptPrint(fileUrl) {
         if (report(fileUrl) && AppSettings.report.openAfterSave)
-            Qt.openUrlExternally(fileUrl)
+            openReport_(fileUrl)
+    }
+
+    // False, with a message, when no program could be started to show it.
+    function openReport_(fileUrl) {
+        if (Qt.openUrlExternally(fileUrl))
+            return true
+        setError_(qsTr("Der Bericht wurde in der Datei %1 gespeichert, aber es konnte kein Programm zum Anzeigen von PDF-Dateien gestartet werden.")
+                  .arg(localPath_(fileUrl)), "")
+        errorMessage.open()
+        return false
     }
 
     // A viewer may still hold the last preview, which makes the print fail
@@ -150,28 +182,34 @@ CustomPage {
         var start = Timer.current()
         var base = StandardPaths.fileUrl(StandardPaths.CacheLocation, "preview").toString()
         var url = base + ".pdf"
-        var exitCode = -1
-        for (var i = 0; i < 10; ++i) {
-            exitCode = writePDFReport(url)
-            if (exitCode !== -1)
-                break
+        var exitCode = writePDFReport(url)
+        for (var i = 0; i < 9 && exitCode === -1; ++i) {
             url = base + i + ".pdf"
+            exitCode = writePDFReport(url)
         }
-        if (checkReportStatus(exitCode)) {
-            Qt.openUrlExternally(url)
+        if (checkReportStatus(exitCode, url, true) && openReport_(url))
             Matomo.sendExternalPageView("preview.pdf")
-        } else {
+        else
             Matomo.sendEvent("Preview", "View", "failed")
-        }
         Matomo.sendTiming("Preview", "View", Timer.measure(start))
     }
 
     function report(fileUrl) {
-        return checkReportStatus(writePDFReport(fileUrl))
+        return checkReportStatus(writePDFReport(fileUrl), fileUrl, false)
     }
 
-    function reportFailure_(exitCode, reason) {
-        setError_(qsTr("Der Bericht konnte nicht geschrieben werden.") + " " + reason, "")
+    // Why the print into fileUrl failed with exitCode (-1 to -3).
+    function reportCause_(exitCode, fileUrl, isPreview) {
+        if (exitCode === -3)
+            return qsTr("Ein interner Fehler ist aufgetreten.")
+        if (exitCode === -1 && isPreview)
+            return qsTr("Ist das Vorschau-PDF noch geöffnet?")
+        return writeCause_(fileUrl)
+    }
+
+    function reportFailure_(exitCode, fileUrl, isPreview) {
+        setError_(qsTr("Der Bericht konnte nicht in der Datei %1 geschrieben werden.").arg(localPath_(fileUrl)) + " "
+                  + reportCause_(exitCode, fileUrl, isPreview), pdfReport ? pdfReport.failure : "")
         errorMessage.open()
         Matomo.sendException("Report", errorMessage.message, exitCode)
     }
@@ -185,13 +223,10 @@ CustomPage {
         console.log(errorMessage.message)
     }
 
-    function checkReportStatus(exitCode) {
-        if (exitCode === -1)
-            reportFailure_(exitCode, qsTr("Ist das Vorschau-PDF noch geöffnet?"))
-        else if (exitCode === -2)
-            reportFailure_(exitCode, qsTr("Sie besitzen keine Schreibrechte."))
-        else if (exitCode === -3)
-            reportFailure_(exitCode, qsTr("Ein interner Fehler ist aufgetreten."))
+    // Tells the user why the print into fileUrl failed; true when it did not.
+    function checkReportStatus(exitCode, fileUrl, isPreview) {
+        if (exitCode >= -3 && exitCode <= -1)
+            reportFailure_(exitCode, fileUrl, isPreview)
         if (exitCode < 0)
             console.log(errorMessage.message)
         else

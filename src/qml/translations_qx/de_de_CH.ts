@@ -32,10 +32,6 @@
         <source>Für diese Belastung ist der ermittelte Achsabstand zu klein.</source>
         <translation>Für diese Belastung ist der ermittelte Achsabstand zu klein.</translation>
     </message>
-    <message>
-        <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
-        <translation>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</translation>
-    </message>
 </context>
 <context>
     <name>AttikaConnection</name>
@@ -324,10 +320,6 @@
     <message>
         <source>Der Balkon ist nicht ausreichend gelagert</source>
         <translation>Der Balkon ist nicht ausreichend gelagert</translation>
-    </message>
-    <message>
-        <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
-        <translation>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
@@ -874,10 +866,6 @@
         <translation>Schnittkrafteingabe</translation>
     </message>
     <message>
-        <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
-        <translation>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</translation>
-    </message>
-    <message>
         <source>%1 mit aufgebogenem Untergurt können keine negativen Momente übertragen.</source>
         <translation>%1 mit aufgebogenem Untergurt können keine negativen Momente übertragen.</translation>
     </message>
@@ -1218,6 +1206,10 @@
         <source>Software obsolet</source>
         <translation>Software obsolet</translation>
     </message>
+    <message>
+        <source>Die Liste der Änderungen konnte nicht abgerufen werden: Der Software-Update-Server ist nicht erreichbar.</source>
+        <translation>Die Liste der Änderungen konnte nicht abgerufen werden: Der Software-Update-Server ist nicht erreichbar.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -1295,24 +1287,12 @@
 <context>
     <name>ModelPage</name>
     <message>
-        <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
-        <translation>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</translation>
-    </message>
-    <message>
         <source>Das Laden der Standard-Eingaben ist fehlgeschlagen.</source>
         <translation>Das Laden der Standard-Eingaben ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Die Datei konnte nicht gelesen werden. </source>
         <translation>Die Datei konnte nicht gelesen werden. </translation>
-    </message>
-    <message>
-        <source>Die Datei konnte nicht geschrieben werden. </source>
-        <translation>Die Datei konnte nicht geschrieben werden. </translation>
-    </message>
-    <message>
-        <source>Der Bericht konnte nicht geschrieben werden.</source>
-        <translation>Der Bericht konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Der Bericht ist länger als neun Seiten; nicht alle Inhalte wurden gedruckt.</source>
@@ -1333,6 +1313,34 @@
     <message>
         <source>PDF-Dateien (%1)</source>
         <translation>PDF-Dateien (%1)</translation>
+    </message>
+    <message>
+        <source>Der Ordner existiert nicht.</source>
+        <translation>Der Ordner existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht vollständig geschrieben werden. Ist der Datenträger voll oder die Datei in einem anderen Programm geöffnet?</source>
+        <translation>Die Datei konnte nicht vollständig geschrieben werden. Ist der Datenträger voll oder die Datei in einem anderen Programm geöffnet?</translation>
+    </message>
+    <message>
+        <source>Die Standard-Eingaben konnten nicht in der Datei %1 gespeichert werden.</source>
+        <translation>Die Standard-Eingaben konnten nicht in der Datei %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Es gibt nichts zu bemessen: Auf den Anschluss wirkt keine Last.</source>
+        <translation>Es gibt nichts zu bemessen: Auf den Anschluss wirkt keine Last.</translation>
+    </message>
+    <message>
+        <source>Das Projekt konnte nicht in der Datei %1 gespeichert werden.</source>
+        <translation>Das Projekt konnte nicht in der Datei %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Der Bericht wurde in der Datei %1 gespeichert, aber es konnte kein Programm zum Anzeigen von PDF-Dateien gestartet werden.</source>
+        <translation>Der Bericht wurde in der Datei %1 gespeichert, aber es konnte kein Programm zum Anzeigen von PDF-Dateien gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht in der Datei %1 geschrieben werden.</source>
+        <translation>Der Bericht konnte nicht in der Datei %1 geschrieben werden.</translation>
     </message>
 </context>
 <context>

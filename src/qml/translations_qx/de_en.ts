@@ -32,10 +32,6 @@
         <source>Für diese Belastung ist der ermittelte Achsabstand zu klein.</source>
         <translation>For these loads the centre-to-centre spacing found is too small.</translation>
     </message>
-    <message>
-        <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
-        <translation>Saving the default inputs failed.</translation>
-    </message>
 </context>
 <context>
     <name>AttikaConnection</name>
@@ -324,10 +320,6 @@
     <message>
         <source>Der Balkon ist nicht ausreichend gelagert</source>
         <translation>The balcony is not sufficiently supported</translation>
-    </message>
-    <message>
-        <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
-        <translation>Saving the default inputs failed.</translation>
     </message>
 </context>
 <context>
@@ -874,10 +866,6 @@
         <translation>Internal force input</translation>
     </message>
     <message>
-        <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
-        <translation>Saving the default inputs failed.</translation>
-    </message>
-    <message>
         <source>%1 mit aufgebogenem Untergurt können keine negativen Momente übertragen.</source>
         <translation>%1 with a bent-up lower chord cannot carry negative moments.</translation>
     </message>
@@ -1218,6 +1206,10 @@
         <source>Software obsolet</source>
         <translation>Software obsolete</translation>
     </message>
+    <message>
+        <source>Die Liste der Änderungen konnte nicht abgerufen werden: Der Software-Update-Server ist nicht erreichbar.</source>
+        <translation>The list of changes could not be fetched: the software update server cannot be reached.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -1295,24 +1287,12 @@
 <context>
     <name>ModelPage</name>
     <message>
-        <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
-        <translation>Saving the default inputs failed.</translation>
-    </message>
-    <message>
         <source>Das Laden der Standard-Eingaben ist fehlgeschlagen.</source>
         <translation>Loading the default inputs failed.</translation>
     </message>
     <message>
         <source>Die Datei konnte nicht gelesen werden. </source>
         <translation>The file could not be read. </translation>
-    </message>
-    <message>
-        <source>Die Datei konnte nicht geschrieben werden. </source>
-        <translation>The file could not be written. </translation>
-    </message>
-    <message>
-        <source>Der Bericht konnte nicht geschrieben werden.</source>
-        <translation>The report could not be written.</translation>
     </message>
     <message>
         <source>Der Bericht ist länger als neun Seiten; nicht alle Inhalte wurden gedruckt.</source>
@@ -1333,6 +1313,34 @@
     <message>
         <source>PDF-Dateien (%1)</source>
         <translation>PDF files (%1)</translation>
+    </message>
+    <message>
+        <source>Der Ordner existiert nicht.</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht vollständig geschrieben werden. Ist der Datenträger voll oder die Datei in einem anderen Programm geöffnet?</source>
+        <translation>The file could not be written completely. Is the disk full or the file open in another program?</translation>
+    </message>
+    <message>
+        <source>Die Standard-Eingaben konnten nicht in der Datei %1 gespeichert werden.</source>
+        <translation>The default inputs could not be saved in the file %1.</translation>
+    </message>
+    <message>
+        <source>Es gibt nichts zu bemessen: Auf den Anschluss wirkt keine Last.</source>
+        <translation>There is nothing to design: no load acts on the connection.</translation>
+    </message>
+    <message>
+        <source>Das Projekt konnte nicht in der Datei %1 gespeichert werden.</source>
+        <translation>The project could not be saved in the file %1.</translation>
+    </message>
+    <message>
+        <source>Der Bericht wurde in der Datei %1 gespeichert, aber es konnte kein Programm zum Anzeigen von PDF-Dateien gestartet werden.</source>
+        <translation>The report was saved in the file %1, but no program for viewing PDF files could be started.</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht in der Datei %1 geschrieben werden.</source>
+        <translation>The report could not be written to the file %1.</translation>
     </message>
 </context>
 <context>

@@ -32,10 +32,6 @@
         <source>Für diese Belastung ist der ermittelte Achsabstand zu klein.</source>
         <translation>Pour ces charges, l&apos;entraxe déterminé est trop petit.</translation>
     </message>
-    <message>
-        <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
-        <translation>L&apos;enregistrement des saisies par défaut a échoué.</translation>
-    </message>
 </context>
 <context>
     <name>AttikaConnection</name>
@@ -324,10 +320,6 @@
     <message>
         <source>Der Balkon ist nicht ausreichend gelagert</source>
         <translation>Le balcon n&apos;est pas suffisamment appuyé</translation>
-    </message>
-    <message>
-        <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
-        <translation>L&apos;enregistrement des saisies par défaut a échoué.</translation>
     </message>
 </context>
 <context>
@@ -874,16 +866,12 @@
         <translation>Saisie des efforts</translation>
     </message>
     <message>
-        <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
-        <translation>L&apos;enregistrement des saisies par défaut a échoué.</translation>
-    </message>
-    <message>
         <source>%1 mit aufgebogenem Untergurt können keine negativen Momente übertragen.</source>
         <translation>Les %1 à membrure inférieure relevée ne peuvent pas reprendre de moments négatifs.</translation>
     </message>
     <message>
         <source>Es konnten für diese Belastung keine %1 gefunden werden.</source>
-        <translation>Aucun %1 n'a pu être trouvé pour ces charges.</translation>
+        <translation>Aucun %1 n&apos;a pu être trouvé pour ces charges.</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1206,10 @@
         <source>Software obsolet</source>
         <translation>Logiciel obsolète</translation>
     </message>
+    <message>
+        <source>Die Liste der Änderungen konnte nicht abgerufen werden: Der Software-Update-Server ist nicht erreichbar.</source>
+        <translation>La liste des modifications n&apos;a pas pu être récupérée : le serveur de mise à jour du logiciel est injoignable.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -1295,24 +1287,12 @@
 <context>
     <name>ModelPage</name>
     <message>
-        <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
-        <translation>L&apos;enregistrement des saisies par défaut a échoué.</translation>
-    </message>
-    <message>
         <source>Das Laden der Standard-Eingaben ist fehlgeschlagen.</source>
         <translation>Le chargement des saisies par défaut a échoué.</translation>
     </message>
     <message>
         <source>Die Datei konnte nicht gelesen werden. </source>
         <translation>Le fichier n&apos;a pas pu être lu. </translation>
-    </message>
-    <message>
-        <source>Die Datei konnte nicht geschrieben werden. </source>
-        <translation>Le fichier n&apos;a pas pu être écrit. </translation>
-    </message>
-    <message>
-        <source>Der Bericht konnte nicht geschrieben werden.</source>
-        <translation>Le rapport n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <source>Der Bericht ist länger als neun Seiten; nicht alle Inhalte wurden gedruckt.</source>
@@ -1333,6 +1313,34 @@
     <message>
         <source>PDF-Dateien (%1)</source>
         <translation>Fichiers PDF (%1)</translation>
+    </message>
+    <message>
+        <source>Der Ordner existiert nicht.</source>
+        <translation>Le dossier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht vollständig geschrieben werden. Ist der Datenträger voll oder die Datei in einem anderen Programm geöffnet?</source>
+        <translation>Le fichier n&apos;a pas pu être écrit entièrement. Le disque est-il plein ou le fichier est-il ouvert dans un autre programme ?</translation>
+    </message>
+    <message>
+        <source>Die Standard-Eingaben konnten nicht in der Datei %1 gespeichert werden.</source>
+        <translation>Les saisies par défaut n&apos;ont pas pu être enregistrées dans le fichier %1.</translation>
+    </message>
+    <message>
+        <source>Es gibt nichts zu bemessen: Auf den Anschluss wirkt keine Last.</source>
+        <translation>Il n&apos;y a rien à dimensionner : aucune charge n&apos;agit sur le raccordement.</translation>
+    </message>
+    <message>
+        <source>Das Projekt konnte nicht in der Datei %1 gespeichert werden.</source>
+        <translation>Le projet n&apos;a pas pu être enregistré dans le fichier %1.</translation>
+    </message>
+    <message>
+        <source>Der Bericht wurde in der Datei %1 gespeichert, aber es konnte kein Programm zum Anzeigen von PDF-Dateien gestartet werden.</source>
+        <translation>Le rapport a été enregistré dans le fichier %1, mais aucun programme d&apos;affichage des fichiers PDF n&apos;a pu être lancé.</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht in der Datei %1 geschrieben werden.</source>
+        <translation>Le rapport n&apos;a pas pu être écrit dans le fichier %1.</translation>
     </message>
 </context>
 <context>

@@ -32,10 +32,6 @@
         <source>Für diese Belastung ist der ermittelte Achsabstand zu klein.</source>
         <translation>Per questi carichi l&apos;interasse determinato è troppo piccolo.</translation>
     </message>
-    <message>
-        <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
-        <translation>Il salvataggio dei dati di input predefiniti non è riuscito.</translation>
-    </message>
 </context>
 <context>
     <name>AttikaConnection</name>
@@ -324,10 +320,6 @@
     <message>
         <source>Der Balkon ist nicht ausreichend gelagert</source>
         <translation>Il balcone non è vincolato a sufficienza</translation>
-    </message>
-    <message>
-        <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
-        <translation>Il salvataggio dei dati di input predefiniti non è riuscito.</translation>
     </message>
 </context>
 <context>
@@ -874,10 +866,6 @@
         <translation>Inserimento sollecitazioni</translation>
     </message>
     <message>
-        <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
-        <translation>Il salvataggio dei dati di input predefiniti non è riuscito.</translation>
-    </message>
-    <message>
         <source>%1 mit aufgebogenem Untergurt können keine negativen Momente übertragen.</source>
         <translation>I %1 con corrente inferiore piegato non possono trasmettere momenti negativi.</translation>
     </message>
@@ -1218,6 +1206,10 @@
         <source>Software obsolet</source>
         <translation>Software obsoleto</translation>
     </message>
+    <message>
+        <source>Die Liste der Änderungen konnte nicht abgerufen werden: Der Software-Update-Server ist nicht erreichbar.</source>
+        <translation>Non è stato possibile recuperare l&apos;elenco delle modifiche: il server di aggiornamento del software non è raggiungibile.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -1295,24 +1287,12 @@
 <context>
     <name>ModelPage</name>
     <message>
-        <source>Das Speichern der Standard-Eingaben ist fehlgeschlagen.</source>
-        <translation>Il salvataggio dei dati di input predefiniti non è riuscito.</translation>
-    </message>
-    <message>
         <source>Das Laden der Standard-Eingaben ist fehlgeschlagen.</source>
         <translation>Il caricamento dei dati di input predefiniti non è riuscito.</translation>
     </message>
     <message>
         <source>Die Datei konnte nicht gelesen werden. </source>
         <translation>Non è stato possibile leggere il file. </translation>
-    </message>
-    <message>
-        <source>Die Datei konnte nicht geschrieben werden. </source>
-        <translation>Non è stato possibile scrivere il file. </translation>
-    </message>
-    <message>
-        <source>Der Bericht konnte nicht geschrieben werden.</source>
-        <translation>Non è stato possibile scrivere la relazione.</translation>
     </message>
     <message>
         <source>Der Bericht ist länger als neun Seiten; nicht alle Inhalte wurden gedruckt.</source>
@@ -1333,6 +1313,34 @@
     <message>
         <source>PDF-Dateien (%1)</source>
         <translation>File PDF (%1)</translation>
+    </message>
+    <message>
+        <source>Der Ordner existiert nicht.</source>
+        <translation>La cartella non esiste.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht vollständig geschrieben werden. Ist der Datenträger voll oder die Datei in einem anderen Programm geöffnet?</source>
+        <translation>Non è stato possibile scrivere il file per intero. Il disco è pieno o il file è aperto in un altro programma?</translation>
+    </message>
+    <message>
+        <source>Die Standard-Eingaben konnten nicht in der Datei %1 gespeichert werden.</source>
+        <translation>Non è stato possibile salvare i dati di input predefiniti nel file %1.</translation>
+    </message>
+    <message>
+        <source>Es gibt nichts zu bemessen: Auf den Anschluss wirkt keine Last.</source>
+        <translation>Non c&apos;è nulla da dimensionare: nessun carico agisce sul collegamento.</translation>
+    </message>
+    <message>
+        <source>Das Projekt konnte nicht in der Datei %1 gespeichert werden.</source>
+        <translation>Non è stato possibile salvare il progetto nel file %1.</translation>
+    </message>
+    <message>
+        <source>Der Bericht wurde in der Datei %1 gespeichert, aber es konnte kein Programm zum Anzeigen von PDF-Dateien gestartet werden.</source>
+        <translation>La relazione è stata salvata nel file %1, ma non è stato possibile avviare alcun programma per visualizzare i file PDF.</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht in der Datei %1 geschrieben werden.</source>
+        <translation>Non è stato possibile scrivere la relazione nel file %1.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "app/settings/StandardPaths.h"
 
+#include "FileSystemLimits.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -65,6 +67,46 @@ TEST_F(StandardPathsTest, ExistingFileIsFound)
     EXPECT_TRUE(paths.exists(home.filePath("cache/data.txt")));
     EXPECT_EQ(paths.localFile(paths.fileUrl(StandardPaths::GenericCacheLocation, "data.txt")),
               home.filePath("cache/data.txt"));
+}
+
+// The trial leaves an existing file as it was and no new one behind.
+TEST_F(StandardPathsTest, WritableTargetsStayAsTheyWere)
+{
+    const QString existing = home.filePath("report.pdf");
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("old report");
+    file.close();
+    const QString fresh = home.filePath("fresh.pdf");
+
+    EXPECT_EQ(StandardPaths::writeProblem(QUrl::fromLocalFile(existing)), QString());
+    EXPECT_TRUE(paths.isWritable(QUrl::fromLocalFile(fresh)));
+
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("old report"));
+    EXPECT_FALSE(QFile::exists(fresh));
+}
+
+TEST_F(StandardPathsTest, UnwritableTargetsNameTheirProblem)
+{
+    const QString unwritable = quarix::test::unwritableFolder(home.path());
+    if (unwritable.isEmpty())
+        GTEST_SKIP() << "this process can write everywhere";
+    const QUrl locked = QUrl::fromLocalFile(unwritable + "/report.pdf");
+    const QUrl missing = QUrl::fromLocalFile(home.filePath("missing/report.pdf"));
+
+    EXPECT_TRUE(StandardPaths::writeProblem(locked).startsWith("cannot open '" + locked.toLocalFile() + "' for writing: "))
+        << StandardPaths::writeProblem(locked).toStdString();
+    EXPECT_FALSE(paths.isWritable(locked));
+    EXPECT_TRUE(paths.folderExists(locked));
+    EXPECT_EQ(StandardPaths::writeProblem(missing), "cannot write '" + missing.toLocalFile() + "': the folder '"
+                                                         + home.filePath("missing") + "' does not exist");
+    EXPECT_FALSE(paths.folderExists(missing));
+    EXPECT_EQ(StandardPaths::writeProblem(QUrl::fromLocalFile(home.path())),
+              "cannot write '" + home.path() + "': it is no regular file");
+    EXPECT_EQ(StandardPaths::writeProblem(QUrl("https://www.morvane.example/a.pdf")),
+              "'https://www.morvane.example/a.pdf' is no local file");
+    EXPECT_FALSE(paths.folderExists(QUrl("https://www.morvane.example/a.pdf")));
 }
 
 TEST_F(StandardPathsTest, UnknownTypeGivesEmptyAndOneMessagePerCall)

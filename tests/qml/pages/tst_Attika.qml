@@ -171,11 +171,12 @@ Item {
             compare(p.pdfReport, p.attikaReport)
         }
 
-        function test_zeroLoadsShowNothing() {
+        function test_zeroLoadsSayThereIsNothingToDesign() {
             typeMoment("0")
             calculate()
             verify(!page().computed)
-            verify(!page().errorMessage.visible)
+            tryVerify(function() { return page().errorMessage.visible })
+            compare(page().errorMessage.message, "Es gibt nichts zu bemessen: Auf den Anschluss wirkt keine Last.")
             compare(axisLabel(), "Achsabstand")
         }
 

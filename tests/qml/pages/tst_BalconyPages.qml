@@ -192,12 +192,15 @@ Item {
             compare(other.connectorList.rows.count, 0)
         }
 
+        // The project's own message, not the one of the page's defaults.
         function test_failedSaveSaysSo() {
             var item = page("Cantilever")
-            verify(!item.writeTextFile(file("missing-folder/x.balcony")))
-            compare(item.errorMessage.message, "Das Speichern der Standard-Eingaben ist fehlgeschlagen.")
-            item.acceptSave(file("missing-folder/x.balcony"))
-            compare(item.errorMessage.message, "Die Datei konnte nicht geschrieben werden. ")
+            var url = file("missing-folder/x.balcony")
+            verify(!item.writeTextFile(url))
+            compare(item.errorMessage.message, "")
+            item.acceptSave(url)
+            compare(item.errorMessage.message, "Das Projekt konnte nicht in der Datei %1 gespeichert werden. Der Ordner existiert nicht."
+                    .arg(StandardPaths.localFile(url)))
         }
 
         function test_printingWithoutAddressUsesTheProjectName_data() {

@@ -133,20 +133,24 @@ Item {
             verify(page().computed)
         }
 
-        function test_aCalculationWithoutLoadChangesNothing() {
-            calculate()
-            verify(!page().computed)
-            compare(page().resultsBlock.model.count, 0)
-            verify(!page().errorMessage.visible)
-        }
-
-        // Last: the error dialog is a window of its own, which keeps the keys.
+        // Last: the error dialogs are windows of their own, which keep the keys.
         function test_z_aLoadNoConfigurationCarries() {
             designMz("1000")
             calculate()
             verify(!page().computed)
             tryVerify(function() { return page().errorMessage.visible })
             compare(page().errorMessage.message, "Es konnte kein Korb für diese Belastung gefunden werden.")
+        }
+
+        function test_zz_aCalculationWithoutLoadSaysThereIsNothingToDesign() {
+            page().errorMessage.close()
+            tryVerify(function() { return !page().errorMessage.visible })
+            calculate()
+            verify(!page().computed)
+            compare(page().resultsBlock.model.count, 0)
+            tryVerify(function() { return page().errorMessage.visible })
+            compare(page().errorMessage.message, "Es gibt nichts zu bemessen: Auf den Anschluss wirkt keine Last.")
+            page().errorMessage.close()
         }
 
         function test_aCalculationPreselectsTheMostUtilisedPair() {

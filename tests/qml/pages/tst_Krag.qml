@@ -152,7 +152,8 @@ Item {
                   message: "Kragplattenanschlüsse mit aufgebogenem Untergurt können keine negativen Momente übertragen." },
                 { tag: "more ribs than the width holds", bent: false, width: 100, shear: 0, moment: 100,
                   message: "Es konnten für diese Belastung keine Kragplattenanschlüsse gefunden werden." },
-                { tag: "no load", bent: false, width: 1000, shear: 0, moment: 0, message: "" }
+                { tag: "no load", bent: false, width: 1000, shear: 0, moment: 0,
+                  message: "Es gibt nichts zu bemessen: Auf den Anschluss wirkt keine Last." }
             ]
         }
 

@@ -111,7 +111,7 @@ Item {
         id: testCase
 
         readonly property string readFailure: "Die Datei konnte nicht gelesen werden. "
-        readonly property string reportFailure: "Der Bericht konnte nicht geschrieben werden. "
+        readonly property string reportFailure: "Der Bericht konnte nicht in der Datei %1 geschrieben werden. "
         // The base name "modelPageFixture" scrambled.
         readonly property string defaultsName: ".fsvuyjGfhbQmfepn"
         property var calls: []
@@ -278,9 +278,11 @@ Item {
 
         function test_saveIntoMissingFolderShowsItsMessage() {
             var page = newPage()
-            page.acceptSave(homeUrl("no such folder/house.balcony.qxt"))
+            var url = homeUrl("no such folder/house.balcony.qxt")
+            page.acceptSave(url)
             verify(page.errorMessage.visible)
-            compare(page.errorMessage.message, "Die Datei konnte nicht geschrieben werden. ")
+            compare(page.errorMessage.message, "Das Projekt konnte nicht in der Datei %1 gespeichert werden. Der Ordner existiert nicht."
+                    .arg(StandardPaths.localFile(url)))
             verify(page.errorMessage.detail.indexOf("failed to write") >= 0, page.errorMessage.detail)
         }
 
@@ -367,23 +369,34 @@ Item {
             compare(page.printedUrls, previewNames())
             compare(UrlLog.urls, [])
             verify(page.errorMessage.visible)
-            compare(page.errorMessage.message, reportFailure + "Ist das Vorschau-PDF noch geöffnet?")
+            compare(page.errorMessage.message, reportFailure.arg(StandardPaths.localFile(cacheUrl("preview8.pdf")))
+                    + "Ist das Vorschau-PDF noch geöffnet?")
+        }
+
+        // The message with the file it names.
+        function named(message, url) {
+            return message.indexOf("%1") >= 0 ? message.arg(StandardPaths.localFile(url)) : message
         }
 
         function test_reportStatus_data() {
             return [
-                { tag: "not writable", code: -2, result: false, message: reportFailure + "Sie besitzen keine Schreibrechte." },
-                { tag: "incomplete", code: -3, result: false, message: reportFailure + "Ein interner Fehler ist aufgetreten." },
-                { tag: "no pages", code: 0, result: true, message: "" },
-                { tag: "pages", code: 4, result: true, message: "" },
-                { tag: "unknown failure", code: -4, result: false, message: "" }
+                { tag: "not writable", code: -2, file: "no such folder/status.pdf", result: false,
+                  message: reportFailure + "Der Ordner existiert nicht." },
+                { tag: "painting failed", code: -1, file: "status.pdf", result: false,
+                  message: reportFailure + "Die Datei konnte nicht vollständig geschrieben werden. Ist der Datenträger voll oder die Datei in einem anderen Programm geöffnet?" },
+                { tag: "incomplete", code: -3, file: "status.pdf", result: false,
+                  message: reportFailure + "Ein interner Fehler ist aufgetreten." },
+                { tag: "no pages", code: 0, file: "status.pdf", result: true, message: "" },
+                { tag: "pages", code: 4, file: "status.pdf", result: true, message: "" },
+                { tag: "unknown failure", code: -4, file: "status.pdf", result: false, message: "" }
             ]
         }
 
         function test_reportStatus(data) {
             var page = newPage()
-            compare(page.checkReportStatus(data.code), data.result)
-            compare(page.errorMessage.message, data.message)
+            var url = homeUrl(data.file)
+            compare(page.checkReportStatus(data.code, url, false), data.result)
+            compare(page.errorMessage.message, named(data.message, url))
             compare(page.errorMessage.visible, data.message !== "")
         }
 
@@ -392,7 +405,7 @@ Item {
             return [
                 { tag: "printed", pages: 2, complete: true, file: "report.pdf", opened: true, message: "" },
                 { tag: "missing folder", pages: 2, complete: true, file: "no such folder/report.pdf", opened: false,
-                  message: reportFailure + "Sie besitzen keine Schreibrechte." },
+                  message: reportFailure + "Der Ordner existiert nicht." },
                 { tag: "incomplete", pages: 2, complete: false, file: "report.pdf", opened: false,
                   message: reportFailure + "Ein interner Fehler ist aufgetreten." },
                 { tag: "longer than nine pages", pages: 12, complete: true, file: "report.pdf", opened: true,
@@ -408,7 +421,7 @@ Item {
 
             page.acceptPrint(url)
 
-            compare(page.errorMessage.message, data.message)
+            compare(page.errorMessage.message, named(data.message, url))
             compare(page.errorMessage.visible, data.message !== "")
             compare(UrlLog.urls, data.opened ? [url.toString()] : [])
             compare(TestFiles.size(url) > 0, data.opened)

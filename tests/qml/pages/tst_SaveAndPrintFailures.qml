@@ -1,0 +1,138 @@
+import QtQuick 2.12
+import QtTest 1.2
+import MORVANE.Backend 1.0
+import MORVANE.Qml 1.0
+import QuarixTest 1.0
+import "qrc:/js/string.js" as StringLib
+
+// What the cantilever page tells the user when a project, its defaults or a
+// report cannot be written: which file, and why. The dialogs' acceptance is
+// called with the file a user would choose; the page is calculated, so that
+// a report has something to print.
+Item {
+    id: root
+
+    width: 1800
+    height: 1100
+
+    // The main window's menu bar, as far as a page calls it.
+    QtObject {
+        id: toolBar
+
+        function refresh() {
+        }
+    }
+
+    TestCase {
+        id: testCase
+
+        readonly property string fullDisk: "Die Datei konnte nicht vollständig geschrieben werden. Ist der Datenträger voll oder die Datei in einem anderen Programm geöffnet?"
+        property var page: null
+
+        name: "SaveAndPrintFailures"
+        when: windowShown
+
+        function homeUrl(name) {
+            return StandardPaths.fileUrl(StandardPaths.HomeLocation, name)
+        }
+
+        function initTestCase() {
+            Matomo.locked = true
+            var component = Qt.createComponent("qrc:/pages/Krag.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            page = component.createObject(root)
+            page.kragData.useDesignLoads = true
+            page.kragData.setDesignLoad(0, 25.2)
+            page.kragData.setDesignLoad(1, 18.9)
+            page.calculate()
+            verify(page.computed)
+            tryVerify(function() { return page.view.exporter.image().length > 1000 }, 5000)
+        }
+
+        function cleanupTestCase() {
+            TestFiles.limitFileSizes(-1)
+            UrlLog.setRefusing(false)
+            page.destroy()
+        }
+
+        function init() {
+            AppSettings.report.openAfterSave = true
+            page.errorMessage.close()
+            UrlLog.clear()
+        }
+
+        // Where each place sends the file, and what it does to the disk.
+        function target(place, name) {
+            if (place === "missing")
+                return homeUrl("no such folder/" + name)
+            if (place === "unwritable") {
+                var folder = TestFiles.unwritableFolder()
+                if (folder.toString() === "")
+                    skip("this process can write everywhere")
+                return folder + "/" + name
+            }
+            return place === "cache" ? StandardPaths.fileUrl(StandardPaths.CacheLocation, StringLib.scramble(name))
+                                     : homeUrl(name)
+        }
+
+        function test_failuresNameTheFileAndTheCause_data() {
+            var project = "Das Projekt konnte nicht in der Datei %1 gespeichert werden. "
+            var report = "Der Bericht konnte nicht in der Datei %1 geschrieben werden. "
+            var defaults = "Die Standard-Eingaben konnten nicht in der Datei %1 gespeichert werden. "
+            return [
+                { tag: "project into a missing folder", action: "acceptSave", place: "missing",
+                  name: "house.cantilever.qxt", message: project + "Der Ordner existiert nicht." },
+                { tag: "project without write permission", action: "acceptSave", place: "unwritable",
+                  name: "house.cantilever.qxt", message: project + "Sie besitzen keine Schreibrechte." },
+                { tag: "project on a full disk", action: "acceptSave", place: "home", full: 200,
+                  name: "house.cantilever.qxt", message: project + fullDisk },
+                { tag: "report into a missing folder", action: "acceptPrint", place: "missing",
+                  name: "house.pdf", message: report + "Der Ordner existiert nicht." },
+                { tag: "report without write permission", action: "acceptPrint", place: "unwritable",
+                  name: "house.pdf", message: report + "Sie besitzen keine Schreibrechte." },
+                { tag: "report on a full disk", action: "acceptPrint", place: "home", full: 2000,
+                  name: "house.pdf", message: report + fullDisk },
+                { tag: "defaults on a full disk", action: "saveDefaults", place: "cache", full: 100,
+                  name: "krag", message: defaults + fullDisk }
+            ]
+        }
+
+        function test_failuresNameTheFileAndTheCause(data) {
+            var url = target(data.place, data.name)
+            verify(TestFiles.remove(url))
+            var path = StandardPaths.localFile(url)
+            if (data.full)
+                TestFiles.limitFileSizes(data.full)
+            if (data.action === "saveDefaults")
+                page.saveDefaults()
+            else
+                page[data.action](url)
+            TestFiles.limitFileSizes(-1)
+
+            verify(page.errorMessage.visible)
+            compare(page.errorMessage.message, data.message.arg(path))
+            verify(page.errorMessage.detail.indexOf(path) >= 0, page.errorMessage.detail)
+            compare(TestFiles.size(url), -1, "nothing half written is left")
+            compare(UrlLog.urls, [])
+        }
+
+        function test_aViewerThatCannotBeStartedIsReported_data() {
+            return [
+                { tag: "preview", print: function() { page.preview() },
+                  file: StandardPaths.fileUrl(StandardPaths.CacheLocation, "preview.pdf") },
+                { tag: "report opened after saving", print: function() { page.acceptPrint(homeUrl("shown.pdf")) },
+                  file: homeUrl("shown.pdf") }
+            ]
+        }
+
+        function test_aViewerThatCannotBeStartedIsReported(data) {
+            UrlLog.setRefusing(true)
+            data.print()
+            UrlLog.setRefusing(false)
+            verify(TestFiles.size(data.file) > 0)
+            verify(page.errorMessage.visible)
+            compare(page.errorMessage.message, "Der Bericht wurde in der Datei %1 gespeichert, aber es konnte kein Programm zum Anzeigen von PDF-Dateien gestartet werden."
+                    .arg(StandardPaths.localFile(data.file)))
+        }
+    }
+}
