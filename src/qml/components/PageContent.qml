@@ -6,6 +6,9 @@ import "../settings"
 Flickable {
     id: root
 
+    // Off while a wheel or touchpad moves the view, which it follows at once.
+    property bool gliding: true
+
     anchors.fill: parent
     anchors.leftMargin: DesignSettings.page.columns.margin
     anchors.rightMargin: DesignSettings.page.columns.margin
@@ -14,6 +17,8 @@ Flickable {
     contentHeight: height
 
     Behavior on contentX {
+        enabled: root.gliding
+
         SmoothedAnimation { velocity: 1000 }
     }
 }

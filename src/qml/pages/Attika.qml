@@ -136,12 +136,11 @@ ModelPage {
     fileExtension: ".attic" + SettingsCustomer.fileExtension
     pdfReport: attikaReport
     content: pageContent
+    columnWidths: [inputColumn.width, middleColumn.width, sketchColumn.width]
 
     Component.onCompleted: {
         project.type = basename
         project.typeName = name
-        columnWidths = [DesignSettings.page.columns.width, DesignSettings.page.columns.drawingsWidth + 30,
-                        DesignSettings.page.columns.sketchesWidth + DesignSettings.page.columns.scrollBarSpace]
     }
 
     PageContent {
@@ -152,6 +151,8 @@ ModelPage {
             spacing: DesignSettings.page.columns.spacing
 
             CustomScrollView {
+                id: inputColumn
+
                 width: DesignSettings.page.columns.width
                 height: parent.height
 
@@ -194,6 +195,8 @@ ModelPage {
             }
 
             CustomScrollView {
+                id: middleColumn
+
                 width: DesignSettings.page.columns.drawingsWidth + 30
                 height: parent.height
 
@@ -225,6 +228,8 @@ ModelPage {
             }
 
             CustomScrollView {
+                id: sketchColumn
+
                 width: DesignSettings.page.columns.sketchesWidth + DesignSettings.page.columns.scrollBarSpace
                 height: parent.height
 

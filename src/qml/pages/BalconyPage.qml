@@ -336,18 +336,14 @@ ModelPage {
         return contentWidth + 2 * DesignSettings.page.columns.margin + DesignSettings.page.columns.scrollBarSpace
     }
 
-    function columnWidths_() {
-        return [settingsColumn.width, drawingsColumn.width, resultsColumn.width, sketchesColumn.width,
-                layoutColumn.width]
-    }
-
     fileExtension: SettingsCustomer.fileExtension
     // ModelPage's function report prints through it.
     pdfReport: (lShape ? lShapeReport : balconyReport).createObject(root)
     content: pageContent
+    columnWidths: [settingsColumn.width, drawingsColumn.width, resultsColumn.width,
+                   layoutShown ? sketchesColumn.width : 0, layoutShown ? layoutColumn.width : 0]
 
     Component.onCompleted: {
-        columnWidths = columnWidths_()
         project.type = basename
         project.typeName = name
         automaticIntervals_()

@@ -81,9 +81,9 @@ CustomPage {
     basename: "comparison"
     anchors.fill: parent
     content: pageContent
+    columnWidths: [scrollView.width]
 
     Component.onCompleted: {
-        columnWidths = [scrollView.width]
         loadDatabase(AppSettings.get("AppSettings", "database", "intern"))
     }
 

@@ -121,7 +121,7 @@ ModelPage {
     content: pageContent
     pdfReport: report
 
-    Component.onCompleted: columnWidths = [inputColumn.width, middleColumn.width, sketchColumn.width]
+    columnWidths: [inputColumn.width, middleColumn.width, sketchColumn.width]
 
     KonsoleReport {
         id: report

@@ -147,8 +147,8 @@ ModelPage {
     fileExtension: ".cantilever" + SettingsCustomer.fileExtension
     pdfReport: kragReport
     content: pageContent
+    columnWidths: [inputColumn.width, resultColumn.width, sketchColumn.width]
     Component.onCompleted: {
-        columnWidths = [inputColumn.width, resultColumn.width, sketchColumn.width]
         project.type = basename
         project.typeName = name
     }

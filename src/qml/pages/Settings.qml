@@ -89,10 +89,9 @@ CustomPage {
     content: pageContent
 
     onDebugModeChanged: AppSettings.debugMode = debugMode
-    Component.onCompleted: {
-        columnWidths = [settingsWidth_, 2 * settingsWidth_]
-        AppSettings.debugMode = debugMode
-    }
+    columnWidths: [settingsColumn.width, showData.checked ? dataColumn.width : 0]
+
+    Component.onCompleted: AppSettings.debugMode = debugMode
 
     // Texts of the user's data: anything but the double quote, which would
     // end a quoted value in the project files.
@@ -520,7 +519,9 @@ CustomPage {
             }
 
             CustomScrollView {
+                id: dataColumn
                 objectName: "dataColumn"
+
                 visible: showData.checked
                 width: 2 * root.settingsWidth_
                 height: parent.height

@@ -1,5 +1,4 @@
 import QtQuick 2.12
-import QtQuick.Controls 2.12
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import "../components"
@@ -26,12 +25,7 @@ CustomPage {
     basename: "start"
     anchors.fill: parent
     content: pageContent
-
-    Component.onCompleted: {
-        var window = ApplicationWindow.window
-        if (window)
-            columnWidths = [window.width]
-    }
+    columnWidths: [width]
 
     PageContent {
         id: pageContent
