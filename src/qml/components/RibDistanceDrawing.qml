@@ -127,7 +127,7 @@ Canvas {
 
     // A measure line from from to to along the boundary, above (side -1) or
     // below (side 1) it at the given level, with its text; the text turns
-    // when the line is too short for it.
+    // when it would not fit clear of the line's own extension lines.
     function measure(context, from, to, level, side, text, color) {
         var edge = side < 0 ? point(0, 0)[1] : point(0, boundaryHeight)[1]
         var settings = measureSettings(level)
@@ -137,7 +137,7 @@ Canvas {
         context.font = measureFont.name
         context.fillStyle = color || DrawingSettings.measureLine.color
         var width = context.measureText(text).width
-        var turned = width > 0.9 * Math.abs(b[0] - a[0])
+        var turned = width + 6 * lineScale > Math.abs(b[0] - a[0])
         Drawing.addText(text, middle[0], middle[1], side < 0 ? "above" : "below", turned ? 90 : 0, 2,
                         measureFont.height, context)
         return middle
@@ -160,14 +160,15 @@ Canvas {
         if (showBoundaryHeight)
             drawBoundaryHeight(context)
         drawGaps(context, list, levelsTop)
-        if (showBoundaryLength && !(list.length === 1 && isConnector(list[0].type)))
-            measure(context, 0, boundaryLength, levelsTop.shift() || 12, -1, String(boundaryLength))
         levelsBottom = levels.slice()
         if (showRibs && connectorListModel && connectorListModel.count > 0)
             drawRibs(context, list, levelsBottom)
         if (!useOffsetMeasureLine)
             levelsBottom = levels.slice()
         drawWidths(context, list, useOffsetMeasureLine ? levelsBottom : levelsTop, useOffsetMeasureLine ? 1 : -1)
+        // Outside the parts it sums, so that no extension line of theirs crosses its text.
+        if (showBoundaryLength && !(list.length === 1 && isConnector(list[0].type)))
+            measure(context, 0, boundaryLength, levelsTop.shift() || 12, -1, String(boundaryLength))
         if (showAxis)
             drawAxis(context)
         drawUnit(context)
@@ -216,22 +217,25 @@ Canvas {
         })
     }
 
+    // Left of the boundary, a mark in the connector colour level with the
+    // connector numbers and one in the free colour level with the insulation
+    // numbers, each with its product's name, clear of the boundary and of the
+    // measure lines that rise from its start.
     function drawLabelDescription(context) {
-        context.font = numberFont.name
         var radius = numberFont.height / 2 + 3
         var shift = offsetIntervalLabels ? labelOffset() : 0
-        var x = -marginLeft / 2
-        var clamped = DrawingSettings.connector.clamped.fill
-        var free = DrawingSettings.connector.free.fill
-        Drawing.textInCircle("", numberFont.height, "white", point(x, boundaryHeight + shift), radius, 1, clamped,
-                             clamped, context)
-        Drawing.textInCircle("", numberFont.height, "white", point(x, -shift), radius, 1, free, free, context)
+        var marks = [{ y: point(0, boundaryHeight + shift)[1], color: DrawingSettings.connector.clamped.fill,
+                       text: Ravelo.shortCut },
+                     { y: point(0, -shift)[1], color: DrawingSettings.connector.free.fill,
+                       text: Ravelo.extraInsulation.arg("") }]
         context.font = smallFont.name
-        context.fillStyle = "black"
-        Drawing.addText(Ravelo.shortCut, point(x, boundaryHeight + shift)[0] + radius, point(x, boundaryHeight + shift)[1],
-                        "right", 0, 3, smallFont.height, context)
-        Drawing.addText(Ravelo.extraInsulation.arg(""), point(x, -shift)[0] + radius, point(x, -shift)[1], "right", 0, 3,
-                        smallFont.height, context)
+        var widest = Math.max(context.measureText(marks[0].text).width, context.measureText(marks[1].text).width)
+        var x = Math.max(point(0, 0)[0] - 6 * lineScale - widest - 3 - radius, radius + 1)
+        marks.forEach(function(mark) {
+            Drawing.circle([x, mark.y], radius, 1, mark.color, mark.color, context)
+            context.fillStyle = "black"
+            Drawing.addText(mark.text, x + radius, mark.y, "right", 0, 3, smallFont.height, context)
+        })
     }
 
     function drawBoundaryHeight(context) {

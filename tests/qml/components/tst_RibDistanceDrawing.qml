@@ -6,7 +6,7 @@ import "../js/RecordingContext.js" as Recording
 import "../blocks/StandIns.js" as StandIns
 
 // One boundary to scale: shortfalls, ribs of full and half elements, runs of
-// equal gaps, and the image the report takes.
+// equal gaps, texts clear of the lines, and the image the report takes.
 TestCase {
     id: root
 
@@ -142,6 +142,65 @@ TestCase {
         var single = Recording.create(6, 800, 260)
         drawing.draw(single)
         compare(texts(single).filter(function(t) { return t === "500" }).length, 3)
+    }
+
+    // The boxes, in canvas pixels, of the texts written beside a point (the
+    // measure texts and the marks' names), not those centred in a circle.
+    function textBoxes(context, height) {
+        var boxes = []
+        var baseline = ""
+        context.calls.forEach(function(call) {
+            if (call.name === "textBaseline=")
+                baseline = call.args[0]
+            if (call.name !== "fillText" || baseline !== "bottom")
+                return
+            var width = context.measureText(call.args[0]).width
+            var corners = [[0, 0], [width, 0], [0, -height], [width, -height]].map(function(c) {
+                return context.toCanvas(call.transform, call.args[1] + c[0], call.args[2] + c[1])
+            })
+            var xs = corners.map(function(c) { return c[0] })
+            var ys = corners.map(function(c) { return c[1] })
+            boxes.push({ text: call.args[0], left: Math.min.apply(null, xs), right: Math.max.apply(null, xs),
+                         top: Math.min.apply(null, ys), bottom: Math.max.apply(null, ys) })
+        })
+        return boxes
+    }
+
+    function test_textsStayClearOfTheLines_data() {
+        return [
+            { tag: "loggia front", length: 2000, intervals: [[80, "CORNER"], [170, "FREE"], [1000, "MV"], [500, "MV"],
+                                                             [170, "FREE"], [80, "CORNER"]] },
+            { tag: "loggia side", length: 1000, intervals: [[80, "CORNER"], [420, "FREE"], [500, "V"]] },
+            { tag: "inner corner", length: 1000, intervals: [[500, "MV"], [420, "FREE"], [80, "CORNER"]] },
+            { tag: "two elements", length: 2000, intervals: [[1000, "MV"], [1000, "MV"]] }
+        ]
+    }
+
+    // No extension line runs through a measure text or a mark's name, and
+    // every text lies inside the drawing: with the marks, as in the layout
+    // view, and without, as in the situation block.
+    function test_textsStayClearOfTheLines(data) {
+        [true, false].forEach(function(marks) {
+            var drawing = createTemporaryObject(drawingComponent, root, {
+                width: 550, boundaryLength: data.length, connectorIntervals: StandIns.intervals(data.intervals),
+                showIntervalLabelDescription: marks })
+            var context = Recording.create(6, 550, 260)
+            drawing.draw(context)
+            var upright = context.segments().filter(function(s) { return Math.abs(s[0][0] - s[1][0]) < 1e-9 })
+            var boxes = textBoxes(context, drawing.measureFont.height)
+            verify(boxes.length > data.intervals.length, "measure texts drawn")
+            boxes.forEach(function(box) {
+                verify(box.left >= 0 && box.right <= 550, box.text + " inside the drawing")
+                upright.forEach(function(s) {
+                    var x = s[0][0]
+                    var crosses = x > box.left + 0.5 && x < box.right - 0.5
+                                  && Math.max(s[0][1], s[1][1]) > box.top + 0.5
+                                  && Math.min(s[0][1], s[1][1]) < box.bottom - 0.5
+                    verify(!crosses, box.text + " [" + box.left + ", " + box.right + "] crossed by the line at " + x
+                                     + (marks ? " with" : " without") + " marks")
+                })
+            })
+        })
     }
 
     function test_imageIsACompletePng() {
