@@ -40,7 +40,8 @@ CustomGroupBox {
     Image {
         id: image
 
-        width: 480
+        // Narrower than its picture, the group shows it smaller, never cut.
+        width: Math.min(480, root.availableWidth)
         fillMode: Image.PreserveAspectFit
         sourceSize.width: 480
         source: root.sketch.length > 0 ? "qrc:/sketches/zeb_sketch_id" + root.sketch + ".svg" : ""

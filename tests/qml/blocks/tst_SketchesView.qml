@@ -179,6 +179,20 @@ TestCase {
         compare(view.sketch, "")
     }
 
+    // The sketch column of a section-force page is narrower than the
+    // picture: the group shows it whole, smaller.
+    function test_singleSketchFitsItsGroup_data() {
+        return [{ tag: "narrow", width: 400 }, { tag: "column", width: 510 }, { tag: "wide", width: 700 }]
+    }
+
+    function test_singleSketchFitsItsGroup(data) {
+        var view = createTemporaryObject(sketchComponent, root, { width: data.width })
+        view.connector = record("H", "UR", { bent: true, support: Connector.HINGED })
+        tryCompare(view.image, "status", Image.Ready)
+        verify(view.image.x + view.image.width <= view.availableWidth, view.image.width + " in " + view.availableWidth)
+        fuzzyCompare(view.image.paintedWidth, Math.min(480, view.availableWidth), 0.5)
+    }
+
     function test_allSketchesSideBySide() {
         var sheet = createTemporaryObject(sheetComponent, root)
         tryVerify(function() {
