@@ -162,6 +162,25 @@ Item {
             settle(page)
         }
 
+        // A failed design hides the sketches and the layout of a rectangular
+        // balcony: the content ends with the results, and the right tab there.
+        function test_hiddenColumnsTakeNoRoom() {
+            var page = show(1, sizes[1])
+            var content = page.content
+            var full = content.contentWidth
+            page.calculationFailed = true
+            // The Row lays the columns out anew before the next frame.
+            tryVerify(function() { return content.contentWidth === content.contentItem.childrenRect.width },
+                      1000, content.contentWidth + " for " + content.contentItem.childrenRect.width)
+            verify(content.contentWidth < full - 1000, content.contentWidth + " of " + full)
+            toLastColumn(page)
+            compare(content.contentX, content.contentWidth - content.width)
+            page.calculationFailed = false
+            compare(content.contentWidth, full)
+            content.contentX = 0
+            settle(page)
+        }
+
         function test_startAndSettingsPagesHaveNothingToTheirRight_data() {
             return [{ tag: "Start", index: 0 }, { tag: "Einstellungen", index: 8 }]
         }
