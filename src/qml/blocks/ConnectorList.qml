@@ -404,8 +404,9 @@ CustomGroupBox {
             readonly property int rowHeight: 30
             readonly property int contentHeight_: 28
 
+            // As high as its rows, up to the height of ten; more scroll.
             width: parent.width
-            height: 380
+            height: Math.min(headerHeight + rows.count * (rowHeight + spacing), 380)
             clip: true
             model: rows
             spacing: 4

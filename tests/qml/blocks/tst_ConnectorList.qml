@@ -154,6 +154,29 @@ TestCase {
         fuzzyCompare(record.capacities[Connector.ALL], 0.5, 1e-12)
     }
 
+    // The choice for all lower chords follows the last row of a short list;
+    // a long one keeps the height of ten rows and scrolls.
+    function test_tableIsAsHighAsItsRows_data() {
+        return [{ tag: "two rows", rows: 2, scrolls: false }, { tag: "ten rows", rows: 10, scrolls: false },
+                { tag: "twelve rows", rows: 12, scrolls: true }]
+    }
+
+    function test_tableIsAsHighAsItsRows(data) {
+        var intervals = []
+        var results = []
+        for (var i = 0; i < data.rows; ++i) {
+            intervals.push([500, "MV"])
+            results.push(connectorResult("D", -4))
+        }
+        var item = block([StandIns.intervals(intervals)], [StandIns.results(results)])
+        var last = rowItem(item, Math.min(data.rows, 10) - 1)
+        var below = item.allLowerChords.parent
+        tryVerify(function() { return below.visible })
+        var gap = below.mapToItem(item, 0, 0).y - last.mapToItem(item, 0, last.height).y
+        verify(gap >= 0 && gap < item.table.rowHeight, "gap " + gap)
+        compare(item.table.contentHeight > item.table.height + 1, data.scrolls)
+    }
+
     function test_failedIntervalShowsTheUnknownConnector() {
         var item = block([StandIns.intervals([[1000, "MV"]])],
                          [StandIns.results([connectorResult("D", -4, { failed: true })])])
