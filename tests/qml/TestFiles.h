@@ -38,6 +38,9 @@ public:
 
     Q_INVOKABLE bool truncate(const QUrl& url, qint64 bytes) const { return QFile::resize(url.toLocalFile(), bytes); }
 
+    // Makes the folder and the folders above it; true when it exists.
+    Q_INVOKABLE bool makeFolder(const QUrl& url) const { return QDir().mkpath(url.toLocalFile()); }
+
     // True also when there was no such file.
     Q_INVOKABLE bool remove(const QUrl& url) const
     {

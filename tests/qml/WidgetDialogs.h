@@ -59,16 +59,12 @@ public:
         auto* line = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
         if (!line)
             return false;
-        const auto* box = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-        for (QAbstractButton* button : box ? box->buttons() : QList<QAbstractButton*>()) {
-            if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) {
-                line->setText(name);
-                button->click();
-                return true;
-            }
-        }
-        return false;
+        line->setText(name);
+        return pressFileDialogButton(QDialogButtonBox::AcceptRole);
     }
+
+    // Presses the file dialog's cancel button; false while none is shown.
+    Q_INVOKABLE bool cancel() const { return pressFileDialogButton(QDialogButtonBox::RejectRole); }
 
     // Presses the button of the shown message box that has text; false
     // while no message box with such a button is shown.
@@ -86,6 +82,19 @@ public:
 
 private:
     WidgetDialogs() = default;
+
+    static bool pressFileDialogButton(QDialogButtonBox::ButtonRole role)
+    {
+        QFileDialog* dialog = shown();
+        const auto* box = dialog ? dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")) : nullptr;
+        for (QAbstractButton* button : box ? box->buttons() : QList<QAbstractButton*>()) {
+            if (box->buttonRole(button) == role) {
+                button->click();
+                return true;
+            }
+        }
+        return false;
+    }
 
     template <typename Dialog = QFileDialog>
     static Dialog* shown()

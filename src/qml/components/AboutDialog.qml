@@ -31,11 +31,9 @@ Dialog {
     title: qsTr("Information", "Fenstertitel")
     standardButtons: StandardButton.Ok | StandardButton.Help
     width: 460
-    // The dialog's window takes no height from its content by itself.
-    onVisibleChanged: {
-        if (visible)
-            height = contentItem.implicitHeight
-    }
+    // The dialog's window takes no height from its content by itself, and
+    // paints only when it has it before it is first shown.
+    Component.onCompleted: height = contentItem.implicitHeight
 
     onHelp: {
         openUrl_(makerSite)

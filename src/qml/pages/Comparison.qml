@@ -95,8 +95,8 @@ CustomPage {
         id: fileChooser
 
         selectExisting: true
-        folder: StandardPaths.fileUrl(StandardPaths.HomeLocation, "")
-        nameFilters: [qsTr("CSV-Dateien (%1)").arg("*.csv")]
+        fileExtension: ".csv"
+        nameFilters: [qsTr("CSV-Dateien (%1)").arg("*" + fileExtension)]
         onAccepted: root.loadDatabase(fileUrl)
     }
 

@@ -329,12 +329,12 @@ CustomPage {
         id: loadDialog
         objectName: "fileDialogLoad"
 
-        folder: shortcuts.home
+        folderKey: "projects"
         selectExisting: true
         fileExtension: root.fileExtension
         onAccepted: {
             close()
-            root.acceptLoad(fileUrl)
+            root.acceptLoad(chosenFile())
         }
     }
 
@@ -342,11 +342,11 @@ CustomPage {
         id: saveDialog
         objectName: "fileDialogSave"
 
-        folder: shortcuts.home
+        folderKey: "projects"
         fileExtension: root.fileExtension
         onAccepted: {
             close()
-            root.acceptSave(fileUrl)
+            root.acceptSave(chosenFile())
         }
     }
 
@@ -354,11 +354,12 @@ CustomPage {
         id: pdfDialog
         objectName: "fileDialogPDF"
 
-        folder: shortcuts.home
+        folderKey: "reports"
+        fileExtension: ".pdf"
         nameFilters: [qsTr("PDF-Dateien (%1)").arg("*.pdf")]
         onAccepted: {
             close()
-            root.acceptPrint(fileUrl)
+            root.acceptPrint(chosenFile())
         }
     }
 }

@@ -120,10 +120,11 @@ CustomPage {
         id: debugFileChooser
         objectName: "fileDialogDebugFile"
 
-        nameFilters: ["Log-Dateien (%1)".arg("*.log")]
-        folder: shortcuts.documents
+        fileExtension: ".log"
+        nameFilters: ["Log-Dateien (%1)".arg("*" + fileExtension)]
+        startFolder: shortcuts.documents
         onAccepted: {
-            AppSettings.report.debugFile = StandardPaths.localFile(fileUrl)
+            AppSettings.report.debugFile = StandardPaths.localFile(chosenFile())
             console.log("Write log files", AppSettings.report.debug, AppSettings.report.debugFile)
         }
     }

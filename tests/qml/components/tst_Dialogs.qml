@@ -54,6 +54,30 @@ Item {
             compare(chooser.nameFilters, ["ZEB Quadrella-Dateien (*.log)"])
         }
 
+        function test_chosenFileKeepsItsExtension_data() {
+            return [
+                { tag: "typed without it", chosen: "file:///tmp/haus", existing: false,
+                  file: "file:///tmp/haus.balcony.qxt" },
+                { tag: "another ending", chosen: "file:///tmp/haus.v2", existing: false,
+                  file: "file:///tmp/haus.v2.balcony.qxt" },
+                { tag: "with it", chosen: "file:///tmp/haus.balcony.qxt", existing: false,
+                  file: "file:///tmp/haus.balcony.qxt" },
+                { tag: "in capitals", chosen: "file:///tmp/HAUS.BALCONY.QXT", existing: false,
+                  file: "file:///tmp/HAUS.BALCONY.QXT" },
+                { tag: "an existing file as it is", chosen: Qt.resolvedUrl("tst_Dialogs.qml").toString(), existing: true,
+                  file: Qt.resolvedUrl("tst_Dialogs.qml").toString() }
+            ]
+        }
+
+        function test_chosenFileKeepsItsExtension(data) {
+            var chooser = createTemporaryObject(chooserComponent, root,
+                                                { fileExtension: ".balcony.qxt", selectExisting: data.existing })
+            compare(chooser.defaultSuffix, "balcony.qxt")
+            chooser.clearSelection()
+            verify(chooser.addSelection(data.chosen))
+            compare(chooser.chosenFile().toString(), data.file)
+        }
+
         function test_cancelIsLogged() {
             var chooser = createTemporaryObject(chooserComponent, root)
             chooser.open()

@@ -1,0 +1,124 @@
+import QtQuick 2.12
+import QtTest 1.2
+import MORVANE.Backend 1.0
+import MORVANE.Qml 1.0
+import QuarixTest 1.0
+import "components/Find.js" as Find
+
+// The file dialogs of the rectangular balcony page as a user meets them in
+// the main window on a first start, with Qt's widget dialogs as in the
+// program: where they open, the names they add to and the files they list.
+Item {
+    id: root
+
+    TestCase {
+        id: test
+
+        name: "FileDialogs"
+        when: windowShown
+
+        property var window: null
+        property string home: StandardPaths.writableLocation(StandardPaths.HomeLocation)
+
+        function named(parent, name) {
+            return Find.item(parent, function(child) { return child.objectName === name })
+        }
+
+        function toolBarItem(name) {
+            return named(window.contentItem, name)
+        }
+
+        function homeUrl(name) {
+            return StandardPaths.fileUrl(StandardPaths.HomeLocation, name)
+        }
+
+        function openWindow() {
+            var component = Qt.createComponent("qrc:/MainWindow.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            window = component.createObject(null)
+            window.visible = true
+            verify(waitForRendering(window.contentItem))
+            mouseClick(toolBarItem("menuButton"))
+            var drawer = toolBarItem("menuBar").menuDrawer
+            tryCompare(drawer, "position", 1, 3000)
+            var list = named(window.overlay, "pageList")
+            mouseClick(list.itemAtIndex(1))
+            tryCompare(drawer, "visible", false, 3000)
+            compare(toolBarItem("pageTitle").text, "Rechteckbalkon")
+            // The tool bar lays its new buttons out with the next frame.
+            verify(waitForRendering(window.contentItem))
+        }
+
+        // The report draws the page's pictures, which need a frame first.
+        function calculate() {
+            mouseClick(toolBarItem("calculateButton"))
+            tryVerify(function() { return toolBarItem("reportButton").visible }, 30000)
+            verify(waitForRendering(window.contentItem))
+        }
+
+        // Clicks the tool bar's button and waits for the dialog it opens.
+        function openDialog(button, folder) {
+            mouseClick(toolBarItem(button))
+            tryVerify(function() { return WidgetDialogs.shownFolder() !== "" }, 5000, button)
+            compare(WidgetDialogs.shownFolder(), folder)
+        }
+
+        function initTestCase() {
+            Matomo.locked = true
+            AppSettings.set("AppSettings", "updateURL", "http://127.0.0.1:9/")
+            openWindow()
+        }
+
+        function cleanupTestCase() {
+            window.destroy()
+        }
+
+        function test_1_aProjectIsSavedFromHomeWithItsExtension() {
+            openDialog("saveButton", home)
+            verify(WidgetDialogs.typeAndAccept("rect1"))
+            tryVerify(function() { return TestFiles.size(homeUrl("rect1.balcony.qxt")) > 0 })
+            compare(TestFiles.size(homeUrl("rect1")), -1)
+        }
+
+        function test_2_theLoadDialogListsTheSavedProjectAndNoReport() {
+            verify(TestFiles.makeFolder(homeUrl("reports")))
+            openDialog("loadButton", home)
+            tryVerify(function() { return WidgetDialogs.listedFiles().indexOf("rect1.balcony.qxt") >= 0 }, 5000,
+                      JSON.stringify(WidgetDialogs.listedFiles()))
+            verify(WidgetDialogs.listedFiles().indexOf("report1.pdf") < 0)
+            verify(WidgetDialogs.cancel())
+            tryVerify(function() { return WidgetDialogs.shownFolder() === "" })
+        }
+
+        function test_3_reportsGetTheirExtensionAndAFolderOfTheirOwn() {
+            calculate()
+            openDialog("reportButton", home)
+            UrlLog.clear()
+            verify(WidgetDialogs.typeAndAccept("reports/report1"))
+            tryVerify(function() { return TestFiles.size(homeUrl("reports/report1.pdf")) > 0 }, 30000)
+            compare(UrlLog.urls, [homeUrl("reports/report1.pdf").toString()])
+            openDialog("reportButton", home + "/reports")
+            verify(WidgetDialogs.cancel())
+        }
+
+        function test_4_projectsOpenWhereTheLastOneWasChosen() {
+            verify(TestFiles.makeFolder(homeUrl("projects")))
+            openDialog("saveButton", home)
+            verify(WidgetDialogs.typeAndAccept("projects/rect2"))
+            tryVerify(function() { return TestFiles.size(homeUrl("projects/rect2.balcony.qxt")) > 0 })
+            openDialog("loadButton", home + "/projects")
+            verify(WidgetDialogs.cancel())
+        }
+
+        function test_5_theFoldersOutlastARestart() {
+            window.destroy()
+            openWindow()
+            openDialog("loadButton", home + "/projects")
+            verify(WidgetDialogs.cancel())
+            tryVerify(function() { return WidgetDialogs.shownFolder() === "" })
+            calculate()
+            openDialog("reportButton", home + "/reports")
+            verify(WidgetDialogs.cancel())
+        }
+    }
+}
