@@ -112,7 +112,7 @@ void BM_DebugOutputs(benchmark::State& state, const AnalysisInput& input)
         plain += millisecondsSince(start);
 
         const PlateModel model(input, log);
-        PlateSystem system(model.hybridGrid(), log);
+        PlateSystem system(model.hybridGrid(), log, PlateSystem::Form::Condensed);
         const BoundarySupports supports(model.grid(), system.space, input);
         assemblePlateSystem(system, model, supports, input, log);
         solvePlateSystem(system, log);

@@ -1,16 +1,20 @@
 // The plate analysis phase by phase on four slabs: the default rectangular
 // balcony, a 12 m x 3 m loggia at the default mesh size and at 5 cm, and an
-// outer-corner (L-shaped) balcony. Besides the phases (ms per analysis) each
-// case reports the whole analysis on the LU path (the same phases with the
-// solver's LU instead of its Cholesky factorisation), the bare CHOLMOD
-// supernodal Cholesky factorisation and solution of the same matrix, the bare
-// sparse LU with the analysis's pivot threshold and with the solver library's
-// default (partial pivoting), their fill, the largest difference of the LU
-// solutions relative to the largest value, the same matrix by a simplicial
-// LDL^T with AMD ordering, the ratios of the whole analysis to the LU path and
-// to the bare Cholesky, and peak memory (resident set growth of a process
-// running one analysis on either path or one bare factorisation, in MiB). Times
-// are the processor time of the benchmark's thread. A
+// outer-corner (L-shaped) balcony. Besides the phases of the analysis as the
+// program runs it (ms per analysis; the system condensed, its element centres
+// eliminated) each case reports the same phases of the uncondensed path (the
+// whole plate system, "u" before the phase's number), the whole analysis on
+// either path, on the LU path (the same phases with the solver's LU instead of
+// its Cholesky factorisation), the bare CHOLMOD supernodal Cholesky
+// factorisation and solution of the uncondensed matrix, the bare sparse LU of
+// that matrix with the analysis's pivot threshold and with the solver
+// library's default (partial pivoting), their fill, the largest difference of
+// the LU solutions relative to the largest value, the same matrix by a
+// simplicial LDL^T with AMD ordering, the ratios of the whole analysis to the
+// uncondensed path, to the LU path and to the bare Cholesky, and peak memory
+// (resident set growth of a process running one analysis on either path, on
+// the LU path or one bare factorisation, in MiB) with the ratio of the two
+// paths' peaks. Times are the processor time of the benchmark's thread. A
 // second benchmark times the bare LU over a range of pivot thresholds.
 //
 // Run with OMP_NUM_THREADS=1 and OPENBLAS_NUM_THREADS=1 for figures of one
@@ -199,35 +203,44 @@ private:
     std::map<std::string, double> sums_;
 };
 
-// One analysis phase by phase, the same steps analyse() runs, with the given
-// factorisation. Returns the whole time in ms.
-double timePhases(const AnalysisInput& input, PlateSolver::Factorisation factorisation, Counters& counters,
-    Matrix& matrix, Eigen::VectorXd& rhs)
+using Form = PlateSystem::Form;
+using Factorisation = PlateSolver::Factorisation;
+
+// One analysis phase by phase, the same steps analyse() runs, in the given
+// form with the given factorisation; counter names begin with `prefix`.
+// Returns the whole time in ms and hands out the system's matrix and
+// right-hand side when the system is whole.
+double timePhases(const AnalysisInput& input, Form form, Factorisation factorisation, const std::string& prefix,
+    Counters& counters, Matrix& matrix, Eigen::VectorXd& rhs)
 {
     std::ostream log(nullptr);
     ReactionLists results(input.springs.size());
     const auto begin = Clock::now();
     auto start = begin;
     const PlateModel model(input, log);
-    counters.add("1_mesh_ms", millisecondsSince(start));
-    PlateSystem system(model.hybridGrid(), log);
+    counters.add(prefix + "1_mesh_ms", millisecondsSince(start));
+    PlateSystem system(model.hybridGrid(), log, form);
     const BoundarySupports supports(model.grid(), system.space, input);
-    counters.add("2_setup_ms", millisecondsSince(start));
+    counters.add(prefix + "2_setup_ms", millisecondsSince(start));
     assemblePlateSystem(system, model, supports, input, log);
-    counters.add("3_assembly_ms", millisecondsSince(start));
-    const PlateSolver solver(system.matrix.matrix(), factorisation);
-    counters.add("4_factorise_ms", millisecondsSince(start));
-    storeSolution(system, solver.solve(system.rhs), log);
-    counters.add("5_solve_ms", millisecondsSince(start));
+    counters.add(prefix + "3_assembly_ms", millisecondsSince(start));
+    const PlateSolver solver = factorisePlateSystem(system, factorisation);
+    counters.add(prefix + "4_factorise_ms", millisecondsSince(start));
+    solveFactorised(system, solver, log);
+    counters.add(prefix + "5_solve_ms", millisecondsSince(start));
     ReactionSums sums;
     evaluateReactions(system, supports, results, sums, log);
     logSums(system, model, input.columnStiffness, sums, log);
-    counters.add("6_results_ms", millisecondsSince(start));
+    counters.add(prefix + "6_results_ms", millisecondsSince(start));
     const double whole = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
-    counters.add("cells", static_cast<double>(model.grid().numElements()));
-    counters.add("dofs", static_cast<double>(system.rhs.size()));
-    matrix = system.matrix.matrix();
-    rhs = system.rhs;
+    if (system.condensed) {
+        counters.add("cells", static_cast<double>(model.grid().numElements()));
+        counters.add("dofs", static_cast<double>(system.rhs.size()));
+        counters.add("dofs_condensed", static_cast<double>(system.condensed->matrix.size()));
+    } else {
+        matrix = system.matrix.matrix();
+        rhs = system.rhs;
+    }
     return whole;
 }
 
@@ -236,7 +249,7 @@ double wholeOnLuPath(const AnalysisInput& input)
     Counters counters;
     Matrix matrix;
     Eigen::VectorXd rhs;
-    return timePhases(input, PlateSolver::Factorisation::LU, counters, matrix, rhs);
+    return timePhases(input, Form::Condensed, Factorisation::LU, "", counters, matrix, rhs);
 }
 
 // The bare CHOLMOD supernodal Cholesky factorisation and solution, as the
@@ -300,36 +313,51 @@ double wholeAnalysis(const AnalysisInput& input)
     return millisecondsSince(start);
 }
 
+AnalysisInput uncondensed(AnalysisInput input)
+{
+    input.condense = false;
+    return input;
+}
+
 void BM_PlateAnalysis(benchmark::State& state, const AnalysisInput& input)
 {
     // The residual line of every solution would drown the table.
     std::streambuf* const out = std::cout.rdbuf(nullptr);
+    const AnalysisInput whole = uncondensed(input);
     Counters counters;
     Matrix matrix;
     Eigen::VectorXd rhs;
     for (auto _ : state) {
-        timePhases(input, PlateSolver::Factorisation::Cholesky, counters, matrix, rhs);
-        const double whole = wholeAnalysis(input);
+        timePhases(input, Form::Condensed, Factorisation::Cholesky, "", counters, matrix, rhs);
+        timePhases(input, Form::Whole, Factorisation::Cholesky, "u", counters, matrix, rhs);
+        const double condensedPath = wholeAnalysis(input);
+        const double uncondensedPath = wholeAnalysis(whole);
         Counters luPhases;
-        const double luPath = timePhases(input, PlateSolver::Factorisation::LU, luPhases, matrix, rhs);
+        const double luPath = timePhases(input, Form::Condensed, Factorisation::LU, "", luPhases, matrix, rhs);
         const double cholmod = bareCholmod(matrix, rhs);
         const LuRun lu = bareSparseLu(matrix, rhs, PlateSolver::pivotThreshold);
         const LuRun partial = bareSparseLu(matrix, rhs, defaultPivotThreshold);
-        counters.add("7_whole_ms", whole);
+        counters.add("7_whole_ms", condensedPath);
+        counters.add("7_whole_uncondensed_ms", uncondensedPath);
         counters.add("7_whole_LU_path_ms", luPath);
         counters.add("8_bareCholmod_ms", cholmod);
         counters.add("8_bareLU_ms", lu.ms);
         counters.add("8_bareLU_defaultPivot_ms", partial.ms);
         counters.add("9_LDLT_ms", simplicialLdlt(matrix, rhs));
-        counters.add("ratio_whole_to_LU_path", whole / luPath);
-        counters.add("ratio_whole_to_bareCholmod", whole / cholmod);
+        counters.add("ratio_whole_to_uncondensed", condensedPath / uncondensedPath);
+        counters.add("ratio_whole_to_LU_path", condensedPath / luPath);
+        counters.add("ratio_whole_to_bareCholmod", condensedPath / cholmod);
         counters.add("ratio_defaultPivot_to_LU", partial.ms / lu.ms);
         counters.add("fill_LU", lu.fill);
         counters.add("fill_defaultPivot", partial.fill);
         counters.add("diff_to_defaultPivot", relativeDifference(lu.x, partial.x));
     }
     counters.report(state);
-    state.counters["peak_whole_MiB"] = peakMemoryMiB([&] { wholeAnalysis(input); });
+    const double peak = peakMemoryMiB([&] { wholeAnalysis(input); });
+    const double peakUncondensed = peakMemoryMiB([&] { wholeAnalysis(whole); });
+    state.counters["peak_whole_MiB"] = peak;
+    state.counters["peak_whole_uncondensed_MiB"] = peakUncondensed;
+    state.counters["ratio_peak_to_uncondensed"] = peak / peakUncondensed;
     state.counters["peak_whole_LU_path_MiB"] = peakMemoryMiB([&] { wholeOnLuPath(input); });
     state.counters["peak_cholmod_MiB"] = peakMemoryMiB([&] { bareCholmod(matrix, rhs); });
     state.counters["peak_LU_MiB"] = peakMemoryMiB([&] { bareSparseLu(matrix, rhs, PlateSolver::pivotThreshold); });
@@ -347,7 +375,7 @@ void BM_PivotThreshold(benchmark::State& state, const AnalysisInput& input)
     Matrix matrix;
     Eigen::VectorXd rhs;
     Counters phases;
-    timePhases(input, PlateSolver::Factorisation::LU, phases, matrix, rhs);
+    timePhases(input, Form::Whole, Factorisation::LU, "", phases, matrix, rhs);
     std::cout.rdbuf(out);
     const Eigen::VectorXd reference = bareSparseLu(matrix, rhs, defaultPivotThreshold).x;
     Counters counters;

@@ -80,7 +80,8 @@ void analyse(const AnalysisInput& input, ReactionLists& results, std::ostream& l
 {
     checkInput(input, results);
     const PlateModel model(input, log);
-    PlateSystem system(model.hybridGrid(), log);
+    PlateSystem system(
+        model.hybridGrid(), log, input.condense ? PlateSystem::Form::Condensed : PlateSystem::Form::Whole);
     const BoundarySupports supports(model.grid(), system.space, input);
     assemblePlateSystem(system, model, supports, input, log);
     solvePlateSystem(system, log);

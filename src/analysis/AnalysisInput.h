@@ -64,6 +64,10 @@ struct AnalysisInput
     // working directory.
     bool debug = false;
     std::string debugFile;
+    // Eliminates every quadrilateral's centre node before the solution and
+    // recovers it after (CondensedSystem); false solves the whole plate
+    // system, with the same results up to rounding, to compare the two.
+    bool condense = true;
 };
 
 } // namespace zeb::fem

@@ -121,6 +121,16 @@ void addSupportRows(PlateSystem& system, const BoundarySupports& supports, unsig
     }
 }
 
+// Adds value at (row, column) of the system matrix, whole or condensed.
+void addToMatrix(PlateSystem& system, std::int32_t row, std::int32_t column, double value)
+{
+    if (system.condensed) {
+        system.condensed->matrix.add(row, column, value);
+    } else {
+        system.matrix.add(row, column, value);
+    }
+}
+
 } // namespace
 
 void assembleBoundarySprings(PlateSystem& system, const BoundarySupports& supports)
@@ -142,6 +152,10 @@ void assembleBoundarySprings(PlateSystem& system, const BoundarySupports& suppor
 
 void assembleStiffness(PlateSystem& system, const vomra2mr::karvel::plate::Material& material)
 {
+    if (system.condensed) {
+        system.condensed->addStiffness(system.activeMap, material);
+        return;
+    }
     for (const Element& element : system.space.elements()) {
         const auto dofs = system.activeMap.row(element);
         system.matrix.addLocal(dofs, dofs,
@@ -153,8 +167,11 @@ void assembleStiffness(PlateSystem& system, const vomra2mr::karvel::plate::Mater
 
 void addSpringDiagonal(PlateSystem& system)
 {
-    for (Eigen::Index i = 0; i < system.bedding.size(); ++i) {
-        system.matrix.add(static_cast<std::int32_t>(i), static_cast<std::int32_t>(i), system.bedding(i));
+    // Springs act on boundary nodes only, which a condensed matrix keeps:
+    // the bedding of the centres' rows beyond it is zero.
+    const Eigen::Index rows = system.condensed ? system.condensed->matrix.size() : system.bedding.size();
+    for (Eigen::Index i = 0; i < rows; ++i) {
+        addToMatrix(system, static_cast<std::int32_t>(i), static_cast<std::int32_t>(i), system.bedding(i));
     }
 }
 
@@ -168,8 +185,10 @@ void assembleColumnSprings(PlateSystem& system, const std::vector<ElementPoint>&
             for (Eigen::Index j = 0; j < n.size(); ++j) {
                 const std::int32_t wi = dofs[static_cast<std::size_t>(3 * i)];
                 const std::int32_t wj = dofs[static_cast<std::size_t>(3 * j)];
-                if (wi >= 0 && wj >= 0) {
-                    system.matrix.add(wi, wj, n(i) * kc * n(j));
+                // A column stands on the slab's boundary, where the centre's
+                // basis function is zero: a condensed matrix has no row for it.
+                if (wi >= 0 && wj >= 0 && n(i) != 0.0 && n(j) != 0.0) {
+                    addToMatrix(system, wi, wj, n(i) * kc * n(j));
                 }
             }
         }

@@ -27,7 +27,8 @@ namespace zeb::fem {
 void assembleBoundarySprings(PlateSystem& system, const BoundarySupports& supports);
 
 // Adds every element's stiffness at its active dofs, then compresses the
-// matrix.
+// matrix; a condensed system condenses each element first
+// (CondensedSystem::addStiffness).
 void assembleStiffness(PlateSystem& system, const vomra2mr::karvel::plate::Material& material);
 
 // Adds the lumped boundary springs (the bedding diagonal) to the diagonal.

@@ -37,14 +37,15 @@ void runCholmodSerially()
 
 } // namespace
 
-PlateSolver::PlateSolver(const Matrix& matrix, Factorisation preferred)
+PlateSolver::PlateSolver(const Matrix& matrix, Factorisation preferred, Storage storage)
     : matrix_(matrix)
+    , storage_(storage)
 {
     if (preferred == Factorisation::Cholesky) {
-        cholesky_ = factoriseCholesky_(matrix_);
+        cholesky_ = factoriseCholesky_();
     }
     if (!cholesky_) {
-        lu_ = factoriseLu_(matrix_);
+        lu_ = factoriseLu_();
     }
 }
 
@@ -53,21 +54,38 @@ PlateSolver::Factorisation PlateSolver::factorisation() const
     return lu_ ? Factorisation::LU : Factorisation::Cholesky;
 }
 
-std::unique_ptr<PlateSolver::Cholesky> PlateSolver::factoriseCholesky_(const Matrix& matrix)
+std::unique_ptr<PlateSolver::Cholesky> PlateSolver::factoriseCholesky_() const
 {
     runCholmodSerially();
     auto cholesky = std::make_unique<Cholesky>();
+    cholmod_common& common = cholesky->cholmod();
     // The outcome is read from the status; a matrix that is not positive
     // definite must not print a warning on the standard output.
-    cholesky->cholmod().print = 0;
-    cholesky->analyzePattern(matrix);
-    requireCholmodSuccess(cholesky->cholmod());
-    cholesky->factorize(matrix);
-    requireCholmodSuccess(cholesky->cholmod());
+    common.print = 0;
+    if (storage_ == Storage::OrderedLower) {
+        // Neither another ordering nor CHOLMOD's own postorder, which would
+        // have it factorise a permuted copy of the matrix.
+        common.nmethods = 1;
+        common.method[0].ordering = CHOLMOD_NATURAL;
+        common.postorder = 0;
+    }
+    cholesky->analyzePattern(matrix_);
+    requireCholmodSuccess(common);
+    cholesky->factorize(matrix_);
+    requireCholmodSuccess(common);
     if (cholesky->info() != Eigen::Success) {
         return nullptr;
     }
     return cholesky;
+}
+
+std::unique_ptr<PlateSolver::LU> PlateSolver::factoriseLu_() const
+{
+    if (storage_ == Storage::Full) {
+        return factoriseLu_(matrix_);
+    }
+    // The LU reads both triangles; it keeps its own copy of them.
+    return factoriseLu_(Matrix(matrix_.selfadjointView<Eigen::Lower>()));
 }
 
 std::unique_ptr<PlateSolver::LU> PlateSolver::factoriseLu_(const Matrix& matrix)
@@ -82,7 +100,7 @@ std::unique_ptr<PlateSolver::LU> PlateSolver::factoriseLu_(const Matrix& matrix)
     return lu;
 }
 
-Eigen::VectorXd PlateSolver::solveWithFactor_(const Eigen::VectorXd& rhs) const
+Eigen::VectorXd PlateSolver::solution(const Eigen::VectorXd& rhs) const
 {
     Eigen::VectorXd x;
     bool solved = false;
@@ -101,16 +119,22 @@ Eigen::VectorXd PlateSolver::solveWithFactor_(const Eigen::VectorXd& rhs) const
 
 Eigen::VectorXd PlateSolver::solve(const Eigen::VectorXd& rhs) const
 {
-    const Eigen::VectorXd x = solveWithFactor_(rhs);
-    const double residual = (matrix_ * x - rhs).norm();
+    const Eigen::VectorXd x = solution(rhs);
+    const Eigen::VectorXd product =
+        storage_ == Storage::Full ? Eigen::VectorXd(matrix_ * x) : Eigen::VectorXd(matrix_.selfadjointView<Eigen::Lower>() * x);
+    checkResidual((product - rhs).norm(), rhs.norm());
+    return x;
+}
+
+void PlateSolver::checkResidual(double residual, double rhsNorm)
+{
     std::cout << "# |res| = " << residual << "\n";
-    if (residual > maxRelativeResidual * rhs.norm()) {
+    if (residual > maxRelativeResidual * rhsNorm) {
         std::ostringstream message;
-        message << "Plate system solution failed: relative residual " << residual / rhs.norm()
+        message << "Plate system solution failed: relative residual " << residual / rhsNorm
                 << ", the system is singular (the supports do not hold the slab)";
         throw std::runtime_error(message.str());
     }
-    return x;
 }
 
 } // namespace zeb::fem

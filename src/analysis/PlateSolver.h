@@ -32,6 +32,17 @@ public:
         LU
     };
 
+    // Full: both triangles, rows in any order; the Cholesky factorisation
+    // finds its own fill-reducing order. OrderedLower: the lower triangle
+    // alone, rows already in a fill-reducing order whose elimination tree they
+    // postorder (CondensedSystem): the factorisation takes them as they come,
+    // without an ordering or a permuted copy of the matrix.
+    enum class Storage
+    {
+        Full,
+        OrderedLower
+    };
+
     // The LU takes the diagonal as pivot whenever it is not zero. On a
     // symmetric positive definite system diagonal pivots are stable; row
     // interchanges would only break the symmetry of the elimination and double
@@ -44,7 +55,8 @@ public:
     // the two). Throws std::runtime_error "Plate system factorisation failed: "
     // with the reason when the factorisation breaks down (a zero pivot in the
     // LU, memory exhausted).
-    explicit PlateSolver(const Matrix& matrix, Factorisation preferred = Factorisation::Cholesky);
+    explicit PlateSolver(const Matrix& matrix, Factorisation preferred = Factorisation::Cholesky,
+        Storage storage = Storage::Full);
 
     // The factorisation that solves the system.
     Factorisation factorisation() const;
@@ -56,6 +68,16 @@ public:
     // only the residual shows that its solution balances nothing.
     Eigen::VectorXd solve(const Eigen::VectorXd& rhs) const;
 
+    // The solution x of A x = rhs for a caller that judges the residual of a
+    // larger system itself (checkResidual). Throws std::runtime_error when x
+    // is not finite.
+    Eigen::VectorXd solution(const Eigen::VectorXd& rhs) const;
+
+    // Writes "# |res| = " and the residual norm to the standard output and
+    // throws std::runtime_error, as solve does, when it exceeds
+    // maxRelativeResidual times the norm of the right-hand side.
+    static void checkResidual(double residual, double rhsNorm);
+
     // Sound plate systems, from the softest to the stiffest supports the
     // program accepts, stay below 1e-7; a kinematic slab that slipped through
     // the rigid-body check (a column without stiffness) lands far above 1e-4.
@@ -66,11 +88,12 @@ private:
     using LU = Eigen::SparseLU<Matrix, Eigen::COLAMDOrdering<std::int32_t>>;
 
     // The Cholesky factor, or nullptr when the matrix is not positive definite.
-    static std::unique_ptr<Cholesky> factoriseCholesky_(const Matrix& matrix);
+    std::unique_ptr<Cholesky> factoriseCholesky_() const;
+    std::unique_ptr<LU> factoriseLu_() const;
     static std::unique_ptr<LU> factoriseLu_(const Matrix& matrix);
-    Eigen::VectorXd solveWithFactor_(const Eigen::VectorXd& rhs) const;
 
     const Matrix& matrix_;
+    Storage storage_;
     std::unique_ptr<Cholesky> cholesky_;
     std::unique_ptr<LU> lu_;
 };

@@ -8,14 +8,17 @@
 
 namespace zeb::fem {
 
-PlateSystem::PlateSystem(std::shared_ptr<const vomra2addon::fe::Grid> grid, std::ostream& log)
+PlateSystem::PlateSystem(std::shared_ptr<const vomra2addon::fe::Grid> grid, std::ostream& log, Form form)
     : factory(std::move(grid))
     , space(factory)
     , scalarSpace(factory)
-    , constraints(noConstraints(space))
-    , activeMap(space, *constraints)
+    , constraints(form == Form::Whole ? noConstraints(space) : nullptr)
+    , condensed(form == Form::Condensed ? std::make_unique<CondensedSystem>(space) : nullptr)
+    , activeMap(space, activeNumbering())
 {
-    matrix.initCompressed(vomra2addon::fe::SparsityPattern::fromDofMaps(activeMap, activeMap));
+    if (form == Form::Whole) {
+        matrix.initCompressed(vomra2addon::fe::SparsityPattern::fromDofMaps(activeMap, activeMap));
+    }
     const Eigen::Index active = activeMap.size();
     const Eigen::Index total = space.numDofs();
     rhs = Eigen::VectorXd::Zero(active);
@@ -30,6 +33,14 @@ PlateSystem::PlateSystem(std::shared_ptr<const vomra2addon::fe::Grid> grid, std:
 void PlateSystem::recoverStressResultants(const vomra2mr::karvel::plate::Material& material)
 {
     vomra2mr::karvel::plate::smoothStressResultants({space, u, material}, scalarSpace, resultants);
+}
+
+const vomra2addon::fe::DofNumbering& PlateSystem::activeNumbering() const
+{
+    if (condensed) {
+        return condensed->numbering();
+    }
+    return *constraints;
 }
 
 std::unique_ptr<vomra2addon::fe::Constraints> PlateSystem::noConstraints(const vomra2mr::karvel::plate::PlateSpace& space)

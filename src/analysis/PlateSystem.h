@@ -1,6 +1,7 @@
 #ifndef QUARIX_ANALYSIS_PLATESYSTEM_H
 #define QUARIX_ANALYSIS_PLATESYSTEM_H
 
+#include "analysis/CondensedSystem.h"
 #include "analysis/RigidBodyModes.h"
 #include "femlib/PlateMaterial.h"
 #include "femlib/PlateSpace.h"
@@ -18,16 +19,25 @@
 namespace zeb::fem {
 
 // The linear system of one analysis and its vectors. Every dof is active:
-// supports act through springs, so the active numbering is the identity and
-// row i of the system is plate dof i.
+// supports act through springs, so every plate dof has a row.
 struct PlateSystem
 {
-    // Numbers the plate and the scalar space over the grid, builds the (empty) constraints
-    // and the dof map of the active dofs, lays out the system matrix with a
-    // stored zero at every entry of the map's sparsity pattern (the element
-    // assembly writes each of them) and sizes every vector with zeros. Logs the
-    // total and the active dof count.
-    PlateSystem(std::shared_ptr<const vomra2addon::fe::Grid> grid, std::ostream& log);
+    // Whole: the matrix has a row for every plate dof, numbered as the space
+    // numbers them (row i is plate dof i), and stores both triangles.
+    // Condensed: the quadrilaterals' centres are eliminated (CondensedSystem),
+    // whose numbering and matrix the system takes; the results are those of
+    // the whole system.
+    enum class Form
+    {
+        Whole,
+        Condensed
+    };
+
+    // Numbers the plate and the scalar space over the grid and the active
+    // dofs, lays out the system matrix with a stored zero at every entry the
+    // element assembly writes and sizes every vector with zeros. Logs the
+    // total and the active dof count, both the plate space's.
+    PlateSystem(std::shared_ptr<const vomra2addon::fe::Grid> grid, std::ostream& log, Form form = Form::Whole);
     PlateSystem(const PlateSystem&) = delete;
     PlateSystem& operator=(const PlateSystem&) = delete;
 
@@ -41,11 +51,14 @@ struct PlateSystem
     vomra2mr::karvel::plate::PlateSpace space;
     // One dof per dof node of the plate space, numbered alike.
     vomra2addon::fe::ScalarFeSpace scalarSpace;
+    // The whole system's (empty) constraints; null for a condensed one.
     std::unique_ptr<vomra2addon::fe::Constraints> constraints;
+    // The condensed system's matrix and centres; null for the whole one.
+    std::unique_ptr<CondensedSystem> condensed;
     vomra2addon::fe::DofMap activeMap;
     // One row per support condition, counted before the solution.
     vomra2mr::karvel::shell::RigidBodyModes rigidBodyModes;
-    // Active x active.
+    // The whole system's, active x active; empty for a condensed one.
     vomra2mr::la::SparseMatrix matrix;
     // One entry per active dof: right-hand side and lumped spring stiffness.
     Eigen::VectorXd rhs;
@@ -59,6 +72,7 @@ struct PlateSystem
 
 private:
     static std::unique_ptr<vomra2addon::fe::Constraints> noConstraints(const vomra2mr::karvel::plate::PlateSpace& space);
+    const vomra2addon::fe::DofNumbering& activeNumbering() const;
 };
 
 } // namespace zeb::fem

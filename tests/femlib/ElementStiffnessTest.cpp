@@ -11,25 +11,11 @@
 #include <stdexcept>
 
 using namespace vomra2mr::karvel::plate;
+using platetest::Field;
 using platetest::Geometry;
+using platetest::interpolate;
 
 namespace {
-
-// Nodal values (w, alpha, beta) of a field given at the physical dof-node positions.
-using Field = std::function<Eigen::Vector3d(double x, double y)>;
-
-Eigen::VectorXd interpolate(const Geometry& geometry, const Field& field)
-{
-    Eigen::MatrixXd nodes;
-    if (mrbase::grid::referenceElementTypeOf(geometry.type) == mrbase::grid::QUAD)
-        vomra2::fe::quadDofNodes(geometry.type, geometry.coordinates.data(), nodes);
-    else
-        vomra2::fe::triaDofNodes(geometry.type, geometry.coordinates.data(), nodes);
-    Eigen::VectorXd u(3 * nodes.cols());
-    for (Eigen::Index n = 0; n < nodes.cols(); ++n)
-        u.segment<3>(3 * n) = field(nodes(0, n), nodes(1, n));
-    return u;
-}
 
 double energy(const Material& material, const Geometry& geometry, const Field& field)
 {

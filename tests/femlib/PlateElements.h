@@ -1,9 +1,13 @@
 #ifndef QUARIX_TESTS_FEMLIB_PLATEELEMENTS_H
 #define QUARIX_TESTS_FEMLIB_PLATEELEMENTS_H
 
+#include "femlib/FEBasis.h"
 #include "femlib/PlateMaterial.h"
 #include "vomra2/grid/ElementType.h"
 
+#include <Eigen/Core>
+
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,6 +45,22 @@ inline std::vector<Geometry> everyGeometryType()
         {mrbase::grid::Quad16, {0,   0,   3,   0,   3,   3,   0,   3,   1,   0.1, 2,   -0.1, 3.1, 1,   2.9, 2,
                                 2,   3.1, 1,   2.9, -0.1, 2,  0.1, 1,   1,   1,   2,   1.1,  2,   2,   1.1, 2}},
     };
+}
+
+// Nodal values (w, alpha, beta) of a field given at the physical dof-node positions.
+using Field = std::function<Eigen::Vector3d(double x, double y)>;
+
+inline Eigen::VectorXd interpolate(const Geometry& geometry, const Field& field)
+{
+    Eigen::MatrixXd nodes;
+    if (mrbase::grid::referenceElementTypeOf(geometry.type) == mrbase::grid::QUAD)
+        vomra2::fe::quadDofNodes(geometry.type, geometry.coordinates.data(), nodes);
+    else
+        vomra2::fe::triaDofNodes(geometry.type, geometry.coordinates.data(), nodes);
+    Eigen::VectorXd u(3 * nodes.cols());
+    for (Eigen::Index n = 0; n < nodes.cols(); ++n)
+        u.segment<3>(3 * n) = field(nodes(0, n), nodes(1, n));
+    return u;
 }
 
 // Signed area of a polygon given by its vertices (x0, y0, x1, y1, ...).

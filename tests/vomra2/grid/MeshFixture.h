@@ -57,6 +57,20 @@ struct MeshFixture {
         return mesh;
     }
 
+    // Two quadrilaterals beside a triangle:
+    //   3---4---5
+    //   |   |   | .
+    //   0---1---2---6
+    static MeshFixture quadsAndTriangle()
+    {
+        MeshFixture mesh;
+        mesh.node(0, 0).node(1, 0).node(2, 0).node(0, 1).node(1, 1.2).node(2, 1).node(3, 0.5);
+        mesh.element(mrbase::grid::Quad4, {0, 1, 4, 3})
+            .element(mrbase::grid::Quad4, {1, 2, 5, 4})
+            .element(mrbase::grid::Tria3, {2, 6, 5});
+        return mesh;
+    }
+
     // The same mesh of Quad9: the corner nodes first (row by row), then the
     // other nodes of the (2 nx + 1) x (2 ny + 1) lattice, row by row.
     static MeshFixture quadraticQuads(int nx, int ny)

@@ -1,0 +1,316 @@
+// The condensed plate system against the whole one: the same reactions and
+// the same fields of the debug output for the four balcony kinds from the
+// softest to the stiffest supports, a condensed matrix that is the whole
+// matrix's Schur complement on the vertices and mid-edge nodes, the residual
+// of the whole system after the recovery, and the LU on the condensed system.
+
+#include "analysis/Analyse.h"
+#include "analysis/BoundaryReactions.h"
+#include "analysis/PlateAssembly.h"
+#include "analysis/PlateModel.h"
+#include "analysis/PlateSolution.h"
+#include "analysis/SlabFixture.h"
+
+#include <Eigen/Dense>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace zeb::fem {
+namespace {
+
+using Form = PlateSystem::Form;
+using test::Results;
+
+struct CondensationCase
+{
+    std::string name;
+    AnalysisInput input;
+};
+
+void PrintTo(const CondensationCase& slab, std::ostream* out)
+{
+    *out << slab.name;
+}
+
+// The four balcony kinds at the softest, the usual and the stiffest
+// supports, with free and hinged intervals, overhangs, columns and line
+// loads; and a slab on columns with line moments on three boundaries.
+std::vector<CondensationCase> condensationCases()
+{
+    std::vector<CondensationCase> slabs;
+    for (const auto& [name, kt, kr, kc] : std::vector<std::tuple<std::string, double, double, double>>{
+             {"soft", 1e6, 1e6, 1e6}, {"usual", 2.5e8, 1e7, 4e8}, {"stiff", 1e12, 1e11, 1e10}}) {
+        const SpringPair clamped{kt, kr};
+        const SpringPair hinged{kt, 0.0};
+        AnalysisInput rectangle = test::rectangularSlab(2.2, 1.3, 0.25);
+        rectangle.thickOut = 0.16;
+        rectangle.density = 2500.0;
+        rectangle.surfaceLoad = 5000.0;
+        rectangle.extLeft = 0.3;
+        rectangle.intervalLengths[0] = {1.0, 0.2, 1.0};
+        rectangle.springs[0] = {clamped, {0.0, 0.0}, hinged};
+        rectangle.lineLoads[2] = 1500.0;
+        slabs.push_back({"rectangle_" + name, rectangle});
+        AnalysisInput loggia = test::rectangularSlab(3.6, 1.5, 0.3);
+        loggia.surfaceLoad = 8000.0;
+        loggia.intervalLengths = {{1.2, 1.2, 1.2}, {1.5}, {3.6}, {0.75, 0.75}};
+        loggia.springs[0] = {clamped, clamped, clamped};
+        loggia.springs[1] = {hinged};
+        loggia.springs[3] = {hinged, clamped};
+        loggia.cornerColumns = {false, false, true, false};
+        loggia.columnStiffness = kc;
+        slabs.push_back({"loggia_" + name, loggia});
+        AnalysisInput innerCorner = test::rectangularSlab(1.8, 1.4, 0.3);
+        innerCorner.surfaceLoad = 6000.0;
+        innerCorner.extTop = 0.4;
+        innerCorner.intervalLengths = {{0.9, 0.9}, {1.4}, {1.8}, {1.0, 0.4}};
+        innerCorner.springs[0] = {clamped, clamped};
+        innerCorner.springs[3] = {hinged, clamped};
+        innerCorner.lineLoads[1] = 1000.0;
+        slabs.push_back({"inner_corner_" + name, innerCorner});
+        AnalysisInput outerCorner = test::lShapedSlab(1.1, 1.9, 1.0, 1.4, 0.3);
+        outerCorner.surfaceLoad = 6000.0;
+        outerCorner.extRight = 0.3;
+        outerCorner.springs[0] = {clamped};
+        outerCorner.springs[1] = {clamped};
+        outerCorner.cornerColumns = {false, false, false, true, false, false};
+        outerCorner.columnStiffness = kc;
+        slabs.push_back({"outer_corner_" + name, outerCorner});
+    }
+    AnalysisInput columns = test::rectangularSlab(2.4, 1.6, 0.3);
+    columns.surfaceLoad = 4000.0;
+    columns.density = 2500.0;
+    columns.springs[0] = {{2.5e8, 0.0}};
+    columns.cornerColumns = {false, false, true, true};
+    columns.boundaryColumns = {{}, {0.5}, {0.3, 0.8}, {}};
+    columns.columnStiffness = 4e8;
+    columns.lineLoads = {0.0, 800.0, 1200.0, 0.0};
+    columns.lineMoments = {0.0, 300.0, -450.0, 200.0};
+    slabs.push_back({"columns_and_line_moments", columns});
+    return slabs;
+}
+
+Results analysedWith(AnalysisInput input, bool condense)
+{
+    input.condense = condense;
+    Results results(input.springs.size());
+    std::ostringstream log;
+    testing::internal::CaptureStdout();
+    analyse(input, results.lists(), log);
+    testing::internal::GetCapturedStdout();
+    return results;
+}
+
+double largestEntry(const std::vector<double>& values)
+{
+    double largest = 0.0;
+    for (const double value : values) {
+        largest = std::max(largest, std::abs(value));
+    }
+    return largest;
+}
+
+// The largest difference of two lists of the same length.
+double largestChange(const std::vector<double>& values, const std::vector<double>& reference)
+{
+    EXPECT_EQ(values.size(), reference.size());
+    double difference = 0.0;
+    for (std::size_t i = 0; i < values.size() && i < reference.size(); ++i) {
+        difference = std::max(difference, std::abs(values[i] - reference[i]));
+    }
+    return difference;
+}
+
+// Every entry of component m (stride 3) of the two vectors, and of the
+// vectors themselves when m is negative, within 1e-9 of the reference's
+// largest magnitude.
+void expectSameField(const Eigen::VectorXd& values, const Eigen::VectorXd& reference, int m, const std::string& name)
+{
+    ASSERT_EQ(values.size(), reference.size()) << name;
+    double difference = 0.0;
+    double largest = 0.0;
+    const Eigen::Index first = m < 0 ? 0 : m;
+    const Eigen::Index stride = m < 0 ? 1 : 3;
+    for (Eigen::Index i = first; i < values.size(); i += stride) {
+        difference = std::max(difference, std::abs(values(i) - reference(i)));
+        largest = std::max(largest, std::abs(reference(i)));
+    }
+    EXPECT_LE(difference, 1e-9 * largest) << name << ": largest " << largest;
+}
+
+// The system of one form, assembled and solved.
+struct SolvedSystem
+{
+    SolvedSystem(const AnalysisInput& input, Form form)
+        : model(input, log)
+        , system(model.hybridGrid(), log, form)
+        , supports(model.grid(), system.space, input)
+    {
+        assemblePlateSystem(system, model, supports, input, log);
+        testing::internal::CaptureStdout();
+        solvePlateSystem(system, log);
+        residualLine = testing::internal::GetCapturedStdout();
+    }
+
+    std::ostringstream log;
+    PlateModel model;
+    PlateSystem system;
+    BoundarySupports supports;
+    std::string residualLine;
+};
+
+class CondensedAgainstWhole : public ::testing::TestWithParam<CondensationCase>
+{
+};
+
+// Every reaction lies within 1e-9 of the largest reaction of its list on its
+// boundary, the positions are the same.
+TEST_P(CondensedAgainstWhole, ReactionsAgree)
+{
+    const AnalysisInput& input = GetParam().input;
+    const Results condensed = analysedWith(input, true);
+    const Results whole = analysedWith(input, false);
+    for (std::size_t b = 0; b < input.springs.size(); ++b) {
+        EXPECT_EQ(condensed.positions[b], whole.positions[b]) << "boundary " << b;
+        for (const auto list : {&ReactionLists::forces, &ReactionLists::moments, &ReactionLists::peakForces,
+                 &ReactionLists::peakMoments, &ReactionLists::forceIntegrals, &ReactionLists::momentIntegrals}) {
+            const std::vector<double>& theirs = (whole.*list)[b];
+            EXPECT_LE(largestChange((condensed.*list)[b], theirs), 1e-9 * largestEntry(theirs))
+                << "boundary " << b;
+        }
+    }
+}
+
+// The solution, the spring reactions, the applied loads and the smoothed
+// stress resultants that the debug output writes lie within 1e-9 of each
+// field's largest magnitude.
+TEST_P(CondensedAgainstWhole, FieldsOfTheDebugOutputAgree)
+{
+    const AnalysisInput& input = GetParam().input;
+    SolvedSystem condensed(input, Form::Condensed);
+    SolvedSystem whole(input, Form::Whole);
+    const std::string names[] = {"w", "alpha", "beta"};
+    for (int m = 0; m < 3; ++m) {
+        expectSameField(condensed.system.u, whole.system.u, m, names[m]);
+        expectSameField(condensed.system.r, whole.system.r, m, "reaction " + names[m]);
+        expectSameField(condensed.system.f, whole.system.f, m, "load " + names[m]);
+    }
+    condensed.system.recoverStressResultants(condensed.model.material());
+    whole.system.recoverStressResultants(whole.model.material());
+    const auto& mine = condensed.system.resultants;
+    const auto& theirs = whole.system.resultants;
+    expectSameField(mine.qx, theirs.qx, -1, "qx");
+    expectSameField(mine.qy, theirs.qy, -1, "qy");
+    expectSameField(mine.mxx, theirs.mxx, -1, "mxx");
+    expectSameField(mine.myy, theirs.myy, -1, "myy");
+    expectSameField(mine.mxy, theirs.mxy, -1, "mxy");
+}
+
+INSTANTIATE_TEST_SUITE_P(BalconyKinds, CondensedAgainstWhole, ::testing::ValuesIn(condensationCases()),
+    [](const ::testing::TestParamInfo<CondensationCase>& info) { return info.param.name; });
+
+// A small slab on springs and a column, under every kind of load.
+AnalysisInput smallSupportedSlab()
+{
+    AnalysisInput input = test::rectangularSlab(1.2, 0.9, 0.3);
+    input.thickOut = 0.15;
+    input.density = 2500.0;
+    input.surfaceLoad = 5000.0;
+    input.springs[0] = {{2.5e8, 1e7}};
+    input.springs[1] = {{2.5e8, 0.0}};
+    input.cornerColumns = {false, false, false, true};
+    input.columnStiffness = 4e8;
+    input.lineLoads[2] = 1500.0;
+    input.lineMoments[2] = 300.0;
+    return input;
+}
+
+TEST(CondensedSystem, MatrixIsTheSchurComplementOfTheWholeMatrixOnTheOtherNodes)
+{
+    const SolvedSystem condensed(smallSupportedSlab(), Form::Condensed);
+    const SolvedSystem whole(smallSupportedSlab(), Form::Whole);
+    const Eigen::MatrixXd a(whole.system.matrix.matrix());
+    const auto& numbering = condensed.system.condensed->numbering();
+    const Eigen::Index kept = condensed.system.condensed->matrix.size();
+    const Eigen::Index centres = a.rows() - kept;
+    // The whole system numbers the centres last.
+    const Eigen::MatrixXd schur = a.topLeftCorner(kept, kept)
+        - a.topRightCorner(kept, centres) * a.bottomRightCorner(centres, centres).llt().solve(
+              a.bottomLeftCorner(centres, kept));
+    const PlateSolver::Matrix symmetric = condensed.system.condensed->matrix.matrix().selfadjointView<Eigen::Lower>();
+    const Eigen::MatrixXd s(symmetric);
+    double difference = 0.0;
+    for (Eigen::Index i = 0; i < kept; ++i) {
+        for (Eigen::Index j = 0; j < kept; ++j) {
+            difference = std::max(difference,
+                std::abs(s(numbering.map[static_cast<std::size_t>(i)], numbering.map[static_cast<std::size_t>(j)])
+                    - schur(i, j)));
+        }
+    }
+    EXPECT_LE(difference, 1e-12 * schur.cwiseAbs().maxCoeff());
+}
+
+// Rows: the matrix's dofs first, three consecutive ones per node, then the
+// centres as the space numbers them; both dof counts are the plate space's.
+TEST(CondensedSystem, NumberingIsAPermutationThatKeepsNodesTogether)
+{
+    const SolvedSystem condensed(smallSupportedSlab(), Form::Condensed);
+    const auto& map = condensed.system.condensed->numbering().map;
+    const std::int32_t kept = condensed.system.condensed->matrix.size();
+    std::vector<std::int32_t> sorted(map);
+    std::sort(sorted.begin(), sorted.end());
+    for (std::size_t d = 0; d < sorted.size(); ++d) {
+        ASSERT_EQ(sorted[d], static_cast<std::int32_t>(d));
+        EXPECT_EQ(map[d] % 3, static_cast<std::int32_t>(d % 3)) << d;
+        EXPECT_EQ(map[d] / 3, map[d - d % 3] / 3) << d;
+        EXPECT_EQ(map[d] < kept, static_cast<std::int32_t>(d) < kept) << d;
+        if (static_cast<std::int32_t>(d) >= kept) {
+            EXPECT_EQ(map[d], static_cast<std::int32_t>(d));
+        }
+    }
+    const std::string total = std::to_string(condensed.system.space.numDofs());
+    EXPECT_NE(condensed.log.str().find("# total  DoFs: " + total + "\n# active DoFs: " + total + "\n"),
+        std::string::npos)
+        << condensed.log.str();
+}
+
+// The residual line keeps its format and reports the residual of the whole
+// plate system for the recovered solution, at the level of rounding.
+TEST(CondensedSystem, ResidualLineReportsTheWholeSystem)
+{
+    const SolvedSystem condensed(smallSupportedSlab(), Form::Condensed);
+    const SolvedSystem whole(smallSupportedSlab(), Form::Whole);
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(condensed.residualLine, match, std::regex("# \\|res\\| = (\\S+)\n")))
+        << condensed.residualLine;
+    const double reported = std::stod(match[1]);
+    const double loads = whole.system.rhs.norm();
+    // The whole system numbers the plate dofs as the space does.
+    const double residual = (whole.system.matrix.matrix() * condensed.system.u - condensed.system.f).norm();
+    EXPECT_LE(reported, 1e-9 * loads);
+    EXPECT_LE(residual, 1e-9 * loads);
+    EXPECT_NEAR(condensed.system.f.norm(), loads, 1e-12 * loads);
+}
+
+TEST(CondensedSystem, LuPathSolvesTheCondensedSystem)
+{
+    const AnalysisInput input = smallSupportedSlab();
+    SolvedSystem condensed(input, Form::Condensed);
+    const Eigen::VectorXd cholesky = condensed.system.u;
+    const PlateSolver solver = factorisePlateSystem(condensed.system, PlateSolver::Factorisation::LU);
+    EXPECT_EQ(solver.factorisation(), PlateSolver::Factorisation::LU);
+    testing::internal::CaptureStdout();
+    solveFactorised(condensed.system, solver, condensed.log);
+    testing::internal::GetCapturedStdout();
+    expectSameField(condensed.system.u, cholesky, -1, "u");
+}
+
+} // namespace
+} // namespace zeb::fem
