@@ -26,6 +26,7 @@ using Stiffness = Eigen::Matrix<double, 3 * nodes, 3 * nodes>;
 //   xz = dw/dx + beta, yz = dw/dy - alpha.
 // Each column of B holds two or three non-zeros of six, so the products run
 // over those only: the same sums as the dense products, without the zeros.
+// Only the lower triangle is summed; the matrix is symmetric.
 template <int nodes>
 void addPointStiffness(Stiffness<nodes>& k, const Eigen::Matrix<double, nodes, 1>& values,
                        const Eigen::Matrix<double, 2, nodes>& gradients, const Eigen::Matrix<double, 6, 6>& dt,
@@ -44,9 +45,13 @@ void addPointStiffness(Stiffness<nodes>& k, const Eigen::Matrix<double, nodes, 1
         const double value = values(n);
         const double nx = gradients(0, n);
         const double ny = gradients(1, n);
-        k.col(3 * n) += ((bd.col(XZ) * nx + bd.col(YZ) * ny) * detJ) * weight;
-        k.col(3 * n + 1) += ((bd.col(YY) * (-ny) + bd.col(XY) * (-nx) + bd.col(YZ) * (-value)) * detJ) * weight;
-        k.col(3 * n + 2) += ((bd.col(XX) * nx + bd.col(XY) * ny + bd.col(XZ) * value) * detJ) * weight;
+        const auto lower = [&bd](int column, int strain) { return bd.col(strain).tail(3 * nodes - column); };
+        k.col(3 * n).tail(3 * nodes - 3 * n) += ((lower(3 * n, XZ) * nx + lower(3 * n, YZ) * ny) * detJ) * weight;
+        k.col(3 * n + 1).tail(3 * nodes - 3 * n - 1) +=
+            ((lower(3 * n + 1, YY) * (-ny) + lower(3 * n + 1, XY) * (-nx) + lower(3 * n + 1, YZ) * (-value)) * detJ) *
+            weight;
+        k.col(3 * n + 2).tail(3 * nodes - 3 * n - 2) +=
+            ((lower(3 * n + 2, XX) * nx + lower(3 * n + 2, XY) * ny + lower(3 * n + 2, XZ) * value) * detJ) * weight;
     }
 }
 
@@ -97,6 +102,9 @@ Eigen::MatrixXd integrate(const Material& material, ElementType type, const doub
         addPointStiffness<nodes>(k, values.col(q), gradients[index], throughThickness(material.D, t),
                                  vomra2::grid::jacobianDeterminant(jacobians[index]), rule.weights(q));
     }
+    for (int j = 1; j < 3 * nodes; ++j)
+        for (int i = 0; i < j; ++i)
+            k(i, j) = k(j, i);
     if (hasNanOrInf(k))
         throwBadEntry(type, coordinates);
     return rule.scale * k;
