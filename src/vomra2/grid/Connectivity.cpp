@@ -5,6 +5,8 @@
 #include "vomra2/grid/ReferenceElementTopology.h"
 
 #include <algorithm>
+#include <numeric>
+#include <utility>
 #include <sstream>
 #include <stdexcept>
 
@@ -89,11 +91,19 @@ void Connectivity::removeDuplicates_()
     std::size_t n = 0;
     for (const Record& record : entities_)
         n = std::max(n, filledSlots(record));
-    const auto keyLess = [n](const Record& a, const Record& b) { return sortedKey(a, n) < sortedKey(b, n); };
-    const auto keyEqual = [n](const Record& a, const Record& b) { return sortedKey(a, n) == sortedKey(b, n); };
-    std::stable_sort(entities_.begin(), entities_.end(), keyLess);
-    entities_.erase(std::unique(entities_.begin(), entities_.end(), keyEqual), entities_.end());
-    entities_.shrink_to_fit();
+    // Each record's key is sorted once, not once per comparison.
+    std::vector<Record> keys;
+    keys.reserve(entities_.size());
+    for (const Record& record : entities_)
+        keys.push_back(sortedKey(record, n));
+    std::vector<std::size_t> order(entities_.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    std::vector<Record> unique;
+    for (std::size_t k = 0; k < order.size(); ++k)
+        if (k == 0 || keys[order[k]] != keys[order[k - 1]])
+            unique.push_back(entities_[order[k]]);
+    entities_ = std::move(unique);
 }
 
 } // namespace vomra2::grid

@@ -4,6 +4,7 @@
 #include "vomra2/grid/ReferenceElementTopology.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace vomra2::volume2dGrid::hybrid {
@@ -11,7 +12,6 @@ namespace vomra2::volume2dGrid::hybrid {
 namespace {
 
 using vomra2::grid::proxy::ElementIterator;
-using Numbers = std::vector<std::uint64_t>;
 
 std::vector<double> coordinatesOf(const std::vector<const Node*>& nodes)
 {
@@ -24,12 +24,35 @@ std::vector<double> coordinatesOf(const std::vector<const Node*>& nodes)
     return coordinates;
 }
 
-Numbers sortedNodes(const std::uint64_t* first, const std::uint64_t* last)
+// The sorted node numbers of an entity, kept on the stack: a binary search
+// over the edges compares a dozen of them per element edge. No element type
+// has more than twenty nodes (Hexa20).
+class SortedNodes
 {
-    Numbers nodes(first, last);
-    std::sort(nodes.begin(), nodes.end());
-    return nodes;
-}
+public:
+    SortedNodes(const std::uint64_t* first, const std::uint64_t* last)
+        : size_(static_cast<std::size_t>(last - first))
+    {
+        std::copy(first, last, nodes_.begin());
+        std::sort(nodes_.begin(), end());
+    }
+
+    bool operator<(const SortedNodes& other) const
+    {
+        return std::lexicographical_compare(nodes_.begin(), end(), other.nodes_.begin(), other.end());
+    }
+    bool operator==(const SortedNodes& other) const
+    {
+        return std::equal(nodes_.begin(), end(), other.nodes_.begin(), other.end());
+    }
+
+private:
+    const std::uint64_t* end() const { return nodes_.data() + size_; }
+    std::uint64_t* end() { return nodes_.data() + size_; }
+
+    std::array<std::uint64_t, 20> nodes_;
+    std::size_t size_;
+};
 
 } // namespace
 
@@ -49,37 +72,43 @@ Edge createEdge(std::int32_t i, const vomra2::grid::proxy::NodeRange& nodes, con
 }
 
 Element createElement(mrbase::grid::ElementType type, std::int32_t index, const std::vector<const Node*>& nodes,
-                      const vomra2::grid::proxy::GridProxy& edgeProxy, const std::vector<Edge>& edges)
+                      const vomra2::grid::proxy::GridProxy& edgeProxy, const EdgeLookup& lookup,
+                      const std::vector<Edge>& edges)
 {
     Element element{index, type, {}, {}, ElementGeometry(type, coordinatesOf(nodes)), {}, {}};
     const auto shape = mrbase::grid::referenceElementTypeOf(type);
     const auto numVertices = static_cast<std::size_t>(mrbase::grid::subEntityCount(shape, 2));
     const auto numEdges = static_cast<std::uint32_t>(mrbase::grid::subEntityCount(shape, 1));
     element.vertices.assign(nodes.begin(), nodes.begin() + static_cast<std::ptrdiff_t>(numVertices));
-    const ElementIterator first = vomra2::grid::proxy::begin(edgeProxy);
+    element.edges.reserve(numEdges);
+    element.edgeOrientation.reserve(numEdges);
+    element.edgeShift.reserve(numEdges);
+    std::vector<std::int32_t> key(2);
+    std::vector<std::int32_t> own(2);
     for (std::uint32_t j = 0; j < numEdges; ++j) {
-        std::vector<std::int32_t> key;
-        for (std::int32_t local : ReferenceElementTopology::subEntity(shape, 1, j))
-            key.push_back(nodes[static_cast<std::size_t>(local)]->index);
-        const ElementIterator found = findEntity(edgeProxy, key);
-        if (found == vomra2::grid::proxy::end(edgeProxy))
+        const auto local = ReferenceElementTopology::subEntity(shape, 1, j);
+        key = {nodes[static_cast<std::size_t>(local[0])]->index, nodes[static_cast<std::size_t>(local[1])]->index};
+        const std::int64_t found =
+            lookup.find(static_cast<std::uint64_t>(key[0]), static_cast<std::uint64_t>(key[1]));
+        if (found < 0)
             throw std::runtime_error("vol2d::hybrid::createElement: Edge " + std::to_string(j) + " of element "
                                      + std::to_string(index) + " is not among the grid's edges!");
-        const std::vector<std::int32_t> own(found.nodesBegin(), found.nodesBegin() + key.size());
+        const auto ownNodes = vomra2::grid::proxy::nodeRange(static_cast<std::uint64_t>(found), edgeProxy);
+        own = {static_cast<std::int32_t>(ownNodes[0]), static_cast<std::int32_t>(ownNodes[1])};
         const vomra2::grid::Permutation permutation(own, key);
         element.edgeOrientation.push_back(permutation.sameOrientation());
         element.edgeShift.push_back(static_cast<std::uint8_t>(permutation.shift()));
-        element.edges.push_back(&edges[static_cast<std::size_t>(found - first)]);
+        element.edges.push_back(&edges[static_cast<std::size_t>(found)]);
     }
     return element;
 }
 
 ElementIterator findEntity(const vomra2::grid::proxy::GridProxy& proxy, const std::vector<std::int32_t>& key)
 {
-    Numbers sortedKey;
-    for (std::int32_t node : key)
-        sortedKey.push_back(static_cast<std::uint64_t>(static_cast<std::int64_t>(node)));
-    std::sort(sortedKey.begin(), sortedKey.end());
+    std::array<std::uint64_t, 20> numbers;
+    std::transform(key.begin(), key.end(), numbers.begin(),
+                   [](std::int32_t node) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(node)); });
+    const SortedNodes sortedKey(numbers.data(), numbers.data() + key.size());
 
     ElementIterator entry = vomra2::grid::proxy::begin(proxy);
     std::uint64_t count = proxy.numElements;
@@ -87,7 +116,7 @@ ElementIterator findEntity(const vomra2::grid::proxy::GridProxy& proxy, const st
         const std::uint64_t half = count / 2;
         ElementIterator middle = entry;
         middle += half;
-        if (sortedNodes(middle.nodesBegin(), middle.nodesEnd()) < sortedKey) {
+        if (SortedNodes(middle.nodesBegin(), middle.nodesEnd()) < sortedKey) {
             entry = middle;
             ++entry;
             count -= half + 1;
@@ -96,10 +125,9 @@ ElementIterator findEntity(const vomra2::grid::proxy::GridProxy& proxy, const st
         }
     }
     const ElementIterator last = vomra2::grid::proxy::end(proxy);
-    if (entry == last || static_cast<std::uint64_t>(entry.nodesEnd() - entry.nodesBegin()) < sortedKey.size())
+    if (entry == last || static_cast<std::uint64_t>(entry.nodesEnd() - entry.nodesBegin()) < key.size())
         return last;
-    const Numbers vertices = sortedNodes(entry.nodesBegin(), entry.nodesBegin() + sortedKey.size());
-    return vertices == sortedKey ? entry : last;
+    return SortedNodes(entry.nodesBegin(), entry.nodesBegin() + key.size()) == sortedKey ? entry : last;
 }
 
 } // namespace vomra2::volume2dGrid::hybrid

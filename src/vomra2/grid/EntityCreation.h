@@ -1,6 +1,7 @@
 #ifndef QUARIX_VOMRA2_GRID_ENTITYCREATION_H
 #define QUARIX_VOMRA2_GRID_ENTITYCREATION_H
 
+#include "vomra2/grid/EdgeLookup.h"
 #include "vomra2/grid/ElementIterator.h"
 #include "vomra2/grid/GridProxy.h"
 #include "vomra2/grid/HybridLevel.h"
@@ -17,12 +18,13 @@ Edge createEdge(std::int32_t i, const vomra2::grid::proxy::NodeRange& nodes, con
 
 // The element record of type Tria3..Quad16 with the given per-shape index.
 // `nodes` are the pointers to the records of its whole node list; each local
-// edge is found in the edge proxy by its vertices and taken from `edges`, which
-// holds the edge records in the proxy's order. An edge that is not found
-// throws std::runtime_error; an edge found with other vertices throws the
-// Permutation error.
+// edge is found in the edge proxy by its vertices (through the proxy's lookup)
+// and taken from `edges`, which holds the edge records in the proxy's order.
+// An edge that is not found throws std::runtime_error; an edge found with
+// other vertices throws the Permutation error.
 Element createElement(mrbase::grid::ElementType type, std::int32_t index, const std::vector<const Node*>& nodes,
-                      const vomra2::grid::proxy::GridProxy& edgeProxy, const std::vector<Edge>& edges);
+                      const vomra2::grid::proxy::GridProxy& edgeProxy, const EdgeLookup& lookup,
+                      const std::vector<Edge>& edges);
 
 // The entry of a proxy sorted by its sorted node lists whose vertices are
 // exactly the node numbers of `key` (in any order), or the end iterator.

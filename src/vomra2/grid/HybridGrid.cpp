@@ -122,14 +122,16 @@ void Grid::createEntities_(const proxy::GridProxy& grid, double scale)
     }
     for (std::uint64_t i = 0; i < edgeProxy.numElements; ++i)
         level.edges.push_back(createEdge(static_cast<std::int32_t>(i), proxy::nodeRange(i, edgeProxy), level));
+    const EdgeLookup lookup(edgeProxy, grid.numNodes);
     EntityCounts perShape;
+    std::vector<const Node*> nodes;
     for (std::uint64_t k = 0; k < grid.numElements; ++k) {
         const auto type = static_cast<ElementType>(proxy::elementType(k, grid));
-        std::vector<const Node*> nodes;
+        nodes.clear();
         for (std::uint64_t node : proxy::nodeRange(k, grid))
             nodes.push_back(&level.nodes[node]);
         const auto index = static_cast<std::int32_t>(perShape[mrbase::grid::referenceElementTypeOf(type)]++);
-        level.elements.push_back(createElement(type, index, nodes, edgeProxy, level.edges));
+        level.elements.push_back(createElement(type, index, nodes, edgeProxy, lookup, level.edges));
     }
 }
 
