@@ -14,12 +14,15 @@
 // uncondensed path, to the LU path and to the bare Cholesky, and peak memory
 // (resident set growth of a process running one analysis on either path, on
 // the LU path or one bare factorisation, in MiB) with the ratio of the two
-// paths' peaks. Times are the processor time of the benchmark's thread. A
-// second benchmark times the bare LU over a range of pivot thresholds.
+// paths' peaks. Times are the processor time of the benchmark's thread; the
+// whole analysis on either path and the bare Cholesky each count the fastest
+// of three runs. A second benchmark times the bare LU over a range of pivot
+// thresholds.
 //
 // Run with OMP_NUM_THREADS=1 and OPENBLAS_NUM_THREADS=1 for figures of one
 // thread.
 
+#include "ThreadClock.h"
 #include "analysis/Analyse.h"
 #include "analysis/BoundaryReactions.h"
 #include "analysis/BoundarySupports.h"
@@ -35,6 +38,7 @@
 #include <benchmark/benchmark.h>
 #include <omp.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -44,30 +48,14 @@
 
 #include <malloc.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 namespace zeb::fem {
 namespace {
 
-// The processor time of the calling thread: on a busy machine the wall clock
-// also counts the time the benchmark waits for a core, the thread's own time
-// only what the analysis costs.
-struct Clock
-{
-    using duration = std::chrono::nanoseconds;
-    using rep = duration::rep;
-    using period = duration::period;
-    using time_point = std::chrono::time_point<Clock>;
-    static constexpr bool is_steady = true;
-
-    static time_point now()
-    {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return time_point(std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec));
-    }
-};
+using Clock = quarix::bench::ThreadClock;
+using quarix::bench::fastestOfThree;
+using quarix::bench::millisecondsSince;
 using Matrix = PlateSolver::Matrix;
 
 constexpr double kt = 2.5e8;
@@ -132,14 +120,6 @@ AnalysisInput lShaped()
     input.springs[1] = {clamped, clamped, clamped};
     input.cornerColumns = {false, false, false, true, false, false};
     return input;
-}
-
-double millisecondsSince(Clock::time_point& start)
-{
-    const Clock::time_point now = Clock::now();
-    const double ms = std::chrono::duration<double, std::milli>(now - start).count();
-    start = now;
-    return ms;
 }
 
 // A "VmRSS:" or "VmHWM:" value of this process, in KiB.
@@ -330,11 +310,11 @@ void BM_PlateAnalysis(benchmark::State& state, const AnalysisInput& input)
     for (auto _ : state) {
         timePhases(input, Form::Condensed, Factorisation::Cholesky, "", counters, matrix, rhs);
         timePhases(input, Form::Whole, Factorisation::Cholesky, "u", counters, matrix, rhs);
-        const double condensedPath = wholeAnalysis(input);
-        const double uncondensedPath = wholeAnalysis(whole);
+        const double condensedPath = fastestOfThree([&] { return wholeAnalysis(input); });
+        const double uncondensedPath = fastestOfThree([&] { return wholeAnalysis(whole); });
         Counters luPhases;
         const double luPath = timePhases(input, Form::Condensed, Factorisation::LU, "", luPhases, matrix, rhs);
-        const double cholmod = bareCholmod(matrix, rhs);
+        const double cholmod = fastestOfThree([&] { return bareCholmod(matrix, rhs); });
         const LuRun lu = bareSparseLu(matrix, rhs, PlateSolver::pivotThreshold);
         const LuRun partial = bareSparseLu(matrix, rhs, defaultPivotThreshold);
         counters.add("7_whole_ms", condensedPath);

@@ -224,6 +224,7 @@ int Calculator::design(const BalconyObjects<Geometry>& page, fem::AnalysisInput&
     input.lineMoments = loads.lineMoments;
     input.debug = m_debug;
     input.debugFile = QFile::encodeName(m_debugFile).toStdString();
+    input.condense = m_condensed;
     PlateReactions plate(numBoundaries);
     calcLine(log) << "# Analyse load case\n";
     try {

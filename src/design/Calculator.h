@@ -50,6 +50,10 @@ public:
     // cannot be opened) and the analysis's debug files with that prefix.
     void setDebug(bool value);
     void setDebugFile(const QString& value);
+    // False analyses the whole plate system instead of the condensed one
+    // (fem::AnalysisInput::condense), with the same results, to compare the
+    // two; every calculation of the program condenses.
+    void setCondensed(bool value) { m_condensed = value; }
 
 signals:
     void numBoundariesChanged(int numBoundaries);
@@ -102,6 +106,7 @@ private:
     bool m_debug = false;
     QString m_debugFile;
     double m_momentShiftBase = 0.1;
+    bool m_condensed = true;
 };
 
 } // namespace zeb::interface
