@@ -2,7 +2,7 @@
 
 #include "vomra2/grid/ReferenceElementTopology.h"
 
-#include <unordered_set>
+#include <vector>
 
 namespace vomra2addon::fe {
 
@@ -43,10 +43,12 @@ std::int32_t NodeDofSpace<components>::numberDofs(const Factory& factory, Handle
 template <int components>
 void NodeDofSpace<components>::numberVertices(const GridView& view, std::int32_t& counter, DofStarts& starts)
 {
-    std::unordered_set<std::int32_t> seen;
+    // A vertex's index is its place among the level's nodes.
+    std::vector<bool> seen(view.leafLevel().nodes.size(), false);
     for (const Element& element : view.leafLevel().elements)
         for (const auto* vertex : element.vertices)
-            if (seen.insert(vertex->index).second) {
+            if (!seen[static_cast<std::size_t>(vertex->index)]) {
+                seen[static_cast<std::size_t>(vertex->index)] = true;
                 starts.vertices[vertex->index] = counter;
                 counter += components;
             }

@@ -44,7 +44,14 @@ SparsityPattern SparsityPattern::fromDofMaps(const DofMap& rowMap, const DofMap&
     pattern.rows_ = rowMap.size();
     pattern.cols_ = columnMap.size();
     pattern.fillRows(rowMap, columnMap);
-    pattern.transpose(columnMap.size());
+    if (&rowMap == &columnMap) {
+        // A map coupled with itself gives a symmetric pattern: each row's
+        // list is its column's, which only needs sorting.
+        for (auto& list : pattern.lists_)
+            std::sort(list.begin(), list.end());
+    } else {
+        pattern.transpose(columnMap.size());
+    }
     return pattern;
 }
 
