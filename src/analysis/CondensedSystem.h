@@ -40,8 +40,8 @@ public:
     // Condenses every element's stiffness and adds it to the matrix at the
     // map's rows, keeping each quadrilateral's centre block for the loads and
     // the recovery. Once, before any of the functions below. Throws
-    // std::runtime_error "Element centre block is not positive definite" for
-    // an element without stiffness.
+    // std::runtime_error "Element centre block is singular" for an element
+    // without stiffness.
     void addStiffness(const vomra2addon::fe::DofMap& map, const vomra2mr::karvel::plate::Material& material);
 
     // The right-hand side of the matrix: the first rows of the loads with

@@ -16,7 +16,9 @@ namespace vomra2mr::karvel::plate {
 //   load transfer     t  = -Kbi Kii^-1 fi        (added to the load of b),
 //   recovered centre  ui = Kii^-1 (fi - Kib ub).
 // K u = f then holds for the whole element exactly when S ub = fb + t and ui
-// is recovered from ub. Keeps Kii (as its Cholesky factor) and Kib.
+// is recovered from ub. Keeps Kii and Kib (81 doubles). Kii need not be
+// positive definite, only regular: a slab whose thickness the input lets fall
+// below zero somewhere condenses as the whole system would solve.
 class CentreCondensation
 {
 public:
@@ -25,8 +27,8 @@ public:
     using Kept = Eigen::Matrix<double, kept, 1>;
 
     // Keeps the centre rows of the symmetric element matrix k (27 x 27).
-    // Throws std::runtime_error "Element centre block is not positive
-    // definite" unless Kii is, as every element of positive stiffness has it.
+    // Throws std::runtime_error "Element centre block is singular" unless Kii
+    // is regular, as every element of positive stiffness has it.
     explicit CentreCondensation(const Eigen::Ref<const Eigen::MatrixXd>& k);
 
     // S of the same element matrix k.
@@ -39,7 +41,10 @@ public:
     Eigen::Vector3d centreResidual(const Kept& ub, const Eigen::Vector3d& ui, const Eigen::Vector3d& fi) const;
 
 private:
-    Eigen::LLT<Eigen::Matrix3d> centre_;
+    // The symmetric factorisation of Kii, with pivoting.
+    Eigen::LDLT<Eigen::Matrix3d> factor_() const { return Eigen::LDLT<Eigen::Matrix3d>(centre_); }
+
+    Eigen::Matrix3d centre_;
     Eigen::Matrix<double, 3, kept> coupling_;
 };
 

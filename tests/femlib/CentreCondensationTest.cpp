@@ -88,10 +88,19 @@ TEST(CentreCondensation, CondensedMatrixKeepsSymmetryRigidBodiesAndTheLoad)
     }
 }
 
-TEST(CentreCondensation, AMatrixWithoutCentreStiffnessIsRefused)
+// A centre block that is regular but not positive definite (a thickness
+// below zero) condenses all the same; a singular one is refused.
+TEST(CentreCondensation, OnlyASingularCentreBlockIsRefused)
 {
-    Eigen::MatrixXd k = taperedStiffness(nineNodeElements().front());
-    k.bottomRightCorner<3, 3>().setZero();
-    EXPECT_EQ(quarix::test::runtimeErrorOf([&] { const CentreCondensation centre(k); }),
-              "Element centre block is not positive definite");
+    const Geometry g = nineNodeElements().front();
+    const Eigen::MatrixXd k = -taperedStiffness(g);
+    const Eigen::VectorXd u = interpolate(g, bentAndSheared);
+    const Eigen::VectorXd f = k * u;
+    const CentreCondensation centre(k);
+    const Eigen::Vector3d ui = centre.centreValues(u.head<24>(), f.tail<3>());
+    EXPECT_LT((ui - u.tail<3>()).norm(), 1e-12 * u.norm()) << ui.transpose();
+    Eigen::MatrixXd singular = k;
+    singular.bottomRightCorner<3, 3>().setZero();
+    EXPECT_EQ(quarix::test::runtimeErrorOf([&] { const CentreCondensation refused(singular); }),
+              "Element centre block is singular");
 }
