@@ -39,7 +39,9 @@ public:
     explicit TextModules(QObject* parent = nullptr);
 
     // The process-wide texts, built on the first call in the language
-    // installed then; never deleted, so they outlive every QML engine.
+    // installed then; never deleted, so they outlive every QML engine. The
+    // reports build texts of their own, in the catalogue installed when they
+    // print.
     static TextModules* instance();
 
     // %1-%4: formula symbols of floor build-up, boundary load, live load and

@@ -24,7 +24,8 @@ class PrintJob;
 // widths and show flags it binds. A subclass names the data it needs
 // (isComplete) and appends the report's blocks (build). The report owns its
 // texts and lists and none of the objects behind its pointers; it keeps
-// nothing between print runs.
+// nothing between print runs. Its remark texts (TextModules) are built for
+// each print, so they follow the catalogue installed at that time.
 class Report : public QObject
 {
     Q_OBJECT

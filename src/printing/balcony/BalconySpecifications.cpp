@@ -164,8 +164,8 @@ std::string BalconySpecifications::connectionTable(const interface::CalculationP
 
     const int cover = concreteCover(settings->height(), settings->profileDist());
     return rows
-        + remarkRow(interface::TextModules::instance()
-                        ->averageConcreteCover.arg(measured(formula::concreteCover, cover, mm))
+        + remarkRow(interface::TextModules()
+                        .averageConcreteCover.arg(measured(formula::concreteCover, cover, mm))
                         .arg(QString::number(settings->height()) + " " + mm));
 }
 
@@ -278,8 +278,8 @@ std::string BalconySpecifications::loadsTable(
     rows += spacerRow();
 
     return rows
-        + remarkRow(interface::TextModules::instance()
-                        ->usedSafetyFactors.arg(formula::coverWeight)
+        + remarkRow(interface::TextModules()
+                        .usedSafetyFactors.arg(formula::coverWeight)
                         .arg(formula::boundaryLoadI.arg(QString()))
                         .arg(formula::liveLoad)
                         .arg(formula::boundaryMomentI.arg(QString()))

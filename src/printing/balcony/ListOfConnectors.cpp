@@ -273,7 +273,7 @@ void ListOfConnectors::addConnectorTable(BlockList& blocks, const interface::Bal
     blocks.push_back(block);
 
     blocks.push_back(std::make_shared<HtmlBlock>(legend(insulated)));
-    blocks.push_back(std::make_shared<HtmlBlock>(remarks(*interface::TextModules::instance(), geometry->balconyType())));
+    blocks.push_back(std::make_shared<HtmlBlock>(remarks(interface::TextModules(), geometry->balconyType())));
 }
 
 std::string ListOfConnectors::resultRow(const Connector& record) const

@@ -29,7 +29,7 @@ void AttikaReport::build(PrintJob& job)
     report.addResults(m_connector, ConnectorResults::Attika);
     if (ConnectorReportBlocks::hasPolishRemark()) {
         report.addSpacer();
-        report.addParagraphs({interface::TextModules::instance()->polishRibTypeRemark});
+        report.addParagraphs({interface::TextModules().polishRibTypeRemark});
     }
     report.addSketch(m_connector);
     job.blocks() = report.blocks();

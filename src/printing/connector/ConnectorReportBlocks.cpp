@@ -24,7 +24,7 @@ bool ConnectorReportBlocks::isComplete(const Report& report, const void* data, c
 
 bool ConnectorReportBlocks::hasPolishRemark()
 {
-    return interface::TextModules::instance()->polishRibTypeRemark != QStringLiteral("[polish_ribtype_remark]");
+    return interface::TextModules().polishRibTypeRemark != QStringLiteral("[polish_ribtype_remark]");
 }
 
 void ConnectorReportBlocks::addProject()

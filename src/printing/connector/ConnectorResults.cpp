@@ -296,7 +296,7 @@ std::string camberRows(const Values& values)
     const QString value = formula::elevation + QStringLiteral(" = ") + fixed(elevation, length.decimals)
         + QStringLiteral(" ") + length.name + QStringLiteral("/m ") + ConnectorResults::tr("Auskragung");
     return spanRow(ConnectorResults::tr("Empfohlene zusätzliche Überhöhung am freien Rand") + QStringLiteral(" ") + value)
-        + spanRow(interface::TextModules::instance()->recommendedElevationRemark) + spacerRow();
+        + spanRow(interface::TextModules().recommendedElevationRemark) + spacerRow();
 }
 
 std::string checkTable(const Values& values)

@@ -85,7 +85,7 @@ QString fixed2(double value)
 QString concreteCoverText(int thickness, const interface::ConnectorSettings* settings)
 {
     const QString cover = formula::concreteCover + QStringLiteral("=") + millimetres(settings->concreteCover(thickness));
-    return interface::TextModules::instance()->averageConcreteCover.arg(cover).arg(millimetres(thickness));
+    return interface::TextModules().averageConcreteCover.arg(cover).arg(millimetres(thickness));
 }
 
 } // namespace
@@ -258,7 +258,7 @@ std::string ConnectorSpecifications::loadsTable(const LoadFamily& family, bool u
         groupRows(out, family, Live);
     }
     out << closingRow();
-    const interface::TextModules& texts = *interface::TextModules::instance();
+    const interface::TextModules texts;
     out << "<tr><td colspan='2'>"
         << utf8(useDesignLoads ? texts.loadsWithSafetyFactors : texts.loadsWithoutSafetyFactors) << "<br/><br/>"
         << utf8(texts.defaultNorm) << "</td></tr>";

@@ -31,7 +31,7 @@ void KonsoleReport::build(PrintJob& job)
         report.addSpacer();
     }
     report.addResults(m_connector, ConnectorResults::Konsole);
-    const interface::TextModules& texts = *interface::TextModules::instance();
+    const interface::TextModules texts;
     std::vector<QString> remarks{texts.limitDistanceOfReinforcement1};
     if (ConnectorReportBlocks::hasPolishRemark())
         remarks.push_back(texts.polishRibTypeRemark);

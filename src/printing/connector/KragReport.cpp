@@ -60,7 +60,7 @@ QString KragReport::distanceParagraph() const
     if (centres.empty())
         throw std::logic_error("KragReport: no rib positions for " + std::to_string(m_connector->ribs()) + " ribs");
 
-    const interface::TextModules& texts = *interface::TextModules::instance();
+    const interface::TextModules texts;
     const double byUtilisation = 1.0 / m_connector->capacity(interface::Connector::DISTANCE);
     const long long sum = 5LL * m_data->plateThickness() + std::llabs(centres.front()) + std::llabs(centres.back());
     const double geometric = double(sum) * interface::Units::instance()->length.toSI;
@@ -77,7 +77,7 @@ QString KragReport::distanceParagraph() const
 
 std::vector<QString> KragReport::remarks() const
 {
-    const interface::TextModules& texts = *interface::TextModules::instance();
+    const interface::TextModules texts;
     const interface::BaseUnit& length = interface::Units::instance()->length;
     std::vector<QString> paragraphs;
     if (app::releaseVersion())

@@ -787,6 +787,24 @@ TEST(ConnectorTable, PolishRemarkOnlyWhereTheCatalogueTranslatesItsKey)
     EXPECT_NE(remarks.find("</p><p >Uwaga dla polskich użytkowników.</p><p > "), std::string::npos) << remarks;
 }
 
+// The process-wide texts may have been built before the catalogue was
+// installed (here in German): the remarks follow the catalogue installed when
+// the report is built.
+TEST(ConnectorTable, RemarksFollowTheCatalogueInstalledAtTheBuild)
+{
+    const auto model = modelOf({connector(0)});
+    model->setNumIntervals(1);
+    const std::string german = ListOfConnectors().remarks(*zeb::interface::TextModules::instance(), 0);
+    QTranslator french;
+    ASSERT_TRUE(french.load(QStringLiteral(":/translations_qx/de_fr.qm")));
+    QCoreApplication::installTranslator(&french);
+    const std::string printed = connectorTable(*model).back();
+    const std::string expected = ListOfConnectors().remarks(zeb::interface::TextModules(), 0);
+    QCoreApplication::removeTranslator(&french);
+    EXPECT_NE(expected, german);
+    EXPECT_EQ(printed, expected);
+}
+
 // --- In a printed report ---------------------------------------------------------
 
 QString run(const QString& program, const QStringList& arguments)

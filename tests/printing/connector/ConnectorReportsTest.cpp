@@ -5,6 +5,7 @@
 #include "cases/AttikaTokens.h"
 #include "cases/CasePage.h"
 #include "model/Project.h"
+#include "model/TextModules.h"
 #include "printing/HtmlBlock.h"
 #include "printing/ParagraphBlock.h"
 #include "printing/PrintJob.h"
@@ -362,6 +363,27 @@ TEST(ConnectorReportsPdf, CantileverInFrenchKeepsTheGermanNote)
     EXPECT_TRUE(text.contains(QString::fromUtf8("Abstände der Zezudero werden ignoriert"))) << text.toStdString();
     for (const char* german : {"Allgemeine Angaben", "Geometrie und Belastung", "Ergebnisse", "Betongüte", "Seite"})
         EXPECT_FALSE(text.contains(QString::fromUtf8(german))) << german << "\n" << text.toStdString();
+}
+
+// Texts built earlier in another language do not reach a report: its
+// remarks follow the catalogue installed when it is built.
+TEST(ConnectorReports, RemarksFollowTheCatalogueInstalledAtTheBuild)
+{
+    const QString german = zeb::interface::TextModules::instance()->limitDistanceOfReinforcement1;
+    QTranslator french;
+    ASSERT_TRUE(french.load(QStringLiteral(":/translations_qx/de_fr.qm")));
+    QCoreApplication::installTranslator(&french);
+    KonsolePage page;
+    page.report.setShowViews(false);
+    const BlockList blocks = page.build();
+    const QString expected = zeb::interface::TextModules().limitDistanceOfReinforcement1;
+    QCoreApplication::removeTranslator(&french);
+    ASSERT_NE(expected, german);
+    std::string html;
+    for (const auto& block : blocks)
+        html += htmlOf(block);
+    EXPECT_TRUE(contains(html, expected.toStdString())) << html;
+    EXPECT_FALSE(contains(html, german.toStdString())) << html;
 }
 
 TEST(ConnectorReportsPdf, BracketOfItsAnalysis)
