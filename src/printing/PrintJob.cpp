@@ -5,6 +5,7 @@
 #include "printing/Html.h"
 #include "printing/HtmlBlock.h"
 #include "printing/Marginals.h"
+#include "printing/SvgImage.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDebug>
@@ -17,8 +18,8 @@
 #include <algorithm>
 #include <cmath>
 
-// The one-pixel images live in this library's resources, which a static
-// library must register itself; registering twice changes nothing.
+// The logo and the one-pixel images live in this library's resources, which
+// a static library must register itself; registering twice changes nothing.
 static void registerPrintingResources()
 {
     Q_INIT_RESOURCE(printing);
@@ -34,6 +35,15 @@ constexpr double inchesPerMillimetre = 0.039370147;
 int pageKind(int page)
 {
     return page == 1 ? 0 : (page % 2 == 1 ? 1 : 2);
+}
+
+// The page header shows the logo this tall.
+constexpr double logoMillimetres = 12.0;
+
+// The resource path of a "qrc:" address.
+QString resourcePath(const QUrl& address)
+{
+    return QLatin1Char(':') + address.path();
 }
 
 void paintDocument(QPainter& painter, QTextDocument& document, const QPointF& topLeft)
@@ -87,12 +97,22 @@ void PrintJob::addResource(int type, const QUrl& url, const QVariant& data)
     m_resources.push_back({data, url, type});
 }
 
+// A text document draws the picture registered under an address and never
+// loads a "qrc:" address itself: every picture the markup names is
+// registered here as an image.
 void PrintJob::addDefaultResources()
 {
-    for (const QString& address : {app::logoPath(), QStringLiteral("qrc:///images/black.png"),
-             QStringLiteral("qrc:///images/gray.png"), QStringLiteral("qrc:///images/red.png"),
-             QStringLiteral("qrc:///images/transparent.png")})
-        addResource(QTextDocument::ImageResource, QUrl(address), QImage());
+    const QUrl logo(app::logoPath());
+    addResource(QTextDocument::ImageResource, logo, svgImageOfHeight(resourcePath(logo), logoHeight()));
+    for (const char* name : {"black", "gray", "red", "transparent"}) {
+        const QUrl address(QStringLiteral("qrc:///images/%1.png").arg(QLatin1String(name)));
+        addResource(QTextDocument::ImageResource, address, QImage(resourcePath(address)));
+    }
+}
+
+int PrintJob::logoHeight() const
+{
+    return static_cast<int>(std::lround(logoMillimetres * inchesPerMillimetre * m_printer.resolution()));
 }
 
 void PrintJob::setMarginals()
@@ -277,6 +297,7 @@ void PrintJob::paintPage(QPainter& painter, int page, const QDate& date)
     const double sheetHeight = m_printer.pageRect(QPrinter::DevicePixel).height();
 
     const auto header = headerDocument(kind);
+    addResourcesTo(*header);
     const double headerHeight = std::round(header->size().height());
     replacePlaceholders(*header, page, pageCount, date);
     paintDocument(painter, *header, QPointF(x, m_pageMargins.top));
@@ -286,6 +307,7 @@ void PrintJob::paintPage(QPainter& painter, int page, const QDate& date)
     paintDocument(painter, body, QPointF(x, m_pageMargins.top + m_bodyMargins.top + headerHeight));
 
     const auto footer = footerDocument(kind);
+    addResourcesTo(*footer);
     const double footerHeight = footer->size().height();
     replacePlaceholders(*footer, page, pageCount, date);
     paintDocument(painter, *footer, QPointF(x, sheetHeight - m_pageMargins.bottom - footerHeight));

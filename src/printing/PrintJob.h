@@ -57,8 +57,9 @@ public:
     void setupPrinter(const QString& outputPath);
     // Every page, header and footer document receives all resources, in order.
     void addResource(int type, const QUrl& url, const QVariant& data);
-    // The logo and the one-pixel images, registered under their addresses
-    // with empty data, so that the documents draw the embedded pictures.
+    // The logo, rendered 12 mm tall at the printer's resolution, and the
+    // one-pixel images, registered as images under the addresses the report
+    // markup names.
     void addDefaultResources();
     void setMarginals();
     // The date that painting prints; today unless set.
@@ -97,6 +98,8 @@ public:
 
 private:
     int textWidth() const;
+    // Printer pixels of the logo's height.
+    int logoHeight() const;
     void addResourcesTo(QTextDocument& document) const;
     // Inserts the block at the end of page; false when it had to be taken
     // back because it made the page taller than available.

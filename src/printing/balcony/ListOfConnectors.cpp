@@ -13,13 +13,12 @@
 #include "printing/HtmlBlock.h"
 #include "printing/Report.h"
 #include "printing/ScreenResolution.h"
+#include "printing/SvgImage.h"
 #include "projectfile/sections/Units.h"
 
 #include <QBuffer>
 #include <QImage>
-#include <QPainter>
 #include <QStringList>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <cmath>
@@ -454,15 +453,7 @@ QString ListOfConnectors::sketchImage(const QString& path)
         return Report::placeholderView();
 
     const int height = std::max(1, drawing.height() * sketchWidth / drawing.width());
-    QImage image(sketchWidth, height, QImage::Format_ARGB32);
-    // Without a fill, whatever the memory held would show where a drawing
-    // paints nothing, and two renderings would differ.
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(path);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-
+    const QImage image = svgImage(path, QSize(sketchWidth, height));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -11,6 +11,7 @@
 #include "printing/PageBreakBlock.h"
 #include "printing/ParagraphBlock.h"
 #include "printing/PrintJob.h"
+#include "printing/PrintedLogo.h"
 #include "printing/balcony/LShapeReport.h"
 
 #include <QBuffer>
@@ -351,6 +352,8 @@ TEST_P(PrintedBalcony, HoldsEverySectionInOrder)
     EXPECT_TRUE(flat.contains(QStringLiteral("<b>Müller & Söhne</b>"))) << flat.toStdString();
     EXPECT_FALSE(flat.contains(QRegularExpression("\\b(nan|inf)\\b", QRegularExpression::CaseInsensitiveOption)))
         << flat.toStdString();
+
+    quarix::test::expectLogoOnFirstPage(path);
 
     const QString pictures = folder.filePath("page");
     run("pdftoppm", {"-r", "50", "-png", path, pictures});

@@ -9,6 +9,7 @@
 #include "printing/HtmlBlock.h"
 #include "printing/ParagraphBlock.h"
 #include "printing/PrintJob.h"
+#include "printing/PrintedLogo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -308,6 +309,7 @@ void expectPrinted(Report& report, const std::vector<std::string>& headings, con
     }
     static const QRegularExpression word(QStringLiteral("\\b(nan|inf)\\b"), QRegularExpression::CaseInsensitiveOption);
     EXPECT_FALSE(text.contains(word)) << text.toStdString();
+    quarix::test::expectLogoOnFirstPage(path);
     if (!keep.isEmpty())
         QFile::copy(path, keep);
 }
