@@ -36,14 +36,6 @@ bool lessBySize(const Connector& a, const Connector& b)
     return isNegative(a) && !isNegative(b);
 }
 
-// A record can be designed when its designation names a known type; getType
-// answers the same text for every name without one, whatever text the
-// program uses elsewhere to mark an unknown type.
-bool isDesignable(const Connector& connector)
-{
-    return ConnectorName::getType(ConnectorName::create(connector)) != ConnectorName::getType(QString());
-}
-
 template <typename Iterator>
 std::vector<int> oneBasedPositions(Iterator first, Iterator last)
 {
@@ -369,6 +361,13 @@ Connector* ConnectorListModel::createConnector(
     auto* connector = new Connector(vendor, type, version, *settings);
     QQmlEngine::setObjectOwnership(connector, QQmlEngine::JavaScriptOwnership);
     return connector;
+}
+
+// getType answers the same text for every name without a known type,
+// whatever text the program uses elsewhere to mark an unknown type.
+bool ConnectorListModel::isDesignable(const Connector& connector)
+{
+    return ConnectorName::getType(ConnectorName::create(connector)) != ConnectorName::getType(QString());
 }
 
 std::vector<Connector> ConnectorListModel::copyRows(const std::vector<int>& rows) const

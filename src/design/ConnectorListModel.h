@@ -74,6 +74,10 @@ public:
     // counted, so that it is not listed twice).
     static std::vector<int> insulationRows(const ConnectorListModel& cl);
 
+    // Whether the record's designation names a known type: false for an
+    // interval for which no connector could be designed.
+    static bool isDesignable(const Connector& connector);
+
     // Equal records (connector ordering) merged into the first of them in
     // sorted order, positions one-based. mergeParts counts a half-size piece
     // as a half and stores n pieces as n, n and a half as -n; mergePartsBySize

@@ -55,6 +55,19 @@ std::string designation(const Connector& connector)
     return utf8(ConnectorName::create(connector).toHtmlEscaped());
 }
 
+// The page's words for an interval that no connector carries: it names no
+// article, so that nothing can be ordered by it.
+std::string onRequest()
+{
+    return utf8(ConnectorName::getUnknown().toHtmlEscaped());
+}
+
+// The designation of a record, or the words for one without a connector.
+std::string listedName(const Connector& record)
+{
+    return ConnectorListModel::isDesignable(record) ? designation(record) : onRequest();
+}
+
 // The numbers in stored order, joined by ", ".
 QString joined(const std::vector<int>& numbers)
 {
@@ -218,7 +231,7 @@ bool isSharedCorner(const Connector& record)
 std::string layingRow(const Connector& record)
 {
     return htmlRuleRow(3, colorBlack()) + "<tr>" + layingDataCell(layingColumns[0], number(record.positionList().front() + 1L))
-        + layingDataCell(layingColumns[1], designation(record))
+        + layingDataCell(layingColumns[1], listedName(record))
         + layingDataCell(layingColumns[2], number(record.dimension(Connector::LENGTH))) + "</tr>";
 }
 
@@ -279,14 +292,14 @@ std::string ListOfConnectors::resultRow(const Connector& record) const
 {
     // Resistances and the utilisation only for a connector that carries its load.
     const double utilisation = record.capacity(Connector::ALL);
-    const bool carries = utilisation <= 1.0;
+    const bool carries = utilisation <= 1.0 && ConnectorListModel::isDesignable(record);
     const double moment = record.moment(Connector::Y);
     const double force = record.force(Connector::Z);
     const QString support = record.support() == Connector::FIXED ? tr("eingespannt", "Art der Lagerung")
         : record.support() == Connector::HINGED                  ? tr("gelenkig", "Art der Lagerung")
                                                                  : QString();
     return "<tr>" + numberCell(QString::number(record.positionList().front() + 1))
-        + "  <td class='rvList' width='26%'>" + designation(record) + "</td>"
+        + "  <td class='rvList' width='26%'>" + listedName(record) + "</td>"
         + resultCell("8%", twoDecimals(moment))
         + resultCell("8%", carries ? twoDecimals(moment / record.capacity(Connector::MOMENT)) : QString())
         + resultCell("8%", twoDecimals(force))
@@ -384,8 +397,6 @@ void ListOfConnectors::addSketches(BlockList& blocks, ConnectorListModel* model,
 void ListOfConnectors::addPartsList(BlockList& blocks, ConnectorListModel* model,
     const interface::ConnectorSettings* settings) const
 {
-    ConnectorListModel parts;
-    parts.filterParts(model, false);
     ConnectorListModel insulations;
     insulations.filterInsulations(model);
     const std::string head = partsListHead(columnUnit());
@@ -393,7 +404,7 @@ void ListOfConnectors::addPartsList(BlockList& blocks, ConnectorListModel* model
     auto block = std::make_shared<HtmlBlock>();
     block->stream() << heading(tr("Stückliste")) << head;
     int position = 0;
-    for (const Connector& part : parts.connectors()) {
+    for (const PartsEntry& entry : partsEntries(*model)) {
         if (position >= partsPerBlock) {
             block->stream() << partsTableEnd();
             blocks.push_back(block);
@@ -402,13 +413,34 @@ void ListOfConnectors::addPartsList(BlockList& blocks, ConnectorListModel* model
         }
         ++position;
         block->stream() << htmlRuleRow(4, colorBlack())
-                        << partsRow(number(position), number(std::abs(part.multiplicity())), partDesignation(part),
-                               utf8(joined(part.positionList())));
+                        << partsRow(number(position), number(entry.count), entry.name, utf8(joined(entry.numbers)));
     }
     if (insulations.count() > 0)
         block->stream() << insulationRow(position + 1, *model, insulations, settings);
     block->stream() << htmlRuleRow(4, colorBlack()) << htmlEmptyRow(4) << htmlTableClose();
     blocks.push_back(block);
+}
+
+std::vector<ListOfConnectors::PartsEntry> ListOfConnectors::partsEntries(const ConnectorListModel& model)
+{
+    ConnectorListModel designable;
+    std::vector<int> onRequestNumbers;
+    for (int row : ConnectorListModel::connectorRows(model)) {
+        const Connector& record = model.connector(row);
+        if (ConnectorListModel::isDesignable(record))
+            designable.append(record);
+        else
+            onRequestNumbers.push_back(record.positionList().front() + 1);
+    }
+    ConnectorListModel parts;
+    parts.filterParts(&designable, false);
+
+    std::vector<PartsEntry> entries;
+    for (const Connector& part : parts.connectors())
+        entries.push_back({std::abs(part.multiplicity()), partDesignation(part), part.positionList()});
+    if (!onRequestNumbers.empty())
+        entries.push_back({static_cast<int>(onRequestNumbers.size()), onRequest(), onRequestNumbers});
+    return entries;
 }
 
 std::string ListOfConnectors::partsListHead(long unit) const

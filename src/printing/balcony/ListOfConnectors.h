@@ -52,18 +52,36 @@ public:
     void addSketches(BlockList& blocks, interface::ConnectorListModel* model, bool withNumbers) const;
 
     // "Stückliste": the connector groups in blocks of 26 rows, each block a
-    // whole table with its head, and after the last group the row of the
-    // insulation elements of 1000 mm that cover all insulated intervals.
+    // whole table with its head, then one row of the intervals that no
+    // connector carries, under the page's words for them, and the row of
+    // the insulation elements of 1000 mm that cover all insulated intervals.
     void addPartsList(BlockList& blocks, interface::ConnectorListModel* model,
         const interface::ConnectorSettings* settings) const;
 
     // "Verlegeliste": every connector and insulation element in model order,
-    // one block per row, so that a page can break between any two rows.
-    // A corner element shared by two boundaries is left out.
+    // one block per row, so that a page can break between any two rows; an
+    // interval without a connector under the page's words for it. A corner
+    // element shared by two boundaries is left out.
     void addLayingList(BlockList& blocks, const interface::ConnectorListModel* model) const;
 
-    // One row of the results table.
+    // One row of the results table. An interval without a connector shows
+    // the page's words for it instead of a designation, and no resistance or
+    // utilisation.
     std::string resultRow(const interface::Connector& record) const;
+
+    // A row of the bill of materials: the pieces, the designation as HTML and
+    // the plan numbers.
+    struct PartsEntry
+    {
+        int count;
+        std::string name;
+        std::vector<int> numbers;
+    };
+    // The connector groups of the model's fixed and hinged records in the
+    // order of filterParts (half-size pieces apart), then one entry of the
+    // intervals without a connector, if there are any.
+    static std::vector<PartsEntry> partsEntries(const interface::ConnectorListModel& model);
+
     // The legend of the results: the symbols, and the plan numbers of the
     // insulated intervals given by their labels.
     std::string legend(const std::vector<int>& insulated) const;

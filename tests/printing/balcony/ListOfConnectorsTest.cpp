@@ -32,6 +32,7 @@
 
 using zeb::interface::Connector;
 using zeb::interface::ConnectorListModel;
+using zeb::interface::ConnectorName;
 using zeb::interface::ConnectorSettings;
 using zeb::interface::RectangularGeometry;
 using zeb::interface::sketchNumber;
@@ -803,6 +804,57 @@ TEST(ConnectorTable, RemarksFollowTheCatalogueInstalledAtTheBuild)
     QCoreApplication::removeTranslator(&french);
     EXPECT_NE(expected, german);
     EXPECT_EQ(printed, expected);
+}
+
+// --- Intervals without a connector ----------------------------------------------
+
+// An interval for which no connector could be designed, as the page exports
+// it: its type is the page's words for it, its utilisation above 1.
+Connector withoutConnector(int label)
+{
+    Connector record = connector(label, ConnectorName::getUnknown());
+    record.setCapacity(Connector::ALL, 1.8);
+    record.setCapacity(Connector::MOMENT, 1.8);
+    record.setCapacity(Connector::FORCE, 0.9);
+    record.setMoment(Connector::Y, -40.0);
+    record.setForce(Connector::Z, 60.0);
+    return record;
+}
+
+// The article code that create() makes of such a record looks orderable;
+// none of the lists may print it.
+TEST(ConnectorLists, AnIntervalWithoutConnectorNamesNoArticle)
+{
+    const auto model = modelOf({connector(0), withoutConnector(1), withoutConnector(2), insulation(3, 600)});
+    model->setNumIntervals(4);
+    const std::string onRequest = ConnectorName::getUnknown().toStdString();
+    const std::string code = ConnectorName::create(withoutConnector(1)).toStdString();
+
+    const auto results = resultRows(connectorTable(*model).at(0));
+    ASSERT_EQ(results.size(), 3U);
+    EXPECT_EQ(results[1], (std::vector<std::string> {"2", onRequest, "-40.00", "", "60.00", "", "", "0.00", "0.00",
+                              "eingespannt"}));
+
+    ConnectorSettings settings;
+    BlockList parts;
+    ListOfConnectors().addPartsList(parts, model.get(), &settings);
+    const auto partRows = partsRows(htmlOf(parts).at(0));
+    ASSERT_EQ(partRows.size(), 3U);
+    EXPECT_EQ(partRows[0], (std::vector<std::string> {"1", "1", "D05-13.18.08.100-R60", "1"}));
+    EXPECT_EQ(partRows[1], (std::vector<std::string> {"2", "2", onRequest, "2, 3"}));
+    EXPECT_EQ(partRows[2].at(3), "4");
+
+    BlockList laying;
+    ListOfConnectors().addLayingList(laying, model.get());
+    std::vector<std::string> names;
+    for (const std::string& block : htmlOf(laying))
+        for (const auto& row : layingRows(block))
+            names.push_back(row[1]);
+    EXPECT_EQ(names, (std::vector<std::string> {"D05-13.18.08.100-R60", onRequest, onRequest, "J-18.08.100"}));
+
+    for (const BlockList* blocks : {&parts, &laying})
+        for (const std::string& block : htmlOf(*blocks))
+            EXPECT_EQ(block.find(code), std::string::npos) << block;
 }
 
 // --- In a printed report ---------------------------------------------------------

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Window 2.12
 import QtTest 1.2
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
@@ -48,6 +49,18 @@ Item {
 
         function file(name) {
             return StandardPaths.fileUrl(homeLocation, name)
+        }
+
+        // The message's own window leaves the page's window without a focus
+        // item on the offscreen platform, where no window manager hands the
+        // focus back; the window takes it again.
+        function regainFocus() {
+            var window = root.Window.window
+            window.requestActivate()
+            tryVerify(function() {
+                window.contentItem.forceActiveFocus()
+                return window.activeFocusItem !== null
+            })
         }
 
         function entryValues(entry) {
@@ -237,6 +250,45 @@ Item {
             waitForRendering(item)
             verify(item.writePDFReport(file("tst_BalconyPages_" + data.file + ".pdf")) >= 1)
             compare(item.pdfReport.reactionPlots.map(function(plot) { return plot[0] }), data.labels)
+        }
+
+        // No connector carries 100 kN/m²: the page offers the interval on
+        // request, and the report prints the same words and no article code
+        // in the results, the bill of materials and the laying list.
+        function test_aFailedIntervalPrintsNoArticleCode() {
+            var item = page("Cantilever")
+            item.loads.liveLoad = 100
+            item.calculate()
+            verify(item.computed)
+            verify(item.calculationFailed)
+            item.errorMessage.close()
+            regainFocus()
+            var onRequest = ConnectorName.getUnknown()
+            var designations = []
+            for (var r = 0; r < item.connectorList.rows.count; ++r) {
+                var row = item.connectorList.rows.get(r)
+                designations.push(item.connectorList.designation(row.bdry, row.pos))
+            }
+            verify(designations.some(function(text) { return text.indexOf(onRequest) >= 0 }), designations)
+            waitForRendering(item)
+            var pdf = file("tst_BalconyPages_failed.pdf")
+            var withLayout = AppSettings.report.boundaryLayout
+            AppSettings.report.boundaryLayout = true
+            var pages = item.writePDFReport(pdf)
+            AppSettings.report.boundaryLayout = withLayout
+            verify(pages >= 1)
+            var text = TestFiles.pdfText(pdf).replace(/\s+/g, " ")
+            var articleCode = /\d{2}-\d+\.\d{2}\.\d{2}\.\d{3}-(R60|REI120)/
+            verify(!articleCode.test(text), text)
+            // Each list up to its page's footer; narrow cells break the words
+            // across lines, and the text reads them cell by cell.
+            var sections = ["Ergebnisse", "Stückliste", "Verlegeliste"]
+            sections.forEach(function(section) {
+                var start = text.indexOf(section)
+                verify(start >= 0, section)
+                var list = text.substring(start, text.indexOf("Version:", start))
+                verify(list.indexOf("OQ") >= 0 && list.indexOf("Anfrage") >= 0, list)
+            })
         }
 
         function test_screenshots_data() {
