@@ -179,13 +179,13 @@ QString designation(const Connector& connector)
     return prefix + interface::ConnectorName::create(connector).toHtmlEscaped();
 }
 
-// The admissible axis distance in whole millimetres; empty when the
-// utilisation gives none.
-QString axisDistance(double uMax)
+// The admissible axis distance in whole millimetres, the reciprocal of the
+// distance capacity as the page shows it; empty when the capacity gives none.
+QString axisDistance(double distanceCapacity)
 {
     const interface::BaseUnit& length = units().length;
-    const double distance = length.fromSI / uMax;
-    if (!(uMax > 0.0) || !(distance < 1e15))
+    const double distance = length.fromSI / distanceCapacity;
+    if (!(distanceCapacity > 0.0) || !(distance < 1e15))
         return {};
     return formula::lengthI.arg(QStringLiteral("max"), 0) + QStringLiteral(" = ")
         + QString::number(std::lround(distance)) + QStringLiteral(" ") + length.name;
@@ -198,7 +198,7 @@ std::string summaryTable(const Values& values)
                            .arg(interface::ConnectorName::raveloWord(false, std::string()), 0),
         designation(values.connector));
     if (values.parapet) {
-        const QString distance = axisDistance(values.uMax);
+        const QString distance = axisDistance(values.connector.capacity(Connector::DISTANCE));
         if (!distance.isEmpty())
             html += summaryRow(ConnectorResults::tr("Maximaler Achsabstand"), distance);
     } else if (app::releaseVersion() && std::isfinite(values.uMax)) {

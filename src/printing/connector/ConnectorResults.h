@@ -13,7 +13,8 @@ namespace zeb::printing {
 
 // The results section ("Ergebnisse") of the cantilever, bracket and parapet
 // reports for the one connector the user chose: designation and utilisation
-// (the parapet: the admissible axis distance), the checks of the U-profile
+// (the parapet: the admissible axis distance, from the connector's distance
+// capacity as the parapet page shows it), the checks of the U-profile
 // and of the welded rib reinforcement in two columns kept level, the slab's
 // bending reinforcement and, for cantilever connectors, the camber. The class
 // name is the translation context of the texts; a builder makes one for its

@@ -124,24 +124,29 @@ TEST(ConnectorResultsSummary, MultiplicityPrefixesTheDesignation)
     }
 }
 
+// The distance is the reciprocal of the distance capacity, rounded as the
+// page rounds it; the overall and anchor utilisations do not enter it (the
+// parapet stores the force ratio a / eta as its anchor capacity).
 TEST(ConnectorResultsSummary, ParapetShowsTheAxisDistanceInsteadOfTheUtilisation)
 {
     const struct
     {
-        double uMax;
+        double distance;
         std::string row; // empty: none
-    } cases[] = {{0.5, "&#8467;<sub>max</sub> = 2000 mm"}, {0.3, "&#8467;<sub>max</sub> = 3333 mm"}, {0.0, ""},
-        {-0.5, ""}, {nan, ""}, {1e-300, ""}};
+    } cases[] = {{0.5, "&#8467;<sub>max</sub> = 2000 mm"}, {0.3, "&#8467;<sub>max</sub> = 3333 mm"},
+        {0.7, "&#8467;<sub>max</sub> = 1429 mm"}, {0.0, ""}, {-0.5, ""}, {nan, ""}, {1e-300, ""}};
     for (const auto& c : cases) {
         Connector connector = connectorOf();
-        connector.setCapacity(Connector::ALL, c.uMax);
+        connector.setCapacity(Connector::DISTANCE, c.distance);
+        connector.setCapacity(Connector::ALL, 0.9);
+        connector.setCapacity(Connector::ANCHOR_FORCE, 0.96);
         const std::string html = resultsHtml(connector, ConnectorResults::Attika);
         EXPECT_FALSE(contains(html, "Auslastung")) << html;
         if (c.row.empty())
-            EXPECT_FALSE(contains(html, "Maximaler Achsabstand")) << c.uMax << "\n" << html;
+            EXPECT_FALSE(contains(html, "Maximaler Achsabstand")) << c.distance << "\n" << html;
         else
             EXPECT_TRUE(contains(html, "Maximaler Achsabstand:</td><td class='dataBlockLeft' width='40%' >" + c.row))
-                << c.uMax << "\n" << html;
+                << c.distance << "\n" << html;
     }
 }
 

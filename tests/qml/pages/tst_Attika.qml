@@ -132,7 +132,10 @@ Item {
         }
 
         function typeMoment(text) {
-            var line = page().loadBlock.kinds[2].moment
+            typeLoad(page().loadBlock.kinds[2].moment, text)
+        }
+
+        function typeLoad(line, text) {
             reveal(line)
             var input = Find.spinBox(line).contentItem
             // The first click after the drawer closed may still meet its overlay.
@@ -261,6 +264,31 @@ Item {
             calculate()
             verify(page().report(pdf))
             verify(TestFiles.pdfPages(pdf) >= 1)
+        }
+
+        // The report's admissible axis distance is the one the page shows,
+        // whether the anchoring (the full bar force) or the stress governs.
+        function test_theReportPrintsThePagesAxisDistance_data() {
+            return [
+                { tag: "anchor governs", moment: "3", qy: "0", qx: "0", anchorGoverns: true },
+                { tag: "stress governs", moment: "3", qy: "4", qx: "7", anchorGoverns: false }
+            ]
+        }
+
+        function test_theReportPrintsThePagesAxisDistance(row) {
+            var load = page().loadBlock.kinds[2]
+            typeLoad(load.moment, row.moment)
+            typeLoad(load.qy, row.qy)
+            typeLoad(load.qx, row.qx)
+            calculate()
+            verify(page().computed)
+            var results = page().resultBlock
+            compare(results.anchorForceInfo.value === "37.54", row.anchorGoverns, results.anchorForceInfo.value)
+            verify(page().report(pdf))
+            var text = TestFiles.pdfText(pdf).replace(/\s+/g, " ")
+            var printed = /\u2113 ?max = (\d+) mm/.exec(text)
+            verify(printed !== null, text)
+            compare(printed[1], results.axisDistInfo.value)
         }
     }
 }
