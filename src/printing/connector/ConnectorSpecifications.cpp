@@ -137,9 +137,11 @@ QString ConnectorSpecifications::concreteCoverRemark(
 }
 
 QString ConnectorSpecifications::concreteCoverRemark(
-    const interface::AttikaData* data, const interface::ConnectorSettings* settings) const
+    const interface::AttikaData*, const interface::ConnectorSettings* settings) const
 {
-    return concreteCoverText(data->plateThickness(), settings);
+    // The element sits in the parapet, whose thickness the page keeps as
+    // the connector height; the slab below is thicker.
+    return concreteCoverText(settings->height(), settings);
 }
 
 std::string ConnectorSpecifications::generalTable(

@@ -49,7 +49,8 @@ public:
         const interface::Material* material, const interface::ConnectorSettings* settings) const;
 
     // The minimum concrete cover of centred ribs in the governing section:
-    // the slab thickness of the cantilever and the parapet, the bracket's width.
+    // the cantilever's slab thickness, the bracket's width, and the
+    // parapet's connector height (its parapet thickness), as the pages show.
     QString concreteCoverRemark(const interface::KragData* data, const interface::ConnectorSettings* settings) const;
     QString concreteCoverRemark(const interface::KonsoleData* data, const interface::ConnectorSettings* settings) const;
     QString concreteCoverRemark(const interface::AttikaData* data, const interface::ConnectorSettings* settings) const;

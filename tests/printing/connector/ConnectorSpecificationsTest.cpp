@@ -139,6 +139,9 @@ TEST(ConnectorConcreteCover, RemarkPutsHeightAndCoverInTheirPlaces)
         "Kragplattenanschlusses mindestens c<sub>v</sub>=50 mm.");
 }
 
+// The parapet's element sits in the parapet, not in the thicker slab: its
+// section is the connector height, which the page keeps at the parapet
+// thickness.
 TEST(ConnectorConcreteCover, EachCaseNamesItsGoverningSection)
 {
     Inputs inputs;
@@ -148,10 +151,11 @@ TEST(ConnectorConcreteCover, EachCaseNamesItsGoverningSection)
     AttikaData parapet;
     parapet.setPlateThickness(240);
     parapet.setAttikaThickness(180);
+    inputs.settings.setHeight(180);
     const std::string bracketRemark = ConnectorSpecifications().concreteCoverRemark(&bracket, &inputs.settings).toStdString();
     const std::string parapetRemark = ConnectorSpecifications().concreteCoverRemark(&parapet, &inputs.settings).toStdString();
     EXPECT_TRUE(contains(bracketRemark, "von 300 mm ") && contains(bracketRemark, "c<sub>v</sub>=100 mm")) << bracketRemark;
-    EXPECT_TRUE(contains(parapetRemark, "von 240 mm ") && contains(parapetRemark, "c<sub>v</sub>=70 mm")) << parapetRemark;
+    EXPECT_TRUE(contains(parapetRemark, "von 180 mm ") && contains(parapetRemark, "c<sub>v</sub>=40 mm")) << parapetRemark;
 }
 
 // --- General data ------------------------------------------------------------
@@ -439,6 +443,7 @@ std::string attikaDesign()
     AttikaData data;
     data.setPlateThickness(250);
     data.setAttikaThickness(200);
+    inputs.settings.setHeight(200);
     data.setUseDesignLoads(true);
     data.setDesignLoad(data.idxMz(), 3);
     data.setDesignLoad(data.idxQy(), 4);
@@ -452,6 +457,7 @@ std::string attikaCharacteristic()
     AttikaData data;
     data.setPlateThickness(250);
     data.setAttikaThickness(200);
+    inputs.settings.setHeight(200);
     data.setDeadLoad(data.idxQx(), 1.2);
     data.setLiveLoad(data.idxMz(), 0.8);
     return attikaBlock(data, inputs);
