@@ -65,7 +65,8 @@ bool Project::readSection(std::istream& text, QVersionNumber fileVersion)
     section.bind("projectName", &name);
     section.bind("projectRemark", &remark);
     section.bind("projectType", &type);
-    if (section.read(text) == SectionReader::Outcome::Unreadable)
+    const SectionReader::Outcome outcome = section.read(text);
+    if (outcome == SectionReader::Outcome::Unreadable)
         return false;
 
     setName(textOf(name));
@@ -73,7 +74,10 @@ bool Project::readSection(std::istream& text, QVersionNumber fileVersion)
     if (isLegacyFileVersion(fileVersion))
         m_computed = false;
     emit computedChanged(m_computed);
-    return textOf(type) == m_type;
+    // The bracket page once saved its files without a page type; a section
+    // that names an empty one belongs to such a file and stays readable.
+    const bool untyped = outcome == SectionReader::Outcome::Complete && type.text.empty();
+    return untyped || textOf(type) == m_type;
 }
 
 } // namespace zeb::interface

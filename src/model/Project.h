@@ -43,8 +43,9 @@ public:
     void writeSection(std::ostream& os) const;
     // Takes name, remark and computed flag from the project section of a whole
     // project text; missing keys read as empty texts. True when the file's
-    // page type equals type, which is never assigned. Files up to 1.1.0 read
-    // as not computed. An unreadable value changes nothing and gives false.
+    // page type equals type, which is never assigned, or when the file names
+    // an empty page type (older bracket files). Files up to 1.1.0 read as not
+    // computed. An unreadable value changes nothing and gives false.
     bool readSection(std::istream& text, QVersionNumber fileVersion);
 
 signals:

@@ -442,6 +442,28 @@ TEST(TextFileIO, CaseFileOfAnotherCaseChangesNothing)
     EXPECT_EQ(io.err(), QString());
 }
 
+// The bracket page once saved its files with an empty page type: they still
+// open on it, while a file that lacks the key does not.
+TEST(TextFileIO, BracketFileWithAnEmptyPageTypeStillOpens)
+{
+    ProjectFile file("case.console.qxt");
+    CasePage untyped("");
+    untyped.fill(1);
+    TextFileIO io;
+    ASSERT_TRUE(untyped.save(io, file.url));
+
+    CasePage konsole("konsole");
+    konsole.fill(2);
+    ASSERT_TRUE(konsole.load(io, file.url, true));
+    EXPECT_EQ(konsole.project.name(), untyped.project.name());
+    EXPECT_EQ(konsole.project.type(), QString("konsole"));
+
+    file.replaceBytes(withoutLine(file.bytes(), "projectType"));
+    CasePage other("konsole");
+    other.fill(2);
+    expectFailedLoadChangesNothing(other, io, file.url);
+}
+
 TEST(TextFileIO, MissingFileChangesNothing)
 {
     ProjectFile file;

@@ -123,6 +123,11 @@ ModelPage {
 
     columnWidths: [inputColumn.width, middleColumn.width, sketchColumn.width]
 
+    Component.onCompleted: {
+        project.type = basename
+        project.typeName = name
+    }
+
     KonsoleReport {
         id: report
 

@@ -220,6 +220,10 @@ Item {
             calculateAt2500()
             verify(page().report(pdf))
             verify(TestFiles.pdfPages(pdf) >= 1)
+            // The project block, read column by column: its labels, then its values.
+            var text = TestFiles.pdfText(pdf).replace(/\s+/g, " ")
+            var block = text.substring(text.indexOf("Bemessung:"), text.indexOf("Allgemeine Angaben"))
+            verify(block.indexOf("Schnittkrafteingabe 3D") >= 0, text)
         }
 
         function test_y_screenshotOfTheComputedPage() {
