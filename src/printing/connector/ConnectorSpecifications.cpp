@@ -160,9 +160,9 @@ std::string ConnectorSpecifications::kragGeometryTable(const interface::KragData
     std::string rows = titleRows(tr("Geometrie"))
         + dimensionRow(tr("Einflussbreite"), formula::widthI, QString(), data->width())
         + dimensionRow(tr("Plattendicke"), formula::thickI, QStringLiteral("a"), data->plateThickness());
-    // Stays German in every language, like the pages' note it repeats.
     if (data->ignoreDistances())
-        rows += spanRow(QStringLiteral("Abstände der Zezudero werden ignoriert"));
+        rows += spanRow(tr("Abstände der %1 werden ignoriert", "1=Zezudero")
+                            .arg(interface::ConnectorName::raveloWord(true, std::string())));
     return rows + closingRow();
 }
 

@@ -2364,6 +2364,11 @@
         <source>Kräfte</source>
         <translation>Kräfte</translation>
     </message>
+    <message>
+        <source>Abstände der %1 werden ignoriert</source>
+        <comment>1=Zezudero</comment>
+        <translation>Abstände der %1 werden ignoriert</translation>
+    </message>
 </context>
 <context>
     <name>zeb::printing::Elements</name>

@@ -2364,6 +2364,11 @@
         <source>Kräfte</source>
         <translation>Forces</translation>
     </message>
+    <message>
+        <source>Abstände der %1 werden ignoriert</source>
+        <comment>1=Zezudero</comment>
+        <translation>Les distances entre les %1 sont ignorées</translation>
+    </message>
 </context>
 <context>
     <name>zeb::printing::Elements</name>

@@ -2364,6 +2364,11 @@
         <source>Kräfte</source>
         <translation>Forze</translation>
     </message>
+    <message>
+        <source>Abstände der %1 werden ignoriert</source>
+        <comment>1=Zezudero</comment>
+        <translation>Le distanze tra i %1 vengono ignorate</translation>
+    </message>
 </context>
 <context>
     <name>zeb::printing::Elements</name>

@@ -338,9 +338,8 @@ TEST(ConnectorReportsPdf, CantileverOfItsAnalysis)
         keepAs("krag.pdf"));
 }
 
-// With the program's French catalogue the headings come out French; the note
-// on ignored distances stays German in every language.
-TEST(ConnectorReportsPdf, CantileverInFrenchKeepsTheGermanNote)
+// With the program's French catalogue the headings come out French.
+TEST(ConnectorReportsPdf, CantileverInFrench)
 {
     QTranslator french;
     ASSERT_TRUE(french.load(QStringLiteral(":/translations_qx/de_fr.qm")));
@@ -348,7 +347,6 @@ TEST(ConnectorReportsPdf, CantileverInFrenchKeepsTheGermanNote)
     KragPage page;
     page.project.setName(markupName);
     page.data.setPlateThickness(200);
-    page.data.setIgnoreDistances(true);
     page.data.setUseDesignLoads(true);
     page.data.setDesignLoad(0, 40.0);
     page.data.setDesignLoad(1, 25.0);
@@ -362,7 +360,6 @@ TEST(ConnectorReportsPdf, CantileverInFrenchKeepsTheGermanNote)
     QCoreApplication::removeTranslator(&french);
 
     const QString text = run("pdftotext", {"-enc", "UTF-8", path, "-"}).simplified();
-    EXPECT_TRUE(text.contains(QString::fromUtf8("Abstände der Zezudero werden ignoriert"))) << text.toStdString();
     for (const char* german : {"Allgemeine Angaben", "Geometrie und Belastung", "Ergebnisse", "Betongüte", "Seite"})
         EXPECT_FALSE(text.contains(QString::fromUtf8(german))) << german << "\n" << text.toStdString();
 }
@@ -387,6 +384,61 @@ TEST(ConnectorReports, RemarksFollowTheCatalogueInstalledAtTheBuild)
     EXPECT_TRUE(contains(html, expected.toStdString())) << html;
     EXPECT_FALSE(contains(html, german.toStdString())) << html;
 }
+
+// The three reports in every catalogue name the product in its words: the
+// note on ignored distances too, and no report prints a translator's
+// stand-in for the product word.
+struct CatalogueCase
+{
+    const char* catalogue; // empty: the German source texts
+    const char* note;
+};
+
+class ConnectorReportsInCatalogue : public testing::TestWithParam<CatalogueCase>
+{
+};
+
+QString printedText(Report& report)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("report.pdf");
+    EXPECT_GT(report.print(QUrl::fromLocalFile(path)), 0);
+    return run("pdftotext", {"-enc", "UTF-8", path, "-"}).simplified();
+}
+
+TEST_P(ConnectorReportsInCatalogue, NameTheProductInItsWords)
+{
+    QTranslator catalogue;
+    const QString name = QString::fromUtf8(GetParam().catalogue);
+    if (!name.isEmpty()) {
+        ASSERT_TRUE(catalogue.load(QStringLiteral(":/translations_qx/") + name + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&catalogue);
+    }
+    KragPage krag;
+    krag.data.setIgnoreDistances(true);
+    krag.report.setShowSketches(true);
+    KonsolePage bracket;
+    bracket.report.setShowSketches(true);
+    AttikaPage parapet;
+    parapet.report.setShowSketches(true);
+    const QString texts[] = {printedText(krag.report), printedText(bracket.report), printedText(parapet.report)};
+    QCoreApplication::removeTranslator(&catalogue);
+
+    EXPECT_TRUE(texts[0].contains(QString::fromUtf8(GetParam().note))) << texts[0].toStdString();
+    static const QRegularExpression standIn(QStringLiteral("Zezuder|Ravelo"), QRegularExpression::CaseInsensitiveOption);
+    for (const QString& text : texts)
+        EXPECT_FALSE(text.contains(standIn)) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(ConnectorReportsPdf, ConnectorReportsInCatalogue,
+    testing::Values(CatalogueCase{"", "Abstände der Kragplattenanschlüsse werden ignoriert"},
+        CatalogueCase{"de_en", "Distances between the cantilever slab connectors are ignored"},
+        CatalogueCase{"de_fr", "Les distances entre les raccords de dalle en porte-à-faux sont ignorées"},
+        CatalogueCase{"de_it", "Le distanze tra i connettori per solette a sbalzo vengono ignorate"},
+        CatalogueCase{"de_de_CH", "Abstände der Kragplattenanschlüsse werden ignoriert"}),
+    [](const testing::TestParamInfo<CatalogueCase>& info) {
+        return *info.param.catalogue ? std::string(info.param.catalogue) : std::string("de");
+    });
 
 TEST(ConnectorReportsPdf, BracketOfItsAnalysis)
 {

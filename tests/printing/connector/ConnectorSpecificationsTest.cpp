@@ -214,7 +214,8 @@ TEST_F(ConnectorGerman, GeometryRowsOfTheThreeCases)
 TEST(ConnectorGeometryTable, CantileverNoteOnlyWhenDistancesAreIgnored)
 {
     KragData data;
-    const std::string note = "<tr><td colspan='2' class='dataBlockLeft' >Abstände der Zezudero werden ignoriert</td></tr>";
+    const std::string note
+        = "<tr><td colspan='2' class='dataBlockLeft' >Abstände der Kragplattenanschlüsse werden ignoriert</td></tr>";
     const std::string closing = "<tr><td class='dataBlock' ></td><td class='dataBlock' ></td></tr>";
     const std::string without = ConnectorSpecifications().kragGeometryTable(&data);
     EXPECT_FALSE(contains(without, "ignoriert"));
@@ -262,8 +263,9 @@ TEST(ConnectorConnectionTable, LabelsAndValuesFollowKindAndSignOfTheLevelChange)
     }
 }
 
-// A small catalogue translates the level words by their disambiguation and
-// offers a decoy for "nach unten" without one.
+// A small catalogue translates the level words and the note on ignored
+// distances by their disambiguation and offers a decoy for "nach unten"
+// without one.
 class ConnectorTestCatalogue : public testing::Test
 {
 protected:
@@ -291,7 +293,7 @@ TEST_F(ConnectorTestCatalogue, LevelWordsAreLookedUpWithTheirDisambiguation)
     data.setConnUpDown(0);
     EXPECT_EQ(labelRows(specifications.kragConnectionTable(&data, &inputs.settings)),
         (Rows{{"Connection type:", "slab to wall"}, {"Anschlussrichtung:", "none"}}));
-    EXPECT_TRUE(contains(specifications.kragGeometryTable(&data), ">Abstände der Zezudero werden ignoriert<"));
+    EXPECT_TRUE(contains(specifications.kragGeometryTable(&data), ">distances of the Kragplattenanschlüsse ignored<"));
 }
 
 // --- Load rows ---------------------------------------------------------------

@@ -40,8 +40,9 @@
         <translation>decoy without disambiguation</translation>
     </message>
     <message>
-        <source>Abstände der Zezudero werden ignoriert</source>
-        <translation>decoy: the note is never translated</translation>
+        <source>Abstände der %1 werden ignoriert</source>
+        <comment>1=Zezudero</comment>
+        <translation>distances of the %1 ignored</translation>
     </message>
 </context>
 </TS>
