@@ -230,6 +230,11 @@ std::shared_ptr<QTextDocument> PrintJob::createDocument(int textWidth, const QSt
     font.setStyleStrategy(QFont::PreferNoShaping);
     font.setFamily(QString::fromStdString(fontFamily()));
     document->setDefaultFont(font);
+    // Lines break between words only: a narrow table cell widens to its
+    // longest word rather than breaking a number or a label inside it.
+    QTextOption option = document->defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    document->setDefaultTextOption(option);
     document->setDefaultStyleSheet(styleSheet);
     document->setHtml(QString());
     return document;

@@ -23,9 +23,10 @@ QString styleSheet()
         "table.dataBlock   { padding: 0px; padding-left: 0px; } ",
         "table.dataContent { padding: 0px; } ",
         "table.rvListLegend { padding-top: 6px; }",
-        "td.dataBlockLeft  { padding-bottom: 0px; padding-top: 0px; padding-left: 0px; padding-right: 0px; } ",
+        // A label as wide as its column keeps a gap before its value.
+        "td.dataBlockLeft  { padding-bottom: 0px; padding-top: 0px; padding-left: 0px; padding-right: 4px; } ",
         "td.dataBlockRight { padding: 0px; } ",
-        "td.zeb { padding-bottom: 1px; padding-top: 0px; padding-left: 0px; padding-right: 0px; } ",
+        "td.zeb { padding-bottom: 1px; padding-top: 0px; padding-left: 0px; padding-right: 4px; } ",
         "td.rvList { padding-bottom: 2px; padding-top: 2px; padding-left: 2px; padding-right: 2px; } ",
         "td.rvListLegend { padding-bottom: 0px; padding-top: 0px; padding-left: 2px; padding-right: 2px; "
         "font-size: 9pt; } ",

@@ -281,10 +281,10 @@ void ListOfConnectors::addConnectorTable(BlockList& blocks, const interface::Bal
     }
     for (; nextLabel < model->numIntervals(); ++nextLabel)
         insulated.push_back(nextLabel);
-    block->stream() << rule << htmlTableClose();
+    // The legend travels with the last rows, so that it never begins a page.
+    block->stream() << rule << htmlTableClose() << legend(insulated);
     blocks.push_back(block);
 
-    blocks.push_back(std::make_shared<HtmlBlock>(legend(insulated)));
     blocks.push_back(std::make_shared<HtmlBlock>(remarks(interface::TextModules(), geometry->balconyType())));
 }
 

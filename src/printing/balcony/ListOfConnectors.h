@@ -33,11 +33,12 @@ class ListOfConnectors : public QObject
 
 public:
     // "Ergebnisse": the connectors of the model in table blocks of three
-    // rows, the header in the first only; then a legend block of the symbols
-    // with the plan numbers of the insulated intervals, and a block of the
-    // remarks for the geometry's balcony type. A resistance or utilisation is
-    // printed only for a connector whose governing utilisation is at most 1,
-    // and a value that is not finite leaves its cell empty.
+    // rows, the header in the first only, the last block closed by the
+    // legend of the symbols with the plan numbers of the insulated
+    // intervals; then a block of the remarks for the geometry's balcony
+    // type. A resistance or utilisation is printed only for a connector
+    // whose governing utilisation is at most 1, and a value that is not
+    // finite leaves its cell empty.
     void addConnectorTable(BlockList& blocks, const interface::BalconyGeometry* geometry,
         const interface::ConnectorListModel* model) const;
 

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import "../settings"
 import "../js/drawing.js" as Drawing
@@ -468,9 +469,10 @@ QtObject {
                                context, largeFont.name)
     }
 
-    // A number as the export image writes it.
-    function valueText(value) {
-        return String(value)
+    // A number as the export image writes it: with the decimals the page
+    // shows for its unit, a point as separator, whatever the locale.
+    function valueText(value, unit) {
+        return Number(value).toFixed(unit.decimals)
     }
 
     // The loads and moments of the boundaries the last paint showed loaded,
@@ -480,9 +482,9 @@ QtObject {
             var vertical = outward(runningSegment(geometry, place.boundary))[1] === 0
             var pos = vertical ? "above" : "right"
             var angle = vertical ? 90 : 0
-            writeValue(context, root.valueText(loads.getBoundaryLoad(place.boundary)),
+            writeValue(context, root.valueText(loads.getBoundaryLoad(place.boundary), Units.lineLoad),
                        root["blAnchor" + place.anchor], pos, angle)
-            writeValue(context, root.valueText(loads.getBoundaryMoment(place.boundary)),
+            writeValue(context, root.valueText(loads.getBoundaryMoment(place.boundary), Units.lineMoment),
                        root["bmAnchor" + place.anchor], pos, angle)
         })
     }

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import MORVANE.Backend 1.0
 import "../settings"
 
 // The plan of an L-shaped slab: six boundaries, the walls (boundaries 0 and
@@ -114,14 +115,10 @@ BalconyTopViewDrawing {
         return [k[5][0] + sq, k[5][1] - sq, k[0][0] - k[5][0] - 2 * sq, sq]
     }
 
-    function valueText(value) {
-        return Number(value).toFixed(2)
-    }
-
-    // The dimensions as the last paint drew them and the loads, with two decimals.
+    // The dimensions as the last paint drew them and the loads.
     function annotate(context, geometry, loads) {
         var e = overhangs(geometry)
-        var text = valueText
+        var text = function(value) { return valueText(value, Units.length) }
         writeValue(context, text(geometry.length1), mlAbove1, "above", 0)
         writeValue(context, text(geometry.length2), mlAbove2, "above", 0)
         writeValue(context, text(geometry.width1), mlLeft1, "left", 90)

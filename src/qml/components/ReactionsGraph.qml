@@ -31,6 +31,8 @@ QtObject {
     property real mMaxReal: 0
     property bool forces: true
     readonly property real canvasFill: 0.75
+    // Pixels between a value label and its line.
+    readonly property real labelGap: 2
     property QtObject smallFont: DrawingSettings.smallFont
 
     function round2(value) {
@@ -295,7 +297,7 @@ QtObject {
             var axis = plot.point(plot.x[i], 0)
             var curve = plot.point(plot.x[i], plot.values[i])
             if (labels[k].value)
-                drawValueLabel(context, plot.values[i], axis, curve)
+                drawValueLabel(context, plot.values[i], axis, curve, labels[k].position ? 1 : -1)
             if (labels[k].position)
                 drawPositionLabel(context, plot.x[i], plot.values[i], axis)
         }
@@ -317,7 +319,10 @@ QtObject {
         drawTurned(context, text, axis[0] + smallFont.height / 2, y)
     }
 
-    function drawValueLabel(context, value, axis, curve) {
+    // The text runs upwards beside its line, never across it: on the right
+    // (side 1), or on the left (side -1) for the end of an element whose
+    // neighbour starts at another value and is labelled on the right.
+    function drawValueLabel(context, value, axis, curve, side) {
         var away = curve[1] >= axis[1] ? -2 : 2
         context.lineWidth = 1
         context.strokeStyle = forces ? DrawingSettings.load.color : DrawingSettings.load.momentColor
@@ -331,6 +336,6 @@ QtObject {
         else
             y = (axis[1] + curve[1]) / 2 + width / 2
         context.fillStyle = "black"
-        drawTurned(context, text, curve[0] + smallFont.height / 2, y)
+        drawTurned(context, text, side > 0 ? curve[0] + labelGap + smallFont.height : curve[0] - labelGap, y)
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import MORVANE.Backend 1.0
 import "../settings"
 
 // The plan of a rectangular slab: four boundaries, the wall side (boundary 0)
@@ -123,18 +124,18 @@ BalconyTopViewDrawing {
     // An overhang value wider than its overhang turns out of the way.
     function annotate(context, geometry, loads) {
         var e = overhangs(geometry)
-        writeValue(context, valueText(geometry.length1), mlAbove, "above", 0)
-        writeValue(context, valueText(geometry.width1), mlLeft, "left", 90)
+        writeValue(context, valueText(geometry.length1, Units.length), mlAbove, "above", 0)
+        writeValue(context, valueText(geometry.width1, Units.length), mlLeft, "left", 90)
         context.font = largeFont.name
         function tooWide(value, length) {
             return context.measureText(String(value)).width > length * scaling
         }
         if (geometry.withExtLeft)
-            writeValue(context, valueText(e.left), mlExtLeft, "above", tooWide(e.left, e.left) ? 90 : 0)
+            writeValue(context, valueText(e.left, Units.length), mlExtLeft, "above", tooWide(e.left, e.left) ? 90 : 0)
         if (geometry.withExtRight)
-            writeValue(context, valueText(e.right), mlExtRight, "above", tooWide(e.right, e.right) ? 90 : 0)
+            writeValue(context, valueText(e.right, Units.length), mlExtRight, "above", tooWide(e.right, e.right) ? 90 : 0)
         if (geometry.withExtTop)
-            writeValue(context, valueText(e.top), mlExtTop, "left", tooWide(e.top, e.top) ? 0 : 90)
+            writeValue(context, valueText(e.top, Units.length), mlExtTop, "left", tooWide(e.top, e.top) ? 0 : 90)
         annotateLoads(context, geometry, loads)
     }
 }

@@ -7,6 +7,8 @@
 #include "model/ConnectorSettings.h"
 #include "model/RectangularGeometry.h"
 #include "model/TextModules.h"
+#include "model/Project.h"
+#include "printing/Elements.h"
 #include "printing/FixtureReport.h"
 #include "printing/Html.h"
 #include "printing/HtmlBlock.h"
@@ -586,6 +588,7 @@ std::vector<std::vector<std::string>> resultRows(const std::string& html)
 }
 
 const std::string resultsHeader = "<tr>  <td class='rvList' width='5%' align='center'>Nr.</td>";
+const std::string legendOpen = "<table class='rvListLegend' cellspacing='0' cellpadding='0' >";
 const std::string blackRule10 = "<tr><td  colspan='10' bgcolor='black'><img width='1' height='1' "
                                 "src='qrc:///images/transparent.png'></img></td></tr>";
 
@@ -617,7 +620,7 @@ TEST_P(ResultsBlocks, HoldThreeRowsEachWithTheHeaderFirstAndTheRuleLast)
     const auto model = modelOf(records);
     model->setNumIntervals(GetParam().connectors);
     const std::vector<std::string> html = connectorTable(*model);
-    ASSERT_EQ(html.size(), GetParam().tableBlocks + 2);
+    ASSERT_EQ(html.size(), GetParam().tableBlocks + 1);
     std::vector<std::string> numbers;
     for (std::size_t i = 0; i < GetParam().tableBlocks; ++i) {
         SCOPED_TRACE(i);
@@ -626,7 +629,10 @@ TEST_P(ResultsBlocks, HoldThreeRowsEachWithTheHeaderFirstAndTheRuleLast)
         EXPECT_EQ(occurrences(html[i], "Ergebnisse"), first ? 1 : 0);
         EXPECT_EQ(occurrences(html[i], resultsHeader), first ? 1 : 0);
         EXPECT_EQ(occurrences(html[i], "<table class='rvList' cellspacing='0' cellpadding='0' width='100%' >"), 1);
-        EXPECT_EQ(endsWith(html[i], blackRule10 + "</table>"), last) << html[i];
+        // The last block ends the table and carries the legend after it.
+        EXPECT_EQ(endsWith(html[i], blackRule10 + "</table>"), false) << html[i];
+        EXPECT_EQ(occurrences(html[i], blackRule10 + "</table>" + legendOpen), last ? 1 : 0) << html[i];
+        EXPECT_EQ(occurrences(html[i], legendOpen), last ? 1 : 0);
         const auto rows = resultRows(html[i]);
         EXPECT_LE(rows.size(), 3U);
         EXPECT_EQ(occurrences(html[i], blackRule10), int(rows.size()) + (last ? 1 : 0));
@@ -645,21 +651,21 @@ TEST(ConnectorTable, InsulatedIntervalsStandInTheLegend)
         insulation(4, 500), connector(5)});
     model->setNumIntervals(7);
     const std::vector<std::string> html = connectorTable(*model);
-    ASSERT_EQ(html.size(), 4U);
+    ASSERT_EQ(html.size(), 3U);
     EXPECT_EQ(column(resultRows(html[0]), 0), (std::vector<std::string> {"1", "3", "4"}));
     EXPECT_EQ(column(resultRows(html[1]), 0), (std::vector<std::string> {"6"}));
-    EXPECT_TRUE(endsWith(html[2],
+    EXPECT_TRUE(endsWith(html[1],
         "<tr><td class='rvListLegend'> </td><td class='rvListLegend'> </td><td class='rvListLegend'>"
         "Abschnitte mit Thermischen Dämmelementen (J):</td></tr><tr><td class='rvListLegend'> </td>"
         "<td class='rvListLegend'> </td><td class='rvListLegend'> 2, 5, 7</td></tr></table></td></tr></table>"))
-        << html[2];
+        << html[1];
 }
 
 TEST(ConnectorTable, LegendWithoutInsulationEndsAfterTheInsideReinforcement)
 {
     const auto model = modelOf({connector(0)});
     model->setNumIntervals(1);
-    const std::string legend = connectorTable(*model).at(1);
+    const std::string legend = connectorTable(*model).at(0);
     EXPECT_EQ(occurrences(legend, "Abschnitte"), 0);
     EXPECT_TRUE(endsWith(legend,
         "<td class='rvListLegend'>Biegebewehrung innen [cm<sup>2</sup>/m]</td></tr></table></td></tr></table>"))
@@ -890,6 +896,45 @@ TEST(ConnectorLists, PrintInAReport)
     const QString images = run("pdfimages", {"-list", path});
     static const QRegularExpression sketch(QStringLiteral("\\s1000\\s+470\\s"));
     EXPECT_EQ(images.count(sketch), 2) << images.toStdString();
+}
+
+// Narrow cells break lines between words only: no number of a long results
+// table and no label of a longer catalogue is cut inside itself.
+TEST(ConnectorLists, NumbersAndLabelsPrintWhole)
+{
+    std::vector<Connector> records;
+    for (int i = 0; i < 12; ++i) {
+        Connector record = connector(i);
+        record.setCapacity(Connector::ALL, 0.8);
+        record.setCapacity(Connector::MOMENT, 0.2);
+        record.setCapacity(Connector::FORCE, 0.5);
+        record.setMoment(Connector::Y, -202.24);
+        record.setForce(Connector::Z, -158.31);
+        record.setExtraData(Connector::REINFORCEMENT_AREA, 16.97);
+        records.push_back(record);
+    }
+    const auto model = modelOf(records);
+    model->setNumIntervals(12);
+    zeb::interface::Project project;
+    project.setTypeName(QStringLiteral("Loggia"));
+    QTranslator italian;
+    ASSERT_TRUE(italian.load(QStringLiteral(":/translations_qx/de_it.qm")));
+    QCoreApplication::installTranslator(&italian);
+    quarix::test::FixtureReport report;
+    zeb::printing::Elements().addProject(report.blocks, &project);
+    RectangularGeometry geometry;
+    ListOfConnectors().addConnectorTable(report.blocks, &geometry, model.get());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("whole.pdf");
+    const int pages = report.print(QUrl::fromLocalFile(path));
+    QCoreApplication::removeTranslator(&italian);
+    ASSERT_GE(pages, 1);
+
+    const QString text = run("pdftotext", {"-enc", "UTF-8", path, "-"}).simplified();
+    for (const char* number : {"-202.24", "-1011.20", "-158.31", "-316.62", "80.0%", "16.97"})
+        EXPECT_EQ(text.count(QString::fromUtf8(number)), 12) << number << "\n" << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Dimensionamento:"))) << text.toStdString();
 }
 
 } // namespace

@@ -197,6 +197,30 @@ TestCase {
         compare(momentTexts.filter(function(t) { return t.indexOf(".") > 0 }), ["-10.00", "-12.00", "-11.00"])
     }
 
+    // A value label stands beside its line, never across it: no line of a
+    // plotted point runs through its letters, which stay on the canvas.
+    function test_valueLabelsStandBesideTheirLines() {
+        var graph = createTemporaryObject(graphComponent, root)
+        var results = connectorResults()
+        graph.computeScaling(400, 160, testGeometry, positions, forceValues, momentValues, true, clampedMetre(), results)
+        var context = Recording.create(6, 400, 160)
+        graph.drawForces(context, positions, forceValues, true, clampedMetre(), results)
+        var lines = positions.map(function(x) {
+            return graph.toCanvas(x, 0, graph.qScaling, graph.qMinPlot, graph.qMaxPlot)[0]
+        })
+        var height = graph.smallFont.height
+        var values = context.named("fillText").filter(function(call) { return String(call.args[0]).indexOf(".") > 0 })
+        verify(values.length > 0)
+        values.forEach(function(call) {
+            // Turned upwards, the letters span the height to the left of the anchor.
+            var right = call.transform[4]
+            lines.forEach(function(line) {
+                verify(line <= right - height || line >= right, call.args[0] + " across the line at " + line)
+            })
+            verify(right - height >= 0 && right <= 400, call.args[0] + " at " + right)
+        })
+    }
+
     function test_failedIntervalShowsTheMissingStyle() {
         var graph = createTemporaryObject(graphComponent, root)
         var results = StandIns.results([{ type: "D", maxForces: [20], failed: true }])

@@ -204,7 +204,7 @@ TestCase {
             { tag: "left overhang on", leftOn: true, loaded: [false, false, false, false],
               texts: ["2000", "1000", "200"] },
             { tag: "front boundary loaded", leftOn: false, loaded: [false, false, true, false],
-              texts: ["2000", "1000", "12.5", "3.25"] }
+              texts: ["2000", "1000", "12.50", "3.25"] }
         ]
     }
 
@@ -222,7 +222,9 @@ TestCase {
         compare(writtenTexts(context).map(function(t) { return t.text }), data.texts)
     }
 
-    function test_lShapeAnnotatesWithTwoDecimals() {
+    // Both shapes write one format per quantity, as the page shows it:
+    // lengths in whole millimetres, loads and moments with two decimals.
+    function test_lShapeAnnotatesAsTheRectangleDoes() {
         var geometry = make(lShapeComponent)
         var slabLoads = loads(6)
         slabLoads.loadedBoundary = [false, false, false, false, false, true]
@@ -234,7 +236,7 @@ TestCase {
         context = Recording.create(6, 800, 880)
         drawing.annotate(context, geometry, slabLoads)
         compare(writtenTexts(context).map(function(t) { return t.text }),
-                ["1000.00", "2000.00", "1000.00", "2000.00", "4.00", "0.00"])
+                ["1000", "2000", "1000", "2000", "4.00", "0.00"])
     }
 
     // Load symbols stand 12.5 px outside the boundary's midpoint: the load
