@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Window 2.12
+import QtQuick.Controls 2.12 as Controls
 import QtQuick.Dialogs 1.3
 import QtTest 1.2
 import MORVANE.Backend 1.0
@@ -229,11 +230,12 @@ Item {
             compare(list.count, 8)
         }
 
-        // The first popup declared in item, open or not.
-        function popupIn(item) {
+        // The first popup declared in item, open or not; with a name, the
+        // first of that object name.
+        function popupIn(item, name) {
             var list = item.contentData !== undefined ? item.contentData : item.data
             for (var i = 0; i < list.length; ++i) {
-                if (list[i].opened !== undefined)
+                if (list[i].opened !== undefined && (name === undefined || list[i].objectName === name))
                     return list[i]
             }
             return null
@@ -268,36 +270,45 @@ Item {
 
         function test_5_aboutDialog() {
             var bar = toolBarItem("menuBar")
+            bar.menuDrawer.close()
+            tryCompare(bar.menuDrawer, "visible", false)
             mouseClick(toolBarItem("optionsButton"))
-            var menu = popupIn(bar)
+            var menu = popupIn(bar, "optionsMenu")
             tryCompare(menu, "opened", true)
             for (var i = 0; i < menu.count; ++i) {
                 if (menu.itemAt(i).text === "Info")
                     mouseClick(menu.itemAt(i))
             }
             var about = bar.aboutDialog
-            tryCompare(about, "visible", true)
+            tryCompare(about, "opened", true)
+            verify(waitForRendering(window.contentItem))
+            // Over the main window at its content's size, the buttons below the texts.
+            compare(about.width, 460)
+            verify(about.height >= 300, about.height)
+            verify(about.x >= 0 && about.y >= 0 && about.x + about.width <= window.width
+                   && about.y + about.height <= window.height, about.x + ", " + about.y)
             var content = about.contentItem
-            verify(waitForRendering(content))
-            // The dialog's own window, as the user sees it.
-            compare(content.Window.width, 460)
-            verify(content.Window.height >= 300, content.Window.height)
             var texts = ["versionText", "licenseLink", "languageSentence", "makerText"]
             for (var t = 0; t < texts.length; ++t) {
                 var text = named(content, texts[t])
-                var corner = text.mapToItem(content, text.width, text.height)
+                var corner = text.mapToItem(about.background, text.width, text.height)
                 verify(text.visible && text.height > 0, texts[t])
-                verify(corner.x <= content.Window.width && corner.y <= content.Window.height,
+                verify(corner.x <= about.width && corner.y <= about.footer.y,
                        texts[t] + " ends at " + corner.x + ", " + corner.y)
             }
+            // The main window takes no click while the dialog is open.
+            mouseClick(toolBarItem("menuButton"))
+            verify(!bar.menuDrawer.visible)
+            verify(about.visible)
             UrlLog.clear()
             var license = named(content, "licenseLink")
             mouseClick(license, 5, license.height / 2)
             compare(UrlLog.urls.length, 1)
             verify(/^file:\/\/\/.*\/LicenseQX.rtf$/.test(UrlLog.urls[0]), UrlLog.urls[0])
             compare(named(content, "languageSentence").text, "Die aktuelle Sprache ist Deutsch.")
-            save(content, "main_window_about.png")
-            about.close()
+            save(about.background.parent, "main_window_about.png")
+            mouseClick(about.standardButton(Controls.Dialog.Ok))
+            tryCompare(about, "visible", false)
         }
 
         function test_5_changeLogOfflineSaysItCouldNotBeFetched() {

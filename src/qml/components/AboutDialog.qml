@@ -1,13 +1,14 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
-import QtQuick.Dialogs 1.3
 import QtQuick.Layouts 1.12
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import "../settings"
 
 // Who offers the program and who made it, with the version, the licence and
-// a sentence that shows which catalogue is in use.
+// a sentence that shows which catalogue is in use. It is shown over the main
+// window, which it keeps from clicks while open: a dialog window of its own
+// stayed unpainted on X beside the main window.
 Dialog {
     id: root
 
@@ -29,13 +30,14 @@ Dialog {
     }
 
     title: qsTr("Information", "Fenstertitel")
-    standardButtons: StandardButton.Ok | StandardButton.Help
+    standardButtons: Dialog.Ok | Dialog.Help
     width: 460
-    // The dialog's window takes no height from its content by itself, and
-    // paints only when it has it before it is first shown.
-    Component.onCompleted: height = contentItem.implicitHeight
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    closePolicy: Popup.CloseOnEscape
 
-    onHelp: {
+    onHelpRequested: {
         openUrl_(makerSite)
         Matomo.sendEvent("Help", "Clicked", "AboutDialog")
     }
@@ -43,7 +45,7 @@ Dialog {
     RowLayout {
         id: row
 
-        width: parent.width
+        width: root.availableWidth
         spacing: root.gap_
 
         ColumnLayout {
