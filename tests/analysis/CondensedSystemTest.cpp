@@ -41,7 +41,8 @@ void PrintTo(const CondensationCase& slab, std::ostream* out)
 
 // The four balcony kinds at the softest, the usual and the stiffest
 // supports, with free and hinged intervals, overhangs, columns and line
-// loads; and a slab on columns with line moments on three boundaries.
+// loads; a slab on columns with line moments on three boundaries; and an
+// outer corner whose thickness falls below zero.
 std::vector<CondensationCase> condensationCases()
 {
     std::vector<CondensationCase> slabs;
@@ -94,6 +95,19 @@ std::vector<CondensationCase> condensationCases()
     columns.lineLoads = {0.0, 800.0, 1200.0, 0.0};
     columns.lineMoments = {0.0, 300.0, -450.0, 200.0};
     slabs.push_back({"columns_and_line_moments", columns});
+    // The thickness grows across width1, so it falls along the leg on the
+    // other side of the building line, below zero at its end: the elements
+    // there are stiff the wrong way round, the system is not positive
+    // definite and falls back to the LU on either path.
+    AnalysisInput thinning = test::lShapedSlab(1.1, 1.9, 1.0, 1.4, 0.3);
+    thinning.thickIn = 0.12;
+    thinning.thickOut = 0.25;
+    thinning.surfaceLoad = 6000.0;
+    thinning.springs[0] = {{2.5e8, 1e7}};
+    thinning.springs[1] = {{2.5e8, 1e7}};
+    thinning.cornerColumns = {false, false, false, true, false, false};
+    thinning.columnStiffness = 4e8;
+    slabs.push_back({"outer_corner_thinning_below_zero", thinning});
     return slabs;
 }
 
