@@ -309,6 +309,12 @@ Item {
             save(about.background.parent, "main_window_about.png")
             mouseClick(about.standardButton(Controls.Dialog.Ok))
             tryCompare(about, "visible", false)
+            about.open()
+            tryCompare(about, "opened", true)
+            window.requestActivate()
+            tryCompare(window, "active", true)
+            keyClick(Qt.Key_Escape)
+            tryCompare(about, "visible", false)
         }
 
         function test_5_changeLogOfflineSaysItCouldNotBeFetched() {
