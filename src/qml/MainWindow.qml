@@ -219,7 +219,11 @@ ApplicationWindow {
         Repeater {
             model: toolBar.model
 
+            // The layout sizes only the page it shows; the others take its
+            // size too, so that each is laid out before it first shows.
             Loader {
+                width: stackLayout.width
+                height: stackLayout.height
                 source: sourceFile
             }
         }
@@ -229,6 +233,8 @@ ApplicationWindow {
 
             property string name: "SettingsLoader"
 
+            width: stackLayout.width
+            height: stackLayout.height
             source: "qrc:/pages/Settings.qml"
             Component.onCompleted: {
                 if (item)

@@ -130,6 +130,26 @@ Item {
             window.destroy()
         }
 
+        // Runs first, while only the start page has shown: the others are as
+        // large as the stack and their columns stand where they will show, so
+        // that their first frame moves nothing under the mouse.
+        function test_0_pagesAreLaidOutBeforeTheyShow() {
+            for (var index = 1; index <= 8; ++index) {
+                var page = pageAt(index)
+                verify(!page.visible, "page " + index + " not shown yet")
+                compare(page.width, stack().width, "page " + index)
+                compare(page.height, stack().height, "page " + index)
+                var row = page.content.contentItem.children[0]
+                var x = 0
+                for (var i = 0; i < page.columnWidths.length; ++i) {
+                    if (page.columnWidths[i] === 0)
+                        continue
+                    compare(row.children[i].x, x, "page " + index + " column " + i)
+                    x += page.columnWidths[i] + row.spacing
+                }
+            }
+        }
+
         function pagesAndSizes() {
             var rows = []
             var pages = [{ tag: "Start", index: 0 }].concat(modelPages).concat([{ tag: "Einstellungen", index: 8 }])
