@@ -274,15 +274,18 @@ CustomGroupBox {
         return "<font color=\"" + (black ? "#000000" : "#00000000") + "\">" + Ravelo.halfPrefix + " </font>"
     }
 
+    // The designation and the utilisation side by side in the name column,
+    // the designation in what the utilisation leaves of it.
     function designationCells(first, second) {
-        return "<table><tr><td width=\"180\">" + first + "</td><td width=\"40\">" + second + "</td></tr></table>"
+        return "<table cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"" + (table.nameWidth - table.utilisationWidth) + "\">" + first
+               + "</td><td width=\"" + table.utilisationWidth + "\">" + second + "</td></tr></table>"
     }
 
     function designation(boundary, num) {
         if (!exists(boundary, num))
             return ""
         if (isFailed(boundary, num))
-            return designationCells(placeholder(false) + ConnectorName.getUnknown(), "")
+            return placeholder(false) + ConnectorName.getUnknown()
         if (isEmpty(boundary, num)) {
             var insulation = ConnectorName.getExtraInsulation(connectorSettings, intervalsOf(boundary).lengthOf(num))
             if (isCorner(boundary, num))
@@ -400,7 +403,11 @@ CustomGroupBox {
             readonly property int typeWidth: 100
             readonly property int ribWidth: 67
             readonly property int chordWidth: 80
-            readonly property int nameWidth: 220
+            readonly property int choicesWidth: typeWidth + ribWidth + chordWidth + 8
+            // The rest of the row, between its padding left and right.
+            readonly property int nameWidth: width - 2 * headerPadding - indexWidth - choicesWidth - 8
+            // Wide enough for "(100.0%)".
+            readonly property int utilisationWidth: 80
             readonly property int rowHeight: 30
             readonly property int contentHeight_: 28
 
@@ -527,9 +534,11 @@ CustomGroupBox {
                 text: { root.revision; return row.present ? String(root.numLabel(row.bdry, row.pos) + 1) : "-" }
             }
 
+            // A failed row has no choices: its text takes their room.
             Item {
-                width: table.typeWidth + table.ribWidth + table.chordWidth + 8
+                width: table.choicesWidth
                 height: parent.height
+                visible: !row.failed
 
                 Row {
                     spacing: 4
@@ -581,7 +590,7 @@ CustomGroupBox {
 
             Text {
                 objectName: "designation"
-                width: table.nameWidth
+                width: table.nameWidth + (row.failed ? table.choicesWidth + 4 : 0)
                 height: parent.height
                 verticalAlignment: Text.AlignVCenter
                 textFormat: Text.RichText

@@ -50,7 +50,7 @@ QtObject {
             readonly property real deactivatedOpacity: 0.4
             readonly property int settingsWidth: 500
             readonly property int drawingsWidth: 600
-            readonly property int resultsWidth: 600
+            readonly property int resultsWidth: 640
             readonly property int sketchesWidth: 500
             readonly property int layoutDrawingWidth: 800
             readonly property int padding: 10

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtTest 1.2
 import MORVANE.Backend 1.0
+import "qrc:/settings"
 import "qrc:/blocks"
 import "../components/Find.js" as Find
 import "StandIns.js" as StandIns
@@ -183,6 +184,27 @@ TestCase {
         var row = rowItem(item, 0)
         verify(named(row, "designation").text.indexOf(ConnectorName.getUnknown()) >= 0)
         verify(!named(row, "type").parent.visible, "no choices in a failed row")
+    }
+
+    // In the width a balcony page gives the list, each designation keeps
+    // within its column and clear of its utilisation; a failed row's text
+    // takes the room its missing choices leave.
+    function test_designationsFitTheirColumn_data() {
+        return [
+            { tag: "failed", result: connectorResult("D", -4, { failed: true }), type: "MV" },
+            { tag: "DUR", result: connectorResult("DUR", 5, { typeNames: ["DUR"], capacities: [100] }),
+              type: "V" },
+            { tag: "half", result: connectorResult("H", -4), type: "MV", length: 500 }
+        ]
+    }
+
+    function test_designationsFitTheirColumn(data) {
+        var item = block([StandIns.intervals([[data.length || 1000, data.type]])], [StandIns.results([data.result])],
+                         { width: DesignSettings.page.columns.resultsWidth })
+        var designation = named(rowItem(item, 0), "designation")
+        verify(designation.implicitWidth <= designation.width + 0.5,
+               designation.implicitWidth + " in " + designation.width + ": " + designation.text)
+        verify(designation.mapToItem(item.table, designation.width, 0).x <= item.table.width)
     }
 
     function test_typeChoiceReExports() {
