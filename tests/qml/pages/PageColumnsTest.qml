@@ -131,8 +131,9 @@ Item {
         }
 
         // Runs first, while only the start page has shown: the others are as
-        // large as the stack and their columns stand where they will show, so
-        // that their first frame moves nothing under the mouse.
+        // large as the stack, their columns stand where they will show, so
+        // that their first frame moves nothing under the mouse, and their
+        // content is as wide as the columns already.
         function test_0_pagesAreLaidOutBeforeTheyShow() {
             for (var index = 1; index <= 8; ++index) {
                 var page = pageAt(index)
@@ -147,6 +148,7 @@ Item {
                     compare(row.children[i].x, x, "page " + index + " column " + i)
                     x += page.columnWidths[i] + row.spacing
                 }
+                compare(page.content.contentWidth, x - row.spacing, "page " + index)
             }
         }
 
