@@ -114,32 +114,7 @@ std::vector<CondensationCase> condensationCases()
 Results analysedWith(AnalysisInput input, bool condense)
 {
     input.condense = condense;
-    Results results(input.springs.size());
-    std::ostringstream log;
-    testing::internal::CaptureStdout();
-    analyse(input, results.lists(), log);
-    testing::internal::GetCapturedStdout();
-    return results;
-}
-
-double largestEntry(const std::vector<double>& values)
-{
-    double largest = 0.0;
-    for (const double value : values) {
-        largest = std::max(largest, std::abs(value));
-    }
-    return largest;
-}
-
-// The largest difference of two lists of the same length.
-double largestChange(const std::vector<double>& values, const std::vector<double>& reference)
-{
-    EXPECT_EQ(values.size(), reference.size());
-    double difference = 0.0;
-    for (std::size_t i = 0; i < values.size() && i < reference.size(); ++i) {
-        difference = std::max(difference, std::abs(values[i] - reference[i]));
-    }
-    return difference;
+    return test::analysed(input);
 }
 
 // Every entry of component m (stride 3) of the two vectors, and of the
@@ -196,7 +171,7 @@ TEST_P(CondensedAgainstWhole, ReactionsAgree)
         for (const auto list : {&ReactionLists::forces, &ReactionLists::moments, &ReactionLists::peakForces,
                  &ReactionLists::peakMoments, &ReactionLists::forceIntegrals, &ReactionLists::momentIntegrals}) {
             const std::vector<double>& theirs = (whole.*list)[b];
-            EXPECT_LE(largestChange((condensed.*list)[b], theirs), 1e-9 * largestEntry(theirs))
+            EXPECT_LE(test::largestDifference((condensed.*list)[b], theirs), 1e-9 * test::largestMagnitude(theirs))
                 << "boundary " << b;
         }
     }

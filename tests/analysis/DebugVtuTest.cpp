@@ -32,12 +32,7 @@ Results vtuDebugRun(AnalysisInput input, const std::string& prefix)
 {
     input.debug = true;
     input.debugFile = prefix;
-    Results results(input.springs.size());
-    std::ostringstream log;
-    testing::internal::CaptureStdout();
-    analyse(input, results.lists(), log);
-    testing::internal::GetCapturedStdout();
-    return results;
+    return test::analysed(input);
 }
 
 // A tapered 2 x 1.2 m slab clamped on boundary 0, hinged on 1, under its

@@ -31,6 +31,8 @@ PlateSolver::Matrix matrixOf(int n, const std::vector<Eigen::Triplet<double, std
 }
 
 using Factorisation = PlateSolver::Factorisation;
+using test::largestDifference;
+using test::largestMagnitude;
 
 TEST(PlateSolver, SolvesAndReportsTheResidualOnStandardOutput)
 {
@@ -279,25 +281,6 @@ Solved solve(const AnalysisInput& input, Factorisation factorisation)
     solved.u = system.u;
     solved.springReactions = system.r;
     return solved;
-}
-
-double largestDifference(const std::vector<double>& values, const std::vector<double>& reference)
-{
-    EXPECT_EQ(values.size(), reference.size());
-    double difference = 0.0;
-    for (std::size_t i = 0; i < values.size() && i < reference.size(); ++i) {
-        difference = std::max(difference, std::abs(values[i] - reference[i]));
-    }
-    return difference;
-}
-
-double largestMagnitude(const std::vector<double>& values)
-{
-    double largest = 0.0;
-    for (const double value : values) {
-        largest = std::max(largest, std::abs(value));
-    }
-    return largest;
 }
 
 class CholeskyAgainstLu : public ::testing::TestWithParam<SupportedSlab>

@@ -1,9 +1,15 @@
 #ifndef QUARIX_TESTS_ANALYSIS_SLABFIXTURE_H
 #define QUARIX_TESTS_ANALYSIS_SLABFIXTURE_H
 
+#include "analysis/Analyse.h"
 #include "analysis/AnalysisInput.h"
 #include "analysis/ReactionLists.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
 #include <vector>
 
 namespace zeb::fem::test {
@@ -51,6 +57,38 @@ struct Results : ReactionLists
 
     ReactionLists& lists() { return *this; }
 };
+
+// The results of an analysis; its log and the residual line it writes on the
+// standard output are dropped.
+inline Results analysed(const AnalysisInput& input)
+{
+    Results results(input.springs.size());
+    std::ostringstream log;
+    testing::internal::CaptureStdout();
+    analyse(input, results.lists(), log);
+    testing::internal::GetCapturedStdout();
+    return results;
+}
+
+// The largest difference of two lists of the same length.
+inline double largestDifference(const std::vector<double>& values, const std::vector<double>& reference)
+{
+    EXPECT_EQ(values.size(), reference.size());
+    double difference = 0.0;
+    for (std::size_t i = 0; i < values.size() && i < reference.size(); ++i) {
+        difference = std::max(difference, std::abs(values[i] - reference[i]));
+    }
+    return difference;
+}
+
+inline double largestMagnitude(const std::vector<double>& values)
+{
+    double largest = 0.0;
+    for (const double value : values) {
+        largest = std::max(largest, std::abs(value));
+    }
+    return largest;
+}
 
 } // namespace zeb::fem::test
 
