@@ -111,6 +111,11 @@ std::string htmlSpanCell(const std::string& text, int colspan, const std::string
     return "<td colspan='" + std::to_string(colspan) + "' " + htmlClassAttribute(cssClass) + ">" + text + "</td>";
 }
 
+QString capitalised(const QString& text)
+{
+    return text.isEmpty() ? text : text.front().toUpper() + text.mid(1);
+}
+
 QString imageDataUrl(const QString& data, const QString& type)
 {
     return QStringLiteral("data:image/") + type + QStringLiteral(";base64,") + data;

@@ -46,6 +46,11 @@ std::string htmlEmptyCell(const std::string& cssClass = {});
 std::string htmlEmptyRow(int cells, const std::string& cssClass = {});
 std::string htmlSpanCell(const std::string& text, int colspan, const std::string& cssClass = {});
 
+// text with its first letter in upper case: a heading or label that begins
+// with a word the catalogue writes in lower case for use inside a sentence
+// ("raccord de dalle ...").
+QString capitalised(const QString& text);
+
 // "data:image/<type>;base64," followed by data, the image's bytes in Base64.
 QString imageDataUrl(const QString& data, const QString& type);
 

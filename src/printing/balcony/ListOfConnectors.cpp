@@ -134,6 +134,9 @@ std::string legendTextRow(const QString& text)
         + "</td></tr>";
 }
 
+// A word joiner after the slash: a unit per metre never breaks after it.
+const QString perMetre = QStringLiteral("/\u2060m");
+
 QString withUnit(const QString& text, const QString& unit)
 {
     return text + QStringLiteral(" [") + unit + QStringLiteral("]");
@@ -247,7 +250,7 @@ QString sketchPath(const Connector& entry)
 void ListOfConnectors::addConnectorTable(BlockList& blocks, const interface::BalconyGeometry* geometry,
     const ConnectorListModel* model) const
 {
-    const std::string header = "<tr>" + numberCell(tr("Nr.")) + resultCell("26%", ConnectorName::raveloWord(false, {}))
+    const std::string header = "<tr>" + numberCell(tr("Nr.")) + resultCell("26%", capitalised(ConnectorName::raveloWord(false, {})))
         + resultCell("8%", formula::designMoment.arg(QString())) + resultCell("8%", formula::resistingMoment.arg(QString()))
         + resultCell("8%", formula::designForce.arg(QString())) + resultCell("8%", formula::resistingForce.arg(QString()))
         + resultCell("8%", eta) + resultCell("8%", formula::reinforcementArea.arg(QStringLiteral(",a")))
@@ -322,9 +325,9 @@ std::string ListOfConnectors::legend(const std::vector<int>& insulated) const
         + htmlTableClose() + "</td><td width='50%'>" + innerTable
         + legendRow(eta, withUnit(tr("Auslastung"), QStringLiteral("%")))
         + legendRow(formula::reinforcementArea.arg(QStringLiteral(",a")),
-            withUnit(tr("Biegebewehrung in der Platte außen"), units.area.name + QStringLiteral("/m")))
+            withUnit(tr("Biegebewehrung in der Platte außen"), units.area.name + perMetre))
         + legendRow(formula::reinforcementArea.arg(QStringLiteral(",i")),
-            withUnit(tr("Biegebewehrung innen"), units.area.name + QStringLiteral("/m")));
+            withUnit(tr("Biegebewehrung innen"), units.area.name + perMetre));
     if (!insulated.empty()) {
         QStringList numbers;
         for (int label : insulated)
@@ -445,7 +448,7 @@ std::vector<ListOfConnectors::PartsEntry> ListOfConnectors::partsEntries(const C
 
 std::string ListOfConnectors::partsListHead(long unit) const
 {
-    const std::string product = utf8(ConnectorName::raveloWord(false, {}));
+    const std::string product = utf8(capitalised(ConnectorName::raveloWord(false, {})));
     return htmlTableOpen(0, 0, "rvpos") + "<tr>  <td class='rvpos' align='center' width='" + number(unit) + "'>"
         + utf8(tr("Pos.")) + "</td>  <td class='rvpos' align='center' width='" + number(2 * unit) + "'>"
         + utf8(tr("Stk.")) + "</td>  <td class='rvpos' align='left' width='" + number(6 * unit) + "'>" + product
@@ -460,7 +463,7 @@ void ListOfConnectors::addLayingList(BlockList& blocks, const ConnectorListModel
     auto block = std::make_shared<HtmlBlock>();
     block->stream() << heading(tr("Verlegeliste")) << tableOpen << "<tr>"
                     << layingHeaderCell(layingColumns[0], utf8(tr("Nr.")))
-                    << layingHeaderCell(layingColumns[1], utf8(ConnectorName::raveloWord(false, {})))
+                    << layingHeaderCell(layingColumns[1], utf8(capitalised(ConnectorName::raveloWord(false, {}))))
                     << layingHeaderCell(layingColumns[2], lengthHead) << "</tr>";
     bool written = false;
     for (const Connector& record : model->connectors()) {

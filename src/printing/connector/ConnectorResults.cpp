@@ -194,8 +194,8 @@ QString axisDistance(double distanceCapacity)
 std::string summaryTable(const Values& values)
 {
     std::string html = dataTableOpen();
-    html += summaryRow(ConnectorResults::tr("Erforderlicher %1", "Erforderlicher Ravelo")
-                           .arg(interface::ConnectorName::raveloWord(false, std::string()), 0),
+    html += summaryRow(capitalised(ConnectorResults::tr("Erforderlicher %1", "Erforderlicher Ravelo")
+                                       .arg(interface::ConnectorName::raveloWord(false, std::string()), 0)),
         designation(values.connector));
     if (values.parapet) {
         const QString distance = axisDistance(values.connector.capacity(Connector::DISTANCE));

@@ -1792,7 +1792,7 @@
     <message>
         <source>QUARIX Kragplattenanschluss</source>
         <comment>Produktname Quarnholm</comment>
-        <translation>raccord de dalle en porte-à-faux QUARIX</translation>
+        <translation>Raccord de dalle en porte-à-faux QUARIX</translation>
     </message>
     <message>
         <source>Kragplattenanschluss</source>

@@ -1792,7 +1792,7 @@
     <message>
         <source>QUARIX Kragplattenanschluss</source>
         <comment>Produktname Quarnholm</comment>
-        <translation>connettore per solette a sbalzo QUARIX</translation>
+        <translation>Connettore per solette a sbalzo QUARIX</translation>
     </message>
     <message>
         <source>Kragplattenanschluss</source>

@@ -396,7 +396,7 @@ TEST(BalconyReport, PrintsFrenchHeadingsWithTheProgramsCatalogue)
         at = std::max(at, found);
     }
     for (const char* word : {"Classe de béton", "Épaisseur de l'isolant", "Charge utile", "Raccordement",
-             "Taux d'utilisation", "Page: 1/"})
+             "Taux d'utilisation", "Page: 1/", "Raccord de dalle en porte-à-faux QUARIX"})
         EXPECT_TRUE(flat.contains(QString::fromUtf8(word))) << word << "\n" << flat.toStdString();
     for (const char* german : {"Allgemeine Angaben", "Geometrie und Belastung", "Schnittkraftverläufe", "Ergebnisse",
              "Stückliste", "Korbanordnung", "Verlegeliste", "Betongüte", "Auslastung", "Seite", "Kragplattenanschl"})

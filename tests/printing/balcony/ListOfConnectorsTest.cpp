@@ -26,6 +26,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <limits>
 #include <memory>
 #include <set>
@@ -668,7 +669,7 @@ TEST(ConnectorTable, LegendWithoutInsulationEndsAfterTheInsideReinforcement)
     const std::string legend = connectorTable(*model).at(0);
     EXPECT_EQ(occurrences(legend, "Abschnitte"), 0);
     EXPECT_TRUE(endsWith(legend,
-        "<td class='rvListLegend'>Biegebewehrung innen [cm<sup>2</sup>/m]</td></tr></table></td></tr></table>"))
+        "<td class='rvListLegend'>Biegebewehrung innen [cm<sup>2</sup>/\u2060m]</td></tr></table></td></tr></table>"))
         << legend;
 }
 
@@ -861,6 +862,36 @@ TEST(ConnectorLists, AnIntervalWithoutConnectorNamesNoArticle)
     for (const BlockList* blocks : {&parts, &laying})
         for (const std::string& block : htmlOf(*blocks))
             EXPECT_EQ(block.find(code), std::string::npos) << block;
+}
+
+// The French and Italian catalogues write the product word in lower case, for
+// use inside a sentence; as the heading of the product column of the results,
+// the parts list and the laying list it begins with a capital.
+TEST(ConnectorLists, ProductColumnsBeginWithACapital)
+{
+    const auto model = modelOf({connector(0), insulation(1, 600)});
+    model->setNumIntervals(2);
+    ConnectorSettings settings;
+    for (const char* catalogue : {"de_fr", "de_it"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(":/translations_qx/") + catalogue + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&translator);
+        const std::string word = ConnectorName::raveloWord(false, {}).toStdString();
+        std::string heading = word;
+        heading[0] = char(std::toupper(heading[0]));
+        BlockList parts;
+        ListOfConnectors().addPartsList(parts, model.get(), &settings);
+        BlockList laying;
+        ListOfConnectors().addLayingList(laying, model.get());
+        const std::string lists[] = {connectorTable(*model).at(0), htmlOf(parts).at(0), htmlOf(laying).at(0)};
+        QCoreApplication::removeTranslator(&translator);
+
+        ASSERT_NE(word, heading) << catalogue;
+        for (const std::string& html : lists) {
+            EXPECT_NE(html.find(">" + heading + "</td>"), std::string::npos) << catalogue << "\n" << html;
+            EXPECT_EQ(html.find(">" + word), std::string::npos) << catalogue << "\n" << html;
+        }
+    }
 }
 
 // --- In a printed report ---------------------------------------------------------

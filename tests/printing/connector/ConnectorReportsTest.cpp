@@ -385,6 +385,29 @@ TEST(ConnectorReports, RemarksFollowTheCatalogueInstalledAtTheBuild)
     EXPECT_FALSE(contains(html, german.toStdString())) << html;
 }
 
+// The French and Italian catalogues begin the results' first label with the
+// product word, which they write in lower case for use inside a sentence; the
+// label begins with a capital.
+TEST(ConnectorReports, RequiredConnectorLabelBeginsWithACapital)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"de_fr", "Raccord de dalle en porte-à-faux requis:"},
+        {"de_it", "Connettore per solette a sbalzo richiesto:"}};
+    for (const auto& [catalogue, label] : cases) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(":/translations_qx/") + catalogue + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&translator);
+        KragPage page;
+        page.report.setShowViews(false);
+        const BlockList blocks = page.build();
+        QCoreApplication::removeTranslator(&translator);
+        std::string html;
+        for (const auto& block : blocks)
+            html += htmlOf(block);
+        EXPECT_TRUE(contains(html, label)) << catalogue << "\n" << html;
+    }
+}
+
 // The three reports in every catalogue name the product in its words: the
 // note on ignored distances too, and no report prints a translator's
 // stand-in for the product word.
