@@ -198,12 +198,12 @@ CustomGroupBox {
                 }
             }
 
-            LoadLabel { tip: screenDrawing.fxTip; text: "F<sub>x</sub>" }
-            LoadLabel { tip: screenDrawing.mxTip; text: "M<sub>x</sub>" }
-            LoadLabel { tip: screenDrawing.fyTip; text: "F<sub>y</sub>" }
-            LoadLabel { tip: screenDrawing.myTip; text: "M<sub>y</sub>" }
-            LoadLabel { tip: screenDrawing.fzTip; text: "F<sub>z</sub>" }
-            LoadLabel { tip: screenDrawing.mzTip; text: "M<sub>z</sub>" }
+            LoadLabel { objectName: "fxLabel"; tip: screenDrawing.fxTip; axis: 0; text: "F<sub>x</sub>" }
+            LoadLabel { objectName: "mxLabel"; tip: screenDrawing.mxTip; axis: 0; text: "M<sub>x</sub>" }
+            LoadLabel { objectName: "fyLabel"; tip: screenDrawing.fyTip; axis: 1; text: "F<sub>y</sub>" }
+            LoadLabel { objectName: "myLabel"; tip: screenDrawing.myTip; axis: 1; text: "M<sub>y</sub>" }
+            LoadLabel { objectName: "fzLabel"; tip: screenDrawing.fzTip; axis: 2; text: "F<sub>z</sub>" }
+            LoadLabel { objectName: "mzLabel"; tip: screenDrawing.mzTip; axis: 2; text: "M<sub>z</sub>" }
 
             Column {
                 anchors.left: parent.left
@@ -267,8 +267,10 @@ CustomGroupBox {
 
     component LoadLabel: Text {
         property var tip: [0, 0]
+        property int axis: 0
 
-        x: tip[0] + 4
+        // Beyond the tip, on the side its arrow points to.
+        x: screenDrawing.leftward[axis] ? tip[0] - 4 - width : tip[0] + 4
         y: tip[1] - height / 2
         visible: root.painted
         textFormat: Text.RichText

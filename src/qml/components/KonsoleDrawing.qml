@@ -34,6 +34,9 @@ QtObject {
     property var mxTip: [0, 0]
     property var myTip: [0, 0]
     property var mzTip: [0, 0]
+    // Per axis x, y, z: whether its arrows point left on the canvas, where
+    // their labels then go so that no arrow runs through its own label.
+    property var leftward: [false, false, false]
     property QtObject smallFont: DrawingSettings.smallFont
     property QtObject largeFont: DrawingSettings.largeFont
 
@@ -269,9 +272,11 @@ QtObject {
                       [-concreteThickness / 2, w / 2, -60 / scaling]]
         var directions = [[1, 0, 0], [0, 1, 0], [0, 0, -1]]
         var tips = []
+        var left = []
         for (var i = 0; i < 3; ++i) {
             var length = forceLength[i] / scaling
             var forceTip = toCanvas(along(starts[i], directions[i], length))
+            left.push(forceTip[0] < toCanvas(starts[i])[0])
             Drawing.arrow(toCanvas(starts[i]), forceTip, tipSize, tipSize, arrowWidth, style.color, context)
             var momentTip = toCanvas(along(starts[i], directions[i], 2.5 * length))
             Drawing.doubleArrow(toCanvas(along(starts[i], directions[i], 1.5 * length)), momentTip, tipSize, tipSize,
@@ -284,6 +289,7 @@ QtObject {
         myTip = tips[1][1]
         fzTip = tips[2][0]
         mzTip = tips[2][1]
+        leftward = left
     }
 
     // The values and load symbols written into the report's picture.

@@ -111,6 +111,32 @@ Item {
             verify(!view.gapNote.visible)
         }
 
+        // Each axis' force arrow ends at its tip, its moment arrow runs on
+        // beyond it after a gap of half the force arrow's length, to its own
+        // tip: neither label lies on its own arrow.
+        function test_loadLabelsKeepClearOfTheirArrows() {
+            var d = view.drawing
+            var axes = [[d.fxTip, d.mxTip, "fxLabel", "mxLabel"], [d.fyTip, d.myTip, "fyLabel", "myLabel"],
+                        [d.fzTip, d.mzTip, "fzLabel", "mzLabel"]]
+            for (var a = 0; a < axes.length; ++a) {
+                var force = axes[a][0]
+                var moment = axes[a][1]
+                var start = [force[0] - (moment[0] - force[0]) / 1.5, force[1] - (moment[1] - force[1]) / 1.5]
+                // Along the line: the force arrow up to 2/5, the moment arrow from 3/5.
+                var arrows = [[axes[a][2], 0, 20], [axes[a][3], 30, 50]]
+                for (var k = 0; k < 2; ++k) {
+                    var name = arrows[k][0]
+                    var label = Find.item(view, function(child) { return child.objectName === name })
+                    for (var step = arrows[k][1]; step <= arrows[k][2]; ++step) {
+                        var x = start[0] + step / 50 * (moment[0] - start[0])
+                        var y = start[1] + step / 50 * (moment[1] - start[1])
+                        verify(!(x > label.x + 1 && x < label.x + label.width - 1 && y > label.y + 1
+                                 && y < label.y + label.height - 1), name + " on its arrow at " + x + ", " + y)
+                    }
+                }
+            }
+        }
+
         function test_theReportPicture() {
             calculate()
             view.rePaint()
