@@ -24,7 +24,6 @@ CustomGroupBox {
     readonly property string type: connectorSettings ? connectorSettings.type : ""
     readonly property bool shearType: ConnectorName.getVersion(type) === "" && ConnectorName.getType(type) === Ravelo.rvA
     readonly property bool useDesignLoads: kragData !== null && kragData.useDesignLoads
-    readonly property bool bent: kragData !== null && kragData.bent
     // The moments (design, dead, live) from before the shear type.
     property var savedMoments: [0, 0, 0]
     // No box reports the value it is given when created.
@@ -219,7 +218,9 @@ CustomGroupBox {
         loadIndex: 1
         suffix: Units.lineMoment.name
         decimals: Units.moment.decimals
-        minimum: root.bent ? 0 : Limits.pointMoment.min
+        // A bent chord keeps a negative moment as typed: the calculation
+        // then says that such a chord cannot carry it.
+        minimum: Limits.pointMoment.min
         maximum: Limits.pointMoment.max
         step: Limits.pointMoment.step
         enabled: !root.shearType

@@ -144,12 +144,15 @@ Item {
             verify(changes > 0)
         }
 
-        function test_aBentChordTakesNoNegativeMoment() {
-            compare(loads.deadMomentChoice.minimum, Limits.pointMoment.min)
+        // A negative moment stays as typed when the chord is bent: the
+        // calculation, not the box, tells that the chord cannot carry it.
+        function test_aBentChordKeepsANegativeMoment() {
+            loads.deadMomentChoice.setValue(-20)
             blocks.kragData.bent = true
-            compare(loads.deadMomentChoice.minimum, 0)
-            compare(loads.designMomentChoice.minimum, 0)
-            compare(loads.deadForceChoice.minimum, Limits.pointForce.min)
+            compare(loads.deadMomentChoice.minimum, Limits.pointMoment.min)
+            compare(loads.designMomentChoice.minimum, Limits.pointMoment.min)
+            compare(loads.deadMomentChoice.value, -20)
+            compare(blocks.kragData.getDeadLoad(1), -20)
         }
 
         function test_theFactorsAndTheNoteAreShown() {

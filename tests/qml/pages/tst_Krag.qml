@@ -170,6 +170,43 @@ Item {
             tryVerify(function() { return !page.errorMessage.visible })
         }
 
+        // A bent chord keeps the negative moment typed for it: the
+        // calculation, not the box, says that such a chord cannot carry it.
+        function test_3_aBentChordKeepsTheTypedMoment() {
+            page.kragData.useDesignLoads = false
+            var box = page.loads.deadMomentChoice
+            tryVerify(function() { return box.visible })
+            reveal(box)
+            // The first click after the loads changed their group may go astray.
+            var input = Find.spinBox(box).contentItem
+            tryVerify(function() {
+                mouseClick(input, input.width - 5, input.height / 2)
+                return box.spinBoxFocus
+            })
+            keySequence(StandardKey.SelectAll)
+            var typed = local(-20, 2)
+            for (var i = 0; i < typed.length; ++i)
+                keyClick(typed.charAt(i))
+            keyClick(Qt.Key_Return)
+            compare(page.kragData.getDeadLoad(1), -20)
+            var bent = Find.item(page.connection, function(c) { return c.prefix === "Druckgurt aufgebogen" })
+            reveal(bent)
+            mouseClick(Find.item(bent, function(c) { return c.inbetween !== undefined }))
+            verify(page.kragData.bent)
+            compare(page.kragData.getDeadLoad(1), -20)
+            compare(box.value, -20)
+            page.errorMessage.message = ""
+            calculate()
+            verify(!page.computed)
+            compare(page.errorMessage.message,
+                    "Kragplattenanschlüsse mit aufgebogenem Untergurt können keine negativen Momente übertragen.")
+            compare(page.kragData.getDeadLoad(1), -20)
+            page.errorMessage.close()
+            tryVerify(function() { return !page.errorMessage.visible })
+            page.kragData.setDeadLoad(1, 0)
+            page.loads.initialise()
+        }
+
         // The shear type carries no moment: its boxes are off and zero.
         function test_4_theShearTypeTakesNoMoment() {
             designLoads(20, 15)
