@@ -84,6 +84,19 @@ CustomGroupBox {
         minPlateHeight = supportWidth(type)
     }
 
+    // A minimum that rises past the stored thickness takes the thickness
+    // along, so that the page draws, saves and prints what the box shows.
+    // The input that moved the minimum reports the change.
+    function followMinimums() {
+        if (!attikaData)
+            return
+        if (attikaData.attikaThickness < attikaInput.minimum) {
+            attikaData.attikaThickness = attikaInput.minimum
+            connectorSettings.height = transverse ? 160 : attikaInput.minimum
+        }
+        attikaData.plateThickness = Math.max(attikaData.plateThickness, plateInput.minimum)
+    }
+
     function chooseType(index) {
         var token = tokens[index]
         attikaData.connectorType = token
@@ -110,6 +123,14 @@ CustomGroupBox {
         function onConnectorTypeChanged() {
             root.showType()
         }
+
+        function onPlateThicknessChanged() {
+            root.followMinimums()
+        }
+
+        function onAttikaThicknessChanged() {
+            root.followMinimums()
+        }
     }
 
     Column {
@@ -134,6 +155,7 @@ CustomGroupBox {
             step: Limits.attika.thicknessIn.step
             valueStep: Limits.attika.thicknessIn.valueStep
             value: root.attikaData ? root.attikaData.plateThickness : 0
+            onMinimumChanged: root.followMinimums()
             onValueModified: {
                 root.attikaData.plateThickness = value
                 root.dataChanged()
@@ -154,6 +176,7 @@ CustomGroupBox {
             step: Limits.attika.thickness.step
             valueStep: Limits.attika.thickness.valueStep
             value: root.attikaData ? root.attikaData.attikaThickness : 0
+            onMinimumChanged: root.followMinimums()
             onValueModified: {
                 root.attikaData.attikaThickness = value
                 root.connectorSettings.height = root.transverse ? 160 : value

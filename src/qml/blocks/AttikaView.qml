@@ -148,7 +148,8 @@ CustomGroupBox {
             visible: root.painted
             prefix: Symbols.thickI.arg("a") + ":"
             value: root.ready ? root.attikaData.attikaThickness : 0
-            minimum: Limits.attika.thickness.min
+            minimum: root.connectionSettings ? root.connectionSettings.attikaChoice.minimum
+                                             : Limits.attika.thickness.min
             maximum: Limits.attika.thickness.max
             valueStep: Limits.attika.thickness.valueStep
             decimals: Units.length.decimals
@@ -197,7 +198,8 @@ CustomGroupBox {
             visible: root.painted
             prefix: Symbols.thickI.arg("p") + ":"
             value: root.ready ? root.attikaData.plateThickness : 0
-            minimum: Limits.attika.thicknessIn.min
+            minimum: root.connectionSettings ? root.connectionSettings.thickChoice.minimum
+                                             : Limits.attika.thicknessIn.min
             maximum: Limits.attika.thicknessIn.max
             valueStep: Limits.attika.thicknessIn.valueStep
             decimals: Units.length.decimals

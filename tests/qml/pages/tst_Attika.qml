@@ -259,6 +259,41 @@ Item {
             compare(axisLabel(), "Achsabstand")
         }
 
+        function choose(box, index) {
+            mouseClick(box)
+            tryVerify(function() { return box.popup.opened })
+            var entry = box.popup.contentItem.itemAtIndex(index)
+            verify(entry !== null, "entry " + index)
+            mouseClick(entry)
+            tryVerify(function() { return !box.popup.visible })
+        }
+
+        // The second version needs a thicker slab: the thickness moves with the
+        // box, and the sketch, the file and the report take what the box shows.
+        function test_typeChangeMovesTheSlabThickness() {
+            var p = page()
+            var line = p.connectionBlock.thickChoice
+            reveal(p.connectionBlock.rvChoice)
+            choose(Find.comboBox(p.connectionBlock.rvChoice), 1)
+            compare(p.attikaData.connectorType, p.attikaData.shearBase + "_" + p.attikaData.version2)
+            compare(line.minimum, 250)
+            compare(line.value, 250)
+            compare(p.attikaData.plateThickness, 250)
+            compare(p.viewBlock.plateInput.value, 250)
+            typeMoment("3")
+            calculate()
+            verify(p.computed)
+            verify(p.report(pdf))
+            verify(/hp=250mm/.test(TestFiles.pdfText(pdf).replace(/\s+/g, "")), TestFiles.pdfText(pdf))
+            p.acceptSave(file)
+            p.attikaData.connectorType = "H_UR"
+            p.attikaData.plateThickness = 200
+            p.acceptLoad(file)
+            compare(p.attikaData.plateThickness, 250)
+            p.attikaData.connectorType = "H_UR"
+            p.attikaData.plateThickness = 200
+        }
+
         function test_printing() {
             typeMoment("3")
             calculate()
