@@ -237,13 +237,18 @@ CustomGroupBox {
             textFormat: Text.RichText
         }
 
-        Text {
+        // Shrinks, and wraps, rather than running across the drawing.
+        FittedText {
             objectName: "axisLabel"
-            x: screenDrawing.mlAxis[0] - width / 2
+            x: screenDrawing.frontViewSpan[0]
             y: screenDrawing.mlAxis[1] - height - 2
+            width: screenDrawing.frontViewSpan[1] - screenDrawing.frontViewSpan[0]
+            height: contentHeight
             visible: root.painted
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignBottom
+            wrapMode: Text.Wrap
             text: qsTr("Achsabstand") + (root.computed ? " &le; " + root.axisDistance() + " " + Units.length.name : "")
-            textFormat: Text.RichText
         }
 
         // The picture for the report: the values written in.

@@ -30,6 +30,8 @@ QtObject {
     property var mlConnector: [0, 0]
     property var mlPlate: [0, 0]
     property var mlAxis: [0, 0]
+    // Canvas x of the front view's left and right end.
+    property var frontViewSpan: [0, 0]
     property var fxAnchor: [0, 0]
     property var fzAnchor: [0, 0]
     property var mxAnchor: [0, 0]
@@ -87,6 +89,7 @@ QtObject {
         var plateTop = attikaHeight + t
         var wallTop = plateTop + p
         paintSection(x0, a, p, t, wE, context)
+        frontViewSpan = [toCanvas([x1, 0])[0], toCanvas([x1 + frontViewWidth, 0])[0]]
         fill([x1, 0], [x1 + frontViewWidth, attikaHeight], concrete.fill, context)
         line([x1, attikaHeight], [x1 + frontViewWidth, attikaHeight], concrete, context)
         fill([x1, wallTop], [x1 + frontViewWidth, wallTop + wallHeight], wall.fill, context)
@@ -158,8 +161,18 @@ QtObject {
         context.restore()
     }
 
+    // The font, made smaller where needed, in which the text is at most width wide.
+    function fittedFont(text, font, width, context) {
+        context.font = font.name
+        var measured = context.measureText(text).width
+        if (measured <= width)
+            return font
+        var size = Math.max(1, Math.floor(font.height * width / measured))
+        return { name: font.name.replace(/^\d+px/, size + "px"), height: size }
+    }
+
     // The values written into the report's picture, where the screen shows
-    // edit fields and labels.
+    // edit fields and labels. The axis distance keeps within the front view.
     function annotate(context, axisDist, a, p, t) {
         var font = largeFont
         var h = font.height
@@ -172,7 +185,8 @@ QtObject {
         Drawing.addColoredText(Symbols.liveLoadI.arg("x"), fzAnchor, "right", 0, 5, h, "black", context, font.name,
                                smallFont.name)
         Drawing.addColoredText("m", mxAnchor, "left", 0, 25, h, "black", context, font.name)
-        Drawing.addColoredText(qsTr("Achsabstand") + " ≤ " + axisDist + " " + Units.length.name, mlAxis, "above", 0,
-                               5, h, "black", context, font.name)
+        var axis = qsTr("Achsabstand") + " ≤ " + axisDist + " " + Units.length.name
+        var axisFont = fittedFont(axis, font, frontViewSpan[1] - frontViewSpan[0], context)
+        Drawing.addColoredText(axis, mlAxis, "above", 0, 5, axisFont.height, "black", context, axisFont.name)
     }
 }

@@ -294,6 +294,21 @@ Item {
             p.attikaData.plateThickness = 200
         }
 
+        // A tiny moment admits an axis distance of kilometres: its label still
+        // keeps to the front view it dimensions.
+        function test_aHugeAxisDistanceFitsItsDrawing() {
+            typeMoment("0.01")
+            calculate()
+            verify(page().computed)
+            verify(page().resultBlock.axisDist > 100000, page().resultBlock.axisDist)
+            var label = Find.item(page().viewBlock, function(child) { return child.objectName === "axisLabel" })
+            var span = page().viewBlock.drawing.frontViewSpan
+            waitForRendering(label)
+            verify(label.text.indexOf(String(page().resultBlock.axisDist)) >= 0, label.text)
+            verify(label.x >= span[0] && label.x + label.width <= span[1], label.x + " " + label.width)
+            verify(label.contentWidth <= label.width, label.contentWidth + " > " + label.width)
+        }
+
         function test_printing() {
             typeMoment("3")
             calculate()
