@@ -82,6 +82,7 @@ CustomGroupBox {
         boundaryColumns: root.boundaryColumns
         computed: root.computed
         onDataChanged: root.dataChanged()
+        onBoundaryLoadsChanged: root.initialise()
 
         TopViewText {
             id: length1Text

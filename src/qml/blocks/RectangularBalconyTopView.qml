@@ -77,6 +77,7 @@ CustomGroupBox {
         boundaryColumns: root.boundaryColumns
         computed: root.computed
         onDataChanged: root.dataChanged()
+        onBoundaryLoadsChanged: root.initialise()
 
         TopViewText {
             id: lengthText

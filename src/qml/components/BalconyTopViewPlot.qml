@@ -26,6 +26,8 @@ Item {
 
     // A column was switched, or an overhang or a load typed, on the drawing.
     signal dataChanged()
+    // The boundary loads changed: typed anywhere or read from a file.
+    signal boundaryLoadsChanged()
 
     function ready() {
         return geometry !== null && loads !== null && connectorSettings !== null && drawing !== null
@@ -53,8 +55,8 @@ Item {
         dataChanged()
     }
 
-    // The load and moment values keep what was typed: the load object
-    // reports no change of them.
+    // The text shows what was typed at once, also when the load object
+    // holds that value already and reports no change.
     function writeLoad(text, b, value) {
         text.value = value
         loads.setBoundaryLoad(b, value)
@@ -73,6 +75,15 @@ Item {
         var plot = DrawingSettings.plot
         var height = Math.floor(exportWidth * geometry.totalWidth() / geometry.totalLength() * plot.factorHeight)
         return Math.min(plot.maxHeight, Math.max(plot.minHeight, height))
+    }
+
+    Connections {
+        target: root.loads
+
+        function onBoundaryLoadChanged() {
+            canvas.requestPaint()
+            root.boundaryLoadsChanged()
+        }
     }
 
     Canvas {

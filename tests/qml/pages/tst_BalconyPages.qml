@@ -63,6 +63,20 @@ Item {
             })
         }
 
+        function typeInto(line, text) {
+            var input = Find.spinBox(line).contentItem
+            mouseClick(input, input.width - 5, input.height / 2)
+            verify(line.spinBoxFocus)
+            keySequence(StandardKey.SelectAll)
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i))
+            keyClick(Qt.Key_Return)
+        }
+
+        function shown(line) {
+            return Number.fromLocaleString(Qt.locale(), Find.spinBox(line).contentItem.text)
+        }
+
         function entryValues(entry) {
             return [entry.boundaryLength, entry.side, entry.altCorner, entry.cornerGap, entry.half, entry.floatingRV,
                     entry.other, entry.needCornerGap]
@@ -289,6 +303,29 @@ Item {
                 var list = text.substring(start, text.indexOf("Version:", start))
                 verify(list.indexOf("OQ") >= 0 && list.indexOf("Anfrage") >= 0, list)
             })
+        }
+
+        // What a file holds reaches the plan as well as the load block.
+        function test_loadedEdgeLoadsReachThePlan_data() {
+            return [
+                { tag: "Rechteckbalkon Rand 2", file: "Cantilever", row: 2 },
+                { tag: "Außeneckbalkon Rand 3", file: "OuterCorner", row: 3 }
+            ]
+        }
+
+        function test_loadedEdgeLoadsReachThePlan(data) {
+            var item = page(data.file)
+            var box = item.loadBlock["boundaryLoadChoice" + data.row]
+            var label = item.topView["boundaryLoadInput" + data.row]
+            typeInto(box, "4")
+            compare(label.value, 4)
+            var url = file("tst_BalconyPages_edgeLoad_" + data.file + ".qxt")
+            verify(item.writeTextFile(url))
+            typeInto(box, "0")
+            compare(label.value, 0)
+            verify(item.readTextFile(url, true))
+            compare(shown(box), 4)
+            compare(label.value, shown(box))
         }
 
         function test_screenshots_data() {
