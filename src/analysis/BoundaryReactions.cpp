@@ -91,7 +91,8 @@ void evaluateLine(const BoundarySupports& supports, unsigned int b, const Line& 
     }
 }
 
-void evaluateBoundary(const PlateSystem& system, const BoundarySupports& supports, unsigned int b,
+// Returns whether the boundary's points were re-sorted.
+bool evaluateBoundary(const PlateSystem& system, const BoundarySupports& supports, unsigned int b,
     BoundaryLists& lists, ReactionSums& sums, std::ostream& log)
 {
     const auto& boundary = *supports.boundary(b);
@@ -104,9 +105,11 @@ void evaluateBoundary(const PlateSystem& system, const BoundarySupports& support
     for (const Line& line : boundary.curveSpace().elements()) {
         evaluateLine(supports, b, line, curveValues, lists, sums, log);
     }
-    if (resortAscending(lists.positions, lists.forces, lists.moments)) {
-        logLine(log) << "# Resort results from boundary " << b << std::endl;
+    if (!resortAscending(lists.positions, lists.forces, lists.moments)) {
+        return false;
     }
+    logLine(log) << "# Resort results from boundary " << b << std::endl;
+    return true;
 }
 
 } // namespace
@@ -114,11 +117,12 @@ void evaluateBoundary(const PlateSystem& system, const BoundarySupports& support
 void evaluateReactions(const PlateSystem& system, const BoundarySupports& supports, ReactionLists& results,
     ReactionSums& sums, std::ostream& log, const std::function<void(unsigned int)>& boundaryDone)
 {
+    results.resorted.assign(supports.size(), false);
     for (unsigned int b = 0; b < supports.size(); ++b) {
         BoundaryLists lists = listsOf(results, b);
         clear(lists);
         if (supports.boundary(b) != nullptr) {
-            evaluateBoundary(system, supports, b, lists, sums, log);
+            results.resorted[b] = evaluateBoundary(system, supports, b, lists, sums, log);
             if (boundaryDone) {
                 boundaryDone(b);
             }

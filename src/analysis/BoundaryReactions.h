@@ -29,7 +29,7 @@ struct ReactionSums
 // with the springs of the interval holding the line's centre, and fills the
 // per-interval peaks of F L and M L (L the interval length) and the Simpson
 // integrals of |F| and |M|; re-sorts a boundary whose positions descend
-// (resortAscending). Adds the Simpson integrals of the reactions to `sums`.
+// (resortAscending) and marks it in `resorted`. Adds the Simpson integrals of the reactions to `sums`.
 // Calls `boundaryDone`, when given, with b once a supported boundary's lists
 // are complete.
 void evaluateReactions(const PlateSystem& system, const BoundarySupports& supports, ReactionLists& results,

@@ -17,7 +17,8 @@ struct ReactionLists
 
     explicit ReactionLists(std::size_t numBoundaries = 0)
         : positions(numBoundaries), forces(numBoundaries), moments(numBoundaries), peakForces(numBoundaries),
-          peakMoments(numBoundaries), forceIntegrals(numBoundaries), momentIntegrals(numBoundaries)
+          peakMoments(numBoundaries), forceIntegrals(numBoundaries), momentIntegrals(numBoundaries),
+          resorted(numBoundaries, false)
     {
     }
 
@@ -33,6 +34,9 @@ struct ReactionLists
     // Integral of |F| (|M|) over the interval (N, N m).
     Lists forceIntegrals;
     Lists momentIntegrals;
+    // Per boundary: its points descended along its axis and were re-sorted,
+    // which negated its forces and moments (not its peaks).
+    std::vector<bool> resorted;
 };
 
 } // namespace zeb::fem

@@ -184,11 +184,15 @@ void IntervalDesign::shiftMoments(unsigned b, PlateReactions& plate) const
     }
 }
 
+// The forces keep the sign of the interval results on every boundary: the
+// analysis negated those of a re-sorted boundary, yet a vertical reaction
+// does not change with the direction in which its boundary runs.
 void IntervalDesign::storeReactions(unsigned b, const PlateReactions& plate)
 {
     SupportReactions& reactions = m_out.reactions;
+    const bool resorted = b < plate.resorted.size() && plate.resorted[b];
     reactions.positions().at(b) = scaled(plate.positions[b], units().length.fromSI);
-    reactions.forces().at(b) = scaled(plate.forces[b], units().force.fromSI);
+    reactions.forces().at(b) = scaled(plate.forces[b], (resorted ? -1.0 : 1.0) * units().force.fromSI);
     reactions.moments().at(b) = scaled(plate.moments[b], units().moment.fromSI);
 }
 

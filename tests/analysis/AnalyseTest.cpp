@@ -202,6 +202,7 @@ TEST_F(AnalyseTest, SymmetricSlabAndIntervalsGiveMirroredReactions)
     EXPECT_LT(results.peakForces[1][0], 0.0);
     EXPECT_NEAR(results.peakForces[3][0], results.peakForces[1][0], 1e-6 * std::abs(results.peakForces[1][0]));
     EXPECT_NE(log.str().find("{VUVAVU::analyse} # Resort results from boundary 3\n"), std::string::npos);
+    EXPECT_EQ(results.resorted, (std::vector<bool>{false, false, false, true}));
 }
 
 struct RigidCase

@@ -193,6 +193,26 @@ TEST_P(PageCalculation, CarriesTheFactoredLoadWithSymmetricChoices)
     }
 }
 
+// The reactions along every supported boundary carry the sign of its
+// interval results: the load presses down on each support alike, whichever
+// way its boundary runs, a boundary the analysis re-sorted included.
+TEST_P(PageCalculation, ReactionsKeepTheSignOfTheIntervalResults)
+{
+    BalconyPage page(GetParam());
+    Calculator calculator;
+    ASSERT_EQ(page.run(calculator), Calculator::SUCCESS);
+    for (unsigned b = 0; b < page.intervals.lengths().size(); ++b) {
+        double results = 0.0;
+        for (double force : doublesOf(page.results.getForces(b)))
+            results += force;
+        if (results == 0.0)
+            continue;
+        SCOPED_TRACE(b);
+        EXPECT_LT(results, 0.0);
+        EXPECT_LT(boundaryForce(page.reactions, b), 0.0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Pages, PageCalculation,
     ::testing::Values(PageKind::Cantilever, PageKind::Loggia, PageKind::InnerCorner, PageKind::OuterCorner),
     [](const ::testing::TestParamInfo<PageKind>& info) { return quarix::test::nameOf(info.param); });

@@ -328,6 +328,26 @@ Item {
             compare(label.value, shown(box))
         }
 
+        // Every plot shows the reactions with the sign the results table gives
+        // their intervals: the loggia's two sides alike.
+        function test_loggiaSidesPlotTheSignsOfTheTable() {
+            var item = page("Loggia")
+            item.calculate()
+            verify(item.computed)
+            waitForRendering(item)
+            var plots = { 1: item.reactionsView.exporter.forces.right, 3: item.reactionsView.exporter.forces.bottom }
+            for (var b in plots) {
+                var graph = plots[b].graph
+                var forces = item.connectorResultList[b].forces
+                var designed = forces.filter(function(force) { return force !== 0 })
+                verify(designed.length > 0, "boundary " + b)
+                designed.forEach(function(force) { verify(force < 0, "table of boundary " + b + ": " + force) })
+                verify(graph.qMinReal < 0, "plot of boundary " + b + ": " + graph.qMinReal)
+                compare(graph.qMaxReal, 0, "plot of boundary " + b)
+            }
+            compare(plots[1].graph.qMinReal, plots[3].graph.qMinReal)
+        }
+
         function test_screenshots_data() {
             return [{ tag: "Cantilever" }, { tag: "Loggia" }, { tag: "InnerCorner" }, { tag: "OuterCorner" }]
         }
