@@ -265,9 +265,32 @@ std::vector<int> ConnectorListModel::connectorRows(const ConnectorListModel& cl)
 std::vector<int> ConnectorListModel::insulationRows(const ConnectorListModel& cl)
 {
     return selectRows(cl.m_connectors, [](const Connector& c) {
-        return c.support() == Connector::FREE
-            || (c.support() == Connector::CORNER && c.boundaryList().size() <= 1);
+        return c.support() == Connector::FREE || c.support() == Connector::CORNER;
     });
+}
+
+std::vector<int> ConnectorListModel::insulatedPositions() const
+{
+    std::vector<bool> held(static_cast<std::size_t>(std::max(0, m_numIntervals)), false);
+    for (int row : connectorRows()) {
+        const std::vector<int>& positions = m_connectors[static_cast<std::size_t>(row)].positionList();
+        if (!positions.empty() && positions.front() >= 0 && positions.front() < m_numIntervals)
+            held[static_cast<std::size_t>(positions.front())] = true;
+    }
+    std::vector<int> insulated;
+    for (std::size_t label = 0; label < held.size(); ++label) {
+        if (!held[label])
+            insulated.push_back(static_cast<int>(label));
+    }
+    return insulated;
+}
+
+QString ConnectorListModel::insulatedNumbers() const
+{
+    QStringList numbers;
+    for (int label : insulatedPositions())
+        numbers << QString::number(label + 1);
+    return numbers.join(QStringLiteral(", "));
 }
 
 std::vector<Connector> ConnectorListModel::mergeParts(const std::vector<Connector>& list)

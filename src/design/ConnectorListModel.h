@@ -69,10 +69,13 @@ public:
     // Ascending rows whose support is FIXED or HINGED.
     static std::vector<int> connectorRows(const ConnectorListModel& cl);
     std::vector<int> connectorRows() const { return connectorRows(*this); }
-    // Ascending rows of insulation elements: support FREE, or CORNER with at
-    // most one boundary (a corner element shared by two boundaries is not
-    // counted, so that it is not listed twice).
+    // Ascending rows of insulation elements: support FREE or CORNER. A corner
+    // shared by two boundaries is one record, listed under both, and one
+    // piece of the joint that needs its insulation like any other.
     static std::vector<int> insulationRows(const ConnectorListModel& cl);
+    // Ascending zero-based interval numbers below numIntervals that no
+    // connector row holds: the intervals with insulation elements.
+    std::vector<int> insulatedPositions() const;
 
     // Whether the record's designation names a known type: false for an
     // interval for which no connector could be designed.
@@ -103,6 +106,8 @@ public slots:
     void filterSketches(zeb::interface::ConnectorListModel* cl);
     // The rows of cl that touch boundaryID, in cl's order, narrowed to it.
     void filterBoundary(zeb::interface::ConnectorListModel* cl, int boundaryID);
+    // The one-based numbers of insulatedPositions, joined by ", ".
+    QString insulatedNumbers() const;
     // A new record without parent that the caller (QML) owns; null without settings.
     zeb::interface::Connector* createConnector(const QString& vendor, const QString& type,
         const QString& version, zeb::interface::ConnectorSettings* settings);

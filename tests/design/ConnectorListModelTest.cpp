@@ -359,19 +359,34 @@ TEST(ConnectorListModel, FilteringAListIntoItselfKeepsItsRecords)
     EXPECT_EQ(rowsOf(checked->model), (std::vector<Row>{{-1, {3}}, {2, {1, 2}}}));
 }
 
-TEST(ConnectorListModel, CornerElementsSharedByTwoBoundariesAreNoInsulationRows)
+// A corner shared by two boundaries is one record and one piece of the
+// joint: it counts once, as every other interval without a connector does.
+TEST(ConnectorListModel, EveryCornerElementIsOneInsulationRow)
 {
     const auto source = filled({insulation(0, Connector::FREE, {0}), part(1),
         insulation(2, Connector::CORNER, {0, 1}), insulation(3, Connector::CORNER, {1}),
         insulation(4, Connector::FREE, {1})});
     const std::vector<int> insulations = ConnectorListModel::insulationRows(source->model);
-    EXPECT_EQ(insulations, (std::vector<int>{0, 3, 4}));
+    EXPECT_EQ(insulations, (std::vector<int>{0, 2, 3, 4}));
     EXPECT_EQ(insulations.capacity(), insulations.size());
     EXPECT_EQ(source->model.connectorRows(), std::vector<int>{1});
 
     CheckedModel target;
     target.model.filterInsulations(&source->model);
-    EXPECT_EQ(rowsOf(target.model), (std::vector<Row>{{0, {1, 4, 5}}}));
+    EXPECT_EQ(rowsOf(target.model), (std::vector<Row>{{0, {1, 3, 4, 5}}}));
+}
+
+// The intervals without a connector below the exported count, each once,
+// whatever order and number of records the list holds.
+TEST(ConnectorListModel, InsulatedPositionsAreTheIntervalsNoConnectorHolds)
+{
+    const auto source = filled({insulation(0, Connector::CORNER, {0}), part(3), part(1),
+        insulation(2, Connector::CORNER, {0, 1}), part(5)});
+    source->model.setNumIntervals(7);
+    EXPECT_EQ(source->model.insulatedPositions(), (std::vector<int>{0, 2, 4, 6}));
+    EXPECT_EQ(source->model.insulatedNumbers(), QStringLiteral("1, 3, 5, 7"));
+    source->model.setNumIntervals(0);
+    EXPECT_TRUE(source->model.insulatedPositions().empty());
 }
 
 TEST(ConnectorListModel, SketchesDropUndesignableTypesAndIgnoreRibs)

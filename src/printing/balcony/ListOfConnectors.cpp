@@ -260,9 +260,6 @@ void ListOfConnectors::addConnectorTable(BlockList& blocks, const interface::Bal
     // The full width, so that the tables of all blocks set their columns alike.
     const std::string tableOpen = htmlTableOpen(0, 0, "rvList", "100%");
 
-    std::vector<int> insulated;
-    insulated.reserve(static_cast<std::size_t>(std::max(0, model->numIntervals())));
-    int nextLabel = 0;
     int rows = 0;
     auto block = std::make_shared<HtmlBlock>();
     block->stream() << heading(tr("Ergebnisse")) << tableOpen << header;
@@ -274,18 +271,11 @@ void ListOfConnectors::addConnectorTable(BlockList& blocks, const interface::Bal
             rows = 0;
         }
         block->stream() << rule;
-        const Connector& record = model->connector(index);
-        const int label = record.positionList().front();
-        for (; nextLabel < label; ++nextLabel)
-            insulated.push_back(nextLabel);
-        block->stream() << resultRow(record);
-        nextLabel = std::max(nextLabel, label + 1);
+        block->stream() << resultRow(model->connector(index));
         ++rows;
     }
-    for (; nextLabel < model->numIntervals(); ++nextLabel)
-        insulated.push_back(nextLabel);
     // The legend travels with the last rows, so that it never begins a page.
-    block->stream() << rule << htmlTableClose() << legend(insulated);
+    block->stream() << rule << htmlTableClose() << legend(model->insulatedPositions());
     blocks.push_back(block);
 
     blocks.push_back(std::make_shared<HtmlBlock>(remarks(interface::TextModules(), geometry->balconyType())));

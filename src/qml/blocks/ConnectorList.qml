@@ -14,7 +14,8 @@ CustomGroupBox {
 
     property var connectorIntervalList: []
     property var connectorResultList: []
-    // One-based numbers of the insulation intervals, comma-separated.
+    // One-based numbers of the insulation intervals, comma-separated, each
+    // once and as the report lists them: taken from the exported list.
     property string freeIntervals: ""
     property ConnectorListModel connectorList: ConnectorListModel {}
     property ConnectorSettings connectorSettings
@@ -112,34 +113,25 @@ CustomGroupBox {
 
     function initialise() {
         rows.clear()
-        var free = []
         var nextAddCorner = false
         var bdryOther = -1
         for (var b = 0; b < connectorIntervalList.length; ++b) {
             var ci = intervalsOf(b)
             for (var i = 0; i < intervalCount(b); ++i) {
-                var type = ci.typeOf(i)
-                var listed = true
-                if (type === "CORNER") {
-                    if (b === 0 && i === 0) {
-                        rows.append({ pos: i, bdry: b, bdryOther: b })
-                    } else if (nextAddCorner || !ci.cornersInList) {
-                        rows.append({ pos: i, bdry: b, bdryOther: bdryOther < 0 ? b : bdryOther })
-                        nextAddCorner = false
-                        listed = false
-                    } else {
-                        nextAddCorner = true
-                        bdryOther = b
-                    }
-                } else {
+                if (ci.typeOf(i) !== "CORNER") {
                     nextAddCorner = false
                     rows.append({ pos: i, bdry: b, bdryOther: b })
+                } else if (b === 0 && i === 0) {
+                    rows.append({ pos: i, bdry: b, bdryOther: b })
+                } else if (nextAddCorner || !ci.cornersInList) {
+                    rows.append({ pos: i, bdry: b, bdryOther: bdryOther < 0 ? b : bdryOther })
+                    nextAddCorner = false
+                } else {
+                    nextAddCorner = true
+                    bdryOther = b
                 }
-                if (listed && (type === "FREE" || type === "BLOCKED" || type === "CORNER"))
-                    free.push(numLabel(b, i) + 1)
             }
         }
-        freeIntervals = free.join(", ")
         ++revision
         connectorsChanged()
     }
@@ -384,7 +376,10 @@ CustomGroupBox {
 
     title: SettingsCustomer.customer === "QX" ? ConnectorName.getProductName(true) : Ravelo.zezudero
     onRefreshPlots: connectorsChanged()
-    onConnectorsChanged: exportConnectorList(connectorList)
+    onConnectorsChanged: {
+        exportConnectorList(connectorList)
+        freeIntervals = connectorList.insulatedNumbers()
+    }
 
     ListModel {
         id: rows

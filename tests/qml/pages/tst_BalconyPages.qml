@@ -348,6 +348,66 @@ Item {
             compare(plots[1].graph.qMinReal, plots[3].graph.qMinReal)
         }
 
+        function reportedInsulations(text) {
+            var heading = text.indexOf("Abschnitte mit Thermischen")
+            if (heading < 0)
+                return []
+            var list = text.substring(text.indexOf("):", heading) + 2).trim().split("\n")[0]
+            return list.split(",").map(function(n) { return Number(n) })
+        }
+
+        // The remark under the connector list names each insulated interval
+        // once, and the same ones as the printed legend.
+        function test_remarkListsTheIntervalsOfTheReport_data() {
+            return [
+                { tag: "Rechteckbalkon", file: "Cantilever", input: "lengthChoice", value: "2300",
+                  numbers: [1, 4] },
+                { tag: "Loggia", file: "Loggia", input: "", numbers: [1, 2, 5, 6, 7, 9] },
+                { tag: "Inneneckbalkon", file: "InnerCorner", input: "", numbers: [2, 3, 4] },
+                { tag: "Außeneckbalkon", file: "OuterCorner", input: "width2Choice", value: "2300",
+                  numbers: [1] }
+            ]
+        }
+
+        function test_remarkListsTheIntervalsOfTheReport(data) {
+            var item = page(data.file)
+            if (data.input !== "")
+                typeInto(item.geometryBlock[data.input], data.value)
+            item.calculate()
+            verify(item.computed)
+            waitForRendering(item)
+            var shownNumbers = item.connectorList.freeIntervals.split(", ").map(function(n) { return Number(n) })
+            compare(shownNumbers, data.numbers)
+            var url = file("tst_BalconyPages_remark_" + data.file + ".pdf")
+            verify(item.writePDFReport(url) >= 1)
+            compare(reportedInsulations(TestFiles.pdfText(url)), shownNumbers)
+        }
+
+        // The bill of materials covers every interval without a connector,
+        // a corner shared by two boundaries once: on the loggia the corner
+        // gaps of 80 mm at both ends of Rand 4, its two gaps of 170 mm and the
+        // 420 mm of each side (whose corner gaps are those of Rand 4); on the
+        // inner corner the two gaps of 420 mm and the one corner of 80 mm.
+        function test_billOfMaterialsCoversTheInsulatedIntervals_data() {
+            return [
+                { tag: "Loggia", file: "Loggia", total: 1340, pieces: 2, numbers: "1, 2, 5, 6, 7, 9" },
+                { tag: "Inneneckbalkon", file: "InnerCorner", total: 920, pieces: 1, numbers: "2, 3, 4" }
+            ]
+        }
+
+        function test_billOfMaterialsCoversTheInsulatedIntervals(data) {
+            var item = page(data.file)
+            item.calculate()
+            waitForRendering(item)
+            var url = file("tst_BalconyPages_bill_" + data.file + ".pdf")
+            verify(item.writePDFReport(url) >= 1)
+            var text = TestFiles.pdfText(url)
+            var bill = text.substring(text.indexOf("Stückliste"))
+            var row = new RegExp("\\n" + data.pieces + "\\n+\\S+ \\(\u2211\u2113=" + data.total + " mm\\)")
+            verify(row.test(bill), JSON.stringify(bill))
+            verify(bill.indexOf(data.numbers) >= 0, bill)
+        }
+
         function test_screenshots_data() {
             return [{ tag: "Cantilever" }, { tag: "Loggia" }, { tag: "InnerCorner" }, { tag: "OuterCorner" }]
         }
