@@ -17,6 +17,8 @@ Popup {
     property int boundaryID: 0
     property int firstLabel: 0
     property bool modified: false
+    // Why "Fertig" did not take the intervals; empty when it did or nothing was refused.
+    property string refusal: ""
     property bool mergeGapsAutomatic: false
     property var connectorIntervals
     property var geometry
@@ -35,6 +37,7 @@ Popup {
 
     function changed() {
         modified = true
+        refusal = ""
         drawing.requestPaint()
     }
 
@@ -67,6 +70,8 @@ Popup {
     function finish() {
         if (boundaryLength !== workingCopy.totalLength()) {
             console.error("lengths do not match")
+            refusal = qsTr("Die Intervalle sind zusammen %1 %3 lang, der Rand %2 %3. Sie müssen den Rand genau füllen.")
+                      .arg(workingCopy.totalLength()).arg(boundaryLength).arg(Units.length.name)
             return
         }
         workingCopy.mergeGaps()
@@ -191,6 +196,7 @@ Popup {
     onAboutToShow: {
         copyFromBoundary()
         modified = false
+        refusal = ""
     }
 
     onClosed: {
@@ -246,6 +252,15 @@ Popup {
                 text: qsTr("Fertig")
                 onClicked: root.finish()
             }
+        }
+
+        Text {
+            objectName: "refusal"
+            visible: root.refusal !== ""
+            width: root.availableWidth
+            wrapMode: Text.WordWrap
+            text: root.refusal
+            color: DesignSettings.page.colors.invalid
         }
 
         CustomGroupBox {

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "../settings"
+import "../js/numeric.js" as Numeric
 
 // A labelled decimal line on a whole-number spin box that counts in units of
 // the last shown decimal: value, step and limits are scaled by 10^decimals.
@@ -32,7 +33,9 @@ InputLine {
         from: Math.round(root.minimum * root.factor)
         to: Math.round(root.maximum * root.factor)
         stepSize: Math.round(root.step * root.factor)
-        value: Math.round(root.value * root.factor)
+        // Limited before it is scaled: a value beyond the whole numbers of
+        // the box would come out with another sign.
+        value: Math.round(Math.min(Math.max(root.value, root.minimum), root.maximum) * root.factor)
         valueStep: 1
 
         textFromValue: function(value, locale) {
@@ -42,15 +45,16 @@ InputLine {
         // would put a wrong dimension or load into the page's data.
         valueFromText: function(text, locale) {
             refreshText()
-            try {
-                return Math.round(Number.fromLocaleString(locale, text) * root.factor)
-            } catch (error) {
-                console.log("DimensionDoubleSpinBox", "conversion error", error, text)
-                return value
+            var number = Numeric.fromText(text, locale)
+            if (isNaN(number)) {
+                console.log("DimensionDoubleSpinBox", "conversion error", "no number:", text)
+                return refused(text)
             }
+            return limited(Math.round(number * root.factor))
         }
+        // Takes a sign also where the limits allow none, as the plain box does.
         validator: DoubleValidator {
-            bottom: root.minimum
+            bottom: -Math.max(Math.abs(root.minimum), Math.abs(root.maximum))
             top: root.maximum
             notation: DoubleValidator.StandardNotation
         }

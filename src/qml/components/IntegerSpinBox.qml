@@ -11,6 +11,8 @@ SpinBox {
 
     property bool otherFocus: false
     property int valueStep: 1
+    // Says beside the box why a typed text was not taken as it stood.
+    readonly property alias notice: notice
 
     // Writes the value's text over what was typed. The spin box clamps and
     // rounds what it reads, so the value may stay as it was (a second entry
@@ -18,6 +20,29 @@ SpinBox {
     // that value again and not the typed one.
     function refreshText() {
         contentItem.text = Qt.binding(function() { return root.textFromValue(root.value, root.locale) })
+    }
+
+    // A typed number beyond the limits becomes the nearest limit, and the
+    // note beside the box says so. A negative number where none is allowed
+    // keeps the value: the sign is never dropped.
+    function limited(number) {
+        var low = Math.min(from, to)
+        if (number < 0 && low >= 0) {
+            notice.refused()
+            return value
+        }
+        var taken = Math.min(Math.max(number, low), Math.max(from, to))
+        if (taken !== Number(number))
+            notice.limited(textFromValue(taken, locale))
+        else
+            notice.hide()
+        return taken
+    }
+
+    // A text that is no number keeps the value.
+    function refused(typed) {
+        notice.notANumber(typed)
+        return value
     }
 
     editable: true
@@ -35,10 +60,12 @@ SpinBox {
     valueFromText: function(text, locale) {
         refreshText()
         var result = Numeric.roundToStep(text, valueStep)
-        return isNaN(result) ? value : result
+        return isNaN(result) ? refused(text) : limited(result)
     }
+    // Takes a sign also where the limits allow none, so that typing one is
+    // answered and not silently dropped.
     validator: DoubleValidator {
-        bottom: Math.min(root.from, root.to)
+        bottom: -Math.max(Math.abs(root.from), Math.abs(root.to))
         top: Math.max(root.from, root.to)
         notation: DoubleValidator.StandardNotation
     }
@@ -61,6 +88,13 @@ SpinBox {
             if (activeFocus)
                 selectAll()
         }
+    }
+
+    InputNotice {
+        id: notice
+
+        minimumText: root.textFromValue(Math.min(root.from, root.to), root.locale)
+        maximumText: root.textFromValue(Math.max(root.from, root.to), root.locale)
     }
 
     up.indicator: StepIndicator {

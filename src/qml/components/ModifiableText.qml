@@ -19,6 +19,8 @@ Rectangle {
     property real maximum: Infinity
     property int decimals: 0
     readonly property alias poppedUp: popup.opened
+    // Says beside the input why a typed text was refused.
+    readonly property alias notice: notice
 
     signal changed(real val)
 
@@ -95,18 +97,42 @@ Rectangle {
                     notation: DoubleValidator.StandardNotation
                 }
 
-                onAccepted: {
-                    var number
-                    try {
-                        number = Number.fromLocaleString(Qt.locale(), text)
-                    } catch (error) {
-                        console.log("ModifiableText", "conversion error", error, text)
+                // Enter takes a number within the limits, also one with the
+                // other language's decimal separator; else the note says why not.
+                function accept() {
+                    var number = Numeric.fromText(text, Qt.locale())
+                    if (isNaN(number)) {
+                        notice.notANumber(text)
                         return
                     }
-                    root.changed(Numeric.roundToStep(number, root.valueStep))
+                    if (number < root.minimum || number > root.maximum) {
+                        notice.outOfRange()
+                        return
+                    }
+                    var digits = Numeric.roundToDigit(number, Math.pow(10, root.decimals))
+                    root.changed(Numeric.roundToStep(digits, root.valueStep))
                     popup.close()
                 }
+
+                Keys.onReturnPressed: accept()
+                Keys.onEnterPressed: accept()
+                // The validator drops a minus where no negative value is
+                // allowed: without a word the number would lose its sign.
+                Keys.onPressed: {
+                    if ((event.text === "-" || event.text === "\u2212") && root.minimum >= 0) {
+                        notice.outOfRange()
+                        event.accepted = true
+                    }
+                }
             }
+        }
+
+        InputNotice {
+            id: notice
+
+            y: popup.height + 3
+            minimumText: format.apply(root.minimum)
+            maximumText: format.apply(root.maximum)
         }
     }
 }

@@ -22,3 +22,18 @@ function decimalPlaces(num) {
     var exponent = match[2] ? Number(match[2]) : 0
     return Math.max(0, fraction - exponent)
 }
+
+// The number a typed text stands for, NaN for a text that is none. The
+// locale reads it first; a text it cannot read may still be a plain number
+// with a comma or a point as its decimal separator, as the interface
+// languages write it whatever the system's locale.
+function fromText(text, locale) {
+    try {
+        return Number.fromLocaleString(locale, text)
+    } catch (error) {
+        var plain = String(text).trim().replace("\u2212", "-")
+        if (!/^[-+]?(\d+([.,]\d*)?|[.,]\d+)$/.test(plain))
+            return NaN
+        return Number(plain.replace(",", "."))
+    }
+}

@@ -524,6 +524,10 @@
         <comment>Lagerungsart</comment>
         <translation>frei</translation>
     </message>
+    <message>
+        <source>Die Intervalle sind zusammen %1 %3 lang, der Rand %2 %3. Sie müssen den Rand genau füllen.</source>
+        <translation>Die Intervalle sind zusammen %1 %3 lang, der Rand %2 %3. Sie müssen den Rand genau füllen.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectorDistribution</name>
@@ -717,6 +721,25 @@
     <message>
         <source>Rand %1</source>
         <translation>Rand %1</translation>
+    </message>
+</context>
+<context>
+    <name>InputNotice</name>
+    <message>
+        <source>Zulässig sind Werte von %1 bis %2.</source>
+        <translation>Zulässig sind Werte von %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>„%1“ lässt sich nicht als Zahl lesen; der Wert bleibt unverändert.</source>
+        <translation>„%1“ lässt sich nicht als Zahl lesen; der Wert bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Der Wert bleibt unverändert.</source>
+        <translation>Der Wert bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Übernommen wurde %1.</source>
+        <translation>Übernommen wurde %1.</translation>
     </message>
 </context>
 <context>

@@ -524,6 +524,10 @@
         <comment>Lagerungsart</comment>
         <translation>free</translation>
     </message>
+    <message>
+        <source>Die Intervalle sind zusammen %1 %3 lang, der Rand %2 %3. Sie müssen den Rand genau füllen.</source>
+        <translation>The intervals add up to %1 %3, the edge is %2 %3 long. They must fill the edge exactly.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectorDistribution</name>
@@ -717,6 +721,25 @@
     <message>
         <source>Rand %1</source>
         <translation>Edge %1</translation>
+    </message>
+</context>
+<context>
+    <name>InputNotice</name>
+    <message>
+        <source>Zulässig sind Werte von %1 bis %2.</source>
+        <translation>Allowed are values from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>„%1“ lässt sich nicht als Zahl lesen; der Wert bleibt unverändert.</source>
+        <translation>“%1” cannot be read as a number; the value stays unchanged.</translation>
+    </message>
+    <message>
+        <source>Der Wert bleibt unverändert.</source>
+        <translation>The value stays unchanged.</translation>
+    </message>
+    <message>
+        <source>Übernommen wurde %1.</source>
+        <translation>%1 was taken.</translation>
     </message>
 </context>
 <context>

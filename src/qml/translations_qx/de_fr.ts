@@ -524,6 +524,10 @@
         <comment>Lagerungsart</comment>
         <translation>libre</translation>
     </message>
+    <message>
+        <source>Die Intervalle sind zusammen %1 %3 lang, der Rand %2 %3. Sie müssen den Rand genau füllen.</source>
+        <translation>Les intervalles mesurent ensemble %1 %3, le bord %2 %3. Ils doivent remplir exactement le bord.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectorDistribution</name>
@@ -717,6 +721,25 @@
     <message>
         <source>Rand %1</source>
         <translation>Bord %1</translation>
+    </message>
+</context>
+<context>
+    <name>InputNotice</name>
+    <message>
+        <source>Zulässig sind Werte von %1 bis %2.</source>
+        <translation>Les valeurs admises vont de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>„%1“ lässt sich nicht als Zahl lesen; der Wert bleibt unverändert.</source>
+        <translation>« %1 » ne peut pas être lu comme un nombre ; la valeur reste inchangée.</translation>
+    </message>
+    <message>
+        <source>Der Wert bleibt unverändert.</source>
+        <translation>La valeur reste inchangée.</translation>
+    </message>
+    <message>
+        <source>Übernommen wurde %1.</source>
+        <translation>La valeur retenue est %1.</translation>
     </message>
 </context>
 <context>

@@ -524,6 +524,10 @@
         <comment>Lagerungsart</comment>
         <translation>libero</translation>
     </message>
+    <message>
+        <source>Die Intervalle sind zusammen %1 %3 lang, der Rand %2 %3. Sie müssen den Rand genau füllen.</source>
+        <translation>Gli intervalli misurano insieme %1 %3, il bordo %2 %3. Devono riempire esattamente il bordo.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectorDistribution</name>
@@ -717,6 +721,25 @@
     <message>
         <source>Rand %1</source>
         <translation>Bordo %1</translation>
+    </message>
+</context>
+<context>
+    <name>InputNotice</name>
+    <message>
+        <source>Zulässig sind Werte von %1 bis %2.</source>
+        <translation>Sono ammessi valori da %1 a %2.</translation>
+    </message>
+    <message>
+        <source>„%1“ lässt sich nicht als Zahl lesen; der Wert bleibt unverändert.</source>
+        <translation>«%1» non può essere letto come numero; il valore resta invariato.</translation>
+    </message>
+    <message>
+        <source>Der Wert bleibt unverändert.</source>
+        <translation>Il valore resta invariato.</translation>
+    </message>
+    <message>
+        <source>Übernommen wurde %1.</source>
+        <translation>È stato adottato %1.</translation>
     </message>
 </context>
 <context>

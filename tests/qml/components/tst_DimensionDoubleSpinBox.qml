@@ -124,6 +124,65 @@ Item {
             compare(shown, Number(3).toLocaleString(Qt.locale(), "f", 1))
         }
 
+        // Either interface language's decimal separator is read, whatever the
+        // system's locale.
+        function test_commaAndPointAreBothDecimalSeparators_data() {
+            return [{ tag: "comma", typed: "45,5" }, { tag: "point", typed: "45.5" }]
+        }
+
+        function test_commaAndPointAreBothDecimalSeparators(data) {
+            separators()
+            var line = createLine({ decimals: 2, minimum: -100, maximum: 100, step: 0.1, value: 3 })
+            var spy = createTemporaryObject(spyComponent, root, { target: line })
+            type(line, data.typed)
+            compare(spy.count, 1)
+            compare(spy.signalArguments[0][0], 45.5)
+            verify(!Find.spinBox(line).notice.visible)
+        }
+
+        // A number beyond the limits becomes the limit and the note says so; a
+        // negative one where none is allowed keeps the value: the sign is
+        // never dropped.
+        function test_numbersBeyondTheLimitsAreAnswered_data() {
+            return [
+                { tag: "above", typed: "99999999", value: 10, kept: false },
+                { tag: "below", typed: "0", value: 1, kept: false },
+                { tag: "negative", typed: "-5", value: 3, kept: true }
+            ]
+        }
+
+        function test_numbersBeyondTheLimitsAreAnswered(data) {
+            var line = createLine({ decimals: 1, minimum: 1, maximum: 10, step: 0.5, value: 3 })
+            var spinBox = Find.spinBox(line)
+            type(line, data.typed)
+            compare(spinBox.value / 10, data.value)
+            tryVerify(function() { return spinBox.notice.visible })
+            var range = Number(1).toLocaleString(Qt.locale(), "f", 1) + " bis "
+                    + Number(10).toLocaleString(Qt.locale(), "f", 1)
+            verify(spinBox.notice.text.indexOf(range) >= 0, spinBox.notice.text)
+            verify(spinBox.notice.text.indexOf(data.kept ? "bleibt" : "Übernommen") >= 0, spinBox.notice.text)
+        }
+
+        function test_unreadableTextIsAnswered() {
+            var line = createLine({ decimals: 1, minimum: -10, maximum: 10, step: 0.5, value: 3 })
+            var spinBox = Find.spinBox(line)
+            type(line, "-")
+            compare(spinBox.value, 30)
+            tryVerify(function() { return spinBox.notice.visible })
+            verify(spinBox.notice.text.indexOf("„-“") >= 0, spinBox.notice.text)
+        }
+
+        // A held value beyond the whole numbers of the box shows as the limit
+        // of its own sign.
+        function test_hugeValuesKeepTheirSign_data() {
+            return [{ tag: "positive", value: 1e300, shown: 10000 }, { tag: "negative", value: -1e300, shown: -10000 }]
+        }
+
+        function test_hugeValuesKeepTheirSign(data) {
+            var line = createLine({ decimals: 2, minimum: -10000, maximum: 10000, step: 0.1, value: data.value })
+            compare(shownText(line), Number(data.shown).toLocaleString(Qt.locale(), "f", 2))
+        }
+
         function test_valueAboveTheLimitShowsTheLimitEveryTime() {
             var line = createLine({ decimals: 1, minimum: 0, maximum: 10, step: 0.5, value: 3 })
             var limit = Number(10).toLocaleString(Qt.locale(), "f", 1)

@@ -88,6 +88,26 @@ Item {
             compare(line.value, 12000)
         }
 
+        // Beyond the limits the box takes the limit and says so; a minus where
+        // no negative length exists keeps the value, with the limits.
+        function test_limitsAreShownWhereAnEntryIsChanged_data() {
+            return [
+                { tag: "above", typed: "99999999", expected: 12000, said: "Übernommen wurde 12000." },
+                { tag: "negative", typed: "-5", expected: 5000, said: "Der Wert bleibt unverändert." }
+            ]
+        }
+
+        function test_limitsAreShownWhereAnEntryIsChanged(data) {
+            var line = createLine({ value: 5000 })
+            var notice = spinBoxOf(line).notice
+            verify(!notice.visible)
+            compare(type(line, data.typed), String(data.expected))
+            compare(line.value, data.expected)
+            tryVerify(function() { return notice.visible })
+            verify(notice.text.indexOf("Zulässig sind Werte von 0 bis 12000.") === 0, notice.text)
+            verify(notice.text.indexOf(data.said) > 0, notice.text)
+        }
+
         function test_largeNumbersShowWithoutGroupSeparator() {
             var line = createLine({ value: 12000 })
             compare(spinBoxOf(line).contentItem.text, "12000")

@@ -120,6 +120,31 @@ Item {
             verify(!text.poppedUp)
         }
 
+        // A refused entry says why: the limits for a number beyond them, and
+        // for a minus where no negative value is allowed.
+        function test_refusedEntriesShowTheLimits_data() {
+            return [
+                { tag: "below the minimum", typed: "300", enter: true, field: "300" },
+                { tag: "a minus", typed: "-5", enter: false, field: "5" }
+            ]
+        }
+
+        function test_refusedEntriesShowTheLimits(data) {
+            var text = create(textComponent)
+            var spy = createTemporaryObject(spyComponent, root, { target: text })
+            var field = openField(text)
+            typeText(data.typed)
+            if (data.enter)
+                keyClick(Qt.Key_Return)
+            compare(field.text, data.field)
+            tryVerify(function() { return text.notice.visible })
+            var range = format(0).apply(370) + " bis " + format(0).apply(6000)
+            verify(text.notice.text.indexOf(range) >= 0, text.notice.text)
+            compare(spy.count, 0)
+            keyClick(Qt.Key_Escape)
+            verify(!text.poppedUp)
+        }
+
         function test_hoverHighlightsTheValue() {
             var text = create(textComponent)
             var value = Find.item(text, function(child) {
