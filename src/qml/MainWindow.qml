@@ -117,6 +117,28 @@ ApplicationWindow {
         }
     }
 
+    // The first page whose input the user has not saved, or null.
+    function unsavedPage_() {
+        for (var i = 0; i < stackLayout.children.length; ++i) {
+            var page = stackLayout.children[i].item
+            if (page && page.unsaved === true)
+                return page
+        }
+        return null
+    }
+
+    // Closing waits while a page holds unsaved input: once the user saved or
+    // gave it up, the window tries again and asks about the next such page.
+    function closing_(close) {
+        var page = unsavedPage_()
+        if (page === null) {
+            storeGeometry_()
+            return
+        }
+        close.accepted = false
+        page.afterUnsavedWork(function() { mainWindow.close() })
+    }
+
     function changeLogHeading_() {
         return qsTr("Folgende Änderungen wurden vorgenommen: ", "Change log")
     }
@@ -181,7 +203,7 @@ ApplicationWindow {
         x = 0.5 * (Screen.width - width)
         y = 0.5 * (Screen.height - height)
     }
-    onClosing: storeGeometry_()
+    onClosing: closing_(close)
 
     Component.onCompleted: {
         initialize()

@@ -7,7 +7,8 @@ import "../components"
 
 // The block "Berechnung": the three support stiffnesses of the analysis,
 // either the settings' defaults (shown, not editable) or the page's own.
-// Every change of what it shows emits dataChanged: the results no longer fit.
+// Every change of what it shows outdates the results: one of the user's
+// emits dataChanged, one of the settings' defaults defaultsChanged.
 CustomGroupBox {
     id: root
 
@@ -15,6 +16,7 @@ CustomGroupBox {
     property CalculationParameters calculationParameters: CalculationParameters {}
 
     signal dataChanged()
+    signal defaultsChanged()
 
     title: qsTr("Berechnung")
 
@@ -60,8 +62,11 @@ CustomGroupBox {
                 value: defaults ? AppSettings.stiffness[modelData.setting]
                                 : root.calculationParameters[modelData.property]
                 onChanged: {
-                    if (!defaults)
-                        root.calculationParameters[modelData.property] = val
+                    if (defaults) {
+                        root.defaultsChanged()
+                        return
+                    }
+                    root.calculationParameters[modelData.property] = val
                     root.dataChanged()
                 }
             }

@@ -91,6 +91,15 @@ ToolBar {
         refresh()
     }
 
+    // Runs action, which replaces the current page's input, once input the
+    // user has not saved is saved or given up.
+    function afterUnsavedWork_(action) {
+        if (currentPage && currentPage.afterUnsavedWork !== undefined)
+            currentPage.afterUnsavedWork(action)
+        else
+            action()
+    }
+
     function saveFreshDefaults_(index) {
         var page = reload_(index)
         if (page && page.withSaveDefaults)
@@ -340,7 +349,7 @@ ToolBar {
             text: qsTr("Zurücksetzen")
             visible: optionsMenu.defaultsVisible
             height: optionsMenu.defaultsVisible ? implicitHeight : 0
-            onTriggered: toolBar.reloadCurrentPage()
+            onTriggered: toolBar.afterUnsavedWork_(toolBar.reloadCurrentPage)
         }
         MenuItem {
             text: qsTr("Als Standard setzen")
@@ -352,10 +361,10 @@ ToolBar {
             text: qsTr("Standard laden")
             visible: optionsMenu.defaultsVisible
             height: optionsMenu.defaultsVisible ? implicitHeight : 0
-            onTriggered: {
+            onTriggered: toolBar.afterUnsavedWork_(function() {
                 toolBar.reloadCurrentPage()
                 toolBar.currentPage.loadDefaults()
-            }
+            })
         }
         MenuSeparator {
             visible: optionsMenu.debugVisible

@@ -128,6 +128,7 @@ ModelPage {
 
     function inputChanged() {
         computed = false
+        inputEdited()
         refreshView()
         dataChanged()
     }
@@ -188,6 +189,7 @@ ModelPage {
                         attikaData: root.attikaData
                         onDataChanged: {
                             root.computed = false
+                            root.inputEdited()
                             root.dataChanged()
                         }
                     }

@@ -234,10 +234,16 @@ ModelPage {
         topView.initialise()
     }
 
-    // Any edit invalidates the results.
-    function edited_() {
+    // The results no longer hold.
+    function outdated_() {
         computed = false
         dataChanged()
+    }
+
+    // Any edit invalidates the results.
+    function edited_() {
+        inputEdited()
+        outdated_()
     }
 
     // Also empties the connector list.
@@ -655,6 +661,7 @@ ModelPage {
                         width: parent.width
                         calculationParameters: root.calculationParameters
                         onDataChanged: root.edited_()
+                        onDefaultsChanged: root.outdated_()
                     }
                 }
             }

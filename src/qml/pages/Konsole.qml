@@ -110,6 +110,7 @@ ModelPage {
         if (reading_)
             return
         computed = false
+        inputEdited()
         clearResults()
         dataChanged()
         refreshView()

@@ -138,6 +138,7 @@ ModelPage {
         if (loading)
             return
         computed = false
+        inputEdited()
         dataChanged()
         if (repaint)
             refreshView()

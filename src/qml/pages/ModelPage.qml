@@ -31,6 +31,11 @@ CustomPage {
     // The report that writePDFReport prints through. When a page sets it, a
     // print that had to leave content out tells the user so.
     property QtObject pdfReport: null
+    // An input was edited since the last save or load. Calculating, printing
+    // or a language change is no edit.
+    property bool unsaved: false
+    // What waits for the save dialog: it runs once the input is saved.
+    property var afterSave_: null
 
     signal dataChanged()
 
@@ -112,7 +117,9 @@ CustomPage {
         if (!success) {
             setError_(qsTr("Das Laden der Standard-Eingaben ist fehlgeschlagen."), ioDetail_())
             console.error("Failed loading", url, errorMessage.message, errorMessage.detail)
+            return success
         }
+        unsaved = false
         return success
     }
 
@@ -123,12 +130,31 @@ CustomPage {
         Matomo.sendEvent("Analysis", name, "no load")
     }
 
+    // The concrete pages call it from the handlers of their inputs.
+    function inputEdited() {
+        unsaved = true
+    }
+
+    // Runs proceed, which replaces or closes the page's input, once unsaved
+    // input is saved or the user gave it up; a cancelled question or save
+    // leaves everything as it is.
+    function afterUnsavedWork(proceed) {
+        if (!unsaved) {
+            proceed()
+            return
+        }
+        unsavedDialog.ask(typeof name === "string" ? name : basename, proceed)
+    }
+
     function loadFile() {
-        loadDialog.open()
-        Matomo.sendEvent("IO", "load file")
+        afterUnsavedWork(function() {
+            loadDialog.open()
+            Matomo.sendEvent("IO", "load file")
+        })
     }
 
     function saveFile() {
+        afterSave_ = null
         saveDialog.open()
         Matomo.sendEvent("IO", "save file")
     }
@@ -141,6 +167,7 @@ CustomPage {
     // What the load dialog does with the file the user chose.
     function acceptLoad(fileUrl) {
         if (readTextFile(fileUrl, true)) {
+            unsaved = false
             console.log("Success loading", fileUrl)
             return
         }
@@ -152,8 +179,14 @@ CustomPage {
 
     // What the save dialog does with the file the user chose.
     function acceptSave(fileUrl) {
-        if (writeTextFile(fileUrl))
+        var next = afterSave_
+        afterSave_ = null
+        if (writeTextFile(fileUrl)) {
+            unsaved = false
+            if (next)
+                next()
             return
+        }
         setError_(qsTr("Das Projekt konnte nicht in der Datei %1 gespeichert werden.").arg(localPath_(fileUrl))
                   + " " + writeCause_(fileUrl), ioDetail_())
         errorMessage.open()
@@ -319,6 +352,10 @@ CustomPage {
     withReport: true
     withSaveDefaults: true
 
+    // The blocks report their first values as they are made: setting up the
+    // page is no edit of the user's.
+    Component.onCompleted: Qt.callLater(function() { root.unsaved = false })
+
     // The menu bar's buttons follow computed.
     onDataChanged: {
         if (typeof toolBar !== "undefined")
@@ -347,6 +384,21 @@ CustomPage {
         onAccepted: {
             close()
             root.acceptSave(chosenFile())
+        }
+        onRejected: root.afterSave_ = null
+    }
+
+    UnsavedChangesDialog {
+        id: unsavedDialog
+        objectName: "unsavedDialog"
+
+        onSaveRequested: {
+            root.afterSave_ = next
+            saveDialog.open()
+        }
+        onDiscarded: {
+            root.unsaved = false
+            next()
         }
     }
 

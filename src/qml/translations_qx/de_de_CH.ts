@@ -1687,6 +1687,21 @@
     </message>
 </context>
 <context>
+    <name>UnsavedChangesDialog</name>
+    <message>
+        <source>Ungespeicherte Eingaben</source>
+        <translation>Ungespeicherte Eingaben</translation>
+    </message>
+    <message>
+        <source>Die Eingaben der Seite „%1“ wurden seit dem letzten Speichern geändert.</source>
+        <translation>Die Eingaben der Seite „%1“ wurden seit dem letzten Speichern geändert.</translation>
+    </message>
+    <message>
+        <source>Möchten Sie sie vorher speichern?</source>
+        <translation>Möchten Sie sie vorher speichern?</translation>
+    </message>
+</context>
+<context>
     <name>zeb</name>
     <message>
         <source>Schweiz</source>

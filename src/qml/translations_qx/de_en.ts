@@ -1687,6 +1687,21 @@
     </message>
 </context>
 <context>
+    <name>UnsavedChangesDialog</name>
+    <message>
+        <source>Ungespeicherte Eingaben</source>
+        <translation>Unsaved inputs</translation>
+    </message>
+    <message>
+        <source>Die Eingaben der Seite „%1“ wurden seit dem letzten Speichern geändert.</source>
+        <translation>The inputs of the page “%1” have changed since they were last saved.</translation>
+    </message>
+    <message>
+        <source>Möchten Sie sie vorher speichern?</source>
+        <translation>Do you want to save them first?</translation>
+    </message>
+</context>
+<context>
     <name>zeb</name>
     <message>
         <source>Schweiz</source>

@@ -1687,6 +1687,21 @@
     </message>
 </context>
 <context>
+    <name>UnsavedChangesDialog</name>
+    <message>
+        <source>Ungespeicherte Eingaben</source>
+        <translation>Saisies non enregistrées</translation>
+    </message>
+    <message>
+        <source>Die Eingaben der Seite „%1“ wurden seit dem letzten Speichern geändert.</source>
+        <translation>Les saisies de la page « %1 » ont été modifiées depuis le dernier enregistrement.</translation>
+    </message>
+    <message>
+        <source>Möchten Sie sie vorher speichern?</source>
+        <translation>Voulez-vous d&apos;abord les enregistrer ?</translation>
+    </message>
+</context>
+<context>
     <name>zeb</name>
     <message>
         <source>Schweiz</source>

@@ -1687,6 +1687,21 @@
     </message>
 </context>
 <context>
+    <name>UnsavedChangesDialog</name>
+    <message>
+        <source>Ungespeicherte Eingaben</source>
+        <translation>Dati non salvati</translation>
+    </message>
+    <message>
+        <source>Die Eingaben der Seite „%1“ wurden seit dem letzten Speichern geändert.</source>
+        <translation>I dati della pagina «%1» sono stati modificati dopo l&apos;ultimo salvataggio.</translation>
+    </message>
+    <message>
+        <source>Möchten Sie sie vorher speichern?</source>
+        <translation>Desidera salvarli prima?</translation>
+    </message>
+</context>
+<context>
     <name>zeb</name>
     <message>
         <source>Schweiz</source>

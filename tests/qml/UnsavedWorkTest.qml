@@ -1,0 +1,152 @@
+import QtQuick 2.12
+import QtQuick.Dialogs 1.3
+import QtTest 1.2
+import MORVANE.Backend 1.0
+import MORVANE.Qml 1.0
+import QuarixTest 1.0
+import "components/Find.js" as Find
+
+// The main window with a balcony page whose input the user changed: closing,
+// loading a file and loading the stored defaults ask first, and only then.
+Item {
+    id: root
+
+    TestCase {
+        id: test
+
+        name: "UnsavedWork"
+        when: windowShown
+
+        property var window: null
+
+        function named(parent, name) {
+            return Find.item(parent, function(child) { return child.objectName === name })
+        }
+
+        function stack() { return named(window.contentItem, "pageStack") }
+        function toolBar() { return named(window.contentItem, "menuBar") }
+        function page() { return stack().children[stack().currentIndex].item }
+
+        // The page's dialogs are no items: they sit in its content data.
+        function pageDialog(name) {
+            var list = page().contentData
+            for (var i = 0; i < list.length; ++i) {
+                if (list[i].objectName === name)
+                    return list[i]
+            }
+            return null
+        }
+
+        function prompt() { return pageDialog("unsavedDialog") }
+
+        function showLoggia() {
+            toolBar().menuDrawer.currentIndex = 2
+            stack().currentIndex = 2
+            tryVerify(function() { return page() && page().basename === "loggia" })
+        }
+
+        // A user's edit: the fire protection switched on the general block.
+        function edit() {
+            var line = Find.item(page().generalBlock, function(c) { return c.prefix === "Erhöhter Brandwiderstand" })
+            mouseClick(Find.item(line, function(c) { return c.inbetween !== undefined }))
+            verify(page().unsaved)
+        }
+
+        function optionsItem(text) {
+            var bar = toolBar()
+            var menu = null
+            for (var i = 0; i < bar.contentData.length; ++i) {
+                if (bar.contentData[i].objectName === "optionsMenu")
+                    menu = bar.contentData[i]
+            }
+            mouseClick(named(bar, "optionsButton"))
+            tryCompare(menu, "opened", true)
+            for (i = 0; i < menu.count; ++i) {
+                if (menu.itemAt(i).text === text) {
+                    var item = menu.itemAt(i)
+                    tryVerify(function() { return item.visible && item.height > 0 && item.y > 0 })
+                    waitForRendering(menu.contentItem)
+                    mouseClick(item)
+                }
+            }
+            tryCompare(menu, "opened", false)
+        }
+
+        function initTestCase() {
+            AppSettings.set("AppSettings", "updateURL", "http://127.0.0.1:9/")
+            var component = Qt.createComponent("qrc:/MainWindow.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            window = component.createObject(null)
+            window.visible = true
+            verify(waitForRendering(window.contentItem))
+            showLoggia()
+            // The stored defaults are loaded once the page list is made.
+            wait(200)
+            verify(!page().unsaved)
+        }
+
+        function cleanupTestCase() {
+            Matomo.locked = false
+        }
+
+        function test_1_calculatingIsNoChange() {
+            mouseClick(named(toolBar(), "calculateButton"))
+            verify(page().computed)
+            verify(!page().unsaved)
+            window.close()
+            verify(!prompt().visible)
+            verify(!window.visible)
+            window.visible = true
+            showLoggia()
+        }
+
+        function test_2_closingAfterAChangeAsks() {
+            edit()
+            window.close()
+            tryVerify(function() { return prompt().visible })
+            verify(window.visible)
+            verify(prompt().text.indexOf("Loggia") >= 0, prompt().text)
+            prompt().click(StandardButton.Cancel)
+            tryVerify(function() { return !prompt().visible })
+            verify(window.visible)
+            verify(page().unsaved)
+        }
+
+        function test_3_loadingAfterAChangeAsks() {
+            verify(page().unsaved)
+            mouseClick(named(toolBar(), "loadButton"))
+            tryVerify(function() { return prompt().visible })
+            verify(!pageDialog("fileDialogLoad").visible)
+            prompt().click(StandardButton.Cancel)
+            tryVerify(function() { return !prompt().visible })
+            verify(!pageDialog("fileDialogLoad").visible)
+        }
+
+        // Saving first: the save dialog opens, and once the file is written the
+        // defaults replace the input.
+        function test_4_defaultsAfterSavingTheChange() {
+            verify(page().unsaved)
+            var before = page()
+            optionsItem("Standard laden")
+            tryVerify(function() { return prompt().visible })
+            prompt().click(StandardButton.Save)
+            var save = pageDialog("fileDialogSave")
+            tryVerify(function() { return save.visible })
+            save.close()
+            var url = StandardPaths.fileUrl(StandardPaths.HomeLocation, "unsaved.loggia.qxt")
+            page().acceptSave(url)
+            verify(TestFiles.size(url) > 0)
+            tryVerify(function() { return page() !== before })
+            tryVerify(function() { return !page().unsaved })
+            verify(!page().connectorSettings.fireProtection)
+        }
+
+        function test_5_discardingCloses() {
+            edit()
+            window.close()
+            tryVerify(function() { return prompt().visible })
+            prompt().click(StandardButton.Discard)
+            tryVerify(function() { return !window.visible })
+        }
+    }
+}
