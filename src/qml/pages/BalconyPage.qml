@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import QtQuick.Dialogs 1.3
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import MORVANE.Reports 1.0
@@ -64,6 +65,13 @@ ModelPage {
     property bool layoutAfterFailure: false
     // Line loads and moments of these boundaries (1 to 4) can be typed on the plan.
     property int planLoadCount: 3
+    // The boundaries whose intervals differ from the automatic arrangement:
+    // a change of the inputs it follows replaces them only when the user
+    // agrees, or when they no longer fit their boundary.
+    property var handArranged: []
+    // While a file is read its intervals replace whatever an input change
+    // would arrange.
+    property bool reading_: false
 
     readonly property int geometricBoundaries: lShape ? 6 : 4
     readonly property var geometry: (lShape ? lShapedGeometry : rectangularGeometry).createObject(root, geometryValues_())
@@ -163,7 +171,9 @@ ModelPage {
 
     function readTextFile(fileUrl, withResults) {
         var load = lShape ? textFileIO.loadLShape : textFileIO.loadRectangular
+        reading_ = true
         var loaded = load.apply(textFileIO, [fileUrl, withResults].concat(dataObjects_()))
+        reading_ = false
         if (vaulted)
             connectionBlock.updateVaulted()
         if (!loaded)
@@ -171,6 +181,7 @@ ModelPage {
         importConnectorIntervals(connectorIntervalList)
         cloneConnectorIntervals(connectorIntervalList)
         initializeResultList(connectorIntervalList, connectorResultList)
+        noteHandArrangement_()
         loadBlock.initialise()
         refreshView()
         if (withResults)
@@ -250,12 +261,58 @@ ModelPage {
     function automaticIntervals_() {
         automaticConnectorIntervals(connectorIntervalList, connectorSettings, connectorList)
         initializeResultList(connectorIntervalList, connectorResultList)
+        handArranged = []
     }
 
-    function connectorsChanged_() {
+    // The boundaries that carry their own intervals, not a copy of another's.
+    function arrangedEntries_() {
+        return connectorIntervalList.filter(function(entry) { return entry.active && entry.other < 0 })
+    }
+
+    function noteHandArrangement_() {
+        handArranged = arrangedEntries_().filter(function(entry) {
+            return !arrangementCheck.isAutomatic(entry, connectorSettings)
+        }).map(function(entry) { return entry.boundaryID })
+    }
+
+    function handArrangedLabels_() {
+        return handArranged.map(function(b) {
+            var p = situationSequence.indexOf(b)
+            return p < 0 ? "" : situationLabels[p]
+        }).join(", ")
+    }
+
+    function arrangementsReplaced_() {
         automaticIntervals_()
         situation.requestPaint()
         topView.plot.requestPaint()
+    }
+
+    function handArrangementKept_() {
+        connectorList.clear()
+        initializeResultList(connectorIntervalList, connectorResultList)
+        situation.requestPaint()
+        topView.plot.requestPaint()
+    }
+
+    // An input that the automatic arrangement follows changed.
+    function connectorsChanged_() {
+        if (reading_ || arrangementDialog.visible)
+            return
+        if (handArranged.length === 0) {
+            arrangementsReplaced_()
+            return
+        }
+        var fitting = handArranged.every(function(b) {
+            return arrangementCheck.fits(connectorIntervalList[b], connectorSettings)
+        })
+        if (fitting) {
+            arrangementDialog.askToKeep(handArrangedLabels_())
+            return
+        }
+        var labels = handArrangedLabels_()
+        arrangementsReplaced_()
+        arrangementDialog.tellReplaced(labels)
     }
 
     function geometryPlotsChanged_() {
@@ -299,6 +356,7 @@ ModelPage {
         connectorList.clear()
         cloneConnectorIntervals(connectorIntervalList)
         initializeResultList(connectorIntervalList, connectorResultList)
+        noteHandArrangement_()
         edited_()
     }
 
@@ -429,6 +487,56 @@ ModelPage {
 
     ConnectorListModel {
         id: connectorModel
+    }
+
+    ArrangementCheck {
+        id: arrangementCheck
+    }
+
+    // Asks whether intervals arranged by hand stay, or says that they were
+    // replaced because they no longer fit.
+    MessageDialog {
+        id: arrangementDialog
+        objectName: "arrangementDialog"
+
+        property bool question: false
+
+        function askToKeep(labels) {
+            question = true
+            text = qsTr("Die Korbeinteilung von %1 wurde von Hand bearbeitet und passt weiterhin zum Rand.")
+                   .arg(labels)
+            informativeText = qsTr("Soll sie beibehalten werden? Sonst ersetzt sie die automatische Korbeinteilung.")
+            icon = StandardIcon.Question
+            standardButtons = StandardButton.Yes | StandardButton.No
+            open()
+        }
+
+        function tellReplaced(labels) {
+            question = false
+            text = qsTr("Die von Hand bearbeitete Korbeinteilung von %1 passt nicht mehr zum Rand; die automatische Korbeinteilung hat sie ersetzt.")
+                   .arg(labels)
+            informativeText = ""
+            icon = StandardIcon.Information
+            standardButtons = StandardButton.Ok
+            open()
+        }
+
+        // A button may send a second signal as the box closes: the first
+        // answers. Closed without an answer, nothing of the user's is dropped.
+        function answer_(keep) {
+            if (!question)
+                return
+            question = false
+            if (keep)
+                root.handArrangementKept_()
+            else
+                root.arrangementsReplaced_()
+        }
+
+        title: qsTr("Korbeinteilung")
+        onYes: answer_(true)
+        onNo: answer_(false)
+        onRejected: answer_(true)
     }
 
     Component {

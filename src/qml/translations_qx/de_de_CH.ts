@@ -321,6 +321,22 @@
         <source>Der Balkon ist nicht ausreichend gelagert</source>
         <translation>Der Balkon ist nicht ausreichend gelagert</translation>
     </message>
+    <message>
+        <source>Die Korbeinteilung von %1 wurde von Hand bearbeitet und passt weiterhin zum Rand.</source>
+        <translation>Die Korbeinteilung von %1 wurde von Hand bearbeitet und passt weiterhin zum Rand.</translation>
+    </message>
+    <message>
+        <source>Soll sie beibehalten werden? Sonst ersetzt sie die automatische Korbeinteilung.</source>
+        <translation>Soll sie beibehalten werden? Sonst ersetzt sie die automatische Korbeinteilung.</translation>
+    </message>
+    <message>
+        <source>Die von Hand bearbeitete Korbeinteilung von %1 passt nicht mehr zum Rand; die automatische Korbeinteilung hat sie ersetzt.</source>
+        <translation>Die von Hand bearbeitete Korbeinteilung von %1 passt nicht mehr zum Rand; die automatische Korbeinteilung hat sie ersetzt.</translation>
+    </message>
+    <message>
+        <source>Korbeinteilung</source>
+        <translation>Korbeinteilung</translation>
+    </message>
 </context>
 <context>
     <name>BalconySideView</name>

@@ -321,6 +321,22 @@
         <source>Der Balkon ist nicht ausreichend gelagert</source>
         <translation>The balcony is not sufficiently supported</translation>
     </message>
+    <message>
+        <source>Die Korbeinteilung von %1 wurde von Hand bearbeitet und passt weiterhin zum Rand.</source>
+        <translation>The cage layout of %1 was edited by hand and still fits the edge.</translation>
+    </message>
+    <message>
+        <source>Soll sie beibehalten werden? Sonst ersetzt sie die automatische Korbeinteilung.</source>
+        <translation>Keep it? Otherwise the automatic cage layout replaces it.</translation>
+    </message>
+    <message>
+        <source>Die von Hand bearbeitete Korbeinteilung von %1 passt nicht mehr zum Rand; die automatische Korbeinteilung hat sie ersetzt.</source>
+        <translation>The cage layout of %1 edited by hand no longer fits the edge; the automatic cage layout has replaced it.</translation>
+    </message>
+    <message>
+        <source>Korbeinteilung</source>
+        <translation>Cage layout</translation>
+    </message>
 </context>
 <context>
     <name>BalconySideView</name>

@@ -321,6 +321,22 @@
         <source>Der Balkon ist nicht ausreichend gelagert</source>
         <translation>Le balcon n&apos;est pas suffisamment appuyé</translation>
     </message>
+    <message>
+        <source>Die Korbeinteilung von %1 wurde von Hand bearbeitet und passt weiterhin zum Rand.</source>
+        <translation>La répartition des cages de %1 a été modifiée à la main et convient toujours au bord.</translation>
+    </message>
+    <message>
+        <source>Soll sie beibehalten werden? Sonst ersetzt sie die automatische Korbeinteilung.</source>
+        <translation>Faut-il la conserver ? Sinon, la répartition automatique des cages la remplace.</translation>
+    </message>
+    <message>
+        <source>Die von Hand bearbeitete Korbeinteilung von %1 passt nicht mehr zum Rand; die automatische Korbeinteilung hat sie ersetzt.</source>
+        <translation>La répartition des cages de %1 modifiée à la main ne convient plus au bord ; la répartition automatique des cages l&apos;a remplacée.</translation>
+    </message>
+    <message>
+        <source>Korbeinteilung</source>
+        <translation>Répartition des cages</translation>
+    </message>
 </context>
 <context>
     <name>BalconySideView</name>

@@ -321,6 +321,22 @@
         <source>Der Balkon ist nicht ausreichend gelagert</source>
         <translation>Il balcone non è vincolato a sufficienza</translation>
     </message>
+    <message>
+        <source>Die Korbeinteilung von %1 wurde von Hand bearbeitet und passt weiterhin zum Rand.</source>
+        <translation>La suddivisione delle gabbie di %1 è stata modificata a mano e si adatta ancora al bordo.</translation>
+    </message>
+    <message>
+        <source>Soll sie beibehalten werden? Sonst ersetzt sie die automatische Korbeinteilung.</source>
+        <translation>Mantenerla? Altrimenti la sostituisce la suddivisione automatica delle gabbie.</translation>
+    </message>
+    <message>
+        <source>Die von Hand bearbeitete Korbeinteilung von %1 passt nicht mehr zum Rand; die automatische Korbeinteilung hat sie ersetzt.</source>
+        <translation>La suddivisione delle gabbie di %1 modificata a mano non si adatta più al bordo; la suddivisione automatica delle gabbie l&apos;ha sostituita.</translation>
+    </message>
+    <message>
+        <source>Korbeinteilung</source>
+        <translation>Suddivisione delle gabbie</translation>
+    </message>
 </context>
 <context>
     <name>BalconySideView</name>

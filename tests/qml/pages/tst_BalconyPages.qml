@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Window 2.12
 import QtTest 1.2
+import QtQuick.Dialogs 1.3
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import QuarixTest 1.0
@@ -75,6 +76,62 @@ Item {
 
         function shown(line) {
             return Number.fromLocaleString(Qt.locale(), Find.spinBox(line).contentItem.text)
+        }
+
+        function clickable(parent, text) {
+            return Find.item(parent, function(c) { return c.text === text && c.clicked !== undefined })
+        }
+
+        function choose(box, index) {
+            mouseClick(box)
+            tryVerify(function() { return box.popup.opened })
+            var entry = box.popup.contentItem.itemAtIndex(index)
+            verify(entry !== null, "entry " + index)
+            mouseClick(entry)
+            tryVerify(function() { return !box.popup.visible })
+        }
+
+        function clickCheckBox(line) {
+            mouseClick(Find.item(line, function(c) { return c.inbetween !== undefined }))
+        }
+
+        // Opens the arrangement editor of a boundary with its button, sets the
+        // support of one interval and closes the editor with "Fertig".
+        function arrangeByHand(item, button, interval, support) {
+            mouseClick(clickable(item.situation.buttons, button))
+            var editor = item.situation.editor
+            tryVerify(function() { return editor.opened })
+            var row = null
+            tryVerify(function() {
+                row = Find.item(editor.intervalList.contentItem, function(c) {
+                    return c.objectName === "interval" + interval })
+                return row !== null
+            })
+            var box = Find.item(row, function(c) { return c.objectName === "support" })
+            var entry = -1
+            for (var i = 0; i < box.model.count; ++i) {
+                if (box.model.get(i).type === support)
+                    entry = i
+            }
+            choose(box, entry)
+            mouseClick(clickable(editor.contentItem, "Fertig"))
+            tryVerify(function() { return !editor.visible })
+        }
+
+        // The page's dialogs are no items: they sit in its content data.
+        function pageDialog(item, name) {
+            for (var i = 0; i < item.contentData.length; ++i) {
+                if (item.contentData[i].objectName === name)
+                    return item.contentData[i]
+            }
+            return null
+        }
+
+        function types(entry) {
+            var list = []
+            for (var i = 0; i < entry.count; ++i)
+                list.push(entry.typeOf(i))
+            return list
         }
 
         function entryValues(entry) {
@@ -326,6 +383,40 @@ Item {
             verify(item.readTextFile(url, true))
             compare(shown(box), 4)
             compare(label.value, shown(box))
+        }
+
+        // Intervals set by hand stay when the user says so; ones that no
+        // longer fit make way for the automatic arrangement, with a word.
+        function test_handArrangementOnAConnectionChange_data() {
+            return [
+                { tag: "kept", file: "Cantilever", boundary: 0, interval: 0, answer: "yes", types: ["V", "MV"] },
+                { tag: "replaced on request", file: "Cantilever", boundary: 0, interval: 0, answer: "no",
+                  types: ["MV", "MV"] },
+                { tag: "no longer fitting", file: "Loggia", boundary: 0, interval: 2, answer: "",
+                  types: ["MV", "MV"] }
+            ]
+        }
+
+        function test_handArrangementOnAConnectionChange(data) {
+            var item = page(data.file)
+            var entry = item.connectorIntervalList[data.boundary]
+            arrangeByHand(item, "Rand 4", data.interval, "V")
+            compare(entry.typeOf(data.interval), "V")
+            compare(item.handArranged, [data.boundary])
+            var dialog = pageDialog(item, "arrangementDialog")
+            clickCheckBox(item.connectionBlock.exposureChoice)
+            tryVerify(function() { return dialog.visible })
+            if (data.answer === "") {
+                verify(dialog.text.indexOf("passt nicht mehr zum Rand") >= 0, dialog.text)
+                verify(dialog.text.indexOf("Rand 4") >= 0, dialog.text)
+                dialog.click(StandardButton.Ok)
+            } else {
+                verify(dialog.text.indexOf("von Hand bearbeitet") >= 0, dialog.text)
+                dialog.click(data.answer === "yes" ? StandardButton.Yes : StandardButton.No)
+            }
+            tryVerify(function() { return !dialog.visible })
+            compare(types(entry), data.types)
+            compare(item.handArranged, data.answer === "yes" ? [data.boundary] : [])
         }
 
         // Every plot shows the reactions with the sign the results table gives
