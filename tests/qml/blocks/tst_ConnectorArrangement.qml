@@ -104,6 +104,10 @@ TestCase {
         mouseClick(button(editor.contentItem, "Fertig"))
         compare(ConsoleLog.lines, ["lengths do not match"])
         verify(editor.opened)
+        // The editor says why it stays open: the sum of the intervals and the edge.
+        var refusal = named(editor.contentItem, "refusal")
+        verify(refusal.visible)
+        verify(/\b1000\b.*\b2000\b/.test(refusal.text), refusal.text)
         compare(ci.count, 2)
         mouseClick(button(editor.contentItem, "Abbruch"))
         tryVerify(function() { return !editor.visible })

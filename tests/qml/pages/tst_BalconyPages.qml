@@ -385,6 +385,37 @@ Item {
             compare(label.value, shown(box))
         }
 
+        // A load box never turns what was typed into something else without a
+        // word: a minus keeps the held load, a value beyond the limit becomes
+        // the limit, both with a note beside the box; a decimal comma is read.
+        // The plan shows what the box holds.
+        function test_aLoadBoxAnswersWhatWasTyped_data() {
+            return [
+                { tag: "a minus", typed: "-5", held: 2, note: "Der Wert bleibt unverändert." },
+                { tag: "above the limit", typed: "99999999", held: 100, note: "Übernommen wurde" },
+                { tag: "a decimal comma", typed: "45,5", held: 45.5, note: "" }
+            ]
+        }
+
+        function test_aLoadBoxAnswersWhatWasTyped(data) {
+            var item = page("Cantilever")
+            var box = item.loadBlock.boundaryLoadChoice2
+            var label = item.topView.boundaryLoadInput2
+            typeInto(box, "2")
+            typeInto(box, data.typed)
+            compare(box.value, data.held)
+            compare(shown(box), data.held)
+            compare(label.value, data.held)
+            var notice = Find.spinBox(box).notice
+            if (data.note === "") {
+                verify(!notice.visible)
+                return
+            }
+            tryVerify(function() { return notice.visible })
+            verify(notice.text.indexOf("Zulässig sind Werte von") === 0, notice.text)
+            verify(notice.text.indexOf(data.note) > 0, notice.text)
+        }
+
         // Intervals set by hand stay when the user says so; ones that no
         // longer fit make way for the automatic arrangement, with a word.
         function test_handArrangementOnAConnectionChange_data() {
