@@ -412,9 +412,11 @@ void Matomo::setSending(bool sending)
     emit isSendingChanged(m_isSending);
 }
 
+// The log is HTML; an entry may hold a server's words or an address, which
+// show as they stand.
 void Matomo::appendDebugLog(const QString& text)
 {
-    m_debugLog += QStringLiteral("<p>") + text + QStringLiteral("</p>");
+    m_debugLog += QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>");
     emit debugLogChanged();
 }
 

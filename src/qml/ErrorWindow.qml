@@ -4,6 +4,7 @@ import QtQuick.Window 2.12
 import QtQuick.Dialogs 1.2
 import MORVANE.Qml 1.0
 import MORVANE.Backend 1.0
+import "./js/string.js" as StringLib
 
 // Shown instead of the main window when no translation could be installed:
 // the log tells why, and any button of the dialog ends the program.
@@ -34,7 +35,8 @@ ApplicationWindow {
         icon: StandardIcon.NoIcon
         title: "Error"
         text: "An error occured"
-        informativeText: Logger.log
+        // The log names settings and files: shown as it stands, never as markup.
+        informativeText: StringLib.literal(Logger.log)
         standardButtons: StandardButton.Ok
 
         onAccepted: Qt.quit()

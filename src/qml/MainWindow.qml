@@ -8,6 +8,7 @@ import MORVANE.Backend 1.0
 import "./components"
 import "./settings"
 import "./pages"
+import "./js/string.js" as StringLib
 
 // The one window: the tool bar, the drawer and the stack of pages. It keeps
 // its geometry between runs, finishes the analytics set-up and tells the
@@ -158,8 +159,9 @@ ApplicationWindow {
 
     function openChangeLog() {
         softwareUpdateDialog.text = qsTr("Die installierte Version ist v%1").arg(AppSettings.appVersion())
+        // The change log is the server's text: shown as it stands, never as markup.
         softwareUpdateDialog.informativeText = softwareUpdater.connected
-                ? changeLogHeading_() + "\n\n" + softwareUpdater.changeLog
+                ? StringLib.literal(changeLogHeading_() + "\n\n" + softwareUpdater.changeLog)
                 : qsTr("Die Liste der Änderungen konnte nicht abgerufen werden: Der Software-Update-Server ist nicht erreichbar.")
         softwareUpdateDialog.detailedText = qsTr("Sie können die Aktualität der Software im Bereich \"Einstellungen\" manuell überprüfen.")
         softwareUpdateDialog.standardButtons = StandardButton.Ok

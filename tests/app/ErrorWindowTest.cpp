@@ -75,7 +75,9 @@ TEST_F(ErrorWindow, ShowsTheLogSendsTheErrorAndQuitsOnOk)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->property("title").toString(), QString("Error"));
     EXPECT_EQ(dialog->property("text").toString(), QString("An error occured"));
-    EXPECT_EQ(dialog->property("informativeText").toString(), log->getLog());
+    // The log, line by line, shown as it stands.
+    EXPECT_EQ(dialog->property("informativeText").toString(),
+        "<p>" + log->getLog().toHtmlEscaped().replace('\n', "<br/>") + "</p>");
     EXPECT_TRUE(dialog->property("visible").toBool());
 
     ASSERT_TRUE(QTest::qWaitFor([this] { return find("e_a", "Translator") && server.requests().size() == 8; }, 10000))

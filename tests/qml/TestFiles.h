@@ -15,9 +15,9 @@
 namespace quarix::test {
 
 // What QML tests do to the files the program wrote: measure, count the pages
-// of a PDF and read its text, cut short and remove them; and the places it
-// cannot write to: a folder without write permission, a disk that is full.
-// QML reaches it as the singleton TestFiles of the module QuarixTest.
+// of a PDF and read its text, read, rewrite, cut short and remove them; and the
+// places it cannot write to: a folder without write permission, a disk that is
+// full. QML reaches it as the singleton TestFiles of the module QuarixTest.
 class TestFiles : public QObject
 {
     Q_OBJECT
@@ -40,6 +40,21 @@ public:
 
     // Makes the folder and the folders above it; true when it exists.
     Q_INVOKABLE bool makeFolder(const QUrl& url) const { return QDir().mkpath(url.toLocalFile()); }
+
+    // The file's bytes as UTF-8 text; empty when it cannot be read.
+    Q_INVOKABLE QString read(const QUrl& url) const
+    {
+        QFile file(url.toLocalFile());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // Replaces the file by text in UTF-8.
+    Q_INVOKABLE bool write(const QUrl& url, const QString& text) const
+    {
+        QFile file(url.toLocalFile());
+        const QByteArray bytes = text.toUtf8();
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    }
 
     // True also when there was no such file.
     Q_INVOKABLE bool remove(const QUrl& url) const

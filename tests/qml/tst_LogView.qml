@@ -19,7 +19,9 @@ TestCase {
         compare(view.text, "")
         Logger.add("first")
         Logger.add("second")
-        compare(view.text, "first\nsecond")
+        compare(view.text, "<p>first<br/>second</p>")
         compare(view.title, "Log")
+        Logger.add("<b>third</b>")
+        compare(view.text, "<p>first<br/>second<br/>&lt;b&gt;third&lt;/b&gt;</p>")
     }
 }

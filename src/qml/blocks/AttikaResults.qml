@@ -67,6 +67,7 @@ CustomGroupBox {
             objectName: "connectorName"
             width: root.availableWidth
             text: Ravelo.ravelo + " " + root.rvName
+            textFormat: Text.PlainText
             font.weight: Font.DemiBold
             color: DesignSettings.page.colors.text
         }

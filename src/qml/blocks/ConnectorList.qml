@@ -4,6 +4,7 @@ import MORVANE.Backend 1.0
 import "../components"
 import "../settings"
 import "../data"
+import "../js/string.js" as StringLib
 
 // The result table of a balcony page: one row per connector interval with
 // the choices of type, rib number and lower chord, the designation with its
@@ -273,19 +274,22 @@ CustomGroupBox {
                + "</td><td width=\"" + table.utilisationWidth + "\">" + second + "</td></tr></table>"
     }
 
+    // The designation is built from the type and version the results hold,
+    // which may come from a file: escaped before it joins the cells.
     function designation(boundary, num) {
         if (!exists(boundary, num))
             return ""
         if (isFailed(boundary, num))
-            return placeholder(false) + ConnectorName.getUnknown()
+            return placeholder(false) + StringLib.escaped(ConnectorName.getUnknown())
         if (isEmpty(boundary, num)) {
             var insulation = ConnectorName.getExtraInsulation(connectorSettings, intervalsOf(boundary).lengthOf(num))
             if (isCorner(boundary, num))
                 insulation += " " + qsTr("(Ecke)")
-            return designationCells(placeholder(false) + insulation, "")
+            return designationCells(placeholder(false) + StringLib.escaped(insulation), "")
         }
         var half = connectorSettings.isHalf(intervalsOf(boundary).lengthOf(num))
-        return designationCells(placeholder(half) + ConnectorName.create(getConnector(boundary, num)),
+        var name = ConnectorName.create(getConnector(boundary, num))
+        return designationCells(placeholder(half) + StringLib.escaped(name),
                                 "(" + rowCapacity(boundary, num).toFixed(1) + "%)")
     }
 

@@ -3,7 +3,8 @@ import QtQuick.Controls 2.12
 import "../settings"
 
 // The combo box of the choice lines and pop-ups: a thin frame, the current
-// text right-aligned before a 35-px indicator.
+// text right-aligned before a 35-px indicator. Entries are plain text, as
+// they may come from a file or a table: shown as they stand, never as markup.
 ComboBox {
     id: root
 
@@ -24,11 +25,30 @@ ComboBox {
 
     contentItem: Text {
         text: root.displayText
+        textFormat: Text.PlainText
         font: root.font
         color: root.textColor
         horizontalAlignment: Text.AlignRight
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideLeft
+    }
+
+    delegate: ItemDelegate {
+        id: entry
+
+        width: ListView.view ? ListView.view.width : implicitWidth
+        text: root.textRole ? (Array.isArray(root.model) ? modelData[root.textRole] : model[root.textRole])
+                            : modelData
+        highlighted: root.highlightedIndex === index
+        hoverEnabled: root.hoverEnabled
+        contentItem: Text {
+            text: entry.text
+            textFormat: Text.PlainText
+            font: entry.font
+            color: DesignSettings.page.colors.text
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+        }
     }
 
     indicator: Item {

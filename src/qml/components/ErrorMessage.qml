@@ -1,8 +1,11 @@
 import QtQuick 2.12
 import QtQuick.Dialogs 1.3
+import "../js/string.js" as StringLib
 
 // The pages' error dialog. A new message clears the detail, so set the
-// message first and the detail after it. Ok logs both and closes.
+// message first and the detail after it. Ok logs both and closes. Both are
+// plain texts and shown as they stand: a file name or a text read from a
+// file in them never turns into markup.
 MessageDialog {
     id: root
 
@@ -10,7 +13,7 @@ MessageDialog {
     property string detail: ""
 
     title: qsTr("Fehler")
-    text: message
+    text: StringLib.literal(message)
     detailedText: detail
     icon: StandardIcon.Warning
     standardButtons: StandardButton.Ok

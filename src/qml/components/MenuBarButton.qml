@@ -29,9 +29,11 @@ Rectangle {
         x: root.showText ? root.margin / 2 : (root.width - width) / 2
     }
 
+    // Plain text: the language button shows the stored setting as it stands.
     Text {
         id: label
         visible: root.showText
+        textFormat: Text.PlainText
         color: "white"
         anchors.verticalCenter: parent.verticalCenter
         x: root.showIcon ? icon.x + icon.width + root.margin / 2 : (root.width - width) / 2

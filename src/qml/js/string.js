@@ -17,3 +17,18 @@ function scramble(name) {
     }
     return "." + shifted.split("").reverse().join("")
 }
+
+// A text from a file, the settings, a table or a server, made fit to join the
+// program's own markup: it shows as it stands and never as markup, so it can
+// neither format a label nor make the view fetch an image.
+function escaped(text) {
+    return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+        .replace(/"/g, "&quot;").replace(/'/g, "&#39;")
+}
+
+// A plain text, line breaks included, as rich text that shows it literally:
+// for views that decide by themselves whether a text is markup (the message
+// dialogs).
+function literal(text) {
+    return text === "" ? "" : "<p>" + escaped(text).replace(/\n/g, "<br/>") + "</p>"
+}

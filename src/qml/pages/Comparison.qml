@@ -4,6 +4,7 @@ import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import "../components"
 import "../settings"
+import "../js/string.js" as StringLib
 
 // Which own connector replaces another vendor's product: the user narrows
 // the comparison table by vendor, type, version and slab thickness, picks a
@@ -39,7 +40,7 @@ CustomPage {
             return
         }
         AppSettings.set("AppSettings", "database", fileUrl.toString())
-        databaseFile.value = path
+        databaseFile.value = StringLib.escaped(path)
         resetFilter(0)
     }
 
@@ -68,14 +69,15 @@ CustomPage {
         showProduct()
     }
 
+    // The fields come from the table file: shown as they stand, never as markup.
     function showProduct() {
         var row = comparisonModel.filtered.getGlobalIndex(productChoice.currentIndex)
         var product = row >= 0 ? comparisonModel.get(row) : null
-        ownType.value = product ? product.zebType : ""
-        axisDistance.value = product ? product.zebAxis : ""
-        alternative.value = product ? product.zebAlt : ""
-        alternativeForce.value = product ? product.zebForce : ""
-        remarks.value = product ? product.zebRemark : ""
+        ownType.value = product ? StringLib.escaped(product.zebType) : ""
+        axisDistance.value = product ? StringLib.escaped(product.zebAxis) : ""
+        alternative.value = product ? StringLib.escaped(product.zebAlt) : ""
+        alternativeForce.value = product ? StringLib.escaped(product.zebForce) : ""
+        remarks.value = product ? StringLib.escaped(product.zebRemark) : ""
     }
 
     basename: "comparison"

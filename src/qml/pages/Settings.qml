@@ -7,6 +7,7 @@ import MORVANE.Qml 1.0
 import "../components"
 import "../data"
 import "../settings"
+import "../js/string.js" as StringLib
 
 // The last page: the user's data and report options, the drawings' options,
 // the update state, resets of the window and of all settings. Typing the
@@ -63,8 +64,10 @@ CustomPage {
         return flag ? "yes" : "no"
     }
 
+    // Addresses and versions come from the settings or a server: each line
+    // shows as it stands.
     function paragraphs_(lines) {
-        return lines.map(function(line) { return "<p>" + line + "</p>" }).join("")
+        return lines.map(function(line) { return "<p>" + StringLib.escaped(line) + "</p>" }).join("")
     }
 
     function updaterLog_() {

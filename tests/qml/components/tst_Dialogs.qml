@@ -37,10 +37,19 @@ Item {
             dialog.message = "Berechnung fehlgeschlagen"
             compare(dialog.detail, "")
             compare(dialog.detailedText, "")
-            compare(dialog.text, "Berechnung fehlgeschlagen")
+            compare(dialog.text, "<p>Berechnung fehlgeschlagen</p>")
             ConsoleLog.clear()
             dialog.click(StandardButton.Ok)
             compare(ConsoleLog.lines, ["Error: Berechnung fehlgeschlagen detail: "])
+        }
+
+        // A message is plain text: a file name or a file's text in it shows
+        // as it stands, line breaks kept, and never turns into markup.
+        function test_theMessageShowsAsItStands() {
+            var dialog = createTemporaryObject(errorComponent, root)
+            dialog.message = "Datei '<img src=\"http://127.0.0.1:1/x.png\"><b>FETT</b> & Co.qxt'\nnicht gelesen"
+            compare(dialog.text, "<p>Datei &#39;&lt;img src=&quot;http://127.0.0.1:1/x.png&quot;&gt;&lt;b&gt;FETT&lt;/b&gt;"
+                                 + " &amp; Co.qxt&#39;<br/>nicht gelesen</p>")
         }
 
         function test_fileChooserOffersTheEditionsProjectFiles() {

@@ -254,6 +254,53 @@ Item {
             verify(text.indexOf(designation) >= 0, designation)
         }
 
+        // Texts from a file never turn into markup: a prefix with an image of
+        // a server on the loopback address and a bold tag shows as it stands,
+        // in the chosen row and in the list that opens, and the image is never
+        // fetched.
+        function test_8_fileTextsShowAsTheyStand_data() {
+            var image = ManifestServer.serve("{}")
+            return [
+                { tag: "image and bold", text: "<img src='" + image + "'><b>FETT</b>" },
+                { tag: "link", text: "<a href='http://127.0.0.1:1/'>Link</a>" },
+                { tag: "entity", text: "&lt;b&gt; &amp;" },
+                { tag: "font", text: "<font color='red'>rot</font>" }
+            ]
+        }
+
+        function test_8_fileTextsShowAsTheyStand(data) {
+            var file = url("tst_Krag.markup.qxt")
+            designLoads(25.2, 18.9)
+            calculate()
+            page.textFileIO.scramble = false
+            page.acceptSave(file)
+            var saved = TestFiles.read(file)
+            var marked = saved.replace(/\{ "ZEB" "[^"]*" \}/, "{ \"ZEB\" \"" + data.text + "\" }")
+            verify(marked !== saved, "the file holds a connector name")
+            verify(TestFiles.write(file, marked))
+            var requests = ManifestServer.requestCount()
+            page.acceptLoad(file)
+            verify(page.computed)
+            var choice = page.results.connectorChoice
+            choice.currentIndex = 0
+            var shown = Find.item(choice, function(child) { return child.text === choice.displayText })
+            verify(shown !== null)
+            compare(shown.textFormat, Text.PlainText)
+            verify(choice.displayText.indexOf(data.text) >= 0, choice.displayText)
+            var box = Find.comboBox(choice)
+            box.popup.open()
+            tryVerify(function() { return box.popup.opened })
+            var entry = Find.item(box.popup.contentItem, function(child) {
+                return child.text !== undefined && child.textFormat !== undefined && child.text.indexOf(data.text) >= 0
+            })
+            verify(entry !== null)
+            compare(entry.textFormat, Text.PlainText)
+            box.popup.close()
+            wait(300)
+            compare(ManifestServer.requestCount(), requests)
+            page.textFileIO.scramble = Qt.binding(function() { return AppSettings.io.scramble })
+        }
+
         function test_7_screenshot() {
             designLoads(25.2, 18.9)
             calculate()
