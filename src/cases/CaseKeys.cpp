@@ -15,7 +15,10 @@ CaseKeysRead readCaseKeys(mrbase::io::cmdl::Properties& keys, std::istream& text
 {
     std::ostringstream report;
     try {
-        return keys.read(text, report) ? CaseKeysRead::Complete : CaseKeysRead::Incomplete;
+        if (keys.read(text, report))
+            return CaseKeysRead::Complete;
+        std::cerr << report.str() << std::flush;
+        return CaseKeysRead::Incomplete;
     } catch (const std::exception& error) {
         std::cerr << className << " parsing exception '" << error.what() << "'\n" << report.str() << std::endl;
         return CaseKeysRead::Unreadable;

@@ -21,7 +21,8 @@ enum class CaseKeysRead {
 };
 
 // Reads the keys of a case's section from a whole project text into the
-// variables bound to them. For an unreadable value it writes
+// variables bound to them. For missing keys it writes the binder's list of
+// them to the standard error stream, for an unreadable value it writes
 // "<className> parsing exception '<what>'" and the binder's report to the
 // standard error stream; the bound variables may then hold part of the
 // text, so readers bind temporaries.

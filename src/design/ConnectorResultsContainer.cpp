@@ -91,11 +91,6 @@ std::vector<double> finiteValues(std::vector<double> values)
     return values;
 }
 
-bool allFinite(std::initializer_list<double> values)
-{
-    return std::all_of(values.begin(), values.end(), [](double value) { return std::isfinite(value); });
-}
-
 // Boundary k of target takes the list of boundary k of source, for every
 // boundary that source holds.
 template <typename T>

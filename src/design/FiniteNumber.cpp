@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <sstream>
 #include <string>
 
 namespace zeb::interface {
@@ -21,18 +22,32 @@ bool isNonFiniteToken(const std::string& token)
 
 } // namespace
 
+bool allFinite(std::initializer_list<double> values)
+{
+    for (const double value : values) {
+        if (!std::isfinite(value))
+            return false;
+    }
+    return true;
+}
+
+// The token runs to whitespace, the end of the input or the end of a list,
+// and is read whole: a number followed by more text fails.
 void readFiniteNumber(std::istream& is, FiniteNumber& number)
 {
-    if (is >> number.value)
-        return;
-    // A failed extraction has taken at most a sign; the rest is the token.
-    is.clear(is.rdstate() & ~std::ios::failbit);
+    using mrbase::io::cmdl::detail_::endsToken;
     std::string token;
-    if (is >> token && isNonFiniteToken(token)) {
+    is >> std::ws;
+    while (!is.eof() && !endsToken(is.peek()))
+        token.push_back(static_cast<char>(is.get()));
+    if (isNonFiniteToken(token)) {
         number.value = 0.0;
         return;
     }
-    is.setstate(std::ios::failbit);
+    std::istringstream text(token);
+    mrbase::io::cmdl::detail_::readNumber(text, number.value);
+    if (text.fail())
+        is.setstate(std::ios::failbit);
 }
 
 void writeFiniteNumber(std::ostream& os, const FiniteNumber& number)

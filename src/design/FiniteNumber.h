@@ -3,6 +3,7 @@
 
 #include "paramformat/ValueRule.h"
 
+#include <initializer_list>
 #include <istream>
 #include <ostream>
 
@@ -16,6 +17,10 @@ struct FiniteNumber
 {
     double value = 0.0;
 };
+
+// True when every value is finite: a result that overflowed or divided by
+// zero is refused rather than stored.
+bool allFinite(std::initializer_list<double> values);
 
 // Reads a number or a non-finite token; sets the fail bit for anything else.
 void readFiniteNumber(std::istream& is, FiniteNumber& number);

@@ -5,6 +5,8 @@
 #include "projectfile/sections/SectionText.h"
 #include "projectfile/sections/SectionWriter.h"
 
+#include <iostream>
+
 namespace zeb::interface {
 
 using mrbase::io::cmdl::ParameterString;
@@ -77,7 +79,11 @@ bool Project::readSection(std::istream& text, QVersionNumber fileVersion)
     // The bracket page once saved its files without a page type; a section
     // that names an empty one belongs to such a file and stays readable.
     const bool untyped = outcome == SectionReader::Outcome::Complete && type.text.empty();
-    return untyped || textOf(type) == m_type;
+    if (untyped || textOf(type) == m_type)
+        return true;
+    std::cerr << "The file belongs to the page type '" << type.text << "', not to '" << m_type.toStdString() << "'"
+              << std::endl;
+    return false;
 }
 
 } // namespace zeb::interface

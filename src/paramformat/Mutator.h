@@ -13,9 +13,11 @@ class Mutator
 public:
     virtual ~Mutator();
 
-    // Reads one value into the bound variable; throws std::runtime_error when
-    // the text holds no value of the bound type.
+    // Reads one value and holds it until commit; throws std::runtime_error
+    // when the text holds no value of the bound type.
     virtual void read(std::istream& is) = 0;
+    // Stores the value read last into the bound variable and marks it read.
+    virtual void commit() = 0;
     // Writes prefix, one blank and the value, on the current line.
     virtual void write(std::ostream& os, const std::string& prefix) const = 0;
 

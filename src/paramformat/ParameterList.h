@@ -28,7 +28,7 @@ class ParameterList
 {
 public:
     static constexpr char beginSymbol = '{';
-    static constexpr char endSymbol = '}';
+    static constexpr char endSymbol = detail_::listEndSymbol;
     // Most elements one list takes when read; every nested list counts its own.
     static constexpr std::size_t maxElements = 10000;
 

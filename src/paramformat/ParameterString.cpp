@@ -26,6 +26,7 @@ std::istream& ParameterString::read(std::istream& is)
     char c = 0;
     if (!(is >> std::ws).get(c) || c != quote) {
         reportError("Expect the begin symbol for string here");
+        is.setstate(std::ios_base::failbit);
         return is;
     }
     std::string buffer;

@@ -15,9 +15,9 @@ public:
     explicit ParameterString(std::string text);
 
     // Replaces text by the next quoted text. Without an opening quote one
-    // character is taken, text stays as it is and the stream stays good; when
-    // the input ends before the closing quote, text stays as it is and the
-    // stream fails. Both report a line on the standard error stream.
+    // character is taken; when the input ends before the closing quote, all
+    // of it. Either way text stays as it is, the stream fails and a line on
+    // the standard error stream tells why.
     std::istream& read(std::istream& is);
     // Writes the text between double quotes.
     std::ostream& write(std::ostream& os) const;

@@ -3,6 +3,7 @@
 #include "paramformat/SkipComments.h"
 
 #include <algorithm>
+#include <exception>
 #include <iostream>
 #include <limits>
 
@@ -56,32 +57,72 @@ void Properties::insert(const std::string& key, MutatorPtr mutator)
 
 int Properties::parse(std::istream& is)
 {
+    Pending pending;
     while (!is.fail()) {
         const int next = skipComments(is).peek();
         if (isStopCharacter(next)) {
+            if (pending.mutator)
+                refuseValue(pending.key);
             return next;
         }
-        parseEntry(is);
+        pending = parseEntry(is, pending);
     }
     return std::char_traits<char>::eof();
 }
 
-void Properties::parseEntry(std::istream& is)
+Properties::Pending Properties::parseEntry(std::istream& is, const Pending& pending)
 {
     std::string key;
     if (!(is >> key)) {
-        return;
+        return {};
     }
     const auto found = m_mutators.find(key);
     if (found == m_mutators.end()) {
+        if (pending.mutator)
+            refuseValue(pending.key);
         is.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-        return;
+        return {};
     }
-    if (found->second->wasRead()) {
+    if (pending.mutator)
+        pending.mutator->commit();
+    detail_::Mutator& mutator = *found->second;
+    if (mutator.wasRead()) {
         std::cerr << "(WW) The variable '" << key << "' has already been read and will be overwritten"
                   << std::endl;
     }
-    found->second->read(is);
+    try {
+        mutator.read(is);
+    } catch (const std::exception&) {
+        reportUnreadable(key);
+        throw;
+    }
+    if (!endsLine(is))
+        return {key, &mutator};
+    mutator.commit();
+    return {};
+}
+
+// Only blanks, a comment or the line end may follow a value on its line,
+// or another entry of this section.
+bool Properties::endsLine(std::istream& is)
+{
+    while (!is.eof() && (is.peek() == ' ' || is.peek() == '\t' || is.peek() == '\r'))
+        is.get();
+    if (is.eof())
+        return true;
+    const int next = is.peek();
+    return next == std::char_traits<char>::eof() || next == '\n' || next == '#';
+}
+
+void Properties::reportUnreadable(const std::string& key)
+{
+    std::cerr << "(WW) The value of '" << key << "' cannot be read" << std::endl;
+}
+
+void Properties::refuseValue(const std::string& key)
+{
+    reportUnreadable(key);
+    detail_::throwReadFailure();
 }
 
 bool Properties::read(std::istream& is, std::ostream& report)

@@ -23,7 +23,9 @@ namespace mrbase::io::cmdl {
 // A "#" where a key is expected starts a comment up to the end of the line.
 // A key that is not registered skips the rest of its line, so the keys of
 // other sections in the same text are passed over. A key starting with a
-// digit, "(", "+" or "-" ends the section.
+// digit, "(", "+" or "-" ends the section. A value is read whole: on its
+// line only blanks, a comment or further entries of this section may follow
+// it, so "12abc", "1,5" or "P W" never read as 12, 1 or "P".
 class Properties
 {
 public:
@@ -40,9 +42,11 @@ public:
     // character. Returns that character, left unread in the stream, or
     // std::char_traits<char>::eof() when the stream failed (at the end of the
     // input). A key met a second time is reported on the standard error stream
-    // and its later value is kept. A value that cannot be read throws
-    // std::runtime_error; that variable stays as it was, those read earlier
-    // keep their new values.
+    // and its later value is kept. A value that cannot be read, or is
+    // followed on its line by text that is no entry of this section, throws
+    // std::runtime_error after a line naming its key on the standard error
+    // stream; that variable stays as it was, those read earlier keep their
+    // new values.
     int parse(std::istream& is);
 
     // Parses, then returns true when every registered key was read. Otherwise
@@ -63,7 +67,21 @@ private:
     using MutatorPtr = std::shared_ptr<detail_::Mutator>;
 
     void insert(const std::string& key, MutatorPtr mutator);
-    void parseEntry(std::istream& is);
+    // A value read whose line goes on: it is stored only once the rest of
+    // its line has turned out to be entries of this section.
+    struct Pending
+    {
+        std::string key;
+        detail_::Mutator* mutator = nullptr;
+    };
+
+    // Reads one entry; pending is the value that stands before it on the
+    // same line, if any. Returns the entry's value when more text follows it
+    // on its line.
+    Pending parseEntry(std::istream& is, const Pending& pending);
+    static bool endsLine(std::istream& is);
+    static void reportUnreadable(const std::string& key);
+    [[noreturn]] static void refuseValue(const std::string& key);
     std::uint64_t keyColumnWidth(std::uint64_t minKeyWidth) const;
 
     std::map<std::string, MutatorPtr> m_mutators;

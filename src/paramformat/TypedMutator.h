@@ -22,8 +22,9 @@ public:
     {
     }
 
-    // The value is read into a copy and stored only when it was read whole,
-    // so a damaged value leaves the caller's variable as it was.
+    // The value is read into a copy and stored only on commit, once it is
+    // known to be read whole, so a damaged value leaves the caller's variable
+    // as it was.
     void read(std::istream& is) override
     {
         T value = *m_value;
@@ -31,7 +32,12 @@ public:
         if (is.fail()) {
             throwReadFailure();
         }
-        *m_value = std::move(value);
+        m_read = std::move(value);
+    }
+
+    void commit() override
+    {
+        *m_value = std::move(m_read);
         markRead();
     }
 
@@ -43,6 +49,7 @@ public:
 
 private:
     T* m_value;
+    T m_read{};
 };
 
 } // namespace mrbase::io::cmdl::detail_

@@ -3,14 +3,42 @@
 
 #include "paramformat/ParameterString.h"
 
+#include <cctype>
 #include <charconv>
 #include <istream>
 #include <iterator>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace mrbase::io::cmdl::detail_ {
+
+// The character that closes every list.
+constexpr char listEndSymbol = '}';
+
+// True when c, the next character of a stream, ends a value token:
+// whitespace, the end of the input or the end of a list.
+inline bool endsToken(std::istream::int_type c)
+{
+    return c == std::istream::traits_type::eof() || std::isspace(c) || c == listEndSymbol;
+}
+
+// Extracts a number and fails the stream unless the number was the whole
+// token, so that "12abc", "1,5" or "0x10" never read as 12, 1 or 0. An
+// unsigned type takes no minus sign, which extraction would wrap around.
+template <typename T>
+void readNumber(std::istream& is, T& value)
+{
+    if constexpr (std::is_unsigned_v<T>) {
+        if ((is >> std::ws).peek() == '-') {
+            is.setstate(std::ios_base::failbit);
+            return;
+        }
+    }
+    if (is >> value && !is.eof() && !endsToken(is.peek()))
+        is.setstate(std::ios_base::failbit);
+}
 
 // How a value of type T stands in the text: how it is read, how it is written
 // and the type name that a list's type-mismatch message gives. Only the types
@@ -18,7 +46,8 @@ namespace mrbase::io::cmdl::detail_ {
 template <typename T>
 struct ValueRule;
 
-// The stream's own extraction and insertion.
+// The stream's own extraction and insertion, for the types read as one
+// whitespace-delimited token.
 template <typename T>
 struct StreamRule
 {
@@ -26,20 +55,28 @@ struct StreamRule
     static void write(std::ostream& os, const T& value) { os << value; }
 };
 
+// A whole number token read, the stream's own insertion.
+template <typename T>
+struct NumberRule
+{
+    static void read(std::istream& is, T& value) { readNumber(is, value); }
+    static void write(std::ostream& os, const T& value) { os << value; }
+};
+
 template <>
-struct ValueRule<int> : StreamRule<int>
+struct ValueRule<int> : NumberRule<int>
 {
     static constexpr const char* name = "int";
 };
 
 template <>
-struct ValueRule<unsigned int> : StreamRule<unsigned int>
+struct ValueRule<unsigned int> : NumberRule<unsigned int>
 {
     static constexpr const char* name = "unsigned int";
 };
 
 template <>
-struct ValueRule<long long> : StreamRule<long long>
+struct ValueRule<long long> : NumberRule<long long>
 {
     static constexpr const char* name = "long long";
 };
@@ -50,11 +87,11 @@ template <>
 struct ValueRule<bool>
 {
     static constexpr const char* name = "bool";
-    static void read(std::istream& is, bool& value) { is >> value; }
+    static void read(std::istream& is, bool& value) { readNumber(is, value); }
     static void write(std::ostream& os, bool value) { os << (value ? '1' : '0'); }
 };
 
-// Read by the stream. Written in the general format with the fewest
+// Read as a whole token by the stream. Written in the general format with the fewest
 // significant digits, at least six, that read back to the same double, so a
 // save keeps every digit, and a value that six digits hold stands as it
 // always has; the stream's own precision does not count.
@@ -62,7 +99,7 @@ template <>
 struct ValueRule<double>
 {
     static constexpr const char* name = "double";
-    static void read(std::istream& is, double& value) { is >> value; }
+    static void read(std::istream& is, double& value) { readNumber(is, value); }
     static void write(std::ostream& os, double value)
     {
         char text[32];

@@ -47,10 +47,7 @@ struct BalconySections
     {
         ProjectText source(text);
         const auto reads = [&](auto& object, const char* errorLine) {
-            if (object.readSection(source.fromStart(), fileVersion))
-                return true;
-            err << errorLine << '\n';
-            return false;
+            return source.read(object, err, errorLine, fileVersion);
         };
         if (!(reads(*objects.calculationParameters, "Error reading calculation parameters")
                 && reads(*objects.geometry, "Error reading geometry")

@@ -34,15 +34,15 @@ struct CaseSections
         caseData->writeSection(os);
     }
 
-    // Stops at the first section that fails. The case's own reader decides
-    // what withResults brings back; the readers write no lines to err.
-    bool read(const std::string& text, const QVersionNumber& fileVersion, bool withResults, std::ostream&) const
+    // Stops at the first section that fails, with its line on err. The
+    // case's own reader decides what withResults brings back.
+    bool read(const std::string& text, const QVersionNumber& fileVersion, bool withResults, std::ostream& err) const
     {
         ProjectText source(text);
-        return project->readSection(source.fromStart(), fileVersion)
-            && material->readSection(source.fromStart(), fileVersion)
-            && connectorSettings->readSection(source.fromStart(), fileVersion)
-            && caseData->readSection(source.fromStart(), fileVersion, withResults);
+        return source.read(*project, err, "Error reading project data", fileVersion)
+            && source.read(*material, err, "Error reading material", fileVersion)
+            && source.read(*connectorSettings, err, "Error reading settings", fileVersion)
+            && source.read(*caseData, err, "Error reading case data", fileVersion, withResults);
     }
 
     // The copy of the case is linked as the page's case is: to the copies of

@@ -87,7 +87,7 @@ void FileHeader::writeHeader(std::ostream& os) const
     keys.write(os, minKeyWidth);
 }
 
-void FileHeader::readHeader(std::istream& text)
+bool FileHeader::readHeader(std::istream& text)
 {
     ParameterList<int> fileNumbers;
     ParameterList<int> appNumbers;
@@ -101,6 +101,7 @@ void FileHeader::readHeader(std::istream& text)
     appVersion = versionOf(appNumbers);
     fileVersion = keys.isRead("fileVersion") ? versionOf(fileNumbers) : QVersionNumber(1, 0, 0);
     time = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+    return keys.isRead("fileVersion") || keys.isRead("timestamp") || keys.isRead("version");
 }
 
 void FileHeader::writeFooter(std::ostream& os) const

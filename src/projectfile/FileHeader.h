@@ -22,8 +22,10 @@ struct FileHeader
     void writeHeader(std::ostream& os) const;
     // Takes the three keys from a whole project text. A text without
     // fileVersion counts as 1.0.0, one without timestamp as saved at the
-    // epoch. A malformed value throws std::runtime_error.
-    void readHeader(std::istream& text);
+    // epoch. A malformed value throws std::runtime_error. True when the text
+    // holds any of the three: it is a project text, not one read in the
+    // other mode.
+    bool readHeader(std::istream& text);
     // Three comment lines with the save time.
     void writeFooter(std::ostream& os) const;
 

@@ -2,6 +2,7 @@
 #define QUARIX_PROJECTFILE_PROJECTTEXT_H
 
 #include <istream>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -22,6 +23,18 @@ public:
         m_stream.clear();
         m_stream.seekg(0);
         return m_stream;
+    }
+
+    // Lets object read its section from the start of the text, with the
+    // reader's further arguments; when it refuses, errorLine and a line feed
+    // go to err.
+    template <typename Object, typename... Arguments>
+    bool read(Object& object, std::ostream& err, const char* errorLine, const Arguments&... arguments)
+    {
+        if (object.readSection(fromStart(), arguments...))
+            return true;
+        err << errorLine << '\n';
+        return false;
     }
 
 private:

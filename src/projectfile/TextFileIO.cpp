@@ -3,8 +3,10 @@
 #include "projectfile/sections/ChangedValue.h"
 #include "projectfile/FileHeader.h"
 #include "projectfile/ProjectBytes.h"
+#include "projectfile/StandardErrorTee.h"
 
 #include <exception>
+#include <optional>
 
 namespace zeb::interface {
 
@@ -38,7 +40,7 @@ bool TextFileIO::saveCase(const QUrl& fileURL, Project* project, Material* mater
     CommonData* caseData)
 {
     const CaseSections<CommonData> page{project, material, settings, caseData};
-    return save(fileURL, Reporting::Silent, [&](std::ostream& os) { page.write(os); });
+    return save(fileURL, [&](std::ostream& os) { page.write(os); });
 }
 
 bool TextFileIO::saveAttika(
@@ -132,34 +134,31 @@ QString TextFileIO::err() const
 template <typename Geometry>
 bool TextFileIO::saveBalcony(const QUrl& fileURL, const BalconySections<Geometry>& page)
 {
-    return save(fileURL, Reporting::Lines, [&](std::ostream& os) { page.write(os); });
+    return save(fileURL, [&](std::ostream& os) { page.write(os); });
 }
 
 template <typename Geometry>
 bool TextFileIO::loadBalcony(const QUrl& fileURL, bool withResults, const BalconySections<Geometry>& page)
 {
-    return load(fileURL, Reporting::Lines, [&](const std::string& text, const QVersionNumber& version) {
+    return load(fileURL, [&](const std::string& text, const QVersionNumber& version) {
         return readThroughCopies(page, text, version, withResults);
     });
 }
 
-bool TextFileIO::save(const QUrl& fileURL, Reporting reporting, const WriteSections& writeSections)
+bool TextFileIO::save(const QUrl& fileURL, const WriteSections& writeSections)
 {
-    return inBothModes(
-        [&](bool scrambled) { return saveAttempt(fileURL, scrambled, reporting, writeSections); });
+    return inBothModes([&](bool scrambled) { return saveAttempt(fileURL, scrambled, writeSections); });
 }
 
-bool TextFileIO::load(const QUrl& fileURL, Reporting reporting, const ReadSections& readSections)
+bool TextFileIO::load(const QUrl& fileURL, const ReadSections& readSections)
 {
-    return inBothModes([&](bool scrambled) { return loadAttempt(fileURL, scrambled, reporting, readSections); });
+    return inBothModes([&](bool scrambled) { return loadAttempt(fileURL, scrambled, readSections); });
 }
 
-bool TextFileIO::saveAttempt(
-    const QUrl& fileURL, bool scrambled, Reporting reporting, const WriteSections& writeSections)
+bool TextFileIO::saveAttempt(const QUrl& fileURL, bool scrambled, const WriteSections& writeSections)
 {
     const std::string path = fileURL.toLocalFile().toStdString();
-    if (reporting == Reporting::Lines)
-        m_log << "Save '" << path << "' " << modeTag(scrambled) << '\n';
+    m_log << "Save '" << path << "' " << modeTag(scrambled) << '\n';
 
     const FileHeader header(fileURL);
     std::ostringstream text;
@@ -177,11 +176,9 @@ bool TextFileIO::saveAttempt(
     return false;
 }
 
-bool TextFileIO::loadAttempt(
-    const QUrl& fileURL, bool scrambled, Reporting reporting, const ReadSections& readSections)
+bool TextFileIO::loadAttempt(const QUrl& fileURL, bool scrambled, const ReadSections& readSections)
 {
-    if (reporting == Reporting::Lines)
-        m_log << "Read '" << fileURL.toLocalFile().toStdString() << "' " << modeTag(scrambled) << '\n';
+    m_log << "Read '" << fileURL.toLocalFile().toStdString() << "' " << modeTag(scrambled) << '\n';
 
     std::string text;
     QString error;
@@ -195,11 +192,14 @@ bool TextFileIO::loadAttempt(
 
     FileHeader header(fileURL);
     std::istringstream headerText(text);
-    header.readHeader(headerText);
+    // Only a text read in its own mode holds a header; there the readers'
+    // reasons for refusing a section tell what is wrong with the file.
+    std::optional<StandardErrorTee> reasons;
+    if (header.readHeader(headerText))
+        reasons.emplace(m_err);
     if (!readSections(text, header.fileVersion))
         return false;
-    if (reporting == Reporting::Lines)
-        m_log << "success\n";
+    m_log << "success\n";
     return true;
 }
 

@@ -43,7 +43,8 @@ namespace zeb::interface {
 // written. No exception leaves an operation; it counts as a failure.
 //
 // log() and err() hold the progress and error lines of the last operation,
-// both attempts included. All object pointers must be valid.
+// both attempts included; err() also holds why a section of a file in the
+// attempt's mode was refused. All object pointers must be valid.
 class TextFileIO : public QObject
 {
     Q_OBJECT
@@ -65,7 +66,7 @@ public:
         ConnectorSettings* settings, Case* caseData)
     {
         const CaseSections<Case> page{project, material, settings, caseData};
-        return load(fileURL, Reporting::Silent, [&](const std::string& text, const QVersionNumber& version) {
+        return load(fileURL, [&](const std::string& text, const QVersionNumber& version) {
             return readThroughCopies(page, text, version, withResults);
         });
     }
@@ -123,9 +124,6 @@ signals:
     void scrambleChanged(bool val);
 
 private:
-    // The balcony pages report every attempt; the section-force pages only
-    // what goes wrong beyond the sections.
-    enum class Reporting { Lines, Silent };
     using ReadSections = std::function<bool(const std::string& text, const QVersionNumber& fileVersion)>;
     using WriteSections = std::function<void(std::ostream& os)>;
 
@@ -145,10 +143,12 @@ private:
     template <typename Geometry>
     bool loadBalcony(const QUrl& fileURL, bool withResults, const BalconySections<Geometry>& page);
 
-    bool save(const QUrl& fileURL, Reporting reporting, const WriteSections& writeSections);
-    bool load(const QUrl& fileURL, Reporting reporting, const ReadSections& readSections);
-    bool saveAttempt(const QUrl& fileURL, bool scrambled, Reporting reporting, const WriteSections& writeSections);
-    bool loadAttempt(const QUrl& fileURL, bool scrambled, Reporting reporting, const ReadSections& readSections);
+    bool save(const QUrl& fileURL, const WriteSections& writeSections);
+    bool load(const QUrl& fileURL, const ReadSections& readSections);
+    bool saveAttempt(const QUrl& fileURL, bool scrambled, const WriteSections& writeSections);
+    // For a text with a header, the readers' reasons for refusing a section
+    // reach err as well.
+    bool loadAttempt(const QUrl& fileURL, bool scrambled, const ReadSections& readSections);
     // Empties both streams, runs attempt in the configured mode and, when
     // that fails, in the other one. An exception fails its attempt.
     bool inBothModes(const std::function<bool(bool scrambled)>& attempt);

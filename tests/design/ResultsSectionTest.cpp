@@ -220,7 +220,7 @@ TEST(ResultsSectionVersions, CurrentFileNeedsTheReinforcementInsideOfEachSection
     const CerrCapture errors;
     EXPECT_TRUE(readFrom(results, text));
     EXPECT_FALSE(readFrom(rvf, text));
-    EXPECT_EQ(errors.text(), "Failure to read: \n");
+    EXPECT_EQ(errors.text(), "Failure to read: \n(WW) Could not find these values: \nreinforcementInsideF\n");
     EXPECT_EQ(rvf.numBoundaries(), 0);
     EXPECT_TRUE(readFrom(rvf, text, QVersionNumber(1, 0, 0)));
 }
@@ -302,9 +302,12 @@ TEST_P(BrokenSection, FailsAndChangesNothing)
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenSection,
     testing::Values(BrokenCase{"missingKey", "moments { { 400 } }\n", "", "Failure to read: \n"},
         BrokenCase{"missingCount", "numBoundaries 1\n", "", "Failure to read: \n"},
-        BrokenCase{"unreadableNumber", "{ { 100 } }", "{ { 1OO } }", "ConnectorResultsContainer parsing exception '"},
-        BrokenCase{"unreadableCount", "numBoundaries 1", "numBoundaries x", "ConnectorResultsContainer parsing exception '"},
-        BrokenCase{"unclosedList", "{ { 2 } }", "{ { 2 }", "ConnectorResultsContainer parsing exception '"},
+        BrokenCase{"unreadableNumber", "{ { 100 } }", "{ { 1OO } }",
+            "(WW) The value of 'forces' cannot be read\nConnectorResultsContainer parsing exception '"},
+        BrokenCase{"unreadableCount", "numBoundaries 1", "numBoundaries x",
+            "(WW) The value of 'numBoundaries' cannot be read\nConnectorResultsContainer parsing exception '"},
+        BrokenCase{"unclosedList", "{ { 2 } }", "{ { 2 }",
+            "(WW) The value of 'ribNumbers' cannot be read\nConnectorResultsContainer parsing exception '"},
         BrokenCase{"negativeCount", "numBoundaries 1", "numBoundaries -1", "Failure to read: \n"},
         BrokenCase{"hugeCount", "numBoundaries 1", "numBoundaries 2000000000", "Failure to read: \n"},
         BrokenCase{"moreListsThanCount", "numBoundaries 1", "numBoundaries 0", "Failure to read: \n"},

@@ -107,6 +107,12 @@ TEST(ParameterList, MalformedListsThrowTheirMessage)
         {"truth value 2", [] { readList<bool>("{ 1 2 }"); }, mismatch("bool")},
         {"int given a fraction", [] { readList<int>("{ 1.5 }"); }, mismatch("int")},
         {"unsigned given a word", [] { readList<unsigned int>("{ 3 x }"); }, mismatch("unsigned int")},
+        {"number with letters", [] { readList<int>("{ 1 12abc }"); }, mismatch("int")},
+        {"decimal comma", [] { readList<double>("{ 1,5 }"); }, mismatch("double")},
+        {"hexadecimal number", [] { readList<int>("{ 0x10 }"); }, mismatch("int")},
+        {"two numbers without a blank", [] { readList<double>("{ 1-2 }"); }, mismatch("double")},
+        {"negative unsigned", [] { readList<unsigned int>("{ -1 }"); }, mismatch("unsigned int")},
+        {"truth value with letters", [] { readList<bool>("{ 1x }"); }, mismatch("bool")},
         {"input ends inside a list", [] { readList<double>("{ 1 2"); }, mismatch("double")},
         {"bare number as inner list", [] { readList<ParameterList<int>>("{ { 1 } 2 }"); }, noBegin},
         {"input ends after an inner list", [] { readList<ParameterList<int>>("{ { 1 }"); }, noBegin},
@@ -127,7 +133,7 @@ TEST(ParameterList, ElementsBeforeAFailureStay)
     ParameterList<int> list;
     std::istringstream in("{ 4 1.5 }");
     EXPECT_THROW(list.read(in), std::runtime_error);
-    EXPECT_EQ(list.values, (std::vector<int>{4, 1}));
+    EXPECT_EQ(list.values, (std::vector<int>{4}));
 }
 
 std::string numbers(std::size_t count)
@@ -175,12 +181,11 @@ TEST(ParameterList, QuotedTextsKeepBlanksAndHashes)
                                                          ParameterString()}));
 }
 
-TEST(ParameterList, QuotedTextWithoutOpeningQuoteBecomesEmpty)
+TEST(ParameterList, QuotedTextWithoutOpeningQuoteIsAMismatch)
 {
     CerrCapture warnings;
-    const auto list = readList<ParameterString>("{ \"a\" b \"c\" }");
-    EXPECT_EQ(list.values,
-              (std::vector<ParameterString>{ParameterString("a"), ParameterString(), ParameterString("c")}));
+    EXPECT_EQ(errorOf([] { readList<ParameterString>("{ \"a\" b \"c\" }"); }),
+              mismatch("mrbase::io::cmdl::ParameterString"));
     EXPECT_EQ(warnings.text(), "ParameterString::read error: Expect the begin symbol for string here\n");
 }
 

@@ -42,7 +42,7 @@ TEST(ParameterString, LeadingWhitespaceAndLineEndsAreSkipped)
     EXPECT_EQ(in.get(), ' ');
 }
 
-TEST(ParameterString, MissingOpeningQuoteTakesOneCharacterAndKeepsTheText)
+TEST(ParameterString, MissingOpeningQuoteFailsTheStreamAndKeepsTheText)
 {
     CerrCapture errors;
     ParameterString read("old");
@@ -50,8 +50,7 @@ TEST(ParameterString, MissingOpeningQuoteTakesOneCharacterAndKeepsTheText)
     read.read(in);
     EXPECT_EQ(errors.text(), beginError);
     EXPECT_EQ(read.text, "old");
-    EXPECT_TRUE(in.good());
-    EXPECT_EQ(in.peek(), 'o');
+    EXPECT_TRUE(in.fail());
 }
 
 TEST(ParameterString, UnterminatedTextFailsTheStreamAndKeepsTheText)
@@ -79,7 +78,7 @@ TEST(ParameterString, UnterminatedTextMakesTheBinderThrow)
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()), "Failed to read object from stream");
     }
-    EXPECT_EQ(errors.text(), endError);
+    EXPECT_EQ(errors.text(), endError + "(WW) The value of 'projectName' cannot be read\n");
     EXPECT_EQ(name.text, "old");
 }
 

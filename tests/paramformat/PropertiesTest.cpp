@@ -50,7 +50,8 @@ const GrammarCase grammarCases[] = {
     {"comment lines before the first key", "# \n# Titel\n\n   # \na 1\nb 2\n", 1, 2, true, ""},
     {"comment lines between keys", "a 1\n# b 5\n  #\nb 2\n", 1, 2, true, ""},
     {"unknown key skips its line", "x 9 a 7\nb 2\n", -1, 2, false, ""},
-    {"unknown key at the end of the input", "a 1 b 2 x", 1, 2, true, ""},
+    {"unknown key at the end of the input", "a 1 b 2\nx", 1, 2, true, ""},
+    {"entries after a value on its line", "a 1 b 2 # c", 1, 2, true, ""},
     {"hash inside a key is part of it", "a#b 5 a 7\na 1 b 2", 1, 2, true, ""},
     {"digit ends the section", "a 1\n5 b 2\n", 1, -1, false, ""},
     {"opening parenthesis ends the section", "a 1\n(b 2\n", 1, -1, false, ""},
@@ -165,7 +166,7 @@ TEST(Properties, SecondRegistrationKeepsTheFirstTypeAndWarnsOnce)
     properties.add("a", &second);
     EXPECT_EQ(warnings.text(), "(WW) Properties parser called multiple times for a\n");
 
-    std::istringstream in("a 2.5\n");
+    std::istringstream in("a 2\n");
     std::ostringstream report;
     EXPECT_TRUE(properties.read(in, report));
     EXPECT_EQ(first, 2);
@@ -251,6 +252,18 @@ const ReadErrorCase errorCases[] = {
     {"list without begin symbol", "list 5\n", "list", "Expect the begin symbol here"},
     {"list element of the wrong type", "list { 1 x }\n", "list",
      "mrbase::io::cmdl::ParameterList::read: Possible type mismatch. Expexcted type 'double'."},
+    {"int with letters", "i 12abc\n", "i", readFailure},
+    {"int with a fraction", "i 12.5\n", "i", readFailure},
+    {"hexadecimal int", "i 0x10\n", "i", readFailure},
+    {"double with a decimal comma", "d 1,5\n", "d", readFailure},
+    {"double with letters", "d 2.5mm\n", "d", readFailure},
+    {"negative unsigned", "u -1\n", "u", readFailure},
+    {"truth value with letters", "flag 1x\n", "flag", readFailure},
+    {"two words for one token", "s P W\n", "s", readFailure},
+    {"number after a value", "i 12 3\n", "i", readFailure},
+    {"text after a quoted text", "ps \"a\"b\n", "ps", readFailure},
+    {"text after a list", "list { 1 }x\n", "list", readFailure},
+    {"bare word for a quoted text", "ps word\n", "ps", readFailure},
 };
 
 class ReadError : public testing::TestWithParam<ReadErrorCase>
@@ -296,20 +309,17 @@ TEST(Properties, KeysReadBeforeAFailureKeepTheirValues)
     EXPECT_EQ(values.u, 7u);
 }
 
-TEST(Properties, BareWordForAQuotedTextLosesItsFirstLetterAndSkipsTheRest)
+TEST(Properties, AnUnreadableValueIsNamedByItsKey)
 {
     Scalars values;
     Properties properties;
     values.bind(properties);
-    std::istringstream in("ps word i 5\ni 6\n");
+    std::istringstream in("i 4\nd 1,5\n");
     std::ostringstream report;
     CerrCapture warnings;
 
-    properties.read(in, report);
-    EXPECT_EQ(warnings.text(), "ParameterString::read error: Expect the begin symbol for string here\n");
-    EXPECT_EQ(values.ps.text, "old");
-    EXPECT_TRUE(properties.isRead("ps"));
-    EXPECT_EQ(values.i, 6);
+    EXPECT_THROW(properties.read(in, report), std::runtime_error);
+    EXPECT_EQ(warnings.text(), "(WW) The value of 'd' cannot be read\n");
 }
 
 TEST(Properties, ListKeyMetTwiceKeepsOnlyTheLaterList)

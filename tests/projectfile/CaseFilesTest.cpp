@@ -181,8 +181,11 @@ TEST(CaseFiles, KonsoleRefusesACantileverFile)
     page.project.setName("Konsole 1");
     const std::string before = page.sections();
     EXPECT_FALSE(page.io.loadKonsole(cantilever.url, true, &page.project, &page.material, &page.settings, &page.data));
-    EXPECT_TRUE(page.io.log().isEmpty());
-    EXPECT_TRUE(page.io.err().isEmpty());
+    // The detail tells why, as on the balcony pages.
+    EXPECT_TRUE(page.io.log().startsWith("Read '" + cantilever.url.toLocalFile() + "' (plain)\n"));
+    EXPECT_TRUE(page.io.err().contains("(WW) Could not find these values: \ndeadForces\n"))
+        << page.io.err().toStdString();
+    EXPECT_TRUE(page.io.err().contains("Konsole data failed to read: \nError reading case data\n"));
     EXPECT_EQ(page.sections(), before);
     EXPECT_EQ(page.model.count(), 35);
 }

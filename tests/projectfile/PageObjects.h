@@ -1,6 +1,9 @@
 #ifndef QUARIX_TESTS_PROJECTFILE_PAGEOBJECTS_H
 #define QUARIX_TESTS_PROJECTFILE_PAGEOBJECTS_H
 
+#include "cases/AttikaData.h"
+#include "cases/KonsoleData.h"
+#include "cases/KragData.h"
 #include "cases/SampleCase.h"
 #include "design/ConnectorResultsContainer.h"
 #include "model/BalconyLoad.h"
@@ -328,6 +331,46 @@ public:
     zeb::interface::ConnectorSettings settings;
     SampleCase sample;
     zeb::interface::ConnectorListModel connectors;
+};
+
+// The objects of a section-force page of one of the three cases as they are
+// created: the case linked to its page's objects, nothing else set.
+template <typename Case>
+class CaseObjects : public PageObjects
+{
+public:
+    CaseObjects()
+    {
+        data.setModel(&model);
+        data.setMaterial(&material);
+        data.setConnectorSettings(&settings);
+    }
+
+    std::vector<const QObject*> objects() const override { return {&project, &material, &settings, &data}; }
+
+    void writeSections(std::ostream& os) override
+    {
+        project.writeSection(os);
+        material.writeSection(os);
+        settings.writeSection(os);
+        data.writeSection(os);
+    }
+
+    bool save(zeb::interface::TextFileIO& io, const QUrl& url) override
+    {
+        return io.saveCase(url, &project, &material, &settings, &data);
+    }
+
+    bool load(zeb::interface::TextFileIO& io, const QUrl& url, bool withResults) override
+    {
+        return io.loadCase(url, withResults, &project, &material, &settings, &data);
+    }
+
+    zeb::interface::Project project;
+    zeb::interface::Material material;
+    zeb::interface::ConnectorSettings settings;
+    zeb::interface::ConnectorListModel model;
+    Case data;
 };
 
 #endif

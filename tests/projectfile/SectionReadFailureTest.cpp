@@ -38,7 +38,7 @@ TEST(SectionRead, MissingKeyKeepsTheValuesReadButNotTheTexts)
     SignalLog emitted(&settings);
     const CerrCapture errors;
     EXPECT_FALSE(readFrom(settings, connectorSettingsWithoutType));
-    EXPECT_EQ(errors.text(), "Connector settings to read: \n");
+    EXPECT_EQ(errors.text(), "Connector settings to read: \n(WW) Could not find these values: \nrvType\n");
     EXPECT_TRUE(settings.outside());
     EXPECT_TRUE(settings.fireProtection());
     EXPECT_TRUE(settings.simplySupported());
@@ -66,7 +66,11 @@ TEST(SectionRead, UnreadableValueChangesNothing)
                                     "rvType \"DUR\"\n"
                                     "rvHeight abc\n"
                                     "simplySupported 1\n"));
-    EXPECT_EQ(errors.text().rfind("ConnectorSettings parsing exception '", 0), 0u) << errors.text();
+    EXPECT_EQ(errors.text().rfind("(WW) The value of 'rvHeight' cannot be read\n"
+                                  "ConnectorSettings parsing exception '",
+                  0),
+        0u)
+        << errors.text();
     EXPECT_EQ(settings.debug(), ConnectorSettings().debug());
     EXPECT_EQ(emitted.names, QStringList());
 }
@@ -81,7 +85,8 @@ TEST(SectionRead, UnknownBoundaryTypeTokenChangesNothing)
                                      "lengths { { 1000 } { 500 } }\n"
                                      "ribHeights { { 160 } { 160 } }\n"
                                      "types { { MV } { FREEE } }\n"));
-    EXPECT_EQ(errors.text(), "ConnectorIntervalsContainer parsing exception 'Unknown connector type'\n\n");
+    EXPECT_EQ(errors.text(), "(WW) The value of 'types' cannot be read\n"
+                             "ConnectorIntervalsContainer parsing exception 'Unknown connector type'\n\n");
     EXPECT_EQ(intervals.numBoundaries(), 1);
     EXPECT_EQ(intervals.types(), (ConnectorIntervalsContainer::Lists<BoundaryType>{{BoundaryType::V}}));
 }
@@ -101,6 +106,8 @@ struct ListMismatch
 {
     const char* name;
     std::string text;
+    // What the standard error stream gets beyond the failure line.
+    std::string reason;
 };
 
 class IntervalListMismatch : public testing::TestWithParam<ListMismatch>
@@ -113,7 +120,7 @@ TEST_P(IntervalListMismatch, IsRefused)
     intervals.setNumBoundaries(3);
     const CerrCapture errors;
     EXPECT_FALSE(readFrom(intervals, GetParam().text));
-    EXPECT_EQ(errors.text(), "Connetor intervals failed to read: \n");
+    EXPECT_EQ(errors.text(), "Connetor intervals failed to read: \n" + GetParam().reason);
     EXPECT_EQ(intervals.numBoundaries(), 3);
     EXPECT_EQ(intervals.lengths(), (ConnectorIntervalsContainer::Lists<double>(3)));
 }
@@ -122,14 +129,18 @@ INSTANTIATE_TEST_SUITE_P(Shapes, IntervalListMismatch,
     testing::Values(ListMismatch{"boundaries", "alts { { 0 } }\n"
                                                "lengths { { 1000 } { 500 } }\n"
                                                "ribHeights { { 160 } { 160 } }\n"
-                                               "types { { MV } { V } }\n"},
+                                               "types { { MV } { V } }\n",
+                     ""},
         ListMismatch{"intervals", "alts { { 0 } { 0 } }\n"
                                   "lengths { { 1000 } { 500 } }\n"
                                   "ribHeights { { 160 } { 160 } }\n"
-                                  "types { { MV } { V FREE } }\n"},
-        ListMismatch{"missing", "alts { { 0 } }\n"
-                                "lengths { { 1000 } }\n"
-                                "types { { MV } }\n"}),
+                                  "types { { MV } { V FREE } }\n",
+            ""},
+        ListMismatch{"missing",
+            "alts { { 0 } }\n"
+            "lengths { { 1000 } }\n"
+            "types { { MV } }\n",
+            "(WW) Could not find these values: \nribHeights\n"}),
     [](const testing::TestParamInfo<ListMismatch>& info) { return info.param.name; });
 
 TEST(SectionRead, ReactionListsOfUnequalCountAreRefused)
@@ -201,7 +212,8 @@ TEST(SectionRead, GeometryMissingKeyKeepsTheNumbersButNotTheLists)
     RectangularGeometry geometry;
     const CerrCapture errors;
     EXPECT_FALSE(readFrom(geometry, text));
-    EXPECT_EQ(errors.text(), "Balcony Geometry failed to read some values\n");
+    EXPECT_EQ(errors.text(),
+        "Balcony Geometry failed to read some values\n(WW) Could not find these values: \nconnectionType\n");
     EXPECT_EQ(geometry.width1(), 1800);
     EXPECT_EQ(geometry.cornerColumns(), std::vector<bool>(4, false));
 }
@@ -211,7 +223,8 @@ TEST(SectionRead, MaterialMissingKey)
     Material material;
     const CerrCapture errors;
     EXPECT_FALSE(readFrom(material, "concreteE 33000\n"));
-    EXPECT_EQ(errors.text(), "Material failed to read: \n");
+    EXPECT_EQ(errors.text(), "Material failed to read: \n(WW) Could not find these values: \nconcreteTensileStrength\n"
+                             "concreteType\nconcreteYieldStress\nsteelType\nsteelYieldStress\n");
     EXPECT_EQ(material.eModulConcrete(), 33000.0);
 }
 
@@ -220,10 +233,12 @@ TEST(SectionRead, ProjectOfAnotherPageTypeStillHandsOverNameAndRemark)
     Project project;
     project.setType("cantilever");
     SignalLog emitted(&project);
+    const CerrCapture errors;
     EXPECT_FALSE(readFrom(project, "projectComputed 1\n"
                                    "projectName \"Haus\"\n"
                                    "projectRemark \"Nord\"\n"
                                    "projectType \"loggia\"\n"));
+    EXPECT_EQ(errors.text(), "The file belongs to the page type 'loggia', not to 'cantilever'\n");
     EXPECT_EQ(project.name(), QString("Haus"));
     EXPECT_EQ(project.remark(), QString("Nord"));
     EXPECT_EQ(project.type(), QString("cantilever"));
@@ -245,7 +260,9 @@ TEST(SectionRead, ProjectWithAnUnreadableValueChangesNothing)
     SignalLog emitted(&project);
     const CerrCapture errors;
     EXPECT_FALSE(readFrom(project, "projectName \"neu\"\nprojectComputed x\n"));
-    EXPECT_EQ(errors.text().rfind("Project parsing exception '", 0), 0u) << errors.text();
+    EXPECT_EQ(errors.text().rfind("(WW) The value of 'projectComputed' cannot be read\nProject parsing exception '", 0),
+        0u)
+        << errors.text();
     EXPECT_EQ(project.name(), QString("alt"));
     EXPECT_FALSE(project.computed());
     EXPECT_EQ(emitted.names, QStringList());

@@ -20,6 +20,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <regex>
 #include <sstream>
@@ -265,7 +266,8 @@ TEST(TextFileIO, WrongModeLoadSucceedsInTheOtherMode)
     expectSameState(loaded.state(), saved.state());
 }
 
-TEST(TextFileIO, CaseLoadInTheWrongModeSucceedsSilently)
+// The section-force pages report every attempt as the balcony pages do.
+TEST(TextFileIO, CaseLoadInTheWrongModeSucceedsInTheOtherMode)
 {
     ProjectFile file("case.cantilever.qxt");
     CasePage saved("krag");
@@ -273,11 +275,12 @@ TEST(TextFileIO, CaseLoadInTheWrongModeSucceedsSilently)
     TextFileIO io;
     io.setScramble(true);
     ASSERT_TRUE(saved.save(io, file.url));
+    EXPECT_EQ(io.log().toStdString(), saveLine(file, true));
     CasePage loaded("krag");
     io.setScramble(false);
     ASSERT_TRUE(loaded.load(io, file.url, true));
-    EXPECT_EQ(io.log(), QString());
-    EXPECT_EQ(io.err(), QString());
+    EXPECT_EQ(io.log().toStdString(), readLine(file, false) + readLine(file, true) + "success\n");
+    EXPECT_EQ(io.err().toStdString(), "Error reading project data\n");
     expectSameState(loaded.state(), saved.state());
 }
 
@@ -389,23 +392,30 @@ TEST(TextFileIO, EachSectionReportsItsOwnFailure)
     ASSERT_TRUE(saved.save(io, file.url));
     const std::string text = file.bytes();
 
+    // The reader's reason, then the attempt's line; the attempt in the
+    // other mode reads no header and tells only where it stopped.
     const struct
     {
         const char* key;
+        const char* reason;
         const char* errorLine;
     } missing[] = {
-        {"concreteType", "Error reading material"},
-        {"projectType", "Error reading project data"},
-        {"reactV", "Error reading reactions"},
-        {"ribNumbers", "Error reading results"},
-        {"ribNumbersF", "Error reading RVF results"},
+        {"concreteType", "Material failed to read: \n(WW) Could not find these values: \nconcreteType\n",
+            "Error reading material"},
+        {"projectType", "The file belongs to the page type '', not to 'cantilever'\n", "Error reading project data"},
+        {"reactV", "Support reactions failure to read: \n(WW) Could not find these values: \nreactV\n",
+            "Error reading reactions"},
+        {"ribNumbers", "Failure to read: \n(WW) Could not find these values: \nribNumbers\n",
+            "Error reading results"},
+        {"ribNumbersF", "Failure to read: \n(WW) Could not find these values: \nribNumbersF\n",
+            "Error reading RVF results"},
     };
-    for (const auto& [key, errorLine] : missing) {
+    for (const auto& [key, reason, errorLine] : missing) {
         SCOPED_TRACE(key);
         file.replaceBytes(withoutLine(text, key));
         BalconyPage<RectangularGeometry> page("cantilever");
         EXPECT_FALSE(page.load(io, file.url, true));
-        EXPECT_EQ(io.err().toStdString(), std::string(errorLine) + "\nError reading geometry\n");
+        EXPECT_EQ(io.err().toStdString(), std::string(reason) + errorLine + "\nError reading geometry\n");
     }
 }
 
@@ -424,7 +434,8 @@ TEST(TextFileIO, FileOfAnotherPageTypeChangesNothing)
     loggia.fill(2);
     expectFailedLoadChangesNothing(loggia, io, file.url);
     EXPECT_EQ(io.log().toStdString(), readLine(file, true) + readLine(file, false));
-    EXPECT_EQ(io.err().toStdString(), "Error reading project data\nError reading geometry\n");
+    EXPECT_EQ(io.err().toStdString(), "The file belongs to the page type 'cantilever', not to 'loggia'\n"
+                                      "Error reading project data\nError reading geometry\n");
 }
 
 TEST(TextFileIO, CaseFileOfAnotherCaseChangesNothing)
@@ -438,8 +449,9 @@ TEST(TextFileIO, CaseFileOfAnotherCaseChangesNothing)
     CasePage konsole("konsole");
     konsole.fill(2);
     expectFailedLoadChangesNothing(konsole, io, file.url);
-    EXPECT_EQ(io.log(), QString());
-    EXPECT_EQ(io.err(), QString());
+    EXPECT_EQ(io.log().toStdString(), readLine(file, false) + readLine(file, true));
+    EXPECT_EQ(io.err().toStdString(), "The file belongs to the page type 'krag', not to 'konsole'\n"
+                                      "Error reading project data\nError reading project data\n");
 }
 
 // The bracket page once saved its files with an empty page type: they still
@@ -558,7 +570,8 @@ TEST(TextFileIO, FileOfTheOtherShapeChangesNothing)
     BalconyPage<RectangularGeometry> rectangle("cantilever");
     rectangle.fill(2);
     expectFailedLoadChangesNothing(rectangle, io, file.url);
-    EXPECT_EQ(io.err().toStdString(), "Error reading geometry\nError reading geometry\n");
+    EXPECT_EQ(io.err().toStdString(),
+        "Balcony Geometry failed to read some values\nError reading geometry\nError reading geometry\n");
 }
 
 // A case reader that fails or throws: the slot returns false, the page keeps
@@ -578,9 +591,9 @@ TEST(TextFileIO, FailingCaseReaderChangesNothing)
         page.sample.setFailure(failure);
         expectFailedLoadChangesNothing(page, io, file.url);
         if (failure == SampleCase::Throws) {
-            EXPECT_EQ(io.err().toStdString(), "Unexpected error: sample case cannot read\n");
+            EXPECT_EQ(io.err().toStdString(), "Unexpected error: sample case cannot read\nError reading project data\n");
         } else {
-            EXPECT_EQ(io.err(), QString());
+            EXPECT_EQ(io.err().toStdString(), "Error reading case data\nError reading project data\n");
         }
     }
 }
@@ -600,7 +613,7 @@ TEST(TextFileIO, SaveIntoAMissingFolderFailsInBothModes)
 
     CasePage casePage("krag");
     EXPECT_FALSE(casePage.save(io, url));
-    EXPECT_EQ(io.log(), QString());
+    EXPECT_EQ(io.log().toStdString(), "Save '" + path + "' (scr)\nSave '" + path + "' (plain)\n");
     EXPECT_EQ(io.err().toStdString(), failed + failed);
 }
 
@@ -650,4 +663,70 @@ TEST(TextFileIO, EachOperationStartsWithEmptyStreams)
     EXPECT_FALSE(page.load(io, file.url, true));
     ASSERT_TRUE(page.save(io, file.url));
     EXPECT_EQ(io.log().toStdString(), saveLine(file, false));
+}
+
+namespace {
+
+// The text with the first number of key's line replaced by what change
+// makes of it; unchanged when the key or the number is missing.
+std::string withNumberOf(const std::string& text, const std::string& key,
+    const std::function<std::string(const std::string&)>& change)
+{
+    std::smatch found;
+    if (!std::regex_search(text, found, std::regex("(^|\n)" + key + " +[^0-9\n]*(-?[0-9][0-9.e+-]*)")))
+        return text;
+    const auto at = static_cast<std::size_t>(found.position(2));
+    return text.substr(0, at) + change(found.str(2)) + text.substr(at + found.str(2).size());
+}
+
+// A number read in part is no number: "12abc", "12,5", "0x10" and "12 W" fail
+// the read as any malformed value does, wherever they stand.
+const std::function<std::string(const std::string&)> malformedNumbers[] = {
+    [](const std::string& number) { return number + "abc"; },
+    [](const std::string& number) { return number + ",5"; },
+    [](const std::string&) { return std::string("0x10"); },
+    [](const std::string& number) { return number + " W"; },
+};
+
+void expectMalformedNumbersRefused(PageObjects& page, const QString& fileName, const char* const (&keys)[3])
+{
+    ProjectFile file(fileName);
+    TextFileIO io;
+    io.setScramble(false);
+    ASSERT_TRUE(page.save(io, file.url));
+    const std::string text = file.bytes();
+    for (const char* key : keys) {
+        for (const auto& change : malformedNumbers) {
+            const std::string malformed = withNumberOf(text, key, change);
+            SCOPED_TRACE(std::string(key) + ": " + malformed.substr(malformed.find(std::string("\n") + key), 60));
+            ASSERT_NE(malformed, text);
+            file.replaceBytes(malformed);
+            expectFailedLoadChangesNothing(page, io, file.url);
+            EXPECT_TRUE(io.err().contains(QString("(WW) The value of '%1' cannot be read\n").arg(key)))
+                << io.err().toStdString();
+        }
+    }
+}
+
+} // namespace
+
+// One number of each section kind of the balcony files, a scalar or a list
+// element, the results' count and the reactions among them.
+TEST(TextFileIO, MalformedNumbersInBalconySectionsChangeNothing)
+{
+    BalconyPage<RectangularGeometry> page("cantilever");
+    page.fill(1);
+    expectMalformedNumbersRefused(page, "first.balcony.qxt", {"projectComputed", "springStiffness", "length1"});
+    expectMalformedNumbersRefused(page, "second.balcony.qxt", {"concreteE", "deadWeight", "profileDist"});
+    expectMalformedNumbersRefused(page, "third.balcony.qxt", {"lengths", "reactX", "numBoundaries"});
+}
+
+TEST(TextFileIO, MalformedNumbersInCaseSectionsChangeNothing)
+{
+    CaseObjects<KragData> krag;
+    expectMalformedNumbersRefused(krag, "krag.cantilever.qxt", {"connUpDown", "width", "deadLoad"});
+    CaseObjects<KonsoleData> konsole;
+    expectMalformedNumbersRefused(konsole, "konsole.console.qxt", {"height", "designForces", "rvHeight"});
+    CaseObjects<AttikaData> attika;
+    expectMalformedNumbersRefused(attika, "attika.attic.qxt", {"plateThickness", "liveLoads", "computed"});
 }

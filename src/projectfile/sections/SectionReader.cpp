@@ -16,7 +16,9 @@ SectionReader::Outcome SectionReader::read(std::istream& text)
 {
     std::ostringstream scratch;
     try {
-        return m_keys.read(text, scratch) ? Outcome::Complete : Outcome::Incomplete;
+        const bool complete = m_keys.read(text, scratch);
+        m_missingKeys = scratch.str();
+        return complete ? Outcome::Complete : Outcome::Incomplete;
     } catch (const std::exception& error) {
         std::cerr << m_className << " parsing exception '" << error.what() << "'\n"
                   << scratch.str() << std::endl;
@@ -28,8 +30,10 @@ SectionReader::Outcome SectionReader::read(std::istream& text)
 bool SectionReader::readAll(std::istream& text)
 {
     const Outcome outcome = read(text);
-    if (outcome == Outcome::Incomplete)
+    if (outcome == Outcome::Incomplete) {
         reportFailure();
+        std::cerr << m_missingKeys << std::flush;
+    }
     return outcome == Outcome::Complete;
 }
 

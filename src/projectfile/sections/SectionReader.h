@@ -41,7 +41,8 @@ public:
     // Reads the whole text. Writes the exception line and the scratch report
     // for an unreadable value; a missing key is only told by the outcome.
     Outcome read(std::istream& text);
-    // read, plus the failure line for missing keys; true only when complete.
+    // read, plus the failure line and the missing keys when keys are
+    // missing; true only when complete.
     bool readAll(std::istream& text);
     // Writes the failure line and a line feed to the standard error stream.
     void reportFailure() const;
@@ -51,6 +52,8 @@ public:
 private:
     std::string m_className;
     std::string m_failureLine;
+    // The binder's list of the keys the last read did not find.
+    std::string m_missingKeys;
     mrbase::io::cmdl::Properties m_keys;
     std::vector<std::function<void()>> m_restore;
 };
