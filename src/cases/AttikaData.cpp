@@ -149,7 +149,9 @@ double AttikaData::load(LoadKind kind, int num) const
 
 void AttikaData::setLoad(LoadKind kind, int num, double value)
 {
-    if (assignChanged(loadAt(loads(kind), num), value))
+    double& load = loadAt(loads(kind), num);
+    requireFinite(value, "Load");
+    if (assignChanged(load, value))
         emit loadChanged();
 }
 
@@ -214,6 +216,14 @@ void AttikaData::clearResult()
 {
     m_result = ConnectorRecord();
     model()->clear();
+}
+
+int AttikaData::refuseResult(std::ostream& log)
+{
+    log << "[E] a result is not finite\n";
+    clearResult();
+    emit modelChanged();
+    return 0;
 }
 
 int AttikaData::axisDistance(double eta)
@@ -359,7 +369,10 @@ int AttikaData::analyse()
     const double s = r.stressUtilisation[i];
     const double a = r.anchorUtilisation[i];
     const double eta = std::max(a, s);
-    if (!std::isfinite(s) || !std::isfinite(a) || !(eta > 0.0))
+    if (!std::isfinite(s) || !std::isfinite(a))
+        return refuseResult(log);
+    // Without a load the earlier result stays.
+    if (!(eta > 0.0))
         return 0;
 
     // The anchor capacity of one bar.
@@ -405,9 +418,12 @@ int AttikaData::analyse()
         = transverse ? "(" + tr("quer", "Einbaurichtung Ravelo") + ")" : QString();
     const double kN = units.force.fromSI;
     const double kNm = units.moment.fromSI;
-    setResult(AttikaRecord{QStringLiteral("ZEB"), typeCode, versionCode, postfix, !parapet, parapet ? 2U : 1U, 1U,
-        capacity, forceCapacity, eta, Qx * kN, Fy * kN, Fz * kN, 0.0, My * kNm, MzCheck * kNm, Fs * kN,
-        connectorArea});
+    const AttikaRecord record{QStringLiteral("ZEB"), typeCode, versionCode, postfix, !parapet, parapet ? 2U : 1U,
+        1U, capacity, forceCapacity, eta, Qx * kN, Fy * kN, Fz * kN, 0.0, My * kNm, MzCheck * kNm, Fs * kN,
+        connectorArea};
+    if (!record.finite())
+        return refuseResult(log);
+    setResult(record);
     emit modelChanged();
     return axisDistance(eta);
 }

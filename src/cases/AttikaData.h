@@ -110,6 +110,9 @@ private:
     const Triple& loads(LoadKind kind) const;
     Triple designLoads() const;
     void clearResult();
+    // An analysis whose result is not finite stores none: it clears the
+    // result, logs why and gives the status of no result, 0.
+    int refuseResult(std::ostream& log);
 
     int m_plateThickness = 0;
     int m_attikaThickness = 0;

@@ -1,6 +1,8 @@
 #ifndef QUARIX_CASES_ATTIKARECORD_H
 #define QUARIX_CASES_ATTIKARECORD_H
 
+#include "design/FiniteNumber.h"
+
 #include <QString>
 
 namespace zeb::interface {
@@ -28,6 +30,13 @@ struct AttikaRecord
     double momentZ = 0.0;
     double reinforcementForce = 0.0; // kN per bar
     double reinforcementArea = 0.0;  // cm^2 of the connector
+
+    // Every number is finite; a record that is not is never stored.
+    bool finite() const
+    {
+        return allFinite({capacity, forceCapacity, distanceCapacity, forceX, forceY, forceZ, momentX, momentY,
+            momentZ, reinforcementForce, reinforcementArea});
+    }
 };
 
 } // namespace zeb::interface

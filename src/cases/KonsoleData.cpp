@@ -151,6 +151,7 @@ double KonsoleData::moment(LoadKind kind, int dir) const
 void KonsoleData::changeLoad(Triple& loads, int dir, double value)
 {
     double& stored = loadAt(loads, dir);
+    requireFinite(value, "Load");
     if (isNearlyZero(stored - value))
         return;
     stored = value;
@@ -374,9 +375,12 @@ void KonsoleData::listConnectors(const std::array<Triple, 2>& loads, std::ostrea
                     || !checkDistance(unsigned(kind), unsigned(n), elementWidth, multiplicity,
                         settings.fireProtection(), log))
                     continue;
-                addConnector(KonsoleRecord{QStringLiteral("ZEB"), multiplicity == 2 ? QStringLiteral("2x ") : QString(),
-                    kind == ConnectorChoice3D::RibType, unsigned(n), multiplicity, stress, anchor, F[0] * kN,
-                    F[1] * kN, F[2] * kN, M[0] * kNm, M[1] * kNm, M[2] * kNm, result.anchorForce[i] * kN});
+                const KonsoleRecord record{QStringLiteral("ZEB"),
+                    multiplicity == 2 ? QStringLiteral("2x ") : QString(), kind == ConnectorChoice3D::RibType,
+                    unsigned(n), multiplicity, stress, anchor, F[0] * kN, F[1] * kN, F[2] * kN, M[0] * kNm,
+                    M[1] * kNm, M[2] * kNm, result.anchorForce[i] * kN};
+                if (record.finite())
+                    addConnector(record);
             }
         }
     }

@@ -1,6 +1,8 @@
 #ifndef QUARIX_CASES_KONSOLERECORD_H
 #define QUARIX_CASES_KONSOLERECORD_H
 
+#include "design/FiniteNumber.h"
+
 #include <QString>
 
 namespace zeb::interface {
@@ -24,6 +26,13 @@ struct KonsoleRecord
     double momentY = 0.0;
     double momentZ = 0.0;
     double anchorForce = 0.0; // kN per bar
+
+    // Every number is finite; a record that is not is never stored.
+    bool finite() const
+    {
+        return allFinite({stressUtilisation, anchorUtilisation, forceX, forceY, forceZ, momentX, momentY, momentZ,
+            anchorForce});
+    }
 };
 
 } // namespace zeb::interface

@@ -89,6 +89,10 @@ KragAnalysis::Outcome KragAnalysis::run()
     line() << "# List of connectors\n";
     listStandardTypes(outcome.records);
     listRibTypes(static_cast<int>(nReq), outcome.records);
+    for (const KragRecord& record : outcome.records) {
+        if (!record.finite())
+            throw std::domain_error("Cantilever analysis: a result is not finite");
+    }
     line() << "# " << QDateTime::currentDateTime().toString(Qt::TextDate).toStdString() << ", "
            << timer.elapsed() << "ms\n";
     outcome.status = static_cast<int>(outcome.records.size());

@@ -40,7 +40,7 @@ struct KragInput
 // std::runtime_error for a rib height outside the camber table or a slab
 // whose bending resistance cannot be computed, std::invalid_argument for a
 // rib height without a lever for the anchor bars, and std::domain_error for
-// loads that are not finite.
+// loads or results that are not finite.
 class KragAnalysis
 {
 public:

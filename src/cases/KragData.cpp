@@ -138,7 +138,9 @@ double KragData::load(LoadKind kind, int index) const
 
 void KragData::setLoad(LoadKind kind, int index, double value)
 {
-    if (assignChanged(loadAt(loads(kind), index), value))
+    double& load = loadAt(loads(kind), index);
+    requireFinite(value, "Load");
+    if (assignChanged(load, value))
         emit loadChanged();
 }
 

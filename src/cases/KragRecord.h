@@ -1,6 +1,8 @@
 #ifndef QUARIX_CASES_KRAGRECORD_H
 #define QUARIX_CASES_KRAGRECORD_H
 
+#include "design/FiniteNumber.h"
+
 #include <QString>
 
 namespace zeb::interface {
@@ -26,6 +28,13 @@ struct KragRecord
     double reinforcementArea = 0.0;  // cm^2 per element
     double reinforcementForce = 0.0; // kN per anchor bar
     double elevation = 0.0;          // mm camber at the free edge
+
+    // Every number is finite; a record that is not is never stored.
+    bool finite() const
+    {
+        return allFinite({loadUtilisation, forceUtilisation, anchorUtilisation, distanceUtilisation, shearForce,
+            moment, reinforcementArea, reinforcementForce, elevation});
+    }
 };
 
 } // namespace zeb::interface

@@ -1,5 +1,6 @@
 #include "model/BalconyLoad.h"
 
+#include "model/QmlError.h"
 #include "model/VariantConverters.h"
 #include "projectfile/sections/ChangedValue.h"
 #include "projectfile/sections/SectionReader.h"
@@ -37,19 +38,19 @@ void BalconyLoad::setNumBoundaries(int count)
 
 void BalconyLoad::setDeadWeight(double value)
 {
-    if (assignChanged(m_deadWeight, value))
+    if (acceptFinite(this, value, "deadWeight") && assignChanged(m_deadWeight, value))
         emit deadWeightChanged(m_deadWeight);
 }
 
 void BalconyLoad::writeCoverWeight(double value)
 {
-    if (assignChanged(m_coverWeight, value))
+    if (acceptFinite(this, value, "coverWeight") && assignChanged(m_coverWeight, value))
         emit coverWeightChanged(m_coverWeight);
 }
 
 void BalconyLoad::writeLiveLoad(double value)
 {
-    if (assignChanged(m_liveLoad, value))
+    if (acceptFinite(this, value, "liveLoad") && assignChanged(m_liveLoad, value))
         emit liveLoadChanged(m_liveLoad);
 }
 
@@ -81,7 +82,7 @@ double BalconyLoad::getBoundaryMoment(int num) const
 
 void BalconyLoad::changeBoundaryValue(std::vector<double>& values, int num, double val)
 {
-    if (isBoundary(num) && assignChanged(values[num], val))
+    if (isBoundary(num) && acceptFinite(this, val, "boundary load") && assignChanged(values[num], val))
         emit boundaryLoadChanged();
 }
 
@@ -97,12 +98,14 @@ void BalconyLoad::setBoundaryMoment(int num, double val)
 
 void BalconyLoad::setCoverWeight(double val)
 {
-    m_coverWeight = val;
+    if (acceptFinite(this, val, "coverWeight"))
+        m_coverWeight = val;
 }
 
 void BalconyLoad::setLiveLoad(double val)
 {
-    m_liveLoad = val;
+    if (acceptFinite(this, val, "liveLoad"))
+        m_liveLoad = val;
 }
 
 void BalconyLoad::writeSection(std::ostream& os) const

@@ -2,6 +2,7 @@
 
 #include "app/settings/AppSettings.h"
 #include "app/settings/Stiffness.h"
+#include "model/QmlError.h"
 #include "projectfile/sections/ChangedValue.h"
 #include "projectfile/sections/SectionReader.h"
 #include "projectfile/sections/SectionText.h"
@@ -24,19 +25,19 @@ const settings::Stiffness& CalculationParameters::defaults()
 
 void CalculationParameters::setSpringStiffness(double value)
 {
-    if (assignChanged(m_springStiffness, value))
+    if (acceptFinite(this, value, "springStiffness") && assignChanged(m_springStiffness, value))
         emit springStiffnessChanged(m_springStiffness);
 }
 
 void CalculationParameters::setRotationStiffness(double value)
 {
-    if (assignChanged(m_rotationStiffness, value))
+    if (acceptFinite(this, value, "rotationStiffness") && assignChanged(m_rotationStiffness, value))
         emit rotationStiffnessChanged(m_rotationStiffness);
 }
 
 void CalculationParameters::setColumnStiffness(double value)
 {
-    if (assignChanged(m_columnStiffness, value))
+    if (acceptFinite(this, value, "columnStiffness") && assignChanged(m_columnStiffness, value))
         emit columnStiffnessChanged(m_columnStiffness);
 }
 

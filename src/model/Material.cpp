@@ -1,5 +1,6 @@
 #include "model/Material.h"
 
+#include "model/QmlError.h"
 #include "projectfile/sections/ChangedValue.h"
 #include "projectfile/sections/SectionReader.h"
 #include "projectfile/sections/SectionText.h"
@@ -25,19 +26,19 @@ void Material::setConcreteType(const QString& value)
 
 void Material::setEModulConcrete(double value)
 {
-    if (assignChanged(m_eModulConcrete, value))
+    if (acceptFinite(this, value, "eModulConcrete") && assignChanged(m_eModulConcrete, value))
         emit eModulConcreteChanged(m_eModulConcrete);
 }
 
 void Material::setYieldStressConcrete(double value)
 {
-    if (assignChanged(m_yieldStressConcrete, value))
+    if (acceptFinite(this, value, "yieldStressConcrete") && assignChanged(m_yieldStressConcrete, value))
         emit yieldStressConcreteChanged(m_yieldStressConcrete);
 }
 
 void Material::setAvgTensileStrengthConcrete(double value)
 {
-    if (assignChanged(m_avgTensileStrengthConcrete, value))
+    if (acceptFinite(this, value, "avgTensileStrengthConcrete") && assignChanged(m_avgTensileStrengthConcrete, value))
         emit avgTensileStrengthConcreteChanged(m_avgTensileStrengthConcrete);
 }
 
@@ -49,7 +50,7 @@ void Material::setSteelType(const QString& value)
 
 void Material::setYieldStressSteel(double value)
 {
-    if (assignChanged(m_yieldStressSteel, value))
+    if (acceptFinite(this, value, "yieldStressSteel") && assignChanged(m_yieldStressSteel, value))
         emit yieldStressSteelChanged(m_yieldStressSteel);
 }
 

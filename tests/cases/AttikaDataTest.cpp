@@ -388,17 +388,27 @@ TEST(AttikaData, UnreadableSectionsLeaveThePage)
 }
 
 // A load that is no number gives no axis distance and stores nothing.
-TEST(AttikaData, NonFiniteLoadsGiveNoResult)
+// Loads that are no finite numbers never enter; a load read from a file
+// whose result overflows (a moment of 1e300) gives no result.
+TEST(AttikaData, NonFiniteLoadsAreRefusedAndOverflowingOnesGiveNoResult)
 {
     for (double bad : {std::nan(""), HUGE_VAL}) {
         for (int num = 0; num < 3; ++num) {
             AttikaPage page;
-            preparePage(page, typeOf(tokenParapet(), tokenVersion1()));
-            page.data.setLoad(AttikaData::Design, AttikaData::Mz, 3.0);
-            ASSERT_EQ(page.data.analyse(), 4955);
-            page.data.setLoad(AttikaData::Design, num, bad);
-            EXPECT_EQ(page.data.analyse(), 0) << bad << " at " << num;
-            EXPECT_NEAR(page.data.result().momentZ, 3.0, 1e-12);
+            EXPECT_THROW(page.data.setLoad(AttikaData::Design, num, bad), std::domain_error);
+            EXPECT_EQ(page.data.load(AttikaData::Design, num), 0.0);
+        }
+    }
+    for (int num = 0; num < 3; ++num) {
+        AttikaPage page;
+        preparePage(page, typeOf(tokenParapet(), tokenVersion1()));
+        page.data.setLoad(AttikaData::Design, AttikaData::Mz, 3.0);
+        ASSERT_EQ(page.data.analyse(), 4955);
+        page.data.setLoad(AttikaData::Design, num, 1e300);
+        EXPECT_EQ(page.data.analyse(), 0) << "1e300 at " << num;
+        EXPECT_TRUE(page.data.result().finite()) << "1e300 at " << num;
+        if (num == AttikaData::Mz) {
+            EXPECT_EQ(page.model.count(), 0) << "the capacity would be infinite";
         }
     }
 }

@@ -237,15 +237,17 @@ TEST(KonsoleData, LoadsSignalOnlyChangesBeyondRounding)
     data.setLiveForce(0, 2.0 + 1.4e-8);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(data.force(KonsoleData::Live, 0), 2.0);
-    data.setLiveForce(0, std::nan(""));
-    EXPECT_EQ(changed.count(), 2);
+    EXPECT_THROW(data.setForce(KonsoleData::Live, 0, std::nan("")), std::domain_error);
+    EXPECT_EQ(data.force(KonsoleData::Live, 0), 2.0);
+    EXPECT_EQ(changed.count(), 1);
 
     EXPECT_THROW(data.moment(KonsoleData::Design, 3), std::out_of_range);
     EXPECT_THROW(data.setForce(KonsoleData::Dead, -1, 1.0), std::out_of_range);
     MessageCapture messages;
     data.setDesignMoment(3, 1.0);
-    EXPECT_EQ(messages.messages(), QStringList{"invalid array<T, N> subscript"});
-    EXPECT_EQ(changed.count(), 2);
+    data.setLiveForce(0, HUGE_VAL);
+    EXPECT_EQ(messages.messages(), QStringList({"invalid array<T, N> subscript", "Load must be a finite number"}));
+    EXPECT_EQ(changed.count(), 1);
 }
 
 TEST(KonsoleData, ClearWithoutModelDropsTheRecords)
@@ -379,16 +381,23 @@ TEST(KonsoleData, UnreadableSectionsLeaveThePage)
 }
 
 // A load that is no number leaves every configuration without a utilisation.
-TEST(KonsoleData, NonFiniteLoadsListNothing)
+// Loads that are no finite numbers never enter; loads whose results
+// overflow list nothing.
+TEST(KonsoleData, NonFiniteLoadsAreRefusedAndOverflowingOnesListNothing)
 {
     for (double bad : {std::nan(""), HUGE_VAL}) {
         for (int dir = 0; dir < 3; ++dir) {
             KonsolePage page;
-            page.data.setUseDesignLoads(true);
-            page.data.setDesignMoment(2, 10.0);
-            page.data.setDesignForce(dir, bad);
-            EXPECT_EQ(page.data.analyse(), 1);
-            EXPECT_EQ(page.model.count(), 0) << bad << " on " << dir;
+            EXPECT_THROW(page.data.setForce(KonsoleData::Design, dir, bad), std::domain_error);
+            EXPECT_EQ(page.data.force(KonsoleData::Design, dir), 0.0);
         }
+    }
+    for (int dir = 0; dir < 3; ++dir) {
+        KonsolePage page;
+        page.data.setUseDesignLoads(true);
+        page.data.setDesignMoment(2, 10.0);
+        page.data.setDesignForce(dir, 1e308);
+        EXPECT_EQ(page.data.analyse(), 1);
+        EXPECT_EQ(page.model.count(), 0) << "1e308 on " << dir;
     }
 }

@@ -115,17 +115,20 @@ TEST(KragData, LoadsSignalChangesAndRefuseOtherIndices)
     data.setLoad(KragData::Live, 1, 2.5);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(data.getLiveLoad(1), 2.5);
-    data.setLoad(KragData::Dead, 0, std::nan(""));
-    data.setLoad(KragData::Dead, 0, std::nan(""));
-    EXPECT_EQ(changed.count(), 3) << "a NaN on either side is a change";
+    EXPECT_THROW(data.setLoad(KragData::Dead, 0, std::nan("")), std::domain_error);
+    EXPECT_EQ(data.getDeadLoad(0), 0.0);
+    EXPECT_EQ(changed.count(), 1);
 
     EXPECT_THROW(data.load(KragData::Design, 2), std::out_of_range);
     EXPECT_THROW(data.setLoad(KragData::Design, -1, 1.0), std::out_of_range);
     MessageCapture messages;
     data.setDesignLoad(2, 1.0);
     EXPECT_EQ(data.getDesignLoad(2), 0.0);
-    EXPECT_EQ(messages.messages().size(), 2);
-    EXPECT_EQ(changed.count(), 3);
+    data.setLiveLoad(0, HUGE_VAL);
+    EXPECT_EQ(data.getLiveLoad(0), 0.0);
+    EXPECT_EQ(messages.messages().size(), 3);
+    EXPECT_EQ(messages.messages().back(), "Load must be a finite number");
+    EXPECT_EQ(changed.count(), 1);
 }
 
 // The statics of the cantilever reach every listed connector unchanged; the
@@ -445,17 +448,23 @@ TEST(KragData, WithoutModelOrSettingsNothingIsRead)
 }
 
 // Loads that are no numbers fail the computation; no record holds them.
-TEST(KragData, NonFiniteLoadsFailTheComputation)
+// Loads that are no finite numbers never enter; a result that overflows
+// fails the computation rather than being listed.
+TEST(KragData, NonFiniteLoadsAreRefusedAndOverflowingResultsFailTheComputation)
 {
     for (double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
         KragPage page;
-        page.data.setPlateThickness(160);
-        setDesignLoads(page.data, 10.0, 10.0);
-        ASSERT_GT(page.data.analyse(), 0);
-        page.data.setLoad(KragData::Design, 0, bad);
-        MessageCapture messages;
-        EXPECT_EQ(page.data.analyse(), -3) << bad;
-        EXPECT_EQ(page.model.count(), 0);
-        EXPECT_TRUE(page.data.records().empty());
+        EXPECT_THROW(page.data.setLoad(KragData::Design, 0, bad), std::domain_error);
+        EXPECT_EQ(page.data.load(KragData::Design, 0), 0.0);
     }
+    KragPage page;
+    page.data.setPlateThickness(160);
+    setDesignLoads(page.data, 10.0, 10.0);
+    ASSERT_GT(page.data.analyse(), 0);
+    page.material.setYieldStressConcrete(1e308);
+    page.material.setAvgTensileStrengthConcrete(1e308);
+    MessageCapture messages;
+    EXPECT_EQ(page.data.analyse(), -3);
+    EXPECT_EQ(page.model.count(), 0);
+    EXPECT_TRUE(page.data.records().empty());
 }

@@ -1,11 +1,18 @@
+#include "model/BalconyLoad.h"
+#include "model/CalculationParameters.h"
 #include "model/Material.h"
 #include "model/Project.h"
+
+#include "MessageCapture.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
+using zeb::interface::BalconyLoad;
+using zeb::interface::CalculationParameters;
 using zeb::interface::Material;
 using zeb::interface::Project;
 
@@ -61,13 +68,72 @@ TEST(Material, DebugTextShowsSixSignificantDigits)
                                               "yield stress = 434.783\n");
 }
 
-TEST(Material, NaNAlwaysCountsAsAChange)
+namespace {
+
+// One number setter of a data object and the value it shows afterwards.
+struct NumberSetter
+{
+    const char* name;
+    std::function<void(double)> set;
+    std::function<double()> get;
+};
+
+} // namespace
+
+// A value that is no finite number never enters a data object: it would be
+// saved as a word the loader refuses and carried into every result. The
+// setter keeps its value, emits nothing and names what it refused.
+TEST(DataObjects, NumberSettersRefuseNonFiniteValues)
+{
+    Material material;
+    CalculationParameters parameters;
+    BalconyLoad load;
+    load.setNumBoundaries(4);
+    load.setLoadedBoundary(QVariantList{true, true, true, true});
+    const NumberSetter setters[] = {
+        {"eModulConcrete", [&](double v) { material.setEModulConcrete(v); }, [&] { return material.eModulConcrete(); }},
+        {"yieldStressConcrete", [&](double v) { material.setYieldStressConcrete(v); },
+            [&] { return material.yieldStressConcrete(); }},
+        {"avgTensileStrengthConcrete", [&](double v) { material.setAvgTensileStrengthConcrete(v); },
+            [&] { return material.avgTensileStrengthConcrete(); }},
+        {"yieldStressSteel", [&](double v) { material.setYieldStressSteel(v); },
+            [&] { return material.yieldStressSteel(); }},
+        {"springStiffness", [&](double v) { parameters.setSpringStiffness(v); },
+            [&] { return parameters.springStiffness(); }},
+        {"rotationStiffness", [&](double v) { parameters.setRotationStiffness(v); },
+            [&] { return parameters.rotationStiffness(); }},
+        {"columnStiffness", [&](double v) { parameters.setColumnStiffness(v); },
+            [&] { return parameters.columnStiffness(); }},
+        {"deadWeight", [&](double v) { load.setDeadWeight(v); }, [&] { return load.deadWeight(); }},
+        {"coverWeight", [&](double v) { load.writeCoverWeight(v); }, [&] { return load.coverWeight(); }},
+        {"coverWeight", [&](double v) { load.setCoverWeight(v); }, [&] { return load.coverWeight(); }},
+        {"liveLoad", [&](double v) { load.writeLiveLoad(v); }, [&] { return load.liveLoad(); }},
+        {"liveLoad", [&](double v) { load.setLiveLoad(v); }, [&] { return load.liveLoad(); }},
+        {"boundary load", [&](double v) { load.setBoundaryLoad(2, v); }, [&] { return load.getBoundaryLoad(2); }},
+        {"boundary load", [&](double v) { load.setBoundaryMoment(2, v); }, [&] { return load.getBoundaryMoment(2); }},
+    };
+    for (const NumberSetter& setter : setters) {
+        SCOPED_TRACE(setter.name);
+        setter.set(1.5);
+        for (const double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+            quarix::test::MessageCapture messages;
+            setter.set(bad);
+            EXPECT_EQ(setter.get(), 1.5);
+            EXPECT_EQ(messages.messages(), QStringList{QString(setter.name) + " must be a finite number"});
+        }
+        setter.set(-2.0);
+        EXPECT_EQ(setter.get(), -2.0);
+    }
+}
+
+// A refused value emits no change signal.
+TEST(Material, RefusedValueEmitsNothing)
 {
     Material material;
     QSignalSpy moduli(&material, &Material::eModulConcreteChanged);
-    material.setEModulConcrete(std::nan(""));
+    quarix::test::MessageCapture messages;
     material.setEModulConcrete(std::nan(""));
     material.setEModulConcrete(1.0);
     material.setEModulConcrete(1.0);
-    EXPECT_EQ(moduli.count(), 3);
+    EXPECT_EQ(moduli.count(), 1);
 }

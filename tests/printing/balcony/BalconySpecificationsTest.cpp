@@ -240,12 +240,14 @@ TEST_F(German, ConnectionValuesCarrySymbolsAndPlainNumbers)
     EXPECT_EQ(valueOf(rows, "Wegfedersteifigkeit:"), "k<sub>v</sub>=1e+07 kN/m<sup>2</sup>");
     EXPECT_EQ(valueOf(rows, "Drehfedersteifigkeit:"), "k<sub>j</sub>=1.23457e+06 kNm/m");
 
+    // A stiffness that is no number never enters the data, so the report
+    // keeps the one before.
     page.parameters.setSpringStiffness(400000);
     page.parameters.setRotationStiffness(nan);
     const std::string changed =
         BalconySpecifications().connectionTable(&page.parameters, &page.geometry, &page.settings);
     EXPECT_EQ(valueOf(changed, "Wegfedersteifigkeit:"), "k<sub>v</sub>=400000 kN/m<sup>2</sup>");
-    EXPECT_EQ(valueOf(changed, "Drehfedersteifigkeit:"), "");
+    EXPECT_EQ(valueOf(changed, "Drehfedersteifigkeit:"), "k<sub>j</sub>=1.23457e+06 kNm/m");
 }
 
 TEST(ConcreteCover, HalvesTowardZeroAfterTheRibHeight)
@@ -378,7 +380,8 @@ TEST_F(German, LoadsShowSurfaceLoadsAndTheRemark)
         << rows;
 
     page.loads.writeLiveLoad(inf);
-    EXPECT_EQ(valueOf(BalconySpecifications().loadsTable(&page.geometry, &page.loads), "Verkehrslast:"), "");
+    EXPECT_EQ(valueOf(BalconySpecifications().loadsTable(&page.geometry, &page.loads), "Verkehrslast:"),
+        "q<sub>k</sub>=4 kN/m<sup>2</sup>");
 }
 
 TEST_F(German, LineLoadsByShownBoundaryNumber)
