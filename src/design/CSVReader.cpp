@@ -20,7 +20,10 @@ bool CSVReader::read(const QString& fileName, QString& log)
     }
     file.readLine();
     while (!file.atEnd()) {
-        const QStringList fields = QString::fromLatin1(file.readLine()).split(QLatin1Char(';'));
+        // Every byte, NUL included: the conversion of a whole byte array
+        // would stop at the first NUL.
+        const QByteArray line = file.readLine();
+        const QStringList fields = QString::fromLatin1(line.constData(), line.size()).split(QLatin1Char(';'));
         if (!isBlank(fields))
             m_rows.push_back(fields);
     }

@@ -69,7 +69,9 @@ INSTANTIATE_TEST_SUITE_P(Tables, CSVReaderRows,
         ReadCase{"WindowsBreaksArriveAsNewline", "h\r\na;b\r\n;\r\n", {{"a", "b\n"}}},
         ReadCase{"QuotesAreText", "h\n\"a;b\"\n", {{"\"a", "b\"\n"}}},
         ReadCase{"Utf8BytesAreLatin1Characters", "h\n\xc3\xa4\n",
-            {{QString::fromLatin1("\xc3\xa4\n")}}}),
+            {{QString::fromLatin1("\xc3\xa4\n")}}},
+        ReadCase{"NulBytesAreCharactersToo", QByteArray("h\na\0b;c\0\nd\n", 11),
+            {{QString::fromLatin1("a\0b", 3), QString::fromLatin1("c\0\n", 3)}, {"d\n"}}}),
     [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
 TEST(CSVReader, Utf8UmlautGivesTwoCharacters)
