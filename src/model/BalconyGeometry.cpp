@@ -182,7 +182,8 @@ bool BalconyGeometry::lengthsInRange() const
 {
     const std::vector<UsedLength> lengths = usedLengths();
     return std::all_of(lengths.begin(), lengths.end(), [](const UsedLength& used) {
-        return used.value >= used.least && used.value <= maxLength;
+        const bool slabLengthNeverSet = used.least > 0 && used.value == unset;
+        return slabLengthNeverSet || (used.value >= used.least && used.value <= maxLength);
     });
 }
 

@@ -300,24 +300,27 @@ private:
     // The signals of a successful read, every one whether or not its value changed.
     void emitStoredValues();
     // A section reader refuses a used length below its least value or above
-    // 100 m; lengths the shape does not use (a rectangle's length2, width2)
-    // keep whatever they hold.
+    // 100 m, except a length or width of the slab that still holds the mark
+    // of a length never set, as a new geometry saves it; lengths the shape
+    // does not use (a rectangle's length2, width2) keep whatever they hold.
     bool lengthsInRange() const;
     // A connection type is written as one bare word, so it must be one:
     // not empty, no blank, no control character, no comment sign.
     static bool isConnTypeToken(const std::string& value);
 
     static constexpr int maxLength = 100000;
+    // The value of a dimension never set.
+    static constexpr int unset = -1;
 
     int m_numBoundaries;
-    int m_thicknessOut = -1;
-    int m_thicknessIn = -1;
-    int m_thicknessPlate = -1;
+    int m_thicknessOut = unset;
+    int m_thicknessIn = unset;
+    int m_thicknessPlate = unset;
     int m_balconyType = BalconyType::UNKNOWN;
-    int m_length1 = -1;
-    int m_length2 = -1;
-    int m_width1 = -1;
-    int m_width2 = -1;
+    int m_length1 = unset;
+    int m_length2 = unset;
+    int m_width1 = unset;
+    int m_width2 = unset;
     bool m_withExtLeft = false;
     bool m_withExtRight = false;
     bool m_withExtTop = false;
