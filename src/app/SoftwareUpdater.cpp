@@ -2,6 +2,7 @@
 
 #include "app/settings/AppSettings.h"
 #include "app/settings/Identity.h"
+#include "app/settings/Logger.h"
 #include "app/NetworkReplyTimeout.h"
 
 #include <QJsonDocument>
@@ -22,6 +23,9 @@ const QString freshDebugLog = QStringLiteral("<p>Software updater debug log</b><
 const QString builtInManifest = QStringLiteral("http://www.connector-maker.example/software/quarix.json");
 // More redirections in a row than this end the check like a network error.
 constexpr int maximumRedirects = 5;
+// A manifest is a few kilobytes; an answer beyond this is no manifest, and
+// at most this much of it (and one byte) is ever held.
+constexpr qint64 maximumReplyBytes = 1024 * 1024;
 
 bool isWebAddress(const QUrl& url)
 {
@@ -180,8 +184,30 @@ void SoftwareUpdater::request()
     QNetworkRequest request{QUrl(m_url)};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setRawHeader("User-Agent", app::updaterUserAgent().toUtf8());
+    // Asked for a compressed answer, Qt would inflate it without any bound
+    // before this object sees a byte; the answer comes as it is sent, so a
+    // compressed one is never inflated and reads as no manifest.
+    request.setRawHeader("Accept-Encoding", "identity");
     QNetworkReply* reply = m_network->get(request);
+    reply->setReadBufferSize(maximumReplyBytes + 1);
+    const auto limit = [this, reply] { limitReply(*reply); };
+    connect(reply, &QNetworkReply::metaDataChanged, this, limit);
+    connect(reply, &QNetworkReply::readyRead, this, limit);
     new detail::NetworkReplyTimeout(reply, m_timeout, detail::NetworkReplyTimeout::Abort);
+}
+
+// The announced length and what has arrived are both looked at: the read
+// buffer holds one byte more than the bound, so an answer beyond it always
+// shows here, whether or not its length was announced.
+void SoftwareUpdater::limitReply(QNetworkReply& reply)
+{
+    const qint64 announced = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if ((announced <= maximumReplyBytes && reply.bytesAvailable() <= maximumReplyBytes) || !reply.isRunning())
+        return;
+    const QString entry = QStringLiteral("[E] reply larger than %1 bytes: aborted").arg(maximumReplyBytes);
+    appendDebugLog(entry);
+    app::Logger::instance()->add(QStringLiteral("Software updater: ") + entry);
+    reply.abort();
 }
 
 // A relative target is resolved against the request. Only http(s) targets
@@ -244,9 +270,11 @@ QVersionNumber SoftwareUpdater::manifestVersion(const QString& key) const
     return QVersionNumber::fromString(m_manifest.value(key).toString());
 }
 
+// The log is HTML; an entry may hold a server's words or an address, which
+// show as they stand.
 void SoftwareUpdater::appendDebugLog(const QString& text)
 {
-    m_debugLog += QStringLiteral("<p>") + text + QStringLiteral("</p>");
+    m_debugLog += QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>");
     emit debugLogChanged();
 }
 

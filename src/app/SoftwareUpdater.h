@@ -81,6 +81,8 @@ signals:
 
 private:
     void request();
+    // Aborts a reply that grows beyond what a manifest can be, and says so.
+    void limitReply(QNetworkReply& reply);
     bool followRedirect(const QNetworkReply& reply);
     void readManifest(const QByteArray& body);
     void fail(const QString& entry);

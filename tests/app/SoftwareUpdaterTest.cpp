@@ -5,10 +5,13 @@
 #include "NetworkPrinters.h"
 #include "app/settings/TemporarySettingsStore.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <ostream>
+
+#include <sys/resource.h>
 
 using quarix::test::LoopbackHttpServer;
 using zeb::interface::SoftwareUpdater;
@@ -243,6 +246,84 @@ TEST_F(Updater, ServerErrorIsANetworkError)
     check();
     EXPECT_FALSE(updater.connected());
     EXPECT_EQ(updater.latestVersion(), QString("3.0.1"));
+}
+
+// The most memory the process held so far, in bytes.
+long peakMemory()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss * 1024L;
+}
+
+// 3 MB of gzip that inflate to 3 GB of zeros: one gzip member of 64 MiB of
+// zeros, repeated.
+QByteArray gzipBomb()
+{
+    QProcess gzip;
+    gzip.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("head -c 67108864 /dev/zero | gzip -9 -c")});
+    EXPECT_TRUE(gzip.waitForFinished(60000));
+    const QByteArray member = gzip.readAllStandardOutput();
+    QByteArray bomb;
+    while (!member.isEmpty() && bomb.size() < 3 * 1024 * 1024)
+        bomb += member;
+    return bomb;
+}
+
+// 3 MiB of digits in a manifest's place.
+QByteArray longManifest()
+{
+    return "{\"Windows\":{\"latest\":\"" + QByteArray(3 * 1024 * 1024, '9') + "\"}}";
+}
+
+struct OversizeCase
+{
+    const char* name;
+    QList<LoopbackHttpServer::Header> headers;
+    QByteArray (*body)();
+};
+
+std::ostream& operator<<(std::ostream& out, const OversizeCase& item) { return out << item.name; }
+
+class UpdaterOversize : public Updater, public ::testing::WithParamInterface<OversizeCase>
+{
+};
+
+// An answer far beyond any manifest ends the check as failed, with at most
+// 1 MiB of it held: the stated bound on the memory the check takes is 64 MiB.
+TEST_P(UpdaterOversize, IsAbortedAndNeverInflated)
+{
+    const OversizeCase& answer = GetParam();
+    const QByteArray body = answer.body();
+    ASSERT_GT(body.size(), 2 * 1024 * 1024);
+    server.enqueue({200, answer.headers, body, 0});
+    const long before = peakMemory();
+    check();
+    EXPECT_LT(peakMemory() - before, 64L * 1024 * 1024);
+    EXPECT_FALSE(updater.connected());
+    EXPECT_TRUE(updater.debugLog().contains("<p>[E] reply larger than 1048576 bytes: aborted</p>"));
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests()[0].header("Accept-Encoding"), QByteArray("identity"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, UpdaterOversize,
+    ::testing::Values(
+        OversizeCase{"GzipBomb", {{"Content-Type", "application/json"}, {"Content-Encoding", "gzip"}}, gzipBomb},
+        OversizeCase{"PlainAnswer", {{"Content-Type", "application/json"}}, longManifest}),
+    [](const ::testing::TestParamInfo<OversizeCase>& info) { return std::string(info.param.name); });
+
+// A compressed manifest is not inflated: it reads as no manifest.
+TEST_F(Updater, CompressedManifestIsNoManifest)
+{
+    QProcess gzip;
+    gzip.start(QStringLiteral("gzip"), {QStringLiteral("-c")});
+    gzip.write(R"({"Windows":{"latest":"9.0.0"}})");
+    gzip.closeWriteChannel();
+    ASSERT_TRUE(gzip.waitForFinished(patience));
+    server.enqueue({200, {{"Content-Encoding", "gzip"}}, gzip.readAllStandardOutput(), 0});
+    check();
+    EXPECT_FALSE(updater.connected());
+    EXPECT_TRUE(updater.debugLog().contains("<p>[E] empty document</p>"));
 }
 
 TEST(SoftwareUpdater, WithoutManifest)
