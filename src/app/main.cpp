@@ -43,6 +43,11 @@ int runErrorWindow(zeb::app::StartupSplash& splash, zeb::app::Logger& log)
 
 int main(int argc, char** argv)
 {
+    // The program's own QML is compiled into it; Qt would still compile the
+    // controls' QML at each first start and keep it in a cache folder that a
+    // full disk can leave with truncated files, which every later start would
+    // load and crash on. No start depends on such a cache.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication app(argc, argv);
     // Qt takes the environment's C locale on Unix; calculation logs and

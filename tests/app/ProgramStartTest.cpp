@@ -50,7 +50,9 @@ protected:
     }
 
     // Starts the program and returns its output lines once one contains until.
-    QStringList runUntil(const QString& until)
+    // A shell command given runs first, in the shell that then becomes the
+    // program.
+    QStringList runUntil(const QString& until, const QString& shellCommand = QString())
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const auto& [name, folder] : {std::pair("XDG_CONFIG_HOME", "config"), std::pair("XDG_CACHE_HOME", "cache"),
@@ -60,11 +62,18 @@ protected:
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         m_program.setProcessEnvironment(environment);
         m_program.setProcessChannelMode(QProcess::MergedChannels);
-        m_program.start(QStringLiteral(QUARIX_PROGRAM), QStringList());
+        if (shellCommand.isEmpty())
+            m_program.start(QStringLiteral(QUARIX_PROGRAM), QStringList());
+        else
+            m_program.start(QStringLiteral("bash"),
+                {QStringLiteral("-c"), shellCommand + QStringLiteral("; exec \"$0\""), QStringLiteral(QUARIX_PROGRAM)});
         EXPECT_TRUE(m_program.waitForStarted());
         QByteArray output;
         while (!output.contains(until.toUtf8()) && m_program.waitForReadyRead(60000))
             output += m_program.readAll();
+        // Still running a while after: a start that crashes just after the
+        // line does not pass.
+        EXPECT_FALSE(m_program.waitForFinished(3000)) << output.toStdString();
         m_program.kill();
         m_program.waitForFinished();
         return QString::fromUtf8(output).split('\n');
@@ -108,6 +117,21 @@ TEST_F(Program, FreshStartOpensTheMainWindow)
     }
     for (const QString& type : typesThatExist)
         EXPECT_TRUE(types.contains(type)) << type.toStdString();
+}
+
+// A disk that fills up while the program starts, for which a limit on the
+// size of the files it writes stands: that start and the next one, with room
+// again, both open the main window, and no start keeps compiled QML in the
+// cache folder, whose truncated files the next start would load.
+TEST_F(Program, StartsOnAFullDiskAndAgainAfterIt)
+{
+    const QString cache = m_home.filePath("cache");
+    for (const QString& limit : {QStringLiteral("trap '' XFSZ; ulimit -f 8"), QString()}) {
+        const QStringList lines = runUntil("App loaded in", limit);
+        EXPECT_GE(lineStarting(lines, "qml: App loaded in", -1), 0) << lines.join('\n').toStdString();
+        EXPECT_TRUE(QDir(cache).entryList({"*.qmlc", "*.jsc"}, QDir::Files).isEmpty());
+        EXPECT_FALSE(QDir(cache + "/MORVANE/QUARIX/qmlcache").exists());
+    }
 }
 
 TEST_F(Program, MissingCatalogueOpensTheErrorWindow)
