@@ -147,11 +147,11 @@ Item {
             click(link, 5, link.height / 2)
         }
 
-        // The first popup declared in item, open or not.
-        function popupIn(item) {
+        // The popup of that object name declared in item, open or not.
+        function popupIn(item, name) {
             var list = item.contentData !== undefined ? item.contentData : item.data
             for (var i = 0; i < list.length; ++i) {
-                if (list[i].opened !== undefined)
+                if (list[i].opened !== undefined && list[i].objectName === name)
                     return list[i]
             }
             return null
@@ -160,7 +160,7 @@ Item {
         // Which of texts the options menu shows.
         function optionsMenuShows(texts) {
             mouseClick(toolBarItem("optionsButton"))
-            var menu = popupIn(toolBarItem("menuBar"))
+            var menu = popupIn(toolBarItem("menuBar"), "optionsMenu")
             tryCompare(menu, "opened", true)
             var shown = texts.map(function(text) {
                 for (var i = 0; i < menu.count; ++i) {
