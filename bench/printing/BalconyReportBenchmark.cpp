@@ -160,7 +160,7 @@ void BM_Pagination(benchmark::State& state, Case which)
     page.report->build(*job);
     for (auto _ : state)
         job->paginate(job->blocks());
-    const double pages = static_cast<double>(job->pages().size());
+    const double pages = job->sheetCount();
     state.counters["pages"] = pages;
     // Every page measures its header and its footer once.
     state.counters["marginal_documents"] = 2 * pages;

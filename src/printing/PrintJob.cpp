@@ -12,8 +12,10 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -62,6 +64,49 @@ bool endsWithPdfTrailer(const QString& path)
     if (!file.open(QIODevice::ReadOnly) || file.size() < 5 || !file.seek(std::max<qint64>(0, file.size() - 8)))
         return false;
     return file.readAll().trimmed().endsWith("%%EOF");
+}
+
+// Sheet number sheet (from 0) of a page document laid out in sheets of its
+// page size, its top left corner at topLeft.
+void paintSheet(QPainter& painter, QTextDocument& document, int sheet, const QPointF& topLeft)
+{
+    const QSizeF size = document.pageSize();
+    const QRectF shown(0, sheet * size.height(), size.width(), size.height());
+    painter.save();
+    painter.translate(topLeft - shown.topLeft());
+    document.drawContents(&painter, shown);
+    painter.restore();
+}
+
+// Where in block the first line on a later sheet than the line before it
+// begins, as a document position; -1 when all its lines share one sheet.
+int sheetBreakIn(const QTextBlock& block, double sheetHeight)
+{
+    const QTextLayout* layout = block.layout();
+    const double top = block.document()->documentLayout()->blockBoundingRect(block).top();
+    const auto sheetOf = [&](int line) { return std::floor((top + layout->lineAt(line).y()) / sheetHeight); };
+    for (int line = 1; line < layout->lineCount(); ++line) {
+        if (sheetOf(line) > sheetOf(line - 1))
+            return block.position() + layout->lineAt(line).textStart();
+    }
+    return -1;
+}
+
+// Qt draws a sheet together with the last line above it whenever that line's
+// paragraph goes on over the sheet's top: out of sight behind the clip, yet
+// in the file's text, so its words would be found twice. A paragraph ended
+// where a sheet ends keeps every line to its own sheet.
+void endParagraphsAtSheets(QTextDocument& document)
+{
+    const double sheetHeight = document.pageSize().height();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const int position = sheetBreakIn(block, sheetHeight);
+        if (position >= 0) {
+            QTextCursor cursor(&document);
+            cursor.setPosition(position);
+            cursor.insertBlock();
+        }
+    }
 }
 
 } // namespace
@@ -151,7 +196,7 @@ int PrintJob::render()
         QFile::remove(path);
         return fail(QStringLiteral("'%1' was not written completely").arg(path));
     }
-    return static_cast<int>(m_pages.size());
+    return sheetCount();
 }
 
 int PrintJob::fail(const QString& reason)
@@ -165,31 +210,36 @@ void PrintJob::paginate(const BlockList& blocks)
 {
     m_pages.clear();
     std::size_t next = 0;
-    for (int page = 1; page <= maxPages && next < blocks.size(); ++page) {
+    for (int sheet = 1; sheet <= maxPages && next < blocks.size(); sheet += m_pages.back()->pageCount()) {
         auto document = createDocument(textWidth(), m_styleSheet, &m_printer);
         addResourcesTo(*document);
-        const double available = availableHeight(page);
+        document->setPageSize(QSizeF(textWidth(), availableHeight(sheet)));
         for (bool first = true; next < blocks.size(); first = false) {
             ContentBlock& block = *blocks[next];
-            if (!place(block, *document, available, first))
+            if (!place(block, *document, first))
                 break;
             ++next;
             if (block.kind() == ContentBlock::PageBreak)
                 break;
         }
+        if (document->pageCount() > 1)
+            spreadOverSheets(*document, sheet);
         m_pages.push_back(document);
     }
-    m_droppedBlocks = static_cast<int>(blocks.size() - next);
+    // A block that runs on beyond the last sheet is left out in part.
+    const bool cut = sheetsNeeded() > maxPages;
+    m_droppedBlocks = static_cast<int>(blocks.size() - next) + (cut ? 1 : 0);
     if (m_droppedBlocks > 0)
         qDebug().noquote() << QStringLiteral("Report longer than %1 pages: %2 blocks left out")
                                   .arg(maxPages)
                                   .arg(m_droppedBlocks);
 }
 
-// A block that added nothing cannot make its page too tall: a page break
-// behind an oversized block thus ends that block's page in place, and taking
-// a block back never undoes the block before it.
-bool PrintJob::place(ContentBlock& block, QTextDocument& page, double available, bool first)
+// A page is too tall when its layout needs a second sheet. A block that
+// added nothing cannot make its page too tall: a page break behind an
+// oversized block thus ends that block's page in place, and taking a block
+// back never undoes the block before it.
+bool PrintJob::place(ContentBlock& block, QTextDocument& page, bool first)
 {
     const int undoSteps = page.availableUndoSteps();
     QTextCursor cursor(&page);
@@ -198,11 +248,35 @@ bool PrintJob::place(ContentBlock& block, QTextDocument& page, double available,
     block.insert(cursor);
     cursor.endEditBlock();
     const bool added = page.availableUndoSteps() > undoSteps;
-    if (added && !first && page.size().height() > available) {
+    if (added && !first && page.pageCount() > 1) {
         page.undo();
         return false;
     }
     return true;
+}
+
+// The sheets after the first may have other headers and footers: the page
+// document takes the smallest body of the kinds it may meet.
+void PrintJob::spreadOverSheets(QTextDocument& page, int firstSheet)
+{
+    double height = availableHeight(firstSheet);
+    for (int sheet = firstSheet + 1; sheet <= firstSheet + 2; ++sheet)
+        height = std::min(height, availableHeight(sheet));
+    page.setPageSize(QSizeF(page.pageSize().width(), height));
+    endParagraphsAtSheets(page);
+}
+
+int PrintJob::sheetsNeeded() const
+{
+    int sheets = 0;
+    for (const auto& page : m_pages)
+        sheets += page->pageCount();
+    return sheets;
+}
+
+int PrintJob::sheetCount() const
+{
+    return std::min(sheetsNeeded(), maxPages);
 }
 
 double PrintJob::availableHeight(int page)
@@ -281,23 +355,30 @@ void PrintJob::addResourcesTo(QTextDocument& document) const
         document.addResource(resource.type, resource.url, resource.data);
 }
 
+// A page document whose first block is taller than a sheet goes on over as
+// many sheets as it needs; every sheet is numbered as a page of the report.
 void PrintJob::paintPages(QPainter& painter)
 {
     const QDate date = m_date.isValid() ? m_date : QDate::currentDate();
-    const int pageCount = static_cast<int>(m_pages.size());
-    for (int page = 1; page <= pageCount; ++page) {
-        paintPage(painter, page, date);
-        if (page < pageCount)
-            m_printer.newPage();
+    const int pageCount = sheetCount();
+    int page = 1;
+    for (const auto& body : m_pages) {
+        replacePlaceholders(*body, page, pageCount, date);
+        for (int sheet = 0; sheet < body->pageCount() && page <= pageCount; ++sheet, ++page) {
+            if (page > 1)
+                m_printer.newPage();
+            paintPage(painter, page, *body, sheet, date);
+        }
     }
 }
 
 // Header at the top margin, the body the gap and the header's rounded height
-// below it, the footer ending at the bottom margin; none of them clipped.
-void PrintJob::paintPage(QPainter& painter, int page, const QDate& date)
+// below it, the footer ending at the bottom margin; header and footer are
+// not clipped, the body shows the one sheet of its document.
+void PrintJob::paintPage(QPainter& painter, int page, QTextDocument& body, int sheet, const QDate& date)
 {
     const int kind = pageKind(page);
-    const int pageCount = static_cast<int>(m_pages.size());
+    const int pageCount = sheetCount();
     const double x = m_pageMargins.left + m_bodyMargins.left;
     const double sheetHeight = m_printer.pageRect(QPrinter::DevicePixel).height();
 
@@ -307,9 +388,7 @@ void PrintJob::paintPage(QPainter& painter, int page, const QDate& date)
     replacePlaceholders(*header, page, pageCount, date);
     paintDocument(painter, *header, QPointF(x, m_pageMargins.top));
 
-    QTextDocument& body = *m_pages.at(page - 1);
-    replacePlaceholders(body, page, pageCount, date);
-    paintDocument(painter, body, QPointF(x, m_pageMargins.top + m_bodyMargins.top + headerHeight));
+    paintSheet(painter, body, sheet, QPointF(x, m_pageMargins.top + m_bodyMargins.top + headerHeight));
 
     const auto footer = footerDocument(kind);
     addResourcesTo(*footer);

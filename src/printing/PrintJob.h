@@ -43,7 +43,8 @@ public:
         double bottom = 0;
     };
 
-    // A report has at most this many pages; content beyond them is left out.
+    // A report has at most this many pages (sheets); content beyond them is
+    // left out.
     static constexpr int maxPages = 9;
 
     PrintJob(const QString& outputPath, const QString& projectName, const QString& styleSheet);
@@ -69,21 +70,28 @@ public:
     QPrinter& printer() { return m_printer; }
     const Margins& pageMargins() const { return m_pageMargins; }
     const Margins& bodyMargins() const { return m_bodyMargins; }
+    // The page documents, each laid out in sheets of its body's height: one
+    // sheet, or more when its first block is taller than a sheet.
     const std::vector<std::shared_ptr<QTextDocument>>& pages() const { return m_pages; }
-    // Blocks the last pagination left out beyond the last page.
+    // Blocks the last pagination left out beyond the last page, a block that
+    // runs on beyond it counted as well.
     int droppedBlocks() const { return m_droppedBlocks; }
+    // The sheets the report prints, at most maxPages.
+    int sheetCount() const;
 
-    // Paginates the blocks and paints every page with header and footer.
-    // Returns the number of pages, or -1 when painting cannot begin (the
+    // Paginates the blocks and paints every sheet with header and footer.
+    // Returns the number of sheets, or -1 when painting cannot begin (the
     // file cannot be opened), cannot finish, fails on the way, or leaves a
     // file without the PDF's end (a full disk, say), which it then removes.
     int render();
     // Why the last render failed, with the file it concerns; else empty.
     const QString& failure() const { return m_failure; }
-    // Fills pages() with at most maxPages documents. A block that makes its
-    // page too tall begins the next page, unless it is the first on its page;
-    // a page break ends its page. Blocks beyond the last page are counted in
-    // droppedBlocks() and reported on the debug output.
+    // Fills pages() with documents of at most maxPages sheets together. A
+    // block that makes its page too tall begins the next page; the first
+    // block of a page, when taller, breaks across as many sheets as it needs,
+    // and nothing else joins its page. A page break ends its page. Blocks
+    // beyond the last sheet are counted in droppedBlocks() and reported on
+    // the debug output.
     void paginate(const BlockList& blocks);
     // The height that the body of page (from 1) may take.
     double availableHeight(int page);
@@ -102,10 +110,16 @@ private:
     int logoHeight() const;
     void addResourcesTo(QTextDocument& document) const;
     // Inserts the block at the end of page; false when it had to be taken
-    // back because it made the page taller than available.
-    static bool place(ContentBlock& block, QTextDocument& page, double available, bool first);
+    // back because it made the page taller than its sheet.
+    static bool place(ContentBlock& block, QTextDocument& page, bool first);
+    // Lays out a page document taller than its first sheet over the sheets
+    // from firstSheet on, each line on one sheet.
+    void spreadOverSheets(QTextDocument& page, int firstSheet);
+    // The sheets all page documents take, beyond maxPages included.
+    int sheetsNeeded() const;
     void paintPages(QPainter& painter);
-    void paintPage(QPainter& painter, int page, const QDate& date);
+    // Report page page shows sheet sheet (from 0) of body.
+    void paintPage(QPainter& painter, int page, QTextDocument& body, int sheet, const QDate& date);
     // Keeps reason as failure, writes it to the debug output, returns -1.
     int fail(const QString& reason);
 

@@ -338,6 +338,38 @@ TEST(ConnectorReportsPdf, CantileverOfItsAnalysis)
         keepAs("krag.pdf"));
 }
 
+// A remark longer than a page breaks across pages: every word is printed
+// once and the rows below it follow.
+TEST(ConnectorReportsPdf, LongRemarkBreaksAcrossPages)
+{
+    KragPage page;
+    QStringList words;
+    for (int i = 1; i <= 1200; ++i)
+        words.append(QString("Wort%1").arg(i));
+    page.project.setRemark(words.join(' '));
+    page.data.setPlateThickness(200);
+    page.data.setUseDesignLoads(true);
+    page.data.setDesignLoad(0, 40.0);
+    page.data.setDesignLoad(1, 25.0);
+    ASSERT_GT(page.data.analyse(), 0);
+    page.connector = page.model.connector(0);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("report.pdf");
+    const int pages = page.report.print(QUrl::fromLocalFile(path));
+    ASSERT_GE(pages, 2);
+    EXPECT_EQ(page.report.droppedBlocks(), 0);
+    const QString info = run("pdfinfo", {path});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+" + QString::number(pages) + "\\n"))) << info.toStdString();
+
+    // The layout keeps each label on its row, so the order reads as printed.
+    const QString text = run("pdftotext", {"-layout", "-enc", "UTF-8", path, "-"}).simplified();
+    for (const QString& word : words)
+        EXPECT_EQ(text.count(QRegularExpression("\\b" + word + "\\b")), 1) << word.toStdString();
+    const int lastWord = text.indexOf(words.last());
+    EXPECT_GT(text.indexOf("Produkt", lastWord), lastWord);
+    EXPECT_GT(text.indexOf("Bemessung", lastWord), lastWord);
+}
+
 // With the program's French catalogue the headings come out French.
 TEST(ConnectorReportsPdf, CantileverInFrench)
 {
