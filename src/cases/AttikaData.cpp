@@ -280,9 +280,7 @@ bool AttikaData::readSection(std::istream& text, QVersionNumber fileVersion, boo
 
     const bool complete = readCaseKeys(keys, text, "AttikaData") == CaseKeysRead::Complete;
     std::array<Triple, 3> loadValues = m_loads;
-    const bool loadsRead = copyLoads(loadLists[Dead].values, loadValues[Dead])
-        && copyLoads(loadLists[Live].values, loadValues[Live])
-        && copyLoads(loadLists[Design].values, loadValues[Design]);
+    const bool loadsRead = copyLoads(loadLists, loadValues);
     const bool withResult = withResults && common.computed && version >= firstVersionWithResult;
     if (!complete || !loadsRead || (withResult && !result.complete())) {
         std::cerr << failureLine << std::endl;

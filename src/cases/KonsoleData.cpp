@@ -1,6 +1,7 @@
 #include "cases/KonsoleData.h"
 
 #include "cases/CaseKeys.h"
+#include "cases/ConnectorLists.h"
 #include "cases/LoadArray.h"
 #include "design/CalculationLog.h"
 #include "design/ConnectorChoice3D.h"
@@ -9,7 +10,6 @@
 #include "model/Constants.h"
 #include "model/QmlError.h"
 #include "paramformat/ParameterList.h"
-#include "paramformat/ParameterString.h"
 #include "projectfile/sections/ChangedValue.h"
 #include "projectfile/sections/Units.h"
 
@@ -23,7 +23,6 @@
 namespace zeb::interface {
 
 using mrbase::io::cmdl::ParameterList;
-using mrbase::io::cmdl::ParameterString;
 using settings::assignChanged;
 
 namespace {
@@ -33,54 +32,24 @@ const char* const failureLine = "Konsole data failed to read: ";
 // A load component below this magnitude (kN, kNm) counts as no load.
 const double loadThreshold = 1e-5;
 
-// The four connector lists of the section, one entry per record.
-struct RecordLists
+using RecordLists = ConnectorLists<unsigned>;
+
+// A record takes one flag, two counts and nine numbers.
+const RecordLists::Widths recordWidths{1, 2, 9};
+
+RecordLists::Row rowOf(const KonsoleRecord& r)
 {
-    ParameterList<ParameterList<ParameterString>> names;
-    ParameterList<ParameterList<bool>> status;
-    ParameterList<ParameterList<unsigned>> count;
-    ParameterList<ParameterList<double>> data;
+    return {r.vendor, r.prefix, {r.ribType}, {r.ribs, r.multiplicity},
+        {r.stressUtilisation, r.anchorUtilisation, r.forceX, r.forceY, r.forceZ, r.momentX, r.momentY, r.momentZ,
+            r.anchorForce}};
+}
 
-    void bind(mrbase::io::cmdl::Properties& keys)
-    {
-        keys.add("connectorNames", &names);
-        keys.add("connectorStatus", &status);
-        keys.add("connectorCount", &count);
-        keys.add("connectorData", &data);
-    }
-
-    void append(const KonsoleRecord& r)
-    {
-        names.values.emplace_back(std::vector<ParameterString>{
-            ParameterString(r.vendor.toStdString()), ParameterString(r.prefix.toStdString())});
-        status.values.emplace_back(std::vector<bool>{r.ribType});
-        count.values.emplace_back(std::vector<unsigned>{r.ribs, r.multiplicity});
-        data.values.emplace_back(std::vector<double>{r.stressUtilisation, r.anchorUtilisation, r.forceX, r.forceY,
-            r.forceZ, r.momentX, r.momentY, r.momentZ, r.anchorForce});
-    }
-
-    // The first n records; nothing when a list or one of its entries is
-    // shorter than the records need.
-    std::optional<std::vector<KonsoleRecord>> records(unsigned n) const
-    {
-        if (names.values.size() < n || status.values.size() < n || count.values.size() < n
-            || data.values.size() < n)
-            return std::nullopt;
-        std::vector<KonsoleRecord> records;
-        for (unsigned i = 0; i < n; ++i) {
-            const auto& name = names.values[i].values;
-            const auto& flags = status.values[i].values;
-            const auto& counts = count.values[i].values;
-            const auto& v = data.values[i].values;
-            if (name.size() < 2 || flags.empty() || counts.size() < 2 || v.size() < 9)
-                return std::nullopt;
-            records.push_back(KonsoleRecord{QString::fromStdString(name[0].text),
-                QString::fromStdString(name[1].text), flags[0], counts[0], counts[1], v[0], v[1], v[2], v[3], v[4],
-                v[5], v[6], v[7], v[8]});
-        }
-        return records;
-    }
-};
+KonsoleRecord recordOf(const RecordLists::Row& row)
+{
+    const std::vector<double>& v = row.numbers;
+    return KonsoleRecord{row.vendor, row.prefix, row.flags[0], row.counts[0], row.counts[1], v[0], v[1], v[2], v[3],
+        v[4], v[5], v[6], v[7], v[8]};
+}
 
 ParameterList<double> listOf(const KonsoleData::Triple& values)
 {
@@ -400,7 +369,7 @@ void KonsoleData::writeSection(std::ostream& text)
     ParameterList<double> designMoments = listOf(m_moments[Design]);
     RecordLists lists;
     for (unsigned i = 0; i < numConnectors; ++i)
-        lists.append(m_records[i]);
+        lists.append(rowOf(m_records[i]));
 
     mrbase::io::cmdl::Properties keys;
     addCommonProperties(keys);
@@ -449,14 +418,10 @@ bool KonsoleData::readSection(std::istream& text, QVersionNumber, bool withResul
     const bool complete = readCaseKeys(keys, text, "KonsoleData") == CaseKeysRead::Complete;
     std::array<Triple, 3> forceValues = m_forces;
     std::array<Triple, 3> momentValues = m_moments;
-    bool loadsRead = true;
-    for (std::size_t kind = 0; kind < 3; ++kind) {
-        loadsRead = loadsRead && copyLoads(forceLists[kind].values, forceValues[kind])
-            && copyLoads(momentLists[kind].values, momentValues[kind]);
-    }
+    const bool loadsRead = copyLoads(forceLists, forceValues) && copyLoads(momentLists, momentValues);
     const bool computedWithResults = withResults && common.computed;
     const std::optional<std::vector<KonsoleRecord>> records
-        = computedWithResults ? lists.records(numConnectors) : std::vector<KonsoleRecord>();
+        = computedWithResults ? lists.records(numConnectors, recordWidths, recordOf) : std::vector<KonsoleRecord>();
     if (!complete || !loadsRead || !records) {
         std::cerr << failureLine << std::endl;
         return false;

@@ -1,13 +1,13 @@
 #include "cases/KragData.h"
 
 #include "cases/CaseKeys.h"
+#include "cases/ConnectorLists.h"
 #include "cases/LoadArray.h"
 #include "design/CalculationLog.h"
 #include "model/Connector.h"
 #include "model/ConnectorName.h"
 #include "model/QmlError.h"
 #include "paramformat/ParameterList.h"
-#include "paramformat/ParameterString.h"
 #include "paramformat/Properties.h"
 #include "projectfile/sections/ChangedValue.h"
 #include "projectfile/sections/Units.h"
@@ -22,7 +22,6 @@
 namespace zeb::interface {
 
 using mrbase::io::cmdl::ParameterList;
-using mrbase::io::cmdl::ParameterString;
 using settings::assignChanged;
 
 namespace {
@@ -30,53 +29,24 @@ namespace {
 const char* const tag = "{KRAG} ";
 const char* const failureLine = "Krag data failure to read: ";
 
-// The four connector lists of the section, one entry per record.
-struct RecordLists
+using RecordLists = ConnectorLists<int>;
+
+// A record takes two flags, two counts and nine numbers.
+const RecordLists::Widths recordWidths{2, 2, 9};
+
+RecordLists::Row rowOf(const KragRecord& r)
 {
-    ParameterList<ParameterList<ParameterString>> names;
-    ParameterList<ParameterList<bool>> status;
-    ParameterList<ParameterList<int>> count;
-    ParameterList<ParameterList<double>> data;
+    return {r.vendor, r.prefix, {r.ribType, r.bent}, {r.ribs, r.multiplicity},
+        {r.loadUtilisation, r.forceUtilisation, r.anchorUtilisation, r.distanceUtilisation, r.shearForce, r.moment,
+            r.reinforcementArea, r.reinforcementForce, r.elevation}};
+}
 
-    void bind(mrbase::io::cmdl::Properties& keys)
-    {
-        keys.add("connectorNames", &names);
-        keys.add("connectorStatus", &status);
-        keys.add("connectorCount", &count);
-        keys.add("connectorData", &data);
-    }
-
-    void append(const KragRecord& r)
-    {
-        names.values.emplace_back(std::vector<ParameterString>{
-            ParameterString(r.vendor.toStdString()), ParameterString(r.prefix.toStdString())});
-        status.values.emplace_back(std::vector<bool>{r.ribType, r.bent});
-        count.values.emplace_back(std::vector<int>{r.ribs, r.multiplicity});
-        data.values.emplace_back(std::vector<double>{r.loadUtilisation, r.forceUtilisation, r.anchorUtilisation,
-            r.distanceUtilisation, r.shearForce, r.moment, r.reinforcementArea, r.reinforcementForce, r.elevation});
-    }
-
-    // The first n records; nothing when a list or one of its entries is
-    // shorter than the records need.
-    std::optional<std::vector<KragRecord>> records(unsigned n) const
-    {
-        if (names.values.size() < n || status.values.size() < n || count.values.size() < n
-            || data.values.size() < n)
-            return std::nullopt;
-        std::vector<KragRecord> records;
-        for (unsigned i = 0; i < n; ++i) {
-            const auto& name = names.values[i].values;
-            const auto& flags = status.values[i].values;
-            const auto& counts = count.values[i].values;
-            const auto& v = data.values[i].values;
-            if (name.size() < 2 || flags.size() < 2 || counts.size() < 2 || v.size() < 9)
-                return std::nullopt;
-            records.push_back(KragRecord{QString::fromStdString(name[0].text), QString::fromStdString(name[1].text),
-                flags[0], flags[1], counts[0], counts[1], v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]});
-        }
-        return records;
-    }
-};
+KragRecord recordOf(const RecordLists::Row& row)
+{
+    const std::vector<double>& v = row.numbers;
+    return KragRecord{row.vendor, row.prefix, row.flags[0], row.flags[1], row.counts[0], row.counts[1], v[0], v[1],
+        v[2], v[3], v[4], v[5], v[6], v[7], v[8]};
+}
 
 } // namespace
 
@@ -222,7 +192,7 @@ void KragData::writeSection(std::ostream& text)
     ParameterList<double> design(std::vector<double>(m_loads[Design].begin(), m_loads[Design].end()));
     RecordLists lists;
     for (unsigned i = 0; i < numConnectors; ++i)
-        lists.append(m_records[i]);
+        lists.append(rowOf(m_records[i]));
 
     mrbase::io::cmdl::Properties keys;
     addCommonProperties(keys);
@@ -250,7 +220,7 @@ bool KragData::readSection(std::istream& text, QVersionNumber, bool withResults)
     int length = m_length;
     bool bent = m_bent;
     bool ignoreDistances = m_ignoreDistances;
-    ParameterList<double> dead, live, design;
+    std::array<ParameterList<double>, 3> loadLists;
     unsigned numConnectors = 0;
     int selected = -1;
     RecordLists lists;
@@ -262,9 +232,9 @@ bool KragData::readSection(std::istream& text, QVersionNumber, bool withResults)
     keys.add("length", &length);
     keys.add("bent", &bent);
     keys.add("ignoreDistances", &ignoreDistances);
-    keys.add("deadLoad", &dead);
-    keys.add("liveLoad", &live);
-    keys.add("designLoads", &design);
+    keys.add("deadLoad", &loadLists[Dead]);
+    keys.add("liveLoad", &loadLists[Live]);
+    keys.add("designLoads", &loadLists[Design]);
     if (withResults) {
         keys.add("numConnectors", &numConnectors);
         keys.add("selected", &selected);
@@ -277,9 +247,8 @@ bool KragData::readSection(std::istream& text, QVersionNumber, bool withResults)
     std::array<Loads, 3> loadValues = m_loads;
     const bool computedWithResults = withResults && common.computed;
     const std::optional<std::vector<KragRecord>> records
-        = computedWithResults ? lists.records(numConnectors) : std::vector<KragRecord>();
-    if (outcome != CaseKeysRead::Complete || !copyLoads(dead.values, loadValues[Dead]) || !copyLoads(live.values, loadValues[Live])
-        || !copyLoads(design.values, loadValues[Design]) || !records) {
+        = computedWithResults ? lists.records(numConnectors, recordWidths, recordOf) : std::vector<KragRecord>();
+    if (outcome != CaseKeysRead::Complete || !copyLoads(loadLists, loadValues) || !records) {
         std::cerr << failureLine << std::endl;
         return false;
     }

@@ -1,6 +1,8 @@
 #ifndef QUARIX_CASES_LOADARRAY_H
 #define QUARIX_CASES_LOADARRAY_H
 
+#include "paramformat/ParameterList.h"
+
 #include <array>
 #include <cstddef>
 #include <stdexcept>
@@ -33,6 +35,21 @@ bool copyLoads(const std::vector<double>& values, std::array<double, N>& loads)
         return false;
     for (std::size_t i = 0; i < N; ++i)
         loads[i] = values[i];
+    return true;
+}
+
+// The loads of the three kinds (dead, live, design) from their lists read
+// from a file; false, and loads unchanged, when a list is shorter.
+template <std::size_t N>
+bool copyLoads(const std::array<mrbase::io::cmdl::ParameterList<double>, 3>& lists,
+    std::array<std::array<double, N>, 3>& loads)
+{
+    std::array<std::array<double, N>, 3> copied = loads;
+    for (std::size_t kind = 0; kind < copied.size(); ++kind) {
+        if (!copyLoads(lists[kind].values, copied[kind]))
+            return false;
+    }
+    loads = copied;
     return true;
 }
 
