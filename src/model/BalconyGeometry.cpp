@@ -6,6 +6,7 @@
 #include "projectfile/sections/SectionText.h"
 #include "projectfile/sections/SectionWriter.h"
 
+#include <QCoreApplication>
 #include <QVariantList>
 
 #include <algorithm>
@@ -54,9 +55,11 @@ int possibleHit(const QVariant& Xvar, const std::vector<bool>& possible, Locate 
 
 } // namespace
 
-BalconyGeometry::BalconyGeometry(int numBoundaries, QObject* parent)
+BalconyGeometry::BalconyGeometry(int numBoundaries, const char* shapeClass, const char* shapeTitle, QObject* parent)
     : QObject(parent),
       m_numBoundaries(numBoundaries),
+      m_shapeClass(shapeClass),
+      m_shapeTitle(shapeTitle),
       m_possibleCornerColumns(numBoundaries, false),
       m_cornerColumns(numBoundaries, false),
       m_possibleBoundaryColumns(numBoundaries, false),
@@ -484,6 +487,7 @@ int BalconyGeometry::activeExtBottom() const
 
 void BalconyGeometry::writeSection(std::ostream& os) const
 {
+    writeSectionComment(os, QCoreApplication::translate(m_shapeClass, m_shapeTitle));
     SectionWriter section(tr("Geometrie"));
     section.add("balconyType", m_balconyType);
     section.add("boundaryColumns", ParameterList<ParameterList<double>>(m_boundaryColumns));

@@ -174,8 +174,7 @@ public:
     std::vector<double> boundaryColumnsWithCorners(int num) const;
     void applyBoundaryColumns(int num, std::vector<double> fractions);
 
-    // Appends the geometry section ("Geometrie") without the shape's title
-    // lines, which the shapes' own writers put before it.
+    // Appends the shape's title lines and the geometry section ("Geometrie").
     void writeSection(std::ostream& os) const;
     // Reads the geometry section of a whole project text, written by either
     // shape, and emits the 22 signals of the stored values. A missing key
@@ -263,7 +262,9 @@ protected:
         int least;
     };
 
-    BalconyGeometry(int numBoundaries, QObject* parent);
+    // shapeClass and shapeTitle: the shape's class name and its title, marked
+    // for translation in that class.
+    BalconyGeometry(int numBoundaries, const char* shapeClass, const char* shapeTitle, QObject* parent);
 
     virtual std::vector<UsedLength> usedLengths() const = 0;
     // The sum of lengths (mm), added in a wide type and held to the int range:
@@ -313,6 +314,8 @@ private:
     static constexpr int unset = -1;
 
     int m_numBoundaries;
+    const char* m_shapeClass;
+    const char* m_shapeTitle;
     int m_thicknessOut = unset;
     int m_thicknessIn = unset;
     int m_thicknessPlate = unset;

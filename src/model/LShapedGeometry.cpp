@@ -1,16 +1,12 @@
 #include "model/LShapedGeometry.h"
 
 #include "model/Between.h"
-#include "projectfile/sections/SectionText.h"
 
 namespace zeb::interface {
 
-LShapedGeometry::LShapedGeometry(QObject* parent) : BalconyGeometry(6, parent) {}
-
-void LShapedGeometry::writeSection(std::ostream& os) const
+LShapedGeometry::LShapedGeometry(QObject* parent)
+    : BalconyGeometry(6, staticMetaObject.className(), QT_TR_NOOP("Außeneckbalkon"), parent)
 {
-    writeSectionComment(os, tr("Außeneckbalkon"));
-    BalconyGeometry::writeSection(os);
 }
 
 std::vector<BalconyGeometry::UsedLength> LShapedGeometry::usedLengths() const

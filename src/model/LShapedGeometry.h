@@ -31,9 +31,6 @@ class LShapedGeometry : public BalconyGeometry
 public:
     explicit LShapedGeometry(QObject* parent = nullptr);
 
-    // Appends the shape's title lines ("Außeneckbalkon") and the geometry section.
-    void writeSection(std::ostream& os) const;
-
     std::vector<std::vector<int>> cornerVertices() const override;
     std::vector<int> boundaryLengths() const override;
     std::vector<double> innerBoundaryLengths() const override;

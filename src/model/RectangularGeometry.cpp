@@ -1,16 +1,12 @@
 #include "model/RectangularGeometry.h"
 
 #include "model/Between.h"
-#include "projectfile/sections/SectionText.h"
 
 namespace zeb::interface {
 
-RectangularGeometry::RectangularGeometry(QObject* parent) : BalconyGeometry(4, parent) {}
-
-void RectangularGeometry::writeSection(std::ostream& os) const
+RectangularGeometry::RectangularGeometry(QObject* parent)
+    : BalconyGeometry(4, staticMetaObject.className(), QT_TR_NOOP("Rechteckiger Balkon"), parent)
 {
-    writeSectionComment(os, tr("Rechteckiger Balkon"));
-    BalconyGeometry::writeSection(os);
 }
 
 std::vector<BalconyGeometry::UsedLength> RectangularGeometry::usedLengths() const

@@ -26,9 +26,6 @@ class RectangularGeometry : public BalconyGeometry
 public:
     explicit RectangularGeometry(QObject* parent = nullptr);
 
-    // Appends the shape's title lines ("Rechteckiger Balkon") and the geometry section.
-    void writeSection(std::ostream& os) const;
-
     std::vector<std::vector<int>> cornerVertices() const override;
     std::vector<int> boundaryLengths() const override;
     std::vector<double> innerBoundaryLengths() const override;
