@@ -39,8 +39,7 @@ void TextFileIO::setScramble(bool value)
 bool TextFileIO::saveCase(const QUrl& fileURL, Project* project, Material* material, ConnectorSettings* settings,
     CommonData* caseData)
 {
-    const CaseSections<CommonData> page{project, material, settings, caseData};
-    return save(fileURL, [&](std::ostream& os) { page.write(os); });
+    return saveSections(fileURL, CaseSections<CommonData>{project, material, settings, caseData});
 }
 
 bool TextFileIO::saveAttika(
@@ -84,7 +83,7 @@ bool TextFileIO::saveRectangular(QUrl fileURL, Project* project, CalculationPara
     ConnectorIntervalsContainer* connectorIntervals, SupportReactions* reactions,
     ConnectorResultsContainer* connectorResults, ConnectorResultsContainer* connectorResultsRVF)
 {
-    return saveBalcony(fileURL,
+    return saveSections(fileURL,
         BalconySections<RectangularGeometry>{{project, calculationParameters, geometry, material, load,
             connectorSettings, connectorIntervals, reactions, connectorResults, connectorResultsRVF}});
 }
@@ -95,7 +94,7 @@ bool TextFileIO::loadRectangular(QUrl fileURL, bool withResults, Project* projec
     SupportReactions* reactions, ConnectorResultsContainer* connectorResults,
     ConnectorResultsContainer* connectorResultsRVF)
 {
-    return loadBalcony(fileURL, withResults,
+    return loadSections(fileURL, withResults,
         BalconySections<RectangularGeometry>{{project, calculationParameters, geometry, material, load,
             connectorSettings, connectorIntervals, reactions, connectorResults, connectorResultsRVF}});
 }
@@ -105,7 +104,7 @@ bool TextFileIO::saveLShape(QUrl fileURL, Project* project, CalculationParameter
     ConnectorIntervalsContainer* connectorIntervals, SupportReactions* reactions,
     ConnectorResultsContainer* connectorResults, ConnectorResultsContainer* connectorResultsRVF)
 {
-    return saveBalcony(fileURL,
+    return saveSections(fileURL,
         BalconySections<LShapedGeometry>{{project, calculationParameters, geometry, material, load, connectorSettings,
             connectorIntervals, reactions, connectorResults, connectorResultsRVF}});
 }
@@ -116,7 +115,7 @@ bool TextFileIO::loadLShape(QUrl fileURL, bool withResults, Project* project,
     SupportReactions* reactions, ConnectorResultsContainer* connectorResults,
     ConnectorResultsContainer* connectorResultsRVF)
 {
-    return loadBalcony(fileURL, withResults,
+    return loadSections(fileURL, withResults,
         BalconySections<LShapedGeometry>{{project, calculationParameters, geometry, material, load, connectorSettings,
             connectorIntervals, reactions, connectorResults, connectorResultsRVF}});
 }
@@ -129,20 +128,6 @@ QString TextFileIO::log() const
 QString TextFileIO::err() const
 {
     return QString::fromStdString(m_err.str());
-}
-
-template <typename Geometry>
-bool TextFileIO::saveBalcony(const QUrl& fileURL, const BalconySections<Geometry>& page)
-{
-    return save(fileURL, [&](std::ostream& os) { page.write(os); });
-}
-
-template <typename Geometry>
-bool TextFileIO::loadBalcony(const QUrl& fileURL, bool withResults, const BalconySections<Geometry>& page)
-{
-    return load(fileURL, [&](const std::string& text, const QVersionNumber& version) {
-        return readThroughCopies(page, text, version, withResults);
-    });
 }
 
 bool TextFileIO::save(const QUrl& fileURL, const WriteSections& writeSections)

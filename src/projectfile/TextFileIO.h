@@ -65,10 +65,7 @@ public:
     bool loadCase(const QUrl& fileURL, bool withResults, Project* project, Material* material,
         ConnectorSettings* settings, Case* caseData)
     {
-        const CaseSections<Case> page{project, material, settings, caseData};
-        return load(fileURL, [&](const std::string& text, const QVersionNumber& version) {
-            return readThroughCopies(page, text, version, withResults);
-        });
+        return loadSections(fileURL, withResults, CaseSections<Case>{project, material, settings, caseData});
     }
 
 public slots:
@@ -127,21 +124,23 @@ private:
     using ReadSections = std::function<bool(const std::string& text, const QVersionNumber& fileVersion)>;
     using WriteSections = std::function<void(std::ostream& os)>;
 
+    // The save and load of a page's sections, a balcony's or a case's.
+    template <typename Sections>
+    bool saveSections(const QUrl& fileURL, const Sections& page)
+    {
+        return save(fileURL, [&](std::ostream& os) { page.write(os); });
+    }
     // Reads into fresh copies of the page's objects, then, when every
     // section read, into the page's objects themselves.
     template <typename Sections>
-    bool readThroughCopies(const Sections& page, const std::string& text, const QVersionNumber& fileVersion,
-        bool withResults)
+    bool loadSections(const QUrl& fileURL, bool withResults, const Sections& page)
     {
-        FreshCopies copies;
-        return page.copyInto(copies).read(text, fileVersion, withResults, m_err)
-            && page.read(text, fileVersion, withResults, m_err);
+        return load(fileURL, [&](const std::string& text, const QVersionNumber& version) {
+            FreshCopies copies;
+            return page.copyInto(copies).read(text, version, withResults, m_err)
+                && page.read(text, version, withResults, m_err);
+        });
     }
-
-    template <typename Geometry>
-    bool saveBalcony(const QUrl& fileURL, const BalconySections<Geometry>& page);
-    template <typename Geometry>
-    bool loadBalcony(const QUrl& fileURL, bool withResults, const BalconySections<Geometry>& page);
 
     bool save(const QUrl& fileURL, const WriteSections& writeSections);
     bool load(const QUrl& fileURL, const ReadSections& readSections);
