@@ -127,12 +127,13 @@ function(quarix_test name)
     PROPERTIES ENVIRONMENT "${QUARIX_TEST_ENVIRONMENT}")
 endfunction()
 
-# A Google Benchmark executable under bench/.
+# A Google Benchmark executable under bench/; the helpers at the top of bench/
+# (the thread's processor time, the silenced standard output) are at hand.
 function(quarix_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/bench)
   quarix_warnings(${name})
 endfunction()
 

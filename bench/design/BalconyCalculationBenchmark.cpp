@@ -4,45 +4,18 @@
 // runs each calculation on the condensed plate system (as the program does)
 // and on the uncondensed one alternately: the processor time of the thread
 // per calculation, each the fastest of three runs, and their ratio.
+#include "QuietStdout.h"
 #include "ThreadClock.h"
 #include "design/BalconyPageFixture.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <unistd.h>
-
 namespace {
 
+using quarix::bench::QuietStdout;
 using quarix::test::BalconyPage;
 using quarix::test::PageKind;
 using zeb::interface::Calculator;
-
-// The analysis reports its residual on the standard output; keep it off the
-// benchmark's table.
-class QuietStdout
-{
-public:
-    QuietStdout() : m_saved(dup(STDOUT_FILENO))
-    {
-        std::fflush(stdout);
-        if (std::FILE* null = std::fopen("/dev/null", "w")) {
-            dup2(fileno(null), STDOUT_FILENO);
-            std::fclose(null);
-        }
-    }
-    ~QuietStdout()
-    {
-        std::fflush(stdout);
-        dup2(m_saved, STDOUT_FILENO);
-        close(m_saved);
-    }
-    QuietStdout(const QuietStdout&) = delete;
-    QuietStdout& operator=(const QuietStdout&) = delete;
-
-private:
-    int m_saved;
-};
 
 void BM_BalconyCalculation(benchmark::State& state, PageKind kind)
 {

@@ -2,6 +2,7 @@
 // calculation, the build of the blocks, the pagination, the painting and the
 // whole print, each on its own, for the rectangular and the outer-corner page
 // and a 12 m loggia of 40 intervals. Run it with QT_QPA_PLATFORM=offscreen.
+#include "QuietStdout.h"
 #include "design/BalconyPageFixture.h"
 #include "model/Project.h"
 #include "printing/PrintJob.h"
@@ -15,12 +16,11 @@
 #include <QUrl>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
+using quarix::bench::QuietStdout;
 using quarix::test::BalconyPage;
 using quarix::test::PageKind;
 using zeb::interface::BoundaryType;
@@ -36,32 +36,6 @@ void ensureApplication()
     static char* argv[] = {name, nullptr};
     static QApplication application(argc, argv);
 }
-
-// The analysis reports its residual on the standard output; keep it off the
-// benchmark's table.
-class QuietStdout
-{
-public:
-    QuietStdout() : m_saved(dup(STDOUT_FILENO))
-    {
-        std::fflush(stdout);
-        if (std::FILE* null = std::fopen("/dev/null", "w")) {
-            dup2(fileno(null), STDOUT_FILENO);
-            std::fclose(null);
-        }
-    }
-    ~QuietStdout()
-    {
-        std::fflush(stdout);
-        dup2(m_saved, STDOUT_FILENO);
-        close(m_saved);
-    }
-    QuietStdout(const QuietStdout&) = delete;
-    QuietStdout& operator=(const QuietStdout&) = delete;
-
-private:
-    int m_saved;
-};
 
 enum class Case { Rectangular, OuterCorner, LongLoggia };
 

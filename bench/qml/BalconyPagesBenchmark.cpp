@@ -2,6 +2,7 @@
 // to its first frame, and from calculate to the refreshed connector list, on
 // the four pages' default slabs and on a 12 m loggia. Run it with
 // QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software.
+#include "QuietStdout.h"
 #include "app/ApplicationSetup.h"
 #include "app/settings/Identity.h"
 #include "app/QmlRegistration.h"
@@ -18,12 +19,12 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace {
+
+using quarix::bench::QuietStdout;
 
 const char* const pageFiles[] = {"Cantilever", "Loggia", "InnerCorner", "OuterCorner"};
 
@@ -52,31 +53,6 @@ QQmlEngine& engine()
     }
     return *instance;
 }
-
-// The analysis reports its residual on the standard output.
-class QuietStdout
-{
-public:
-    QuietStdout() : m_saved(dup(STDOUT_FILENO))
-    {
-        std::fflush(stdout);
-        if (std::FILE* null = std::fopen("/dev/null", "w")) {
-            dup2(fileno(null), STDOUT_FILENO);
-            std::fclose(null);
-        }
-    }
-    ~QuietStdout()
-    {
-        std::fflush(stdout);
-        dup2(m_saved, STDOUT_FILENO);
-        close(m_saved);
-    }
-    QuietStdout(const QuietStdout&) = delete;
-    QuietStdout& operator=(const QuietStdout&) = delete;
-
-private:
-    int m_saved;
-};
 
 // A page in a window of its own, as large as the program's.
 class ShownPage
