@@ -9,10 +9,14 @@
 #include "analysis/PlateModel.h"
 #include "analysis/PlateSolution.h"
 #include "analysis/PlateSystem.h"
+#include "analysis/SlenderMeshException.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <limits>
+#include <stdexcept>
 #include <utility>
 
 namespace zeb::fem {
@@ -42,6 +46,34 @@ std::function<void(unsigned int)> reactionTables(const AnalysisInput& input, con
         return {};
     }
     return [&input, &results, &log](unsigned int b) { writeReactionTable(input.debugFile, b, results, log); };
+}
+
+// The shortest interval of all boundaries: the mesh follows every one.
+double shortestInterval(const AnalysisInput& input)
+{
+    double shortest = std::numeric_limits<double>::infinity();
+    for (const std::vector<double>& lengths : input.intervalLengths) {
+        for (const double length : lengths) {
+            shortest = std::min(shortest, length);
+        }
+    }
+    return shortest;
+}
+
+// A system that cannot be solved accurately beside an interval far shorter
+// than the mesh size fails for the slender elements there, not for the
+// supports, and says so.
+void solve(PlateSystem& system, const AnalysisInput& input, std::ostream& log)
+{
+    try {
+        solvePlateSystem(system, log);
+    } catch (const std::runtime_error&) {
+        const double shortest = shortestInterval(input);
+        if (shortest < SlenderMeshException::shortestAllowed(input.meshSize)) {
+            throw SlenderMeshException(shortest, input.meshSize);
+        }
+        throw;
+    }
 }
 
 } // namespace
@@ -84,7 +116,7 @@ void analyse(const AnalysisInput& input, ReactionLists& results, std::ostream& l
         model.hybridGrid(), log, input.condense ? PlateSystem::Form::Condensed : PlateSystem::Form::Whole);
     const BoundarySupports supports(model.grid(), system.space, input);
     assemblePlateSystem(system, model, supports, input, log);
-    solvePlateSystem(system, log);
+    solve(system, input, log);
     ReactionSums sums;
     evaluateReactions(system, supports, results, sums, log, reactionTables(input, results, log));
     checkResults(results);

@@ -31,9 +31,12 @@ namespace zeb::fem {
 // - vomra2mr::karvel::shell::RigidBodyModeException
 //   ("analysis/RigidBodyModeException.h") when the supports leave rigid-body
 //   modes, before any load is assembled;
-// - std::runtime_error when the factorisation or the solution fails, and
-//   when a result is not finite (checkResults): no caller receives NaN or
-//   infinity.
+// - zeb::fem::SlenderMeshException ("analysis/SlenderMeshException.h")
+//   when the solution fails beside an interval shorter than the mesh size
+//   allows;
+// - std::runtime_error when the factorisation or the solution fails
+//   otherwise, and when a result is not finite (checkResults): no caller
+//   receives NaN or infinity.
 // Result lists are touched only from the result phase on, boundary by
 // boundary; entry b of each list for every b below springs.size().
 //

@@ -2,6 +2,7 @@
 
 #include "analysis/Analyse.h"
 #include "analysis/RigidBodyModeException.h"
+#include "analysis/SlenderMeshException.h"
 #include "design/CalculationLog.h"
 #include "design/DesignLoads.h"
 #include "design/IntervalDesign.h"
@@ -142,6 +143,11 @@ int Calculator::guarded(const std::function<int()>& calculation) const
     }
 }
 
+double Calculator::shortestIntervalAllowed() const
+{
+    return fem::SlenderMeshException::shortestAllowed(usedMeshSize()) * 1000.0;
+}
+
 double Calculator::usedMeshSize() const
 {
     return m_debug ? m_meshSize : fem::defaultMeshSize;
@@ -233,6 +239,10 @@ int Calculator::design(const BalconyObjects<Geometry>& page, fem::AnalysisInput&
         calcLine(log) << "[E] FEM interface reported " << error.numModes() << " rigid body modes: " << error.what()
                       << "\n";
         return ERROR_RIGID_BODY - error.numModes();
+    } catch (const fem::SlenderMeshException& error) {
+        calcLine(log) << "[E] FEM interface reported an exception: " << error.what() << "\n";
+        qDebug().noquote() << "[E] FEM interface reported an exception:" << error.what();
+        return ERROR_SHORT_INTERVAL;
     } catch (const std::exception& error) {
         calcLine(log) << "[E] FEM interface reported an exception: " << error.what() << "\n";
         qDebug().noquote() << "[E] FEM interface reported an exception:" << error.what();

@@ -80,6 +80,11 @@ public slots:
         zeb::interface::ConnectorResultsContainer* connectorResults,
         zeb::interface::ConnectorResultsContainer* connectorResultsRVF);
 
+    // The shortest interval in millimetres that the mesh of the calculation
+    // solves reliably; a calculation that fails beside a shorter one returns
+    // ERROR_SHORT_INTERVAL.
+    double shortestIntervalAllowed() const;
+
 private:
     // Spring stiffnesses in SI: translational kt, rotational kr, column kc.
     struct Stiffnesses

@@ -17,6 +17,9 @@ public:
         SUCCESS = 0,
         // The plate analysis, or a later step, ended with an exception.
         ERROR_SOLVER = -1,
+        // The plate system could not be solved beside an interval far
+        // shorter than the mesh size: its elements are too slender.
+        ERROR_SHORT_INTERVAL = -2,
         // An interval's support kind is none of the five.
         ERROR_BOUNDARY_TYPE = -10,
         // Returned as ERROR_RIGID_BODY - n for n free rigid-body motions.

@@ -5,6 +5,7 @@
 #include "analysis/Analyse.h"
 #include "analysis/RigidBodyModeException.h"
 #include "analysis/SlabFixture.h"
+#include "analysis/SlenderMeshException.h"
 
 #include <gtest/gtest.h>
 
@@ -276,6 +277,32 @@ TEST_F(AnalyseTest, ColumnWithoutStiffnessPassesTheCheckButEndsInASolverError)
     }
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(results.forces[0], std::vector<double>{42.0});
+}
+
+// The mesh follows the intervals: a clamped interval of 10 nm beside a mesh
+// of 500 mm gives elements 5e7 times as long as wide, whose system cannot be
+// solved accurately. Every interval has springs, so the failure names the
+// interval and the mesh, not the supports.
+TEST_F(AnalyseTest, AnIntervalFarShorterThanTheMeshIsNamedAsTheReason)
+{
+    AnalysisInput input = test::rectangularSlab(2.0, 1.0, 0.5);
+    input.surfaceLoad = 5000.0;
+    input.intervalLengths[0] = {1e-8, 1.0 - 1e-8, 1.0};
+    input.springs[0] = {clamped, clamped, clamped};
+    Results results(4);
+    testing::internal::CaptureStdout();
+    try {
+        analyse(input, results.lists(), log);
+        ADD_FAILURE() << "expected SlenderMeshException";
+    } catch (const SlenderMeshException& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("an interval of 1e-05 mm beside the mesh size of 500 mm makes elements 5e+07 times as "
+                            "long as wide, too slender to be solved; no interval may be shorter than 5 mm"),
+            std::string::npos)
+            << what;
+        EXPECT_EQ(what.find("supports"), std::string::npos) << what;
+    }
+    testing::internal::GetCapturedStdout();
 }
 
 TEST_F(AnalyseTest, FreeIntervalsAndUnsupportedBoundariesCarryNothing)

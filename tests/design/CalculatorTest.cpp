@@ -287,6 +287,21 @@ TEST(Calculator, SupportsThatLeaveTheSlabMovableAreRefusedWithTheModeCount)
     }
 }
 
+// An interval far shorter than the mesh gives elements too slender to solve:
+// the calculation says so instead of blaming the supports, and the page
+// keeps its earlier results.
+TEST(Calculator, AnIntervalTooShortForTheMeshIsNamed)
+{
+    BalconyPage page(PageKind::Cantilever);
+    page.setIntervals(0, {1e-5, 2000.0 - 1e-5}, BoundaryType::MV);
+    fillWithEarlierResults(page);
+    CoarseCalculator coarse;
+    EXPECT_EQ(page.run(coarse.calculator), Calculator::ERROR_SHORT_INTERVAL);
+    EXPECT_DOUBLE_EQ(coarse.calculator.shortestIntervalAllowed(), 5.0);
+    EXPECT_NE(coarse.log().find("no interval may be shorter than 5 mm"), std::string::npos) << coarse.log();
+    expectEarlierResults(page);
+}
+
 // Calls that cannot be calculated end in ERROR_SOLVER with a message that
 // says why; nothing reaches the caller as an exception and the outputs keep
 // what they held.

@@ -64,6 +64,9 @@ Item {
     function errorText(code) {
         if (code > Calculator.ERROR_STORAGE && code <= Calculator.ERROR_RIGID_BODY)
             return qsTr("Der Balkon ist nicht ausreichend gelagert!")
+        if (code === Calculator.ERROR_SHORT_INTERVAL)
+            return qsTr("Ein Abschnitt ist für das Berechnungsnetz zu kurz. Jeder Abschnitt muss mindestens %1 mm lang sein.")
+                .arg(calculatorObject.shortestIntervalAllowed().toLocaleString(Qt.locale(), "f", 1))
         var known = ErrorCodes.analysis[code]
         return qsTr("Die Bemessung ist mit dem Errorcode '%1' (%2) fehlgeschlagen. ")
             .arg(code).arg(known !== undefined ? known : qsTr("Berechnungsfehler"))

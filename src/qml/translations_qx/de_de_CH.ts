@@ -182,6 +182,10 @@
         <source>Die Sockelbreite bs muss für die Verwendung eines %1 bzw. %2 mindestens 200mm bzw. 250mm betragen. Für Sockelbreiten von 150mm bis 200mm gibt es den %3 (Standard, Bügelüberstand 120mm) ausschließlich mit einer Rippenhöhe von 110mm.</source>
         <translation>Die Sockelbreite bs muss für die Verwendung eines %1 bzw. %2 mindestens 200mm bzw. 250mm betragen. Für Sockelbreiten von 150mm bis 200mm gibt es den %3 (Standard, Bügelüberstand 120mm) ausschliesslich mit einer Rippenhöhe von 110mm.</translation>
     </message>
+    <message>
+        <source>Ein Abschnitt ist für das Berechnungsnetz zu kurz. Jeder Abschnitt muss mindestens %1 mm lang sein.</source>
+        <translation>Ein Abschnitt ist für das Berechnungsnetz zu kurz. Jeder Abschnitt muss mindestens %1 mm lang sein.</translation>
+    </message>
 </context>
 <context>
     <name>BalconyConnection</name>

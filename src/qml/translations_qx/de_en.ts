@@ -182,6 +182,10 @@
         <source>Die Sockelbreite bs muss für die Verwendung eines %1 bzw. %2 mindestens 200mm bzw. 250mm betragen. Für Sockelbreiten von 150mm bis 200mm gibt es den %3 (Standard, Bügelüberstand 120mm) ausschließlich mit einer Rippenhöhe von 110mm.</source>
         <translation>The plinth width bs must be at least 200mm for a %1 and 250mm for a %2. For plinth widths from 150mm to 200mm the %3 (standard, stirrup projection 120mm) is available only with a rib height of 110mm.</translation>
     </message>
+    <message>
+        <source>Ein Abschnitt ist für das Berechnungsnetz zu kurz. Jeder Abschnitt muss mindestens %1 mm lang sein.</source>
+        <translation>A section is too short for the analysis mesh. Every section must be at least %1 mm long.</translation>
+    </message>
 </context>
 <context>
     <name>BalconyConnection</name>

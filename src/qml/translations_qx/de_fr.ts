@@ -182,6 +182,10 @@
         <source>Die Sockelbreite bs muss für die Verwendung eines %1 bzw. %2 mindestens 200mm bzw. 250mm betragen. Für Sockelbreiten von 150mm bis 200mm gibt es den %3 (Standard, Bügelüberstand 120mm) ausschließlich mit einer Rippenhöhe von 110mm.</source>
         <translation>La largeur du socle bs doit être d&apos;au moins 200mm pour un %1 et 250mm pour un %2. Pour des largeurs de socle de 150mm à 200mm, le %3 (standard, dépassement des étriers 120mm) existe uniquement avec une hauteur de nervure de 110mm.</translation>
     </message>
+    <message>
+        <source>Ein Abschnitt ist für das Berechnungsnetz zu kurz. Jeder Abschnitt muss mindestens %1 mm lang sein.</source>
+        <translation>Un tronçon est trop court pour le maillage de calcul. Chaque tronçon doit mesurer au moins %1 mm.</translation>
+    </message>
 </context>
 <context>
     <name>BalconyConnection</name>

@@ -182,6 +182,10 @@
         <source>Die Sockelbreite bs muss für die Verwendung eines %1 bzw. %2 mindestens 200mm bzw. 250mm betragen. Für Sockelbreiten von 150mm bis 200mm gibt es den %3 (Standard, Bügelüberstand 120mm) ausschließlich mit einer Rippenhöhe von 110mm.</source>
         <translation>La larghezza dello zoccolo bs deve essere di almeno 200mm per un %1 e di 250mm per un %2. Per larghezze dello zoccolo da 150mm a 200mm il %3 (standard, sporgenza delle staffe 120mm) è disponibile solo con un&apos;altezza della nervatura di 110mm.</translation>
     </message>
+    <message>
+        <source>Ein Abschnitt ist für das Berechnungsnetz zu kurz. Jeder Abschnitt muss mindestens %1 mm lang sein.</source>
+        <translation>Un tratto è troppo corto per la mesh di calcolo. Ogni tratto deve essere lungo almeno %1 mm.</translation>
+    </message>
 </context>
 <context>
     <name>BalconyConnection</name>
