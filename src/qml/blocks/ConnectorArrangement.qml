@@ -427,6 +427,7 @@ Popup {
 
         DimensionSpinBox {
             objectName: "gap"
+            followsFile: false
             visible: !row.connector
             width: 146
             height: parent.height

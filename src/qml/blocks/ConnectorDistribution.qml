@@ -163,6 +163,7 @@ Popup {
 
         CheckableDimensionSpinBox {
             id: numberChoice
+            followsFile: false
 
             name: qsTr("Anzahl der %1").arg(Ravelo.zezudero)
             minimum: 1
@@ -177,6 +178,7 @@ Popup {
 
         CheckableDimensionSpinBox {
             id: distanceChoice
+            followsFile: false
 
             name: qsTr("%1-Abstand").arg(Ravelo.ravelo)
             suffix: Units.length.name
@@ -192,6 +194,7 @@ Popup {
 
         CheckableDimensionSpinBox {
             id: leftChoice
+            followsFile: false
 
             name: qsTr("Einrückung links")
             suffix: Units.length.name
@@ -205,6 +208,7 @@ Popup {
 
         CheckableDimensionSpinBox {
             id: rightChoice
+            followsFile: false
 
             name: qsTr("Einrückung rechts")
             suffix: Units.length.name

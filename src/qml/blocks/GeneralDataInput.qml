@@ -63,31 +63,46 @@ CustomGroupBox {
             box.currentIndex = row
     }
 
+    // A loaded material selects its rows. While a file is read a value of no
+    // row waits for the end of the reading, when the whole material is known.
     function eModulLoaded(value) {
         var row = findRow(Ravelo.concrete, "eModul", value, exact)
-        if (row < 0)
+        if (row >= 0)
+            concreteInput.currentIndex = row
+        else if (!LoadAdjustments.reading)
             throw new Error("Failed to initialise concrete emodul")
-        concreteInput.currentIndex = row
     }
 
     function concreteStrengthLoaded(value) {
         var row = findRow(Ravelo.concrete, "fcd", value, Math.floor)
-        if (row >= 0) {
+        if (row >= 0)
             concreteInput.currentIndex = row
-            return
-        }
-        console.log("Failed to initialise concrete yield stress.", "Reset it to zero")
-        selectRow(concreteInput, 0, writeConcreteRow)
+        else if (!LoadAdjustments.reading)
+            concreteFallback()
     }
 
     function steelStressLoaded(value) {
         var row = findRow(Ravelo.steel, "fyd", value, exact)
-        if (row >= 0) {
+        if (row >= 0)
             steelInput.currentIndex = row
-            return
-        }
+        else if (!LoadAdjustments.reading)
+            steelFallback()
+    }
+
+    // A grade of no row becomes the first row; a file's reading notes it.
+    function fallBack(box, table, stored, write) {
+        LoadAdjustments.note(box, stored, table.get(0).name)
+        selectRow(box, 0, write)
+    }
+
+    function concreteFallback() {
+        console.log("Failed to initialise concrete yield stress.", "Reset it to zero")
+        fallBack(concreteInput, Ravelo.concrete, material.concreteType, writeConcreteRow)
+    }
+
+    function steelFallback() {
         console.log("Failed to initialise steel yield stress.", "Reset it to zero")
-        selectRow(steelInput, 0, writeSteelRow)
+        fallBack(steelInput, Ravelo.steel, material.steelType, writeSteelRow)
     }
 
     // Follows the stored thickness; one that is no entry selects none.
@@ -131,6 +146,20 @@ CustomGroupBox {
 
         function onYieldStressSteelChanged(yieldStressSteel) {
             root.steelStressLoaded(yieldStressSteel)
+        }
+    }
+
+    // The material of a file is complete: a grade of no row falls back now.
+    Connections {
+        target: LoadAdjustments
+
+        function onEnding() {
+            if (!root.material)
+                return
+            if (root.findRow(Ravelo.concrete, "fcd", root.material.yieldStressConcrete, Math.floor) < 0)
+                root.concreteFallback()
+            if (root.findRow(Ravelo.steel, "fyd", root.material.yieldStressSteel, root.exact) < 0)
+                root.steelFallback()
         }
     }
 

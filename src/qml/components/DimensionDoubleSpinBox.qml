@@ -17,11 +17,40 @@ InputLine {
     property alias otherFocus: spinBox.otherFocus
     readonly property alias spinBoxFocus: spinBox.activeFocus
     readonly property real factor: Math.pow(10, decimals)
+    // While a page reads a file: the last value given to the box, not one
+    // that a handler of changed sets back (last tells a new value from
+    // a change of the limits). Kept out of the box's properties: the binding
+    // of the inner value writes them. After the reading a clamped value is
+    // reported once more, now that the handlers write it.
+    readonly property var given_: ({ file: undefined, last: undefined, reporting: false })
+    property var clampedFileValue_: undefined
 
     signal changed(real val)
 
     function setValue(val) {
         value = val
+    }
+
+    function limitedValue_(val) {
+        return Math.min(Math.max(val, minimum), maximum)
+    }
+
+    function take_(val) {
+        if (val !== given_.last && !given_.reporting && LoadAdjustments.reading)
+            given_.file = val
+        given_.last = val
+        return limitedValue_(val)
+    }
+
+    function report_(val) {
+        given_.reporting = true
+        changed(val)
+        given_.reporting = false
+    }
+
+    function text_(val) {
+        var huge = Math.abs(val) >= 1e12
+        return Number(val).toLocaleString(spinBox.locale, huge ? "g" : "f", huge ? 6 : decimals)
     }
 
     sizes: DesignSettings.page.spinBox
@@ -35,7 +64,7 @@ InputLine {
         stepSize: Math.round(root.step * root.factor)
         // Limited before it is scaled: a value beyond the whole numbers of
         // the box would come out with another sign.
-        value: Math.round(Math.min(Math.max(root.value, root.minimum), root.maximum) * root.factor)
+        value: Math.round(root.take_(root.value) * root.factor)
         valueStep: 1
 
         textFromValue: function(value, locale) {
@@ -59,6 +88,26 @@ InputLine {
             notation: DoubleValidator.StandardNotation
         }
 
-        onValueChanged: root.changed(value / root.factor)
+        onValueChanged: root.report_(value / root.factor)
+    }
+
+    Connections {
+        target: LoadAdjustments
+
+        function onEnding() {
+            var given = root.given_.file
+            root.given_.file = undefined
+            if (given === undefined || root.limitedValue_(given) === given)
+                return
+            root.clampedFileValue_ = root.limitedValue_(given)
+            LoadAdjustments.note(root, root.text_(given), root.text_(root.clampedFileValue_))
+        }
+
+        function onEnded() {
+            var used = root.clampedFileValue_
+            root.clampedFileValue_ = undefined
+            if (used !== undefined)
+                root.report_(used)
+        }
     }
 }

@@ -14,6 +14,10 @@ InputLine {
     property alias valueStep: spinBox.valueStep
     property alias otherFocus: spinBox.otherFocus
     readonly property alias spinBoxFocus: spinBox.activeFocus
+    // The value shows the page's data, which a loaded file sets: a file's
+    // value beyond the limits is noted for the user. The boxes of the page's
+    // editors, which no file sets, leave it.
+    property bool followsFile: true
 
     signal valueModified()
 
@@ -23,6 +27,7 @@ InputLine {
         id: spinBox
 
         anchors.fill: parent
+        line: root.followsFile ? root : null
         onValueModified: root.valueModified()
     }
 }

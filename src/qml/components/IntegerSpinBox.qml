@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQml 2.15
 import QtQuick.Controls 2.12
 import "../settings"
 import "../js/numeric.js" as Numeric
@@ -11,6 +12,12 @@ SpinBox {
 
     property bool otherFocus: false
     property int valueStep: 1
+    // The labelled line of the box. While a page reads a file such a box
+    // keeps a value beyond its limits; when the reading ends and the limits
+    // hold again it has clamped the value, which the line notes for the user
+    // and reports as modified, so that its data takes what the box shows.
+    property Item line: null
+    property var fileValue_: undefined
     // Says beside the box why a typed text was not taken as it stood.
     readonly property alias notice: notice
 
@@ -87,6 +94,40 @@ SpinBox {
         onActiveFocusChanged: {
             if (activeFocus)
                 selectAll()
+        }
+    }
+
+    Binding {
+        target: root
+        property: "from"
+        value: -2147483648
+        when: root.line !== null && LoadAdjustments.reading
+        restoreMode: Binding.RestoreBindingOrValue
+    }
+
+    Binding {
+        target: root
+        property: "to"
+        value: 2147483647
+        when: root.line !== null && LoadAdjustments.reading
+        restoreMode: Binding.RestoreBindingOrValue
+    }
+
+    Connections {
+        target: root.line !== null ? LoadAdjustments : null
+
+        function onEnding() {
+            root.fileValue_ = root.value
+        }
+
+        function onEnded() {
+            var given = root.fileValue_
+            root.fileValue_ = undefined
+            if (given >= root.from && given <= root.to)
+                return
+            LoadAdjustments.note(root.line, root.textFromValue(given, root.locale),
+                                 root.textFromValue(root.value, root.locale))
+            root.valueModified()
         }
     }
 

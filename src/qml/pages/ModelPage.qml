@@ -105,6 +105,27 @@ CustomPage {
         console.error("Failed saving", url, errorMessage.message, errorMessage.detail)
     }
 
+    // Reads a file while the inputs note the values of it that they could
+    // not take as they stood: whether it was read, and those changes.
+    function readNoting_(fileUrl, withResults) {
+        var loaded = false
+        var changes = []
+        LoadAdjustments.begin()
+        try {
+            loaded = readTextFile(fileUrl, withResults)
+        } finally {
+            changes = LoadAdjustments.finish()
+        }
+        return { loaded: loaded, changes: loaded ? changes : [] }
+    }
+
+    // The page's input now differs from the file where a value was changed.
+    function loaded_(changes) {
+        unsaved = changes.length > 0
+        if (changes.length > 0)
+            adjustmentsMessage.tell(changes)
+    }
+
     // 1 when no defaults are stored. A failed load keeps its message for the
     // menu bar, which then replaces the defaults, and opens nothing.
     function loadDefaults() {
@@ -113,14 +134,14 @@ CustomPage {
             return 1
         }
         var url = defaultsUrl_()
-        var success = readTextFile(url, false)
-        if (!success) {
+        var read = readNoting_(url, false)
+        if (!read.loaded) {
             setError_(qsTr("Das Laden der Standard-Eingaben ist fehlgeschlagen."), ioDetail_())
             console.error("Failed loading", url, errorMessage.message, errorMessage.detail)
-            return success
+            return false
         }
-        unsaved = false
-        return success
+        loaded_(read.changes)
+        return true
     }
 
     // A calculation without any load does nothing; the user hears why.
@@ -166,9 +187,10 @@ CustomPage {
 
     // What the load dialog does with the file the user chose.
     function acceptLoad(fileUrl) {
-        if (readTextFile(fileUrl, true)) {
-            unsaved = false
+        var read = readNoting_(fileUrl, true)
+        if (read.loaded) {
             console.log("Success loading", fileUrl)
+            loaded_(read.changes)
             return
         }
         setError_(qsTr("Die Datei konnte nicht gelesen werden. "), ioDetail_())
@@ -400,6 +422,33 @@ CustomPage {
             root.unsaved = false
             next()
         }
+    }
+
+    // Names every value of a loaded file that the page changed: the field's
+    // label, the value in the file and the value now used.
+    MessageDialog {
+        id: adjustmentsMessage
+        objectName: "adjustmentsMessage"
+
+        // In one pass: a placeholder in a text of the file stays as it is.
+        function line_(change) {
+            var unit = change.unit !== "" ? " " + change.unit : ""
+            var parts = [change.label, StringLib.escaped(change.from) + unit, StringLib.escaped(change.to) + unit]
+            return qsTr("%1: %2 in der Datei, jetzt %3").replace(/%([123])/g, function(placeholder, n) {
+                return parts[n - 1]
+            })
+        }
+
+        function tell(changes) {
+            text = "<p>" + qsTr("Nicht alle Werte der Datei liegen im zulässigen Bereich oder in der Auswahl; die Seite verwendet stattdessen:")
+                   + "</p><p>" + changes.map(line_).join("<br/>") + "</p>"
+            console.log("Values of the file changed on loading:", text)
+            open()
+        }
+
+        title: qsTr("Laden")
+        icon: StandardIcon.Information
+        standardButtons: StandardButton.Ok
     }
 
     FileChooser {

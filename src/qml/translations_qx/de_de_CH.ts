@@ -1385,6 +1385,18 @@
         <source>Der Bericht konnte nicht in der Datei %1 geschrieben werden.</source>
         <translation>Der Bericht konnte nicht in der Datei %1 geschrieben werden.</translation>
     </message>
+    <message>
+        <source>%1: %2 in der Datei, jetzt %3</source>
+        <translation>%1: %2 in der Datei, jetzt %3</translation>
+    </message>
+    <message>
+        <source>Nicht alle Werte der Datei liegen im zulässigen Bereich oder in der Auswahl; die Seite verwendet stattdessen:</source>
+        <translation>Nicht alle Werte der Datei liegen im zulässigen Bereich oder in der Auswahl; die Seite verwendet stattdessen:</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Laden</translation>
+    </message>
 </context>
 <context>
     <name>OuterCorner</name>

@@ -1385,6 +1385,18 @@
         <source>Der Bericht konnte nicht in der Datei %1 geschrieben werden.</source>
         <translation>The report could not be written to the file %1.</translation>
     </message>
+    <message>
+        <source>%1: %2 in der Datei, jetzt %3</source>
+        <translation>%1: %2 in the file, now %3</translation>
+    </message>
+    <message>
+        <source>Nicht alle Werte der Datei liegen im zulässigen Bereich oder in der Auswahl; die Seite verwendet stattdessen:</source>
+        <translation>Not all values of the file lie within the permitted range or the choices; the page uses instead:</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Open</translation>
+    </message>
 </context>
 <context>
     <name>OuterCorner</name>

@@ -1385,6 +1385,18 @@
         <source>Der Bericht konnte nicht in der Datei %1 geschrieben werden.</source>
         <translation>Le rapport n&apos;a pas pu être écrit dans le fichier %1.</translation>
     </message>
+    <message>
+        <source>%1: %2 in der Datei, jetzt %3</source>
+        <translation>%1 : %2 dans le fichier, maintenant %3</translation>
+    </message>
+    <message>
+        <source>Nicht alle Werte der Datei liegen im zulässigen Bereich oder in der Auswahl; die Seite verwendet stattdessen:</source>
+        <translation>Toutes les valeurs du fichier ne se trouvent pas dans la plage admissible ou dans la sélection ; la page utilise à la place :</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Ouvrir</translation>
+    </message>
 </context>
 <context>
     <name>OuterCorner</name>

@@ -1385,6 +1385,18 @@
         <source>Der Bericht konnte nicht in der Datei %1 geschrieben werden.</source>
         <translation>Non è stato possibile scrivere la relazione nel file %1.</translation>
     </message>
+    <message>
+        <source>%1: %2 in der Datei, jetzt %3</source>
+        <translation>%1: %2 nel file, ora %3</translation>
+    </message>
+    <message>
+        <source>Nicht alle Werte der Datei liegen im zulässigen Bereich oder in der Auswahl; die Seite verwendet stattdessen:</source>
+        <translation>Non tutti i valori del file rientrano nell&apos;intervallo ammesso o nella selezione; la pagina utilizza invece:</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Apri</translation>
+    </message>
 </context>
 <context>
     <name>OuterCorner</name>

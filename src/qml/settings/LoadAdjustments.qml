@@ -1,0 +1,58 @@
+pragma Singleton
+import QtQuick 2.12
+
+// The values of a file that a page could not take as they stood: a number
+// beyond the range of its box, which the box clamps, or a choice that is no
+// row of its list, which falls back to a default row. A page opens a reading
+// around its load; when the reading ends the inputs note what they changed,
+// and the page tells the user.
+QtObject {
+    id: root
+
+    // While set, the number boxes keep a value beyond their limits, so that
+    // they can compare the file's value with the limits that hold once the
+    // whole file is read.
+    property bool reading: false
+    // Between begin and the end of finish: the inputs' notes are taken.
+    property bool noting_: false
+    property var changes_: []
+
+    // The reading ends: the inputs take the values they were given.
+    signal ending()
+    // The limits hold again: an input that changed what it was given notes
+    // it and writes what it shows to its data as an edit of its own.
+    signal ended()
+
+    function begin() {
+        changes_ = []
+        noting_ = true
+        reading = true
+    }
+
+    // The changes the inputs noted, each with the field's label and unit
+    // (rich texts of the program's own), the file's value and the value now
+    // used (plain texts).
+    function finish() {
+        ending()
+        reading = false
+        ended()
+        noting_ = false
+        var changes = changes_
+        changes_ = []
+        return changes
+    }
+
+    // A line's label as the page shows it: name and symbol, the symbol's
+    // numbered entities as their characters, which every message view shows.
+    function label(line) {
+        var symbol = line.prefix.replace(/&#(\d+);/g, function(entity, code) { return String.fromCharCode(code) })
+        return [line.name, symbol].filter(function(part) { return part !== "" }).join(" ")
+    }
+
+    // fileText and usedText are plain texts; line is the labelled input line.
+    function note(line, fileText, usedText) {
+        if (!noting_)
+            return
+        changes_.push({ label: label(line), unit: line.suffix, from: fileText, to: usedText })
+    }
+}

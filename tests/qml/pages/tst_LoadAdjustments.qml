@@ -1,0 +1,184 @@
+import QtQuick 2.12
+import QtTest 1.2
+import MORVANE.Backend 1.0
+import MORVANE.Qml 1.0
+import QuarixTest 1.0
+import "qrc:/data"
+import "../components/Find.js" as Find
+
+// Project files with values that the pages' inputs cannot take, opened on
+// the pages of the main window as "Laden" opens them: every box shows a value
+// within its limits with the file's sign, the data holds what the box shows,
+// and one message names each field with its value in the file and the value
+// now used. A file within the limits opens without a message.
+Item {
+    id: root
+
+    TestCase {
+        name: "LoadAdjustments"
+        when: windowShown
+
+        readonly property int homeLocation: 8
+        property var window: null
+
+        function initTestCase() {
+            var component = Qt.createComponent("qrc:/MainWindow.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            window = component.createObject(null)
+            window.visible = true
+            verify(waitForRendering(window.contentItem))
+        }
+
+        function cleanupTestCase() {
+            window.destroy()
+        }
+
+        function init() {
+            ConsoleLog.clear()
+        }
+
+        function page(basename) {
+            var stack = Find.item(window.contentItem, function(child) { return child.objectName === "pageStack" })
+            return Find.item(stack, function(child) { return child.basename === basename })
+        }
+
+        // The page's dialogs are no items: they sit in its content data.
+        function message(item) {
+            for (var i = 0; i < item.contentData.length; ++i) {
+                if (item.contentData[i].objectName === "adjustmentsMessage")
+                    return item.contentData[i]
+            }
+            return null
+        }
+
+        function named(item, name) {
+            return Find.item(item, function(child) { return child.name === name && child.prefix !== undefined })
+        }
+
+        // The text a box shows and the number it stands for.
+        function shownText(line) {
+            var box = Find.spinBox(line)
+            return box ? box.contentItem.text : line.value
+        }
+
+        function shownNumber(line) {
+            return Number.fromLocaleString(Qt.locale(), shownText(line))
+        }
+
+        // The page's own file with the given keys set to other values.
+        function fixture(item, edits) {
+            var url = StandardPaths.fileUrl(homeLocation, "adjusted" + item.fileExtension)
+            item.textFileIO.scramble = false
+            verify(item.writeTextFile(url))
+            var text = TestFiles.read(url)
+            for (var key in edits) {
+                var line = new RegExp("^(" + key + " +).*$", "m")
+                verify(line.test(text), key)
+                text = text.replace(line, "$1" + edits[key])
+            }
+            verify(TestFiles.write(url, text))
+            return url
+        }
+
+        function test_valuesBeyondTheLimitsAreClampedAndNamed_data() {
+            return [
+                { tag: "slab of 100 m x 22 m", page: "cantilever",
+                  edits: { length1: "100000", width1: "22000" },
+                  lines: [
+                      { line: function(p) { return p.geometryBlock.lengthChoice }, name: "Länge",
+                        file: "100000", limit: function(p) { return p.limits.length.max },
+                        data: function(p) { return p.geometry.length1 } },
+                      { line: function(p) { return p.geometryBlock.widthChoice }, name: "Breite",
+                        file: "22000", limit: function(p) { return p.limits.width.max },
+                        data: function(p) { return p.geometry.width1 } }
+                  ] },
+                { tag: "negative thickness", page: "outerCorner", edits: { thicknessIn: "-200" },
+                  lines: [
+                      { line: function(p) { return p.connectionBlock.thickInChoice },
+                        name: "Plattendicke am Auflager", file: "-200",
+                        limit: function(p) { return p.connectionBlock.thickInChoice.minimum },
+                        data: function(p) { return p.geometry.thicknessIn } }
+                  ] },
+                { tag: "parapet loads of 1e300 either way", page: "attika",
+                  edits: { useDesignLoads: "1", designLoads: "{1e+300 0 -1e+300}" },
+                  lines: [
+                      { line: function(p) { return p.loadBlock.kinds[2].moment }, name: "", file: /1e\+?300/i,
+                        limit: function(p) { return p.loadBlock.kinds[2].moment.maximum },
+                        data: function(p) { return p.attikaData.getDesignLoad(0) } },
+                      { line: function(p) { return p.loadBlock.kinds[2].qx }, name: "", file: /-1e\+?300/i,
+                        limit: function(p) { return p.loadBlock.kinds[2].qx.minimum },
+                        data: function(p) { return p.attikaData.getDesignLoad(2) } }
+                  ] },
+                { tag: "negative width of a cantilever connection", page: "krag", edits: { width: "-500" },
+                  lines: [
+                      { line: function(p) { return p.geometry.widthChoice }, name: "Einflussbreite", file: "-500",
+                        limit: function(p) { return p.geometry.widthChoice.minimum },
+                        data: function(p) { return p.kragData.width } }
+                  ] }
+            ]
+        }
+
+        function test_valuesBeyondTheLimitsAreClampedAndNamed(data) {
+            var p = page(data.page)
+            verify(p !== null, data.page)
+            var url = fixture(p, data.edits)
+            p.acceptLoad(url)
+            var shown = message(p)
+            tryVerify(function() { return shown.visible })
+            for (var i = 0; i < data.lines.length; ++i) {
+                var expected = data.lines[i]
+                var line = expected.line(p)
+                var limit = expected.limit(p)
+                compare(shownNumber(line), limit, expected.name)
+                tryVerify(function() { return expected.data(p) === limit }, 1000, expected.name)
+                var label = expected.name !== "" ? expected.name : line.prefix
+                var entry = shown.text.split("<br/>").filter(function(part) { return part.indexOf(label) >= 0 })[0]
+                verify(entry !== undefined, label + " in " + shown.text)
+                verify(entry.indexOf(" in der Datei, jetzt " + shownText(line) + " " + line.suffix) > 0, entry)
+                verify(typeof expected.file === "string" ? entry.indexOf(": " + expected.file + " ") > 0
+                                                         : expected.file.test(entry), entry)
+            }
+            verify(p.unsaved)
+            shown.close()
+            TestFiles.remove(url)
+        }
+
+        function test_aMissingMaterialRowFallsBackToTheFirstAndIsNamed() {
+            var p = page("loggia")
+            var url = fixture(p, { concreteType: "\"C99/115\"", concreteE: "99999", concreteYieldStress: "99",
+                                   concreteTensileStrength: "9" })
+            p.acceptLoad(url)
+            var shown = message(p)
+            tryVerify(function() { return shown.visible })
+            var first = Ravelo.concrete.get(0)
+            compare(named(p.generalBlock, "Betongüte").value, first.name)
+            compare(p.material.concreteType, first.name)
+            compare(p.material.eModulConcrete, first.eModul)
+            compare(p.material.avgTensileStrengthConcrete, first.fctm)
+            verify(shown.text.indexOf("Betongüte: C99/115 in der Datei, jetzt " + first.name) > 0, shown.text)
+            shown.close()
+            TestFiles.remove(url)
+        }
+
+        // Saved by the page itself, every value lies within its limits.
+        function test_aFileWithinTheLimitsOpensWithoutMessage_data() {
+            return [
+                { tag: "inner corner", page: "innerCorner" },
+                { tag: "bracket", page: "konsole" }
+            ]
+        }
+
+        function test_aFileWithinTheLimitsOpensWithoutMessage(data) {
+            var p = page(data.page)
+            var url = fixture(p, {})
+            var before = TestFiles.read(url)
+            p.acceptLoad(url)
+            wait(50)
+            verify(!message(p).visible)
+            verify(!p.unsaved)
+            verify(p.writeTextFile(url))
+            compare(TestFiles.read(url).replace(/^(#|timestamp).*$/mg, ""), before.replace(/^(#|timestamp).*$/mg, ""))
+            TestFiles.remove(url)
+        }
+    }
+}
