@@ -155,6 +155,20 @@ CustomGroupBox {
         }
     }
 
+    // A file's type of no entry becomes the first entry, which the box
+    // shows; the settings take it too, and the user is told.
+    Connections {
+        target: LoadAdjustments
+
+        function onEnding() {
+            if (!root.connectorSettings || root.indexOfType(root.type) >= 0)
+                return
+            var stored = root.type
+            root.connectorSettings.type = Ravelo.allTypes.get(0).name
+            LoadAdjustments.note(typeInput, stored, typeInput.value)
+        }
+    }
+
     // A loaded case shows its level change and connection kind.
     Connections {
         target: root.kragData

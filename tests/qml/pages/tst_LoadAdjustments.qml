@@ -143,19 +143,35 @@ Item {
             TestFiles.remove(url)
         }
 
-        function test_aMissingMaterialRowFallsBackToTheFirstAndIsNamed() {
-            var p = page("loggia")
-            var url = fixture(p, { concreteType: "\"C99/115\"", concreteE: "99999", concreteYieldStress: "99",
-                                   concreteTensileStrength: "9" })
+        // Markup in the file's name shows as it stands.
+        function test_aChoiceOfNoRowFallsBackToTheFirstAndIsNamed_data() {
+            return [
+                { tag: "concrete grade", page: "loggia", name: "Betongüte", file: "C99/115",
+                  edits: { concreteType: "\"C99/115\"", concreteE: "99999", concreteYieldStress: "99",
+                           concreteTensileStrength: "9" },
+                  first: function() { return Ravelo.concrete.get(0).name },
+                  stored: function(p) { return [p.material.concreteType, p.material.eModulConcrete,
+                                                p.material.avgTensileStrengthConcrete] },
+                  expected: function() { var row = Ravelo.concrete.get(0); return [row.name, row.eModul, row.fctm] } },
+                { tag: "connector type", page: "krag", name: Ravelo.ravelo + "-Typ", file: "X&lt;b&gt;Y",
+                  edits: { rvType: "\"X<b>Y\"" },
+                  first: function() { return page("krag").connection.typeChoice.value },
+                  stored: function(p) { return [p.connectorSettings.type] },
+                  expected: function() { return [Ravelo.allTypes.get(0).name] } }
+            ]
+        }
+
+        function test_aChoiceOfNoRowFallsBackToTheFirstAndIsNamed(data) {
+            var p = page(data.page)
+            var url = fixture(p, data.edits)
             p.acceptLoad(url)
             var shown = message(p)
             tryVerify(function() { return shown.visible })
-            var first = Ravelo.concrete.get(0)
-            compare(named(p.generalBlock, "Betongüte").value, first.name)
-            compare(p.material.concreteType, first.name)
-            compare(p.material.eModulConcrete, first.eModul)
-            compare(p.material.avgTensileStrengthConcrete, first.fctm)
-            verify(shown.text.indexOf("Betongüte: C99/115 in der Datei, jetzt " + first.name) > 0, shown.text)
+            compare(named(p, data.name).currentIndex, 0)
+            compare(data.stored(p), data.expected())
+            var entry = data.name + ": " + data.file + " in der Datei, jetzt " + data.first()
+            verify(shown.text.indexOf(entry) > 0, shown.text)
+            verify(p.unsaved)
             shown.close()
             TestFiles.remove(url)
         }
