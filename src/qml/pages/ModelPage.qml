@@ -440,9 +440,9 @@ CustomPage {
         }
 
         function tell(changes) {
-            text = "<p>" + qsTr("Nicht alle Werte der Datei liegen im zulässigen Bereich oder in der Auswahl; die Seite verwendet stattdessen:")
-                   + "</p><p>" + changes.map(line_).join("<br/>") + "</p>"
-            console.log("Values of the file changed on loading:", text)
+            text = qsTr("Nicht alle Werte der Datei liegen im zulässigen Bereich oder in der Auswahl; die Seite verwendet stattdessen:")
+            informativeText = changes.map(line_).join("<br/>")
+            console.log("Values of the file changed on loading:", informativeText)
             open()
         }
 

@@ -132,8 +132,8 @@ Item {
                 compare(shownNumber(line), limit, expected.name)
                 tryVerify(function() { return expected.data(p) === limit }, 1000, expected.name)
                 var label = expected.name !== "" ? expected.name : line.prefix
-                var entry = shown.text.split("<br/>").filter(function(part) { return part.indexOf(label) >= 0 })[0]
-                verify(entry !== undefined, label + " in " + shown.text)
+                var entry = shown.informativeText.split("<br/>").filter(function(part) { return part.indexOf(label) >= 0 })[0]
+                verify(entry !== undefined, label + " in " + shown.informativeText)
                 verify(entry.indexOf(" in der Datei, jetzt " + shownText(line) + " " + line.suffix) > 0, entry)
                 verify(typeof expected.file === "string" ? entry.indexOf(": " + expected.file + " ") > 0
                                                          : expected.file.test(entry), entry)
@@ -170,7 +170,7 @@ Item {
             compare(named(p, data.name).currentIndex, 0)
             compare(data.stored(p), data.expected())
             var entry = data.name + ": " + data.file + " in der Datei, jetzt " + data.first()
-            verify(shown.text.indexOf(entry) > 0, shown.text)
+            verify(shown.informativeText.indexOf(entry) >= 0, shown.informativeText)
             verify(p.unsaved)
             shown.close()
             TestFiles.remove(url)
