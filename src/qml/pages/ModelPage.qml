@@ -443,7 +443,9 @@ CustomPage {
             text = qsTr("Nicht alle Werte der Datei liegen im zulässigen Bereich oder in der Auswahl; die Seite verwendet stattdessen:")
             informativeText = changes.map(line_).join("<br/>")
             console.log("Values of the file changed on loading:", informativeText)
-            open()
+            // Once the load's own changes have settled: opened in their midst
+            // the window showed only the top of its text.
+            Qt.callLater(open)
         }
 
         title: qsTr("Laden")
