@@ -5,6 +5,7 @@ import MORVANE.Qml 1.0
 import QuarixTest 1.0
 import "qrc:/data"
 import "../components/Find.js" as Find
+import "qrc:/js/string.js" as StringLib
 
 // Project files with values that the pages' inputs cannot take, opened on
 // the pages of the main window as "Laden" opens them: every box shows a value
@@ -27,6 +28,15 @@ Item {
             window = component.createObject(null)
             window.visible = true
             verify(waitForRendering(window.contentItem))
+            // The first start stores every page's defaults anew, page by
+            // page recreated; a page found before that would be replaced.
+            var pages = ["cantilever", "loggia", "outerCorner", "innerCorner", "krag", "konsole", "attika"]
+            tryVerify(function() {
+                return pages.every(function(name) {
+                    return StandardPaths.exists(StandardPaths.CacheLocation, StringLib.scramble(name))
+                })
+            }, 10000)
+            wait(200)
         }
 
         function cleanupTestCase() {
