@@ -321,17 +321,26 @@ QString keepAs(const QString& name)
     return folder.isEmpty() ? QString() : QDir(folder).filePath(name);
 }
 
+// A 200 mm cantilever slab under the design loads 40 and 25, analysed, its
+// first connector chosen; false when the analysis lists no connector.
+bool analyseDesignLoads(KragPage& page)
+{
+    page.data.setPlateThickness(200);
+    page.data.setUseDesignLoads(true);
+    page.data.setDesignLoad(0, 40.0);
+    page.data.setDesignLoad(1, 25.0);
+    if (page.data.analyse() <= 0)
+        return false;
+    page.connector = page.model.connector(0);
+    return true;
+}
+
 TEST(ConnectorReportsPdf, CantileverOfItsAnalysis)
 {
     KragPage page;
     page.project.setName(markupName);
     page.report.setShowSketches(true);
-    page.data.setPlateThickness(200);
-    page.data.setUseDesignLoads(true);
-    page.data.setDesignLoad(0, 40.0);
-    page.data.setDesignLoad(1, 25.0);
-    ASSERT_GT(page.data.analyse(), 0);
-    page.connector = page.model.connector(0);
+    ASSERT_TRUE(analyseDesignLoads(page));
     expectPrinted(page.report,
         {"Projekt", "Allgemeine Angaben", "Geometrie und Belastung", "Ergebnisse",
             "Erforderlicher", "Nachweise des U-Profils", "Achsabstand", "Dehnfugen", "Schematische Darstellung"},
@@ -347,12 +356,7 @@ TEST(ConnectorReportsPdf, LongRemarkBreaksAcrossPages)
     for (int i = 1; i <= 1200; ++i)
         words.append(QString("Wort%1").arg(i));
     page.project.setRemark(words.join(' '));
-    page.data.setPlateThickness(200);
-    page.data.setUseDesignLoads(true);
-    page.data.setDesignLoad(0, 40.0);
-    page.data.setDesignLoad(1, 25.0);
-    ASSERT_GT(page.data.analyse(), 0);
-    page.connector = page.model.connector(0);
+    ASSERT_TRUE(analyseDesignLoads(page));
     QTemporaryDir folder;
     const QString path = folder.filePath("report.pdf");
     const int pages = page.report.print(QUrl::fromLocalFile(path));
@@ -378,12 +382,7 @@ TEST(ConnectorReportsPdf, CantileverInFrench)
     QCoreApplication::installTranslator(&french);
     KragPage page;
     page.project.setName(markupName);
-    page.data.setPlateThickness(200);
-    page.data.setUseDesignLoads(true);
-    page.data.setDesignLoad(0, 40.0);
-    page.data.setDesignLoad(1, 25.0);
-    ASSERT_GT(page.data.analyse(), 0);
-    page.connector = page.model.connector(0);
+    ASSERT_TRUE(analyseDesignLoads(page));
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString kept = keepAs("krag-fr.pdf");
