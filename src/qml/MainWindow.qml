@@ -52,29 +52,47 @@ ApplicationWindow {
         return Screen.width + "x" + Screen.height
     }
 
-    // Where a window of the given geometry goes so that the user can reach
-    // it: where it is when it overlaps one of the screens (each with virtualX,
-    // virtualY, width and height), else centred on the first, the primary one.
-    function placedOnScreen(geometry, screens) {
+    // The first of the screens (each with virtualX, virtualY, width and
+    // height) that a window of the given geometry overlaps, or null.
+    function overlappedScreen_(geometry, screens) {
         for (var i = 0; i < screens.length; ++i) {
             var screen = screens[i]
             if (geometry.x < screen.virtualX + screen.width && geometry.x + geometry.width > screen.virtualX
                     && geometry.y < screen.virtualY + screen.height && geometry.y + geometry.height > screen.virtualY)
-                return { x: geometry.x, y: geometry.y }
+                return screen
         }
+        return null
+    }
+
+    // Where a window of the given geometry goes so that the user can reach
+    // it: where it is when it overlaps one of the screens, else centred on
+    // the first, the primary one.
+    function placedOnScreen(geometry, screens) {
+        if (overlappedScreen_(geometry, screens))
+            return { x: geometry.x, y: geometry.y }
         var primary = screens[0]
         return { x: primary.virtualX + Math.max(0, (primary.width - geometry.width) / 2),
                  y: primary.virtualY + Math.max(0, (primary.height - geometry.height) / 2) }
     }
 
+    // The size of a window of the given geometry on the screen it overlaps,
+    // else on the primary one: never larger than that screen, since a window
+    // beyond its screen hides its own tool bar and edges.
+    function sizedForScreen(geometry, screens) {
+        var screen = overlappedScreen_(geometry, screens) || screens[0]
+        return { width: Math.min(geometry.width, screen.width), height: Math.min(geometry.height, screen.height) }
+    }
+
     function restoreGeometry_() {
         var stored = AppSettings.mainWindow
-        var place = placedOnScreen({ x: stored.x, y: stored.y, width: stored.width, height: stored.height },
+        var size = sizedForScreen({ x: stored.x, y: stored.y, width: stored.width, height: stored.height },
+                                  Qt.application.screens)
+        var place = placedOnScreen({ x: stored.x, y: stored.y, width: size.width, height: size.height },
                                    Qt.application.screens)
         x = place.x
         y = place.y
-        width = stored.width
-        height = stored.height
+        width = size.width
+        height = size.height
         visibility = stored.visibility
     }
 

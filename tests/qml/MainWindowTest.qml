@@ -73,8 +73,9 @@ Item {
         }
 
         function test_1_firstStart() {
-            compare(window.width, 1200)
-            compare(window.height, 800)
+            var screen = Qt.application.screens[0]
+            compare(window.width, Math.min(1200, screen.width))
+            compare(window.height, Math.min(800, screen.height))
             // The offscreen platform frames a window with two pixels.
             fuzzyCompare(window.x, 0, 2)
             fuzzyCompare(window.y, 0, 2)
@@ -144,6 +145,38 @@ Item {
 
         function test_1_placedOnScreen(row) {
             compare(window.placedOnScreen(row.geometry, row.screens), row.place)
+        }
+
+        function test_1_sizedForScreen_data() {
+            var screen = { virtualX: 0, virtualY: 0, width: 1024, height: 700 }
+            var right = { virtualX: 1024, virtualY: 0, width: 1920, height: 1080 }
+            return [
+                { tag: "default size on a small screen", screens: [screen], geometry: { x: 0, y: 0, width: 1200, height: 800 },
+                  size: { width: 1024, height: 700 } },
+                { tag: "smaller than the screen", screens: [screen], geometry: { x: 0, y: 0, width: 800, height: 640 },
+                  size: { width: 800, height: 640 } },
+                { tag: "on the larger second screen", screens: [screen, right], geometry: { x: 1100, y: 0, width: 1600, height: 1000 },
+                  size: { width: 1600, height: 1000 } },
+                { tag: "beyond every screen", screens: [screen, right], geometry: { x: 5000, y: 0, width: 1600, height: 1000 },
+                  size: { width: 1024, height: 700 } }
+            ]
+        }
+
+        function test_1_sizedForScreen(row) {
+            compare(window.sizedForScreen(row.geometry, row.screens), row.size)
+        }
+
+        function test_1_windowLargerThanTheScreenFitsIt() {
+            AppSettings.mainWindow.width = 9000
+            AppSettings.mainWindow.height = 7000
+            AppSettings.lastRunVersion = "3.0.0"
+            window.initialize()
+            AppSettings.lastRunVersion = "0.0.0"
+            var screen = Qt.application.screens[0]
+            verify(window.width <= screen.width, window.width)
+            verify(window.height <= screen.height, window.height)
+            AppSettings.mainWindow.width = 1200
+            AppSettings.mainWindow.height = 800
         }
 
         function test_1_offScreenGeometryComesBack() {
@@ -218,6 +251,8 @@ Item {
                 return child.text === "Vergleichstabelle" && child.clicked !== undefined })
             verify(entry !== null)
             save(list, "main_window_drawer_internal.png")
+            // On a small screen the window is small and the entry lies below the list's visible end.
+            list.positionViewAtIndex(list.count - 1, ListView.End)
             mouseClick(entry)
             compare(stack().currentIndex, 8)
             tryVerify(function() { return stack().children[8].item !== null })
