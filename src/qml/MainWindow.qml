@@ -27,6 +27,9 @@ ApplicationWindow {
     property alias toolBarIcon: toolBar.showIcon
     property alias toolBarText: toolBar.showText
 
+    // The user agreed to give up the unsaved input of every page.
+    property bool closingAgreed_: false
+
     property QtObject version: QtObject {
         property bool isInternal: AppSettings.internalVersion
     }
@@ -136,26 +139,19 @@ ApplicationWindow {
         }
     }
 
-    // The first page whose input the user has not saved, or null.
-    function unsavedPage_() {
-        for (var i = 0; i < stackLayout.children.length; ++i) {
-            var page = stackLayout.children[i].item
-            if (page && page.unsaved === true)
-                return page
-        }
-        return null
-    }
-
-    // Closing waits while a page holds unsaved input: once the user saved or
-    // gave it up, the window tries again and asks about the next such page.
+    // Closing waits while a page holds unsaved input: the window closes once
+    // the user saved or gave up each such page.
     function closing_(close) {
-        var page = unsavedPage_()
-        if (page === null) {
-            storeGeometry_()
+        if (!closingAgreed_ && toolBar.hasUnsavedWork()) {
+            close.accepted = false
+            toolBar.afterAllUnsavedWork(function() {
+                closingAgreed_ = true
+                mainWindow.close()
+            })
             return
         }
-        close.accepted = false
-        page.afterUnsavedWork(function() { mainWindow.close() })
+        closingAgreed_ = false
+        storeGeometry_()
     }
 
     function changeLogHeading_() {

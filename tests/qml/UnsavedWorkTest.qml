@@ -128,6 +128,27 @@ Item {
             verify(!pageDialog("fileDialogLoad").visible)
         }
 
+        // Given up for a load that the user then cancelled, the input is
+        // still there and still unsaved: closing asks again.
+        function test_3b_discardingForACancelledLoadKeepsTheChange() {
+            verify(page().unsaved)
+            mouseClick(named(toolBar(), "loadButton"))
+            tryVerify(function() { return prompt().visible })
+            prompt().click(StandardButton.Discard)
+            var load = pageDialog("fileDialogLoad")
+            tryVerify(function() { return load.visible })
+            load.close()
+            tryVerify(function() { return !load.visible })
+            verify(page().unsaved)
+            verify(page().connectorSettings.fireProtection)
+            window.close()
+            tryVerify(function() { return prompt().visible })
+            verify(window.visible)
+            prompt().click(StandardButton.Cancel)
+            tryVerify(function() { return !prompt().visible })
+            verify(window.visible)
+        }
+
         // Saving first: the save dialog opens, and once the file is written the
         // defaults replace the input.
         function test_4_defaultsAfterSavingTheChange() {

@@ -100,6 +100,41 @@ ToolBar {
             action()
     }
 
+    // The first page of the stack with unsaved input that is not among
+    // givenUp, or null.
+    function unsavedPage_(givenUp) {
+        for (var i = 0; i < pages.children.length; ++i) {
+            var page = pages.children[i].item
+            if (page && page.unsaved === true && givenUp.indexOf(page) < 0)
+                return page
+        }
+        return null
+    }
+
+    function hasUnsavedWork() {
+        return unsavedPage_([]) !== null
+    }
+
+    // Runs action, which replaces or closes the input of every page, once
+    // each page's unsaved input is saved or given up, asking page by page; a
+    // cancelled question stops there and runs nothing.
+    function afterAllUnsavedWork(action) {
+        afterUnsavedWorkOf_([], action)
+    }
+
+    function afterUnsavedWorkOf_(givenUp, action) {
+        var page = unsavedPage_(givenUp)
+        if (page === null) {
+            action()
+            return
+        }
+        page.afterUnsavedWork(function() {
+            if (page.unsaved)
+                givenUp.push(page)
+            afterUnsavedWorkOf_(givenUp, action)
+        })
+    }
+
     function saveFreshDefaults_(index) {
         var page = reload_(index)
         if (page && page.withSaveDefaults)

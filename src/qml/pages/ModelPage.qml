@@ -158,7 +158,8 @@ CustomPage {
 
     // Runs proceed, which replaces or closes the page's input, once unsaved
     // input is saved or the user gave it up; a cancelled question or save
-    // leaves everything as it is.
+    // leaves everything as it is. Given up, the input counts as unsaved until
+    // proceed has replaced it.
     function afterUnsavedWork(proceed) {
         if (!unsaved) {
             proceed()
@@ -418,10 +419,9 @@ CustomPage {
             root.afterSave_ = next
             saveDialog.open()
         }
-        onDiscarded: {
-            root.unsaved = false
-            next()
-        }
+        // The input stays unsaved until what replaces or closes it has
+        // happened: a cancelled file dialog leaves it as it was.
+        onDiscarded: next()
     }
 
     // Names every value of a loaded file that the page changed: the field's
