@@ -196,9 +196,11 @@ ApplicationWindow {
         Matomo.sendExternalPageView(softwareUpdater.downloadLink)
     }
 
+    // Ends the program as closing the window does: unsaved input is saved or
+    // given up first, and the window keeps its place for the next start.
     function quitObsolete_() {
         openDownload_()
-        Qt.quit()
+        mainWindow.close()
     }
 
     width: DesignSettings.mainWindow.width
@@ -335,6 +337,7 @@ ApplicationWindow {
 
     MessageDialog {
         id: softwareObsoleteDialog
+        objectName: "obsoleteDialog"
 
         property bool answered: false
 

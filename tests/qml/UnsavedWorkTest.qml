@@ -7,7 +7,8 @@ import QuarixTest 1.0
 import "components/Find.js" as Find
 
 // The main window with a balcony page whose input the user changed: closing,
-// loading a file and loading the stored defaults ask first, and only then.
+// loading a file, loading the stored defaults, resetting every page and the
+// answer to an obsolete version ask first, and only then.
 Item {
     id: root
 
@@ -149,6 +150,28 @@ Item {
             verify(window.visible)
         }
 
+        // The debug entry reloads every page: it asks first, and a cancel
+        // keeps the page with its input.
+        function test_3c_resettingAllAsksFirst() {
+            AppSettings.debugMode = true
+            var before = page()
+            verify(before.unsaved)
+            optionsItem("Alles zurücksetzen")
+            tryVerify(function() { return prompt().visible })
+            prompt().click(StandardButton.Cancel)
+            tryVerify(function() { return !prompt().visible })
+            compare(page(), before)
+            verify(before.connectorSettings.fireProtection)
+            optionsItem("Alles zurücksetzen")
+            tryVerify(function() { return prompt().visible })
+            prompt().click(StandardButton.Discard)
+            tryVerify(function() { return page() !== before })
+            tryVerify(function() { return !page().unsaved })
+            verify(!page().connectorSettings.fireProtection)
+            AppSettings.debugMode = false
+            edit()
+        }
+
         // Saving first: the save dialog opens, and once the file is written the
         // defaults replace the input.
         function test_4_defaultsAfterSavingTheChange() {
@@ -174,6 +197,34 @@ Item {
             tryVerify(function() { return prompt().visible })
             prompt().click(StandardButton.Discard)
             tryVerify(function() { return !window.visible })
+        }
+
+        function obsoleteDialog() {
+            for (var i = 0; i < window.contentData.length; ++i) {
+                if (window.contentData[i].objectName === "obsoleteDialog")
+                    return window.contentData[i]
+            }
+            return null
+        }
+
+        // The answer to an obsolete version ends the program as closing the
+        // window does: it asks about the unsaved input and keeps the place.
+        function test_6_theObsoleteAnswerAsksAndKeepsThePlace() {
+            window.visible = true
+            showLoggia()
+            edit()
+            window.width = 900
+            window.height = 640
+            window.openToCloseObsolete()
+            var obsolete = obsoleteDialog()
+            tryVerify(function() { return obsolete.visible })
+            obsolete.click(StandardButton.Ok)
+            tryVerify(function() { return prompt().visible })
+            verify(window.visible)
+            prompt().click(StandardButton.Discard)
+            tryVerify(function() { return !window.visible })
+            compare(Number(AppSettings.get("MainWindowSetting", "width", 0)), 900)
+            compare(Number(AppSettings.get("MainWindowSetting", "height", 0)), 640)
         }
     }
 }

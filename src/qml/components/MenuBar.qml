@@ -411,7 +411,7 @@ ToolBar {
             height: optionsMenu.debugVisible ? implicitHeight : 0
             onTriggered: {
                 console.log("reset all")
-                toolBar.resetAllDefaults()
+                toolBar.afterAllUnsavedWork(toolBar.resetAllDefaults)
             }
         }
         MenuItem {
