@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Dialogs 1.3
 import QtTest 1.2
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
@@ -119,6 +120,43 @@ Item {
             calculate()
             openDialog("reportButton", home + "/reports")
             verify(WidgetDialogs.cancel())
+        }
+
+        // The page's save dialog: its question about replacing a file.
+        function replaceQuestion() {
+            var stack = named(window.contentItem, "pageStack")
+            var list = stack.children[stack.currentIndex].item.contentData
+            for (var i = 0; i < list.length; ++i) {
+                if (list[i].objectName === "fileDialogSave")
+                    return list[i].replaceQuestion
+            }
+            return null
+        }
+
+        // The dialog asked about "Haus.v2", which does not exist; the file
+        // with the extension does, and the user is asked about it: "No" opens
+        // the dialog again and leaves the file, "Yes" replaces it.
+        function test_6_theNameWithItsExtensionIsAskedAbout() {
+            var existing = homeUrl("projects/Haus.v2.balcony.qxt")
+            verify(TestFiles.write(existing, "an earlier project"))
+            var question = replaceQuestion()
+            openDialog("saveButton", home + "/projects")
+            verify(WidgetDialogs.typeAndAccept("Haus.v2"))
+            tryVerify(function() { return question.visible })
+            verify(question.text.indexOf(home + "/projects/Haus.v2.balcony.qxt") >= 0, question.text)
+            question.click(StandardButton.No)
+            tryVerify(function() { return WidgetDialogs.shownFolder() === home + "/projects" }, 5000)
+            verify(WidgetDialogs.cancel())
+            tryVerify(function() { return WidgetDialogs.shownFolder() === "" })
+            compare(TestFiles.read(existing), "an earlier project")
+            compare(TestFiles.size(homeUrl("projects/Haus.v2")), -1)
+
+            openDialog("saveButton", home + "/projects")
+            verify(WidgetDialogs.typeAndAccept("Haus.v2"))
+            tryVerify(function() { return question.visible })
+            question.click(StandardButton.Yes)
+            tryVerify(function() { return TestFiles.read(existing) !== "an earlier project" })
+            verify(TestFiles.size(existing) > 100)
         }
     }
 }

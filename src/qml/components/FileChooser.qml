@@ -8,8 +8,14 @@ import "../settings"
 // It opens in startFolder, the user's home folder unless the caller sets
 // another; with a folderKey it opens where the user last chose a file of that
 // kind, also after a restart. A name typed without fileExtension gets it.
+// Callers take the file from chosen: the dialog asked about replacing the
+// name as typed, so a save whose extension names an existing file asks again
+// and, refused, opens the dialog once more.
 FileDialog {
     id: root
+
+    // The user's final choice, with fileExtension.
+    signal chosen(url file)
 
     property string fileExtension: SettingsCustomer.fileExtension
     property url startFolder: shortcuts.home
@@ -22,6 +28,13 @@ FileDialog {
         if (selectExisting || chosen.toLowerCase().endsWith(fileExtension.toLowerCase()))
             return fileUrl
         return chosen + fileExtension
+    }
+
+    // Whether file, the chosen one with its extension, replaces a file that
+    // the dialog did not ask about.
+    function replacesUnasked_(file) {
+        return !selectExisting && file.toString() !== fileUrl.toString()
+               && StandardPaths.exists(StandardPaths.localFile(file))
     }
 
     function lastFile_() {
@@ -53,8 +66,48 @@ FileDialog {
             folder = openingFolder_()
     }
     onAccepted: {
+        var file = chosenFile()
+        close()
         if (folderKey !== "")
-            AppSettings.set("FileDialogSettings", folderKey, chosenFile().toString())
+            AppSettings.set("FileDialogSettings", folderKey, file.toString())
+        if (replacesUnasked_(file))
+            replaceQuestion.ask(file)
+        else
+            chosen(file)
     }
     onRejected: console.log("Canceled")
+
+    // A press of one of Qt's message box buttons comes as two signals (the
+    // button's and the closing's); the file is handed on once.
+    property MessageDialog replaceQuestion: MessageDialog {
+        objectName: "replaceQuestion"
+
+        property url file
+        property bool pending: false
+
+        function ask(chosenFile) {
+            file = chosenFile
+            pending = true
+            open()
+        }
+
+        function answer_(replace) {
+            if (!pending)
+                return
+            pending = false
+            if (replace)
+                root.chosen(file)
+            else
+                root.open()
+        }
+
+        title: root.title
+        icon: StandardIcon.Question
+        text: qsTr("Die Datei „%1“ existiert bereits. Möchten Sie sie ersetzen?")
+              .arg(StandardPaths.localFile(file))
+        standardButtons: StandardButton.Yes | StandardButton.No
+        onYes: answer_(true)
+        onNo: answer_(false)
+        onRejected: answer_(false)
+    }
 }

@@ -392,10 +392,7 @@ CustomPage {
         folderKey: "projects"
         selectExisting: true
         fileExtension: root.fileExtension
-        onAccepted: {
-            close()
-            root.acceptLoad(chosenFile())
-        }
+        onChosen: root.acceptLoad(file)
     }
 
     FileChooser {
@@ -404,10 +401,7 @@ CustomPage {
 
         folderKey: "projects"
         fileExtension: root.fileExtension
-        onAccepted: {
-            close()
-            root.acceptSave(chosenFile())
-        }
+        onChosen: root.acceptSave(file)
         onRejected: root.afterSave_ = null
     }
 
@@ -460,9 +454,6 @@ CustomPage {
         folderKey: "reports"
         fileExtension: ".pdf"
         nameFilters: [qsTr("PDF-Dateien (%1)").arg("*.pdf")]
-        onAccepted: {
-            close()
-            root.acceptPrint(chosenFile())
-        }
+        onChosen: root.acceptPrint(file)
     }
 }

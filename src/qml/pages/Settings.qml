@@ -126,8 +126,8 @@ CustomPage {
         fileExtension: ".log"
         nameFilters: ["Log-Dateien (%1)".arg("*" + fileExtension)]
         startFolder: shortcuts.documents
-        onAccepted: {
-            AppSettings.report.debugFile = StandardPaths.localFile(chosenFile())
+        onChosen: {
+            AppSettings.report.debugFile = StandardPaths.localFile(file)
             console.log("Write log files", AppSettings.report.debug, AppSettings.report.debugFile)
         }
     }

@@ -696,6 +696,10 @@
         <source>ZEB Quadrella-Dateien (%1)</source>
         <translation>ZEB Quadrella-Dateien (%1)</translation>
     </message>
+    <message>
+        <source>Die Datei „%1“ existiert bereits. Möchten Sie sie ersetzen?</source>
+        <translation>Die Datei „%1“ existiert bereits. Möchten Sie sie ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>GeneralDataInput</name>

@@ -696,6 +696,10 @@
         <source>ZEB Quadrella-Dateien (%1)</source>
         <translation>ZEB Quadrella files (%1)</translation>
     </message>
+    <message>
+        <source>Die Datei „%1“ existiert bereits. Möchten Sie sie ersetzen?</source>
+        <translation>The file “%1” already exists. Do you want to replace it?</translation>
+    </message>
 </context>
 <context>
     <name>GeneralDataInput</name>

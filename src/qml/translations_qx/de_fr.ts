@@ -696,6 +696,10 @@
         <source>ZEB Quadrella-Dateien (%1)</source>
         <translation>Fichiers ZEB Quadrella (%1)</translation>
     </message>
+    <message>
+        <source>Die Datei „%1“ existiert bereits. Möchten Sie sie ersetzen?</source>
+        <translation>Le fichier « %1 » existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
 </context>
 <context>
     <name>GeneralDataInput</name>

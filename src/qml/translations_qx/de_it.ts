@@ -696,6 +696,10 @@
         <source>ZEB Quadrella-Dateien (%1)</source>
         <translation>File ZEB Quadrella (%1)</translation>
     </message>
+    <message>
+        <source>Die Datei „%1“ existiert bereits. Möchten Sie sie ersetzen?</source>
+        <translation>Il file «%1» esiste già. Desidera sostituirlo?</translation>
+    </message>
 </context>
 <context>
     <name>GeneralDataInput</name>
