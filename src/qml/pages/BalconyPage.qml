@@ -288,7 +288,14 @@ ModelPage {
         topView.plot.requestPaint()
     }
 
+    // The boundaries the user arranged keep their intervals; every other one
+    // is arranged anew, so that its intervals fill it as it now is.
     function handArrangementKept_() {
+        arrangedEntries_().forEach(function(entry) {
+            if (handArranged.indexOf(entry.boundaryID) < 0)
+                entry.automatic(connectorSettings)
+        })
+        cloneConnectorIntervals(connectorIntervalList)
         connectorList.clear()
         initializeResultList(connectorIntervalList, connectorResultList)
         situation.requestPaint()

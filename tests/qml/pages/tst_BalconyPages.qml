@@ -450,6 +450,43 @@ Item {
             compare(item.handArranged, data.answer === "yes" ? [data.boundary] : [])
         }
 
+        // A hand arrangement kept after a change of the slab's size stays as
+        // the user made it; every other boundary is arranged anew for its new
+        // length, so that the intervals of each fill it and the page designs.
+        function test_keptHandArrangementLeavesEveryBoundaryFilled_data() {
+            return [
+                { tag: "Loggia, Breite", file: "Loggia", button: "Rand 4", boundary: 0, input: "widthChoice",
+                  value: "1500" },
+                { tag: "Außeneckbalkon, b2", file: "OuterCorner", button: "Rand 5", boundary: 1,
+                  input: "width2Choice", value: "2500" }
+            ]
+        }
+
+        function test_keptHandArrangementLeavesEveryBoundaryFilled(data) {
+            var item = page(data.file)
+            var edited = item.connectorIntervalList[data.boundary]
+            var interval = 0
+            while (!edited.hasConnector(interval))
+                ++interval
+            arrangeByHand(item, data.button, interval, "V")
+            var arranged = types(edited)
+            compare(item.handArranged, [data.boundary])
+            var dialog = pageDialog(item, "arrangementDialog")
+            typeInto(item.geometryBlock[data.input], data.value)
+            tryVerify(function() { return dialog.visible })
+            verify(dialog.text.indexOf("von Hand bearbeitet") >= 0, dialog.text)
+            dialog.click(StandardButton.Yes)
+            tryVerify(function() { return !dialog.visible })
+            compare(types(edited), arranged)
+            item.connectorIntervalList.forEach(function(entry) {
+                if (entry.active)
+                    compare(entry.totalLength(), entry.boundaryLength, "boundary " + entry.boundaryID)
+            })
+            regainFocus()
+            item.calculate()
+            verify(item.computed, item.errorMessage.message)
+        }
+
         // Every plot shows the reactions with the sign the results table gives
         // their intervals: the loggia's two sides alike.
         function test_loggiaSidesPlotTheSignsOfTheTable() {
