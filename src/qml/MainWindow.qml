@@ -8,6 +8,7 @@ import MORVANE.Backend 1.0
 import "./components"
 import "./settings"
 import "./pages"
+import "./js/placement.js" as Placement
 import "./js/string.js" as StringLib
 
 // The one window: the tool bar, the drawer and the stack of pages. It keeps
@@ -29,6 +30,8 @@ ApplicationWindow {
 
     // The user agreed to give up the unsaved input of every page.
     property bool closingAgreed_: false
+    // Until the window system has framed the window its frame counts nothing.
+    property bool framed_: false
 
     property QtObject version: QtObject {
         property bool isInternal: AppSettings.internalVersion
@@ -55,48 +58,33 @@ ApplicationWindow {
         return Screen.width + "x" + Screen.height
     }
 
-    // The first of the screens (each with virtualX, virtualY, width and
-    // height) that a window of the given geometry overlaps, or null.
-    function overlappedScreen_(geometry, screens) {
-        for (var i = 0; i < screens.length; ++i) {
-            var screen = screens[i]
-            if (geometry.x < screen.virtualX + screen.width && geometry.x + geometry.width > screen.virtualX
-                    && geometry.y < screen.virtualY + screen.height && geometry.y + geometry.height > screen.virtualY)
-                return screen
-        }
-        return null
+    // The geometry on the screen where a geometry puts the window, such that
+    // its whole frame lies on that screen's available area: a window beyond
+    // it hides its own tool bar and edges.
+    function fittedOnScreen_(geometry) {
+        return Placement.fitted(geometry, SystemInfo.frameMargins(mainWindow), SystemInfo.availableScreenAreas())
     }
 
-    // Where a window of the given geometry goes so that the user can reach
-    // it: where it is when it overlaps one of the screens, else centred on
-    // the first, the primary one.
-    function placedOnScreen(geometry, screens) {
-        if (overlappedScreen_(geometry, screens))
-            return { x: geometry.x, y: geometry.y }
-        var primary = screens[0]
-        return { x: primary.virtualX + Math.max(0, (primary.width - geometry.width) / 2),
-                 y: primary.virtualY + Math.max(0, (primary.height - geometry.height) / 2) }
-    }
-
-    // The size of a window of the given geometry on the screen it overlaps,
-    // else on the primary one: never larger than that screen, since a window
-    // beyond its screen hides its own tool bar and edges.
-    function sizedForScreen(geometry, screens) {
-        var screen = overlappedScreen_(geometry, screens) || screens[0]
-        return { width: Math.min(geometry.width, screen.width), height: Math.min(geometry.height, screen.height) }
+    function placeAt_(geometry) {
+        var fitted = fittedOnScreen_(geometry)
+        x = fitted.x
+        y = fitted.y
+        width = fitted.width
+        height = fitted.height
     }
 
     function restoreGeometry_() {
         var stored = AppSettings.mainWindow
-        var size = sizedForScreen({ x: stored.x, y: stored.y, width: stored.width, height: stored.height },
-                                  Qt.application.screens)
-        var place = placedOnScreen({ x: stored.x, y: stored.y, width: size.width, height: size.height },
-                                   Qt.application.screens)
-        x = place.x
-        y = place.y
-        width = size.width
-        height = size.height
+        placeAt_({ x: stored.x, y: stored.y, width: stored.width, height: stored.height })
         visibility = stored.visibility
+    }
+
+    // The window's first size, centred on the screen it is on.
+    function resetGeometry() {
+        var width = DesignSettings.mainWindow.width
+        var height = DesignSettings.mainWindow.height
+        placeAt_({ x: Screen.virtualX + (Screen.width - width) / 2, y: Screen.virtualY + (Screen.height - height) / 2,
+                   width: width, height: height })
     }
 
     function initialize() {
@@ -222,6 +210,15 @@ ApplicationWindow {
         y = 0.5 * (Screen.height - height)
     }
     onClosing: closing_(close)
+    // Placed before it was shown, the window may reach beyond its screen by
+    // its frame: when it is first active, it is framed and moves onto it.
+    onActiveChanged: {
+        if (!active || framed_)
+            return
+        framed_ = true
+        if (visibility === isWindowed)
+            placeAt_({ x: x, y: y, width: width, height: height })
+    }
 
     Component.onCompleted: {
         initialize()

@@ -8,6 +8,7 @@ import MORVANE.Qml 1.0
 import QuarixTest 1.0
 import "qrc:/settings"
 import "components/Find.js" as Find
+import "qrc:/js/placement.js" as Placement
 import "qrc:/js/string.js" as StringLib
 
 // The main window as a user meets it on a first start: an empty settings
@@ -73,12 +74,14 @@ Item {
         }
 
         function test_1_firstStart() {
-            var screen = Qt.application.screens[0]
-            compare(window.width, Math.min(1200, screen.width))
-            compare(window.height, Math.min(800, screen.height))
-            // The offscreen platform frames a window with two pixels.
-            fuzzyCompare(window.x, 0, 2)
-            fuzzyCompare(window.y, 0, 2)
+            // The offscreen platform frames a window with two pixels, which
+            // stay on the screen too.
+            var area = SystemInfo.availableScreenAreas()[0]
+            var frame = SystemInfo.frameMargins(window)
+            compare(window.width, Math.min(1200, area.width - frame.left - frame.right))
+            compare(window.height, Math.min(800, area.height - frame.top - frame.bottom))
+            compare(window.x, frame.left)
+            compare(window.y, frame.top)
             compare(window.visibility, Window.Windowed)
             verify(ConsoleLog.lines.indexOf("Reset defaults and initialize global stiffnesses because version is newer than the last run version") >= 0)
             compare(AppSettings.stiffness.spring, 250000)
@@ -126,44 +129,97 @@ Item {
             compare(fresh.geometry.length1, Initial.cantilever.length)
         }
 
-        function test_1_placedOnScreen_data() {
-            var screen = { virtualX: 0, virtualY: 0, width: 1280, height: 900 }
-            var right = { virtualX: 1280, virtualY: 0, width: 1920, height: 1080 }
+        // Stored places and sizes on one or two screens: the result is the
+        // window's inner geometry, whose frame lies whole on one screen's
+        // available area.
+        function test_1_fittedOnScreen_data() {
+            var none = { left: 0, top: 0, right: 0, bottom: 0 }
+            var framed = { left: 4, top: 30, right: 4, bottom: 4 }
+            var screen = { x: 0, y: 0, width: 1280, height: 900 }
+            var small = { x: 0, y: 0, width: 1024, height: 700 }
+            var right = { x: 1280, y: 0, width: 1920, height: 1080 }
+            var smallRight = { x: 1024, y: 0, width: 1920, height: 1080 }
+            var left = { x: -1920, y: 0, width: 1920, height: 1080 }
+            var belowAPanel = { x: 0, y: 28, width: 1024, height: 672 }
             return [
-                { tag: "beyond the only screen", screens: [screen], geometry: { x: 3000, y: 2000, width: 1200, height: 800 },
-                  place: { x: 40, y: 50 } },
-                { tag: "partly on it", screens: [screen], geometry: { x: 1000, y: 700, width: 1200, height: 800 },
-                  place: { x: 1000, y: 700 } },
-                { tag: "left of it", screens: [screen], geometry: { x: -1300, y: 0, width: 1200, height: 800 },
-                  place: { x: 40, y: 50 } },
-                { tag: "on the second screen", screens: [screen, right], geometry: { x: 2000, y: 100, width: 1200, height: 800 },
-                  place: { x: 2000, y: 100 } },
-                { tag: "larger than the screen", screens: [screen], geometry: { x: 5000, y: 0, width: 1600, height: 1000 },
-                  place: { x: 0, y: 0 } }
+                { tag: "beyond the only screen", areas: [screen], frame: none,
+                  geometry: { x: 3000, y: 2000, width: 1200, height: 800 },
+                  fitted: { x: 40, y: 50, width: 1200, height: 800 } },
+                { tag: "partly on it", areas: [screen], frame: none,
+                  geometry: { x: 1000, y: 700, width: 1200, height: 800 },
+                  fitted: { x: 80, y: 100, width: 1200, height: 800 } },
+                { tag: "left of it", areas: [screen], frame: none,
+                  geometry: { x: -1300, y: 0, width: 1200, height: 800 },
+                  fitted: { x: 40, y: 50, width: 1200, height: 800 } },
+                { tag: "on the second screen", areas: [screen, right], frame: none,
+                  geometry: { x: 2000, y: 100, width: 1200, height: 800 },
+                  fitted: { x: 2000, y: 100, width: 1200, height: 800 } },
+                { tag: "larger than the screen and beside it", areas: [screen], frame: none,
+                  geometry: { x: 5000, y: 0, width: 1600, height: 1000 },
+                  fitted: { x: 0, y: 0, width: 1280, height: 900 } },
+                { tag: "default size on a small screen", areas: [small], frame: none,
+                  geometry: { x: 0, y: 0, width: 1200, height: 800 },
+                  fitted: { x: 0, y: 0, width: 1024, height: 700 } },
+                { tag: "smaller than the screen", areas: [small], frame: none,
+                  geometry: { x: 0, y: 0, width: 800, height: 640 },
+                  fitted: { x: 0, y: 0, width: 800, height: 640 } },
+                { tag: "on the larger second screen", areas: [small, smallRight], frame: none,
+                  geometry: { x: 1100, y: 0, width: 1600, height: 1000 },
+                  fitted: { x: 1100, y: 0, width: 1600, height: 1000 } },
+                { tag: "beyond every screen", areas: [small, smallRight], frame: none,
+                  geometry: { x: 5000, y: 0, width: 1600, height: 1000 },
+                  fitted: { x: 0, y: 0, width: 1024, height: 700 } },
+                { tag: "partly on a small screen", areas: [small], frame: none,
+                  geometry: { x: 400, y: 300, width: 1200, height: 800 },
+                  fitted: { x: 0, y: 0, width: 1024, height: 700 } },
+                { tag: "centred on a small screen", areas: [small], frame: none,
+                  geometry: { x: -88, y: -50, width: 1200, height: 800 },
+                  fitted: { x: 0, y: 0, width: 1024, height: 700 } },
+                { tag: "framed, at the corner", areas: [screen], frame: framed,
+                  geometry: { x: 0, y: 0, width: 1200, height: 800 },
+                  fitted: { x: 4, y: 30, width: 1200, height: 800 } },
+                { tag: "framed, on a small screen", areas: [small], frame: framed,
+                  geometry: { x: 400, y: 300, width: 1200, height: 800 },
+                  fitted: { x: 4, y: 30, width: 1016, height: 666 } },
+                { tag: "framed, beyond the screen", areas: [screen], frame: framed,
+                  geometry: { x: 3000, y: 2000, width: 1200, height: 800 },
+                  fitted: { x: 40, y: 63, width: 1200, height: 800 } },
+                { tag: "below a panel", areas: [belowAPanel], frame: none,
+                  geometry: { x: 0, y: 0, width: 800, height: 640 },
+                  fitted: { x: 0, y: 28, width: 800, height: 640 } },
+                { tag: "mostly on the second screen", areas: [screen, right], frame: none,
+                  geometry: { x: 1180, y: 0, width: 1200, height: 800 },
+                  fitted: { x: 1280, y: 0, width: 1200, height: 800 } },
+                { tag: "partly on a screen left of the primary", areas: [screen, left], frame: framed,
+                  geometry: { x: -2000, y: -10, width: 1200, height: 800 },
+                  fitted: { x: -1916, y: 30, width: 1200, height: 800 } }
             ]
         }
 
-        function test_1_placedOnScreen(row) {
-            compare(window.placedOnScreen(row.geometry, row.screens), row.place)
+        function test_1_fittedOnScreen(row) {
+            compare(Placement.fitted(row.geometry, row.frame, row.areas), row.fitted)
         }
 
-        function test_1_sizedForScreen_data() {
-            var screen = { virtualX: 0, virtualY: 0, width: 1024, height: 700 }
-            var right = { virtualX: 1024, virtualY: 0, width: 1920, height: 1080 }
-            return [
-                { tag: "default size on a small screen", screens: [screen], geometry: { x: 0, y: 0, width: 1200, height: 800 },
-                  size: { width: 1024, height: 700 } },
-                { tag: "smaller than the screen", screens: [screen], geometry: { x: 0, y: 0, width: 800, height: 640 },
-                  size: { width: 800, height: 640 } },
-                { tag: "on the larger second screen", screens: [screen, right], geometry: { x: 1100, y: 0, width: 1600, height: 1000 },
-                  size: { width: 1600, height: 1000 } },
-                { tag: "beyond every screen", screens: [screen, right], geometry: { x: 5000, y: 0, width: 1600, height: 1000 },
-                  size: { width: 1024, height: 700 } }
-            ]
+        // The frame of the window as the window system shows it lies whole
+        // on the first screen's available area.
+        function verifyFrameOnScreen() {
+            var area = SystemInfo.availableScreenAreas()[0]
+            var frame = SystemInfo.frameMargins(window)
+            verify(window.x - frame.left >= area.x, window.x)
+            verify(window.y - frame.top >= area.y, window.y)
+            verify(window.x + window.width + frame.right <= area.x + area.width, window.x + window.width)
+            verify(window.y + window.height + frame.bottom <= area.y + area.height, window.y + window.height)
         }
 
-        function test_1_sizedForScreen(row) {
-            compare(window.sizedForScreen(row.geometry, row.screens), row.size)
+        function test_1_storedPlacePartlyOffTheScreenMovesOntoIt() {
+            AppSettings.mainWindow.x = 400
+            AppSettings.mainWindow.y = 300
+            AppSettings.lastRunVersion = "3.0.0"
+            window.initialize()
+            AppSettings.lastRunVersion = "0.0.0"
+            verifyFrameOnScreen()
+            AppSettings.mainWindow.x = 0
+            AppSettings.mainWindow.y = 0
         }
 
         function test_1_windowLargerThanTheScreenFitsIt() {

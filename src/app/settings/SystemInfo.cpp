@@ -1,6 +1,10 @@
 #include "app/settings/SystemInfo.h"
 
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
 #include <QSysInfo>
+#include <QWindow>
 
 namespace zeb {
 
@@ -38,6 +42,27 @@ QString SystemInfo::prettyProductName() const { return QSysInfo::prettyProductNa
 QString SystemInfo::summary() const
 {
     return summaryOf(prettyProductName(), currentCpuArchitecture(), kernelVersion(), machineHostName());
+}
+
+QVariantList SystemInfo::availableScreenAreas() const
+{
+    QVariantList areas;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary)
+        areas.append(primary->availableGeometry());
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen != primary)
+            areas.append(screen->availableGeometry());
+    }
+    return areas;
+}
+
+QVariantMap SystemInfo::frameMargins(QObject* window) const
+{
+    const auto* shown = qobject_cast<QWindow*>(window);
+    const QMargins margins = shown ? shown->frameMargins() : QMargins();
+    return { { "left", margins.left() }, { "top", margins.top() }, { "right", margins.right() },
+             { "bottom", margins.bottom() } };
 }
 
 } // namespace zeb

@@ -2,6 +2,8 @@
 #define QUARIX_APP_SETTINGS_SYSTEMINFO_H
 
 #include <QObject>
+#include <QVariantList>
+#include <QVariantMap>
 
 namespace zeb {
 
@@ -28,6 +30,14 @@ public slots:
     QString productVersion() const;
     QString prettyProductName() const;
     QString summary() const;
+    // The part of each screen that windows may take (without task bars and
+    // docks), in desktop coordinates, the primary screen first; each with x,
+    // y, width and height.
+    QVariantList availableScreenAreas() const;
+    // How far the frame the window system draws around window reaches beyond
+    // its inner area, as left, top, right and bottom; all 0 for another
+    // object, and before the window system framed the window.
+    QVariantMap frameMargins(QObject* window) const;
 };
 
 } // namespace zeb

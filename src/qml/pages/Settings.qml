@@ -1,7 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtQuick.Dialogs 1.3
-import QtQuick.Window 2.12
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import "../components"
@@ -29,12 +28,8 @@ CustomPage {
     }
 
     function resetMainWindow() {
-        if (!window_)
-            return
-        window_.width = DesignSettings.mainWindow.width
-        window_.height = DesignSettings.mainWindow.height
-        window_.x = 0.5 * (Screen.width - window_.width)
-        window_.y = 0.5 * (Screen.height - window_.height)
+        if (window_)
+            window_.resetGeometry()
     }
 
     function resetStiffnesses() {

@@ -394,6 +394,30 @@ Item {
             save(page, "settings_debug_end.png")
         }
 
+        // The window's first size, cut to the screen's available area so that
+        // its whole frame lies on it.
+        function verifyResetWindowOnScreen() {
+            var area = SystemInfo.availableScreenAreas()[0]
+            var frame = SystemInfo.frameMargins(window)
+            compare([window.width, window.height], [Math.min(1200, area.width - frame.left - frame.right),
+                                                    Math.min(800, area.height - frame.top - frame.bottom)])
+            verify(window.x - frame.left >= area.x && window.x + window.width + frame.right <= area.x + area.width,
+                   window.x)
+            verify(window.y - frame.top >= area.y && window.y + window.height + frame.bottom <= area.y + area.height,
+                   window.y)
+        }
+
+        // A window placed partly off the screen, and larger than it, comes
+        // back with its whole frame on the screen.
+        function test_5_resetWindowPutsTheWholeFrameOnTheScreen() {
+            window.x = 400
+            window.y = 300
+            window.width = 1200
+            window.height = 800
+            clickLink("resetWindowLink")
+            verifyResetWindowOnScreen()
+        }
+
         function resetAll(button) {
             clickLink("resetAllLink")
             var dialog = nonVisual("resetAllDialog")
@@ -427,10 +451,7 @@ Item {
             compare(field(named(page, "user_name")).text, "")
             verify(!page.debugMode)
             verify(!AppSettings.debugMode)
-            compare([window.width, window.height], [1200, 800])
-            // The offscreen platform adds a frame of a few pixels.
-            fuzzyCompare(window.x, 0.5 * (Screen.width - 1200), 5)
-            fuzzyCompare(window.y, 0.5 * (Screen.height - 800), 5)
+            verifyResetWindowOnScreen()
             compare(AppSettings.stiffness.spring, 250000)
             verify(AppSettings.report.views)
             verify(viewsBox.checked, "the box shows the default at once")
