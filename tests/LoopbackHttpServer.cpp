@@ -117,12 +117,21 @@ QUrl LoopbackHttpServer::url(const QString& path) const
 
 void LoopbackHttpServer::setDefaultResponse(const Response& response)
 {
-    m_default = response;
+    m_default = checked(response);
 }
 
 void LoopbackHttpServer::enqueue(const Response& response)
 {
-    m_script.push_back(response);
+    m_script.push_back(checked(response));
+}
+
+// Refused here, where the test sets the answer: a chunk of no bytes would
+// end the body.
+const LoopbackHttpServer::Response& LoopbackHttpServer::checked(const Response& response)
+{
+    if (response.delivery == Delivery::EndlessChunks && response.body.isEmpty())
+        throw std::logic_error("LoopbackHttpServer: an endless chunked body needs a non-empty chunk");
+    return response;
 }
 
 void LoopbackHttpServer::acceptConnections()
@@ -150,11 +159,7 @@ void LoopbackHttpServer::readRequest(QTcpSocket* socket)
 
     m_requests.append(request);
     const Response response = nextResponse();
-    const QByteArray answer = encode(response);
-    QTimer::singleShot(response.delay, socket, [socket, answer] {
-        socket->write(answer);
-        socket->disconnectFromHost();
-    });
+    QTimer::singleShot(response.delay, socket, [socket, response] { answer(socket, response); });
     emit requestReceived();
 }
 
@@ -167,14 +172,59 @@ LoopbackHttpServer::Response LoopbackHttpServer::nextResponse()
     return response;
 }
 
-QByteArray LoopbackHttpServer::encode(const Response& response)
+void LoopbackHttpServer::answer(QTcpSocket* socket, const Response& response)
 {
-    QByteArray answer = "HTTP/1.1 " + QByteArray::number(response.status) + " " + reasonPhrase(response.status) + "\r\n";
+    const QByteArray length = "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    switch (response.delivery) {
+    case Delivery::Whole:
+        socket->write(head(response, length) + response.body);
+        socket->disconnectFromHost();
+        break;
+    case Delivery::EndlessChunks:
+        socket->write(head(response, "Transfer-Encoding: chunked\r\n"));
+        writeChunksWithoutEnd(socket, response.body);
+        break;
+    case Delivery::OneBytePerSecond:
+        socket->write(head(response, length));
+        trickle(socket, response.body);
+        break;
+    }
+}
+
+QByteArray LoopbackHttpServer::head(const Response& response, const QByteArray& framing)
+{
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " " + reasonPhrase(response.status) + "\r\n";
     for (const Header& header : response.headers)
-        answer += header.first + ": " + header.second + "\r\n";
-    answer += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
-    answer += "Connection: close\r\n\r\n";
-    return answer + response.body;
+        head += header.first + ": " + header.second + "\r\n";
+    return head + framing + "Connection: close\r\n\r\n";
+}
+
+// A chunk more each time the socket has passed one on, so that the server
+// itself never holds more than a few.
+void LoopbackHttpServer::writeChunksWithoutEnd(QTcpSocket* socket, const QByteArray& body)
+{
+    const QByteArray chunk = QByteArray::number(body.size(), 16) + "\r\n" + body + "\r\n";
+    const auto refill = [socket, chunk] {
+        while (socket->bytesToWrite() < 2 * chunk.size())
+            socket->write(chunk);
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, refill);
+    refill();
+}
+
+void LoopbackHttpServer::trickle(QTcpSocket* socket, const QByteArray& body)
+{
+    auto* timer = new QTimer(socket);
+    auto sent = std::make_shared<int>(0);
+    connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent] {
+        if (*sent < body.size())
+            socket->write(body.mid((*sent)++, 1));
+        if (*sent == body.size()) {
+            timer->stop();
+            socket->disconnectFromHost();
+        }
+    });
+    timer->start(1000);
 }
 
 } // namespace quarix::test

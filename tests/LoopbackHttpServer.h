@@ -29,6 +29,19 @@ class LoopbackHttpServer : public QObject
 public:
     using Header = QPair<QByteArray, QByteArray>;
 
+    // How the body goes out.
+    enum class Delivery {
+        // At once, behind its Content-Length; then the connection closes.
+        Whole,
+        // As chunks without end, the body (not empty) being each chunk,
+        // written as fast as the client takes them, never more than two
+        // chunks ahead.
+        EndlessChunks,
+        // Behind its Content-Length, one byte a second after a head sent at
+        // once.
+        OneBytePerSecond,
+    };
+
     struct Response
     {
         int status = 200;
@@ -36,6 +49,7 @@ public:
         QByteArray body;
         // Milliseconds between receiving the request and answering it.
         int delay = 0;
+        Delivery delivery = Delivery::Whole;
     };
 
     struct Request
@@ -79,7 +93,11 @@ private:
     void acceptConnections();
     void readRequest(QTcpSocket* socket);
     Response nextResponse();
-    static QByteArray encode(const Response& response);
+    static const Response& checked(const Response& response);
+    static void answer(QTcpSocket* socket, const Response& response);
+    static QByteArray head(const Response& response, const QByteArray& framing);
+    static void writeChunksWithoutEnd(QTcpSocket* socket, const QByteArray& body);
+    static void trickle(QTcpSocket* socket, const QByteArray& body);
 
     QTcpServer m_server;
     std::deque<Response> m_script;

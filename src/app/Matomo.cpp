@@ -2,6 +2,7 @@
 
 #include "app/settings/Identity.h"
 #include "app/settings/Logger.h"
+#include "app/NetworkReplyTimeout.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -25,6 +26,9 @@ namespace {
 constexpr int initialInterval = 30000;
 constexpr qint64 maximumAge = 4 * 60 * 60 * 1000;
 constexpr int clientIdLength = 16;
+// The endpoint answers with nothing or a tiny image; an answer beyond this
+// is none of its. The read buffer holds at most this much and one byte.
+constexpr qint64 maximumReplyBytes = 64 * 1024;
 // The tracking server's reports group visits by this Qt version text.
 const QString reportedQtVersion = QStringLiteral("51210");
 
@@ -221,6 +225,11 @@ void Matomo::setClock(Clock clock)
     m_clock = std::move(clock);
 }
 
+void Matomo::setReplyTimeout(int milliseconds)
+{
+    m_replyTimeout = milliseconds;
+}
+
 // Runs from the timer and, through postNextMessage, after every sent message.
 void Matomo::postMessage()
 {
@@ -378,9 +387,40 @@ void Matomo::send(const std::shared_ptr<const Message>& message)
     if (m_debug)
         qDebug() << "Matomo: " << "request" << address;
     appendDebugLog(QStringLiteral("request ") + address.toString());
-    QNetworkReply* reply = m_network->get(QNetworkRequest(address));
+    QNetworkRequest request(address);
+    // Asked for a compressed answer, Qt would inflate it without any bound
+    // before this object sees a byte; the answer comes as it is sent.
+    request.setRawHeader("Accept-Encoding", "identity");
+    QNetworkReply* reply = m_network->get(request);
     m_requests.insert(reply, message);
     connect(reply, &QNetworkReply::finished, this, &Matomo::postMessageFinished);
+    reply->setReadBufferSize(maximumReplyBytes + 1);
+    const auto limit = [this, reply, received = std::make_shared<qint64>(0)] { limitReply(*reply, *received); };
+    connect(reply, &QNetworkReply::metaDataChanged, this, limit);
+    connect(reply, &QNetworkReply::readyRead, this, limit);
+    auto* timeout = new interface::detail::NetworkReplyTimeout(reply, m_replyTimeout);
+    connect(timeout, &interface::detail::NetworkReplyTimeout::timedOut, this,
+            [this] { logAbort(QStringLiteral("no reply within %1 ms: aborted").arg(m_replyTimeout)); });
+}
+
+// The body is dropped as it arrives and only counted: Qt's HTTP layer stops
+// reading at a full read buffer where a chunk ends, which would hold an
+// endless answer below the bound until the time-out.
+void Matomo::limitReply(QNetworkReply& reply, qint64& received)
+{
+    received += reply.skip(reply.bytesAvailable());
+    const qint64 announced = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if ((announced <= maximumReplyBytes && received <= maximumReplyBytes) || !reply.isRunning())
+        return;
+    logAbort(QStringLiteral("reply larger than %1 bytes: aborted").arg(maximumReplyBytes));
+    reply.abort();
+}
+
+// Whatever debug says: a hostile or broken endpoint is worth knowing of.
+void Matomo::logAbort(const QString& reason)
+{
+    Logger::instance()->add(QStringLiteral("[M] ") + reason);
+    appendDebugLog(reason);
 }
 
 bool Matomo::removeFromQueue(const std::shared_ptr<const Message>& message)

@@ -22,7 +22,8 @@ namespace zeb::app {
 // per message, all data in query items. Messages wait in a first-in,
 // first-out queue and are sent one after the other from a repeating timer;
 // only a 2xx answer removes a message, anything else keeps it for the next
-// tick until it is more than four hours old.
+// tick until it is more than four hours old. An answer is never inflated nor
+// kept: one larger than 64 KiB, or not finished within 15 s, is aborted.
 // Life cycle: the timer runs from construction; startAnalytics configures
 // and enables the one client; once locked, new messages are dropped.
 class Matomo : public QObject, public QQmlParserStatus
@@ -98,6 +99,8 @@ public:
     static QString localeName();
     // The local time that stamps and ages messages; tests replace it.
     void setClock(Clock clock);
+    // How long a request may take before it is aborted; tests shorten it.
+    void setReplyTimeout(int milliseconds);
 
 public slots:
     void postMessage();
@@ -131,6 +134,10 @@ private:
     void enqueue(const QUrlQuery& query);
     void dropStaleMessages();
     void send(const std::shared_ptr<const Message>& message);
+    // Aborts a reply that grows beyond what a tracking answer can be;
+    // received counts its body so far.
+    void limitReply(QNetworkReply& reply, qint64& received);
+    void logAbort(const QString& reason);
     bool removeFromQueue(const std::shared_ptr<const Message>& message);
     void endCycleOnEmptyQueue();
     void setSending(bool sending);
@@ -154,6 +161,7 @@ private:
     bool m_enabled = false;
     bool m_locked = false;
     bool m_debug = false;
+    int m_replyTimeout = 15000;
     Clock m_clock;
 };
 

@@ -27,6 +27,7 @@ void NetworkReplyTimeout::timerEvent(QTimerEvent* event)
     auto* reply = qobject_cast<QNetworkReply*>(parent());
     if (!reply || !reply->isRunning())
         return;
+    emit timedOut();
     if (m_mode == Abort)
         reply->abort();
     else

@@ -22,6 +22,10 @@ public:
     NetworkReplyTimeout(QNetworkReply* reply, int milliseconds, int mode = Abort);
     ~NetworkReplyTimeout() override;
 
+signals:
+    // The time ran out with the reply still running; it is ended next.
+    void timedOut();
+
 protected:
     void timerEvent(QTimerEvent* event) override;
 

@@ -2,6 +2,7 @@
 #include "app/settings/Logger.h"
 #include "app/Matomo.h"
 
+#include "HostileAnswers.h"
 #include "LoopbackHttpServer.h"
 #include "NetworkPrinters.h"
 
@@ -13,10 +14,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 
 using quarix::test::LoopbackHttpServer;
+using Delivery = quarix::test::LoopbackHttpServer::Delivery;
 using zeb::app::Logger;
 using zeb::app::Matomo;
 
@@ -285,6 +288,84 @@ TEST_F(MatomoClient, ClientIdEmitsOnEveryWrite)
     EXPECT_EQ(spy.count(), 1);
     EXPECT_EQ(matomo.clientID(), QString("0123456789abcdef"));
 }
+
+// Answers the endpoint may give that are no tracking answer: each is aborted,
+// the process holding at most a little of it, and the abort is logged.
+struct HostileCase
+{
+    const char* name;
+    LoopbackHttpServer::Response (*answer)();
+    int timeout;
+    const char* entry;
+};
+
+std::ostream& operator<<(std::ostream& out, const HostileCase& item) { return out << item.name; }
+
+const char* const oversize = "reply larger than 65536 bytes: aborted";
+
+const HostileCase hostileCases[] = {
+    {"GzipBomb",
+     [] { return LoopbackHttpServer::Response{200, {{"Content-Encoding", "gzip"}}, quarix::test::gzipBomb(), 0}; },
+     15000, oversize},
+    {"EndlessChunks",
+     [] { return LoopbackHttpServer::Response{200, {}, QByteArray(16 * 1024, 'x'), 0, Delivery::EndlessChunks}; },
+     15000, oversize},
+    {"OneByteOverTheBound", [] { return LoopbackHttpServer::Response{200, {}, QByteArray(64 * 1024 + 1, 'x'), 0}; },
+     15000, oversize},
+    {"OneBytePerSecond",
+     [] { return LoopbackHttpServer::Response{200, {}, QByteArray(600, 'x'), 0, Delivery::OneBytePerSecond}; },
+     1000, "no reply within 1000 ms: aborted"},
+};
+
+class MatomoHostileAnswer : public MatomoClient, public ::testing::WithParamInterface<HostileCase>
+{
+};
+
+// The memory is looked at all along the cycle: an answer that takes more
+// ends the wait at once instead of filling the machine.
+TEST_P(MatomoHostileAnswer, IsAbortedWithinItsBoundsAndLogged)
+{
+    constexpr long memoryBound = 50L * 1024 * 1024;
+    server.enqueue(GetParam().answer());
+    matomo.setReplyTimeout(GetParam().timeout);
+    matomo.sendPageView("A");
+    const long before = quarix::test::residentBytes();
+    long growth = 0;
+    matomo.postMessage();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        growth = std::max(growth, quarix::test::residentBytes() - before);
+        return !matomo.isSending() || growth > memoryBound;
+    }, patience));
+
+    EXPECT_LT(growth, memoryBound);
+    EXPECT_FALSE(matomo.isSending());
+    const QString entry = QString::fromLatin1(GetParam().entry);
+    EXPECT_TRUE(matomo.debugLog().contains("<p>" + entry + "</p>")) << matomo.debugLog().toStdString();
+    EXPECT_TRUE(Logger::instance()->getLog().split('\n').contains("[M] " + entry));
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests()[0].header("Accept-Encoding"), QByteArray("identity"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MatomoHostileAnswer, ::testing::ValuesIn(hostileCases),
+    [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+
+class MatomoTrackingAnswer : public MatomoClient, public ::testing::WithParamInterface<int>
+{
+};
+
+// An answer with a body up to the bound is a tracking answer like an empty one.
+TEST_P(MatomoTrackingAnswer, CountsAsSent)
+{
+    server.enqueue({200, {{"Content-Type", "image/gif"}}, QByteArray(GetParam(), 'x'), 0});
+    matomo.sendPageView("A");
+    tick();
+    EXPECT_TRUE(matomo.debugLog().endsWith("<p>ok</p><p>empty queue</p>")) << matomo.debugLog().toStdString();
+    tick();
+    EXPECT_EQ(pages(), QStringList({"A.html"}));
+    EXPECT_EQ(server.requests()[0].header("Accept-Encoding"), QByteArray("identity"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BodySizes, MatomoTrackingAnswer, ::testing::Values(43, 64 * 1024));
 
 TEST(Matomo, ShortClientIdGivesANewRandomId)
 {

@@ -1,6 +1,7 @@
 #include "app/settings/AppSettings.h"
 #include "app/SoftwareUpdater.h"
 
+#include "HostileAnswers.h"
 #include "LoopbackHttpServer.h"
 #include "NetworkPrinters.h"
 #include "app/settings/TemporarySettingsStore.h"
@@ -13,6 +14,7 @@
 
 #include <sys/resource.h>
 
+using quarix::test::gzipBomb;
 using quarix::test::LoopbackHttpServer;
 using zeb::interface::SoftwareUpdater;
 
@@ -254,20 +256,6 @@ long peakMemory()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss * 1024L;
-}
-
-// 3 MB of gzip that inflate to 3 GB of zeros: one gzip member of 64 MiB of
-// zeros, repeated.
-QByteArray gzipBomb()
-{
-    QProcess gzip;
-    gzip.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("head -c 67108864 /dev/zero | gzip -9 -c")});
-    EXPECT_TRUE(gzip.waitForFinished(60000));
-    const QByteArray member = gzip.readAllStandardOutput();
-    QByteArray bomb;
-    while (!member.isEmpty() && bomb.size() < 3 * 1024 * 1024)
-        bomb += member;
-    return bomb;
 }
 
 // 3 MiB of digits in a manifest's place.
