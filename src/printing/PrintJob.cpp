@@ -6,6 +6,7 @@
 #include "printing/HtmlBlock.h"
 #include "printing/Marginals.h"
 #include "printing/SvgImage.h"
+#include "projectfile/FileReplacement.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDebug>
@@ -174,10 +175,27 @@ void PrintJob::setDate(const QDate& date)
     m_date = date;
 }
 
+// The old report stays as it was until the new one is whole.
 int PrintJob::render()
 {
     m_failure.clear();
     const QString path = m_printer.outputFileName();
+    interface::FileReplacement replacement(path);
+    m_printer.setOutputFileName(replacement.temporaryPath());
+    const int sheets = paint(path);
+    m_printer.setOutputFileName(path);
+    if (sheets < 0) {
+        replacement.discard();
+        return sheets;
+    }
+    QString error;
+    if (!replacement.commit(error))
+        return fail(QStringLiteral("Cannot replace '%1': %2").arg(path, error));
+    return sheets;
+}
+
+int PrintJob::paint(const QString& path)
+{
     QPainter painter;
     try {
         paginate(m_blocks);
@@ -192,10 +210,8 @@ int PrintJob::render()
     if (!painter.end())
         return fail(QStringLiteral("Cannot finish painting '%1'").arg(path));
     // The PDF writer does not notice writes that fail.
-    if (!endsWithPdfTrailer(path)) {
-        QFile::remove(path);
+    if (!endsWithPdfTrailer(m_printer.outputFileName()))
         return fail(QStringLiteral("'%1' was not written completely").arg(path));
-    }
     return sheetCount();
 }
 

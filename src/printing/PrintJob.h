@@ -79,10 +79,12 @@ public:
     // The sheets the report prints, at most maxPages.
     int sheetCount() const;
 
-    // Paginates the blocks and paints every sheet with header and footer.
-    // Returns the number of sheets, or -1 when painting cannot begin (the
-    // file cannot be opened), cannot finish, fails on the way, or leaves a
-    // file without the PDF's end (a full disk, say), which it then removes.
+    // Paginates the blocks and paints every sheet with header and footer
+    // into a temporary file beside the output file, which then replaces the
+    // output file. Returns the number of sheets, or -1 when painting cannot
+    // begin (the file cannot be opened), cannot finish, fails on the way,
+    // leaves a file without the PDF's end (a full disk, say), or the file
+    // cannot be replaced; a file that was there then stays as it was.
     int render();
     // Why the last render failed, with the file it concerns; else empty.
     const QString& failure() const { return m_failure; }
@@ -117,6 +119,9 @@ private:
     void spreadOverSheets(QTextDocument& page, int firstSheet);
     // The sheets all page documents take, beyond maxPages included.
     int sheetsNeeded() const;
+    // render() into the printer's file; path names the output file in
+    // the failure.
+    int paint(const QString& path);
     void paintPages(QPainter& painter);
     // Report page page shows sheet sheet (from 0) of body.
     void paintPage(QPainter& painter, int page, QTextDocument& body, int sheet, const QDate& date);

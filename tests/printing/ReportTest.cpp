@@ -11,7 +11,9 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMetaProperty>
 #include <QPainter>
@@ -293,6 +295,77 @@ TEST(PrintRun, FileCutShortGivesMinusOneAndIsRemoved)
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(report.print(fileUrl(path)), 3);
     EXPECT_TRUE(report.failure().isEmpty());
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+// A report printed before, of one page with text, and its bytes.
+QByteArray printOldReport(const QString& path)
+{
+    FixtureReport report;
+    report.blocks = {textBlock("Alter Bericht")};
+    EXPECT_EQ(report.print(fileUrl(path)), 1);
+    return bytesOf(path);
+}
+
+// The file is a whole PDF of one page that shows text, and the only file of
+// its folder.
+void expectOnlyReportShowing(const QString& path, const QString& text)
+{
+    EXPECT_EQ(QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
+    EXPECT_TRUE(run("pdftotext", {path, "-"}).contains(text));
+}
+
+TEST(PrintRun, PrintOnAFullDiskLeavesTheOldReport)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("report.pdf");
+    const QByteArray old = printOldReport(path);
+    FixtureReport report;
+    for (int page = 1; page <= 3; ++page)
+        report.blocks.insert(report.blocks.end(), {textBlock(QString("Seite %1").arg(page)),
+                                                      std::make_shared<PageBreakBlock>()});
+    MessageCapture capture;
+    int code = 0;
+    {
+        const quarix::test::FileSizeLimit fullDisk(4000);
+        code = report.print(fileUrl(path));
+    }
+
+    EXPECT_EQ(code, -1);
+    EXPECT_EQ(report.failure(), QString("'%1' was not written completely").arg(path));
+    EXPECT_EQ(bytesOf(path), old);
+    expectOnlyReportShowing(path, "Alter Bericht");
+}
+
+// The killed print leaves its unfinished file, which the next print of the
+// same report takes up.
+TEST(PrintRun, KilledPrintLeavesTheOldReport)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("reports/report.pdf");
+    ASSERT_TRUE(QDir(folder.path()).mkpath("reports"));
+    const QByteArray old = printOldReport(path);
+
+    QProcess child;
+    child.start(QStringLiteral(QUARIX_PRINT_UNTIL_KILLED), {path, folder.filePath("settings")});
+    QByteArray said;
+    while (!said.contains("painting") && child.waitForReadyRead(60000))
+        said += child.readAllStandardOutput();
+    ASSERT_TRUE(said.contains("painting")) << child.readAllStandardError().toStdString();
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished());
+    EXPECT_EQ(bytesOf(path), old);
+
+    FixtureReport report;
+    report.blocks = {textBlock("Neuer Bericht")};
+    EXPECT_EQ(report.print(fileUrl(path)), 1);
+    expectOnlyReportShowing(path, "Neuer Bericht");
 }
 
 TEST(PrintRun, ContentBeyondNinePagesIsLeftOutAndCounted)

@@ -643,6 +643,26 @@ TEST(TextFileIO, FailedSaveLeavesTheOldFile)
     EXPECT_EQ(io.err().toStdString(), failed + failed);
 }
 
+// A save killed before it was done leaves the whole new file or a part of
+// it beside the old one, under the name every save of that file writes to
+// first: the next save takes that name up and leaves nothing beside the file.
+TEST(TextFileIO, SaveTakesUpWhatAKilledSaveLeft)
+{
+    ProjectFile file;
+    file.replaceBytes("an older project\n");
+    writeFile(file.path + ".part", "the first half of a proj");
+
+    BalconyPage<RectangularGeometry> saved("cantilever");
+    saved.fill(1);
+    TextFileIO io;
+    ASSERT_TRUE(saved.save(io, file.url)) << io.err().toStdString();
+
+    EXPECT_EQ(file.folderEntries(), QStringList{"project.balcony.qxt"});
+    BalconyPage<RectangularGeometry> loaded("cantilever");
+    ASSERT_TRUE(loaded.load(io, file.url, true)) << io.err().toStdString();
+    expectSameState(loaded.state(), saved.state());
+}
+
 TEST(TextFileIO, ScrambleSignalsOnlyOnChange)
 {
     TextFileIO io;
