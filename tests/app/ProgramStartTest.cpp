@@ -3,9 +3,12 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 using quarix::test::LoopbackHttpServer;
 
@@ -41,6 +44,12 @@ protected:
             ASSERT_TRUE(QDir(m_home.path()).mkpath(folder));
         QSettings store(m_home.filePath("config/MORVANE/QUARIX.conf"), QSettings::IniFormat);
         store.setValue("AppSettings/updateURL", m_server.url("/apps/quarix.php").toString());
+        m_environment = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, folder] : {std::pair("XDG_CONFIG_HOME", "config"), std::pair("XDG_CACHE_HOME", "cache"),
+                                           std::pair("XDG_DATA_HOME", "data"), std::pair("XDG_RUNTIME_DIR", "runtime"),
+                                           std::pair("HOME", "home")})
+            m_environment.insert(name, m_home.filePath(folder));
+        m_environment.insert("QT_QPA_PLATFORM", "offscreen");
     }
 
     void setLanguage(const QString& name)
@@ -49,24 +58,23 @@ protected:
         store.setValue("LanguageSetting/language", name);
     }
 
-    // Starts the program and returns its output lines once one contains until.
-    // A shell command given runs first, in the shell that then becomes the
-    // program.
-    QStringList runUntil(const QString& until, const QString& shellCommand = QString())
+    // Starts the program and returns its output lines once one contains
+    // until, and those of the three seconds after. A shell command given runs
+    // first, in the shell that then becomes the program; a launcher given
+    // (a program and its arguments) starts that shell.
+    QStringList runUntil(const QString& until, const QString& shellCommand = QString(),
+                         const QStringList& launcher = QStringList())
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const auto& [name, folder] : {std::pair("XDG_CONFIG_HOME", "config"), std::pair("XDG_CACHE_HOME", "cache"),
-                                           std::pair("XDG_DATA_HOME", "data"), std::pair("XDG_RUNTIME_DIR", "runtime"),
-                                           std::pair("HOME", "home")})
-            environment.insert(name, m_home.filePath(folder));
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        m_program.setProcessEnvironment(environment);
+        m_program.setProcessEnvironment(m_environment);
         m_program.setProcessChannelMode(QProcess::MergedChannels);
-        if (shellCommand.isEmpty())
+        if (shellCommand.isEmpty() && launcher.isEmpty()) {
             m_program.start(QStringLiteral(QUARIX_PROGRAM), QStringList());
-        else
-            m_program.start(QStringLiteral("bash"),
-                {QStringLiteral("-c"), shellCommand + QStringLiteral("; exec \"$0\""), QStringLiteral(QUARIX_PROGRAM)});
+        } else {
+            const QStringList shell = {QStringLiteral("bash"), QStringLiteral("-c"),
+                                       shellCommand + QStringLiteral("; exec \"$0\""), QStringLiteral(QUARIX_PROGRAM)};
+            const QStringList command = launcher + shell;
+            m_program.start(command.first(), command.mid(1));
+        }
         EXPECT_TRUE(m_program.waitForStarted());
         QByteArray output;
         while (!output.contains(until.toUtf8()) && m_program.waitForReadyRead(60000))
@@ -76,6 +84,7 @@ protected:
         EXPECT_FALSE(m_program.waitForFinished(3000)) << output.toStdString();
         m_program.kill();
         m_program.waitForFinished();
+        output += m_program.readAll();
         return QString::fromUtf8(output).split('\n');
     }
 
@@ -91,6 +100,7 @@ protected:
 
     QTemporaryDir m_home;
     LoopbackHttpServer m_server;
+    QProcessEnvironment m_environment;
     QProcess m_program;
 };
 
@@ -133,6 +143,102 @@ TEST_F(Program, StartsOnAFullDiskAndAgainAfterIt)
         EXPECT_FALSE(QDir(cache + "/MORVANE/QUARIX/qmlcache").exists());
     }
 }
+
+// An X server of its own on the first free display number, for a start
+// that draws through OpenGL.
+class VirtualDisplay
+{
+public:
+    VirtualDisplay()
+    {
+        m_server.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1200x800x24", "-nolisten", "tcp"});
+        QByteArray number;
+        while (!number.contains('\n') && m_server.waitForReadyRead(30000))
+            number += m_server.readAllStandardOutput();
+        m_name = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    }
+    ~VirtualDisplay()
+    {
+        m_server.terminate();
+        if (!m_server.waitForFinished(5000)) {
+            m_server.kill();
+            m_server.waitForFinished();
+        }
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    const QString& name() const { return m_name; }
+
+private:
+    QProcess m_server;
+    QString m_name;
+};
+
+// A launcher that gives the shell it starts a mount namespace of its own,
+// where it may mount a file system that no other process sees; empty when
+// this process can have none.
+QStringList mountNamespace(const QString& trialFolder)
+{
+    const QStringList launchers[] = {{"unshare", "--mount", "--propagation", "private"},
+                                     {"unshare", "--user", "--map-root-user", "--mount", "--propagation", "private"}};
+    for (const QStringList& launcher : launchers) {
+        QProcess trial;
+        trial.start(launcher.first(), launcher.mid(1) + QStringList{"mount", "-t", "tmpfs", "tmpfs", trialFolder});
+        if (trial.waitForFinished() && trial.exitStatus() == QProcess::NormalExit && trial.exitCode() == 0)
+            return launcher;
+    }
+    return QStringList();
+}
+
+struct FullCache
+{
+    const char* name;
+    // Run by the shell that becomes the program.
+    const char* shellCommand;
+    bool needsMount;
+};
+
+std::ostream& operator<<(std::ostream& out, const FullCache& item) { return out << item.name; }
+
+class FullCacheStart : public Program, public ::testing::WithParamInterface<FullCache>
+{
+};
+
+// The first start of a program that draws through OpenGL on the software
+// renderer, with a cache folder that takes only a few kilobytes: the window
+// opens with the shader caches off, which the log says, and one message
+// tells that the defaults could not be stored, not one per page.
+TEST_P(FullCacheStart, OpensTheMainWindowWithOneMessage)
+{
+    QStringList launcher;
+    if (GetParam().needsMount) {
+        launcher = mountNamespace(m_home.filePath("data"));
+        if (launcher.isEmpty())
+            GTEST_SKIP() << "this process cannot mount a file system of its own";
+    }
+    const VirtualDisplay display;
+    m_environment.insert("DISPLAY", display.name());
+    m_environment.insert("QT_QPA_PLATFORM", "xcb");
+    m_environment.insert("LIBGL_ALWAYS_SOFTWARE", "1");
+    m_environment.remove("QT_QUICK_BACKEND");
+    const QString cache = m_home.filePath("cache");
+
+    const QStringList lines = runUntil("qml: Error shown: ", GetParam().shellCommand, launcher);
+
+    const std::string output = lines.join('\n').toStdString();
+    EXPECT_GE(lineStarting(lines, "qml: App loaded in", -1), 0) << output;
+    EXPECT_GE(lineStarting(lines, "\"Shader caches off: the cache folder '" + cache + "' has no room", -1), 0) << output;
+    const QStringList shown = lines.filter(QRegularExpression("^qml: Error shown: "));
+    ASSERT_EQ(shown.size(), 1) << output;
+    EXPECT_TRUE(shown[0].startsWith("qml: Error shown: Die Standard-Eingaben konnten nicht in der Datei " + cache))
+        << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Caches, FullCacheStart,
+    ::testing::Values(FullCache{"FileSizeLimit", "trap '' XFSZ; ulimit -f 2", false},
+                      FullCache{"SmallFileSystem", "mount -t tmpfs -o size=8k tmpfs \"$XDG_CACHE_HOME\"", true}),
+    [](const ::testing::TestParamInfo<FullCache>& info) { return std::string(info.param.name); });
 
 TEST_F(Program, MissingCatalogueOpensTheErrorWindow)
 {

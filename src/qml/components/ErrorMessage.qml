@@ -19,6 +19,10 @@ MessageDialog {
     standardButtons: StandardButton.Ok
 
     onMessageChanged: detail = ""
+    onVisibleChanged: {
+        if (visible)
+            console.log("Error shown:", message)
+    }
     onAccepted: {
         console.log("Error:", message, "detail:", detail)
         close()

@@ -135,25 +135,41 @@ ToolBar {
         })
     }
 
+    // Stores the fresh inputs of the page at index as its defaults; the
+    // page that could not store them, its message kept closed, else null.
     function saveFreshDefaults_(index) {
         var page = reload_(index)
-        if (page && page.withSaveDefaults)
-            page.saveDefaults()
+        if (page && page.withSaveDefaults && page.saveDefaults(true) === false)
+            return page
+        return null
     }
 
+    // Where the defaults of several pages are stored at once, one cause (a
+    // full or unwritable cache folder) fails them all alike: only the first
+    // page that failed tells the user, the others tell the log.
     function loadAllDefaults() {
+        var failed = null
         for (var i = 1; i < settingsIndex_(); ++i) {
             var page = pageAt_(i)
-            if (page && !page.loadDefaults())
-                saveFreshDefaults_(i)
+            if (page && !page.loadDefaults()) {
+                var unsaved = saveFreshDefaults_(i)
+                failed = failed || unsaved
+            }
         }
+        if (failed)
+            failed.errorMessage.open()
     }
 
     function resetAllDefaults() {
+        var failed = null
         for (var i = 1; i < settingsIndex_(); ++i) {
-            if (pageAt_(i))
-                saveFreshDefaults_(i)
+            if (pageAt_(i)) {
+                var unsaved = saveFreshDefaults_(i)
+                failed = failed || unsaved
+            }
         }
+        if (failed)
+            failed.errorMessage.open()
     }
 
     function openUrl_(url) {

@@ -91,18 +91,22 @@ CustomPage {
         return qsTr("Die Datei konnte nicht vollständig geschrieben werden. Ist der Datenträger voll oder die Datei in einem anderen Programm geöffnet?")
     }
 
-    function saveDefaults() {
+    // False when writing the defaults failed; the error message then says
+    // why, and opens unless quiet.
+    function saveDefaults(quiet) {
         if (!StandardPaths.exists(StandardPaths.CacheLocation)) {
             console.log("No cache folder: the defaults of", basename, "are not saved")
-            return
+            return true
         }
         var url = defaultsUrl_()
         if (writeTextFile(url))
-            return
+            return true
         setError_(qsTr("Die Standard-Eingaben konnten nicht in der Datei %1 gespeichert werden.").arg(localPath_(url))
                   + " " + writeCause_(url), ioDetail_())
-        errorMessage.open()
+        if (!quiet)
+            errorMessage.open()
         console.error("Failed saving", url, errorMessage.message, errorMessage.detail)
+        return false
     }
 
     // Reads a file while the inputs note the values of it that they could

@@ -16,7 +16,15 @@ CustomPage {
             input = 7
         return State.defaultsReadable
     }
-    function saveDefaults() { State.calls.push("save " + basename) }
+    function saveDefaults(quiet) {
+        State.calls.push("save " + basename)
+        if (State.defaultsWritable)
+            return true
+        errorMessage.message = "Not stored"
+        if (!quiet)
+            errorMessage.open()
+        return false
+    }
     function calculate() { State.calls.push("calculate " + basename) }
     function preview() { State.calls.push("preview " + basename) }
     function printToFile() { State.calls.push("print " + basename) }

@@ -66,6 +66,7 @@ Item {
         function init() {
             State.calls = []
             State.defaultsReadable = true
+            State.defaultsWritable = true
             AppSettings.debugMode = false
             drawer.currentIndex = -1
         }
@@ -151,6 +152,30 @@ Item {
             State.defaultsReadable = false
             toolBar.loadAllDefaults()
             compare(State.calls, ["load fixture", "save fixture", "load fixture", "save fixture"])
+        }
+
+        function shownMessages() {
+            return [1, 2].filter(function(index) { return toolBar.pageAt_(index).errorMessage.visible })
+        }
+
+        // A cache folder that takes no file fails every page alike.
+        function test_defaultsStoredTogetherFailingTellOnce_data() {
+            return [
+                { tag: "reset", store: function() { toolBar.resetAllDefaults() },
+                  calls: ["save fixture", "save fixture"] },
+                { tag: "unreadable", store: function() {
+                    State.defaultsReadable = false
+                    toolBar.loadAllDefaults()
+                }, calls: ["load fixture", "save fixture", "load fixture", "save fixture"] }
+            ]
+        }
+
+        function test_defaultsStoredTogetherFailingTellOnce(data) {
+            State.defaultsWritable = false
+            data.store()
+            compare(State.calls, data.calls)
+            compare(shownMessages(), [1])
+            toolBar.pageAt_(1).errorMessage.close()
         }
 
         function test_debugItemsFollowDebugMode() {
