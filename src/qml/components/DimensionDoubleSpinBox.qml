@@ -81,12 +81,6 @@ InputLine {
             }
             return limited(Math.round(number * root.factor))
         }
-        // Takes a sign also where the limits allow none, as the plain box does.
-        validator: DoubleValidator {
-            bottom: -Math.max(Math.abs(root.minimum), Math.abs(root.maximum))
-            top: root.maximum
-            notation: DoubleValidator.StandardNotation
-        }
 
         onValueChanged: root.report_(value / root.factor)
     }

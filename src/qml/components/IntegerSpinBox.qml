@@ -69,14 +69,10 @@ SpinBox {
         var result = Numeric.roundToStep(text, valueStep)
         return isNaN(result) ? refused(text) : limited(result)
     }
-    // Takes a sign also where the limits allow none, so that typing one is
-    // answered and not silently dropped.
-    validator: DoubleValidator {
-        bottom: -Math.max(Math.abs(root.from), Math.abs(root.to))
-        top: Math.max(root.from, root.to)
-        notation: DoubleValidator.StandardNotation
-    }
 
+    // No validator: one stops taking keys once the text could no longer be
+    // valid, which drops digits past the maximum without a word. The typed
+    // text is read whole and answered when it is refused or limited.
     contentItem: TextInput {
         text: root.textFromValue(root.value, root.locale)
         font: root.font
@@ -87,7 +83,6 @@ SpinBox {
         verticalAlignment: Qt.AlignVCenter
         opacity: root.enabled ? 1.0 : 0.3
         readOnly: !root.editable
-        validator: root.validator
         inputMethodHints: Qt.ImhFormattedNumbersOnly
         selectByMouse: true
 

@@ -1,0 +1,215 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import QtTest 1.2
+import MORVANE.Backend 1.0
+import "qrc:/components"
+import "qrc:/blocks"
+import "Find.js" as Find
+
+// Numbers typed into the real boxes of each kind, under each system locale
+// these tests run in: every text is read as the one number the user means,
+// or refused with a note beside the box while the box keeps its value. The
+// interface language is the default one, Swiss German, whose decimal
+// separator is a point: what a box shows does not depend on the system.
+Item {
+    id: root
+
+    width: 800
+    height: 600
+
+    Component {
+        id: wholeComponent
+        DimensionSpinBox {
+            name: "Länge"
+            prefix: "l"
+            suffix: "mm"
+            minimum: 0
+            maximum: 6000
+            step: 100
+            value: 3000
+        }
+    }
+
+    Component {
+        id: decimalComponent
+        DimensionDoubleSpinBox {
+            name: "Last"
+            prefix: "q"
+            suffix: "kN/m"
+            decimals: 3
+            minimum: -100
+            maximum: 10000
+            step: 0.1
+            value: 3
+        }
+    }
+
+    Component {
+        id: planComponent
+        ModifiableText {
+            x: 100
+            y: 100
+            prefix: "r"
+            minimum: 0
+            maximum: 6000
+            decimals: 2
+            value: 1000
+            onChanged: value = val
+        }
+    }
+
+    Component {
+        id: geometryComponent
+        RectangularGeometry {
+            balconyType: BalconyType.RECTANGULAR
+            length1: 3000
+            width1: 1500
+            possibleCornerColumns: [false, false, true, true]
+            possibleBoundaryColumns: [false, true, true, true]
+            boundaryMap: [3, 2, 1, 0]
+        }
+    }
+
+    Component {
+        id: columnsComponent
+        BoundaryColumns {}
+    }
+
+    TestCase {
+        name: "TypedNumbers"
+        when: windowShown
+
+        // Types text key by key over the selected text, as a user does; a
+        // character beyond the keyboard's ASCII keys is put in as pasted.
+        function typeOver(input, text) {
+            keyClick(Qt.Key_Delete)
+            for (var i = 0; i < text.length; ++i) {
+                if (text.charCodeAt(i) < 128)
+                    keyClick(text.charAt(i))
+                else
+                    input.insert(input.cursorPosition, text.charAt(i))
+            }
+            keyClick(Qt.Key_Return)
+        }
+
+        function spinBoxKind(component, scale) {
+            return {
+                make: function(properties) {
+                    var line = createTemporaryObject(component, root, properties)
+                    verify(line !== null)
+                    var spinBox = Find.spinBox(line)
+                    return {
+                        enter: function(text) {
+                            mouseClick(spinBox.contentItem, spinBox.contentItem.width - 5, spinBox.contentItem.height / 2)
+                            verify(spinBox.activeFocus)
+                            keySequence(StandardKey.SelectAll)
+                            typeOver(spinBox.contentItem, text)
+                        },
+                        held: function() { return spinBox.value / scale },
+                        shown: function() { return spinBox.contentItem.text },
+                        notice: spinBox.notice,
+                        close: function() {}
+                    }
+                }
+            }
+        }
+
+        function planKind() {
+            return {
+                make: function(properties) {
+                    var text = createTemporaryObject(planComponent, root, properties)
+                    verify(text !== null)
+                    return {
+                        enter: function(typed) {
+                            mouseClick(text)
+                            tryVerify(function() { return text.poppedUp })
+                            var field = Find.textInput(root.Overlay.overlay)
+                            verify(field !== null)
+                            tryVerify(function() { return field.activeFocus })
+                            typeOver(field, typed)
+                        },
+                        held: function() { return text.value },
+                        shown: function() { return text.poppedUp ? "" : Find.item(text, function(child) {
+                            return child.prefix !== undefined && child.text !== undefined }).text },
+                        notice: text.notice,
+                        close: function() {
+                            if (text.poppedUp)
+                                keyClick(Qt.Key_Escape)
+                        }
+                    }
+                }
+            }
+        }
+
+        // The column dialog of a 1500 mm edge with one column at 750 mm.
+        function columnKind() {
+            return {
+                make: function() {
+                    var geometry = createTemporaryObject(geometryComponent, root)
+                    var edge = [1, 2, 3].filter(function(b) {
+                        var ends = geometry.getBoundaryVerticesView(b)
+                        return Math.abs(ends[1][0] - ends[0][0]) + Math.abs(ends[1][1] - ends[0][1]) === 1500
+                    })[0]
+                    geometry.setBoundaryColumns(edge, [0.5])
+                    var columns = createTemporaryObject(columnsComponent, root, { geometry: geometry })
+                    columns.edit(edge)
+                    tryVerify(function() { return columns.opened })
+                    var field = null
+                    tryVerify(function() {
+                        field = Find.textInput(columns.contentItem)
+                        return field !== null
+                    })
+                    return {
+                        enter: function(text) {
+                            mouseClick(field)
+                            tryVerify(function() { return field.activeFocus })
+                            keySequence(StandardKey.SelectAll)
+                            typeOver(field, text)
+                        },
+                        held: function() { return Math.round(columns.positions()[0] * columns.length * 1000) / 1000 },
+                        shown: function() { return field.text },
+                        notice: columns.notice,
+                        close: function() { columns.close() }
+                    }
+                }
+            }
+        }
+
+        function kind(name) {
+            if (name === "whole")
+                return spinBoxKind(wholeComponent, 1)
+            if (name === "decimal")
+                return spinBoxKind(decimalComponent, 1000)
+            if (name === "plan")
+                return planKind()
+            return columnKind()
+        }
+
+        // held: the value after the entry; shown: the box's text then (the
+        // Swiss German format); note: a piece of the note beside the box, ""
+        // for none.
+        function test_typedNumbers_data() {
+            return [
+                { tag: "12000 into a 6000 box", kind: "whole", typed: "12000", held: 6000, shown: "6000",
+                  note: "Übernommen wurde 6000." },
+                { tag: "2500 into a 600 box", kind: "whole", properties: { maximum: 600, value: 300 }, typed: "2500",
+                  held: 600, shown: "600", note: "Übernommen wurde 600." },
+            ]
+        }
+
+        function test_typedNumbers(data) {
+            var box = kind(data.kind).make(data.properties || {})
+            box.enter(data.typed)
+            compare(box.held(), data.held)
+            if (data.note === "") {
+                verify(!box.notice.visible, box.notice.text)
+            } else {
+                tryVerify(function() { return box.notice.visible })
+                verify(box.notice.text.indexOf(data.note) >= 0, box.notice.text)
+            }
+            box.close()
+            if (data.shown !== undefined)
+                compare(box.shown(), data.shown)
+        }
+    }
+}
