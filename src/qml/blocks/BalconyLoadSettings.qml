@@ -1,7 +1,9 @@
 import QtQuick 2.12
 import MORVANE.Backend 1.0
+import MORVANE.Qml 1.0
 import "../settings"
 import "../components"
+import "../js/numeric.js" as Numeric
 
 // The "Belastung" group: the slab's density, floor build-up and live load, and
 // the line load and moment of up to four boundaries, each shown only while its
@@ -57,7 +59,7 @@ CustomGroupBox {
     }
 
     function twoDecimals(value) {
-        return Number(value).toLocaleString(Qt.locale(), "f", 2)
+        return Numeric.displayText(value, 2, Numeric.interfaceLocale(AppSettings.language.name))
     }
 
     title: qsTr("Belastung")

@@ -3,6 +3,7 @@ import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import "../settings"
 import "../data"
+import "../js/numeric.js" as Numeric
 
 // The calculation of a balcony page: owns the page's Calculator, hands it the
 // page's intervals and choices, reports errors and failed intervals, and
@@ -66,7 +67,8 @@ Item {
             return qsTr("Der Balkon ist nicht ausreichend gelagert!")
         if (code === Calculator.ERROR_SHORT_INTERVAL)
             return qsTr("Ein Abschnitt ist für das Berechnungsnetz zu kurz. Jeder Abschnitt muss mindestens %1 mm lang sein.")
-                .arg(calculatorObject.shortestIntervalAllowed().toLocaleString(Qt.locale(), "f", 1))
+                .arg(Numeric.displayText(calculatorObject.shortestIntervalAllowed(), 1,
+                                         Numeric.interfaceLocale(AppSettings.language.name)))
         var known = ErrorCodes.analysis[code]
         return qsTr("Die Bemessung ist mit dem Errorcode '%1' (%2) fehlgeschlagen. ")
             .arg(code).arg(known !== undefined ? known : qsTr("Berechnungsfehler"))

@@ -4,7 +4,9 @@ import "../js/numeric.js" as Numeric
 
 // A labelled decimal line on a whole-number spin box that counts in units of
 // the last shown decimal: value, step and limits are scaled by 10^decimals.
-// The text uses the locale's decimal and group separators. changed reports
+// The text uses the interface locale's decimal separator and, as every
+// editable box, no group separator, so that it reads back as the value it
+// shows (a grouped "1,500" would read as 1.5 elsewhere). changed reports
 // every change of the value, also one set by the caller.
 InputLine {
     id: root
@@ -49,8 +51,9 @@ InputLine {
     }
 
     function text_(val) {
-        var huge = Math.abs(val) >= 1e12
-        return Number(val).toLocaleString(spinBox.locale, huge ? "g" : "f", huge ? 6 : decimals)
+        if (Math.abs(val) >= 1e12)
+            return Number(val).toLocaleString(spinBox.locale, "g", 6)
+        return Numeric.editText(val, decimals, spinBox.locale)
     }
 
     sizes: DesignSettings.page.spinBox
@@ -68,18 +71,18 @@ InputLine {
         valueStep: 1
 
         textFromValue: function(value, locale) {
-            return Number(value / root.factor).toLocaleString(locale, "f", root.decimals)
+            return Numeric.editText(value / root.factor, root.decimals, locale)
         }
-        // A text that cannot be read keeps the value: falling back to 0
-        // would put a wrong dimension or load into the page's data.
+        // A text that is not read as one number keeps the value: falling
+        // back to 0 would put a wrong dimension or load into the page's data.
         valueFromText: function(text, locale) {
             refreshText()
-            var number = Numeric.fromText(text, locale)
-            if (isNaN(number)) {
-                console.log("DimensionDoubleSpinBox", "conversion error", "no number:", text)
-                return refused(text)
+            var reading = Numeric.read(text)
+            if (reading.refusal !== undefined) {
+                console.log("DimensionDoubleSpinBox", "conversion error", reading.refusal + ":", text)
+                return refused(text, reading)
             }
-            return limited(Math.round(number * root.factor))
+            return limited(Math.round(reading.value * root.factor))
         }
 
         onValueChanged: root.report_(value / root.factor)

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQml 2.15
 import QtQuick.Controls 2.12
+import MORVANE.Qml 1.0
 import "../settings"
 import "../js/numeric.js" as Numeric
 
@@ -46,12 +47,13 @@ SpinBox {
         return taken
     }
 
-    // A text that is no number keeps the value.
-    function refused(typed) {
-        notice.notANumber(typed)
+    // A text that is not read as one number keeps the value.
+    function refused(typed, reading) {
+        notice.explain(typed, reading)
         return value
     }
 
+    locale: Numeric.interfaceLocale(AppSettings.language.name)
     editable: true
     focusPolicy: Qt.StrongFocus
     wheelEnabled: DesignSettings.page.spinBox.wheel
@@ -60,14 +62,16 @@ SpinBox {
     rightPadding: 29
 
     textFromValue: function(value, locale) {
-        return Number(value).toString()
+        return Numeric.editText(value, 0, locale)
     }
-    // The text is read as a plain number. One that is none (a comma typed
-    // as the decimal separator) keeps the value rather than becoming 0.
+    // A text that is not read as one number keeps the value rather than
+    // becoming 0.
     valueFromText: function(text, locale) {
         refreshText()
-        var result = Numeric.roundToStep(text, valueStep)
-        return isNaN(result) ? refused(text) : limited(result)
+        var reading = Numeric.read(text)
+        if (reading.refusal !== undefined)
+            return refused(text, reading)
+        return limited(Numeric.roundToStep(reading.value, valueStep))
     }
 
     // No validator: one stops taking keys once the text could no longer be

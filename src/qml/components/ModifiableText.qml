@@ -1,12 +1,13 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import MORVANE.Qml 1.0
 import "../settings"
 import "../js/numeric.js" as Numeric
 
 // A dimension written on a drawing that the user can change in place: a
 // click opens an input field over it. changed reports the typed number,
-// rounded to valueStep (0: as typed), only for input within
-// minimum..maximum with at most decimals places.
+// rounded to decimals places and to valueStep (0: no step), only for input
+// within minimum..maximum.
 Rectangle {
     id: root
 
@@ -24,23 +25,24 @@ Rectangle {
 
     signal changed(real val)
 
+    // The value as the plan shows it and the field takes it: without group
+    // separator, as every editable box, so that the shown text typed back
+    // gives the same value in every interface language.
+    function shown_(num) {
+        return Numeric.editText(num, decimals, Numeric.interfaceLocale(AppSettings.language.name))
+    }
+
     width: row.width
     height: DrawingSettings.measureLine.inputHeight
     z: 1
     color: "transparent"
-
-    DisplayNumberAsText {
-        id: format
-
-        decimals: root.decimals
-    }
 
     ValueLabel {
         id: row
 
         prefix: root.prefix
         prefixWidth: root.prefixWidth
-        text: format.apply(root.value)
+        text: root.shown_(root.value)
         highlighted: mouseArea.containsMouse || root.otherFocus
     }
 
@@ -89,27 +91,25 @@ Rectangle {
                 font.pixelSize: 11
                 horizontalAlignment: Text.AlignRight
                 selectByMouse: true
-                color: acceptableInput ? DesignSettings.page.colors.text : DesignSettings.page.colors.invalid
-                validator: DoubleValidator {
-                    bottom: root.minimum
-                    top: root.maximum
-                    decimals: root.decimals
-                    notation: DoubleValidator.StandardNotation
+                color: taken(Numeric.read(text)) ? DesignSettings.page.colors.text : DesignSettings.page.colors.invalid
+
+                function taken(reading) {
+                    return reading.refusal === undefined && reading.value >= root.minimum && reading.value <= root.maximum
                 }
 
-                // Enter takes a number within the limits, also one with the
-                // other language's decimal separator; else the note says why not.
+                // Enter takes a number within the limits; else the note says
+                // why not and the value stays.
                 function accept() {
-                    var number = Numeric.fromText(text, Qt.locale())
-                    if (isNaN(number)) {
-                        notice.notANumber(text)
+                    var reading = Numeric.read(text)
+                    if (reading.refusal !== undefined) {
+                        notice.explain(text, reading)
                         return
                     }
-                    if (number < root.minimum || number > root.maximum) {
+                    if (!taken(reading)) {
                         notice.outOfRange()
                         return
                     }
-                    var digits = Numeric.roundToDigit(number, Math.pow(10, root.decimals))
+                    var digits = Numeric.roundToDigit(reading.value, Math.pow(10, root.decimals))
                     root.changed(Numeric.roundToStep(digits, root.valueStep))
                     popup.close()
                 }
@@ -131,8 +131,8 @@ Rectangle {
             id: notice
 
             y: popup.height + 3
-            minimumText: format.apply(root.minimum)
-            maximumText: format.apply(root.maximum)
+            minimumText: root.shown_(root.minimum)
+            maximumText: root.shown_(root.maximum)
         }
     }
 }

@@ -23,17 +23,81 @@ function decimalPlaces(num) {
     return Math.max(0, fraction - exponent)
 }
 
-// The number a typed text stands for, NaN for a text that is none. The
-// locale reads it first; a text it cannot read may still be a plain number
-// with a comma or a point as its decimal separator, as the interface
-// languages write it whatever the system's locale.
-function fromText(text, locale) {
-    try {
-        return Number.fromLocaleString(locale, text)
-    } catch (error) {
-        var plain = String(text).trim().replace("\u2212", "-")
-        if (!/^[-+]?(\d+([.,]\d*)?|[.,]\d+)$/.test(plain))
-            return NaN
-        return Number(plain.replace(",", "."))
+// The locale of the interface language (the settings' name of it, "de_ch").
+// Numbers are shown in it, never in the system's locale.
+function interfaceLocale(languageName) {
+    return Qt.locale(languageName)
+}
+
+// value as an editable box shows it: rounded to exactly decimals places with
+// the locale's decimal separator and no group separator, so that the text
+// typed back reads as the same value.
+function editText(value, decimals, locale) {
+    var text = Number(roundToDigit(value, Math.pow(10, decimals))).toFixed(decimals)
+    return text.replace(".", locale.decimalPoint)
+}
+
+// value as a display text shows it: as editText, with the locale's group
+// separator.
+function displayText(value, decimals, locale) {
+    return Number(roundToDigit(value, Math.pow(10, decimals))).toLocaleString(locale, "f", decimals)
+}
+
+function occurrences(text, character) {
+    return text.split(character).length - 1
+}
+
+// The digits of a whole part, which may group its digits by threes with one
+// kind of group separator; null when the grouping is broken.
+function wholeDigits(whole) {
+    var separators = whole.replace(/\d/g, "")
+    if (separators === "")
+        return whole
+    var group = separators.charAt(0)
+    if (occurrences(separators, group) !== separators.length)
+        return null
+    var parts = whole.split(group)
+    if (!/^\d{1,3}$/.test(parts[0]))
+        return null
+    for (var i = 1; i < parts.length; ++i) {
+        if (!/^\d{3}$/.test(parts[i]))
+            return null
     }
+    return parts.join("")
+}
+
+// Reads a typed number, whatever the locale. Blanks around it are ignored
+// and the minus sign U+2212 is a minus. A point or a comma is the decimal
+// separator unless the text shows it to group digits: repeated, or before
+// the other one. Apostrophes and spaces group digits. One point or comma
+// after one to three digits (not 0) and before exactly three is read
+// neither way, for it may mean a thousand as well as one and a quarter
+// ("1.250"). Returns { value }, or { refusal } with the refusal "empty",
+// "notANumber" or "ambiguous", the latter with both readings.
+function read(text) {
+    var plain = String(text).trim().replace(/\u2212/g, "-")
+    if (plain === "")
+        return { refusal: "empty" }
+    var match = plain.match(/^([+-]?)([\d.,'\u2019 \u00a0\u202f]+)$/)
+    if (!match)
+        return { refusal: "notANumber" }
+    var body = match[2]
+    var points = occurrences(body, ".")
+    var commas = occurrences(body, ",")
+    var decimal = ""
+    if (points > 0 && commas > 0)
+        decimal = body.lastIndexOf(".") > body.lastIndexOf(",") ? "." : ","
+    else if (points + commas === 1)
+        decimal = points === 1 ? "." : ","
+    var parts = decimal === "" ? [body] : body.split(decimal)
+    var whole = wholeDigits(parts[0])
+    var fraction = parts.length === 2 ? parts[1] : ""
+    if (parts.length > 2 || whole === null || !/^\d*$/.test(fraction) || whole + fraction === "")
+        return { refusal: "notANumber" }
+    var number = function(digits) {
+        return Number(match[1] + digits)
+    }
+    if (whole === parts[0] && /^[1-9]\d{0,2}$/.test(whole) && fraction.length === 3)
+        return { refusal: "ambiguous", readings: [number(whole + fraction), number(whole + "." + fraction)] }
+    return { value: number(whole + "." + fraction) }
 }

@@ -765,6 +765,14 @@
         <source>Übernommen wurde %1.</source>
         <translation>Übernommen wurde %1.</translation>
     </message>
+    <message>
+        <source>Bitte eine Zahl eingeben; der Wert bleibt unverändert.</source>
+        <translation>Bitte eine Zahl eingeben; der Wert bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>„%1“ kann %2 oder %3 heißen; bitte ohne Tausendertrennzeichen eingeben. Der Wert bleibt unverändert.</source>
+        <translation>„%1“ kann %2 oder %3 heissen; bitte ohne Tausendertrennzeichen eingeben. Der Wert bleibt unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>Konsole</name>

@@ -765,6 +765,14 @@
         <source>Übernommen wurde %1.</source>
         <translation>%1 was taken.</translation>
     </message>
+    <message>
+        <source>Bitte eine Zahl eingeben; der Wert bleibt unverändert.</source>
+        <translation>Please enter a number; the value stays unchanged.</translation>
+    </message>
+    <message>
+        <source>„%1“ kann %2 oder %3 heißen; bitte ohne Tausendertrennzeichen eingeben. Der Wert bleibt unverändert.</source>
+        <translation>“%1” may mean %2 or %3; please enter it without a thousands separator. The value stays unchanged.</translation>
+    </message>
 </context>
 <context>
     <name>Konsole</name>

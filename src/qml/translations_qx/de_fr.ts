@@ -765,6 +765,14 @@
         <source>Übernommen wurde %1.</source>
         <translation>La valeur retenue est %1.</translation>
     </message>
+    <message>
+        <source>Bitte eine Zahl eingeben; der Wert bleibt unverändert.</source>
+        <translation>Veuillez saisir un nombre ; la valeur reste inchangée.</translation>
+    </message>
+    <message>
+        <source>„%1“ kann %2 oder %3 heißen; bitte ohne Tausendertrennzeichen eingeben. Der Wert bleibt unverändert.</source>
+        <translation>« %1 » peut signifier %2 ou %3 ; veuillez le saisir sans séparateur de milliers. La valeur reste inchangée.</translation>
+    </message>
 </context>
 <context>
     <name>Konsole</name>

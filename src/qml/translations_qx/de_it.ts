@@ -765,6 +765,14 @@
         <source>Übernommen wurde %1.</source>
         <translation>È stato adottato %1.</translation>
     </message>
+    <message>
+        <source>Bitte eine Zahl eingeben; der Wert bleibt unverändert.</source>
+        <translation>Inserire un numero; il valore resta invariato.</translation>
+    </message>
+    <message>
+        <source>„%1“ kann %2 oder %3 heißen; bitte ohne Tausendertrennzeichen eingeben. Der Wert bleibt unverändert.</source>
+        <translation>«%1» può significare %2 o %3; inserirlo senza separatore delle migliaia. Il valore resta invariato.</translation>
+    </message>
 </context>
 <context>
     <name>Konsole</name>

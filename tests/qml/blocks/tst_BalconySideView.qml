@@ -271,7 +271,7 @@ Item {
             var field = typeOnDrawing(view.supportWidthInput, data.typed)
             compare(page.geometry.suppWidth, data.stored)
             if (view.supportWidthInput.poppedUp) {
-                verify(!field.acceptableInput)
+                verify(Qt.colorEqual(field.color, DesignSettings.page.colors.invalid))
                 keyClick(Qt.Key_Escape)
             }
         }

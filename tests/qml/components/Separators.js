@@ -1,12 +1,6 @@
 .pragma library
 
-// Decimal and group separators of the locales the controls are tested under;
-// the tests of locale-dependent texts skip any other locale.
-var byLocale = {
-    "de_DE": { decimal: ",", group: "." },
-    "en_US": { decimal: ".", group: "," }
-}
-
-function of(locale) {
-    return byLocale[locale.name]
-}
+// The decimal separator of the interface language the controls are tested
+// in, Swiss German (the default). The system's locale, which the tests run
+// under in turn, does not change it.
+var interfaceLanguage = { decimal: "." }

@@ -32,10 +32,7 @@ Item {
         }
 
         function separators() {
-            var known = Separators.of(Qt.locale())
-            if (known === undefined)
-                skip("separators are checked under de_DE and en_US, not " + Qt.locale().name)
-            return known
+            return Separators.interfaceLanguage
         }
 
         function createLine(properties) {
@@ -90,11 +87,11 @@ Item {
             compare(spy.signalArguments[0][0], 12.34)
         }
 
-        function test_noDecimalsShowsGroupSeparators() {
-            var sep = separators()
+        // An editable box shows no group separator, yet reads a grouped text.
+        function test_noDecimalsShowsNoGroupSeparator() {
             var line = createLine({ decimals: 0, minimum: 0, maximum: 100000, step: 100, value: 12000 })
-            compare(shownText(line), "12" + sep.group + "000")
-            compare(type(line, "25" + sep.group + "500"), "25" + sep.group + "500")
+            compare(shownText(line), "12000")
+            compare(type(line, "25'500"), "25500")
             compare(Find.spinBox(line).value, 25500)
         }
 
@@ -121,7 +118,7 @@ Item {
             verify(/^DimensionDoubleSpinBox conversion error .* -$/.test(ConsoleLog.lines[0]), ConsoleLog.lines[0])
             compare(Find.spinBox(line).value, 30)
             compare(spy.count, 0)
-            compare(shown, Number(3).toLocaleString(Qt.locale(), "f", 1))
+            compare(shown, "3" + separators().decimal + "0")
         }
 
         // Either interface language's decimal separator is read, whatever the
@@ -131,7 +128,6 @@ Item {
         }
 
         function test_commaAndPointAreBothDecimalSeparators(data) {
-            separators()
             var line = createLine({ decimals: 2, minimum: -100, maximum: 100, step: 0.1, value: 3 })
             var spy = createTemporaryObject(spyComponent, root, { target: line })
             type(line, data.typed)
@@ -157,8 +153,7 @@ Item {
             type(line, data.typed)
             compare(spinBox.value / 10, data.value)
             tryVerify(function() { return spinBox.notice.visible })
-            var range = Number(1).toLocaleString(Qt.locale(), "f", 1) + " bis "
-                    + Number(10).toLocaleString(Qt.locale(), "f", 1)
+            var range = "1.0 bis 10.0"
             verify(spinBox.notice.text.indexOf(range) >= 0, spinBox.notice.text)
             verify(spinBox.notice.text.indexOf(data.kept ? "bleibt" : "Übernommen") >= 0, spinBox.notice.text)
         }
@@ -175,17 +170,17 @@ Item {
         // A held value beyond the whole numbers of the box shows as the limit
         // of its own sign.
         function test_hugeValuesKeepTheirSign_data() {
-            return [{ tag: "positive", value: 1e300, shown: 10000 }, { tag: "negative", value: -1e300, shown: -10000 }]
+            return [{ tag: "positive", value: 1e300, shown: "10000.00" }, { tag: "negative", value: -1e300, shown: "-10000.00" }]
         }
 
         function test_hugeValuesKeepTheirSign(data) {
             var line = createLine({ decimals: 2, minimum: -10000, maximum: 10000, step: 0.1, value: data.value })
-            compare(shownText(line), Number(data.shown).toLocaleString(Qt.locale(), "f", 2))
+            compare(shownText(line), data.shown)
         }
 
         function test_valueAboveTheLimitShowsTheLimitEveryTime() {
             var line = createLine({ decimals: 1, minimum: 0, maximum: 10, step: 0.5, value: 3 })
-            var limit = Number(10).toLocaleString(Qt.locale(), "f", 1)
+            var limit = "10" + separators().decimal + "0"
             compare(type(line, "12"), limit)
             compare(type(line, "12"), limit)
             compare(Find.spinBox(line).value, 100)

@@ -70,14 +70,12 @@ Item {
             compare(modified.count, data.expected === 10 ? 0 : 1)
         }
 
-        // "12,5" is a decimal under de_DE and a misplaced group under en_US;
-        // either way it is no plain number and must not become 0.
-        function test_localeNumberKeepsTheValue() {
-            if (["de_DE", "en_US"].indexOf(Qt.locale().name) < 0)
-                skip("the comma is checked under de_DE and en_US, not " + Qt.locale().name)
+        // "12,5" is twelve and a half under every system locale: it must
+        // neither become 0 nor 125.
+        function test_decimalCommaIsRead() {
             var line = createLine({ valueStep: 5, value: 10 })
-            compare(type(line, "12,5"), "10")
-            compare(line.value, 10)
+            compare(type(line, "12,5"), "15")
+            compare(line.value, 15)
         }
 
         function test_valueAboveTheLimitShowsTheLimitEveryTime() {

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Window 2.12
 import QtTest 1.2
+import MORVANE.Qml 1.0
 import "qrc:/settings"
 import "qrc:/components"
 import "Find.js" as Find
@@ -70,7 +71,7 @@ Item {
         function test_clickOpensTheFieldWithTheShownTextSelected() {
             var text = create(textComponent)
             var field = openField(text)
-            compare(field.text, format(0).apply(1000))
+            compare(field.text, "1000", "an editable field shows no group separator")
             compare(field.selectedText, field.text)
         }
 
@@ -83,9 +84,7 @@ Item {
         }
 
         function test_enterPassesTheTypedNumber(data) {
-            var sep = Separators.of(Qt.locale())
-            if (sep === undefined)
-                skip("decimals are typed under de_DE and en_US, not " + Qt.locale().name)
+            var sep = Separators.interfaceLanguage
             var text = create(textComponent, { valueStep: data.valueStep, decimals: data.decimals })
             var spy = createTemporaryObject(spyComponent, root, { target: text })
             var field = openField(text)
@@ -109,7 +108,6 @@ Item {
             var spy = createTemporaryObject(spyComponent, root, { target: text })
             var field = openField(text)
             typeText(data.typed)
-            compare(field.acceptableInput, data.acceptable)
             verify(Qt.colorEqual(field.color, data.acceptable ? DesignSettings.page.colors.text
                                                               : DesignSettings.page.colors.invalid))
             keyClick(Qt.Key_Return)
@@ -138,7 +136,7 @@ Item {
                 keyClick(Qt.Key_Return)
             compare(field.text, data.field)
             tryVerify(function() { return text.notice.visible })
-            var range = format(0).apply(370) + " bis " + format(0).apply(6000)
+            var range = "370 bis 6000"
             verify(text.notice.text.indexOf(range) >= 0, text.notice.text)
             compare(spy.count, 0)
             keyClick(Qt.Key_Escape)
@@ -148,7 +146,7 @@ Item {
         function test_hoverHighlightsTheValue() {
             var text = create(textComponent)
             var value = Find.item(text, function(child) {
-                return child.font !== undefined && child.text === format(0).apply(1000) })
+                return child.font !== undefined && child.text === "1000" })
             verify(Qt.colorEqual(value.color, DesignSettings.page.colors.clickable))
             verify(!value.font.bold)
             mouseMove(text, 2, 2)
@@ -195,21 +193,25 @@ Item {
             return createTemporaryObject(formatComponent, root, { decimals: decimals })
         }
 
-        function test_numbersAreWrittenInTheLocale_data() {
+        // In the locale of the interface language, whatever the system's.
+        function test_numbersAreWrittenInTheInterfaceLanguage_data() {
             return [
-                { tag: "two decimals with group", num: 1234.567, decimals: 2, de: "1.234,57", en: "1,234.57" },
-                { tag: "padded to the decimals", num: 2, decimals: 1, de: "2,0", en: "2.0" },
-                { tag: "a half rounds up", num: 2.5, decimals: 0, de: "3", en: "3" },
-                { tag: "a negative half rounds towards plus infinity", num: -2.5, decimals: 0, de: "-2", en: "-2" },
-                { tag: "an exact half of the last place rounds up", num: 0.125, decimals: 2, de: "0,13", en: "0.13" }
+                { tag: "two decimals with group", num: 1234.567, decimals: 2, ch: "1\u2019234.57", fr: "1\u202f234,57" },
+                { tag: "padded to the decimals", num: 2, decimals: 1, ch: "2.0", fr: "2,0" },
+                { tag: "a half rounds up", num: 2.5, decimals: 0, ch: "3", fr: "3" },
+                { tag: "a negative half rounds towards plus infinity", num: -2.5, decimals: 0, ch: "-2", fr: "-2" },
+                { tag: "an exact half of the last place rounds up", num: 0.125, decimals: 2, ch: "0.13", fr: "0,13" }
             ]
         }
 
-        function test_numbersAreWrittenInTheLocale(data) {
-            var expected = { "de_DE": data.de, "en_US": data.en }[Qt.locale().name]
-            if (expected === undefined)
-                skip("numbers are checked under de_DE and en_US, not " + Qt.locale().name)
-            compare(format(data.decimals).apply(data.num), expected)
+        function test_numbersAreWrittenInTheInterfaceLanguage(data) {
+            compare(format(data.decimals).apply(data.num), data.ch)
+            AppSettings.language.name = "fr_fr"
+            try {
+                compare(format(data.decimals).apply(data.num), data.fr)
+            } finally {
+                AppSettings.language.name = "de_ch"
+            }
         }
     }
 }
