@@ -66,19 +66,20 @@ function wholeDigits(whole) {
     return parts.join("")
 }
 
-// Reads a typed number, whatever the locale. Blanks around it are ignored
-// and the minus sign U+2212 is a minus. A point or a comma is the decimal
-// separator unless the text shows it to group digits: repeated, or before
-// the other one. Apostrophes and spaces group digits. One point or comma
-// after one to three digits (not 0) and before exactly three is read
-// neither way, for it may mean a thousand as well as one and a quarter
-// ("1.250"). Returns { value }, or { refusal } with the refusal "empty",
-// "notANumber" or "ambiguous", the latter with both readings.
+// Reads a typed number, whatever the locale. Blanks around it are ignored,
+// the minus sign U+2212 is a minus and an exponent is read whole ("1e3" is
+// a thousand). A point or a comma is the decimal separator unless the text
+// shows it to group digits: repeated, or before the other one. Apostrophes
+// and spaces group digits. One point or comma after one to three digits
+// (not 0) and before exactly three is read neither way, for it may mean a
+// thousand as well as one and a quarter ("1.250"). Returns { value }, or
+// { refusal } with the refusal "empty", "notANumber" or "ambiguous", the
+// latter with both readings.
 function read(text) {
     var plain = String(text).trim().replace(/\u2212/g, "-")
     if (plain === "")
         return { refusal: "empty" }
-    var match = plain.match(/^([+-]?)([\d.,'\u2019 \u00a0\u202f]+)$/)
+    var match = plain.match(/^([+-]?)([\d.,'\u2019 \u00a0\u202f]+)(?:[eE]([+-]?\d+))?$/)
     if (!match)
         return { refusal: "notANumber" }
     var body = match[2]
@@ -95,7 +96,7 @@ function read(text) {
     if (parts.length > 2 || whole === null || !/^\d*$/.test(fraction) || whole + fraction === "")
         return { refusal: "notANumber" }
     var number = function(digits) {
-        return Number(match[1] + digits)
+        return Number(match[1] + digits + "e" + (match[3] || "0"))
     }
     if (whole === parts[0] && /^[1-9]\d{0,2}$/.test(whole) && fraction.length === 3)
         return { refusal: "ambiguous", readings: [number(whole + fraction), number(whole + "." + fraction)] }

@@ -229,7 +229,11 @@ Item {
                 { tag: "minus sign in a decimal box", kind: "decimal", typed: "\u22125", held: -5, shown: "-5.000",
                   note: "" },
                 { tag: "minus sign in a whole box", kind: "whole", typed: "\u22125", held: 3000, shown: "3000",
-                  note: "Der Wert bleibt unverändert." }
+                  note: "Der Wert bleibt unverändert." },
+                { tag: "1e3 in a whole box", kind: "whole", typed: "1e3", held: 1000, shown: "1000", note: "" },
+                { tag: "1e3 in a decimal box", kind: "decimal", typed: "1e3", held: 1000, shown: "1000.000", note: "" },
+                { tag: "1e3 in a plan text", kind: "plan", typed: "1e3", held: 1000, shown: "1000.00", note: "" },
+                { tag: "2.5E-1", kind: "decimal", typed: "2.5E-1", held: 0.25, shown: "0.250", note: "" }
             ]
         }
 
