@@ -36,10 +36,6 @@ ToolTip {
         }
     }
 
-    function outOfRange() {
-        show(range(), 6000)
-    }
-
     function refused() {
         show(range() + " " + qsTr("Der Wert bleibt unverändert."), 6000)
     }

@@ -98,7 +98,8 @@ Rectangle {
                 }
 
                 // Enter takes a number within the limits; else the note says
-                // why not and the value stays.
+                // why not and that the value stays. A minus is typed as any
+                // other key: dropping it would turn -4 into 4.
                 function accept() {
                     var reading = Numeric.read(text)
                     if (reading.refusal !== undefined) {
@@ -106,7 +107,7 @@ Rectangle {
                         return
                     }
                     if (!taken(reading)) {
-                        notice.outOfRange()
+                        notice.refused()
                         return
                     }
                     var digits = Numeric.roundToDigit(reading.value, Math.pow(10, root.decimals))
@@ -116,14 +117,6 @@ Rectangle {
 
                 Keys.onReturnPressed: accept()
                 Keys.onEnterPressed: accept()
-                // The validator drops a minus where no negative value is
-                // allowed: without a word the number would lose its sign.
-                Keys.onPressed: {
-                    if ((event.text === "-" || event.text === "\u2212") && root.minimum >= 0) {
-                        notice.outOfRange()
-                        event.accepted = true
-                    }
-                }
             }
         }
 

@@ -123,7 +123,7 @@ Item {
         function test_refusedEntriesShowTheLimits_data() {
             return [
                 { tag: "below the minimum", typed: "300", enter: true, field: "300" },
-                { tag: "a minus", typed: "-5", enter: false, field: "5" }
+                { tag: "a minus", typed: "-5", enter: true, field: "-5" }
             ]
         }
 

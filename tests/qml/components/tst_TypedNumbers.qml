@@ -233,7 +233,11 @@ Item {
                 { tag: "1e3 in a whole box", kind: "whole", typed: "1e3", held: 1000, shown: "1000", note: "" },
                 { tag: "1e3 in a decimal box", kind: "decimal", typed: "1e3", held: 1000, shown: "1000.000", note: "" },
                 { tag: "1e3 in a plan text", kind: "plan", typed: "1e3", held: 1000, shown: "1000.00", note: "" },
-                { tag: "2.5E-1", kind: "decimal", typed: "2.5E-1", held: 0.25, shown: "0.250", note: "" }
+                { tag: "2.5E-1", kind: "decimal", typed: "2.5E-1", held: 0.25, shown: "0.250", note: "" },
+                { tag: "-4 in a plan text", kind: "plan", typed: "-4", held: 1000,
+                  note: "Zulässig sind Werte von 0.00 bis 6000.00. Der Wert bleibt unverändert." },
+                { tag: "minus sign in a plan text", kind: "plan", typed: "\u22124", held: 1000,
+                  note: "Der Wert bleibt unverändert." }
             ]
         }
 
