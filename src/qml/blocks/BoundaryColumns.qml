@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import MORVANE.Backend 1.0
+import MORVANE.Qml 1.0
 import "../settings"
 import "../components"
 import "../js/drawing.js" as Drawing
@@ -30,6 +31,8 @@ Popup {
     // The row buttons' symbols, in glyphs that the program's font has.
     readonly property string insertText: "<b>+</b>"
     readonly property string removeText: "<b>&#x00d7;</b>"
+    // Says beside a row's field why a typed position was not taken.
+    readonly property alias notice: notice
 
     // Emitted when closing changed the geometry's columns.
     signal dataChanged()
@@ -85,7 +88,32 @@ Popup {
     // product of fraction and length is rounded to a micrometre, which drops
     // the float noise of the division (0.1 x 3000 = 300.00000000000006).
     function shown(value) {
-        return String(Numeric.roundToDigit(value, 1000))
+        var rounded = Numeric.roundToDigit(value, 1000)
+        return Numeric.editText(rounded, Numeric.decimalPlaces(rounded), Numeric.interfaceLocale(AppSettings.language.name))
+    }
+
+    // Takes the run length typed into row index, or says beside its field
+    // why not and keeps the row as it was. A row that had no position may
+    // be left empty.
+    function take(index, text, field) {
+        var row = columnModel.get(index)
+        var reading = Numeric.read(text)
+        if (reading.refusal === "empty" && row.virgin)
+            return
+        notice.parent = field
+        if (reading.refusal !== undefined) {
+            notice.explain(text, reading)
+            return
+        }
+        if (reading.value < 0 || reading.value > length) {
+            notice.refused()
+            return
+        }
+        notice.hide()
+        columnModel.setProperty(index, "pos", reading.value / length)
+        columnModel.setProperty(index, "virgin", false)
+        columnModel.sortPositions()
+        drawing.requestPaint()
     }
 
     function runLength(pos) {
@@ -118,6 +146,13 @@ Popup {
         readonly property int height: 26
         // Small enough for a long run length with its point in the 200-px field.
         readonly property int fontSize: 12
+    }
+
+    InputNotice {
+        id: notice
+
+        minimumText: root.shown(0)
+        maximumText: root.shown(root.length)
     }
 
     ListModel {
@@ -377,12 +412,6 @@ Popup {
                             text: root.rowText(pos, virgin, activeFocus)
                             placeholderText: root.coordinateText
                             selectByMouse: true
-                            validator: DoubleValidator {
-                                bottom: 0
-                                top: root.length
-                                decimals: 0
-                                notation: DoubleValidator.StandardNotation
-                            }
                             // A text that is not being edited shows from its start.
                             onTextChanged: {
                                 if (!activeFocus)
@@ -390,13 +419,9 @@ Popup {
                             }
                             Keys.onReturnPressed: insertButton.forceActiveFocus()
                             Keys.onEnterPressed: insertButton.forceActiveFocus()
-                            onEditingFinished: {
-                                var typed = Number.fromLocaleString(Qt.locale(), text)
-                                columnModel.setProperty(index, "pos", typed / root.length)
-                                columnModel.setProperty(index, "virgin", false)
-                                columnModel.sortPositions()
-                                drawing.requestPaint()
-                            }
+                            // No validator: one would let a position beyond the
+                            // edge vanish without a word.
+                            onEditingFinished: root.take(index, text, field)
                         }
 
                         BorderedButton {

@@ -237,7 +237,15 @@ Item {
                 { tag: "-4 in a plan text", kind: "plan", typed: "-4", held: 1000,
                   note: "Zulässig sind Werte von 0.00 bis 6000.00. Der Wert bleibt unverändert." },
                 { tag: "minus sign in a plan text", kind: "plan", typed: "\u22124", held: 1000,
-                  note: "Der Wert bleibt unverändert." }
+                  note: "Der Wert bleibt unverändert." },
+                { tag: "a column beyond its edge", kind: "column", typed: "2000", held: 750,
+                  note: "Zulässig sind Werte von 0 bis 1500. Der Wert bleibt unverändert." },
+                { tag: "a column at -4", kind: "column", typed: "-4", held: 750, note: "Der Wert bleibt unverändert." },
+                { tag: "a column at 1e3", kind: "column", typed: "1e3", held: 1000, note: "" },
+                { tag: "a column at 45,5", kind: "column", typed: "45,5", held: 45.5, note: "" },
+                { tag: "a column at 1.250", kind: "column", typed: "1.250", held: 750,
+                  note: "„1.250“ kann 1250 oder 1.25 heißen" },
+                { tag: "a column left empty", kind: "column", typed: "", held: 750, note: "Bitte eine Zahl eingeben" }
             ]
         }
 
