@@ -1,7 +1,7 @@
 .pragma library
 
 // The nearest multiple of step; a step of 0 keeps the value. The value may be
-// a numeric text (a spin box passes what was typed): the division reads it.
+// a numeric text: the division reads it.
 // Halves round towards plus infinity (12.5 with step 5 gives 15).
 function roundToStep(value, step) {
     if (step === 0)
