@@ -14,9 +14,10 @@
 namespace zeb::printing {
 namespace {
 
+// A user's text as HTML, taken literally; nothing for an empty text.
 std::string escaped(const QString& text)
 {
-    return text.toHtmlEscaped().toStdString();
+    return text.isEmpty() ? std::string() : htmlLiteral(text.toHtmlEscaped().toStdString());
 }
 
 // The text at index of an entry; a short entry reads as empty text there.

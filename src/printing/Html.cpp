@@ -111,6 +111,16 @@ std::string htmlSpanCell(const std::string& text, int colspan, const std::string
     return "<td colspan='" + std::to_string(colspan) + "' " + htmlClassAttribute(cssClass) + ">" + text + "</td>";
 }
 
+std::string htmlLiteral(const std::string& text)
+{
+    return "<span title='" + literalMark().toStdString() + "'>" + text + "</span>";
+}
+
+QString literalMark()
+{
+    return QStringLiteral("quarix-literal");
+}
+
 QString capitalised(const QString& text)
 {
     return text.isEmpty() ? text : text.front().toUpper() + text.mid(1);

@@ -45,6 +45,13 @@ std::string htmlEmptyCell(const std::string& cssClass = {});
 // A row of cells empty cells; none for cells 0 or less.
 std::string htmlEmptyRow(int cells, const std::string& cssClass = {});
 std::string htmlSpanCell(const std::string& text, int colspan, const std::string& cssClass = {});
+// A user's own text, already escaped, marked so that painting replaces no
+// placeholder in it: "%%P%%" typed into a project name prints as typed. The
+// mark is a tool tip, which every character of the span carries and which
+// prints nothing.
+std::string htmlLiteral(const std::string& text);
+// The tool tip that marks a user's own text in a laid-out document.
+QString literalMark();
 
 // text with its first letter in upper case: a heading or label that begins
 // with a word the catalogue writes in lower case for use inside a sentence

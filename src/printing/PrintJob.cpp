@@ -352,11 +352,12 @@ void PrintJob::setDocumentHtml(QTextDocument& document, const QString& html) con
 
 void PrintJob::replacePlaceholders(QTextDocument& document, int page, int pageCount, const QDate& date) const
 {
-    replaceAll(document, QStringLiteral("%%PROJECT%%"), m_projectName);
     replaceAll(document, QStringLiteral("%%P%%"), QString::number(page));
     replaceAll(document, QStringLiteral("%%NP%%"), QString::number(pageCount));
     replaceAll(document, QStringLiteral("%%DATE%%"),
         QStringLiteral("%1.%2.%3").arg(date.day()).arg(date.month()).arg(date.year()));
+    // Last, so that a placeholder in the project's name prints as typed.
+    replaceAll(document, QStringLiteral("%%PROJECT%%"), m_projectName);
 }
 
 int PrintJob::textWidth() const
@@ -417,7 +418,8 @@ void replaceAll(QTextDocument& document, const QString& text, const QString& rep
 {
     QTextCursor found = document.find(text, 0);
     while (!found.isNull()) {
-        found.insertText(replacement);
+        if (found.charFormat().toolTip() != literalMark())
+            found.insertText(replacement);
         found = document.find(text, found);
     }
 }

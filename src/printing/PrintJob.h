@@ -145,7 +145,7 @@ private:
 
 // Replaces every occurrence of text, found without regard to case, by
 // replacement as plain text in the format found there; the search goes on
-// behind each replacement.
+// behind each replacement. A user's own text (htmlLiteral) keeps it.
 void replaceAll(QTextDocument& document, const QString& text, const QString& replacement);
 
 } // namespace zeb::printing

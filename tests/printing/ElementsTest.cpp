@@ -88,25 +88,38 @@ void PrintTo(const ProjectCase& projectCase, std::ostream* out)
 
 const std::string product = "QUARIX Kragplattenanschluss";
 
+// A user's text as the block marks it: painting replaces no placeholder in it.
+std::string literal(const std::string& text)
+{
+    return "<span title='quarix-literal'>" + text + "</span>";
+}
+
 const ProjectCase projectCases[] = {
-    {"empty name and remark, no user", "", "", "Balkon", {}, {{"Produkt:", product}, {"Bemessung:", "Balkon"}}},
+    {"empty name and remark, no user", "", "", "Balkon", {}, {{"Produkt:", product}, {"Bemessung:", literal("Balkon")}}},
     {"empty name and remark, with user", "", "", "Balkon", {"Ann", "", "", "", ""},
-        {{"Benutzer:", "Ann<br/>"}, {"Produkt:", product}, {"Bemessung:", "Balkon"}}},
+        {{"Benutzer:", literal("Ann") + "<br/>"}, {"Produkt:", product},
+            {"Bemessung:", literal("Balkon")}}},
     {"only the mail", "P", "", "Loggia", {"", "", "", "", "a@b.example"},
-        {{"Projekt:", "P"}, {"Benutzer:", "a@b.example"}, {"Produkt:", product}, {"Bemessung:", "Loggia"}}},
+        {{"Projekt:", literal("P")}, {"Benutzer:", literal("a@b.example")}, {"Produkt:", product},
+            {"Bemessung:", literal("Loggia")}}},
     {"name and phone keep the break behind the phone", "P", "", "T", {"Ann", "", "", "077", ""},
-        {{"Projekt:", "P"}, {"Benutzer:", "Ann<br/>077<br/>"}, {"Produkt:", product}, {"Bemessung:", "T"}}},
+        {{"Projekt:", literal("P")}, {"Benutzer:", literal("Ann") + "<br/>" + literal("077") + "<br/>"},
+            {"Produkt:", product}, {"Bemessung:", literal("T")}}},
     {"all user texts", "P", "", "T", {"Ann", "Firma", "Weg 1", "077", "a@b.example"},
-        {{"Projekt:", "P"}, {"Benutzer:", "Ann<br/>Firma<br/>Weg 1<br/>077<br/>a@b.example"},
-            {"Produkt:", product}, {"Bemessung:", "T"}}},
+        {{"Projekt:", literal("P")},
+            {"Benutzer:", literal("Ann") + "<br/>" + literal("Firma") + "<br/>" + literal("Weg 1") + "<br/>"
+                    + literal("077") + "<br/>" + literal("a@b.example")},
+            {"Produkt:", product}, {"Bemessung:", literal("T")}}},
     {"empty type name still gives its row", "P", "", "", {},
-        {{"Projekt:", "P"}, {"Produkt:", product}, {"Bemessung:", ""}}},
+        {{"Projekt:", literal("P")}, {"Produkt:", product}, {"Bemessung:", ""}}},
     {"remark row has no colon", "P", "Zweite Zeile", "T", {},
-        {{"Projekt:", "P"}, {"", "Zweite Zeile"}, {"Produkt:", product}, {"Bemessung:", "T"}}},
+        {{"Projekt:", literal("P")}, {"", literal("Zweite Zeile")}, {"Produkt:", product},
+            {"Bemessung:", literal("T")}}},
     {"texts from the project and the user are escaped", "A & B", "<b>x</b>", "<i>T</i>",
         {"<u>Ann</u>", "", "", "", "\"m\""},
-        {{"Projekt:", "A &amp; B"}, {"", "&lt;b&gt;x&lt;/b&gt;"}, {"Benutzer:", "&lt;u&gt;Ann&lt;/u&gt;<br/>&quot;m&quot;"},
-            {"Produkt:", product}, {"Bemessung:", "&lt;i&gt;T&lt;/i&gt;"}}},
+        {{"Projekt:", literal("A &amp; B")}, {"", literal("&lt;b&gt;x&lt;/b&gt;")},
+            {"Benutzer:", literal("&lt;u&gt;Ann&lt;/u&gt;") + "<br/>" + literal("&quot;m&quot;")},
+            {"Produkt:", product}, {"Bemessung:", literal("&lt;i&gt;T&lt;/i&gt;")}}},
 };
 
 class ProjectBlock : public testing::TestWithParam<ProjectCase>

@@ -2,6 +2,7 @@
 
 #include "FileSystemLimits.h"
 #include "FixtureReport.h"
+#include "app/settings/AppSettings.h"
 #include "MessageCapture.h"
 #include "printing/Elements.h"
 #include "printing/Html.h"
@@ -468,6 +469,73 @@ TEST_F(ThreePageReport, PagesCarryHeaderFooterAndContent)
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Zweite Seite von Haus am See")));
     EXPECT_TRUE(pages[2].contains(QStringLiteral("Dritte Seite")));
 }
+
+// The user's texts print as typed, whichever placeholder they hold; the
+// footer's own placeholders are still filled.
+struct LiteralCase
+{
+    const char* field;
+    QString text;
+};
+
+void PrintTo(const LiteralCase& literalCase, std::ostream* out)
+{
+    *out << literalCase.field;
+}
+
+class UserText : public testing::TestWithParam<LiteralCase>
+{
+};
+
+const LiteralCase literalCases[] = {
+    {"project name", QStringLiteral("Haus %%P%%/%%NP%%")},
+    {"remark", QStringLiteral("Stand %%DATE%%")},
+    {"user", QStringLiteral("Ann %%PROJECT%% %%np%%")},
+};
+
+// Prints the project block of project and the blocks after it on 5.3.2026;
+// the PDF's text.
+QString printedText(zeb::interface::Project& project, const BlockList& after = {})
+{
+    QTemporaryDir folder;
+    FixtureReport report;
+    report.setProject(&project);
+    Elements().addProject(report.blocks, &project);
+    report.blocks.insert(report.blocks.end(), after.begin(), after.end());
+    report.onBuild = [](PrintJob& job) { job.setDate(QDate(2026, 3, 5)); };
+    const QString path = folder.filePath("report.pdf");
+    EXPECT_EQ(report.print(fileUrl(path)), 1);
+    return run("pdftotext", {"-enc", "UTF-8", path, "-"});
+}
+
+TEST_P(UserText, PrintsItsPlaceholdersLiterally)
+{
+    const LiteralCase& literalCase = GetParam();
+    const auto textOf = [&](const char* field) {
+        return literalCase.field == std::string(field) ? literalCase.text : QString();
+    };
+    zeb::interface::Project project;
+    project.setName(textOf("project name"));
+    project.setRemark(textOf("remark"));
+    zeb::AppSettings::instance()->user()->setName(textOf("user"));
+    const QString text = printedText(project);
+    zeb::AppSettings::instance()->user()->reset();
+
+    EXPECT_TRUE(text.contains(literalCase.text)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite: 1/1"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("5.3.2026"))) << text.toStdString();
+}
+
+// The report's own placeholder takes the name as typed, whatever it holds.
+TEST(UserText, ReportsPlaceholderTakesTheNameAsTyped)
+{
+    zeb::interface::Project project;
+    project.setName(QStringLiteral("Haus %%P%% %%DATE%%"));
+    const QString text = printedText(project, {textBlock("Seite von %%PROJECT%%.")});
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite von Haus %%P%% %%DATE%%."))) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Report, UserText, testing::ValuesIn(literalCases));
 
 TEST_F(ThreePageReport, EmbedsTheReportFont)
 {
