@@ -14,10 +14,30 @@
 namespace zeb::printing {
 namespace {
 
+// Lines break between words only, so a run of characters without a blank
+// longer than this gets a break opportunity after each of its characters:
+// a long name without spaces breaks where its line ends instead of running
+// off the page.
+constexpr int longestUnbrokenRun = 24;
+
+QString breakable(const QString& text)
+{
+    const QChar zeroWidthSpace(0x200B);
+    QString result;
+    int run = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        run = text[i].isSpace() ? 0 : run + 1;
+        result += text[i];
+        if (run >= longestUnbrokenRun && i + 1 < text.size() && !text[i + 1].isSpace() && !text[i].isHighSurrogate())
+            result += zeroWidthSpace;
+    }
+    return result;
+}
+
 // A user's text as HTML, taken literally; nothing for an empty text.
 std::string escaped(const QString& text)
 {
-    return text.isEmpty() ? std::string() : htmlLiteral(text.toHtmlEscaped().toStdString());
+    return text.isEmpty() ? std::string() : htmlLiteral(breakable(text).toHtmlEscaped().toStdString());
 }
 
 // The text at index of an entry; a short entry reads as empty text there.

@@ -188,7 +188,8 @@ TEST(ProjectBlockMarkup, ArrivesAsTextInTheDocument)
     Elements().addProject(blocks, &project);
     ASSERT_EQ(blocks.size(), 1u);
     const Rendered rendered = render(blocks[0]);
-    EXPECT_TRUE(rendered.text.contains(remark)) << rendered.text.toStdString();
+    // Its long run without blanks carries invisible break opportunities.
+    EXPECT_TRUE(QString(rendered.text).remove(QChar(0x200B)).contains(remark)) << rendered.text.toStdString();
     EXPECT_EQ(rendered.images, 0);
 }
 

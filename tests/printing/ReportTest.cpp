@@ -537,6 +537,62 @@ TEST(UserText, ReportsPlaceholderTakesTheNameAsTyped)
 
 INSTANTIATE_TEST_SUITE_P(Report, UserText, testing::ValuesIn(literalCases));
 
+// The words pdftotext finds on the pages, each with its box in points.
+struct Word
+{
+    QString text;
+    double xMin, yMin, xMax, yMax;
+};
+
+std::vector<Word> wordsOf(const QString& path)
+{
+    const QString html = run("pdftotext", {"-bbox", "-enc", "UTF-8", path, "-"});
+    const QRegularExpression word(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
+    std::vector<Word> words;
+    for (auto match = word.globalMatch(html); match.hasNext();) {
+        const auto found = match.next();
+        words.push_back({found.captured(5), found.captured(1).toDouble(), found.captured(2).toDouble(),
+            found.captured(3).toDouble(), found.captured(4).toDouble()});
+    }
+    return words;
+}
+
+// A4 in points, the body between the side margins of 20 and 15 mm.
+constexpr double pointsPerMillimetre = 72 / 25.4;
+constexpr double sheetWidth = 210 * pointsPerMillimetre;
+constexpr double sheetHeight = 297 * pointsPerMillimetre;
+constexpr double bodyLeft = 20 * pointsPerMillimetre;
+constexpr double bodyRight = sheetWidth - 15 * pointsPerMillimetre;
+
+// A name without blanks longer than a line breaks at the line's end, inside
+// its word, and prints whole over its lines; no word leaves the body.
+TEST(UserText, LongNameWithoutBlanksBreaksWithinTheBody)
+{
+    const QString name = QStringLiteral("Sanierung_Wohnanlage_Sonnenhof_Haus_B_Balkone_Nordseite_Variante_3_Stand_"
+                                        "2026-12-15_Revision_A_Freigabe_Bauherr_2026-12-1");
+    QTemporaryDir folder;
+    zeb::interface::Project project;
+    project.setName(name);
+    FixtureReport report;
+    report.setProject(&project);
+    Elements().addProject(report.blocks, &project);
+    const QString path = folder.filePath("report.pdf");
+    ASSERT_EQ(report.print(fileUrl(path)), 1);
+
+    const std::vector<Word> words = wordsOf(path);
+    ASSERT_FALSE(words.empty());
+    QString printed;
+    for (const Word& word : words) {
+        EXPECT_GE(word.xMin, bodyLeft - 1) << word.text.toStdString();
+        EXPECT_LE(word.xMax, bodyRight + 1) << word.text.toStdString();
+        EXPECT_GE(word.yMin, 0) << word.text.toStdString();
+        EXPECT_LE(word.yMax, sheetHeight) << word.text.toStdString();
+        printed += word.text;
+    }
+    EXPECT_TRUE(printed.contains(name)) << printed.toStdString();
+}
+
 TEST_F(ThreePageReport, EmbedsTheReportFont)
 {
     const QString fonts = run("pdffonts", {path()});
