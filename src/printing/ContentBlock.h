@@ -28,6 +28,9 @@ public:
 
     // Inserts the block's content at the cursor.
     virtual void insert(QTextCursor& cursor) = 0;
+    // Inserts the block's content as the first block of a page: a table that
+    // goes on from the page before repeats its heading row there.
+    virtual void insertAtPageTop(QTextCursor& cursor) { insert(cursor); }
 
     Kind kind() const { return m_kind; }
 

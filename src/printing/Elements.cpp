@@ -129,14 +129,18 @@ void Elements::addReactionPlots(BlockList& blocks, const Texts& plots) const
 
 void Elements::addArrangements(BlockList& blocks, const Texts& arrangements, int width) const
 {
+    std::shared_ptr<HtmlBlock> block;
     for (std::size_t i = 0; i < arrangements.size(); ++i) {
-        auto block = std::make_shared<HtmlBlock>();
+        // A drawing without caption, the legend, stays with the drawing before it.
+        if (!block || !textAt(arrangements[i], 0).empty()) {
+            block = std::make_shared<HtmlBlock>();
+            blocks.push_back(block);
+        }
         std::stringstream& html = block->stream();
         if (i == 0)
             html << sectionHeading(tr("Korbanordnung"));
         html << htmlParagraph(textAt(arrangements[i], 0)) << centredTable(imageRow(textAt(arrangements[i], 1), width))
              << "<br/>";
-        blocks.push_back(block);
     }
 }
 

@@ -40,7 +40,8 @@ public:
     // moment plot under "Moment" before the shear-force plot under
     // "Querkraft", both 370 pixels wide.
     void addReactionPlots(BlockList& blocks, const Texts& plots) const;
-    // Per entry (caption, image) one block with the image at width.
+    // Per entry (caption, image) one block with the image at width; an entry
+    // without caption (the legend) joins the block before it.
     void addArrangements(BlockList& blocks, const Texts& arrangements, int width) const;
     // One block per view with an image; a width below 1 prints as 300.
     // Texts are UTF-8.

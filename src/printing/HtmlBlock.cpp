@@ -2,6 +2,8 @@
 
 #include <QTextCursor>
 
+#include <algorithm>
+
 namespace zeb::printing {
 
 HtmlBlock::HtmlBlock()
@@ -29,6 +31,19 @@ QString HtmlBlock::html() const
 void HtmlBlock::insert(QTextCursor& cursor)
 {
     cursor.insertHtml(html());
+}
+
+void HtmlBlock::insertAtPageTop(QTextCursor& cursor)
+{
+    std::string text = m_stream.str();
+    text.insert(std::min(m_pageTopPosition, text.size()), m_pageTopHead);
+    cursor.insertHtml(QString::fromStdString(text));
+}
+
+void HtmlBlock::setPageTopHead(const std::string& head, std::size_t position)
+{
+    m_pageTopHead = head;
+    m_pageTopPosition = position;
 }
 
 } // namespace zeb::printing

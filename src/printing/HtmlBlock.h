@@ -28,9 +28,16 @@ public:
     // Inserts html() as HTML, parsed against the cursor's document, whose
     // default style sheet and resources thus apply.
     void insert(QTextCursor& cursor) override;
+    // At the top of a page, head (UTF-8) stands at byte position of html().
+    void insertAtPageTop(QTextCursor& cursor) override;
+    // The rows of a table that goes on from the block before: at the top of
+    // a page they follow the table's heading row head, inserted at position.
+    void setPageTopHead(const std::string& head, std::size_t position);
 
 private:
     std::stringstream m_stream;
+    std::string m_pageTopHead;
+    std::size_t m_pageTopPosition = 0;
 };
 
 } // namespace zeb::printing

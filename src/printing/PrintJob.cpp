@@ -110,6 +110,13 @@ void endParagraphsAtSheets(QTextDocument& document)
     }
 }
 
+// Whether the document shows nothing: no character but blanks, and no
+// picture (a rule, an image), which stands in its text as an object.
+bool isBlank(const QTextDocument& document)
+{
+    return document.toPlainText().trimmed().isEmpty();
+}
+
 } // namespace
 
 PrintJob::PrintJob(const QString& outputPath, const QString& projectName, const QString& styleSheet)
@@ -226,7 +233,7 @@ void PrintJob::paginate(const BlockList& blocks)
 {
     m_pages.clear();
     std::size_t next = 0;
-    for (int sheet = 1; sheet <= maxPages && next < blocks.size(); sheet += m_pages.back()->pageCount()) {
+    for (int sheet = 1; sheet <= maxPages && next < blocks.size();) {
         auto document = createDocument(textWidth(), m_styleSheet, &m_printer);
         addResourcesTo(*document);
         document->setPageSize(QSizeF(textWidth(), availableHeight(sheet)));
@@ -238,9 +245,14 @@ void PrintJob::paginate(const BlockList& blocks)
             if (block.kind() == ContentBlock::PageBreak)
                 break;
         }
+        // Spacers that ended up alone, behind the last content or before a
+        // page break, print no page.
+        if (isBlank(*document))
+            continue;
         if (document->pageCount() > 1)
             spreadOverSheets(*document, sheet);
         m_pages.push_back(document);
+        sheet += document->pageCount();
     }
     // A block that runs on beyond the last sheet is left out in part.
     const bool cut = sheetsNeeded() > maxPages;
@@ -261,7 +273,10 @@ bool PrintJob::place(ContentBlock& block, QTextDocument& page, bool first)
     QTextCursor cursor(&page);
     cursor.movePosition(QTextCursor::End);
     cursor.beginEditBlock();
-    block.insert(cursor);
+    if (first)
+        block.insertAtPageTop(cursor);
+    else
+        block.insert(cursor);
     cursor.endEditBlock();
     const bool added = page.availableUndoSteps() > undoSteps;
     if (added && !first && page.pageCount() > 1) {

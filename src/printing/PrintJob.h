@@ -91,7 +91,8 @@ public:
     // Fills pages() with documents of at most maxPages sheets together. A
     // block that makes its page too tall begins the next page; the first
     // block of a page, when taller, breaks across as many sheets as it needs,
-    // and nothing else joins its page. A page break ends its page. Blocks
+    // and nothing else joins its page. A page break ends its page; a page
+    // that would show nothing (spacers alone) is left out. Blocks
     // beyond the last sheet are counted in droppedBlocks() and reported on
     // the debug output.
     void paginate(const BlockList& blocks);

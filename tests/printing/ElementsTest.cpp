@@ -262,13 +262,15 @@ std::string arrangement(const std::string& caption, const std::string& image, in
         + "<br/>";
 }
 
-TEST(Arrangements, GiveABlockPerDrawingAndTheLegendAnEmptyCaption)
+// The legend, the entry without caption, stays with the drawing before it,
+// so that no page begins with the legend alone.
+TEST(Arrangements, GiveABlockPerDrawingTheLegendWithTheLastDrawing)
 {
     BlockList blocks;
-    Elements().addArrangements(blocks, {{"Rand 1", "a1.png"}, {"", "legend.png"}}, 0);
+    Elements().addArrangements(blocks, {{"Rand 1", "a1.png"}, {"Rand 2", "a2.png"}, {"", "legend.png"}}, 0);
     ASSERT_EQ(blocks.size(), 2u);
     EXPECT_EQ(htmlOf(blocks[0]), heading("Korbanordnung") + arrangement("Rand 1", "a1.png", 0));
-    EXPECT_EQ(htmlOf(blocks[1]), arrangement("", "legend.png", 0));
+    EXPECT_EQ(htmlOf(blocks[1]), arrangement("Rand 2", "a2.png", 0) + arrangement("", "legend.png", 0));
 }
 
 TEST(Arrangements, ReadAMissingImageAsEmpty)

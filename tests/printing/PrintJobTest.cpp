@@ -2,6 +2,7 @@
 
 #include "printing/HtmlBlock.h"
 #include "printing/PageBreakBlock.h"
+#include "printing/ParagraphBlock.h"
 #include "printing/ScreenResolution.h"
 #include "printing/StyleSheet.h"
 
@@ -42,7 +43,8 @@ TEST(PrintJob, SetsUpAnA4PrinterWithMarginsAtItsResolution)
 // --- Pagination --------------------------------------------------------------
 
 // A block is a one-cell table labelled "B<index>" whose image makes it the
-// given fraction of a page body tall; a negative fraction is a page break.
+// given fraction of a page body tall; a negative fraction is a page break, 0
+// a spacer (an empty paragraph between sections).
 struct PaginationCase
 {
     const char* what;
@@ -60,7 +62,9 @@ const PaginationCase paginationCases[] = {
     {"a block that does not fit begins the next page", {0.4, 0.4, 0.4}, {"B0 B1", "B2"}},
     {"a page break ends its page", {0.2, -1, 0.2}, {"B0", "B2"}},
     {"an oversized block stands alone", {0.2, 1.5, 0.2}, {"B0", "B1", "B2"}},
-    {"a page break may be the first block", {-1, 0.2}, {"", "B1"}},
+    {"a page break as the first block prints no empty page", {-1, 0.2}, {"B1"}},
+    {"spacers behind the last content print no page", {0.97, 0, 0, 0, 0, 0, 0, 0, 0}, {"B0"}},
+    {"spacers before a page break print no page", {0.97, 0, 0, 0, 0, 0, 0, 0, 0, -1, 0.2}, {"B0", "B10"}},
     {"a page break behind an oversized block ends its page in place", {1.5, -1, 0.2}, {"B0", "B2"}},
     {"no blocks, no pages", {}, {}},
 };
@@ -79,6 +83,8 @@ protected:
     {
         if (fraction < 0)
             return std::make_shared<PageBreakBlock>();
+        if (fraction == 0)
+            return std::make_shared<ParagraphBlock>();
         const double devicePixels = fraction * m_job.availableHeight(1);
         const long screenPixels = std::lround(devicePixels * defaultDpi() / m_job.printer().resolution());
         return std::make_shared<HtmlBlock>("<table><tr><td>B" + std::to_string(index)

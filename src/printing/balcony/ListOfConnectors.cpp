@@ -268,6 +268,7 @@ void ListOfConnectors::addConnectorTable(BlockList& blocks, const interface::Bal
             block->stream() << htmlTableClose();
             blocks.push_back(block);
             block = std::make_shared<HtmlBlock>(tableOpen);
+            block->setPageTopHead(header, tableOpen.size());
             rows = 0;
         }
         block->stream() << rule;
@@ -450,11 +451,12 @@ void ListOfConnectors::addLayingList(BlockList& blocks, const ConnectorListModel
     const std::string tableOpen = htmlTableOpen(0, 0, "rvList");
     const std::string lengthHead = utf8(lengthSymbol() + QStringLiteral(" [") + millimetres() + QStringLiteral("]"));
 
+    const std::string head = "<tr>" + layingHeaderCell(layingColumns[0], utf8(tr("Nr.")))
+        + layingHeaderCell(layingColumns[1], utf8(capitalised(ConnectorName::raveloWord(false, {}))))
+        + layingHeaderCell(layingColumns[2], lengthHead) + "</tr>";
+
     auto block = std::make_shared<HtmlBlock>();
-    block->stream() << heading(tr("Verlegeliste")) << tableOpen << "<tr>"
-                    << layingHeaderCell(layingColumns[0], utf8(tr("Nr.")))
-                    << layingHeaderCell(layingColumns[1], utf8(capitalised(ConnectorName::raveloWord(false, {}))))
-                    << layingHeaderCell(layingColumns[2], lengthHead) << "</tr>";
+    block->stream() << heading(tr("Verlegeliste")) << tableOpen << head;
     bool written = false;
     for (const Connector& record : model->connectors()) {
         if (isSharedCorner(record))
@@ -463,6 +465,7 @@ void ListOfConnectors::addLayingList(BlockList& blocks, const ConnectorListModel
             block->stream() << htmlTableClose();
             blocks.push_back(block);
             block = std::make_shared<HtmlBlock>(tableOpen);
+            block->setPageTopHead(head, tableOpen.size());
         }
         block->stream() << layingRow(record);
         written = true;

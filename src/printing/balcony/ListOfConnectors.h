@@ -33,9 +33,9 @@ class ListOfConnectors : public QObject
 
 public:
     // "Ergebnisse": the connectors of the model in table blocks of three
-    // rows, the header in the first only, the last block closed by the
-    // legend of the symbols with the plan numbers of the insulated
-    // intervals; then a block of the remarks for the geometry's balcony
+    // rows, the header in the first and in any that begins a page, the last
+    // block closed by the legend of the symbols with the plan numbers of the
+    // insulated intervals; then a block of the remarks for the geometry's balcony
     // type. A resistance or utilisation is printed only for a connector
     // whose governing utilisation is at most 1, and a value that is not
     // finite leaves its cell empty.
@@ -60,7 +60,8 @@ public:
         const interface::ConnectorSettings* settings) const;
 
     // "Verlegeliste": every connector and insulation element in model order,
-    // one block per row, so that a page can break between any two rows; an
+    // one block per row, so that a page can break between any two rows, the
+    // heading row repeated on each page the list goes on to; an
     // interval without a connector under the page's words for it. A corner
     // element shared by two boundaries is left out.
     void addLayingList(BlockList& blocks, const interface::ConnectorListModel* model) const;

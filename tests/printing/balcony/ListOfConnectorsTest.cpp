@@ -929,6 +929,60 @@ TEST(ConnectorLists, PrintInAReport)
     EXPECT_EQ(images.count(sketch), 2) << images.toStdString();
 }
 
+// A table that goes on over a page break repeats its heading row on the next
+// page: every page that holds a row of it holds the heading.
+struct ContinuedCase
+{
+    const char* table;
+    const char* heading;
+};
+
+void PrintTo(const ContinuedCase& continuedCase, std::ostream* out)
+{
+    *out << continuedCase.table;
+}
+
+class ContinuedTables : public testing::TestWithParam<ContinuedCase>
+{
+};
+
+TEST_P(ContinuedTables, RepeatTheirHeadingRowOnEveryPage)
+{
+    std::vector<Connector> records;
+    for (int i = 0; i < 70; ++i) {
+        Connector record = connector(i);
+        record.setSupport(Connector::FIXED);
+        records.push_back(record);
+    }
+    const auto model = modelOf(records);
+    model->setNumIntervals(70);
+    RectangularGeometry geometry;
+    quarix::test::FixtureReport report;
+    if (GetParam().table == std::string("results"))
+        ListOfConnectors().addConnectorTable(report.blocks, &geometry, model.get());
+    else
+        ListOfConnectors().addLayingList(report.blocks, model.get());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("continued.pdf");
+    const int pages = report.print(QUrl::fromLocalFile(path));
+    ASSERT_GE(pages, 2);
+
+    const QStringList texts = run("pdftotext", {"-enc", "UTF-8", path, "-"}).split(QLatin1Char('\f'));
+    int pagesWithRows = 0;
+    for (int page = 0; page < pages; ++page) {
+        if (!texts[page].contains(QStringLiteral("D05-13.18.08.100-R60")))
+            continue;
+        ++pagesWithRows;
+        EXPECT_TRUE(texts[page].contains(QString::fromUtf8(GetParam().heading)))
+            << "page " << page + 1 << "\n" << texts[page].toStdString();
+    }
+    EXPECT_GE(pagesWithRows, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(ConnectorLists, ContinuedTables,
+    testing::Values(ContinuedCase{"results", "Lagerung"}, ContinuedCase{"laying list", "[mm]"}));
+
 // Narrow cells break lines between words only: no number of a long results
 // table and no label of a longer catalogue is cut inside itself.
 TEST(ConnectorLists, NumbersAndLabelsPrintWhole)
