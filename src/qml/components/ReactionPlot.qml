@@ -21,6 +21,10 @@ Canvas {
     property alias scalingXext: graph.scalingXext
     property alias scalingYext: graph.scalingYext
     readonly property alias graph: graph
+    // The graph that draws the report's picture, and the band above and
+    // below its plot in that picture.
+    readonly property alias reportGraph: twinGraph
+    readonly property alias reportLabelRoom: twin.labelRoom
 
     function reactionLists() {
         var source = supportReactions
@@ -34,6 +38,10 @@ Canvas {
 
     function paintOn(context, target) {
         Drawing.clearCanvas(context)
+        drawOn(context, target)
+    }
+
+    function drawOn(context, target) {
         var r = reactionLists()
         target.computeScaling(width, height, geometry, r.x, r.q, r.m, computed, connectorIntervals, connectorResults)
         if (forces)
@@ -42,11 +50,15 @@ Canvas {
             target.drawMoments(context, r.x, r.m, computed, connectorIntervals, connectorResults)
     }
 
-    // The plot drawn in the report's font, as a PNG data URL.
+    // The plot drawn in the report's font, as a PNG data URL: the plot's
+    // picture with a band above and below it, so that every label turned
+    // beside the axis prints whole.
     function image() {
         var context = twin.getContext("2d")
         context.reset()
-        paintOn(context, twinGraph)
+        Drawing.clearCanvas(context)
+        context.translate(0, twin.labelRoom)
+        drawOn(context, twinGraph)
         return twin.toDataURL("image/png")
     }
 
@@ -108,8 +120,11 @@ Canvas {
     Canvas {
         id: twin
 
+        // Room for the longest label, "-12345.67" turned upright.
+        readonly property real labelRoom: 5 * twinGraph.smallFont.height
+
         width: root.width
-        height: root.height
+        height: root.height + 2 * labelRoom
         visible: false
         contextType: "2d"
         renderStrategy: Canvas.Immediate
