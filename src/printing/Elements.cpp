@@ -2,10 +2,12 @@
 
 #include "app/settings/AppSettings.h"
 #include "model/ConnectorName.h"
+#include "model/FormulaSymbols.h"
 #include "model/Project.h"
 #include "printing/ScreenResolution.h"
 #include "printing/Html.h"
 #include "printing/HtmlBlock.h"
+#include "projectfile/sections/Units.h"
 
 #include <QQmlEngine>
 
@@ -13,6 +15,8 @@
 
 namespace zeb::printing {
 namespace {
+
+namespace formula = interface::formula;
 
 // Lines break between words only, so a run of characters without a blank
 // longer than this gets a break opportunity after each of its characters:
@@ -81,6 +85,13 @@ std::string imageRow(const std::string& image, int width)
     return "<tr>  <td>" + htmlImage(image, width) + "</td></tr>";
 }
 
+// The plot's name with the symbol and unit of its values, as the page shows
+// them beside the plot.
+QString plotLabel(const QString& name, const QString& symbol, const QString& unit)
+{
+    return name + QStringLiteral(" ") + symbol.arg(QString()) + QStringLiteral(" [") + unit + QStringLiteral("]");
+}
+
 std::string labelledImage(const QString& label, const std::string& image)
 {
     constexpr int plotWidth = 370;
@@ -121,8 +132,12 @@ void Elements::addReactionPlots(BlockList& blocks, const Texts& plots) const
         std::stringstream& html = block->stream();
         if (i == 0)
             html << sectionHeading(tr("Schnittkraftverläufe"));
-        html << htmlParagraph(textAt(plots[i], 0)) << labelledImage(tr("Moment"), textAt(plots[i], 2))
-             << labelledImage(tr("Querkraft"), textAt(plots[i], 1));
+        const interface::Units& units = *interface::Units::instance();
+        html << htmlParagraph(textAt(plots[i], 0))
+             << labelledImage(plotLabel(tr("Moment"), formula::designMoment, units.lineMoment.name),
+                    textAt(plots[i], 2))
+             << labelledImage(plotLabel(tr("Querkraft"), formula::designForce, units.lineLoad.name),
+                    textAt(plots[i], 1));
         blocks.push_back(block);
     }
 }

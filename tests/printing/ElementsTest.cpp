@@ -224,6 +224,10 @@ TEST(Views, TwoImagesGiveTwoBlocksAndOneHeading)
 
 // --- Reaction plots ----------------------------------------------------------
 
+// Each plot's name carries the symbol and unit of its values.
+const std::string momentLabel = "Moment M<sub>Ed</sub> [kNm/m]";
+const std::string forceLabel = "Querkraft V<sub>Ed</sub> [kN/m]";
+
 std::string plotTable(const std::string& label, const std::string& image)
 {
     return centred("<tr><td>" + label + "</td></tr><tr>  <td><img source='" + image + "' width='370'></td></tr>");
@@ -239,10 +243,10 @@ TEST(ReactionPlots, ShowTheMomentBeforeTheShearForceInABlockPerBoundary)
     BlockList blocks;
     Elements().addReactionPlots(blocks, plots);
     ASSERT_EQ(blocks.size(), 3u);
-    EXPECT_EQ(htmlOf(blocks[0]), heading("Schnittkraftverläufe") + "<p >Rand 1</p>" + plotTable("Moment", "m1.png")
-            + plotTable("Querkraft", "v1.png"));
-    EXPECT_EQ(htmlOf(blocks[1]), "<p >Rand 2</p>" + plotTable("Moment", "m2.png") + plotTable("Querkraft", "v2.png"));
-    EXPECT_EQ(htmlOf(blocks[2]), "<p ></p>" + plotTable("Moment", "m3.png") + plotTable("Querkraft", "v3.png"));
+    EXPECT_EQ(htmlOf(blocks[0]), heading("Schnittkraftverläufe") + "<p >Rand 1</p>" + plotTable(momentLabel, "m1.png")
+            + plotTable(forceLabel, "v1.png"));
+    EXPECT_EQ(htmlOf(blocks[1]), "<p >Rand 2</p>" + plotTable(momentLabel, "m2.png") + plotTable(forceLabel, "v2.png"));
+    EXPECT_EQ(htmlOf(blocks[2]), "<p ></p>" + plotTable(momentLabel, "m3.png") + plotTable(forceLabel, "v3.png"));
 }
 
 TEST(ReactionPlots, ReadMissingTextsAsEmpty)
@@ -250,7 +254,7 @@ TEST(ReactionPlots, ReadMissingTextsAsEmpty)
     BlockList blocks;
     Elements().addReactionPlots(blocks, {{"Rand 1"}, {}});
     ASSERT_EQ(blocks.size(), 2u);
-    EXPECT_EQ(htmlOf(blocks[1]), "<p ></p>" + plotTable("Moment", "") + plotTable("Querkraft", ""));
+    EXPECT_EQ(htmlOf(blocks[1]), "<p ></p>" + plotTable(momentLabel, "") + plotTable(forceLabel, ""));
 }
 
 // --- Arrangements ------------------------------------------------------------

@@ -288,19 +288,78 @@ QtObject {
         return labels
     }
 
-    function drawLabels(context, plot) {
-        var labels = labelPoints(plot)
-        context.font = smallFont.name
-        context.textBaseline = "bottom"
-        for (var k = 0; k < labels.length; ++k) {
-            var i = labels[k].index
+    // The labels of the last drawing, each { text, position (a position
+    // label, else a value label), left, top, right, bottom } in canvas pixels.
+    property var drawnLabels: []
+
+    // A label turned upright ends at (x, y): its box reaches the font's
+    // height to the left and its width upwards.
+    function turnedLabel(context, text, x, y, position) {
+        var width = context.measureText(text).width
+        return { text: text, position: position, x: x, y: y,
+                 left: x - smallFont.height, top: y - width, right: x, bottom: y }
+    }
+
+    function overlap(a, b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom
+    }
+
+    // The labels that keep their place, in drawing order. They claim it in
+    // turn: the boundary's ends, the other positions, then the values; a
+    // label that would overlap one placed before it is left out, and so is
+    // its value line.
+    function placedLabels(context, plot) {
+        var points = labelPoints(plot)
+        var ends = []
+        var positions = []
+        var values = []
+        var order = 0
+        for (var k = 0; k < points.length; ++k) {
+            var i = points[k].index
             var axis = plot.point(plot.x[i], 0)
             var curve = plot.point(plot.x[i], plot.values[i])
-            if (labels[k].value)
-                drawValueLabel(context, plot.values[i], axis, curve, labels[k].position ? 1 : -1)
-            if (labels[k].position)
-                drawPositionLabel(context, plot.x[i], plot.values[i], axis)
+            if (points[k].value) {
+                var label = valueLabel(context, plot.values[i], axis, curve, points[k].position ? 1 : -1)
+                label.axis = axis
+                label.curve = curve
+                label.order = order++
+                values.push(label)
+            }
+            if (points[k].position) {
+                var position = positionLabel(context, plot.x[i], plot.values[i], axis)
+                position.order = order++
+                if (i === 0 || i === plot.x.length - 1)
+                    ends.push(position)
+                else
+                    positions.push(position)
+            }
         }
+        var placed = []
+        ends.concat(positions, values).forEach(function(candidate) {
+            if (!placed.some(function(other) { return overlap(candidate, other) }))
+                placed.push(candidate)
+        })
+        return placed.sort(function(a, b) { return a.order - b.order })
+    }
+
+    function drawLabels(context, plot) {
+        context.font = smallFont.name
+        context.textBaseline = "bottom"
+        var labels = placedLabels(context, plot)
+        labels.forEach(function(label) {
+            if (!label.position) {
+                var away = label.curve[1] >= label.axis[1] ? -2 : 2
+                context.lineWidth = 1
+                context.strokeStyle = forces ? DrawingSettings.load.color : DrawingSettings.load.momentColor
+                Drawing.strokeLine([label.axis[0], label.axis[1] + away], label.curve, context)
+            }
+            context.fillStyle = "black"
+            drawTurned(context, label.text, label.x, label.y)
+        })
+        drawnLabels = labels.map(function(label) {
+            return { text: label.text, position: label.position, left: label.left, top: label.top,
+                     right: label.right, bottom: label.bottom }
+        })
     }
 
     function drawTurned(context, text, x, y) {
@@ -311,22 +370,17 @@ QtObject {
         context.restore()
     }
 
-    function drawPositionLabel(context, position, value, axis) {
+    function positionLabel(context, position, value, axis) {
         var text = String(Math.round(position))
         var width = context.measureText(text).width
         var y = value <= 0 ? axis[1] + width + 5 : axis[1] - 5
-        context.fillStyle = "black"
-        drawTurned(context, text, axis[0] + smallFont.height / 2, y)
+        return turnedLabel(context, text, axis[0] + smallFont.height / 2, y, true)
     }
 
     // The text runs upwards beside its line, never across it: on the right
     // (side 1), or on the left (side -1) for the end of an element whose
     // neighbour starts at another value and is labelled on the right.
-    function drawValueLabel(context, value, axis, curve, side) {
-        var away = curve[1] >= axis[1] ? -2 : 2
-        context.lineWidth = 1
-        context.strokeStyle = forces ? DrawingSettings.load.color : DrawingSettings.load.momentColor
-        Drawing.strokeLine([axis[0], axis[1] + away], curve, context)
+    function valueLabel(context, value, axis, curve, side) {
         var text = value.toFixed(2)
         var width = context.measureText(text).width
         var space = Math.abs(curve[1] - axis[1])
@@ -335,7 +389,7 @@ QtObject {
             y = value > 0 ? curve[1] + width + 3 : curve[1] - 3
         else
             y = (axis[1] + curve[1]) / 2 + width / 2
-        context.fillStyle = "black"
-        drawTurned(context, text, side > 0 ? curve[0] + labelGap + smallFont.height : curve[0] - labelGap, y)
+        var x = side > 0 ? curve[0] + labelGap + smallFont.height : curve[0] - labelGap
+        return turnedLabel(context, text, x, y, false)
     }
 }
