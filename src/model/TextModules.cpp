@@ -79,11 +79,11 @@ TextModules::TextModules(QObject* parent)
                        .arg(connectorTypeH() + QLatin1Char('-') + genitive()))
     , maximalDistanceKragIgnoreDist(
           tr("Es können bei überwiegender Querkraftbelastung Verformungen quer zu den %1 auftreten und zu "
-             "ungleichmäßiger Belastung der einzelnen Rippen führen. Um dies zu verhindern sollte der maximale "
-             "Achsabstand der %1 %3 und der Abstand von der Mitte des %2 zum freien Rand %4 betragen. Bei größeren "
+             "ungleichmäßiger Belastung der einzelnen Rippen führen. Um dies zu verhindern sollte ihr maximaler "
+             "Achsabstand %3 und der Abstand von der Mitte des %2 zum freien Rand %4 betragen. Bei größeren "
              "Abständen muss die Verformung der Platte in Querrichtung konstruktiv verhindert werden.",
-              "1=Zezudero ,2=Ravelos, 3=Achsabstand, 4=Randabstand")
-              .arg(plural())
+              "1=Zezuderon ,2=Ravelos, 3=Achsabstand, 4=Randabstand")
+              .arg(pluralDative())
               .arg(genitive()))
     , maximalDistanceKragNotFulfilled(
           tr("Falls die maximalen Abstände nicht eingehalten werden, können bei überwiegender Querkraftbelastung "

@@ -203,9 +203,12 @@ std::string ConnectorSpecifications::kragLoadsTable(const interface::KragData* d
             : group == Dead    ? data->getDeadLoad(number)
                                : data->getLiveLoad(number);
     };
+    // Characteristic loads print with the characteristic symbols the page
+    // shows beside them, never with a design symbol.
     const Subscripts none;
-    const LoadFamily family{formula::designMoment, formula::designForce, units().lineMoment.name,
-        units().lineLoad.name, {none, Subscripts{"G", "G", "G"}, Subscripts{"Q", "Q", "Q"}},
+    const LoadFamily family{{formula::designMoment, formula::characteristicMoment, formula::characteristicMoment},
+        {formula::designForce, formula::characteristicForce, formula::characteristicForce}, units().lineMoment.name,
+        units().lineLoad.name, {none, Subscripts{",G", ",G", ",G"}, Subscripts{",Q", ",Q", ",Q"}},
         [load](Group group) { return Values{0.0, load(group, 1), 0.0}; },
         [load](Group group) { return Values{0.0, 0.0, load(group, 0)}; }};
     return loadsTable(family, data->useDesignLoads());
@@ -217,7 +220,8 @@ std::string ConnectorSpecifications::konsoleLoadsTable(const interface::KonsoleD
     const auto vector = [data](Getter getter) {
         return Values{(data->*getter)(0), (data->*getter)(1), (data->*getter)(2)};
     };
-    const LoadFamily family{formula::appliedMoment, formula::appliedForce, units().moment.name, units().force.name,
+    const LoadFamily family{{formula::appliedMoment, formula::appliedMoment, formula::appliedMoment},
+        {formula::appliedForce, formula::appliedForce, formula::appliedForce}, units().moment.name, units().force.name,
         {Subscripts{"x", "y", "z"}, Subscripts{"x,G", "y,G", "z,G"}, Subscripts{"x,Q", "y,Q", "z,Q"}},
         [vector](Group group) {
             return vector(group == Design ? &interface::KonsoleData::getDesignMoment
@@ -239,7 +243,8 @@ std::string ConnectorSpecifications::attikaLoadsTable(const interface::AttikaDat
             : group == Dead    ? data->getDeadLoad(number)
                                : data->getLiveLoad(number);
     };
-    const LoadFamily family{formula::liveMomentI, formula::liveLoadI, units().lineMoment.name, units().lineLoad.name,
+    const LoadFamily family{{formula::liveMomentI, formula::liveMomentI, formula::liveMomentI},
+        {formula::liveLoadI, formula::liveLoadI, formula::liveLoadI}, units().lineMoment.name, units().lineLoad.name,
         {Subscripts{"x", "y", "z"}, Subscripts{"x,G", "y,G", "z,G"}, Subscripts{"x,Q", "y,Q", "z,Q"}},
         [data, load](Group group) { return Values{0.0, 0.0, load(group, data->idxMz())}; },
         [data, load](Group group) {
@@ -278,10 +283,10 @@ void ConnectorSpecifications::groupRows(std::ostream& out, const LoadFamily& fam
         + QStringLiteral(" = ") + fixed2(factors[group]) + QStringLiteral(")");
     out << labelledRow(labels[group], factor, false);
     const Subscripts& subscripts = family.subscripts[group];
-    const bool moments = loadRows(
-        out, tr("Momente"), family.momentSymbol, family.momentUnit, "50%", subscripts, family.moments(group));
-    const bool forces =
-        loadRows(out, tr("Kräfte"), family.forceSymbol, family.forceUnit, "50%", subscripts, family.forces(group));
+    const bool moments = loadRows(out, tr("Momente"), family.momentSymbols[group], family.momentUnit, "50%",
+        subscripts, family.moments(group));
+    const bool forces = loadRows(out, tr("Kräfte"), family.forceSymbols[group], family.forceUnit, "50%", subscripts,
+        family.forces(group));
     if (!moments && !forces)
         out << labelledRow(noLoads[group], QString(), false);
 }

@@ -85,11 +85,11 @@ public:
 private:
     enum Group { Design, Dead, Live };
 
-    // What tells the three load tables apart.
+    // What tells the three load tables apart; each group has its own symbols.
     struct LoadFamily
     {
-        QString momentSymbol;
-        QString forceSymbol;
+        std::array<QString, 3> momentSymbols; // by Group
+        std::array<QString, 3> forceSymbols; // by Group
         QString momentUnit;
         QString forceUnit;
         std::array<Subscripts, 3> subscripts; // by Group

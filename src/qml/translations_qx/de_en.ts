@@ -2033,11 +2033,6 @@
         <translation>The standard version of the %1 is only available for a rib height of %2.</translation>
     </message>
     <message>
-        <source>Es können bei überwiegender Querkraftbelastung Verformungen quer zu den %1 auftreten und zu ungleichmäßiger Belastung der einzelnen Rippen führen. Um dies zu verhindern sollte der maximale Achsabstand der %1 %3 und der Abstand von der Mitte des %2 zum freien Rand %4 betragen. Bei größeren Abständen muss die Verformung der Platte in Querrichtung konstruktiv verhindert werden.</source>
-        <comment>1=Zezudero ,2=Ravelos, 3=Achsabstand, 4=Randabstand</comment>
-        <translation>Under predominant shear force loading, deformations transverse to the %1 can occur and lead to uneven loading of the individual ribs. To prevent this, the maximum centre-to-centre spacing of the %1 should be %3 and the distance from the centre of the %2 to the free edge %4. With larger spacings, the transverse deformation of the slab must be prevented by structural detailing.</translation>
-    </message>
-    <message>
         <source>Falls die maximalen Abstände nicht eingehalten werden, können bei überwiegender Querkraftbelastung Verformungen der Platte quer zu den %1 auftreten und zu ungleichmäßiger Belastung der einzelnen Rippen führen. In diesem Fall muss die Verformung der Platte konstruktiv verhindert werden.</source>
         <comment>1=Zezuderon</comment>
         <translation>If the maximum spacings are not observed, deformations of the slab transverse to the %1 can occur under predominant shear force loading and lead to uneven loading of the individual ribs. In this case, the deformation of the slab must be prevented by structural detailing.</translation>
@@ -2066,6 +2061,11 @@
         <source>[polish_ribtype_remark]</source>
         <comment>Translate into Polish only. Under the national technical approval, single-rib elements are marked RWA or RWM, while RVA and RVM designate one-metre elements: single-rib elements are therefore ordered as RWM instead of RVM, or RWA instead of RVA, with the rest of the designation unchanged.</comment>
         <translation></translation>
+    </message>
+    <message>
+        <source>Es können bei überwiegender Querkraftbelastung Verformungen quer zu den %1 auftreten und zu ungleichmäßiger Belastung der einzelnen Rippen führen. Um dies zu verhindern sollte ihr maximaler Achsabstand %3 und der Abstand von der Mitte des %2 zum freien Rand %4 betragen. Bei größeren Abständen muss die Verformung der Platte in Querrichtung konstruktiv verhindert werden.</source>
+        <comment>1=Zezuderon ,2=Ravelos, 3=Achsabstand, 4=Randabstand</comment>
+        <translation>Under predominant shear force loading, deformations transverse to the %1 can occur and lead to uneven loading of the individual ribs. To prevent this, their maximum centre-to-centre spacing should be %3 and the distance from the centre of the %2 to the free edge %4. With larger spacings, the transverse deformation of the slab must be prevented by structural detailing.</translation>
     </message>
 </context>
 <context>

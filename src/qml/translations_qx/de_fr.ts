@@ -2033,11 +2033,6 @@
         <translation>La version standard du %1 n&apos;est disponible que pour une hauteur de nervure de %2.</translation>
     </message>
     <message>
-        <source>Es können bei überwiegender Querkraftbelastung Verformungen quer zu den %1 auftreten und zu ungleichmäßiger Belastung der einzelnen Rippen führen. Um dies zu verhindern sollte der maximale Achsabstand der %1 %3 und der Abstand von der Mitte des %2 zum freien Rand %4 betragen. Bei größeren Abständen muss die Verformung der Platte in Querrichtung konstruktiv verhindert werden.</source>
-        <comment>1=Zezudero ,2=Ravelos, 3=Achsabstand, 4=Randabstand</comment>
-        <translation>En cas de sollicitation prépondérante par l&apos;effort tranchant, des déformations transversales aux %1 peuvent survenir et entraîner une sollicitation inégale des différentes nervures. Pour l&apos;éviter, l&apos;entraxe maximal des %1 devrait être de %3 et la distance entre le milieu du %2 et le bord libre de %4. Pour des espacements plus grands, la déformation transversale de la dalle doit être empêchée par des dispositions constructives.</translation>
-    </message>
-    <message>
         <source>Falls die maximalen Abstände nicht eingehalten werden, können bei überwiegender Querkraftbelastung Verformungen der Platte quer zu den %1 auftreten und zu ungleichmäßiger Belastung der einzelnen Rippen führen. In diesem Fall muss die Verformung der Platte konstruktiv verhindert werden.</source>
         <comment>1=Zezuderon</comment>
         <translation>Si les espacements maximaux ne sont pas respectés, des déformations de la dalle transversales aux %1 peuvent survenir en cas de sollicitation prépondérante par l&apos;effort tranchant et entraîner une sollicitation inégale des différentes nervures. Dans ce cas, la déformation de la dalle doit être empêchée par des dispositions constructives.</translation>
@@ -2066,6 +2061,11 @@
         <source>[polish_ribtype_remark]</source>
         <comment>Translate into Polish only. Under the national technical approval, single-rib elements are marked RWA or RWM, while RVA and RVM designate one-metre elements: single-rib elements are therefore ordered as RWM instead of RVM, or RWA instead of RVA, with the rest of the designation unchanged.</comment>
         <translation></translation>
+    </message>
+    <message>
+        <source>Es können bei überwiegender Querkraftbelastung Verformungen quer zu den %1 auftreten und zu ungleichmäßiger Belastung der einzelnen Rippen führen. Um dies zu verhindern sollte ihr maximaler Achsabstand %3 und der Abstand von der Mitte des %2 zum freien Rand %4 betragen. Bei größeren Abständen muss die Verformung der Platte in Querrichtung konstruktiv verhindert werden.</source>
+        <comment>1=Zezuderon ,2=Ravelos, 3=Achsabstand, 4=Randabstand</comment>
+        <translation>En cas de sollicitation prépondérante par l&apos;effort tranchant, des déformations transversales aux %1 peuvent survenir et entraîner une sollicitation inégale des différentes nervures. Pour l&apos;éviter, leur entraxe maximal devrait être de %3 et la distance entre le milieu du %2 et le bord libre de %4. Pour des espacements plus grands, la déformation transversale de la dalle doit être empêchée par des dispositions constructives.</translation>
     </message>
 </context>
 <context>

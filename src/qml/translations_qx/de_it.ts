@@ -2033,11 +2033,6 @@
         <translation>La versione standard del %1 è disponibile solo per un&apos;altezza della nervatura di %2.</translation>
     </message>
     <message>
-        <source>Es können bei überwiegender Querkraftbelastung Verformungen quer zu den %1 auftreten und zu ungleichmäßiger Belastung der einzelnen Rippen führen. Um dies zu verhindern sollte der maximale Achsabstand der %1 %3 und der Abstand von der Mitte des %2 zum freien Rand %4 betragen. Bei größeren Abständen muss die Verformung der Platte in Querrichtung konstruktiv verhindert werden.</source>
-        <comment>1=Zezudero ,2=Ravelos, 3=Achsabstand, 4=Randabstand</comment>
-        <translation>In caso di sollecitazione prevalente a taglio, possono verificarsi deformazioni trasversali ai %1 che causano una sollecitazione non uniforme delle singole nervature. Per evitarlo, l&apos;interasse massimo dei %1 dovrebbe essere %3 e la distanza dal centro del %2 al bordo libero %4. Con distanze maggiori, la deformazione trasversale della soletta deve essere impedita con accorgimenti costruttivi.</translation>
-    </message>
-    <message>
         <source>Falls die maximalen Abstände nicht eingehalten werden, können bei überwiegender Querkraftbelastung Verformungen der Platte quer zu den %1 auftreten und zu ungleichmäßiger Belastung der einzelnen Rippen führen. In diesem Fall muss die Verformung der Platte konstruktiv verhindert werden.</source>
         <comment>1=Zezuderon</comment>
         <translation>Se le distanze massime non vengono rispettate, in caso di sollecitazione prevalente a taglio possono verificarsi deformazioni della soletta trasversali ai %1 che causano una sollecitazione non uniforme delle singole nervature. In questo caso la deformazione della soletta deve essere impedita con accorgimenti costruttivi.</translation>
@@ -2066,6 +2061,11 @@
         <source>[polish_ribtype_remark]</source>
         <comment>Translate into Polish only. Under the national technical approval, single-rib elements are marked RWA or RWM, while RVA and RVM designate one-metre elements: single-rib elements are therefore ordered as RWM instead of RVM, or RWA instead of RVA, with the rest of the designation unchanged.</comment>
         <translation></translation>
+    </message>
+    <message>
+        <source>Es können bei überwiegender Querkraftbelastung Verformungen quer zu den %1 auftreten und zu ungleichmäßiger Belastung der einzelnen Rippen führen. Um dies zu verhindern sollte ihr maximaler Achsabstand %3 und der Abstand von der Mitte des %2 zum freien Rand %4 betragen. Bei größeren Abständen muss die Verformung der Platte in Querrichtung konstruktiv verhindert werden.</source>
+        <comment>1=Zezuderon ,2=Ravelos, 3=Achsabstand, 4=Randabstand</comment>
+        <translation>In caso di sollecitazione prevalente a taglio, possono verificarsi deformazioni trasversali ai %1 che causano una sollecitazione non uniforme delle singole nervature. Per evitarlo, il loro interasse massimo dovrebbe essere %3 e la distanza dal centro del %2 al bordo libero %4. Con distanze maggiori, la deformazione trasversale della soletta deve essere impedita con accorgimenti costruttivi.</translation>
     </message>
 </context>
 <context>

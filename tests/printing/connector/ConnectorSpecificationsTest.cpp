@@ -369,6 +369,27 @@ TEST_F(ConnectorGerman, ParapetLineLoadInXBeforeY)
         "Kräfte:|q<sub>y,Q</sub> = -1.00 kN/m\n");
 }
 
+// The cantilever's characteristic loads print with the characteristic
+// symbols its page shows beside them, never with a design symbol.
+TEST_F(ConnectorGerman, CantileverCharacteristicLoadsCarryCharacteristicSymbols)
+{
+    KragData data;
+    data.setDeadLoad(0, 30);
+    data.setDeadLoad(1, -12.5);
+    data.setLiveLoad(1, 20);
+    EXPECT_EQ(labelsOf(ConnectorSpecifications().kragLoadsTable(&data)),
+        "Ständige Lasten|(&gamma;<sub>G</sub> = 1.35)\n"
+        "Momente:|M<sub>Ek,G</sub> = -12.50 kNm/m\n"
+        "Kräfte:|V<sub>Ek,G</sub> = 30.00 kN/m\n"
+        "Nutzlasten|(&gamma;<sub>Q</sub> = 1.50)\n"
+        "Momente:|M<sub>Ek,Q</sub> = 20.00 kNm/m\n");
+    data.setUseDesignLoads(true);
+    data.setDesignLoad(1, 7);
+    EXPECT_EQ(labelsOf(ConnectorSpecifications().kragLoadsTable(&data)),
+        "Design-Lasten|(&gamma;<sub></sub> = 1.00)\n"
+        "Momente:|M<sub>Ed</sub> = 7.00 kNm/m\n");
+}
+
 TEST(ConnectorLoadsTable, RemarkFollowsTheLoadChoiceEvenWithoutLoads)
 {
     KragData data;
