@@ -276,10 +276,25 @@ void ListOfConnectors::addConnectorTable(BlockList& blocks, const interface::Bal
         ++rows;
     }
     // The legend travels with the last rows, so that it never begins a page.
-    block->stream() << rule << htmlTableClose() << legend(model->insulatedPositions());
+    block->stream() << rule << htmlTableClose() << failedIntervals(*model) << legend(model->insulatedPositions());
     blocks.push_back(block);
 
     blocks.push_back(std::make_shared<HtmlBlock>(remarks(interface::TextModules(), geometry->balconyType())));
+}
+
+std::string ListOfConnectors::failedIntervals(const ConnectorListModel& model) const
+{
+    std::vector<int> numbers;
+    for (int row : ConnectorListModel::connectorRows(model)) {
+        const Connector& record = model.connector(row);
+        if (!ConnectorListModel::isDesignable(record))
+            numbers.push_back(record.positionList().front() + 1);
+    }
+    if (numbers.empty())
+        return std::string();
+    return paragraph(tr("In den folgenden Bereichen konnte kein %1 gefunden werden: ")
+                         .arg(ConnectorName::raveloWord(false, {}))
+        + joined(numbers));
 }
 
 std::string ListOfConnectors::resultRow(const Connector& record) const

@@ -34,8 +34,9 @@ class ListOfConnectors : public QObject
 public:
     // "Ergebnisse": the connectors of the model in table blocks of three
     // rows, the header in the first and in any that begins a page, the last
-    // block closed by the legend of the symbols with the plan numbers of the
-    // insulated intervals; then a block of the remarks for the geometry's balcony
+    // block closed by the sentence on the intervals without connector and the
+    // legend of the symbols with the plan numbers of the insulated
+    // intervals; then a block of the remarks for the geometry's balcony
     // type. A resistance or utilisation is printed only for a connector
     // whose governing utilisation is at most 1, and a value that is not
     // finite leaves its cell empty.
@@ -65,6 +66,10 @@ public:
     // interval without a connector under the page's words for it. A corner
     // element shared by two boundaries is left out.
     void addLayingList(BlockList& blocks, const interface::ConnectorListModel* model) const;
+
+    // The sentence under the results that names, by plan number, the
+    // intervals for which no connector was found; empty when there are none.
+    std::string failedIntervals(const interface::ConnectorListModel& model) const;
 
     // One row of the results table. An interval without a connector shows
     // the page's words for it instead of a designation, and no resistance or

@@ -2584,6 +2584,10 @@
         <comment>1: Abkürzung Thermische Dämmelemente</comment>
         <translation>Abschnitte mit Thermischen Dämmelementen (%1)</translation>
     </message>
+    <message>
+        <source>In den folgenden Bereichen konnte kein %1 gefunden werden: </source>
+        <translation>In den folgenden Bereichen konnte kein %1 gefunden werden: </translation>
+    </message>
 </context>
 <context>
     <name>zeb::printing::Marginals</name>

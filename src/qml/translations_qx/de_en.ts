@@ -2584,6 +2584,10 @@
         <comment>1: Abkürzung Thermische Dämmelemente</comment>
         <translation>Sections with thermal insulation elements (%1)</translation>
     </message>
+    <message>
+        <source>In den folgenden Bereichen konnte kein %1 gefunden werden: </source>
+        <translation>No %1 could be found for the following areas: </translation>
+    </message>
 </context>
 <context>
     <name>zeb::printing::Marginals</name>

@@ -2584,6 +2584,10 @@
         <comment>1: Abkürzung Thermische Dämmelemente</comment>
         <translation>Tronçons avec éléments d&apos;isolation thermique (%1)</translation>
     </message>
+    <message>
+        <source>In den folgenden Bereichen konnte kein %1 gefunden werden: </source>
+        <translation>Aucun %1 n&apos;a pu être trouvé pour les zones suivantes : </translation>
+    </message>
 </context>
 <context>
     <name>zeb::printing::Marginals</name>

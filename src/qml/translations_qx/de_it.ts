@@ -2584,6 +2584,10 @@
         <comment>1: Abkürzung Thermische Dämmelemente</comment>
         <translation>Tratti con elementi di isolamento termico (%1)</translation>
     </message>
+    <message>
+        <source>In den folgenden Bereichen konnte kein %1 gefunden werden: </source>
+        <translation>Non è stato possibile trovare alcun %1 per le seguenti zone: </translation>
+    </message>
 </context>
 <context>
     <name>zeb::printing::Marginals</name>

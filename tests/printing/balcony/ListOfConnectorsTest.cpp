@@ -864,6 +864,52 @@ TEST(ConnectorLists, AnIntervalWithoutConnectorNamesNoArticle)
             EXPECT_EQ(block.find(code), std::string::npos) << block;
 }
 
+// Under the results a sentence names the intervals that found no connector,
+// as the page's message does; a design that found one everywhere has none.
+struct FailedCase
+{
+    const char* what;
+    std::vector<Connector> records;
+    std::string sentence;
+};
+
+void PrintTo(const FailedCase& failedCase, std::ostream* out)
+{
+    *out << failedCase.what;
+}
+
+class FailedIntervals : public testing::TestWithParam<FailedCase>
+{
+};
+
+const std::string noneFound = "In den folgenden Bereichen konnte kein Kragplattenanschluss gefunden werden: ";
+
+const FailedCase failedCases[] = {
+    {"all found", {connector(0), connector(1), insulation(2, 600)}, ""},
+    {"one failed", {connector(0), withoutConnector(1), insulation(2, 600)}, noneFound + "2"},
+    {"two failed apart", {withoutConnector(0), connector(1), insulation(2, 600), withoutConnector(3)},
+        noneFound + "1, 4"},
+};
+
+TEST_P(FailedIntervals, AreNamedUnderTheResults)
+{
+    const auto model = modelOf(GetParam().records);
+    model->setNumIntervals(static_cast<int>(GetParam().records.size()));
+    const std::vector<std::string> html = connectorTable(*model);
+    const std::string& table = html.at(html.size() - 2);
+    const std::size_t legend = table.find(legendOpen);
+    ASSERT_NE(legend, std::string::npos);
+    const std::size_t sentence = table.find("In den folgenden Bereichen");
+    if (GetParam().sentence.empty()) {
+        EXPECT_EQ(sentence, std::string::npos) << table;
+        return;
+    }
+    EXPECT_LT(sentence, legend) << table;
+    EXPECT_NE(table.find(GetParam().sentence + "</p>"), std::string::npos) << table;
+}
+
+INSTANTIATE_TEST_SUITE_P(ConnectorLists, FailedIntervals, testing::ValuesIn(failedCases));
+
 // The French and Italian catalogues write the product word in lower case, for
 // use inside a sentence; as the heading of the product column of the results,
 // the parts list and the laying list it begins with a capital.
