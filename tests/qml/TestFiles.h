@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QUrl>
+#include <QVariant>
 
 #include <memory>
 
@@ -72,6 +73,50 @@ public:
             || pdftotext.exitCode() != 0)
             return QString();
         return QString::fromUtf8(pdftotext.readAllStandardOutput());
+    }
+
+    // The text of each page as pdftotext reads it; empty when it cannot read one.
+    Q_INVOKABLE QStringList pdfPageTexts(const QUrl& url) const
+    {
+        QStringList pages = pdfText(url).split(QLatin1Char('\f'));
+        if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+            pages.removeLast();
+        return pages;
+    }
+
+    // Every word pdftotext finds, with its page (from 1) and its box in
+    // points from the sheet's top left corner: { page, text, xMin, yMin,
+    // xMax, yMax, pageWidth, pageHeight }.
+    Q_INVOKABLE QVariantList pdfWords(const QUrl& url) const
+    {
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), url.toLocalFile(), QStringLiteral("-")});
+        if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+            return {};
+        const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        const QRegularExpression item(QStringLiteral(
+            "<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+            "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+        QVariantList words;
+        int page = 0;
+        double width = 0;
+        double height = 0;
+        for (auto match = item.globalMatch(html); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            if (!found.captured(1).isEmpty()) {
+                ++page;
+                width = found.captured(1).toDouble();
+                height = found.captured(2).toDouble();
+                continue;
+            }
+            words.append(QVariantMap{{QStringLiteral("page"), page}, {QStringLiteral("text"), found.captured(7)},
+                {QStringLiteral("xMin"), found.captured(3).toDouble()},
+                {QStringLiteral("yMin"), found.captured(4).toDouble()},
+                {QStringLiteral("xMax"), found.captured(5).toDouble()},
+                {QStringLiteral("yMax"), found.captured(6).toDouble()}, {QStringLiteral("pageWidth"), width},
+                {QStringLiteral("pageHeight"), height}});
+        }
+        return words;
     }
 
     // The page count pdfinfo reads from the file; -1 when it cannot read one.
