@@ -112,8 +112,9 @@ private:
     // Printer pixels of the logo's height.
     int logoHeight() const;
     void addResourcesTo(QTextDocument& document) const;
-    // Inserts the block at the end of page; false when it had to be taken
-    // back because it made the page taller than its sheet.
+    // Inserts the block at the end of page, as the page's top when it is the
+    // first; false when it had to be taken back because it made the page
+    // taller than its sheet.
     static bool place(ContentBlock& block, QTextDocument& page, bool first);
     // Lays out a page document taller than its first sheet over the sheets
     // from firstSheet on, each line on one sheet.
