@@ -22,6 +22,7 @@
 #include <exception>
 #include <iostream>
 #include <limits>
+#include <stdexcept>
 
 namespace zeb::interface {
 
@@ -153,6 +154,26 @@ void AttikaData::setLoad(LoadKind kind, int num, double value)
     requireFinite(value, "Load");
     if (assignChanged(load, value))
         emit loadChanged();
+}
+
+// The line moment is the one moment; the line loads qy and qx are forces 0 and 1.
+int AttikaData::loadIndex(LoadQuantity quantity, int index)
+{
+    if (quantity == Moment && index == 0)
+        return Mz;
+    if (quantity == Force && (index == 0 || index == 1))
+        return index == 0 ? Qy : Qx;
+    throw std::out_of_range("invalid array<T, N> subscript");
+}
+
+double AttikaData::caseLoad(LoadKind kind, LoadQuantity quantity, int index) const
+{
+    return load(kind, loadIndex(quantity, index));
+}
+
+void AttikaData::setCaseLoad(LoadKind kind, LoadQuantity quantity, int index, double value)
+{
+    setLoad(kind, loadIndex(quantity, index), value);
 }
 
 double AttikaData::getDeadLoad(int num) const

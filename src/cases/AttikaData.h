@@ -38,7 +38,6 @@ class AttikaData : public CommonData
 public:
     using ConnectorRecord = AttikaRecord;
     using Triple = std::array<double, 3>;
-    enum LoadKind { Dead, Live, Design };
     enum LoadIndex { Mz = 0, Qy = 1, Qx = 2 };
 
     explicit AttikaData(QObject* parent = nullptr);
@@ -64,6 +63,8 @@ public:
 
     // std::out_of_range "invalid array<T, N> subscript" outside 0..2. A
     // change (a NaN on either side counts as one) emits loadChanged.
+    using CommonData::load;
+    using CommonData::setLoad;
     double load(LoadKind kind, int num) const;
     void setLoad(LoadKind kind, int num, double value);
 
@@ -105,7 +106,13 @@ signals:
     void connectorTypeChanged(const QString& val);
     void loadChanged();
 
+protected:
+    double caseLoad(LoadKind kind, LoadQuantity quantity, int index) const override;
+    void setCaseLoad(LoadKind kind, LoadQuantity quantity, int index, double value) override;
+
 private:
+    // The position in a kind's load array of the quantity's component at index.
+    static int loadIndex(LoadQuantity quantity, int index);
     Triple& loads(LoadKind kind);
     const Triple& loads(LoadKind kind) const;
     Triple designLoads() const;

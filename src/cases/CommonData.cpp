@@ -1,9 +1,11 @@
 #include "cases/CommonData.h"
 
+#include "model/QmlError.h"
 #include "paramformat/Properties.h"
 #include "projectfile/sections/ChangedValue.h"
 
 #include <sstream>
+#include <stdexcept>
 
 namespace zeb::interface {
 
@@ -18,6 +20,26 @@ bool assignObject(QPointer<T>& member, T* value)
         return false;
     member = value;
     return true;
+}
+
+CommonData::LoadKind loadKind(const QString& kind)
+{
+    if (kind == QLatin1String("dead"))
+        return CommonData::Dead;
+    if (kind == QLatin1String("live"))
+        return CommonData::Live;
+    if (kind == QLatin1String("design"))
+        return CommonData::Design;
+    throw std::invalid_argument("unknown load kind: " + kind.toStdString());
+}
+
+CommonData::LoadQuantity loadQuantity(const QString& quantity)
+{
+    if (quantity == QLatin1String("force"))
+        return CommonData::Force;
+    if (quantity == QLatin1String("moment"))
+        return CommonData::Moment;
+    throw std::invalid_argument("unknown load quantity: " + quantity.toStdString());
 }
 
 } // namespace
@@ -115,6 +137,16 @@ void CommonData::storeCommonKeys(const CommonKeys& keys)
     m_connUpDown = keys.connUpDown;
     m_plateWall = keys.plateWall;
     m_computed = keys.computed;
+}
+
+double CommonData::load(const QString& kind, const QString& quantity, int index) const
+{
+    return catchForQml(this, 0.0, [&] { return caseLoad(loadKind(kind), loadQuantity(quantity), index); });
+}
+
+void CommonData::setLoad(const QString& kind, const QString& quantity, int index, double value)
+{
+    catchForQml(this, [&] { setCaseLoad(loadKind(kind), loadQuantity(quantity), index, value); });
 }
 
 } // namespace zeb::interface

@@ -46,6 +46,9 @@ class CommonData : public QObject
     Q_PROPERTY(zeb::interface::Material* material READ material WRITE setMaterial NOTIFY materialChanged)
 
 public:
+    enum LoadKind { Dead, Live, Design };
+    enum LoadQuantity { Force, Moment };
+
     explicit CommonData(QObject* parent = nullptr);
 
     bool useDesignLoads() const { return m_useDesignLoads; }
@@ -75,6 +78,14 @@ public:
     // for the stored results too. False when the section cannot be read.
     virtual bool readSection(std::istream& text, QVersionNumber fileVersion, bool withResults) = 0;
 
+    // One load for the pages' load boxes, the same on every case: kind
+    // "dead", "live" or "design", quantity "force" or "moment", index the
+    // component among the case's loads of that quantity. An unknown kind,
+    // quantity or index raises a JavaScript error (without an engine a
+    // warning) and changes nothing.
+    Q_INVOKABLE double load(const QString& kind, const QString& quantity, int index) const;
+    Q_INVOKABLE void setLoad(const QString& kind, const QString& quantity, int index, double value);
+
 public slots:
     // Runs the case's check and fills the page's connector list; the result
     // is the case's status.
@@ -94,6 +105,11 @@ signals:
     void materialChanged();
 
 protected:
+    // The case's load of that kind and quantity at index; std::out_of_range
+    // for a component the case does not have.
+    virtual double caseLoad(LoadKind kind, LoadQuantity quantity, int index) const = 0;
+    virtual void setCaseLoad(LoadKind kind, LoadQuantity quantity, int index, double value) = 0;
+
     // Registers the keys every case section holds, bound to the fields:
     // reading stores into them without a signal, so the case emits the
     // change signals itself after a successful read.

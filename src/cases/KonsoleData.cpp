@@ -197,6 +197,19 @@ void KonsoleData::setDesignMoment(int dir, double val)
     catchForQml(this, [&] { setMoment(Design, dir, val); });
 }
 
+double KonsoleData::caseLoad(LoadKind kind, LoadQuantity quantity, int index) const
+{
+    return quantity == Force ? force(kind, index) : moment(kind, index);
+}
+
+void KonsoleData::setCaseLoad(LoadKind kind, LoadQuantity quantity, int index, double value)
+{
+    if (quantity == Force)
+        setForce(kind, index, value);
+    else
+        setMoment(kind, index, value);
+}
+
 void KonsoleData::clear()
 {
     if (model())

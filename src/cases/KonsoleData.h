@@ -29,7 +29,6 @@ class KonsoleData : public CommonData
 public:
     using ConnectorRecord = KonsoleRecord;
     using Triple = std::array<double, 3>;
-    enum LoadKind { Dead, Live, Design };
     enum ElementType { Standard = 0, RibType = 1 };
 
     // Width 300 mm and height 1200 mm, as the page sets them.
@@ -106,6 +105,10 @@ signals:
     void loadChanged();
     // The list was rebuilt from a file.
     void listModelChanged();
+
+protected:
+    double caseLoad(LoadKind kind, LoadQuantity quantity, int index) const override;
+    void setCaseLoad(LoadKind kind, LoadQuantity quantity, int index, double value) override;
 
 private:
     Triple& forces(LoadKind kind);

@@ -18,6 +18,7 @@
 #include <exception>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 
 namespace zeb::interface {
 
@@ -142,6 +143,24 @@ void KragData::setLiveLoad(int num, double val)
 void KragData::setDesignLoad(int num, double val)
 {
     catchForQml(this, [&] { setLoad(Design, num, val); });
+}
+
+// The shear force is load 0, the moment load 1; each quantity has one component.
+int KragData::loadIndex(LoadQuantity quantity, int index)
+{
+    if (index != 0)
+        throw std::out_of_range("invalid array<T, N> subscript");
+    return quantity == Force ? 0 : 1;
+}
+
+double KragData::caseLoad(LoadKind kind, LoadQuantity quantity, int index) const
+{
+    return load(kind, loadIndex(quantity, index));
+}
+
+void KragData::setCaseLoad(LoadKind kind, LoadQuantity quantity, int index, double value)
+{
+    setLoad(kind, loadIndex(quantity, index), value);
 }
 
 void KragData::addConnector(const ConnectorRecord& record)

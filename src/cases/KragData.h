@@ -38,7 +38,6 @@ public:
     using ConnectorRecord = KragRecord;
     // Index 0 is the line shear force (kN/m), 1 the line moment (kNm/m).
     using Loads = std::array<double, 2>;
-    enum LoadKind { Dead, Live, Design };
 
     explicit KragData(QObject* parent = nullptr);
 
@@ -57,6 +56,8 @@ public:
 
     // std::out_of_range for an index other than 0 or 1. A change (a NaN on
     // either side counts as one) emits loadChanged.
+    using CommonData::load;
+    using CommonData::setLoad;
     double load(LoadKind kind, int index) const;
     void setLoad(LoadKind kind, int index, double value);
 
@@ -100,7 +101,13 @@ signals:
     void selectedChanged();
     void loadChanged();
 
+protected:
+    double caseLoad(LoadKind kind, LoadQuantity quantity, int index) const override;
+    void setCaseLoad(LoadKind kind, LoadQuantity quantity, int index, double value) override;
+
 private:
+    // The position in a kind's load array of the quantity's component at index.
+    static int loadIndex(LoadQuantity quantity, int index);
     Loads& loads(LoadKind kind);
     const Loads& loads(LoadKind kind) const;
     KragInput analysisInput() const;

@@ -42,6 +42,20 @@ bool TextFileIO::saveCase(const QUrl& fileURL, Project* project, Material* mater
     return saveSections(fileURL, CaseSections<CommonData>{project, material, settings, caseData});
 }
 
+bool TextFileIO::loadCase(const QUrl& fileURL, bool withResults, Project* project, Material* material,
+    ConnectorSettings* settings, CommonData* caseData)
+{
+    if (auto* krag = qobject_cast<KragData*>(caseData))
+        return loadCase(fileURL, withResults, project, material, settings, krag);
+    if (auto* konsole = qobject_cast<KonsoleData*>(caseData))
+        return loadCase(fileURL, withResults, project, material, settings, konsole);
+    if (auto* attika = qobject_cast<AttikaData*>(caseData))
+        return loadCase(fileURL, withResults, project, material, settings, attika);
+    m_log.str("");
+    m_err.str("TextFileIO: no section-force case to load into\n");
+    return false;
+}
+
 bool TextFileIO::saveAttika(
     QUrl fileURL, Project* project, Material* material, ConnectorSettings* settings, AttikaData* attikaData)
 {

@@ -57,10 +57,8 @@ public:
     bool scramble() const { return m_scramble; }
     void setScramble(bool value);
 
-    // The save and load of the section-force pages; the slots of the three
-    // cases hand their objects to these.
-    bool saveCase(const QUrl& fileURL, Project* project, Material* material, ConnectorSettings* settings,
-        CommonData* caseData);
+    // The load of one section-force case, read through fresh copies of its
+    // own type.
     template <typename Case>
     bool loadCase(const QUrl& fileURL, bool withResults, Project* project, Material* material,
         ConnectorSettings* settings, Case* caseData)
@@ -69,6 +67,14 @@ public:
     }
 
 public slots:
+    // The save and load of the section-force pages, for whichever of the
+    // three cases the page holds; the slots of the three cases hand their
+    // objects to these.
+    bool saveCase(const QUrl& fileURL, zeb::interface::Project* project, zeb::interface::Material* material,
+        zeb::interface::ConnectorSettings* settings, zeb::interface::CommonData* caseData);
+    bool loadCase(const QUrl& fileURL, bool withResults, zeb::interface::Project* project,
+        zeb::interface::Material* material, zeb::interface::ConnectorSettings* settings,
+        zeb::interface::CommonData* caseData);
     bool saveAttika(QUrl fileURL, zeb::interface::Project* project, zeb::interface::Material* material,
         zeb::interface::ConnectorSettings* settings, zeb::interface::AttikaData* attikaData);
     bool loadAttika(QUrl fileURL, bool withResults, zeb::interface::Project* project,

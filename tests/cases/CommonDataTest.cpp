@@ -1,5 +1,9 @@
 #include "cases/SampleCase.h"
 
+#include "cases/AttikaData.h"
+#include "cases/KonsoleData.h"
+#include "cases/KragData.h"
+
 #include "model/ConnectorSettings.h"
 #include "model/Material.h"
 
@@ -10,7 +14,10 @@
 #include <functional>
 #include <string>
 
+using zeb::interface::AttikaData;
 using zeb::interface::CommonData;
+using zeb::interface::KonsoleData;
+using zeb::interface::KragData;
 
 namespace {
 
@@ -119,4 +126,60 @@ TEST(CommonData, AnalyseSlotCallsTheCase)
     int status = -1;
     ASSERT_TRUE(QMetaObject::invokeMethod(&sample, "analyse", Q_RETURN_ARG(int, status)));
     EXPECT_EQ(status, 1);
+}
+
+// The one load interface of the pages reaches each case's own component:
+// kind and quantity by name, index among the components of that quantity.
+TEST(CommonData, LoadByNameReachesTheCasesOwnComponent)
+{
+    KragData krag;
+    KonsoleData konsole;
+    AttikaData attika;
+    struct Row
+    {
+        CommonData* data;
+        const char* kind;
+        const char* quantity;
+        int index;
+        std::function<double()> own;
+    };
+    const Row rows[] = {
+        {&krag, "dead", "force", 0, [&] { return krag.load(KragData::Dead, 0); }},
+        {&krag, "live", "moment", 0, [&] { return krag.load(KragData::Live, 1); }},
+        {&krag, "design", "moment", 0, [&] { return krag.load(KragData::Design, 1); }},
+        {&konsole, "dead", "force", 1, [&] { return konsole.force(KonsoleData::Dead, 1); }},
+        {&konsole, "design", "moment", 2, [&] { return konsole.moment(KonsoleData::Design, 2); }},
+        {&attika, "live", "moment", 0, [&] { return attika.load(AttikaData::Live, AttikaData::Mz); }},
+        {&attika, "design", "force", 0, [&] { return attika.load(AttikaData::Design, AttikaData::Qy); }},
+        {&attika, "dead", "force", 1, [&] { return attika.load(AttikaData::Dead, AttikaData::Qx); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.data->metaObject()->className()) + " " + row.kind + " " + row.quantity + " "
+                     + std::to_string(row.index));
+        row.data->setLoad(row.kind, row.quantity, row.index, 7.5);
+        EXPECT_EQ(row.own(), 7.5);
+        EXPECT_EQ(row.data->load(row.kind, row.quantity, row.index), 7.5);
+        row.data->setLoad(row.kind, row.quantity, row.index, 0.0);
+    }
+}
+
+// A kind, quantity or component the case does not have changes no load and
+// reads as 0.
+TEST(CommonData, LoadOfNoComponentChangesNothing)
+{
+    KragData krag;
+    AttikaData attika;
+    krag.setLoad("dead", "force", 0, 2.0);
+    attika.setLoad("live", "force", 1, 3.0);
+    krag.setLoad("dead", "moment", 1, 9.0);
+    krag.setLoad("wind", "force", 0, 9.0);
+    krag.setLoad("dead", "torque", 0, 9.0);
+    attika.setLoad("live", "moment", 1, 9.0);
+    attika.setLoad("live", "force", 2, 9.0);
+    EXPECT_EQ(krag.load(KragData::Dead, 0), 2.0);
+    EXPECT_EQ(krag.load(KragData::Dead, 1), 0.0);
+    EXPECT_EQ(krag.load("wind", "force", 0), 0.0);
+    EXPECT_EQ(attika.load(AttikaData::Live, AttikaData::Qx), 3.0);
+    EXPECT_EQ(attika.load(AttikaData::Live, AttikaData::Mz), 0.0);
+    EXPECT_EQ(attika.load(AttikaData::Live, AttikaData::Qy), 0.0);
 }

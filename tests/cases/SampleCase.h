@@ -9,6 +9,7 @@
 
 #include <QObject>
 
+#include <array>
 #include <sstream>
 #include <stdexcept>
 
@@ -16,7 +17,8 @@
 // project file: one input ("sampleSpan"), one stored result ("sampleResult",
 // read only with results, which puts one connector of that many ribs into
 // the model when the case is computed), and a switch that makes its reader
-// fail. Like the real cases, it reads nothing without a model.
+// fail. Like the real cases, it reads nothing without a model. Its loads
+// are one force and one moment of each kind.
 class SampleCase : public zeb::interface::CommonData
 {
     Q_OBJECT
@@ -97,6 +99,16 @@ public:
 
     int analyse() override { return span() > 0 ? 1 : 0; }
 
+protected:
+    double caseLoad(LoadKind kind, LoadQuantity quantity, int index) const override
+    {
+        return m_loads.at(kind).at(quantity + 2 * index);
+    }
+    void setCaseLoad(LoadKind kind, LoadQuantity quantity, int index, double value) override
+    {
+        m_loads.at(kind).at(quantity + 2 * index) = value;
+    }
+
 signals:
     void spanChanged();
     void resultChanged();
@@ -105,6 +117,7 @@ private:
     int m_span = 0;
     double m_result = 0.0;
     int m_failure = Reads;
+    std::array<std::array<double, 2>, 3> m_loads{};
 };
 
 #endif

@@ -16,8 +16,6 @@ CustomGroupBox {
     readonly property var kinds: [dead, live, design]
 
     readonly property bool useDesignLoads: attikaData !== null && attikaData.useDesignLoads
-    // No box reports a value it is given rather than typed.
-    property bool refreshing: true
 
     signal dataChanged()
     // The boxes show the loads read from a file.
@@ -32,8 +30,6 @@ CustomGroupBox {
     }
 
     title: qsTr("Belastung")
-
-    Component.onCompleted: refreshing = false
 
     Column {
         spacing: DesignSettings.page.blocks.spacing
@@ -56,8 +52,7 @@ CustomGroupBox {
             heading: qsTr("Ständige Lasten")
             label: "(&gamma;<sub>G</sub> = " + root.twoDecimals(Constants.safetyFactor.gammaDeadLoad) + ")"
             symbols: ["m<sub>k,G</sub>", "q<sub>y,k,G</sub>", "q<sub>x,k,G</sub>"]
-            read: "getDeadLoad"
-            write: "setDeadLoad"
+            kind: "dead"
         }
 
         LoadKind {
@@ -67,8 +62,7 @@ CustomGroupBox {
             heading: qsTr("Veränderliche Lasten")
             label: "(&gamma;<sub>Q</sub> = " + root.twoDecimals(Constants.safetyFactor.gammaLiveLoad) + ")"
             symbols: ["m<sub>k,Q</sub>", "q<sub>y,k,Q</sub>", "q<sub>x,k,Q</sub>"]
-            read: "getLiveLoad"
-            write: "setLiveLoad"
+            kind: "live"
         }
 
         LoadKind {
@@ -78,21 +72,19 @@ CustomGroupBox {
             heading: qsTr("Design-Lasten")
             label: "(" + qsTr("Sicherheitsbeiwerte sind berücksichtigt") + ")"
             symbols: ["m<sub>d</sub>", "q<sub>y,d</sub>", "q<sub>x,d</sub>"]
-            read: "getDesignLoad"
-            write: "setDesignLoad"
+            kind: "design"
         }
     }
 
     // A load kind: its heading, then the line moment and the two line loads
-    // in two columns, read and written through the named accessors.
+    // in two columns.
     component LoadKind: Column {
-        id: kind
+        id: group
 
         property alias heading: headingText.text
         property alias label: labelText.text
         property var symbols: ["", "", ""]
-        property string read: ""
-        property string write: ""
+        property string kind: ""
         readonly property Item moment: momentBox
         readonly property Item qy: qyBox
         readonly property Item qx: qxBox
@@ -128,18 +120,13 @@ CustomGroupBox {
                     color: DesignSettings.page.colors.text
                 }
 
-                LoadBox {
+                CaseBox {
                     id: momentBox
 
-                    loadIndex: root.attikaData ? root.attikaData.idxMz : 0
-                    prefix: kind.symbols[0]
-                    read: kind.read
-                    write: kind.write
+                    kind: group.kind
+                    quantity: "moment"
+                    prefix: group.symbols[0]
                     suffix: Units.lineMoment.name
-                    decimals: Units.moment.decimals
-                    minimum: Limits.pointMoment.min
-                    maximum: Limits.pointMoment.max
-                    step: Limits.pointMoment.step
                 }
             }
 
@@ -151,74 +138,43 @@ CustomGroupBox {
                     color: DesignSettings.page.colors.text
                 }
 
-                ForceBox {
+                CaseBox {
                     id: qyBox
 
-                    loadIndex: root.attikaData ? root.attikaData.idxQy : 1
-                    prefix: kind.symbols[1]
-                    read: kind.read
-                    write: kind.write
+                    kind: group.kind
+                    prefix: group.symbols[1]
+                    suffix: Units.lineLoad.name
                 }
 
-                ForceBox {
+                CaseBox {
                     id: qxBox
 
-                    loadIndex: root.attikaData ? root.attikaData.idxQx : 2
-                    prefix: kind.symbols[2]
-                    read: kind.read
-                    write: kind.write
+                    kind: group.kind
+                    index: 1
+                    prefix: group.symbols[2]
+                    suffix: Units.lineLoad.name
                 }
             }
         }
     }
 
-    // One load of the data, read and written through the named accessors at
-    // loadIndex; after a file was read it shows the stored value.
-    component LoadBox: DimensionDoubleSpinBox {
+    // A load of the case; it shows the case's value again after a file was read.
+    component CaseBox: LoadBox {
         id: box
 
-        property int loadIndex: 0
-        property string read: ""
-        property string write: ""
-
+        caseData: root.attikaData
         width: 230
         nameWidth: 0
         prefixWidth: 55
         suffixWidth: 55
-
-        function stored() {
-            return root.attikaData[read](loadIndex)
-        }
-
-        Component.onCompleted: {
-            if (root.attikaData)
-                value = stored()
-        }
-        onChanged: {
-            if (!root.attikaData || root.refreshing)
-                return
-            root.attikaData[write](loadIndex, val)
-            root.dataChanged()
-        }
+        onEdited: root.dataChanged()
 
         Connections {
             target: root
 
             function onLoadInitialized() {
-                root.refreshing = true
-                var load = box.stored()
-                box.value = load + 1
-                box.value = load
-                root.refreshing = false
+                box.show()
             }
         }
-    }
-
-    component ForceBox: LoadBox {
-        suffix: Units.lineLoad.name
-        decimals: Units.force.decimals
-        minimum: Limits.pointForce.min
-        maximum: Limits.pointForce.max
-        step: Limits.pointForce.step
     }
 }

@@ -99,14 +99,14 @@ CustomGroupBox {
             label: "(&gamma;<sub>G</sub> = " + root.twoDecimals(Constants.safetyFactor.gammaDeadLoad) + ")"
 
             momentBoxes: [
-                LoadBox { id: deadMx; kind: "Dead"; moment: true; dir: 0; index: ",G" },
-                LoadBox { id: deadMy; kind: "Dead"; moment: true; dir: 1; index: ",G" },
-                LoadBox { id: deadMz; kind: "Dead"; moment: true; dir: 2; index: ",G" }
+                CaseBox { id: deadMx; kind: "dead"; quantity: "moment"; index: 0; symbolIndex: ",G" },
+                CaseBox { id: deadMy; kind: "dead"; quantity: "moment"; index: 1; symbolIndex: ",G" },
+                CaseBox { id: deadMz; kind: "dead"; quantity: "moment"; index: 2; symbolIndex: ",G" }
             ]
             forceBoxes: [
-                LoadBox { id: deadFx; kind: "Dead"; dir: 0; index: ",G" },
-                LoadBox { id: deadFy; kind: "Dead"; dir: 1; index: ",G" },
-                LoadBox { id: deadFz; kind: "Dead"; dir: 2; index: ",G" }
+                CaseBox { id: deadFx; kind: "dead"; quantity: "force"; index: 0; symbolIndex: ",G" },
+                CaseBox { id: deadFy; kind: "dead"; quantity: "force"; index: 1; symbolIndex: ",G" },
+                CaseBox { id: deadFz; kind: "dead"; quantity: "force"; index: 2; symbolIndex: ",G" }
             ]
         }
 
@@ -116,14 +116,14 @@ CustomGroupBox {
             label: "(&gamma;<sub>Q</sub> = " + root.twoDecimals(Constants.safetyFactor.gammaLiveLoad) + ")"
 
             momentBoxes: [
-                LoadBox { id: liveMx; kind: "Live"; moment: true; dir: 0; index: ",Q" },
-                LoadBox { id: liveMy; kind: "Live"; moment: true; dir: 1; index: ",Q" },
-                LoadBox { id: liveMz; kind: "Live"; moment: true; dir: 2; index: ",Q" }
+                CaseBox { id: liveMx; kind: "live"; quantity: "moment"; index: 0; symbolIndex: ",Q" },
+                CaseBox { id: liveMy; kind: "live"; quantity: "moment"; index: 1; symbolIndex: ",Q" },
+                CaseBox { id: liveMz; kind: "live"; quantity: "moment"; index: 2; symbolIndex: ",Q" }
             ]
             forceBoxes: [
-                LoadBox { id: liveFx; kind: "Live"; dir: 0; index: ",Q" },
-                LoadBox { id: liveFy; kind: "Live"; dir: 1; index: ",Q" },
-                LoadBox { id: liveFz; kind: "Live"; dir: 2; index: ",Q" }
+                CaseBox { id: liveFx; kind: "live"; quantity: "force"; index: 0; symbolIndex: ",Q" },
+                CaseBox { id: liveFy; kind: "live"; quantity: "force"; index: 1; symbolIndex: ",Q" },
+                CaseBox { id: liveFz; kind: "live"; quantity: "force"; index: 2; symbolIndex: ",Q" }
             ]
         }
 
@@ -133,14 +133,14 @@ CustomGroupBox {
             label: "(" + qsTr("Sicherheitsbeiwerte sind berücksichtigt") + ")"
 
             momentBoxes: [
-                LoadBox { id: designMx; kind: "Design"; moment: true; dir: 0; index: ",d" },
-                LoadBox { id: designMy; kind: "Design"; moment: true; dir: 1; index: ",d" },
-                LoadBox { id: designMz; kind: "Design"; moment: true; dir: 2; index: ",d" }
+                CaseBox { id: designMx; kind: "design"; quantity: "moment"; index: 0; symbolIndex: ",d" },
+                CaseBox { id: designMy; kind: "design"; quantity: "moment"; index: 1; symbolIndex: ",d" },
+                CaseBox { id: designMz; kind: "design"; quantity: "moment"; index: 2; symbolIndex: ",d" }
             ]
             forceBoxes: [
-                LoadBox { id: designFx; kind: "Design"; dir: 0; index: ",d" },
-                LoadBox { id: designFy; kind: "Design"; dir: 1; index: ",d" },
-                LoadBox { id: designFz; kind: "Design"; dir: 2; index: ",d" }
+                CaseBox { id: designFx; kind: "design"; quantity: "force"; index: 0; symbolIndex: ",d" },
+                CaseBox { id: designFy; kind: "design"; quantity: "force"; index: 1; symbolIndex: ",d" },
+                CaseBox { id: designFz; kind: "design"; quantity: "force"; index: 2; symbolIndex: ",d" }
             ]
         }
     }
@@ -199,62 +199,24 @@ CustomGroupBox {
         }
     }
 
-    // One component of the data, read and written through its getter and
-    // setter; it shows the data's value when created and after a file was read.
-    component LoadBox: DimensionDoubleSpinBox {
+    // A component of the case beside the others of its kind; it shows the
+    // case's value again after a file was read.
+    component CaseBox: LoadBox {
         id: box
 
-        property string kind: "Dead"
-        property bool moment: false
-        property int dir: 0
-        property string index: ""
-        readonly property string quantity: moment ? "Moment" : "Force"
-        readonly property string key: kind + quantity + dir
-        // No value is written back while the box takes one from the data.
-        property bool reading: true
+        readonly property string key: kind + quantity + index
+        // The index of the symbol: the kind's (",G", ",Q", ",d").
+        property string symbolIndex: ""
 
-        function stored() {
-            return root.konsoleData["get" + kind + quantity](dir)
-        }
-
-        function store(val) {
-            root.konsoleData["set" + kind + quantity](dir, val)
-            show()
-        }
-
-        // The spin box shows only a change of value: one the user typed
-        // since leaves value behind, so it passes another value first.
-        function show() {
-            reading = true
-            var load = stored()
-            value = load + 1
-            value = load
-            reading = false
-        }
-
+        caseData: root.konsoleData
         width: (root.availableWidth - 10) / 2
         nameWidth: 0
         prefixWidth: 55
         suffixWidth: 40
-        prefix: (moment ? Symbols.appliedMoment : Symbols.appliedForce).arg(["x", "y", "z"][dir] + index)
-        suffix: moment ? Units.moment.name : Units.force.name
-        decimals: moment ? Units.moment.decimals : Units.force.decimals
-        minimum: moment ? Limits.pointMoment.min : Limits.pointForce.min
-        maximum: moment ? Limits.pointMoment.max : Limits.pointForce.max
-        step: moment ? Limits.pointMoment.step : Limits.pointForce.step
-        enabled: !(root.shearType && (moment ? dir > 0 : dir === 0))
-
-        Component.onCompleted: {
-            if (root.konsoleData)
-                show()
-            reading = false
-        }
-        onChanged: {
-            if (reading || !root.konsoleData)
-                return
-            root.konsoleData["set" + kind + quantity](dir, val)
-            root.dataChanged()
-        }
+        prefix: (quantity === "moment" ? Symbols.appliedMoment : Symbols.appliedForce)
+                .arg(["x", "y", "z"][index] + symbolIndex)
+        enabled: !(root.shearType && (quantity === "moment" ? index > 0 : index === 0))
+        onEdited: root.dataChanged()
 
         Connections {
             target: root

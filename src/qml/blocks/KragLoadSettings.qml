@@ -26,15 +26,15 @@ CustomGroupBox {
     readonly property bool useDesignLoads: kragData !== null && kragData.useDesignLoads
     // The moments (design, dead, live) from before the shear type.
     property var savedMoments: [0, 0, 0]
-    // No box reports the value it is given when created.
-    property bool creating: true
 
     signal dataChanged()
     // The boxes show the loads read from a file.
     signal loadInitialized()
 
+    // The loads of a file count as a change of the block.
     function initialise() {
         loadInitialized()
+        dataChanged()
     }
 
     function twoDecimals(value) {
@@ -46,8 +46,6 @@ CustomGroupBox {
     }
 
     title: qsTr("Belastung")
-
-    Component.onCompleted: creating = false
 
     onShearTypeChanged: {
         var boxes = momentBoxes()
@@ -85,16 +83,14 @@ CustomGroupBox {
                 id: deadMoment
 
                 prefix: Symbols.characteristicMoment.arg(",G")
-                read: "getDeadLoad"
-                write: "setDeadLoad"
+                kind: "dead"
             }
 
             ForceBox {
                 id: deadForce
 
                 prefix: Symbols.characteristicForce.arg(",G")
-                read: "getDeadLoad"
-                write: "setDeadLoad"
+                kind: "dead"
             }
 
             GroupHeading {
@@ -106,16 +102,14 @@ CustomGroupBox {
                 id: liveMoment
 
                 prefix: Symbols.characteristicMoment.arg(",Q")
-                read: "getLiveLoad"
-                write: "setLiveLoad"
+                kind: "live"
             }
 
             ForceBox {
                 id: liveForce
 
                 prefix: Symbols.characteristicForce.arg(",Q")
-                read: "getLiveLoad"
-                write: "setLiveLoad"
+                kind: "live"
             }
         }
 
@@ -132,16 +126,14 @@ CustomGroupBox {
                 id: designMoment
 
                 prefix: Symbols.designMoment.arg("")
-                read: "getDesignLoad"
-                write: "setDesignLoad"
+                kind: "design"
             }
 
             ForceBox {
                 id: designForce
 
                 prefix: Symbols.designForce.arg("")
-                read: "getDesignLoad"
-                write: "setDesignLoad"
+                kind: "design"
             }
         }
 
@@ -172,67 +164,36 @@ CustomGroupBox {
         }
     }
 
-    // One load of the data, read and written through the named accessors at
-    // index; the display refreshes when a file was read.
-    component LoadBox: DimensionDoubleSpinBox {
+    // A load of the case; it shows the case's value again after a file was read.
+    component CaseBox: LoadBox {
         id: box
 
-        property int loadIndex: 0
-        property string read: ""
-        property string write: ""
-
+        caseData: root.kragData
         nameWidth: DesignSettings.page.spinBox.widthName - 20
         prefixWidth: DesignSettings.page.spinBox.widthPrefix + 20
         suffixWidth: 60
-
-        function stored() {
-            return root.kragData[read](loadIndex)
-        }
-
-        Component.onCompleted: {
-            if (root.kragData)
-                value = stored()
-        }
-        // value follows what the user typed, so that it can be set back.
-        onChanged: {
-            value = val
-            if (!root.kragData || root.creating)
-                return
-            root.kragData[write](loadIndex, val)
-            root.dataChanged()
-        }
+        onEdited: root.dataChanged()
 
         Connections {
             target: root
 
             function onLoadInitialized() {
-                var load = box.stored()
-                box.value = load + 1
-                box.value = load
+                box.show()
             }
         }
     }
 
-    component MomentBox: LoadBox {
+    component MomentBox: CaseBox {
         name: qsTr("Moment")
-        loadIndex: 1
+        quantity: "moment"
         suffix: Units.lineMoment.name
-        decimals: Units.moment.decimals
         // A bent chord keeps a negative moment as typed: the calculation
         // then says that such a chord cannot carry it.
-        minimum: Limits.pointMoment.min
-        maximum: Limits.pointMoment.max
-        step: Limits.pointMoment.step
         enabled: !root.shearType
     }
 
-    component ForceBox: LoadBox {
+    component ForceBox: CaseBox {
         name: qsTr("Querkraft")
-        loadIndex: 0
         suffix: Units.lineLoad.name
-        decimals: Units.force.decimals
-        minimum: Limits.pointForce.min
-        maximum: Limits.pointForce.max
-        step: Limits.pointForce.step
     }
 }
