@@ -3,31 +3,16 @@ import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import MORVANE.Reports 1.0
 import "../blocks"
-import "../components"
 import "../settings"
-import "../js/timer.js" as Timer
 
-// The parapet page: general data, connection and loads on the left, the
-// sketch and the result in the middle, the connector's sketch on the right.
-// A calculation gives the admissible axis distance of the elements, which
-// must at least be the element length.
-ModelPage {
+// The parapet page ("Attika"): a calculation gives the admissible axis
+// distance of the elements, which must at least be the element length.
+CasePage {
     id: root
 
-    readonly property string name: qsTr("Attika")
     readonly property string tooSmall: qsTr("Für diese Belastung ist der ermittelte Achsabstand zu klein.")
     property AttikaReport attikaReport: AttikaReport {
         sideViewWidth: 450
-        showViews: AppSettings.report.views
-        showSketches: AppSettings.report.sketches
-    }
-    property ConnectorSettings connectorSettings: ConnectorSettings {
-        fireProtection: false
-        outside: true
-        simplySupported: false
-        thickness: 80
-        height: attikaData.attikaThickness
-        profileDist: 110
     }
     property AttikaData attikaData: AttikaData {
         plateThickness: 200
@@ -47,52 +32,14 @@ ModelPage {
             loads.initialise()
         }
     }
-    property alias generalBlock: general
-    property alias connectionBlock: connection
-    property alias loadBlock: loads
-    property alias viewBlock: view
-    property alias resultBlock: results
-    property alias sketchBlock: sketch
-
-    function writeTextFile(fileUrl) {
-        return textFileIO.saveAttika(fileUrl, project, material, connectorSettings, attikaData)
-    }
-
-    // A file is no input change: the result it holds stays computed.
-    function readTextFile(fileUrl, withResults) {
-        if (!textFileIO.loadAttika(fileUrl, withResults, project, material, connectorSettings, attikaData))
-            return false
-        var stored = withResults && attikaData.computed
-        loads.initialise()
-        if (stored)
-            showRow()
-        computed = stored
-        results.update()
-        refreshView()
-        dataChanged()
-        return true
-    }
+    readonly property alias connectionBlock: connection
+    readonly property alias resultBlock: results
 
     function showRow() {
         var connector = connection.model.get(0)
         results.connector = connector
-        sketch.connector = connector
+        sketchBlock.connector = connector
         view.connector = connector
-    }
-
-    function writePDFReport(fileUrl) {
-        if (results.connector)
-            attikaReport.connector = results.connector
-        attikaReport.connectorSettings = connectorSettings
-        attikaReport.data = attikaData
-        attikaReport.project = project
-        attikaReport.material = material
-        attikaReport.sideView = view.exporter.image()
-        return attikaReport.print(fileUrl)
-    }
-
-    function refreshView() {
-        view.rePaint()
     }
 
     function minimumDistance() {
@@ -101,147 +48,87 @@ ModelPage {
         return attikaData.connectorLength + (fire ? Constants.fireProtectionRibType.delta : 0)
     }
 
-    function calculate() {
-        console.log("Berechne", name)
-        var start = Timer.current()
-        var axisDist = attikaData.analyse()
-        var minimum = minimumDistance()
-        Matomo.sendTiming("Analysis", name, Timer.measure(start))
-        if (Math.abs(axisDist) < 1e-5) {
-            reportNothingToDesign()
-            return
-        }
-        if (axisDist < minimum) {
-            setError_(tooSmall, "")
-            errorMessage.open()
-            Matomo.sendEvent("Analysis", name, "axis distance to small")
-            return
-        }
-        computed = true
+    function failureOf(axisDist) {
+        if (Math.abs(axisDist) < 1e-5)
+            return "nothing"
+        if (axisDist < minimumDistance())
+            return { message: tooSmall, event: "axis distance to small" }
+        return null
+    }
+
+    function showCalculated(axisDist) {
         results.axisDist = axisDist
         showRow()
         results.update()
-        refreshView()
-        dataChanged()
-        Matomo.sendEvent("Analysis", name, "success")
     }
 
-    function inputChanged() {
-        computed = false
-        inputEdited()
-        refreshView()
-        dataChanged()
+    // A file is no input change: the result it holds stays computed.
+    function showLoadedResults(withResults) {
+        var stored = withResults && attikaData.computed
+        if (stored)
+            showRow()
+        computed = stored
+        results.update()
     }
 
+    function chosenConnector() {
+        return results.connector
+    }
+
+    name: qsTr("Attika")
     basename: "attika"
     fileExtension: ".attic" + SettingsCustomer.fileExtension
-    pdfReport: attikaReport
-    content: pageContent
-    columnWidths: [inputColumn.width, middleColumn.width, sketchColumn.width]
+    connectorSettings.height: attikaData.attikaThickness
+    connectorSettings.profileDist: 110
+    caseData: attikaData
+    caseReport: attikaReport
+    loadBlock: loads
+    viewBlock: view
+    resultsBlock: results
+    inputWidth: DesignSettings.page.columns.width - 30
+    blockSpacing: DesignSettings.page.columns.spacing
+    drawingsColumnWidth: DesignSettings.page.columns.drawingsWidth + 30
+    drawingsWidth: DesignSettings.page.columns.drawingsWidth
+    sketchColumnWidth: DesignSettings.page.columns.sketchesWidth + DesignSettings.page.columns.scrollBarSpace
+    sketchWidth: DesignSettings.page.columns.sketchesWidth
 
-    Component.onCompleted: {
-        project.type = basename
-        project.typeName = name
-    }
+    inputBlocks: [
+        AttikaConnection {
+            id: connection
 
-    PageContent {
-        id: pageContent
+            width: root.inputWidth
+            attikaData: root.attikaData
+            connectorSettings: root.connectorSettings
+            onDataChanged: root.inputChanged()
+        },
+        AttikaLoadSettings {
+            id: loads
 
-        Row {
-            height: pageContent.height
-            spacing: DesignSettings.page.columns.spacing
-
-            CustomScrollView {
-                id: inputColumn
-
-                width: DesignSettings.page.columns.width
-                height: parent.height
-
-                Column {
-                    width: DesignSettings.page.columns.width - 30
-                    spacing: DesignSettings.page.columns.spacing
-
-                    GeneralDataInput {
-                        id: general
-
-                        width: parent.width
-                        project: root.project
-                        material: root.material
-                        connectorSettings: root.connectorSettings
-                        onDataChanged: root.inputChanged()
-                        onRefreshPlots: root.refreshView()
-                        onRefreshConnectors: root.inputChanged()
-                    }
-
-                    AttikaConnection {
-                        id: connection
-
-                        width: parent.width
-                        attikaData: root.attikaData
-                        connectorSettings: root.connectorSettings
-                        onDataChanged: root.inputChanged()
-                    }
-
-                    AttikaLoadSettings {
-                        id: loads
-
-                        width: parent.width
-                        attikaData: root.attikaData
-                        onDataChanged: {
-                            root.computed = false
-                            root.inputEdited()
-                            root.dataChanged()
-                        }
-                    }
-                }
-            }
-
-            CustomScrollView {
-                id: middleColumn
-
-                width: DesignSettings.page.columns.drawingsWidth + 30
-                height: parent.height
-
-                Column {
-                    width: DesignSettings.page.columns.drawingsWidth
-                    spacing: DesignSettings.page.columns.spacing
-
-                    AttikaView {
-                        id: view
-
-                        width: parent.width
-                        attikaData: root.attikaData
-                        connectorSettings: root.connectorSettings
-                        generalSettings: general
-                        connectionSettings: connection
-                        results: results
-                        computed: root.computed
-                    }
-
-                    AttikaResults {
-                        id: results
-
-                        width: parent.width
-                        attikaData: root.attikaData
-                        connectorSettings: root.connectorSettings
-                        computed: root.computed
-                    }
-                }
-            }
-
-            CustomScrollView {
-                id: sketchColumn
-
-                width: DesignSettings.page.columns.sketchesWidth + DesignSettings.page.columns.scrollBarSpace
-                height: parent.height
-
-                SketchView {
-                    id: sketch
-
-                    width: DesignSettings.page.columns.sketchesWidth
-                    connector: null
-                }
-            }
+            width: root.inputWidth
+            attikaData: root.attikaData
+            onDataChanged: root.inputChanged()
         }
-    }
+    ]
+
+    drawingBlocks: [
+        AttikaView {
+            id: view
+
+            width: root.drawingsWidth
+            attikaData: root.attikaData
+            connectorSettings: root.connectorSettings
+            generalSettings: root.generalBlock
+            connectionSettings: connection
+            results: results
+            computed: root.computed
+        },
+        AttikaResults {
+            id: results
+
+            width: root.drawingsWidth
+            attikaData: root.attikaData
+            connectorSettings: root.connectorSettings
+            computed: root.computed
+        }
+    ]
 }
