@@ -69,7 +69,7 @@ CustomGroupBox {
         var row = findRow(Ravelo.concrete, "eModul", value, exact)
         if (row >= 0)
             concreteInput.currentIndex = row
-        else if (!LoadAdjustments.reading)
+        else if (!LoadAdjustments.readsInto(root))
             throw new Error("Failed to initialise concrete emodul")
     }
 
@@ -77,7 +77,7 @@ CustomGroupBox {
         var row = findRow(Ravelo.concrete, "fcd", value, Math.floor)
         if (row >= 0)
             concreteInput.currentIndex = row
-        else if (!LoadAdjustments.reading)
+        else if (!LoadAdjustments.readsInto(root))
             concreteFallback()
     }
 
@@ -85,7 +85,7 @@ CustomGroupBox {
         var row = findRow(Ravelo.steel, "fyd", value, exact)
         if (row >= 0)
             steelInput.currentIndex = row
-        else if (!LoadAdjustments.reading)
+        else if (!LoadAdjustments.readsInto(root))
             steelFallback()
     }
 
@@ -154,7 +154,7 @@ CustomGroupBox {
         target: LoadAdjustments
 
         function onEnding() {
-            if (!root.material)
+            if (!root.material || !LoadAdjustments.readsInto(root))
                 return
             if (root.findRow(Ravelo.concrete, "fcd", root.material.yieldStressConcrete, Math.floor) < 0)
                 root.concreteFallback()

@@ -161,7 +161,7 @@ CustomGroupBox {
         target: LoadAdjustments
 
         function onEnding() {
-            if (!root.connectorSettings || root.indexOfType(root.type) >= 0)
+            if (!root.connectorSettings || !LoadAdjustments.readsInto(root) || root.indexOfType(root.type) >= 0)
                 return
             var stored = root.type
             root.connectorSettings.type = Ravelo.allTypes.get(0).name

@@ -50,9 +50,9 @@ CustomGroupBox {
     onShearTypeChanged: {
         var boxes = momentBoxes()
         if (shearType)
-            savedMoments = boxes.map(function(box) { return box.value })
+            savedMoments = boxes.map(function(box) { return box.stored() })
         for (var i = 0; i < boxes.length; ++i)
-            boxes[i].value = shearType ? 0 : savedMoments[i]
+            boxes[i].store(shearType ? 0 : savedMoments[i])
         dataChanged()
     }
 

@@ -49,9 +49,13 @@ DimensionDoubleSpinBox {
             show()
         showing_ = false
     }
-    // value follows what the box shows, so that a caller can set it back.
+    // value follows what the user typed: the number box goes back to value
+    // whenever its limits are reconsidered, also while another page opens a
+    // file. A value beyond the limits stays as given, which the box shows
+    // clamped.
     onChanged: {
-        value = val
+        if (val !== Math.min(Math.max(value, minimum), maximum))
+            value = val
         if (showing_ || !caseData)
             return
         caseData.setLoad(kind, quantity, index, val)

@@ -114,7 +114,7 @@ CustomPage {
     function readNoting_(fileUrl, withResults) {
         var loaded = false
         var changes = []
-        LoadAdjustments.begin()
+        LoadAdjustments.begin(root)
         try {
             loaded = readTextFile(fileUrl, withResults)
         } finally {

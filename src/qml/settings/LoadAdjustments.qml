@@ -5,7 +5,8 @@ import QtQuick 2.12
 // beyond the range of its box, which the box clamps, or a choice that is no
 // row of its list, which falls back to a default row. A page opens a reading
 // around its load; when the reading ends the inputs note what they changed,
-// and the page tells the user.
+// and the page tells the user. The reading belongs to that page: the notes
+// of an input on another page are not its changes.
 QtObject {
     id: root
 
@@ -15,6 +16,8 @@ QtObject {
     property bool reading: false
     // Between begin and the end of finish: the inputs' notes are taken.
     property bool noting_: false
+    // The page whose file is being read.
+    property Item page_: null
     property var changes_: []
 
     // The reading ends: the inputs take the values they were given.
@@ -23,8 +26,9 @@ QtObject {
     // it and writes what it shows to its data as an edit of its own.
     signal ended()
 
-    function begin() {
+    function begin(page) {
         changes_ = []
+        page_ = page
         noting_ = true
         reading = true
     }
@@ -37,6 +41,7 @@ QtObject {
         reading = false
         ended()
         noting_ = false
+        page_ = null
         var changes = changes_
         changes_ = []
         return changes
@@ -49,9 +54,22 @@ QtObject {
         return [line.name, symbol].filter(function(part) { return part !== "" }).join(" ")
     }
 
+    function onPage_(item) {
+        for (var ancestor = item; ancestor; ancestor = ancestor.parent) {
+            if (ancestor === page_)
+                return true
+        }
+        return false
+    }
+
+    // Whether a file is being read into the page that holds item.
+    function readsInto(item) {
+        return reading && onPage_(item)
+    }
+
     // fileText and usedText are plain texts; line is the labelled input line.
     function note(line, fileText, usedText) {
-        if (!noting_)
+        if (!noting_ || !onPage_(line))
             return
         changes_.push({ label: label(line), unit: line.suffix, from: fileText, to: usedText })
     }

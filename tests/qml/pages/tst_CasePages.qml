@@ -1,0 +1,270 @@
+import QtQuick 2.12
+import QtQuick.Window 2.12
+import QtTest 1.2
+import MORVANE.Backend 1.0
+import MORVANE.Qml 1.0
+import QuarixTest 1.0
+import "qrc:/pages"
+import "qrc:/settings"
+import "../components/Find.js" as Find
+
+// The three section-force pages side by side, as the program makes them:
+// each calculates loads typed into its boxes, forgets the result on an
+// input change, reopens a computed file computed with the same result,
+// prints, and keeps its boxes and its message to itself while another
+// page opens a file.
+Item {
+    id: root
+
+    width: 1900
+    height: 1300
+
+    readonly property int homeLocation: 8
+
+    QtObject {
+        id: toolBar
+
+        function refresh() {
+        }
+    }
+
+    TestCase {
+        name: "CasePages"
+        when: windowShown
+
+        function page(file) {
+            var component = Qt.createComponent("qrc:/pages/" + file + ".qml")
+            compare(component.status, Component.Ready, component.errorString())
+            var created = createTemporaryObject(component, root, { width: root.width, height: root.height })
+            verify(created)
+            // The view is drawn on a canvas, which the report needs drawn once.
+            waitForRendering(created)
+            return created
+        }
+
+        function file(name) {
+            return StandardPaths.fileUrl(homeLocation, name)
+        }
+
+        function init() {
+            ConsoleLog.clear()
+        }
+
+        function cleanup() {
+            compare(ConsoleLog.lines.filter(function(line) { return /^(qrc|file):/.test(line) }), [])
+        }
+
+        // Scrolls the column that holds item until it shows, as the user does.
+        function reveal(item) {
+            var flickable = item.parent
+            while (flickable && flickable.contentY === undefined)
+                flickable = flickable.parent
+            var top = item.mapToItem(flickable.contentItem, 0, 0).y
+            flickable.contentY = Math.max(0, Math.min(top - 20, flickable.contentHeight - flickable.height))
+            waitForRendering(item)
+        }
+
+        function typeInto(line, text) {
+            reveal(line)
+            var input = Find.spinBox(line).contentItem
+            mouseClick(input, input.width - 5, input.height / 2)
+            tryVerify(function() { return line.spinBoxFocus }, 1000, line.prefix)
+            keySequence(StandardKey.SelectAll)
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i))
+            keyClick(Qt.Key_Return)
+        }
+
+        function shown(line) {
+            return Number.fromLocaleString(Qt.locale(), Find.spinBox(line).contentItem.text)
+        }
+
+        function local(value) {
+            return Number(value).toLocaleString(Qt.locale(), "f", 2)
+        }
+
+        // The page's dialogs are no items: they sit in its content data.
+        function adjustmentsMessage(item) {
+            for (var i = 0; i < item.contentData.length; ++i) {
+                if (item.contentData[i].objectName === "adjustmentsMessage")
+                    return item.contentData[i]
+            }
+            return null
+        }
+
+        // Design loads that each page can carry, the box of each, and what
+        // its calculation shows besides the sketch.
+        function cases() {
+            return [
+                { tag: "Schnittkrafteingabe", file: "Krag", type: "krag",
+                  setUp: function(p) {},
+                  loads: [
+                      { box: function(p) { return p.loads.designForceChoice }, quantity: "force", index: 0, value: 25.2 },
+                      { box: function(p) { return p.loads.designMomentChoice }, quantity: "moment", index: 0, value: 18.9 }
+                  ],
+                  result: function(p) { return [p.results.model.count, p.results.connectorChoice.currentIndex] } },
+                { tag: "Schnittkrafteingabe 3D", file: "Konsole", type: "konsole",
+                  setUp: function(p) {},
+                  loads: [
+                      { box: function(p) { return p.loadBlock.boxes.Design.Moment[2] }, quantity: "moment", index: 2,
+                        value: 10 }
+                  ],
+                  result: function(p) { return [p.resultsBlock.model.count, p.resultsBlock.which] } },
+                { tag: "Attika", file: "Attika", type: "attika",
+                  setUp: function(p) { p.attikaData.connectorType = "H_UR" },
+                  loads: [
+                      { box: function(p) { return p.loadBlock.kinds[2].moment }, quantity: "moment", index: 0, value: 3 }
+                  ],
+                  result: function(p) { return [p.resultBlock.axisDist] } }
+            ]
+        }
+
+        // The page in design loads, the row's loads typed into their boxes.
+        function loaded(data) {
+            var p = page(data.file)
+            data.setUp(p)
+            reveal(p.loadBlock.designLoadsCheck)
+            mouseClick(Find.checkBox(p.loadBlock.designLoadsCheck))
+            verify(p.caseData.useDesignLoads)
+            for (var i = 0; i < data.loads.length; ++i) {
+                var load = data.loads[i]
+                typeInto(load.box(p), local(load.value))
+                compare(p.caseData.load("design", load.quantity, load.index), load.value)
+            }
+            return p
+        }
+
+        function test_aCalculationComputesAndAnInputChangeClearsIt_data() {
+            return cases()
+        }
+
+        function test_aCalculationComputesAndAnInputChangeClearsIt(data) {
+            var p = loaded(data)
+            compare(p.project.type, data.type)
+            compare(p.project.typeName, data.tag)
+            verify(!p.computed)
+            p.calculate()
+            verify(p.computed)
+            verify(p.caseData.computed)
+            verify(p.sketchBlock.connector !== null)
+            var load = data.loads[0]
+            typeInto(load.box(p), local(load.value * 2))
+            compare(p.caseData.load("design", load.quantity, load.index), load.value * 2)
+            verify(!p.computed)
+            verify(!p.caseData.computed)
+            verify(p.unsaved)
+        }
+
+        function test_aComputedFileReopensComputedWithItsResult_data() {
+            return cases()
+        }
+
+        function test_aComputedFileReopensComputedWithItsResult(data) {
+            var saved = loaded(data)
+            saved.calculate()
+            verify(saved.computed)
+            var url = file("tst_CasePages" + saved.fileExtension)
+            saved.acceptSave(url)
+            verify(!saved.unsaved)
+            var reopened = page(data.file)
+            reopened.acceptLoad(url)
+            verify(reopened.computed)
+            verify(!reopened.unsaved)
+            compare(data.result(reopened), data.result(saved))
+            compare(reopened.sketchBlock.sketch, saved.sketchBlock.sketch)
+            for (var i = 0; i < data.loads.length; ++i) {
+                var load = data.loads[i]
+                compare(shown(load.box(reopened)), load.value)
+                compare(reopened.caseData.load("design", load.quantity, load.index), load.value)
+            }
+            verify(!adjustmentsMessage(reopened).visible)
+            TestFiles.remove(url)
+        }
+
+        function test_aComputedPagePrints_data() {
+            return cases()
+        }
+
+        function test_aComputedPagePrints(data) {
+            var p = loaded(data)
+            p.calculate()
+            verify(p.computed)
+            var pdf = file("tst_CasePages_" + data.file + ".pdf")
+            verify(p.writePDFReport(pdf) >= 1)
+            verify(TestFiles.pdfPages(pdf) >= 1)
+            verify(TestFiles.pdfText(pdf).indexOf(p.project.typeName) >= 0)
+            TestFiles.remove(pdf)
+        }
+
+        // Each page opens a file whose first design load lies beyond its
+        // box, beside the next page in the list.
+        function test_aLoadLeavesAnotherPageUntouched_data() {
+            var list = cases()
+            return list.map(function(row, i) {
+                return { tag: row.tag, loading: row, other: list[(i + 1) % list.length] }
+            })
+        }
+
+        function test_aLoadLeavesAnotherPageUntouched(data) {
+            var other = loaded(data.other)
+            other.calculate()
+            verify(other.computed)
+            other.unsaved = false
+            var otherBoxes = data.other.loads.map(function(load) { return load.box(other) })
+            var before = otherBoxes.map(shown)
+
+            var p = page(data.loading.file)
+            data.loading.setUp(p)
+            var load = data.loading.loads[0]
+            p.caseData.useDesignLoads = true
+            p.caseData.setLoad("design", load.quantity, load.index, 1e9)
+            var url = file("tst_CasePages_beyond" + p.fileExtension)
+            verify(p.writeTextFile(url))
+            p.acceptLoad(url)
+            var message = adjustmentsMessage(p)
+            tryVerify(function() { return message.visible })
+            compare(shown(load.box(p)), load.box(p).maximum)
+            verify(message.informativeText.indexOf(LoadAdjustments.label(load.box(p))) >= 0, message.informativeText)
+
+            compare(otherBoxes.map(shown), before)
+            verify(other.computed)
+            verify(!other.unsaved)
+            verify(!adjustmentsMessage(other).visible)
+            message.close()
+            TestFiles.remove(url)
+        }
+
+        // While a page reads its file, an input of another page that takes a
+        // value beyond its box is that page's own affair: the reading page's
+        // message does not name it.
+        function test_theOpeningMessageNamesOnlyTheOpeningPagesFields_data() {
+            return test_aLoadLeavesAnotherPageUntouched_data()
+        }
+
+        function test_theOpeningMessageNamesOnlyTheOpeningPagesFields(data) {
+            var other = page(data.other.file)
+            data.other.setUp(other)
+            var otherLoad = data.other.loads[0]
+            var otherBox = otherLoad.box(other)
+
+            var p = page(data.loading.file)
+            data.loading.setUp(p)
+            var load = data.loading.loads[0]
+            p.caseData.useDesignLoads = true
+            p.caseData.setLoad("design", load.quantity, load.index, 1e9)
+            var url = file("tst_CasePages_during" + p.fileExtension)
+            verify(p.writeTextFile(url))
+            var poke = function() { otherBox.value = 2e9 }
+            p.loadBlock.loadInitialized.connect(poke)
+            p.acceptLoad(url)
+            p.loadBlock.loadInitialized.disconnect(poke)
+            var message = adjustmentsMessage(p)
+            tryVerify(function() { return message.visible })
+            verify(message.informativeText.indexOf(LoadAdjustments.label(load.box(p))) >= 0, message.informativeText)
+            verify(message.informativeText.indexOf(LoadAdjustments.label(otherBox)) < 0, message.informativeText)
+            verify(!adjustmentsMessage(other).visible)
+            message.close()
+            TestFiles.remove(url)
+        }
+    }
+}
