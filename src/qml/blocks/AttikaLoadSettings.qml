@@ -25,10 +25,6 @@ CustomGroupBox {
         loadInitialized()
     }
 
-    function twoDecimals(value) {
-        return Number(value).toLocaleString(Qt.locale(), "f", 2)
-    }
-
     title: qsTr("Belastung")
 
     Column {
@@ -49,8 +45,6 @@ CustomGroupBox {
             id: dead
 
             visible: !root.useDesignLoads
-            heading: qsTr("Ständige Lasten")
-            label: "(&gamma;<sub>G</sub> = " + root.twoDecimals(Constants.safetyFactor.gammaDeadLoad) + ")"
             symbols: ["m<sub>k,G</sub>", "q<sub>y,k,G</sub>", "q<sub>x,k,G</sub>"]
             kind: "dead"
         }
@@ -59,8 +53,6 @@ CustomGroupBox {
             id: live
 
             visible: !root.useDesignLoads
-            heading: qsTr("Veränderliche Lasten")
-            label: "(&gamma;<sub>Q</sub> = " + root.twoDecimals(Constants.safetyFactor.gammaLiveLoad) + ")"
             symbols: ["m<sub>k,Q</sub>", "q<sub>y,k,Q</sub>", "q<sub>x,k,Q</sub>"]
             kind: "live"
         }
@@ -69,8 +61,6 @@ CustomGroupBox {
             id: design
 
             visible: root.useDesignLoads
-            heading: qsTr("Design-Lasten")
-            label: "(" + qsTr("Sicherheitsbeiwerte sind berücksichtigt") + ")"
             symbols: ["m<sub>d</sub>", "q<sub>y,d</sub>", "q<sub>x,d</sub>"]
             kind: "design"
         }
@@ -81,8 +71,6 @@ CustomGroupBox {
     component LoadKind: Column {
         id: group
 
-        property alias heading: headingText.text
-        property alias label: labelText.text
         property var symbols: ["", "", ""]
         property string kind: ""
         readonly property Item moment: momentBox
@@ -91,22 +79,8 @@ CustomGroupBox {
 
         spacing: DesignSettings.page.blocks.spacing
 
-        Row {
-            spacing: 5
-
-            Text {
-                id: headingText
-
-                font.weight: Font.DemiBold
-                color: DesignSettings.page.colors.text
-            }
-
-            Text {
-                id: labelText
-
-                textFormat: Text.RichText
-                color: DesignSettings.page.colors.text
-            }
+        LoadKindHeading {
+            kind: group.kind
         }
 
         Row {

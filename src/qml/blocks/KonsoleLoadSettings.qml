@@ -37,10 +37,6 @@ CustomGroupBox {
         dataChanged()
     }
 
-    function twoDecimals(value) {
-        return Number(value).toLocaleString(Qt.locale(), "f", 2)
-    }
-
     function lockedBoxes() {
         var list = []
         var kinds = ["Dead", "Live", "Design"]
@@ -95,8 +91,7 @@ CustomGroupBox {
 
         LoadGroup {
             visible: !root.useDesignLoads
-            heading: qsTr("Ständige Lasten")
-            label: "(&gamma;<sub>G</sub> = " + root.twoDecimals(Constants.safetyFactor.gammaDeadLoad) + ")"
+            kind: "dead"
 
             momentBoxes: [
                 CaseBox { id: deadMx; kind: "dead"; quantity: "moment"; index: 0; symbolIndex: ",G" },
@@ -112,8 +107,7 @@ CustomGroupBox {
 
         LoadGroup {
             visible: !root.useDesignLoads
-            heading: qsTr("Veränderliche Lasten")
-            label: "(&gamma;<sub>Q</sub> = " + root.twoDecimals(Constants.safetyFactor.gammaLiveLoad) + ")"
+            kind: "live"
 
             momentBoxes: [
                 CaseBox { id: liveMx; kind: "live"; quantity: "moment"; index: 0; symbolIndex: ",Q" },
@@ -129,8 +123,7 @@ CustomGroupBox {
 
         LoadGroup {
             visible: root.useDesignLoads
-            heading: qsTr("Design-Lasten")
-            label: "(" + qsTr("Sicherheitsbeiwerte sind berücksichtigt") + ")"
+            kind: "design"
 
             momentBoxes: [
                 CaseBox { id: designMx; kind: "design"; quantity: "moment"; index: 0; symbolIndex: ",d" },
@@ -147,29 +140,14 @@ CustomGroupBox {
 
     // One load kind: its heading, and the moments beside the forces.
     component LoadGroup: Column {
-        property alias heading: headingText.text
-        property alias label: labelText.text
+        property alias kind: heading.kind
         property alias momentBoxes: momentColumn.data
         property alias forceBoxes: forceColumn.data
 
         spacing: DesignSettings.page.blocks.spacing
 
-        Row {
-            spacing: 5
-
-            Text {
-                id: headingText
-
-                font.weight: Font.DemiBold
-                color: DesignSettings.page.colors.text
-            }
-
-            Text {
-                id: labelText
-
-                textFormat: Text.RichText
-                color: DesignSettings.page.colors.text
-            }
+        LoadKindHeading {
+            id: heading
         }
 
         Row {

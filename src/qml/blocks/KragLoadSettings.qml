@@ -37,10 +37,6 @@ CustomGroupBox {
         dataChanged()
     }
 
-    function twoDecimals(value) {
-        return Number(value).toLocaleString(Qt.locale(), "f", 2)
-    }
-
     function momentBoxes() {
         return [designMoment, deadMoment, liveMoment]
     }
@@ -74,9 +70,8 @@ CustomGroupBox {
             visible: !root.useDesignLoads
             spacing: DesignSettings.page.blocks.spacing
 
-            GroupHeading {
-                heading: qsTr("Ständige Lasten")
-                label: "(&gamma;<sub>G</sub> = " + root.twoDecimals(Constants.safetyFactor.gammaDeadLoad) + ")"
+            LoadKindHeading {
+                kind: "dead"
             }
 
             MomentBox {
@@ -93,9 +88,8 @@ CustomGroupBox {
                 kind: "dead"
             }
 
-            GroupHeading {
-                heading: qsTr("Veränderliche Lasten")
-                label: "(&gamma;<sub>Q</sub> = " + root.twoDecimals(Constants.safetyFactor.gammaLiveLoad) + ")"
+            LoadKindHeading {
+                kind: "live"
             }
 
             MomentBox {
@@ -117,9 +111,8 @@ CustomGroupBox {
             visible: root.useDesignLoads
             spacing: DesignSettings.page.blocks.spacing
 
-            GroupHeading {
-                heading: qsTr("Design-Lasten")
-                label: "(" + qsTr("Sicherheitsbeiwerte sind berücksichtigt") + ")"
+            LoadKindHeading {
+                kind: "design"
             }
 
             MomentBox {
@@ -140,27 +133,6 @@ CustomGroupBox {
         InformationText {
             text: qsTr("Im Modul %1 können u.a. Horizontalkräfte berücksichtigt werden.")
                       .arg(qsTr("Schnittkrafteingabe 3D"))
-        }
-    }
-
-    component GroupHeading: Row {
-        property alias heading: headingText.text
-        property alias label: labelText.text
-
-        spacing: 5
-
-        Text {
-            id: headingText
-
-            font.weight: Font.DemiBold
-            color: DesignSettings.page.colors.text
-        }
-
-        Text {
-            id: labelText
-
-            textFormat: Text.RichText
-            color: DesignSettings.page.colors.text
         }
     }
 

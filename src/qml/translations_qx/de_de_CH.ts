@@ -68,22 +68,6 @@
         <translation>Design-Lasten verwenden</translation>
     </message>
     <message>
-        <source>Ständige Lasten</source>
-        <translation>Ständige Lasten</translation>
-    </message>
-    <message>
-        <source>Veränderliche Lasten</source>
-        <translation>Veränderliche Lasten</translation>
-    </message>
-    <message>
-        <source>Design-Lasten</source>
-        <translation>Design-Lasten</translation>
-    </message>
-    <message>
-        <source>Sicherheitsbeiwerte sind berücksichtigt</source>
-        <translation>Sicherheitsbeiwerte sind berücksichtigt</translation>
-    </message>
-    <message>
         <source>Linienmoment</source>
         <translation>Linienmoment</translation>
     </message>
@@ -872,22 +856,6 @@
         <translation>Design-Lasten verwenden</translation>
     </message>
     <message>
-        <source>Ständige Lasten</source>
-        <translation>Ständige Lasten</translation>
-    </message>
-    <message>
-        <source>Veränderliche Lasten</source>
-        <translation>Veränderliche Lasten</translation>
-    </message>
-    <message>
-        <source>Design-Lasten</source>
-        <translation>Design-Lasten</translation>
-    </message>
-    <message>
-        <source>Sicherheitsbeiwerte sind berücksichtigt</source>
-        <translation>Sicherheitsbeiwerte sind berücksichtigt</translation>
-    </message>
-    <message>
         <source>Momente</source>
         <translation>Momente</translation>
     </message>
@@ -1030,22 +998,6 @@
         <translation>Design-Lasten verwenden</translation>
     </message>
     <message>
-        <source>Ständige Lasten</source>
-        <translation>Ständige Lasten</translation>
-    </message>
-    <message>
-        <source>Veränderliche Lasten</source>
-        <translation>Veränderliche Lasten</translation>
-    </message>
-    <message>
-        <source>Design-Lasten</source>
-        <translation>Design-Lasten</translation>
-    </message>
-    <message>
-        <source>Sicherheitsbeiwerte sind berücksichtigt</source>
-        <translation>Sicherheitsbeiwerte sind berücksichtigt</translation>
-    </message>
-    <message>
         <source>Im Modul %1 können u.a. Horizontalkräfte berücksichtigt werden.</source>
         <translation>Im Modul %1 können u.a. Horizontalkräfte berücksichtigt werden.</translation>
     </message>
@@ -1173,6 +1125,25 @@
     <message>
         <source>blockiert</source>
         <translation>blockiert</translation>
+    </message>
+</context>
+<context>
+    <name>LoadKindHeading</name>
+    <message>
+        <source>Ständige Lasten</source>
+        <translation>Ständige Lasten</translation>
+    </message>
+    <message>
+        <source>Veränderliche Lasten</source>
+        <translation>Veränderliche Lasten</translation>
+    </message>
+    <message>
+        <source>Design-Lasten</source>
+        <translation>Design-Lasten</translation>
+    </message>
+    <message>
+        <source>Sicherheitsbeiwerte sind berücksichtigt</source>
+        <translation>Sicherheitsbeiwerte sind berücksichtigt</translation>
     </message>
 </context>
 <context>

@@ -68,22 +68,6 @@
         <translation>Use design loads</translation>
     </message>
     <message>
-        <source>Ständige Lasten</source>
-        <translation>Permanent loads</translation>
-    </message>
-    <message>
-        <source>Veränderliche Lasten</source>
-        <translation>Variable loads</translation>
-    </message>
-    <message>
-        <source>Design-Lasten</source>
-        <translation>Design loads</translation>
-    </message>
-    <message>
-        <source>Sicherheitsbeiwerte sind berücksichtigt</source>
-        <translation>safety factors are included</translation>
-    </message>
-    <message>
         <source>Linienmoment</source>
         <translation>Line moment</translation>
     </message>
@@ -872,22 +856,6 @@
         <translation>Use design loads</translation>
     </message>
     <message>
-        <source>Ständige Lasten</source>
-        <translation>Permanent loads</translation>
-    </message>
-    <message>
-        <source>Veränderliche Lasten</source>
-        <translation>Variable loads</translation>
-    </message>
-    <message>
-        <source>Design-Lasten</source>
-        <translation>Design loads</translation>
-    </message>
-    <message>
-        <source>Sicherheitsbeiwerte sind berücksichtigt</source>
-        <translation>safety factors are included</translation>
-    </message>
-    <message>
         <source>Momente</source>
         <translation>Moments</translation>
     </message>
@@ -1030,22 +998,6 @@
         <translation>Use design loads</translation>
     </message>
     <message>
-        <source>Ständige Lasten</source>
-        <translation>Permanent loads</translation>
-    </message>
-    <message>
-        <source>Veränderliche Lasten</source>
-        <translation>Variable loads</translation>
-    </message>
-    <message>
-        <source>Design-Lasten</source>
-        <translation>Design loads</translation>
-    </message>
-    <message>
-        <source>Sicherheitsbeiwerte sind berücksichtigt</source>
-        <translation>safety factors are included</translation>
-    </message>
-    <message>
         <source>Im Modul %1 können u.a. Horizontalkräfte berücksichtigt werden.</source>
         <translation>The module %1 can also take horizontal forces into account, among others.</translation>
     </message>
@@ -1173,6 +1125,25 @@
     <message>
         <source>blockiert</source>
         <translation>blocked</translation>
+    </message>
+</context>
+<context>
+    <name>LoadKindHeading</name>
+    <message>
+        <source>Ständige Lasten</source>
+        <translation>Permanent loads</translation>
+    </message>
+    <message>
+        <source>Veränderliche Lasten</source>
+        <translation>Variable loads</translation>
+    </message>
+    <message>
+        <source>Design-Lasten</source>
+        <translation>Design loads</translation>
+    </message>
+    <message>
+        <source>Sicherheitsbeiwerte sind berücksichtigt</source>
+        <translation>safety factors are included</translation>
     </message>
 </context>
 <context>

@@ -68,22 +68,6 @@
         <translation>Utiliser les charges de calcul</translation>
     </message>
     <message>
-        <source>Ständige Lasten</source>
-        <translation>Charges permanentes</translation>
-    </message>
-    <message>
-        <source>Veränderliche Lasten</source>
-        <translation>Charges variables</translation>
-    </message>
-    <message>
-        <source>Design-Lasten</source>
-        <translation>Charges de dimensionnement</translation>
-    </message>
-    <message>
-        <source>Sicherheitsbeiwerte sind berücksichtigt</source>
-        <translation>coefficients de sécurité inclus</translation>
-    </message>
-    <message>
         <source>Linienmoment</source>
         <translation>Moment linéique</translation>
     </message>
@@ -872,22 +856,6 @@
         <translation>Utiliser les charges de dimensionnement</translation>
     </message>
     <message>
-        <source>Ständige Lasten</source>
-        <translation>Charges permanentes</translation>
-    </message>
-    <message>
-        <source>Veränderliche Lasten</source>
-        <translation>Charges variables</translation>
-    </message>
-    <message>
-        <source>Design-Lasten</source>
-        <translation>Charges de dimensionnement</translation>
-    </message>
-    <message>
-        <source>Sicherheitsbeiwerte sind berücksichtigt</source>
-        <translation>coefficients de sécurité inclus</translation>
-    </message>
-    <message>
         <source>Momente</source>
         <translation>Moments</translation>
     </message>
@@ -1030,22 +998,6 @@
         <translation>Utiliser les charges de dimensionnement</translation>
     </message>
     <message>
-        <source>Ständige Lasten</source>
-        <translation>Charges permanentes</translation>
-    </message>
-    <message>
-        <source>Veränderliche Lasten</source>
-        <translation>Charges variables</translation>
-    </message>
-    <message>
-        <source>Design-Lasten</source>
-        <translation>Charges de dimensionnement</translation>
-    </message>
-    <message>
-        <source>Sicherheitsbeiwerte sind berücksichtigt</source>
-        <translation>coefficients de sécurité inclus</translation>
-    </message>
-    <message>
         <source>Im Modul %1 können u.a. Horizontalkräfte berücksichtigt werden.</source>
         <translation>Le module %1 permet notamment de prendre en compte des efforts horizontaux.</translation>
     </message>
@@ -1173,6 +1125,25 @@
     <message>
         <source>blockiert</source>
         <translation>bloqué</translation>
+    </message>
+</context>
+<context>
+    <name>LoadKindHeading</name>
+    <message>
+        <source>Ständige Lasten</source>
+        <translation>Charges permanentes</translation>
+    </message>
+    <message>
+        <source>Veränderliche Lasten</source>
+        <translation>Charges variables</translation>
+    </message>
+    <message>
+        <source>Design-Lasten</source>
+        <translation>Charges de dimensionnement</translation>
+    </message>
+    <message>
+        <source>Sicherheitsbeiwerte sind berücksichtigt</source>
+        <translation>coefficients de sécurité inclus</translation>
     </message>
 </context>
 <context>

@@ -68,22 +68,6 @@
         <translation>Usare i carichi di progetto</translation>
     </message>
     <message>
-        <source>Ständige Lasten</source>
-        <translation>Carichi permanenti</translation>
-    </message>
-    <message>
-        <source>Veränderliche Lasten</source>
-        <translation>Carichi variabili</translation>
-    </message>
-    <message>
-        <source>Design-Lasten</source>
-        <translation>Carichi di progetto</translation>
-    </message>
-    <message>
-        <source>Sicherheitsbeiwerte sind berücksichtigt</source>
-        <translation>coefficienti di sicurezza inclusi</translation>
-    </message>
-    <message>
         <source>Linienmoment</source>
         <translation>Momento lineare</translation>
     </message>
@@ -872,22 +856,6 @@
         <translation>Usa i carichi di progetto</translation>
     </message>
     <message>
-        <source>Ständige Lasten</source>
-        <translation>Carichi permanenti</translation>
-    </message>
-    <message>
-        <source>Veränderliche Lasten</source>
-        <translation>Carichi variabili</translation>
-    </message>
-    <message>
-        <source>Design-Lasten</source>
-        <translation>Carichi di progetto</translation>
-    </message>
-    <message>
-        <source>Sicherheitsbeiwerte sind berücksichtigt</source>
-        <translation>coefficienti di sicurezza inclusi</translation>
-    </message>
-    <message>
         <source>Momente</source>
         <translation>Momenti</translation>
     </message>
@@ -1030,22 +998,6 @@
         <translation>Usa i carichi di progetto</translation>
     </message>
     <message>
-        <source>Ständige Lasten</source>
-        <translation>Carichi permanenti</translation>
-    </message>
-    <message>
-        <source>Veränderliche Lasten</source>
-        <translation>Carichi variabili</translation>
-    </message>
-    <message>
-        <source>Design-Lasten</source>
-        <translation>Carichi di progetto</translation>
-    </message>
-    <message>
-        <source>Sicherheitsbeiwerte sind berücksichtigt</source>
-        <translation>coefficienti di sicurezza inclusi</translation>
-    </message>
-    <message>
         <source>Im Modul %1 können u.a. Horizontalkräfte berücksichtigt werden.</source>
         <translation>Il modulo %1 consente, tra l&apos;altro, di considerare forze orizzontali.</translation>
     </message>
@@ -1173,6 +1125,25 @@
     <message>
         <source>blockiert</source>
         <translation>bloccato</translation>
+    </message>
+</context>
+<context>
+    <name>LoadKindHeading</name>
+    <message>
+        <source>Ständige Lasten</source>
+        <translation>Carichi permanenti</translation>
+    </message>
+    <message>
+        <source>Veränderliche Lasten</source>
+        <translation>Carichi variabili</translation>
+    </message>
+    <message>
+        <source>Design-Lasten</source>
+        <translation>Carichi di progetto</translation>
+    </message>
+    <message>
+        <source>Sicherheitsbeiwerte sind berücksichtigt</source>
+        <translation>coefficienti di sicurezza inclusi</translation>
     </message>
 </context>
 <context>
