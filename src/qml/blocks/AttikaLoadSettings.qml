@@ -30,15 +30,11 @@ CustomGroupBox {
     Column {
         spacing: DesignSettings.page.blocks.spacing
 
-        CustomCheckBox {
+        DesignLoadsCheck {
             id: designInput
 
-            prefix: qsTr("Design-Lasten verwenden")
-            checked: root.useDesignLoads
-            onClicked: {
-                root.attikaData.useDesignLoads = checked
-                root.dataChanged()
-            }
+            caseData: root.attikaData
+            onEdited: root.dataChanged()
         }
 
         LoadKind {

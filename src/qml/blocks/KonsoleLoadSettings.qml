@@ -78,15 +78,11 @@ CustomGroupBox {
     Column {
         spacing: DesignSettings.page.blocks.spacing
 
-        CustomCheckBox {
+        DesignLoadsCheck {
             id: designInput
 
-            prefix: qsTr("Design-Lasten verwenden")
-            checked: root.useDesignLoads
-            onClicked: {
-                root.konsoleData.useDesignLoads = checked
-                root.dataChanged()
-            }
+            caseData: root.konsoleData
+            onEdited: root.dataChanged()
         }
 
         LoadGroup {

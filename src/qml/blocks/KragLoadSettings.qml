@@ -55,15 +55,11 @@ CustomGroupBox {
     Column {
         spacing: DesignSettings.page.blocks.spacing
 
-        CustomCheckBox {
+        DesignLoadsCheck {
             id: designInput
 
-            prefix: qsTr("Design-Lasten verwenden")
-            checked: root.useDesignLoads
-            onClicked: {
-                root.kragData.useDesignLoads = checked
-                root.dataChanged()
-            }
+            caseData: root.kragData
+            onEdited: root.dataChanged()
         }
 
         Column {

@@ -64,10 +64,6 @@
         <translation>Belastung</translation>
     </message>
     <message>
-        <source>Design-Lasten verwenden</source>
-        <translation>Design-Lasten verwenden</translation>
-    </message>
-    <message>
         <source>Linienmoment</source>
         <translation>Linienmoment</translation>
     </message>
@@ -636,6 +632,13 @@
     </message>
 </context>
 <context>
+    <name>DesignLoadsCheck</name>
+    <message>
+        <source>Design-Lasten verwenden</source>
+        <translation>Design-Lasten verwenden</translation>
+    </message>
+</context>
+<context>
     <name>ErrorCodes</name>
     <message>
         <source>Fehler in Abschnitt</source>
@@ -852,10 +855,6 @@
         <translation>Belastung</translation>
     </message>
     <message>
-        <source>Design-Lasten verwenden</source>
-        <translation>Design-Lasten verwenden</translation>
-    </message>
-    <message>
         <source>Momente</source>
         <translation>Momente</translation>
     </message>
@@ -992,10 +991,6 @@
     <message>
         <source>Belastung</source>
         <translation>Belastung</translation>
-    </message>
-    <message>
-        <source>Design-Lasten verwenden</source>
-        <translation>Design-Lasten verwenden</translation>
     </message>
     <message>
         <source>Im Modul %1 können u.a. Horizontalkräfte berücksichtigt werden.</source>

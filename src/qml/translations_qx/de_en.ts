@@ -64,10 +64,6 @@
         <translation>Loads</translation>
     </message>
     <message>
-        <source>Design-Lasten verwenden</source>
-        <translation>Use design loads</translation>
-    </message>
-    <message>
         <source>Linienmoment</source>
         <translation>Line moment</translation>
     </message>
@@ -636,6 +632,13 @@
     </message>
 </context>
 <context>
+    <name>DesignLoadsCheck</name>
+    <message>
+        <source>Design-Lasten verwenden</source>
+        <translation>Use design loads</translation>
+    </message>
+</context>
+<context>
     <name>ErrorCodes</name>
     <message>
         <source>Fehler in Abschnitt</source>
@@ -852,10 +855,6 @@
         <translation>Loads</translation>
     </message>
     <message>
-        <source>Design-Lasten verwenden</source>
-        <translation>Use design loads</translation>
-    </message>
-    <message>
         <source>Momente</source>
         <translation>Moments</translation>
     </message>
@@ -992,10 +991,6 @@
     <message>
         <source>Belastung</source>
         <translation>Loads</translation>
-    </message>
-    <message>
-        <source>Design-Lasten verwenden</source>
-        <translation>Use design loads</translation>
     </message>
     <message>
         <source>Im Modul %1 können u.a. Horizontalkräfte berücksichtigt werden.</source>
