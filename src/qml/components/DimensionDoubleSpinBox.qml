@@ -19,7 +19,7 @@ InputLine {
     property alias otherFocus: spinBox.otherFocus
     readonly property alias spinBoxFocus: spinBox.activeFocus
     readonly property real factor: Math.pow(10, decimals)
-    // While a page reads a file: the last value given to the box, not one
+    // While its page reads a file: the last value given to the box, not one
     // that a handler of changed sets back (last tells a new value from
     // a change of the limits). Kept out of the box's properties: the binding
     // of the inner value writes them. After the reading a clamped value is
@@ -38,7 +38,7 @@ InputLine {
     }
 
     function take_(val) {
-        if (val !== given_.last && !given_.reporting && LoadAdjustments.reading)
+        if (val !== given_.last && !given_.reporting && LoadAdjustments.readsInto(root))
             given_.file = val
         given_.last = val
         return limitedValue_(val)

@@ -13,7 +13,7 @@ SpinBox {
 
     property bool otherFocus: false
     property int valueStep: 1
-    // The labelled line of the box. While a page reads a file such a box
+    // The labelled line of the box. While its page reads a file such a box
     // keeps a value beyond its limits; when the reading ends and the limits
     // hold again it has clamped the value, which the line notes for the user
     // and reports as modified, so that its data takes what the box shows.
@@ -100,7 +100,7 @@ SpinBox {
         target: root
         property: "from"
         value: -2147483648
-        when: root.line !== null && LoadAdjustments.reading
+        when: root.line !== null && LoadAdjustments.readsInto(root)
         restoreMode: Binding.RestoreBindingOrValue
     }
 
@@ -108,7 +108,7 @@ SpinBox {
         target: root
         property: "to"
         value: 2147483647
-        when: root.line !== null && LoadAdjustments.reading
+        when: root.line !== null && LoadAdjustments.readsInto(root)
         restoreMode: Binding.RestoreBindingOrValue
     }
 

@@ -153,6 +153,18 @@ Item {
             TestFiles.remove(url)
         }
 
+        // A file read into one page leaves the boxes of another alone: their
+        // limits are not widened for the reading, nor restored after it.
+        function test_aLoadLeavesTheLimitsOfAnotherPageAlone() {
+            var other = Find.spinBox(page("cantilever").geometryBlock.lengthChoice)
+            var spy = createTemporaryObject(limitsSpy, root, { target: other })
+            var p = page("loggia")
+            var url = fixture(p, {})
+            p.acceptLoad(url)
+            compare(spy.count, 0)
+            TestFiles.remove(url)
+        }
+
         // Markup in the file's name shows as it stands.
         function test_aChoiceOfNoRowFallsBackToTheFirstAndIsNamed_data() {
             return [
@@ -205,6 +217,14 @@ Item {
             verify(p.writeTextFile(url))
             compare(TestFiles.read(url).replace(/^(#|timestamp).*$/mg, ""), before.replace(/^(#|timestamp).*$/mg, ""))
             TestFiles.remove(url)
+        }
+    }
+
+    Component {
+        id: limitsSpy
+
+        SignalSpy {
+            signalName: "toChanged"
         }
     }
 }
