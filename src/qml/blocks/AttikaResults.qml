@@ -1,8 +1,10 @@
 import QtQuick 2.12
 import MORVANE.Backend 1.0
+import MORVANE.Qml 1.0
 import "../data"
 import "../settings"
 import "../components"
+import "../js/numeric.js" as Numeric
 
 // The "Ergebnis" group of the parapet page: the element the analysis
 // checked, the admissible axis distance, the force to anchor, the slab
@@ -25,7 +27,7 @@ CustomGroupBox {
     property alias remarks: remarkList
 
     function rounded(value, unit) {
-        return Number(value).toLocaleString(Qt.locale(), "f", unit.decimals)
+        return Numeric.displayText(value, unit.decimals, Numeric.interfaceLocale(AppSettings.language.name))
     }
 
     // The axis distance follows from the stored distance capacity, so a

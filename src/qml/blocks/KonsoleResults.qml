@@ -1,7 +1,9 @@
 import QtQuick 2.12
 import MORVANE.Backend 1.0
+import MORVANE.Qml 1.0
 import "../settings"
 import "../components"
+import "../js/numeric.js" as Numeric
 
 // The "Ergebnis" group of the bracket page: the configurations the analysis
 // accepted, the one chosen with the force to anchor, and the remarks on the
@@ -60,8 +62,8 @@ CustomGroupBox {
         var connector = exportConnector()
         if (!connector)
             return "-"
-        return Number(connector.extra[Connector.REINFORCEMENT_FORCE]).toLocaleString(Qt.locale(), "f",
-                                                                                       Units.force.decimals)
+        return Numeric.displayText(connector.extra[Connector.REINFORCEMENT_FORCE], Units.force.decimals,
+                                   Numeric.interfaceLocale(AppSettings.language.name))
     }
 
     function remarkTexts() {

@@ -1,8 +1,10 @@
 import QtQuick 2.12
 import MORVANE.Backend 1.0
+import MORVANE.Qml 1.0
 import "../data"
 import "../settings"
 import "../components"
+import "../js/numeric.js" as Numeric
 
 // The "Ergebnis" group of the cantilever page: the connectors the analysis
 // found, the one chosen with its anchoring force, slab reinforcement and
@@ -73,11 +75,11 @@ CustomGroupBox {
     }
 
     function rounded(value, unit) {
-        return Number(value).toLocaleString(Qt.locale(), "f", unit.decimals)
+        return Numeric.displayText(value, unit.decimals, Numeric.interfaceLocale(AppSettings.language.name))
     }
 
     function metres(value, decimals) {
-        return Number(value).toLocaleString(Qt.locale(), "f", decimals) + " " + Units.length.siName
+        return Numeric.displayText(value, decimals, Numeric.interfaceLocale(AppSettings.language.name)) + " " + Units.length.siName
     }
 
     function fireAddition() {

@@ -1,6 +1,8 @@
 import QtQuick 2.12
 import MORVANE.Backend 1.0
+import MORVANE.Qml 1.0
 import "../settings"
+import "../js/numeric.js" as Numeric
 
 // The heading of one load kind ("dead", "live", "design") in a section-force
 // load block, with the partial safety factor of the characteristic kinds or
@@ -11,7 +13,8 @@ Row {
     property string kind: "dead"
 
     function factor_(gamma, symbol) {
-        return "(&gamma;<sub>" + symbol + "</sub> = " + Number(gamma).toLocaleString(Qt.locale(), "f", 2) + ")"
+        var shown = Numeric.displayText(gamma, 2, Numeric.interfaceLocale(AppSettings.language.name))
+        return "(&gamma;<sub>" + symbol + "</sub> = " + shown + ")"
     }
 
     spacing: 5

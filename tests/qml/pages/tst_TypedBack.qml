@@ -5,8 +5,8 @@ import MORVANE.Qml 1.0
 import "qrc:/pages"
 import "../components/Find.js" as Find
 
-// Every number a balcony page shows in a box or on its plan, typed back as
-// it stands, gives the value it showed, without a note, in each interface
+// Every number a balcony or section-force page shows in a box or on its
+// plan, typed back as it stands, gives the value it showed, without a note, in each interface
 // language whose numbers differ: Swiss German (10’000.00), English
 // (10,000.00) and French (10 000,00).
 Item {
@@ -69,7 +69,7 @@ Item {
         function test_shownNumbersReadBackAsShown_data() {
             var rows = []
             ;["de_ch", "en_us", "fr_fr"].forEach(function(language) {
-                ;["Cantilever", "Loggia", "InnerCorner", "OuterCorner"].forEach(function(file) {
+                ;["Cantilever", "Loggia", "InnerCorner", "OuterCorner", "Krag", "Konsole", "Attika"].forEach(function(file) {
                     rows.push({ tag: file + " in " + language, file: file, language: language })
                 })
             })
@@ -105,6 +105,28 @@ Item {
                 typeOver(field, shown)
                 tryVerify(function() { return !text.poppedUp }, 1000, shown + ": " + text.notice.text)
                 compare(label.text, shown)
+            })
+        }
+
+        // The safety factors beside the load kinds of a section-force page are
+        // written as the interface language writes numbers, whatever the
+        // system's locale.
+        function test_caseLoadFactorsFollowTheInterfaceLanguage_data() {
+            return [
+                { tag: "Krag in French", file: "Krag", language: "fr_fr", factors: ["1,35", "1,50"] },
+                { tag: "Konsole in French", file: "Konsole", language: "fr_fr", factors: ["1,35", "1,50"] },
+                { tag: "Attika in English", file: "Attika", language: "en_us", factors: ["1.35", "1.50"] }
+            ]
+        }
+
+        function test_caseLoadFactorsFollowTheInterfaceLanguage(data) {
+            AppSettings.language.name = data.language
+            var item = page(data.file)
+            var texts = shownItems(item, function(c) { return c.textFormat === Text.RichText && /&gamma;/.test(c.text) })
+                .map(function(c) { return c.text })
+            compare(texts.length, 2, texts.join(" | "))
+            data.factors.forEach(function(factor, i) {
+                verify(texts[i].indexOf("= " + factor + ")") > 0, texts[i])
             })
         }
     }
