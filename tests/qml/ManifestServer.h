@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 namespace quarix::test {
 
@@ -31,6 +32,16 @@ public:
 
     // How many requests arrived so far.
     Q_INVOKABLE int requestCount() const { return m_server.requests().size(); }
+
+    // The paths of the requests from the index'th on, in the order they arrived.
+    Q_INVOKABLE QStringList requestPaths(int index) const
+    {
+        QStringList paths;
+        const auto& requests = m_server.requests();
+        for (int i = index; i < requests.size(); ++i)
+            paths.append(QString::fromUtf8(requests.at(i).path));
+        return paths;
+    }
 
 private:
     ManifestServer() = default;

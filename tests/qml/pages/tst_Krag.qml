@@ -260,11 +260,12 @@ Item {
         // fetched.
         function test_8_fileTextsShowAsTheyStand_data() {
             var image = ManifestServer.serve("{}")
+            var marker = image.replace("/manifest.json", "/marker")
             return [
-                { tag: "image and bold", text: "<img src='" + image + "'><b>FETT</b>" },
-                { tag: "link", text: "<a href='http://127.0.0.1:1/'>Link</a>" },
-                { tag: "entity", text: "&lt;b&gt; &amp;" },
-                { tag: "font", text: "<font color='red'>rot</font>" }
+                { tag: "image and bold", text: "<img src='" + image + "'><b>FETT</b>", marker: marker },
+                { tag: "link", text: "<a href='http://127.0.0.1:1/'>Link</a>", marker: marker },
+                { tag: "entity", text: "&lt;b&gt; &amp;", marker: marker },
+                { tag: "font", text: "<font color='red'>rot</font>", marker: marker }
             ]
         }
 
@@ -296,8 +297,14 @@ Item {
             verify(entry !== null)
             compare(entry.textFormat, Text.PlainText)
             box.popup.close()
-            wait(300)
-            compare(ManifestServer.requestCount(), requests)
+            // A fetch of the image would start while the texts are laid out;
+            // a request of our own sent after that arrives after it.
+            waitForRendering(page)
+            var marker = new XMLHttpRequest()
+            marker.open("GET", data.marker)
+            marker.send()
+            tryVerify(function() { return marker.readyState === XMLHttpRequest.DONE }, 5000)
+            compare(ManifestServer.requestPaths(requests), ["/marker"])
             page.textFileIO.scramble = Qt.binding(function() { return AppSettings.io.scramble })
         }
 
