@@ -82,14 +82,16 @@ CondensedSystem::Layout CondensedSystem::layOut(const vomra2mr::karvel::plate::P
 
 void CondensedSystem::addStiffness(const DofMap& map, const vomra2mr::karvel::plate::Material& material)
 {
-    centres_.reserve(map.space().elements().size());
-    for (const Element& element : map.space().elements()) {
+    const auto elements = map.space().elements();
+    centres_.reserve(elements.size());
+    for (std::size_t e = 0; e < elements.size(); ++e) {
+        const Element& element = elements[e];
         const Eigen::MatrixXd k = vomra2mr::karvel::plate::elementStiffness(material, element);
         const Row row = map.row(element);
         vomra2::helper::applyUniversal(
             mrbase::grid::referenceElementTypeOf(element.type),
             [&] {
-                centres_.emplace_back(k);
+                centres_.emplace_back(k, e);
                 matrix.addElement(nodesOf<8>(row), centres_.back().condensedMatrix(k));
             },
             [&] { matrix.addElement(nodesOf<6>(row), k); });

@@ -38,10 +38,10 @@ public:
     const vomra2addon::fe::DofNumbering& numbering() const { return numbering_; }
 
     // Condenses every element's stiffness and adds it to the matrix at the
-    // map's rows, keeping each quadrilateral's centre block for the loads and
-    // the recovery. Once, before any of the functions below. Throws
-    // std::runtime_error "Element centre block is singular" for an element
-    // without stiffness.
+    // map's rows, keeping each quadrilateral's factorised centre block for the
+    // loads and the recovery. Once, before any of the functions below. Throws
+    // std::runtime_error "The centre block of element <n> is singular" for an
+    // element without stiffness, n its place in the space's elements.
     void addStiffness(const vomra2addon::fe::DofMap& map, const vomra2mr::karvel::plate::Material& material);
 
     // The right-hand side of the matrix: the first rows of the loads with
