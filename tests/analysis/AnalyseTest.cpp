@@ -6,6 +6,7 @@
 #include "analysis/RigidBodyModeException.h"
 #include "analysis/SlabFixture.h"
 #include "analysis/SlenderMeshException.h"
+#include "analysis/StdoutCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -43,9 +44,9 @@ protected:
     Results run(const AnalysisInput& input)
     {
         Results results(input.springs.size());
-        testing::internal::CaptureStdout();
+        test::StdoutCapture stdoutCapture;
         analyse(input, results.lists(), log);
-        residualLine = testing::internal::GetCapturedStdout();
+        residualLine = stdoutCapture.text();
         return results;
     }
 
@@ -235,14 +236,14 @@ TEST_P(RigidBodyTest, CountsTheModesTheSupportsLeave)
     Results results(4);
     results.positions[0] = {42.0};
     int modes = 0;
-    testing::internal::CaptureStdout();
+    test::StdoutCapture stdoutCapture;
     try {
         analyse(input, results.lists(), log);
     } catch (const RigidBodyModeException& e) {
         modes = e.numModes();
         EXPECT_EQ(results.positions[0], std::vector<double>{42.0}) << "outputs untouched";
     }
-    testing::internal::GetCapturedStdout();
+    stdoutCapture.text();
     EXPECT_EQ(modes, GetParam().modes);
 }
 
@@ -266,7 +267,7 @@ TEST_F(AnalyseTest, ColumnWithoutStiffnessPassesTheCheckButEndsInASolverError)
     input.columnStiffness = 0.0;
     Results results(4);
     results.forces[0] = {42.0};
-    testing::internal::CaptureStdout();
+    test::StdoutCapture stdoutCapture;
     try {
         analyse(input, results.lists(), log);
         ADD_FAILURE() << "expected std::runtime_error";
@@ -275,7 +276,7 @@ TEST_F(AnalyseTest, ColumnWithoutStiffnessPassesTheCheckButEndsInASolverError)
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("the system is singular"), std::string::npos) << e.what();
     }
-    testing::internal::GetCapturedStdout();
+    stdoutCapture.text();
     EXPECT_EQ(results.forces[0], std::vector<double>{42.0});
 }
 
@@ -290,7 +291,7 @@ TEST_F(AnalyseTest, AnIntervalFarShorterThanTheMeshIsNamedAsTheReason)
     input.intervalLengths[0] = {1e-8, 1.0 - 1e-8, 1.0};
     input.springs[0] = {clamped, clamped, clamped};
     Results results(4);
-    testing::internal::CaptureStdout();
+    test::StdoutCapture stdoutCapture;
     try {
         analyse(input, results.lists(), log);
         ADD_FAILURE() << "expected SlenderMeshException";
@@ -302,7 +303,7 @@ TEST_F(AnalyseTest, AnIntervalFarShorterThanTheMeshIsNamedAsTheReason)
             << what;
         EXPECT_EQ(what.find("supports"), std::string::npos) << what;
     }
-    testing::internal::GetCapturedStdout();
+    stdoutCapture.text();
 }
 
 TEST_F(AnalyseTest, FreeIntervalsAndUnsupportedBoundariesCarryNothing)
@@ -370,11 +371,11 @@ TEST_F(AnalyseTest, TheThirtyThreeArgumentsReachTheAnalysisAndItsLog)
 {
     std::vector<std::vector<double>> positions(4), forces(4), moments(4), peakForces(4), peakMoments(4),
         forceIntegrals(4), momentIntegrals(4);
-    testing::internal::CaptureStdout();
+    test::StdoutCapture stdoutCapture;
     analyse(4, 2.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.2, 0.2, {}, {}, 0.25, {{2.0}, {1.0}, {2.0}, {1.0}},
         {{clamped}, {}, {}, {}}, 3.0e10, 0.0, 0.0, 0.0, 4000.0, {0.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 0.0, 0.0},
         positions, forces, moments, peakForces, peakMoments, forceIntegrals, momentIntegrals, false, "", log);
-    const std::string residual = testing::internal::GetCapturedStdout();
+    const std::string residual = stdoutCapture.text();
     EXPECT_EQ(residual.rfind("# |res| = ", 0), 0u) << residual;
     ASSERT_EQ(forces[0].size(), 3u * 8u);
     EXPECT_NEAR(forces[0][4], -4000.0, 1e-6);

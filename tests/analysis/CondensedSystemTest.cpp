@@ -10,6 +10,7 @@
 #include "analysis/PlateModel.h"
 #include "analysis/PlateSolution.h"
 #include "analysis/SlabFixture.h"
+#include "analysis/StdoutCapture.h"
 
 #include <Eigen/Dense>
 #include <gtest/gtest.h>
@@ -143,9 +144,9 @@ struct SolvedSystem
         , supports(model.grid(), system.space, input)
     {
         assemblePlateSystem(system, model, supports, input, log);
-        testing::internal::CaptureStdout();
+        test::StdoutCapture stdoutCapture;
         solvePlateSystem(system, log);
-        residualLine = testing::internal::GetCapturedStdout();
+        residualLine = stdoutCapture.text();
     }
 
     std::ostringstream log;
@@ -295,9 +296,9 @@ TEST(CondensedSystem, LuPathSolvesTheCondensedSystem)
     const Eigen::VectorXd cholesky = condensed.system.u;
     const PlateSolver solver = factorisePlateSystem(condensed.system, PlateSolver::Factorisation::LU);
     EXPECT_EQ(solver.factorisation(), PlateSolver::Factorisation::LU);
-    testing::internal::CaptureStdout();
+    test::StdoutCapture stdoutCapture;
     solveFactorised(condensed.system, solver, condensed.log);
-    testing::internal::GetCapturedStdout();
+    stdoutCapture.text();
     expectSameField(condensed.system.u, cholesky, -1, "u");
 }
 

@@ -3,6 +3,7 @@
 
 #include "analysis/Analyse.h"
 #include "analysis/SlabFixture.h"
+#include "analysis/StdoutCapture.h"
 #include "analysis/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -46,9 +47,9 @@ Outcome run(const AnalysisInput& input)
 {
     Outcome run;
     std::ostringstream log;
-    testing::internal::CaptureStdout();
+    test::StdoutCapture stdoutCapture;
     analyse(input, run.results.lists(), log);
-    testing::internal::GetCapturedStdout();
+    stdoutCapture.text();
     run.log = log.str();
     return run;
 }

@@ -8,6 +8,7 @@
 #include "analysis/PlateSystem.h"
 #include "analysis/ReactionLists.h"
 #include "analysis/SlabFixture.h"
+#include "analysis/StdoutCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -39,10 +40,10 @@ TEST(PlateSolver, SolvesAndReportsTheResidualOnStandardOutput)
     const auto matrix = matrixOf(3, {{0, 0, 4.0}, {0, 1, 1.0}, {1, 0, 1.0}, {1, 1, 3.0}, {2, 2, 2.0}});
     const Eigen::Vector3d rhs(1.0, 2.0, 4.0);
     for (const Factorisation preferred : {Factorisation::Cholesky, Factorisation::LU}) {
-        testing::internal::CaptureStdout();
+        test::StdoutCapture stdoutCapture;
         const PlateSolver solver(matrix, preferred);
         const Eigen::VectorXd x = solver.solve(rhs);
-        const std::string output = testing::internal::GetCapturedStdout();
+        const std::string output = stdoutCapture.text();
         EXPECT_EQ(solver.factorisation(), preferred);
         EXPECT_TRUE(x.isApprox(Eigen::Vector3d(1.0 / 11.0, 7.0 / 11.0, 2.0)));
         EXPECT_EQ(output.rfind("# |res| = ", 0), 0u) << output;
@@ -57,10 +58,10 @@ TEST(PlateSolver, SymmetricIndefiniteSystemFallsBackToTheLu)
     // Eigenvalues 3 and -1: not positive definite, but regular.
     const auto matrix = matrixOf(2, {{0, 0, 1.0}, {0, 1, 2.0}, {1, 0, 2.0}, {1, 1, 1.0}});
     const Eigen::Vector2d rhs(5.0, 4.0);
-    testing::internal::CaptureStdout();
+    test::StdoutCapture stdoutCapture;
     const PlateSolver solver(matrix);
     const Eigen::VectorXd x = solver.solve(rhs);
-    const std::string output = testing::internal::GetCapturedStdout();
+    const std::string output = stdoutCapture.text();
     EXPECT_EQ(solver.factorisation(), Factorisation::LU);
     EXPECT_TRUE(x.isApprox(Eigen::Vector2d(1.0, 2.0), 1e-14)) << x.transpose();
     EXPECT_EQ(output.rfind("# |res| = ", 0), 0u) << output;
@@ -112,7 +113,7 @@ TEST(PlateSolver, MatrixSingularUpToRoundingEndsInAClearError)
     // Rank one in exact arithmetic; in doubles the second pivot is rounding
     // noise, so the factorisation succeeds and x is of order 1e16.
     const auto matrix = matrixOf(2, {{0, 0, 0.1}, {0, 1, 0.3}, {1, 0, 0.3}, {1, 1, 0.9}});
-    testing::internal::CaptureStdout();
+    test::StdoutCapture stdoutCapture;
     try {
         const PlateSolver solver(matrix);
         solver.solve(Eigen::Vector2d(1.0, 0.0));
@@ -120,7 +121,7 @@ TEST(PlateSolver, MatrixSingularUpToRoundingEndsInAClearError)
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("the system is singular"), std::string::npos) << e.what();
     }
-    testing::internal::GetCapturedStdout();
+    stdoutCapture.text();
 }
 
 TEST(PlateSolver, ATinyDiagonalPivotNeverYieldsAWrongSolution)
@@ -128,7 +129,7 @@ TEST(PlateSolver, ATinyDiagonalPivotNeverYieldsAWrongSolution)
     // Well conditioned, but eliminating with the diagonal 1e-30 as the first
     // pivot loses x0 entirely: the solver must pivot or refuse.
     const auto matrix = matrixOf(2, {{0, 0, 1e-30}, {0, 1, 1.0}, {1, 0, 1.0}, {1, 1, 1.0}});
-    testing::internal::CaptureStdout();
+    test::StdoutCapture stdoutCapture;
     try {
         const PlateSolver solver(matrix);
         const Eigen::VectorXd x = solver.solve(Eigen::Vector2d(1.0, 2.0));
@@ -136,7 +137,7 @@ TEST(PlateSolver, ATinyDiagonalPivotNeverYieldsAWrongSolution)
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("the system is singular"), std::string::npos) << e.what();
     }
-    testing::internal::GetCapturedStdout();
+    stdoutCapture.text();
 }
 
 struct SupportedSlab
@@ -193,9 +194,9 @@ TEST_P(PlateSystemSolution, DiagonalPivotsAgreeWithPartialPivoting)
     const BoundarySupports supports(model.grid(), system.space, input);
     assemblePlateSystem(system, model, supports, input, log);
     const PlateSolver::Matrix& matrix = system.matrix.matrix();
-    testing::internal::CaptureStdout();
+    test::StdoutCapture stdoutCapture;
     const Eigen::VectorXd x = PlateSolver(matrix, Factorisation::LU).solve(system.rhs);
-    testing::internal::GetCapturedStdout();
+    stdoutCapture.text();
     Eigen::SparseLU<PlateSolver::Matrix, Eigen::COLAMDOrdering<std::int32_t>> partial;
     partial.compute(matrix);
     ASSERT_EQ(partial.info(), Eigen::Success);
@@ -270,11 +271,11 @@ Solved solve(const AnalysisInput& input, Factorisation factorisation)
     PlateSystem system(model.hybridGrid(), log);
     const BoundarySupports supports(model.grid(), system.space, input);
     assemblePlateSystem(system, model, supports, input, log);
-    testing::internal::CaptureStdout();
+    test::StdoutCapture stdoutCapture;
     const PlateSolver solver(system.matrix.matrix(), factorisation);
     EXPECT_EQ(solver.factorisation(), factorisation);
     storeSolution(system, solver.solve(system.rhs), log);
-    testing::internal::GetCapturedStdout();
+    stdoutCapture.text();
     Solved solved(input.springs.size());
     ReactionSums sums;
     evaluateReactions(system, supports, solved.results, sums, log);

@@ -4,6 +4,7 @@
 #include "analysis/Analyse.h"
 #include "analysis/AnalysisInput.h"
 #include "analysis/ReactionLists.h"
+#include "analysis/StdoutCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -64,9 +65,9 @@ inline Results analysed(const AnalysisInput& input)
 {
     Results results(input.springs.size());
     std::ostringstream log;
-    testing::internal::CaptureStdout();
+    StdoutCapture stdoutCapture;
     analyse(input, results.lists(), log);
-    testing::internal::GetCapturedStdout();
+    stdoutCapture.text();
     return results;
 }
 
