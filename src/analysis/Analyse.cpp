@@ -4,6 +4,7 @@
 #include "analysis/BoundaryReactions.h"
 #include "analysis/BoundarySupports.h"
 #include "analysis/DebugOutputs.h"
+#include "analysis/InaccurateSolutionException.h"
 #include "analysis/InputChecks.h"
 #include "analysis/PlateAssembly.h"
 #include "analysis/PlateModel.h"
@@ -60,14 +61,15 @@ double shortestInterval(const AnalysisInput& input)
     return shortest;
 }
 
-// A system that cannot be solved accurately beside an interval far shorter
-// than the mesh size fails for the slender elements there, not for the
-// supports, and says so.
+// A regular system whose solution is inaccurate beside an interval far
+// shorter than the mesh size fails for the slender elements there, and says
+// so. Every other failure keeps its own message: a singular system for the
+// supports, a factorisation that broke down, a solution that is not finite.
 void solve(PlateSystem& system, const AnalysisInput& input, std::ostream& log)
 {
     try {
         solvePlateSystem(system, log);
-    } catch (const std::runtime_error&) {
+    } catch (const InaccurateSolutionException&) {
         const double shortest = shortestInterval(input);
         if (shortest < SlenderMeshException::shortestAllowed(input.meshSize)) {
             throw SlenderMeshException(shortest, input.meshSize);

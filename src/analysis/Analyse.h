@@ -32,10 +32,13 @@ namespace zeb::fem {
 //   ("analysis/RigidBodyModeException.h") when the supports leave rigid-body
 //   modes, before any load is assembled;
 // - zeb::fem::SlenderMeshException ("analysis/SlenderMeshException.h")
-//   when the solution fails beside an interval shorter than the mesh size
-//   allows;
+//   when the solution of a regular system is inaccurate
+//   (InaccurateSolutionException) beside an interval shorter than the mesh
+//   size allows;
 // - std::runtime_error when the factorisation or the solution fails
-//   otherwise, and when a result is not finite (checkResults): no caller
+//   otherwise (a singular system, a factorisation that broke down, a
+//   solution that is not finite, an inaccurate one beside no short
+//   interval), and when a result is not finite (checkResults): no caller
 //   receives NaN or infinity.
 // Result lists are touched only from the result phase on, boundary by
 // boundary; entry b of each list for every b below springs.size().

@@ -1,5 +1,7 @@
 #include "analysis/PlateSolver.h"
 
+#include "analysis/InaccurateSolutionException.h"
+
 #include <omp.h>
 
 #include <iostream>
@@ -129,12 +131,17 @@ Eigen::VectorXd PlateSolver::solve(const Eigen::VectorXd& rhs) const
 void PlateSolver::checkResidual(double residual, double rhsNorm)
 {
     std::cout << "# |res| = " << residual << "\n";
-    if (residual > maxRelativeResidual * rhsNorm) {
-        std::ostringstream message;
-        message << "Plate system solution failed: relative residual " << residual / rhsNorm
-                << ", the system is singular (the supports do not hold the slab)";
-        throw std::runtime_error(message.str());
+    if (residual <= maxRelativeResidual * rhsNorm) {
+        return;
     }
+    std::ostringstream message;
+    message << "Plate system solution failed: relative residual " << residual / rhsNorm;
+    if (residual < singularRelativeResidual * rhsNorm) {
+        message << ", the system is too badly conditioned to be solved accurately";
+        throw InaccurateSolutionException(message.str());
+    }
+    message << ", the system is singular (the supports do not hold the slab)";
+    throw std::runtime_error(message.str());
 }
 
 } // namespace zeb::fem

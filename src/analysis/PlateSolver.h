@@ -63,9 +63,10 @@ public:
 
     // The solution x of A x = rhs. Writes "# |res| = " and the Euclidean norm
     // of A x - rhs to the standard output. Throws std::runtime_error when x is
-    // not finite or the residual exceeds maxRelativeResidual |rhs|: a matrix
-    // that is singular in all but rounding factorises without complaint, and
-    // only the residual shows that its solution balances nothing.
+    // not finite or the residual exceeds maxRelativeResidual |rhs|
+    // (checkResidual): a matrix that is singular in all but rounding
+    // factorises without complaint, and only the residual shows that its
+    // solution balances nothing.
     Eigen::VectorXd solve(const Eigen::VectorXd& rhs) const;
 
     // The solution x of A x = rhs for a caller that judges the residual of a
@@ -74,14 +75,27 @@ public:
     Eigen::VectorXd solution(const Eigen::VectorXd& rhs) const;
 
     // Writes "# |res| = " and the residual norm to the standard output and
-    // throws std::runtime_error, as solve does, when it exceeds
-    // maxRelativeResidual times the norm of the right-hand side.
+    // throws, as solve does, when it exceeds maxRelativeResidual times the
+    // norm of the right-hand side: InaccurateSolutionException below
+    // singularRelativeResidual times that norm, std::runtime_error "... the
+    // system is singular (the supports do not hold the slab)" above.
     static void checkResidual(double residual, double rhsNorm);
 
     // Sound plate systems, from the softest to the stiffest supports the
     // program accepts, stay below 1e-7; a kinematic slab that slipped through
     // the rigid-body check (a column without stiffness) lands far above 1e-4.
     static constexpr double maxRelativeResidual = 1e-6;
+
+    // A factorisation that is stable backwards leaves a residual of rounding
+    // times the condition number times the loads: for a regular matrix,
+    // however slender its elements, that stays orders of magnitude below the
+    // loads (5e-6 of them for elements 5e7 times as long as wide). A singular
+    // matrix cannot balance the part of the loads that moves the slab along
+    // its free motion, and leaves a residual of the order of the loads (0.7
+    // to 20 of them for slabs on a column without stiffness or on a single
+    // support 10 nm long). A hundredth separates the two by decades either
+    // way.
+    static constexpr double singularRelativeResidual = 1e-2;
 
 private:
     using Cholesky = Eigen::CholmodSupernodalLLT<Matrix, Eigen::Lower>;

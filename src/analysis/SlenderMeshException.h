@@ -5,7 +5,8 @@
 
 namespace zeb::fem {
 
-// Thrown when the plate system could not be solved and an interval is far
+// Thrown when the solution of the plate system is inaccurate although its
+// matrix is regular (InaccurateSolutionException) and an interval is far
 // shorter than the mesh size: the mesh follows the intervals, so its
 // elements there are too slender for an accurate solution, although the
 // supports hold the slab.

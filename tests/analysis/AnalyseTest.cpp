@@ -306,6 +306,66 @@ TEST_F(AnalyseTest, AnIntervalFarShorterThanTheMeshIsNamedAsTheReason)
     stdoutCapture.text();
 }
 
+struct UnheldCase
+{
+    std::string name;
+    std::vector<SpringPair> boundary0;
+    std::vector<bool> cornerColumns;
+    // The rigid-body check counts the modes; otherwise the solution tells.
+    bool counted;
+};
+
+void PrintTo(const UnheldCase& unheld, std::ostream* out)
+{
+    *out << unheld.name;
+}
+
+class UnheldBesideAShortInterval : public AnalyseTest, public ::testing::WithParamInterface<UnheldCase>
+{
+};
+
+// A slab the supports do not hold fails for its supports, also beside an
+// interval far shorter than the mesh: the slender elements there are not
+// the reason.
+TEST_P(UnheldBesideAShortInterval, FailsForItsSupports)
+{
+    AnalysisInput input = test::rectangularSlab(2.0, 1.0, 0.5);
+    input.surfaceLoad = 5000.0;
+    input.intervalLengths[0] = {1e-8, 1.0 - 1e-8, 1.0};
+    input.springs[0] = GetParam().boundary0;
+    input.cornerColumns = GetParam().cornerColumns;
+    Results results(4);
+    std::string message = "no failure";
+    bool slender = false;
+    bool counted = false;
+    {
+        // Released before the checks, which report on the standard output.
+        test::StdoutCapture stdoutCapture;
+        try {
+            analyse(input, results.lists(), log);
+        } catch (const SlenderMeshException& e) {
+            slender = true;
+            message = e.what();
+        } catch (const RigidBodyModeException& e) {
+            counted = true;
+            message = e.what();
+        } catch (const std::runtime_error& e) {
+            message = e.what();
+        }
+    }
+    EXPECT_FALSE(slender) << message;
+    EXPECT_EQ(counted, GetParam().counted) << message;
+    if (!GetParam().counted) {
+        EXPECT_NE(message.find("the system is singular (the supports do not hold the slab)"), std::string::npos)
+            << message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Supports, UnheldBesideAShortInterval,
+    ::testing::Values(UnheldCase{"FreeIntervals", {free, free, free}, {}, true},
+        UnheldCase{"HingedAndColumnWithoutStiffness", {hinged, hinged, hinged}, {false, false, true, false}, false}),
+    [](const ::testing::TestParamInfo<UnheldCase>& info) { return info.param.name; });
+
 TEST_F(AnalyseTest, FreeIntervalsAndUnsupportedBoundariesCarryNothing)
 {
     AnalysisInput input = test::rectangularSlab(2.0, 1.0, 0.25);
