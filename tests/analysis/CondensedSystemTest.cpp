@@ -19,6 +19,7 @@
 #include <cmath>
 #include <regex>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -272,10 +273,13 @@ TEST(CondensedSystem, NumberingIsAPermutationThatKeepsNodesTogether)
 }
 
 // The residual line keeps its format and reports the residual of the whole
-// plate system for the recovered solution, at the level of rounding.
+// plate system for the recovered solution: at the level of rounding for the
+// solution itself, and as the whole matrix gives it for the solution of a
+// twin slab twice as stiff (the same mesh and numbering), which balances the
+// loads only in part.
 TEST(CondensedSystem, ResidualLineReportsTheWholeSystem)
 {
-    const SolvedSystem condensed(smallSupportedSlab(), Form::Condensed);
+    SolvedSystem condensed(smallSupportedSlab(), Form::Condensed);
     const SolvedSystem whole(smallSupportedSlab(), Form::Whole);
     std::smatch match;
     ASSERT_TRUE(std::regex_match(condensed.residualLine, match, std::regex("# \\|res\\| = (\\S+)\n")))
@@ -283,10 +287,54 @@ TEST(CondensedSystem, ResidualLineReportsTheWholeSystem)
     const double reported = std::stod(match[1]);
     const double loads = whole.system.rhs.norm();
     // The whole system numbers the plate dofs as the space does.
-    const double residual = (whole.system.matrix.matrix() * condensed.system.u - condensed.system.f).norm();
+    const PlateSolver::Matrix& matrix = whole.system.matrix.matrix();
+    const double residual = (matrix * condensed.system.u - condensed.system.f).norm();
     EXPECT_LE(reported, 1e-9 * loads);
     EXPECT_LE(residual, 1e-9 * loads);
     EXPECT_NEAR(condensed.system.f.norm(), loads, 1e-12 * loads);
+
+    AnalysisInput stiffer = smallSupportedSlab();
+    stiffer.youngsModulus *= 2.0;
+    const SolvedSystem twin(stiffer, Form::Condensed);
+    const PlateSolver twinSolver = factorisePlateSystem(twin.system);
+    PlateSystem& system = condensed.system;
+    test::StdoutCapture line;
+    EXPECT_THROW(solveFactorised(system, twinSolver, condensed.log), std::runtime_error);
+    const std::string offLine = line.text();
+    ASSERT_TRUE(std::regex_match(offLine, match, std::regex("# \\|res\\| = (\\S+)\n"))) << offLine;
+    const CondensedSystem& centres = *system.condensed;
+    const Eigen::VectorXd off = centres.recovered(system.activeMap,
+        twinSolver.solution(centres.condensedLoads(system.activeMap, system.rhs)), system.rhs);
+    const double offResidual =
+        (matrix * system.activeMap.expand(off) - system.activeMap.expand(system.rhs)).norm();
+    EXPECT_GT(offResidual, 0.1 * loads);
+    // The line shows six digits.
+    EXPECT_NEAR(std::stod(match[1]), offResidual, 1e-5 * offResidual) << offLine;
+}
+
+// A recovery gone wrong shows in the residual: centres moved by d add the
+// centre rows' residual of the whole matrix, K d on those rows, to it.
+TEST(CondensedSystem, ResidualCountsTheCentreRows)
+{
+    const SolvedSystem condensed(smallSupportedSlab(), Form::Condensed);
+    const SolvedSystem whole(smallSupportedSlab(), Form::Whole);
+    const PlateSystem& system = condensed.system;
+    const CondensedSystem& centres = *system.condensed;
+    const Eigen::VectorXd loads = centres.condensedLoads(system.activeMap, system.rhs);
+    const Eigen::Index kept = centres.matrix.size();
+    const Eigen::Index count = system.rhs.size() - kept;
+    // Rows: the centres come last.
+    Eigen::VectorXd moved = Eigen::VectorXd::Zero(system.rhs.size());
+    moved.tail(count) = Eigen::VectorXd::LinSpaced(count, -1e-4, 2e-4);
+    const Eigen::VectorXd u =
+        centres.recovered(system.activeMap, factorisePlateSystem(system).solution(loads), system.rhs);
+    const double recovered = centres.residual(system.activeMap, u, system.rhs, loads);
+    const double wrong = centres.residual(system.activeMap, u + moved, system.rhs, loads);
+    // The space numbers the centres last, as the condensed numbering does.
+    const Eigen::VectorXd centreRows =
+        (whole.system.matrix.matrix() * system.activeMap.expand(moved)).tail(count);
+    ASSERT_GT(centreRows.norm(), 1e3 * recovered);
+    EXPECT_NEAR(wrong, std::hypot(recovered, centreRows.norm()), 1e-9 * centreRows.norm());
 }
 
 TEST(CondensedSystem, LuPathSolvesTheCondensedSystem)
