@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <string>
 
 namespace vomra2::volume2dGrid::hybrid {
 
@@ -24,15 +25,27 @@ std::vector<double> coordinatesOf(const std::vector<const Node*>& nodes)
     return coordinates;
 }
 
+// No element type has more than twenty nodes (Hexa20).
+constexpr std::size_t maxNodes = 20;
+
+// A list of more nodes than any element type has is refused before it is
+// copied into a fixed array.
+void requireAtMostMaxNodes(std::size_t count)
+{
+    if (count > maxNodes)
+        throw std::length_error("An entity of " + std::to_string(count) + " nodes, more than the "
+                                + std::to_string(maxNodes) + " of any element type");
+}
+
 // The sorted node numbers of an entity, kept on the stack: a binary search
-// over the edges compares a dozen of them per element edge. No element type
-// has more than twenty nodes (Hexa20).
+// over the edges compares a dozen of them per element edge.
 class SortedNodes
 {
 public:
     SortedNodes(const std::uint64_t* first, const std::uint64_t* last)
         : size_(static_cast<std::size_t>(last - first))
     {
+        requireAtMostMaxNodes(size_);
         std::copy(first, last, nodes_.begin());
         std::sort(nodes_.begin(), end());
     }
@@ -50,7 +63,7 @@ private:
     const std::uint64_t* end() const { return nodes_.data() + size_; }
     std::uint64_t* end() { return nodes_.data() + size_; }
 
-    std::array<std::uint64_t, 20> nodes_;
+    std::array<std::uint64_t, maxNodes> nodes_;
     std::size_t size_;
 };
 
@@ -105,7 +118,8 @@ Element createElement(mrbase::grid::ElementType type, std::int32_t index, const 
 
 ElementIterator findEntity(const vomra2::grid::proxy::GridProxy& proxy, const std::vector<std::int32_t>& key)
 {
-    std::array<std::uint64_t, 20> numbers;
+    requireAtMostMaxNodes(key.size());
+    std::array<std::uint64_t, maxNodes> numbers;
     std::transform(key.begin(), key.end(), numbers.begin(),
                    [](std::int32_t node) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(node)); });
     const SortedNodes sortedKey(numbers.data(), numbers.data() + key.size());

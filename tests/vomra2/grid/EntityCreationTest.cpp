@@ -74,6 +74,28 @@ TEST(EntityCreation, FindEntityLooksEdgesUpByTheirVertices)
     EXPECT_TRUE(findEntity(edges, {3, 4}) == vomra2::grid::proxy::end(edges));
 }
 
+// The key is sorted in an array as long as the largest element's node list:
+// a longer key is refused instead of overrunning it.
+TEST(EntityCreation, FindEntityRefusesAKeyOfMoreNodesThanAnyElement)
+{
+    const std::vector<std::uint64_t> types(1, Segment2);
+    const std::vector<std::uint64_t> offsets = {0};
+    const std::vector<std::uint64_t> connectivity = {0, 1};
+    const vomra2::grid::proxy::GridProxy edges{2, 1, 1, 2, nullptr, types.data(), offsets.data(), connectivity.data()};
+    Indices twenty(20);
+    for (std::size_t k = 0; k < twenty.size(); ++k)
+        twenty[k] = static_cast<std::int32_t>(k);
+    EXPECT_TRUE(findEntity(edges, twenty) == vomra2::grid::proxy::end(edges));
+    Indices twentyOne = twenty;
+    twentyOne.push_back(20);
+    try {
+        findEntity(edges, twentyOne);
+        ADD_FAILURE() << "no exception";
+    } catch (const std::length_error& error) {
+        EXPECT_STREQ(error.what(), "An entity of 21 nodes, more than the 20 of any element type");
+    }
+}
+
 TEST(EntityCreation, EdgesHaveTwoToFourNodes)
 {
     const Level level{{{0, {0, 0}}, {1, {1, 0}}, {2, {2, 0}}, {3, {3, 0}}, {4, {4, 0}}}, {}, {}};
