@@ -4,6 +4,7 @@
 #include "design/ConnectorChoice.h"
 #include "design/SlabReinforcement.h"
 #include "model/Constants.h"
+#include "model/QmlError.h"
 #include "projectfile/sections/Units.h"
 
 #include <QDateTime>
@@ -38,12 +39,6 @@ double toSI(double value, const BaseUnit& unit)
 double fromSI(double value, const BaseUnit& unit)
 {
     return value * unit.fromSI;
-}
-
-void requireFinite(double value, const char* what)
-{
-    if (!std::isfinite(value))
-        throw std::domain_error(std::string("Cantilever analysis: ") + what + " is not finite");
 }
 
 } // namespace
@@ -123,9 +118,9 @@ void KragAnalysis::designForces()
         m_FyEle = toSI(lineValue(0, gamma.gammaDeadLoad(), camberLive), units.lineLoad) * m_b;
     }
     line() << "# design loads (Fx,Fy,Fz,Mx,My,Mz)=(0, " << m_V << ", 0, 0, 0, " << m_M << ")\n";
-    requireFinite(m_V, "the design shear force");
-    requireFinite(m_M, "the design moment");
-    requireFinite(m_MzEle, "the camber moment");
+    requireFinite(m_V, "Cantilever analysis: the design shear force");
+    requireFinite(m_M, "Cantilever analysis: the design moment");
+    requireFinite(m_MzEle, "Cantilever analysis: the camber moment");
 }
 
 KragAnalysis::OneRib KragAnalysis::checkOneRib()
@@ -142,9 +137,9 @@ KragAnalysis::OneRib KragAnalysis::checkOneRib()
     const double maxAnchorForce = Constants::instance()->reinforcement.maxAnchorForceN();
     rib.etaA1 = barForce(m_M, m_in.hr, 1) / maxAnchorForce;
     rib.etaF1 = shearUtilisation(check, r1, r2, rib.eta1);
-    requireFinite(rib.eta1, "the steel utilisation");
-    requireFinite(rib.etaA1, "the anchor utilisation");
-    requireFinite(rib.capEle1, "the camber utilisation");
+    requireFinite(rib.eta1, "Cantilever analysis: the steel utilisation");
+    requireFinite(rib.etaA1, "Cantilever analysis: the anchor utilisation");
+    requireFinite(rib.capEle1, "Cantilever analysis: the camber utilisation");
     return rib;
 }
 
