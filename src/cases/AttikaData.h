@@ -61,8 +61,9 @@ public:
     void setAttikaThickness(int value);
     void setConnectorType(const QString& value);
 
-    // std::out_of_range "invalid array<T, N> subscript" outside 0..2. A
-    // change (a NaN on either side counts as one) emits loadChanged.
+    // std::out_of_range "invalid array<T, N> subscript" outside 0..2. A value
+    // that is not finite throws std::domain_error "Load must be a finite
+    // number" and changes nothing; a change emits loadChanged.
     using CommonData::load;
     using CommonData::setLoad;
     double load(LoadKind kind, int num) const;

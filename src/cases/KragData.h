@@ -54,8 +54,9 @@ public:
     void setIgnoreDistances(bool value);
     void setSelected(int value);
 
-    // std::out_of_range for an index other than 0 or 1. A change (a NaN on
-    // either side counts as one) emits loadChanged.
+    // std::out_of_range for an index other than 0 or 1. A value that is not
+    // finite throws std::domain_error "Load must be a finite number" and
+    // changes nothing; a change emits loadChanged.
     using CommonData::load;
     using CommonData::setLoad;
     double load(LoadKind kind, int index) const;
