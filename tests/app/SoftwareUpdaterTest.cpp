@@ -8,11 +8,14 @@
 
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <ostream>
 
-#include <sys/resource.h>
+#include <unistd.h>
 
 using quarix::test::gzipBomb;
 using quarix::test::LoopbackHttpServer;
@@ -250,13 +253,41 @@ TEST_F(Updater, ServerErrorIsANetworkError)
     EXPECT_EQ(updater.latestVersion(), QString("3.0.1"));
 }
 
-// The most memory the process held so far, in bytes.
-long peakMemory()
+// The memory the process holds now, in bytes: its resident pages.
+long residentMemory()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss * 1024L;
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
 }
+
+// The most memory the process holds at any moment while it lives, sampled
+// every millisecond from the event loop that a check waits in. The process's
+// highest mark so far would hide growth below a peak an earlier test left.
+class MemoryPeak
+{
+public:
+    MemoryPeak()
+        : m_peak(residentMemory())
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { sample(); });
+        m_timer.start(1);
+    }
+
+    long peak()
+    {
+        sample();
+        return m_peak;
+    }
+
+private:
+    void sample() { m_peak = std::max(m_peak, residentMemory()); }
+
+    QTimer m_timer;
+    long m_peak;
+};
 
 // 3 MiB of digits in a manifest's place.
 QByteArray longManifest()
@@ -285,9 +316,10 @@ TEST_P(UpdaterOversize, IsAbortedAndNeverInflated)
     const QByteArray body = answer.body();
     ASSERT_GT(body.size(), 2 * 1024 * 1024);
     server.enqueue({200, answer.headers, body, 0});
-    const long before = peakMemory();
+    const long before = residentMemory();
+    MemoryPeak during;
     check();
-    EXPECT_LT(peakMemory() - before, 64L * 1024 * 1024);
+    EXPECT_LT(during.peak() - before, 64L * 1024 * 1024);
     EXPECT_FALSE(updater.connected());
     EXPECT_TRUE(updater.debugLog().contains("<p>[E] reply larger than 1048576 bytes: aborted</p>"));
     ASSERT_EQ(server.requests().size(), 1);
