@@ -274,8 +274,8 @@ CustomGroupBox {
                + "</td><td width=\"" + table.utilisationWidth + "\">" + second + "</td></tr></table>"
     }
 
-    // The designation is built from the type and version the results hold,
-    // which may come from a file: escaped before it joins the cells.
+    // The designation joins the texts of the connector record: escaped
+    // before it joins the cells, so that none of them turns into markup.
     function designation(boundary, num) {
         if (!exists(boundary, num))
             return ""

@@ -52,6 +52,35 @@ TestCase {
         }
     }
 
+    // A list whose connector records carry a text with markup, as a record
+    // may: the designation joins the record's texts.
+    Component {
+        id: markupListComponent
+
+        ConnectorList {
+            width: 640
+            connectorSettings: testSettings
+            geometry: testGeometry
+            computed: true
+
+            function getConnector(boundary, num) {
+                var record = connectorList.createConnector("ZEB", "D", "", testSettings)
+                record.setInfo(Connector.POSTFIX, root.markup)
+                return record
+            }
+        }
+    }
+
+    readonly property string markup: "<b>FETT</b> & <i>Co</i>"
+
+    // What a rich text shows, as plain text.
+    TextEdit {
+        id: shown
+
+        visible: false
+        textFormat: TextEdit.RichText
+    }
+
     function connectorResult(type, moment, extra) {
         var entry = { type: type, typeNames: [type], moment: moment, force: 20, maxForces: [40], maxMoments: [30],
                       capacities: [50], ribs: [4] }
@@ -184,6 +213,18 @@ TestCase {
         var row = rowItem(item, 0)
         verify(named(row, "designation").text.indexOf(ConnectorName.getUnknown()) >= 0)
         verify(!named(row, "type").parent.visible, "no choices in a failed row")
+    }
+
+    // The designation shows the record's texts as they stand, markup and
+    // all, and never formats them.
+    function test_designationShowsMarkupLiterally() {
+        var item = createTemporaryObject(markupListComponent, root)
+        item.connectorIntervalList = [StandIns.intervals([[1000, "MV"]])]
+        item.connectorResultList = [StandIns.results([connectorResult("D", -4)])]
+        item.initialise()
+        shown.text = named(rowItem(item, 0), "designation").text
+        var plain = shown.getText(0, shown.length)
+        verify(plain.indexOf(" " + markup) > 0, plain)
     }
 
     // In the width a balcony page gives the list, each designation keeps
