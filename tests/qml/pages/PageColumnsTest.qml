@@ -58,10 +58,13 @@ Item {
             return named(page, name)
         }
 
-        // Until the view has stood still for a while.
+        // Until the view has stood still for a while; a view still moving
+        // after five seconds fails the test instead of holding up the run.
         function settle(page) {
             var content = page.content
-            for (var still = 0; still < 4; ) {
+            var still = 0
+            for (var rounds = 0; still < 4; ++rounds) {
+                verify(rounds < 100, "the view stands still within 5 s")
                 var before = content.contentX
                 wait(50)
                 still = content.contentX === before && !content.moving ? still + 1 : 0
