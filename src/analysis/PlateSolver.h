@@ -92,7 +92,7 @@ public:
     // loads (5e-6 of them for elements 5e7 times as long as wide). A singular
     // matrix cannot balance the part of the loads that moves the slab along
     // its free motion, and leaves a residual of the order of the loads (0.7
-    // to 20 of them for slabs on a column without stiffness or on a single
+    // to 22 of them for slabs on a column without stiffness or on a single
     // support 10 nm long). A hundredth separates the two by decades either
     // way.
     static constexpr double singularRelativeResidual = 1e-2;
