@@ -12,12 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <ostream>
 
-#include <unistd.h>
-
 using quarix::test::gzipBomb;
+using quarix::test::residentBytes;
 using quarix::test::LoopbackHttpServer;
 using zeb::interface::SoftwareUpdater;
 
@@ -253,16 +251,6 @@ TEST_F(Updater, ServerErrorIsANetworkError)
     EXPECT_EQ(updater.latestVersion(), QString("3.0.1"));
 }
 
-// The memory the process holds now, in bytes: its resident pages.
-long residentMemory()
-{
-    std::ifstream statm("/proc/self/statm");
-    long size = 0;
-    long resident = 0;
-    statm >> size >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
-
 // The most memory the process holds at any moment while it lives, sampled
 // every millisecond from the event loop that a check waits in. The process's
 // highest mark so far would hide growth below a peak an earlier test left.
@@ -270,7 +258,7 @@ class MemoryPeak
 {
 public:
     MemoryPeak()
-        : m_peak(residentMemory())
+        : m_peak(residentBytes())
     {
         QObject::connect(&m_timer, &QTimer::timeout, [this] { sample(); });
         m_timer.start(1);
@@ -283,7 +271,7 @@ public:
     }
 
 private:
-    void sample() { m_peak = std::max(m_peak, residentMemory()); }
+    void sample() { m_peak = std::max(m_peak, residentBytes()); }
 
     QTimer m_timer;
     long m_peak;
@@ -316,7 +304,7 @@ TEST_P(UpdaterOversize, IsAbortedAndNeverInflated)
     const QByteArray body = answer.body();
     ASSERT_GT(body.size(), 2 * 1024 * 1024);
     server.enqueue({200, answer.headers, body, 0});
-    const long before = residentMemory();
+    const long before = residentBytes();
     MemoryPeak during;
     check();
     EXPECT_LT(during.peak() - before, 64L * 1024 * 1024);
