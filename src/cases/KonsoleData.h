@@ -41,8 +41,10 @@ public:
     void setHeight(int value);
     void setSelected(int value);
 
-    // std::out_of_range "invalid array<T, N> subscript" outside 0..2. A
-    // change of at least 2^-26 (or a NaN) emits loadChanged.
+    // std::out_of_range "invalid array<T, N> subscript" outside 0..2. A value
+    // that is not finite throws std::domain_error "Load must be a finite
+    // number" and changes nothing; a change of at least 2^-26 emits
+    // loadChanged.
     double force(LoadKind kind, int dir) const;
     double moment(LoadKind kind, int dir) const;
     void setForce(LoadKind kind, int dir, double value);
