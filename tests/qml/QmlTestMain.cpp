@@ -1,5 +1,6 @@
 #include "ConsoleLog.h"
 #include "ManifestServer.h"
+#include "QmlCache.h"
 #include "ResultsFiller.h"
 #include "TestFiles.h"
 #include "TestReport.h"
@@ -64,6 +65,12 @@ public slots:
                 auto* dialogs = quarix::test::WidgetDialogs::instance();
                 QQmlEngine::setObjectOwnership(dialogs, QQmlEngine::CppOwnership);
                 return dialogs;
+            });
+        qmlRegisterSingletonType<quarix::test::QmlCache>("QuarixTest", 1, 0, "QmlCache",
+            [](QQmlEngine*, QJSEngine*) -> QObject* {
+                auto* cache = quarix::test::QmlCache::instance();
+                QQmlEngine::setObjectOwnership(cache, QQmlEngine::CppOwnership);
+                return cache;
             });
         qmlRegisterSingletonType<quarix::test::UrlLog>("QuarixTest", 1, 0, "UrlLog",
             [](QQmlEngine*, QJSEngine*) -> QObject* {
