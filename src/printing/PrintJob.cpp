@@ -42,6 +42,10 @@ int pageKind(int page)
 
 // The page header shows the logo this tall.
 constexpr double logoMillimetres = 12.0;
+// The logo's picture is rendered at the printer's resolution up to this one:
+// 300 dpi is sharp on paper, and at the printer's 1,200 dpi the picture took
+// sixteen times the pixels to render, embed and paint.
+constexpr double maxLogoDpi = 300.0;
 
 // The resource path of a "qrc:" address.
 QString resourcePath(const QUrl& address)
@@ -165,7 +169,8 @@ void PrintJob::addDefaultResources()
 
 int PrintJob::logoHeight() const
 {
-    return static_cast<int>(std::lround(logoMillimetres * inchesPerMillimetre * m_printer.resolution()));
+    const double dpi = std::min<double>(m_printer.resolution(), maxLogoDpi);
+    return static_cast<int>(std::lround(logoMillimetres * inchesPerMillimetre * dpi));
 }
 
 void PrintJob::setMarginals()

@@ -109,7 +109,7 @@ public:
 
 private:
     int textWidth() const;
-    // Printer pixels of the logo's height.
+    // Pixels of the logo's picture, 12 mm tall at no more than 300 dpi.
     int logoHeight() const;
     void addResourcesTo(QTextDocument& document) const;
     // Inserts the block at the end of page, as the page's top when it is the

@@ -4,6 +4,7 @@
 #include "FixtureReport.h"
 #include "app/settings/AppSettings.h"
 #include "MessageCapture.h"
+#include "PrintedLogo.h"
 #include "printing/Elements.h"
 #include "printing/Html.h"
 #include "printing/HtmlBlock.h"
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -597,6 +599,23 @@ TEST_F(ThreePageReport, EmbedsTheReportFont)
 {
     const QString fonts = run("pdffonts", {path()});
     EXPECT_TRUE(fonts.contains(QRegularExpression("Rubik\\S*\\s.*\\byes\\b"))) << fonts.toStdString();
+}
+
+// Every page's header embeds the logo's picture at 300 dpi, sharp on paper
+// but not at the printer's 1,200 dpi, which took sixteen times the pixels.
+// The picture has the pixels of 12 mm; the header draws it 45 screen pixels
+// (11.9 mm) tall, which makes 302 dpi on paper.
+TEST_F(ThreePageReport, EmbedsTheLogoAtNoMoreThan300Dpi)
+{
+    int logos = 0;
+    for (const quarix::test::PdfImage& image : quarix::test::pdfImages(path())) {
+        if (image.type != QStringLiteral("image") || std::abs(image.millimetresTall() - 12.0) > 0.3)
+            continue;
+        ++logos;
+        EXPECT_GE(image.yPpi, 290) << "page " << image.page;
+        EXPECT_LE(image.yPpi, 305) << "page " << image.page;
+    }
+    EXPECT_GE(logos, 1);
 }
 
 TEST_F(ThreePageReport, FirstPageShowsTheViewAndTheRules)
