@@ -16,8 +16,15 @@
 // the LU path or one bare factorisation, in MiB) with the ratio of the two
 // paths' peaks. Times are the processor time of the benchmark's thread; the
 // whole analysis on either path and the bare Cholesky each count the fastest
-// of three runs. A second benchmark times the bare LU over a range of pivot
-// thresholds.
+// of three runs. The phases in the loop are warm: the heap hands out memory
+// that an analysis of the same slab freed before. The first run's figures
+// stand apart, prefixed "first_": the phases of the case's first analysis in
+// this process (the process's first for the first case) and the whole
+// analysis in a child process whose heap holds no freed memory, as the
+// user's first calculation after a start meets it, with its ratio to the warm
+// whole analysis. A second benchmark times the loggia's whole analysis over
+// mesh sizes from 15 to 3.5 cm, warm and first, to show how the time grows
+// with the dofs; a third the bare LU over a range of pivot thresholds.
 //
 // Run with OMP_NUM_THREADS=1 and OPENBLAS_NUM_THREADS=1 for figures of one
 // thread.
@@ -135,11 +142,11 @@ double statusKiB(const std::string& key)
     return 0.0;
 }
 
-// Growth of the resident set of a child process while it runs `work`, in MiB.
-// The child first hands the memory its parent freed back to the system and
-// resets its peak, so that neither the parent's resident set nor its freed
-// heap, which the work would reuse without growing, hides what the work needs.
-double peakMemoryMiB(const std::function<void()>& work)
+// What `work` returns, run in a child process that first hands the memory
+// its parent freed back to the system and resets its peak, so that neither
+// the parent's resident set nor its freed heap, which the work would reuse
+// without growing, hides what the work needs. -1 when the child fails.
+double inFreshChild(const std::function<double()>& work)
 {
     int channel[2];
     if (pipe(channel) != 0) {
@@ -150,20 +157,29 @@ double peakMemoryMiB(const std::function<void()>& work)
         close(channel[0]);
         malloc_trim(0);
         std::ofstream("/proc/self/clear_refs") << "5";
-        const double before = statusKiB("VmRSS:");
-        work();
-        const double growth = (statusKiB("VmHWM:") - before) / 1024.0;
-        const ssize_t written = write(channel[1], &growth, sizeof growth);
-        _exit(written == sizeof growth ? 0 : 1);
+        const double result = work();
+        const ssize_t written = write(channel[1], &result, sizeof result);
+        _exit(written == sizeof result ? 0 : 1);
     }
     close(channel[1]);
-    double growth = -1.0;
-    if (read(channel[0], &growth, sizeof growth) != sizeof growth) {
-        growth = -1.0;
+    double result = -1.0;
+    if (read(channel[0], &result, sizeof result) != sizeof result) {
+        result = -1.0;
     }
     close(channel[0]);
     waitpid(child, nullptr, 0);
-    return growth;
+    return result;
+}
+
+// Growth of the resident set of a fresh child process while it runs `work`,
+// in MiB.
+double peakMemoryMiB(const std::function<void()>& work)
+{
+    return inFreshChild([&] {
+        const double before = statusKiB("VmRSS:");
+        work();
+        return (statusKiB("VmHWM:") - before) / 1024.0;
+    });
 }
 
 class Counters
@@ -171,13 +187,17 @@ class Counters
 public:
     void add(const std::string& name, double value) { sums_[name] += value; }
 
-    void report(benchmark::State& state) const
+    // Each counter's mean over `runs`.
+    void report(benchmark::State& state, double runs) const
     {
-        const double n = static_cast<double>(state.iterations());
         for (const auto& [name, sum] : sums_) {
-            state.counters[name] = sum / n;
+            state.counters[name] = sum / runs;
         }
     }
+
+    void report(benchmark::State& state) const { report(state, static_cast<double>(state.iterations())); }
+
+    double value(const std::string& name) const { return sums_.at(name); }
 
 private:
     std::map<std::string, double> sums_;
@@ -307,6 +327,11 @@ void BM_PlateAnalysis(benchmark::State& state, const AnalysisInput& input)
     Counters counters;
     Matrix matrix;
     Eigen::VectorXd rhs;
+    Counters first;
+    timePhases(input, Form::Condensed, Factorisation::Cholesky, "first_", first, matrix, rhs);
+    first.report(state, 1.0);
+    const double firstWhole = inFreshChild([&] { return wholeAnalysis(input); });
+    double warmWhole = 0.0;
     for (auto _ : state) {
         timePhases(input, Form::Condensed, Factorisation::Cholesky, "", counters, matrix, rhs);
         timePhases(input, Form::Whole, Factorisation::Cholesky, "u", counters, matrix, rhs);
@@ -318,6 +343,7 @@ void BM_PlateAnalysis(benchmark::State& state, const AnalysisInput& input)
         const LuRun lu = bareSparseLu(matrix, rhs, PlateSolver::pivotThreshold);
         const LuRun partial = bareSparseLu(matrix, rhs, defaultPivotThreshold);
         counters.add("7_whole_ms", condensedPath);
+        warmWhole += condensedPath;
         counters.add("7_whole_uncondensed_ms", uncondensedPath);
         counters.add("7_whole_LU_path_ms", luPath);
         counters.add("8_bareCholmod_ms", cholmod);
@@ -333,6 +359,8 @@ void BM_PlateAnalysis(benchmark::State& state, const AnalysisInput& input)
         counters.add("diff_to_defaultPivot", relativeDifference(lu.x, partial.x));
     }
     counters.report(state);
+    state.counters["first_7_whole_ms"] = firstWhole;
+    state.counters["ratio_first_to_warm_whole"] = firstWhole * static_cast<double>(state.iterations()) / warmWhole;
     const double peak = peakMemoryMiB([&] { wholeAnalysis(input); });
     const double peakUncondensed = peakMemoryMiB([&] { wholeAnalysis(whole); });
     state.counters["peak_whole_MiB"] = peak;
@@ -344,6 +372,28 @@ void BM_PlateAnalysis(benchmark::State& state, const AnalysisInput& input)
     state.counters["peak_defaultPivot_MiB"] =
         peakMemoryMiB([&] { bareSparseLu(matrix, rhs, defaultPivotThreshold); });
     std::cout.rdbuf(out);
+}
+
+// The whole analysis of the 12 m x 3 m loggia at the mesh size of the given
+// index, to see how its time grows with the dofs: warm (fastest of three,
+// per iteration) and first in a fresh child process, as BM_PlateAnalysis.
+void BM_LoggiaMeshSize(benchmark::State& state)
+{
+    static constexpr double meshSizes[] = {0.15, 0.10, 0.07, 0.05, 0.035};
+    const double h = meshSizes[state.range(0)];
+    const AnalysisInput input = loggia(h);
+    std::streambuf* const out = std::cout.rdbuf(nullptr);
+    Counters counters;
+    Matrix matrix;
+    Eigen::VectorXd rhs;
+    timePhases(input, Form::Condensed, Factorisation::Cholesky, "", counters, matrix, rhs);
+    state.counters["dofs"] = counters.value("dofs");
+    state.counters["first_7_whole_ms"] = inFreshChild([&] { return wholeAnalysis(input); });
+    for (auto _ : state) {
+        state.SetIterationTime(fastestOfThree([&] { return wholeAnalysis(input); }) / 1000.0);
+    }
+    std::cout.rdbuf(out);
+    state.SetLabel("h " + std::to_string(h));
 }
 
 // The bare LU of one slab's matrix at the pivot threshold of the given index.
@@ -373,6 +423,8 @@ BENCHMARK_CAPTURE(BM_PlateAnalysis, balcony_2x1_h015, balcony())->Unit(benchmark
 BENCHMARK_CAPTURE(BM_PlateAnalysis, loggia_12x3_h015, loggia(0.15))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PlateAnalysis, loggia_12x3_h005, loggia(0.05))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PlateAnalysis, lshape_h015, lShaped())->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_LoggiaMeshSize)->DenseRange(0, 4)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(BM_PivotThreshold, balcony_2x1_h015, balcony())
     ->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond);
