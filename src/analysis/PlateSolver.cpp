@@ -5,6 +5,7 @@
 #include <omp.h>
 
 #include <iostream>
+#include <utility>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -51,6 +52,13 @@ PlateSolver::PlateSolver(const Matrix& matrix, Factorisation preferred, Storage 
     }
 }
 
+PlateSolver::~PlateSolver()
+{
+    if (cholesky_) {
+        SpareFactor::keep(std::move(cholesky_), matrix_, static_cast<int>(storage_));
+    }
+}
+
 PlateSolver::Factorisation PlateSolver::factorisation() const
 {
     return lu_ ? Factorisation::LU : Factorisation::Cholesky;
@@ -59,6 +67,20 @@ PlateSolver::Factorisation PlateSolver::factorisation() const
 std::unique_ptr<PlateSolver::Cholesky> PlateSolver::factoriseCholesky_() const
 {
     runCholmodSerially();
+    std::unique_ptr<Cholesky> cholesky = SpareFactor::take(matrix_, static_cast<int>(storage_));
+    if (!cholesky) {
+        cholesky = analysedPattern_();
+    }
+    cholesky->factorize(matrix_);
+    requireCholmodSuccess(cholesky->cholmod());
+    if (cholesky->info() != Eigen::Success) {
+        return nullptr;
+    }
+    return cholesky;
+}
+
+std::unique_ptr<PlateSolver::Cholesky> PlateSolver::analysedPattern_() const
+{
     auto cholesky = std::make_unique<Cholesky>();
     cholmod_common& common = cholesky->cholmod();
     // The outcome is read from the status; a matrix that is not positive
@@ -73,11 +95,6 @@ std::unique_ptr<PlateSolver::Cholesky> PlateSolver::factoriseCholesky_() const
     }
     cholesky->analyzePattern(matrix_);
     requireCholmodSuccess(common);
-    cholesky->factorize(matrix_);
-    requireCholmodSuccess(common);
-    if (cholesky->info() != Eigen::Success) {
-        return nullptr;
-    }
     return cholesky;
 }
 

@@ -1,6 +1,7 @@
 #ifndef QUARIX_ANALYSIS_PLATESOLVER_H
 #define QUARIX_ANALYSIS_PLATESOLVER_H
 
+#include "analysis/SpareFactor.h"
 #include "femlib/SparseMatrix.h"
 
 #include <Eigen/CholmodSupport>
@@ -20,7 +21,8 @@ namespace zeb::fem {
 // falls back to a sparse LU factorisation with the COLAMD column ordering,
 // whose residual then tells whether the system can be solved at all. A
 // factorisation or solution that fails is an exception: reactions are never
-// computed from a broken factorisation.
+// computed from a broken factorisation. The Cholesky factor outlives the
+// solver as the spare (SpareFactor) for the next system of the same pattern.
 class PlateSolver
 {
 public:
@@ -57,6 +59,10 @@ public:
     // LU, memory exhausted).
     explicit PlateSolver(const Matrix& matrix, Factorisation preferred = Factorisation::Cholesky,
         Storage storage = Storage::Full);
+    // Keeps the Cholesky factor as the spare.
+    ~PlateSolver();
+    PlateSolver(const PlateSolver&) = delete;
+    PlateSolver& operator=(const PlateSolver&) = delete;
 
     // The factorisation that solves the system.
     Factorisation factorisation() const;
@@ -98,11 +104,13 @@ public:
     static constexpr double singularRelativeResidual = 1e-2;
 
 private:
-    using Cholesky = Eigen::CholmodSupernodalLLT<Matrix, Eigen::Lower>;
+    using Cholesky = SpareFactor::Cholesky;
     using LU = Eigen::SparseLU<Matrix, Eigen::COLAMDOrdering<std::int32_t>>;
 
     // The Cholesky factor, or nullptr when the matrix is not positive definite.
     std::unique_ptr<Cholesky> factoriseCholesky_() const;
+    // A factor with the matrix's pattern analysed, not yet factorised.
+    std::unique_ptr<Cholesky> analysedPattern_() const;
     std::unique_ptr<LU> factoriseLu_() const;
     static std::unique_ptr<LU> factoriseLu_(const Matrix& matrix);
 

@@ -1,0 +1,176 @@
+// The factor kept from one calculation for the next on the same mesh: it is
+// handed out only for a matrix of its pattern and kind, and a calculation
+// that reuses it gives the reactions of a fresh one, also after a change of
+// loads, thickness and supports between the two.
+
+#include "analysis/SpareFactor.h"
+
+#include "analysis/SlabFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace zeb::fem {
+namespace {
+
+using Matrix = SpareFactor::Matrix;
+using test::Results;
+
+// A tridiagonal n x n matrix's lower triangle with diagonal d and
+// off-diagonal -1, compressed.
+Matrix tridiagonal(int n, double d)
+{
+    Matrix matrix(n, n);
+    for (int j = 0; j < n; ++j) {
+        matrix.insert(j, j) = d;
+        if (j + 1 < n)
+            matrix.insert(j + 1, j) = -1.0;
+    }
+    matrix.makeCompressed();
+    return matrix;
+}
+
+std::unique_ptr<SpareFactor::Cholesky> analysed(const Matrix& matrix)
+{
+    auto factor = std::make_unique<SpareFactor::Cholesky>();
+    factor->cholmod().print = 0;
+    factor->compute(matrix);
+    return factor;
+}
+
+TEST(SpareFactor, IsHandedOutOnceForAMatrixOfItsPatternAndKind)
+{
+    const Matrix kept = tridiagonal(6, 4.0);
+    SpareFactor::keep(analysed(kept), kept, 1);
+    EXPECT_NE(SpareFactor::take(tridiagonal(6, 9.0), 1), nullptr);
+    EXPECT_EQ(SpareFactor::take(tridiagonal(6, 9.0), 1), nullptr) << "handed out twice";
+}
+
+TEST(SpareFactor, IsFreedForAnotherPatternOrKind)
+{
+    const Matrix kept = tridiagonal(6, 4.0);
+    Matrix wider = tridiagonal(6, 4.0);
+    wider.insert(5, 0) = -0.5;
+    wider.makeCompressed();
+    for (const auto& [what, other, kind] : std::vector<std::tuple<std::string, Matrix, int>>{
+             {"another size", tridiagonal(7, 4.0), 1}, {"another pattern", wider, 1}, {"another kind", kept, 0}}) {
+        SpareFactor::keep(analysed(kept), kept, 1);
+        EXPECT_EQ(SpareFactor::take(other, kind), nullptr) << what;
+        EXPECT_EQ(SpareFactor::take(kept, 1), nullptr) << what << ": not freed";
+    }
+}
+
+TEST(SpareFactor, ReleaseFreesIt)
+{
+    const Matrix kept = tridiagonal(6, 4.0);
+    SpareFactor::keep(analysed(kept), kept, 1);
+    SpareFactor::release();
+    EXPECT_EQ(SpareFactor::take(kept, 1), nullptr);
+}
+
+struct SlabCase
+{
+    std::string name;
+    AnalysisInput input;
+};
+
+void PrintTo(const SlabCase& slab, std::ostream* out)
+{
+    *out << slab.name;
+}
+
+// The four balcony kinds with clamped and hinged intervals and a column.
+std::vector<SlabCase> slabCases()
+{
+    const SpringPair clamped{2.5e8, 1e7};
+    const SpringPair hinged{2.5e8, 0.0};
+    AnalysisInput rectangle = test::rectangularSlab(2.2, 1.3, 0.25);
+    rectangle.surfaceLoad = 5000.0;
+    rectangle.intervalLengths[0] = {1.0, 0.2, 1.0};
+    rectangle.springs[0] = {clamped, {0.0, 0.0}, hinged};
+    rectangle.lineLoads[2] = 1500.0;
+    AnalysisInput loggia = test::rectangularSlab(3.6, 1.5, 0.3);
+    loggia.surfaceLoad = 8000.0;
+    loggia.intervalLengths = {{1.2, 1.2, 1.2}, {1.5}, {3.6}, {0.75, 0.75}};
+    loggia.springs[0] = {clamped, clamped, clamped};
+    loggia.springs[1] = {hinged};
+    loggia.springs[3] = {hinged, clamped};
+    AnalysisInput innerCorner = test::rectangularSlab(1.8, 1.4, 0.3);
+    innerCorner.surfaceLoad = 6000.0;
+    innerCorner.intervalLengths = {{0.9, 0.9}, {1.4}, {1.8}, {1.0, 0.4}};
+    innerCorner.springs[0] = {clamped, clamped};
+    innerCorner.springs[3] = {hinged, clamped};
+    AnalysisInput outerCorner = test::lShapedSlab(1.1, 1.9, 1.0, 1.4, 0.3);
+    outerCorner.surfaceLoad = 6000.0;
+    outerCorner.springs[0] = {clamped};
+    outerCorner.springs[1] = {clamped};
+    outerCorner.cornerColumns = {false, false, false, true, false, false};
+    outerCorner.columnStiffness = 4e8;
+    return {{"rectangle", rectangle}, {"loggia", loggia}, {"inner_corner", innerCorner},
+        {"outer_corner", outerCorner}};
+}
+
+// The slab recalculated after the user changed its loads, thickness and
+// supports: another matrix of the same pattern, another right-hand side.
+AnalysisInput changed(AnalysisInput input)
+{
+    input.surfaceLoad *= 1.7;
+    input.thickIn += 0.06;
+    input.thickOut += 0.03;
+    for (std::vector<SpringPair>& springs : input.springs)
+        for (SpringPair& spring : springs)
+            spring = {std::get<0>(spring) * 3.0, std::get<1>(spring) * 0.2};
+    return input;
+}
+
+// Every list of every boundary within 1e-12 of the reference's largest
+// magnitude in that list.
+void expectSameReactions(const Results& results, const Results& reference, const std::string& what)
+{
+    ASSERT_EQ(results.forces.size(), reference.forces.size()) << what;
+    for (std::size_t b = 0; b < reference.forces.size(); ++b) {
+        EXPECT_EQ(results.positions[b], reference.positions[b]) << what << ", boundary " << b;
+        for (const auto list : {&ReactionLists::forces, &ReactionLists::moments, &ReactionLists::peakForces,
+                 &ReactionLists::peakMoments, &ReactionLists::forceIntegrals, &ReactionLists::momentIntegrals}) {
+            const std::vector<double>& theirs = (reference.*list)[b];
+            EXPECT_LE(test::largestDifference((results.*list)[b], theirs), 1e-12 * test::largestMagnitude(theirs))
+                << what << ", boundary " << b;
+        }
+    }
+}
+
+class Reuse : public testing::TestWithParam<SlabCase>
+{
+};
+
+TEST_P(Reuse, GivesTheReactionsOfAFreshFactor)
+{
+    const AnalysisInput& input = GetParam().input;
+    SpareFactor::release();
+    const Results fresh = test::analysed(input);
+    const Results reused = test::analysed(input);
+    expectSameReactions(reused, fresh, "the same slab again");
+}
+
+TEST_P(Reuse, CarriesNoValuesOfTheCalculationBefore)
+{
+    const AnalysisInput before = GetParam().input;
+    const AnalysisInput after = changed(before);
+    SpareFactor::release();
+    const Results fresh = test::analysed(after);
+    const Results first = test::analysed(before);
+    const Results reused = test::analysed(after);
+    expectSameReactions(reused, fresh, "after the change");
+    // The change shows in the reactions, so old values would too.
+    EXPECT_GT(test::largestDifference(fresh.forces[0], first.forces[0]), 0.1 * test::largestMagnitude(first.forces[0]));
+}
+
+INSTANTIATE_TEST_SUITE_P(BalconyKinds, Reuse, testing::ValuesIn(slabCases()),
+    [](const testing::TestParamInfo<SlabCase>& info) { return info.param.name; });
+
+} // namespace
+} // namespace zeb::fem
