@@ -16,8 +16,9 @@
 // the LU path or one bare factorisation, in MiB) with the ratio of the two
 // paths' peaks. Times are the processor time of the benchmark's thread; the
 // whole analysis on either path and the bare Cholesky each count the fastest
-// of three runs. The phases in the loop are warm: the heap hands out memory
-// that an analysis of the same slab freed before. The first run's figures
+// of three runs. The phases in the loop are warm, as a recalculation of an
+// unchanged mesh: the factorisation reuses the factor the analysis before
+// kept, and the heap hands out memory that it freed. The first run's figures
 // stand apart, prefixed "first_": the phases of the case's first analysis in
 // this process (the process's first for the first case) and the whole
 // analysis in a child process whose heap holds no freed memory, as the
@@ -38,6 +39,7 @@
 #include "analysis/PlateSolution.h"
 #include "analysis/PlateSolver.h"
 #include "analysis/PlateSystem.h"
+#include "analysis/SpareFactor.h"
 
 #include <Eigen/CholmodSupport>
 #include <Eigen/SparseCholesky>
@@ -142,9 +144,10 @@ double statusKiB(const std::string& key)
     return 0.0;
 }
 
-// What `work` returns, run in a child process that first hands the memory
-// its parent freed back to the system and resets its peak, so that neither
-// the parent's resident set nor its freed heap, which the work would reuse
+// What `work` returns, run in a child process that first frees the factor
+// its parent kept for the next calculation, hands the memory its parent freed
+// back to the system and resets its peak, so that neither the parent's
+// resident set nor its freed heap or kept factor, which the work would reuse
 // without growing, hides what the work needs. -1 when the child fails.
 double inFreshChild(const std::function<double()>& work)
 {
@@ -155,6 +158,7 @@ double inFreshChild(const std::function<double()>& work)
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
+        SpareFactor::release();
         malloc_trim(0);
         std::ofstream("/proc/self/clear_refs") << "5";
         const double result = work();
