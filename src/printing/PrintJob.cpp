@@ -47,6 +47,18 @@ constexpr double logoMillimetres = 12.0;
 // sixteen times the pixels to render, embed and paint.
 constexpr double maxLogoDpi = 300.0;
 
+// The picture on white, without an alpha channel: the PDF would carry that
+// as a mask image beside the picture, and embedding and painting the two cost
+// a print about a tenth of its time.
+QImage opaqueOnWhite(const QImage& picture)
+{
+    QImage opaque(picture.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::white);
+    QPainter painter(&opaque);
+    painter.drawImage(0, 0, picture);
+    return opaque;
+}
+
 // The resource path of a "qrc:" address.
 QString resourcePath(const QUrl& address)
 {
@@ -160,7 +172,8 @@ void PrintJob::addResource(int type, const QUrl& url, const QVariant& data)
 void PrintJob::addDefaultResources()
 {
     const QUrl logo(app::logoPath());
-    addResource(QTextDocument::ImageResource, logo, svgImageOfHeight(resourcePath(logo), logoHeight()));
+    const QImage picture = svgImageOfHeight(resourcePath(logo), logoHeight());
+    addResource(QTextDocument::ImageResource, logo, opaqueOnWhite(picture));
     for (const char* name : {"black", "gray", "red", "transparent"}) {
         const QUrl address(QStringLiteral("qrc:///images/%1.png").arg(QLatin1String(name)));
         addResource(QTextDocument::ImageResource, address, QImage(resourcePath(address)));

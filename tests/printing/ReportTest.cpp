@@ -602,15 +602,17 @@ TEST_F(ThreePageReport, EmbedsTheReportFont)
 }
 
 // Every page's header embeds the logo's picture at 300 dpi, sharp on paper
-// but not at the printer's 1,200 dpi, which took sixteen times the pixels.
-// The picture has the pixels of 12 mm; the header draws it 45 screen pixels
-// (11.9 mm) tall, which makes 302 dpi on paper.
+// but not at the printer's 1,200 dpi, which took sixteen times the pixels,
+// and without a mask image beside it. The picture has the pixels of 12 mm;
+// the header draws it 45 screen pixels (11.9 mm) tall, which makes 302 dpi on
+// paper.
 TEST_F(ThreePageReport, EmbedsTheLogoAtNoMoreThan300Dpi)
 {
     int logos = 0;
     for (const quarix::test::PdfImage& image : quarix::test::pdfImages(path())) {
-        if (image.type != QStringLiteral("image") || std::abs(image.millimetresTall() - 12.0) > 0.3)
+        if (std::abs(image.millimetresTall() - 12.0) > 0.3)
             continue;
+        EXPECT_EQ(image.type.toStdString(), "image") << "page " << image.page;
         ++logos;
         EXPECT_GE(image.yPpi, 290) << "page " << image.page;
         EXPECT_LE(image.yPpi, 305) << "page " << image.page;
