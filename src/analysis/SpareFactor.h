@@ -14,7 +14,7 @@ namespace zeb::fem {
 // supports gives a matrix of the same pattern: the kept factor skips the
 // pattern's analysis and factorises the new values into memory already
 // touched, instead of a fresh factor whose page faults and clearing cost a
-// fine mesh a quarter of its time. One factor for the whole process, taken
+// fine mesh about a fifth of its time. One factor for the whole process, taken
 // by one factorisation at a time; a factor of another pattern is freed when a
 // factorisation asks for the spare, before it allocates its own.
 class SpareFactor
