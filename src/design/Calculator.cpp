@@ -204,7 +204,13 @@ int Calculator::design(const BalconyObjects<Geometry>& page, fem::AnalysisInput&
     const DesignLoads loads = designLoads(*page.load);
     const ConnectorIntervalsContainer& container = *page.connectorIntervals;
     const auto numBoundaries = static_cast<unsigned>(m_numBoundaries);
-    checkIntervalCover(container.lengths(), geometry.innerBoundaryLengths());
+    try {
+        checkIntervalCover(container.lengths(), geometry.innerBoundaryLengths());
+    } catch (const std::invalid_argument& error) {
+        calcLine(log) << "[E] " << error.what() << "\n";
+        qWarning().noquote() << "Calculator:" << error.what();
+        return ERROR_INTERVAL_COVER;
+    }
     const auto intervals = supportIntervals(numBoundaries, container.lengths(), container.types(),
         container.ribHeights(), geometry.innerBoundaryLengths(), stiffnesses.kt, stiffnesses.kr, m_debug, log);
     if (!intervals)
@@ -239,6 +245,10 @@ int Calculator::design(const BalconyObjects<Geometry>& page, fem::AnalysisInput&
         calcLine(log) << "[E] FEM interface reported " << error.numModes() << " rigid body modes: " << error.what()
                       << "\n";
         return ERROR_RIGID_BODY - error.numModes();
+    } catch (const std::length_error& error) {
+        calcLine(log) << "[E] FEM interface refused the mesh: " << error.what() << "\n";
+        qWarning().noquote() << "Calculator:" << error.what();
+        return ERROR_MESH_TOO_FINE;
     } catch (const fem::SlenderMeshException& error) {
         calcLine(log) << "[E] FEM interface reported an exception: " << error.what() << "\n";
         qDebug().noquote() << "[E] FEM interface reported an exception:" << error.what();

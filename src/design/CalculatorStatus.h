@@ -20,6 +20,10 @@ public:
         // The plate system could not be solved beside an interval far
         // shorter than the mesh size: its elements are too slender.
         ERROR_SHORT_INTERVAL = -2,
+        // A boundary's connector intervals do not add up to its length.
+        ERROR_INTERVAL_COVER = -3,
+        // The mesh would have more cells than an analysis may have.
+        ERROR_MESH_TOO_FINE = -4,
         // An interval's support kind is none of the five.
         ERROR_BOUNDARY_TYPE = -10,
         // Returned as ERROR_RIGID_BODY - n for n free rigid-body motions.

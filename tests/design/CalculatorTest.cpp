@@ -496,7 +496,7 @@ TEST(Calculator, IntervalsThatDoNotCoverTheirBoundaryAreRefused)
     fillWithEarlierResults(page);
     CoarseCalculator coarse;
     const MessageCapture messages;
-    EXPECT_EQ(page.run(coarse.calculator), Calculator::ERROR_SOLVER);
+    EXPECT_EQ(page.run(coarse.calculator), Calculator::ERROR_INTERVAL_COVER);
     EXPECT_TRUE(
         messagesContain(messages, "Connector intervals of boundary 0 add up to 2000 mm, the boundary is 1 mm long"))
         << messages.messages().join('\n').toStdString();
@@ -505,4 +505,18 @@ TEST(Calculator, IntervalsThatDoNotCoverTheirBoundaryAreRefused)
     BalconyPage withinAMillimetre(PageKind::Cantilever);
     withinAMillimetre.setIntervals(0, {1000.0, 1000.5}, BoundaryType::MV);
     EXPECT_EQ(withinAMillimetre.run(coarse.calculator), Calculator::SUCCESS);
+}
+
+// A debug mesh size too fine for the slab asks for more cells than an
+// analysis may have: its own status, so that the page can say what to change.
+TEST(Calculator, AMeshAboveTheCellCapHasItsOwnStatus)
+{
+    BalconyPage page(PageKind::Cantilever);
+    fillWithEarlierResults(page);
+    CoarseCalculator coarse;
+    coarse.calculator.setMeshSize(0.0005);
+    const MessageCapture messages;
+    EXPECT_EQ(page.run(coarse.calculator), Calculator::ERROR_MESH_TOO_FINE);
+    EXPECT_TRUE(messagesContain(messages, "an analysis may have")) << messages.messages().join('\n').toStdString();
+    expectEarlierResults(page);
 }

@@ -69,6 +69,15 @@ Item {
             return qsTr("Ein Abschnitt ist für das Berechnungsnetz zu kurz. Jeder Abschnitt muss mindestens %1 mm lang sein.")
                 .arg(Numeric.displayText(calculatorObject.shortestIntervalAllowed(), 1,
                                          Numeric.interfaceLocale(AppSettings.language.name)))
+        if (code === Calculator.ERROR_INTERVAL_COVER)
+            return qsTr("Die Abschnitte eines Randes ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.")
+        if (code === Calculator.ERROR_MESH_TOO_FINE)
+            return qsTr("Das Berechnungsnetz hätte zu viele Elemente. Wählen Sie in den Einstellungen eine größere Netzweite.")
+        if (code === Calculator.ERROR_CAPACITY)
+            return qsTr("Kein %1 kann diese Lasten aufnehmen. Verringern Sie die Lasten oder wählen Sie eine größere Plattendicke.")
+                .arg(Ravelo.ravelo)
+        if (code === Calculator.ERROR_SOLVER)
+            return qsTr("Die Berechnung der Platte ist fehlgeschlagen. Prüfen Sie die Lagerung, die Abschnitte und die Lasten.")
         var known = ErrorCodes.analysis[code]
         return qsTr("Die Bemessung ist mit dem Errorcode '%1' (%2) fehlgeschlagen. ")
             .arg(code).arg(known !== undefined ? known : qsTr("Berechnungsfehler"))

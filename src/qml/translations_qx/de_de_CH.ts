@@ -166,6 +166,22 @@
         <source>Ein Abschnitt ist für das Berechnungsnetz zu kurz. Jeder Abschnitt muss mindestens %1 mm lang sein.</source>
         <translation>Ein Abschnitt ist für das Berechnungsnetz zu kurz. Jeder Abschnitt muss mindestens %1 mm lang sein.</translation>
     </message>
+    <message>
+        <source>Die Abschnitte eines Randes ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.</source>
+        <translation>Die Abschnitte eines Randes ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.</translation>
+    </message>
+    <message>
+        <source>Das Berechnungsnetz hätte zu viele Elemente. Wählen Sie in den Einstellungen eine größere Netzweite.</source>
+        <translation>Das Berechnungsnetz hätte zu viele Elemente. Wählen Sie in den Einstellungen eine grössere Netzweite.</translation>
+    </message>
+    <message>
+        <source>Kein %1 kann diese Lasten aufnehmen. Verringern Sie die Lasten oder wählen Sie eine größere Plattendicke.</source>
+        <translation>Kein %1 kann diese Lasten aufnehmen. Verringern Sie die Lasten oder wählen Sie eine grössere Plattendicke.</translation>
+    </message>
+    <message>
+        <source>Die Berechnung der Platte ist fehlgeschlagen. Prüfen Sie die Lagerung, die Abschnitte und die Lasten.</source>
+        <translation>Die Berechnung der Platte ist fehlgeschlagen. Prüfen Sie die Lagerung, die Abschnitte und die Lasten.</translation>
+    </message>
 </context>
 <context>
     <name>BalconyConnection</name>

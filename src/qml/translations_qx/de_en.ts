@@ -166,6 +166,22 @@
         <source>Ein Abschnitt ist für das Berechnungsnetz zu kurz. Jeder Abschnitt muss mindestens %1 mm lang sein.</source>
         <translation>A section is too short for the analysis mesh. Every section must be at least %1 mm long.</translation>
     </message>
+    <message>
+        <source>Die Abschnitte eines Randes ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.</source>
+        <translation>The sections of an edge do not add up to the length of the edge. Adjust the sections or let them be arranged automatically.</translation>
+    </message>
+    <message>
+        <source>Das Berechnungsnetz hätte zu viele Elemente. Wählen Sie in den Einstellungen eine größere Netzweite.</source>
+        <translation>The analysis mesh would have too many elements. Choose a larger mesh size in the settings.</translation>
+    </message>
+    <message>
+        <source>Kein %1 kann diese Lasten aufnehmen. Verringern Sie die Lasten oder wählen Sie eine größere Plattendicke.</source>
+        <translation>No %1 can carry these loads. Reduce the loads or choose a thicker slab.</translation>
+    </message>
+    <message>
+        <source>Die Berechnung der Platte ist fehlgeschlagen. Prüfen Sie die Lagerung, die Abschnitte und die Lasten.</source>
+        <translation>The calculation of the slab failed. Check the supports, the sections and the loads.</translation>
+    </message>
 </context>
 <context>
     <name>BalconyConnection</name>

@@ -166,6 +166,22 @@
         <source>Ein Abschnitt ist für das Berechnungsnetz zu kurz. Jeder Abschnitt muss mindestens %1 mm lang sein.</source>
         <translation>Un tronçon est trop court pour le maillage de calcul. Chaque tronçon doit mesurer au moins %1 mm.</translation>
     </message>
+    <message>
+        <source>Die Abschnitte eines Randes ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.</source>
+        <translation>Les tronçons d&apos;un bord n&apos;atteignent pas ensemble la longueur du bord. Adaptez les tronçons ou laissez-les répartir automatiquement.</translation>
+    </message>
+    <message>
+        <source>Das Berechnungsnetz hätte zu viele Elemente. Wählen Sie in den Einstellungen eine größere Netzweite.</source>
+        <translation>Le maillage de calcul aurait trop d&apos;éléments. Choisissez une taille de maille plus grande dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>Kein %1 kann diese Lasten aufnehmen. Verringern Sie die Lasten oder wählen Sie eine größere Plattendicke.</source>
+        <translation>Aucun %1 ne peut reprendre ces charges. Réduisez les charges ou choisissez une dalle plus épaisse.</translation>
+    </message>
+    <message>
+        <source>Die Berechnung der Platte ist fehlgeschlagen. Prüfen Sie die Lagerung, die Abschnitte und die Lasten.</source>
+        <translation>Le calcul de la dalle a échoué. Vérifiez les appuis, les tronçons et les charges.</translation>
+    </message>
 </context>
 <context>
     <name>BalconyConnection</name>

@@ -166,6 +166,22 @@
         <source>Ein Abschnitt ist für das Berechnungsnetz zu kurz. Jeder Abschnitt muss mindestens %1 mm lang sein.</source>
         <translation>Un tratto è troppo corto per la mesh di calcolo. Ogni tratto deve essere lungo almeno %1 mm.</translation>
     </message>
+    <message>
+        <source>Die Abschnitte eines Randes ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.</source>
+        <translation>I tratti di un bordo non raggiungono insieme la lunghezza del bordo. Adattate i tratti o lasciateli suddividere automaticamente.</translation>
+    </message>
+    <message>
+        <source>Das Berechnungsnetz hätte zu viele Elemente. Wählen Sie in den Einstellungen eine größere Netzweite.</source>
+        <translation>La mesh di calcolo avrebbe troppi elementi. Scegliete una dimensione di mesh maggiore nelle impostazioni.</translation>
+    </message>
+    <message>
+        <source>Kein %1 kann diese Lasten aufnehmen. Verringern Sie die Lasten oder wählen Sie eine größere Plattendicke.</source>
+        <translation>Nessun %1 può sopportare questi carichi. Riducete i carichi o scegliete una soletta più spessa.</translation>
+    </message>
+    <message>
+        <source>Die Berechnung der Platte ist fehlgeschlagen. Prüfen Sie die Lagerung, die Abschnitte und die Lasten.</source>
+        <translation>Il calcolo della soletta non è riuscito. Verificate gli appoggi, i tratti e i carichi.</translation>
+    </message>
 </context>
 <context>
     <name>BalconyConnection</name>

@@ -263,9 +263,13 @@ Item {
                 { tag: "storage", code: -1004,
                   message: "Die Bemessung ist mit dem Errorcode '-1004' (Berechnungsfehler) fehlgeschlagen. " },
                 { tag: "capacity", code: -10000,
-                  message: "Die Bemessung ist mit dem Errorcode '-10000' (Berechnungsfehler) fehlgeschlagen. " },
+                  message: "Kein " + Ravelo.ravelo + " kann diese Lasten aufnehmen. Verringern Sie die Lasten oder wählen Sie eine größere Plattendicke." },
                 { tag: "solver", code: -1,
-                  message: "Die Bemessung ist mit dem Errorcode '-1' (Berechnungsfehler) fehlgeschlagen. " }
+                  message: "Die Berechnung der Platte ist fehlgeschlagen. Prüfen Sie die Lagerung, die Abschnitte und die Lasten." },
+                { tag: "intervals that do not fill their edge", code: -3,
+                  message: "Die Abschnitte eines Randes ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen." },
+                { tag: "mesh above the cell cap", code: -4,
+                  message: "Das Berechnungsnetz hätte zu viele Elemente. Wählen Sie in den Einstellungen eine größere Netzweite." }
             ]
         }
 
