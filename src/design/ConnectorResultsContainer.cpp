@@ -265,6 +265,18 @@ void ConnectorResultsContainer::resizeIntervals(unsigned b, std::size_t n)
         m_reinforcementInside[b]);
 }
 
+void ConnectorResultsContainer::setFree(unsigned b, unsigned i)
+{
+    checkInterval(b, i);
+    resizeIntervals(b, m_ribNumbers[b].size());
+    for (auto* lists : {&m_reinforcement, &m_reinforcementInside, &m_moments, &m_forces, &m_maxMomentsPerRib,
+             &m_maxForcesPerRib, &m_capacities})
+        (*lists)[b][i] = 0.0;
+    m_ribNumbers[b][i] = 0;
+    auto& failed = m_failed[b];
+    failed.erase(std::remove(failed.begin(), failed.end(), static_cast<int>(i)), failed.end());
+}
+
 double ConnectorResultsContainer::setResult(unsigned b, unsigned i, double length, double ribFactor,
     double maxMomentPerRib, double maxForcePerRib, double moment, double force, double reinforcement,
     double reinforcementInside, const ConnectorSettings* settings, std::ostream& log)

@@ -84,6 +84,11 @@ public:
         double maxForcePerRib, double moment, double force, double reinforcement, double reinforcementInside,
         const ConnectorSettings* settings, std::ostream& log);
 
+    // Interval i of boundary b carries no connector: every value of it is 0
+    // and it is no failed interval, so that no earlier design of it is kept,
+    // shown or saved.
+    void setFree(unsigned b, unsigned i);
+
     // Appends the results section: three comment lines around the title
     // "Ergebnisse", then the thirteen keys, which end in "F" in the section of
     // the RVF container.

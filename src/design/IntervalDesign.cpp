@@ -217,6 +217,8 @@ int IntervalDesign::designInterval(
     if (type != BoundaryType::MV && type != BoundaryType::V) {
         if (m_in.debug)
             calcLine(m_log) << "Boundary " << b << ", interval " << j << "/" << n << " is free\n";
+        m_out.results.setFree(b, static_cast<unsigned>(j));
+        m_out.resultsRVF.setFree(b, static_cast<unsigned>(j));
         return CalculatorStatus::SUCCESS;
     }
     const IntervalLoad load = intervalLoad(b, j, plate);

@@ -507,6 +507,27 @@ TEST(Calculator, IntervalsThatDoNotCoverTheirBoundaryAreRefused)
     EXPECT_EQ(withinAMillimetre.run(coarse.calculator), Calculator::SUCCESS);
 }
 
+// An interval that was designed and is then set free carries no connector:
+// none of its earlier values stays in the results that the page shows and
+// saves.
+TEST(Calculator, AnIntervalSetFreeKeepsNoEarlierDesign)
+{
+    BalconyPage page(PageKind::Loggia);
+    CoarseCalculator coarse;
+    ASSERT_EQ(page.run(coarse.calculator), Calculator::SUCCESS);
+    ASSERT_NE(doublesOf(page.results.getForces(0)).at(1), 0.0);
+    page.intervals.setTypes(0, boundaryTypesToVariant({BoundaryType::MV, BoundaryType::FREE}));
+    ASSERT_EQ(page.run(coarse.calculator), Calculator::SUCCESS);
+    for (const auto* results : {&page.results, &page.resultsRVF}) {
+        EXPECT_NE(doublesOf(results->getForces(0)).at(0), 0.0);
+        for (const QVariant& values : {results->getForces(0), results->getMoments(0), results->getCapacities(0),
+                 results->getMaxMomentsPerRib(0), results->getMaxForcesPerRib(0), results->getReinforcement(0),
+                 results->getReinforcementInside(0)})
+            EXPECT_EQ(doublesOf(values).at(1), 0.0);
+        EXPECT_EQ(intsOf(results->getRibNumbers(0)).at(1), 0);
+    }
+}
+
 // A debug mesh size too fine for the slab asks for more cells than an
 // analysis may have: its own status, so that the page can say what to change.
 TEST(Calculator, AMeshAboveTheCellCapHasItsOwnStatus)
