@@ -1,5 +1,7 @@
 #include "cases/CaseKeys.h"
 
+#include "projectfile/sections/ReadFailureRecord.h"
+
 #include <exception>
 #include <iostream>
 #include <sstream>
@@ -18,9 +20,11 @@ CaseKeysRead readCaseKeys(mrbase::io::cmdl::Properties& keys, std::istream& text
         if (keys.read(text, report))
             return CaseKeysRead::Complete;
         std::cerr << report.str() << std::flush;
+        ReadFailureRecord::note(ReadFailure::Kind::MissingKey, keys.missingKeys().front());
         return CaseKeysRead::Incomplete;
     } catch (const std::exception& error) {
         std::cerr << className << " parsing exception '" << error.what() << "'\n" << report.str() << std::endl;
+        ReadFailureRecord::note(ReadFailure::Kind::UnreadableKey, keys.unreadableKey());
         return CaseKeysRead::Unreadable;
     }
 }

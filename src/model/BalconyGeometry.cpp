@@ -181,13 +181,14 @@ bool BalconyGeometry::isConnTypeToken(const std::string& value)
     });
 }
 
-bool BalconyGeometry::lengthsInRange() const
+const char* BalconyGeometry::lengthOutOfRange() const
 {
     const std::vector<UsedLength> lengths = usedLengths();
-    return std::all_of(lengths.begin(), lengths.end(), [](const UsedLength& used) {
+    const auto outside = std::find_if(lengths.begin(), lengths.end(), [](const UsedLength& used) {
         const bool slabLengthNeverSet = used.least > 0 && used.value == unset;
-        return slabLengthNeverSet || (used.value >= used.least && used.value <= maxLength);
+        return !slabLengthNeverSet && (used.value < used.least || used.value > maxLength);
     });
+    return outside == lengths.end() ? nullptr : outside->key;
 }
 
 void BalconyGeometry::setConnUpDown(int value)
@@ -545,10 +546,16 @@ bool BalconyGeometry::readSection(std::istream& text, QVersionNumber)
     if (!section.readAll(text))
         return false;
     const auto count = static_cast<std::size_t>(m_numBoundaries);
-    if (cornerColumns.values.size() != count || boundaryColumns.values.size() != count || !lengthsInRange()
-        || !isConnTypeToken(connectionType)) {
-        section.reportFailure();
-        section.restore();
+    if (cornerColumns.values.size() != count || boundaryColumns.values.size() != count) {
+        section.refuse(cornerColumns.values.size() != count ? "cornerColumns" : "boundaryColumns");
+        return false;
+    }
+    if (const char* key = lengthOutOfRange()) {
+        section.refuse(key);
+        return false;
+    }
+    if (!isConnTypeToken(connectionType)) {
+        section.refuse("connectionType");
         return false;
     }
 

@@ -255,11 +255,13 @@ protected:
     };
 
     // A length (mm) the slab's shape is made of, with the least value it may
-    // have: 1 for the slab's own lengths and widths, 0 for an overhang.
+    // have: 1 for the slab's own lengths and widths, 0 for an overhang; key
+    // is its key in the project file.
     struct UsedLength
     {
         int value;
         int least;
+        const char* key;
     };
 
     // shapeClass and shapeTitle: the shape's class name and its title, marked
@@ -304,7 +306,8 @@ private:
     // 100 m, except a length or width of the slab that still holds the mark
     // of a length never set, as a new geometry saves it; lengths the shape
     // does not use (a rectangle's length2, width2) keep whatever they hold.
-    bool lengthsInRange() const;
+    // The key of the first length out of range; nullptr when all are in it.
+    const char* lengthOutOfRange() const;
     // A connection type is written as one bare word, so it must be one:
     // not empty, no blank, no control character, no comment sign.
     static bool isConnTypeToken(const std::string& value);

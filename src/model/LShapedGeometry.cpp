@@ -11,7 +11,8 @@ LShapedGeometry::LShapedGeometry(QObject* parent)
 
 std::vector<BalconyGeometry::UsedLength> LShapedGeometry::usedLengths() const
 {
-    return {{length1(), 1}, {length2(), 1}, {width1(), 1}, {width2(), 1}, {extRight(), 0}, {extBottom(), 0}};
+    return {{length1(), 1, "length1"}, {length2(), 1, "length2"}, {width1(), 1, "width1"}, {width2(), 1, "width2"},
+        {extRight(), 0, "extRight"}, {extBottom(), 0, "extBottom"}};
 }
 
 std::vector<std::vector<int>> LShapedGeometry::cornerVertices() const

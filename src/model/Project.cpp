@@ -1,6 +1,7 @@
 #include "model/Project.h"
 
 #include "projectfile/sections/ChangedValue.h"
+#include "projectfile/sections/ReadFailureRecord.h"
 #include "projectfile/sections/SectionReader.h"
 #include "projectfile/sections/SectionText.h"
 #include "projectfile/sections/SectionWriter.h"
@@ -81,6 +82,7 @@ bool Project::readSection(std::istream& text, QVersionNumber fileVersion)
     const bool untyped = outcome == SectionReader::Outcome::Complete && type.text.empty();
     if (untyped || textOf(type) == m_type)
         return true;
+    ReadFailureRecord::note(ReadFailure::Kind::WrongPageType, type.text);
     std::cerr << "The file belongs to the page type '" << type.text << "', not to '" << m_type.toStdString() << "'"
               << std::endl;
     return false;

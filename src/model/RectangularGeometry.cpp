@@ -11,7 +11,8 @@ RectangularGeometry::RectangularGeometry(QObject* parent)
 
 std::vector<BalconyGeometry::UsedLength> RectangularGeometry::usedLengths() const
 {
-    return {{length1(), 1}, {width1(), 1}, {extLeft(), 0}, {extRight(), 0}, {extTop(), 0}, {extBottom(), 0}};
+    return {{length1(), 1, "length1"}, {width1(), 1, "width1"}, {extLeft(), 0, "extLeft"}, {extRight(), 0, "extRight"},
+        {extTop(), 0, "extTop"}, {extBottom(), 0, "extBottom"}};
 }
 
 std::vector<std::vector<int>> RectangularGeometry::cornerVertices() const

@@ -57,6 +57,7 @@ void Properties::insert(const std::string& key, MutatorPtr mutator)
 
 int Properties::parse(std::istream& is)
 {
+    m_unreadableKey.clear();
     Pending pending;
     while (!is.fail()) {
         const int next = skipComments(is).peek();
@@ -116,6 +117,7 @@ bool Properties::endsLine(std::istream& is)
 
 void Properties::reportUnreadable(const std::string& key)
 {
+    m_unreadableKey = key;
     std::cerr << "(WW) The value of '" << key << "' cannot be read" << std::endl;
 }
 
@@ -140,6 +142,16 @@ bool Properties::read(std::istream& is, std::ostream& report)
         report << key << '\n';
     }
     return complete;
+}
+
+std::vector<std::string> Properties::missingKeys() const
+{
+    std::vector<std::string> missing;
+    for (const auto& [key, mutator] : m_mutators) {
+        if (!mutator->wasRead())
+            missing.push_back(key);
+    }
+    return missing;
 }
 
 bool Properties::isRead(const std::string& key) const

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace mrbase::io::cmdl {
 
@@ -56,6 +57,10 @@ public:
 
     // True when key is registered and a value for it was read.
     bool isRead(const std::string& key) const;
+    // The registered keys not read, in key order.
+    std::vector<std::string> missingKeys() const;
+    // The key whose value the last parse could not read; empty when none.
+    const std::string& unreadableKey() const { return m_unreadableKey; }
 
     // Writes one line per key in ascending byte order: the key left-adjusted
     // in a column one wider than the longer of minKeyWidth and the longest
@@ -80,11 +85,12 @@ private:
     // on its line.
     Pending parseEntry(std::istream& is, const Pending& pending);
     static bool endsLine(std::istream& is);
-    static void reportUnreadable(const std::string& key);
-    [[noreturn]] static void refuseValue(const std::string& key);
+    void reportUnreadable(const std::string& key);
+    [[noreturn]] void refuseValue(const std::string& key);
     std::uint64_t keyColumnWidth(std::uint64_t minKeyWidth) const;
 
     std::map<std::string, MutatorPtr> m_mutators;
+    std::string m_unreadableKey;
 };
 
 } // namespace mrbase::io::cmdl

@@ -4,8 +4,10 @@
 #include "projectfile/FileHeader.h"
 #include "projectfile/ProjectBytes.h"
 #include "projectfile/StandardErrorTee.h"
+#include "projectfile/sections/ReadFailureRecord.h"
 
 #include <exception>
+#include <map>
 #include <optional>
 
 namespace zeb::interface {
@@ -146,12 +148,29 @@ QString TextFileIO::err() const
 
 bool TextFileIO::save(const QUrl& fileURL, const WriteSections& writeSections)
 {
+    m_failure = NoFailure;
+    m_failureKey.clear();
     return inBothModes([&](bool scrambled) { return saveAttempt(fileURL, scrambled, writeSections); });
 }
 
 bool TextFileIO::load(const QUrl& fileURL, const ReadSections& readSections)
 {
-    return inBothModes([&](bool scrambled) { return loadAttempt(fileURL, scrambled, readSections); });
+    m_failure = NotAProjectFile;
+    m_failureKey.clear();
+    if (inBothModes([&](bool scrambled) { return loadAttempt(fileURL, scrambled, readSections); })) {
+        m_failure = NoFailure;
+        return true;
+    }
+    return false;
+}
+
+void TextFileIO::takeFailure(const ReadFailure& reason)
+{
+    static const std::map<ReadFailure::Kind, Failure> failures{{ReadFailure::Kind::None, Other},
+        {ReadFailure::Kind::MissingKey, MissingKey}, {ReadFailure::Kind::UnreadableKey, UnreadableKey},
+        {ReadFailure::Kind::RefusedValue, RefusedValue}, {ReadFailure::Kind::WrongPageType, WrongPageType}};
+    m_failure = failures.at(reason.kind);
+    m_failureKey = QString::fromStdString(reason.key);
 }
 
 bool TextFileIO::saveAttempt(const QUrl& fileURL, bool scrambled, const WriteSections& writeSections)
@@ -183,6 +202,7 @@ bool TextFileIO::loadAttempt(const QUrl& fileURL, bool scrambled, const ReadSect
     QString error;
     if (!loadText(fileURL.toLocalFile(), text, error)) {
         m_err << "failed to read '" << fileURL.toLocalFile().toStdString() << "': " << error.toStdString() << '\n';
+        m_failure = NotOpened;
         return false;
     }
     if (scrambled)
@@ -194,10 +214,15 @@ bool TextFileIO::loadAttempt(const QUrl& fileURL, bool scrambled, const ReadSect
     // Only a text read in its own mode holds a header; there the readers'
     // reasons for refusing a section tell what is wrong with the file.
     std::optional<StandardErrorTee> reasons;
-    if (header.readHeader(headerText))
+    const ReadFailureRecord failures;
+    const bool withHeader = header.readHeader(headerText);
+    if (withHeader)
         reasons.emplace(m_err);
-    if (!readSections(text, header.fileVersion))
+    if (!readSections(text, header.fileVersion)) {
+        if (withHeader)
+            takeFailure(failures.first());
         return false;
+    }
     m_log << "success\n";
     return true;
 }

@@ -18,6 +18,7 @@
 #include "projectfile/BalconySections.h"
 #include "projectfile/CaseSections.h"
 #include "projectfile/FreshCopies.h"
+#include "projectfile/sections/ReadFailure.h"
 
 #include <QObject>
 #include <QString>
@@ -44,7 +45,9 @@ namespace zeb::interface {
 //
 // log() and err() hold the progress and error lines of the last operation,
 // both attempts included; err() also holds why a section of a file in the
-// attempt's mode was refused. All object pointers must be valid.
+// attempt's mode was refused. failure() and failureKey() tell why the last
+// load failed, for a sentence in the user's language. All object pointers
+// must be valid.
 class TextFileIO : public QObject
 {
     Q_OBJECT
@@ -52,6 +55,19 @@ class TextFileIO : public QObject
     Q_PROPERTY(bool scramble READ scramble WRITE setScramble NOTIFY scrambleChanged)
 
 public:
+    // Why a load failed; Other for a value refused without a key of its own.
+    enum Failure {
+        NoFailure,
+        NotOpened,       // the file could not be opened
+        NotAProjectFile, // read in either mode, the text has no header
+        WrongPageType,   // the key is the page type the file names
+        MissingKey,
+        UnreadableKey,
+        RefusedValue,
+        Other
+    };
+    Q_ENUM(Failure)
+
     explicit TextFileIO(QObject* parent = nullptr);
 
     bool scramble() const { return m_scramble; }
@@ -122,6 +138,10 @@ public slots:
     // The progress and error lines of the last operation (UTF-8).
     QString log() const;
     QString err() const;
+    // Why the last load failed (NoFailure after a save or a load that
+    // succeeded) and the key it concerns, if any.
+    int failure() const { return m_failure; }
+    QString failureKey() const { return m_failureKey; }
 
 signals:
     void scrambleChanged(bool val);
@@ -158,9 +178,14 @@ private:
     // that fails, in the other one. An exception fails its attempt.
     bool inBothModes(const std::function<bool(bool scrambled)>& attempt);
 
+    // Takes the reason a section reader gave for refusing a text with a header.
+    void takeFailure(const ReadFailure& reason);
+
     bool m_scramble = false;
     std::ostringstream m_log;
     std::ostringstream m_err;
+    Failure m_failure = NoFailure;
+    QString m_failureKey;
 };
 
 } // namespace zeb::interface

@@ -1,5 +1,7 @@
 #include "projectfile/sections/SectionReader.h"
 
+#include "projectfile/sections/ReadFailureRecord.h"
+
 #include <exception>
 #include <iostream>
 #include <sstream>
@@ -22,6 +24,7 @@ SectionReader::Outcome SectionReader::read(std::istream& text)
     } catch (const std::exception& error) {
         std::cerr << m_className << " parsing exception '" << error.what() << "'\n"
                   << scratch.str() << std::endl;
+        ReadFailureRecord::note(ReadFailure::Kind::UnreadableKey, m_keys.unreadableKey());
         restore();
         return Outcome::Unreadable;
     }
@@ -39,7 +42,17 @@ bool SectionReader::readAll(std::istream& text)
 
 void SectionReader::reportFailure() const
 {
+    const std::vector<std::string> missing = m_keys.missingKeys();
+    if (!missing.empty())
+        ReadFailureRecord::note(ReadFailure::Kind::MissingKey, missing.front());
     std::cerr << m_failureLine << std::endl;
+}
+
+void SectionReader::refuse(const std::string& key)
+{
+    ReadFailureRecord::note(ReadFailure::Kind::RefusedValue, key);
+    reportFailure();
+    restore();
 }
 
 void SectionReader::restore()

@@ -12,7 +12,8 @@ namespace zeb::interface {
 
 // Reads the keys of one section from a whole project text into the variables
 // bound to them; the keys of other sections are passed over. Failures are
-// reported on the standard error stream in the section's own words.
+// reported on the standard error stream in the section's own words, and with
+// their kind and key to the thread's ReadFailureRecord.
 //
 // A value that cannot be read (wrong form, unknown token, list too long)
 // makes the whole section unreadable: every bound variable gets back the
@@ -44,8 +45,12 @@ public:
     // read, plus the failure line and the missing keys when keys are
     // missing; true only when complete.
     bool readAll(std::istream& text);
-    // Writes the failure line and a line feed to the standard error stream.
+    // Writes the failure line and a line feed to the standard error stream;
+    // the record hears of the first key missing, if any.
     void reportFailure() const;
+    // Refuses the value read for key: reports the failure with that key and
+    // restores every bound variable.
+    void refuse(const std::string& key);
     // Gives every bound variable back its value from before the read.
     void restore();
 

@@ -190,6 +190,28 @@ CustomPage {
         Matomo.sendEvent("IO", "print report")
     }
 
+    // Why the last load failed, as a sentence that names the file's key.
+    function readCause_() {
+        var key = textFileIO.failureKey()
+        switch (textFileIO.failure()) {
+        case TextFileIO.NotOpened:
+            return qsTr("Sie lässt sich nicht öffnen.")
+        case TextFileIO.NotAProjectFile:
+            return qsTr("Sie ist keine Projektdatei.")
+        case TextFileIO.WrongPageType:
+            return qsTr("Sie wurde auf einer anderen Seite gespeichert (Seitentyp „%1“).").arg(key)
+        case TextFileIO.MissingKey:
+            return qsTr("Ihr fehlt der Eintrag „%1“.").arg(key)
+        case TextFileIO.UnreadableKey:
+            return qsTr("Der Wert des Eintrags „%1“ hat nicht die erwartete Form.").arg(key)
+        case TextFileIO.RefusedValue:
+            return key !== "" ? qsTr("Der Wert des Eintrags „%1“ liegt außerhalb des Bereichs, den das Programm verarbeiten kann.").arg(key)
+                              : qsTr("Ihre Werte passen nicht zueinander.")
+        default:
+            return qsTr("Ihre Werte passen nicht zueinander.")
+        }
+    }
+
     // What the load dialog does with the file the user chose.
     function acceptLoad(fileUrl) {
         var read = readNoting_(fileUrl, true)
@@ -198,7 +220,7 @@ CustomPage {
             loaded_(read.changes)
             return
         }
-        setError_(qsTr("Die Datei konnte nicht gelesen werden. "), ioDetail_())
+        setError_(qsTr("Die Datei konnte nicht gelesen werden. ") + readCause_(), ioDetail_())
         errorMessage.open()
         Matomo.sendException("Load", errorMessage.message)
         console.log("Failed loading", fileUrl)

@@ -1391,6 +1391,34 @@
         <source>Laden</source>
         <translation>Laden</translation>
     </message>
+    <message>
+        <source>Sie lässt sich nicht öffnen.</source>
+        <translation>Sie lässt sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>Sie ist keine Projektdatei.</source>
+        <translation>Sie ist keine Projektdatei.</translation>
+    </message>
+    <message>
+        <source>Sie wurde auf einer anderen Seite gespeichert (Seitentyp „%1“).</source>
+        <translation>Sie wurde auf einer anderen Seite gespeichert (Seitentyp „%1“).</translation>
+    </message>
+    <message>
+        <source>Ihr fehlt der Eintrag „%1“.</source>
+        <translation>Ihr fehlt der Eintrag „%1“.</translation>
+    </message>
+    <message>
+        <source>Der Wert des Eintrags „%1“ hat nicht die erwartete Form.</source>
+        <translation>Der Wert des Eintrags „%1“ hat nicht die erwartete Form.</translation>
+    </message>
+    <message>
+        <source>Der Wert des Eintrags „%1“ liegt außerhalb des Bereichs, den das Programm verarbeiten kann.</source>
+        <translation>Der Wert des Eintrags „%1“ liegt ausserhalb des Bereichs, den das Programm verarbeiten kann.</translation>
+    </message>
+    <message>
+        <source>Ihre Werte passen nicht zueinander.</source>
+        <translation>Ihre Werte passen nicht zueinander.</translation>
+    </message>
 </context>
 <context>
     <name>OuterCorner</name>

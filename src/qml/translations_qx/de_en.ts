@@ -1391,6 +1391,34 @@
         <source>Laden</source>
         <translation>Open</translation>
     </message>
+    <message>
+        <source>Sie lässt sich nicht öffnen.</source>
+        <translation>It cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Sie ist keine Projektdatei.</source>
+        <translation>It is not a project file.</translation>
+    </message>
+    <message>
+        <source>Sie wurde auf einer anderen Seite gespeichert (Seitentyp „%1“).</source>
+        <translation>It was saved on another page (page type “%1”).</translation>
+    </message>
+    <message>
+        <source>Ihr fehlt der Eintrag „%1“.</source>
+        <translation>It lacks the entry “%1”.</translation>
+    </message>
+    <message>
+        <source>Der Wert des Eintrags „%1“ hat nicht die erwartete Form.</source>
+        <translation>The value of the entry “%1” does not have the expected form.</translation>
+    </message>
+    <message>
+        <source>Der Wert des Eintrags „%1“ liegt außerhalb des Bereichs, den das Programm verarbeiten kann.</source>
+        <translation>The value of the entry “%1” lies outside the range the program can process.</translation>
+    </message>
+    <message>
+        <source>Ihre Werte passen nicht zueinander.</source>
+        <translation>Its values do not fit together.</translation>
+    </message>
 </context>
 <context>
     <name>OuterCorner</name>

@@ -1391,6 +1391,34 @@
         <source>Laden</source>
         <translation>Ouvrir</translation>
     </message>
+    <message>
+        <source>Sie lässt sich nicht öffnen.</source>
+        <translation>Il ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>Sie ist keine Projektdatei.</source>
+        <translation>Ce n&apos;est pas un fichier de projet.</translation>
+    </message>
+    <message>
+        <source>Sie wurde auf einer anderen Seite gespeichert (Seitentyp „%1“).</source>
+        <translation>Il a été enregistré sur une autre page (type de page « %1 »).</translation>
+    </message>
+    <message>
+        <source>Ihr fehlt der Eintrag „%1“.</source>
+        <translation>L&apos;entrée « %1 » y manque.</translation>
+    </message>
+    <message>
+        <source>Der Wert des Eintrags „%1“ hat nicht die erwartete Form.</source>
+        <translation>La valeur de l&apos;entrée « %1 » n&apos;a pas la forme attendue.</translation>
+    </message>
+    <message>
+        <source>Der Wert des Eintrags „%1“ liegt außerhalb des Bereichs, den das Programm verarbeiten kann.</source>
+        <translation>La valeur de l&apos;entrée « %1 » se situe hors de la plage que le programme peut traiter.</translation>
+    </message>
+    <message>
+        <source>Ihre Werte passen nicht zueinander.</source>
+        <translation>Ses valeurs ne concordent pas entre elles.</translation>
+    </message>
 </context>
 <context>
     <name>OuterCorner</name>

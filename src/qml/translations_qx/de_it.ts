@@ -1391,6 +1391,34 @@
         <source>Laden</source>
         <translation>Apri</translation>
     </message>
+    <message>
+        <source>Sie lässt sich nicht öffnen.</source>
+        <translation>Non può essere aperto.</translation>
+    </message>
+    <message>
+        <source>Sie ist keine Projektdatei.</source>
+        <translation>Non è un file di progetto.</translation>
+    </message>
+    <message>
+        <source>Sie wurde auf einer anderen Seite gespeichert (Seitentyp „%1“).</source>
+        <translation>È stato salvato in un&apos;altra pagina (tipo di pagina «%1»).</translation>
+    </message>
+    <message>
+        <source>Ihr fehlt der Eintrag „%1“.</source>
+        <translation>Manca la voce «%1».</translation>
+    </message>
+    <message>
+        <source>Der Wert des Eintrags „%1“ hat nicht die erwartete Form.</source>
+        <translation>Il valore della voce «%1» non ha la forma prevista.</translation>
+    </message>
+    <message>
+        <source>Der Wert des Eintrags „%1“ liegt außerhalb des Bereichs, den das Programm verarbeiten kann.</source>
+        <translation>Il valore della voce «%1» è al di fuori dell&apos;intervallo che il programma può elaborare.</translation>
+    </message>
+    <message>
+        <source>Ihre Werte passen nicht zueinander.</source>
+        <translation>I suoi valori non sono coerenti tra loro.</translation>
+    </message>
 </context>
 <context>
     <name>OuterCorner</name>

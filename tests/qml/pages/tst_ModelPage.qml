@@ -244,13 +244,14 @@ Item {
                     var url = savedFile("truncated.balcony.qxt", pageComponent)
                     verify(TestFiles.truncate(url, TestFiles.size(url) / 2))
                     return url
-                } },
-                { tag: "loggia file", prepare: function() { return savedFile("loggia.balcony.qxt", loggiaComponent) } },
+                }, reason: /^(Ihr fehlt der Eintrag|Der Wert des Eintrags) „\w+“/ },
+                { tag: "loggia file", prepare: function() { return savedFile("loggia.balcony.qxt", loggiaComponent) },
+                  reason: /^Sie wurde auf einer anderen Seite gespeichert \(Seitentyp „loggia“\)\.$/ },
                 { tag: "missing file", prepare: function() {
                     var url = homeUrl("missing.balcony.qxt")
                     verify(TestFiles.remove(url))
                     return url
-                } }
+                }, reason: /^Sie lässt sich nicht öffnen\.$/ }
             ]
         }
 
@@ -269,7 +270,9 @@ Item {
             compare(page.views, 0)
             compare(toolBar.refreshes, 0)
             verify(page.errorMessage.visible)
-            compare(page.errorMessage.message, readFailure)
+            // The reason stands in the message itself, in the user's language.
+            compare(page.errorMessage.message.slice(0, readFailure.length), readFailure)
+            verify(data.reason.test(page.errorMessage.message.slice(readFailure.length)), page.errorMessage.message)
             verify(page.textFileIO.err().length > 0)
             compare(page.errorMessage.detail, page.textFileIO.log() + page.textFileIO.err())
             verify(ConsoleLog.lines.indexOf("Failed loading " + url) >= 0, ConsoleLog.lines.join("\n"))
