@@ -23,20 +23,27 @@ CustomGroupBox {
     // Insulation or fire protection changed: the connector layout must be rebuilt.
     signal refreshConnectors()
 
+    // A row that the material holds already changes no input: a box that
+    // only comes to show the loaded grade leaves a loaded result standing.
     function writeConcreteRow(row) {
         var grade = Ravelo.concrete.get(row)
+        var changed = material.concreteType !== grade.name || material.eModulConcrete !== grade.eModul
+                || material.yieldStressConcrete !== grade.fcd || material.avgTensileStrengthConcrete !== grade.fctm
         material.concreteType = grade.name
         material.eModulConcrete = grade.eModul
         material.yieldStressConcrete = grade.fcd
         material.avgTensileStrengthConcrete = grade.fctm
-        dataChanged()
+        if (changed)
+            dataChanged()
     }
 
     function writeSteelRow(row) {
         var grade = Ravelo.steel.get(row)
+        var changed = material.steelType !== grade.name || material.yieldStressSteel !== grade.fyd
         material.steelType = grade.name
         material.yieldStressSteel = grade.fyd
-        dataChanged()
+        if (changed)
+            dataChanged()
     }
 
     // The first row of table whose role, passed through convert, equals value
@@ -63,29 +70,35 @@ CustomGroupBox {
             box.currentIndex = row
     }
 
-    // A loaded material selects its rows. While a file is read a value of no
-    // row waits for the end of the reading, when the whole material is known.
+    // A material set outside a file's reading selects its rows. A file's
+    // material settles once the whole file is read (settleConcrete).
     function eModulLoaded(value) {
+        if (LoadAdjustments.readsInto(root))
+            return
         var row = findRow(Ravelo.concrete, "eModul", value, exact)
         if (row >= 0)
             concreteInput.currentIndex = row
-        else if (!LoadAdjustments.readsInto(root))
+        else
             throw new Error("Failed to initialise concrete emodul")
     }
 
     function concreteStrengthLoaded(value) {
+        if (LoadAdjustments.readsInto(root))
+            return
         var row = findRow(Ravelo.concrete, "fcd", value, Math.floor)
         if (row >= 0)
             concreteInput.currentIndex = row
-        else if (!LoadAdjustments.readsInto(root))
+        else
             concreteFallback()
     }
 
     function steelStressLoaded(value) {
+        if (LoadAdjustments.readsInto(root))
+            return
         var row = findRow(Ravelo.steel, "fyd", value, exact)
         if (row >= 0)
             steelInput.currentIndex = row
-        else if (!LoadAdjustments.readsInto(root))
+        else
             steelFallback()
     }
 
@@ -103,6 +116,55 @@ CustomGroupBox {
     function steelFallback() {
         console.log("Failed to initialise steel yield stress.", "Reset it to zero")
         fallBack(steelInput, Ravelo.steel, material.steelType, writeSteelRow)
+    }
+
+    // The row a file's grade stands for: the row of its name, else the row of
+    // its strength (older files wrote more digits), else the row of its
+    // modulus, else the first row.
+    function gradeRow(table, name, keys) {
+        var row = findRow(table, "name", name, exact)
+        for (var i = 0; i < keys.length && row < 0; ++i)
+            row = findRow(table, keys[i].role, keys[i].value, keys[i].convert)
+        return row < 0 ? 0 : row
+    }
+
+    // Notes a stored value of a file that the grade's row replaces.
+    function noteReplaced(line, stored, used) {
+        if (stored !== used)
+            LoadAdjustments.note(line, String(stored), String(used))
+    }
+
+    // The material of a file is complete: the grade shown is the file's, and
+    // every strength and the modulus are that grade's; each value of the file
+    // that this replaced is noted.
+    function settleConcrete() {
+        var row = gradeRow(Ravelo.concrete, material.concreteType, [
+            { role: "fcd", value: material.yieldStressConcrete, convert: Math.floor },
+            { role: "eModul", value: material.eModulConcrete, convert: exact }])
+        var grade = Ravelo.concrete.get(row)
+        noteReplaced(concreteInput, material.concreteType, grade.name)
+        noteReplaced(concreteValues.eModul, material.eModulConcrete, grade.eModul)
+        noteReplaced(concreteValues.fcd, material.yieldStressConcrete, grade.fcd)
+        noteReplaced(concreteValues.fctm, material.avgTensileStrengthConcrete, grade.fctm)
+        selectRow(concreteInput, row, writeConcreteRow)
+    }
+
+    function settleSteel() {
+        var row = gradeRow(Ravelo.steel, material.steelType, [
+            { role: "fyd", value: material.yieldStressSteel, convert: exact }])
+        var grade = Ravelo.steel.get(row)
+        noteReplaced(steelInput, material.steelType, grade.name)
+        noteReplaced(steelValues.fyd, material.yieldStressSteel, grade.fyd)
+        selectRow(steelInput, row, writeSteelRow)
+    }
+
+    // A file's thickness of no entry becomes the first entry.
+    function settleThickness() {
+        if (!connectorSettings || insulationInput.find(String(connectorSettings.thickness)) >= 0)
+            return
+        LoadAdjustments.note(insulationInput, String(connectorSettings.thickness), String(insulationInput.model[0]))
+        insulationInput.currentIndex = 0
+        writeThickness(0)
     }
 
     // Follows the stored thickness; one that is no entry selects none.
@@ -149,18 +211,39 @@ CustomGroupBox {
         }
     }
 
-    // The material of a file is complete: a grade of no row falls back now.
+    // The material of a file is complete: its grades settle now.
     Connections {
         target: LoadAdjustments
 
         function onEnding() {
-            if (!root.material || !LoadAdjustments.readsInto(root))
+            if (!LoadAdjustments.readsInto(root))
                 return
-            if (root.findRow(Ravelo.concrete, "fcd", root.material.yieldStressConcrete, Math.floor) < 0)
-                root.concreteFallback()
-            if (root.findRow(Ravelo.steel, "fyd", root.material.yieldStressSteel, root.exact) < 0)
-                root.steelFallback()
+            root.settleThickness()
+            if (!root.material)
+                return
+            root.settleConcrete()
+            root.settleSteel()
         }
+    }
+
+    // The values a grade brings, named as a load's message names them; each
+    // sits in this block as the page's own lines do.
+    QtObject {
+        id: concreteValues
+
+        readonly property var eModul: ({ name: qsTr("Elastizitätsmodul des Betons"), prefix: "E<sub>cm</sub>",
+                                         suffix: "N/mm²", parent: root })
+        readonly property var fcd: ({ name: qsTr("Bemessungswert der Betondruckfestigkeit"), prefix: "f<sub>cd</sub>",
+                                      suffix: "N/mm²", parent: root })
+        readonly property var fctm: ({ name: qsTr("Mittelwert der Betonzugfestigkeit"), prefix: "f<sub>ctm</sub>",
+                                       suffix: "N/mm²", parent: root })
+    }
+
+    QtObject {
+        id: steelValues
+
+        readonly property var fyd: ({ name: qsTr("Bemessungswert der Stahlstreckgrenze"), prefix: "f<sub>yd</sub>",
+                                      suffix: "N/mm²", parent: root })
     }
 
     // Chosen here, under the side view's connector or loaded: the connector

@@ -110,24 +110,37 @@ CustomPage {
     }
 
     // Reads a file while the inputs note the values of it that they could
-    // not take as they stood: whether it was read, and those changes.
+    // not take as they stood: whether it was read, those changes, and
+    // whether it opened with a result.
     function readNoting_(fileUrl, withResults) {
         var loaded = false
         var changes = []
+        var withResult = false
         LoadAdjustments.begin(root)
         try {
             loaded = readTextFile(fileUrl, withResults)
+            withResult = computed
         } finally {
             changes = LoadAdjustments.finish()
         }
-        return { loaded: loaded, changes: loaded ? changes : [] }
+        return { loaded: loaded, changes: loaded ? changes : [], computed: withResult }
     }
 
-    // The page's input now differs from the file where a value was changed.
-    function loaded_(changes) {
-        unsaved = changes.length > 0
-        if (changes.length > 0)
-            adjustmentsMessage.tell(changes)
+    // The page's input now differs from the file where a value was changed;
+    // a result of the file belongs to the file's inputs and goes with them.
+    function loaded_(read) {
+        unsaved = read.changes.length > 0
+        if (read.changes.length === 0)
+            return
+        if (read.computed)
+            dropResults()
+        adjustmentsMessage.tell(read.changes, read.computed)
+    }
+
+    // The results no longer belong to the inputs.
+    function dropResults() {
+        computed = false
+        dataChanged()
     }
 
     // 1 when no defaults are stored. A failed load keeps its message for the
@@ -144,7 +157,7 @@ CustomPage {
             console.error("Failed loading", url, errorMessage.message, errorMessage.detail)
             return false
         }
-        loaded_(read.changes)
+        loaded_(read)
         return true
     }
 
@@ -217,7 +230,7 @@ CustomPage {
         var read = readNoting_(fileUrl, true)
         if (read.loaded) {
             console.log("Success loading", fileUrl)
-            loaded_(read.changes)
+            loaded_(read)
             return
         }
         setError_(qsTr("Die Datei konnte nicht gelesen werden. ") + readCause_(), ioDetail_())
@@ -459,9 +472,12 @@ CustomPage {
             })
         }
 
-        function tell(changes) {
+        function tell(changes, resultsDropped) {
             text = qsTr("Nicht alle Werte der Datei liegen im zulässigen Bereich oder in der Auswahl; die Seite verwendet stattdessen:")
-            informativeText = changes.map(line_).join("<br/>")
+            var lines = changes.map(line_)
+            if (resultsDropped)
+                lines.push("<br/>" + qsTr("Die Ergebnisse der Datei gehören nicht zu diesen Eingaben: Die Seite ist nicht berechnet."))
+            informativeText = lines.join("<br/>")
             console.log("Values of the file changed on loading:", informativeText)
             // Once the load's own changes have settled: opened in their midst
             // the window showed only the top of its text.

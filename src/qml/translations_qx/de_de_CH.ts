@@ -734,6 +734,22 @@
         <source>Erhöhter Brandwiderstand</source>
         <translation>Erhöhter Brandwiderstand</translation>
     </message>
+    <message>
+        <source>Elastizitätsmodul des Betons</source>
+        <translation>Elastizitätsmodul des Betons</translation>
+    </message>
+    <message>
+        <source>Bemessungswert der Betondruckfestigkeit</source>
+        <translation>Bemessungswert der Betondruckfestigkeit</translation>
+    </message>
+    <message>
+        <source>Mittelwert der Betonzugfestigkeit</source>
+        <translation>Mittelwert der Betonzugfestigkeit</translation>
+    </message>
+    <message>
+        <source>Bemessungswert der Stahlstreckgrenze</source>
+        <translation>Bemessungswert der Stahlstreckgrenze</translation>
+    </message>
 </context>
 <context>
     <name>InnerCorner</name>
@@ -1418,6 +1434,10 @@
     <message>
         <source>Ihre Werte passen nicht zueinander.</source>
         <translation>Ihre Werte passen nicht zueinander.</translation>
+    </message>
+    <message>
+        <source>Die Ergebnisse der Datei gehören nicht zu diesen Eingaben: Die Seite ist nicht berechnet.</source>
+        <translation>Die Ergebnisse der Datei gehören nicht zu diesen Eingaben: Die Seite ist nicht berechnet.</translation>
     </message>
 </context>
 <context>

@@ -734,6 +734,22 @@
         <source>Erhöhter Brandwiderstand</source>
         <translation>Increased fire resistance</translation>
     </message>
+    <message>
+        <source>Elastizitätsmodul des Betons</source>
+        <translation>Modulus of elasticity of the concrete</translation>
+    </message>
+    <message>
+        <source>Bemessungswert der Betondruckfestigkeit</source>
+        <translation>Design compressive strength of the concrete</translation>
+    </message>
+    <message>
+        <source>Mittelwert der Betonzugfestigkeit</source>
+        <translation>Mean tensile strength of the concrete</translation>
+    </message>
+    <message>
+        <source>Bemessungswert der Stahlstreckgrenze</source>
+        <translation>Design yield strength of the steel</translation>
+    </message>
 </context>
 <context>
     <name>InnerCorner</name>
@@ -1418,6 +1434,10 @@
     <message>
         <source>Ihre Werte passen nicht zueinander.</source>
         <translation>Its values do not fit together.</translation>
+    </message>
+    <message>
+        <source>Die Ergebnisse der Datei gehören nicht zu diesen Eingaben: Die Seite ist nicht berechnet.</source>
+        <translation>The results in the file do not belong to these inputs: the page is not calculated.</translation>
     </message>
 </context>
 <context>

@@ -734,6 +734,22 @@
         <source>Erhöhter Brandwiderstand</source>
         <translation>Résistance au feu accrue</translation>
     </message>
+    <message>
+        <source>Elastizitätsmodul des Betons</source>
+        <translation>Module d&apos;élasticité du béton</translation>
+    </message>
+    <message>
+        <source>Bemessungswert der Betondruckfestigkeit</source>
+        <translation>Valeur de calcul de la résistance à la compression du béton</translation>
+    </message>
+    <message>
+        <source>Mittelwert der Betonzugfestigkeit</source>
+        <translation>Valeur moyenne de la résistance à la traction du béton</translation>
+    </message>
+    <message>
+        <source>Bemessungswert der Stahlstreckgrenze</source>
+        <translation>Valeur de calcul de la limite d&apos;élasticité de l&apos;acier</translation>
+    </message>
 </context>
 <context>
     <name>InnerCorner</name>
@@ -1418,6 +1434,10 @@
     <message>
         <source>Ihre Werte passen nicht zueinander.</source>
         <translation>Ses valeurs ne concordent pas entre elles.</translation>
+    </message>
+    <message>
+        <source>Die Ergebnisse der Datei gehören nicht zu diesen Eingaben: Die Seite ist nicht berechnet.</source>
+        <translation>Les résultats du fichier ne correspondent pas à ces saisies : la page n&apos;est pas calculée.</translation>
     </message>
 </context>
 <context>

@@ -734,6 +734,22 @@
         <source>Erhöhter Brandwiderstand</source>
         <translation>Resistenza al fuoco aumentata</translation>
     </message>
+    <message>
+        <source>Elastizitätsmodul des Betons</source>
+        <translation>Modulo di elasticità del calcestruzzo</translation>
+    </message>
+    <message>
+        <source>Bemessungswert der Betondruckfestigkeit</source>
+        <translation>Valore di progetto della resistenza a compressione del calcestruzzo</translation>
+    </message>
+    <message>
+        <source>Mittelwert der Betonzugfestigkeit</source>
+        <translation>Valore medio della resistenza a trazione del calcestruzzo</translation>
+    </message>
+    <message>
+        <source>Bemessungswert der Stahlstreckgrenze</source>
+        <translation>Valore di progetto della tensione di snervamento dell&apos;acciaio</translation>
+    </message>
 </context>
 <context>
     <name>InnerCorner</name>
@@ -1418,6 +1434,10 @@
     <message>
         <source>Ihre Werte passen nicht zueinander.</source>
         <translation>I suoi valori non sono coerenti tra loro.</translation>
+    </message>
+    <message>
+        <source>Die Ergebnisse der Datei gehören nicht zu diesen Eingaben: Die Seite ist nicht berechnet.</source>
+        <translation>I risultati del file non corrispondono a questi dati: la pagina non è calcolata.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@ import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import QuarixTest 1.0
 import "qrc:/data"
+import "qrc:/settings"
 import "../components/Find.js" as Find
 import "qrc:/js/string.js" as StringLib
 
@@ -85,6 +86,104 @@ Item {
             other.textFileIO.scramble = false
             verify(other.writeTextFile(url))
             return url
+        }
+
+        function named(item, name) {
+            return Find.item(item, function(child) { return child.name === name && child.prefix !== undefined })
+        }
+
+        // What a choice or number box shows.
+        function shown(line) {
+            var box = Find.comboBox(line) || Find.spinBox(line)
+            return box.currentText !== undefined ? box.currentText : box.contentItem.text
+        }
+
+        function savedValue(text, key) {
+            var found = new RegExp("^" + key + " +(.*)$", "m").exec(text)
+            return found ? found[1] : undefined
+        }
+
+        function concreteRow(name) {
+            for (var row = 0; row < Ravelo.concrete.count; ++row) {
+                if (Ravelo.concrete.get(row).name === name)
+                    return Ravelo.concrete.get(row)
+            }
+            return null
+        }
+
+        // Each file holds one value of no row, or values that disagree with
+        // their grade: the box shows the grade the page now uses, the message
+        // lists each replaced value, and save, data and report hold what the
+        // box shows. A computed file opens not computed, and says so.
+        function test_aChoiceOfTheFileIsWhatTheBoxShows_data() {
+            var defaultGrade = Ravelo.concrete.get(Initial.material.concrete.defaultIndex)
+            return [
+                { tag: "a grade of no row", page: "loggia", box: "Betongüte",
+                  edits: { concreteType: "\"C99/99\"" }, shows: defaultGrade.name,
+                  listed: ["Betongüte: C99/99 in der Datei, jetzt " + defaultGrade.name],
+                  saved: { concreteType: "\"" + defaultGrade.name + "\"" },
+                  printed: "Betongüte: Stahlgüte: Dämmstoffdicke: Erh. Brandwiderstand: Geometrie " + defaultGrade.name,
+                  notPrinted: "C99/99" },
+                { tag: "a modulus of no row", page: "cantilever", box: "Betongüte", calculated: true,
+                  edits: { concreteE: "99999" }, shows: defaultGrade.name,
+                  listed: ["Elastizitätsmodul des Betons E<sub>cm</sub>: 99999 N/mm² in der Datei, jetzt "
+                           + defaultGrade.eModul + " N/mm²"],
+                  saved: { concreteE: String(defaultGrade.eModul) },
+                  printed: "Betongüte: Stahlgüte: Dämmstoffdicke: Erh. Brandwiderstand: Geometrie " + defaultGrade.name },
+                { tag: "a grade name with another grade's strengths", page: "innerCorner", box: "Betongüte",
+                  edits: { concreteType: "\"C50/60\"" }, shows: "C50/60",
+                  listed: ["Bemessungswert der Betondruckfestigkeit f<sub>cd</sub>: " + defaultGrade.fcd
+                           + " N/mm² in der Datei, jetzt " + concreteRow("C50/60").fcd + " N/mm²",
+                           "Elastizitätsmodul des Betons E<sub>cm</sub>: " + defaultGrade.eModul
+                           + " N/mm² in der Datei, jetzt " + concreteRow("C50/60").eModul + " N/mm²"],
+                  saved: { concreteType: "\"C50/60\"", concreteE: String(concreteRow("C50/60").eModul),
+                           concreteYieldStress: String(concreteRow("C50/60").fcd) },
+                  printed: "Betongüte: Stahlgüte: Dämmstoffdicke: Erh. Brandwiderstand: Geometrie C50/60" },
+                { tag: "a reinforcement of no row", page: "outerCorner", box: "Stahlgüte",
+                  edits: { steelType: "\"B 999\"", steelYieldStress: "999" }, shows: Ravelo.steel.get(0).name,
+                  listed: ["Stahlgüte: B 999 in der Datei, jetzt " + Ravelo.steel.get(0).name,
+                           "f<sub>yd</sub>: 999 N/mm² in der Datei, jetzt " + Ravelo.steel.get(0).fyd + " N/mm²"],
+                  saved: { steelType: "\"" + Ravelo.steel.get(0).name + "\"",
+                           steelYieldStress: String(Ravelo.steel.get(0).fyd) } },
+                { tag: "an insulation of no row", page: "konsole", box: "Dämmstoffdicke",
+                  edits: { rvThickness: "100" }, shows: "80",
+                  listed: ["Dämmstoffdicke: 100 mm in der Datei, jetzt 80 mm"], saved: { rvThickness: "80" } }
+            ]
+        }
+
+        function test_aChoiceOfTheFileIsWhatTheBoxShows(data) {
+            var p = page(data.page)
+            if (data.calculated) {
+                p.calculate()
+                verify(p.computed)
+            }
+            var url = fixture(p, data.edits)
+            p.acceptLoad(url)
+            var message = dialog(p, "adjustmentsMessage")
+            tryVerify(function() { return message.visible })
+            compare(shown(named(p, data.box)), data.shows)
+            for (var i = 0; i < data.listed.length; ++i)
+                verify(message.informativeText.indexOf(data.listed[i]) >= 0, message.informativeText)
+            var dropped = "Die Ergebnisse der Datei gehören nicht zu diesen Eingaben: Die Seite ist nicht berechnet."
+            compare(message.informativeText.indexOf(dropped) >= 0, !!data.calculated, message.informativeText)
+            verify(!p.computed)
+            message.close()
+
+            verify(p.writeTextFile(url))
+            var saved = TestFiles.read(url)
+            for (var key in data.saved)
+                compare(savedValue(saved, key), data.saved[key], key)
+            compare(savedValue(saved, "projectComputed"), "0")
+            if (data.printed) {
+                var pdf = StandardPaths.fileUrl(homeLocation, "opened.pdf")
+                verify(p.writePDFReport(pdf) >= 1)
+                var printed = TestFiles.pdfText(pdf).replace(/\s+/g, " ")
+                verify(printed.indexOf(data.printed) >= 0, printed)
+                if (data.notPrinted)
+                    verify(printed.indexOf(data.notPrinted) < 0, printed)
+                TestFiles.remove(pdf)
+            }
+            TestFiles.remove(url)
         }
 
         function test_aFailedLoadSaysWhyInItsText_data() {
