@@ -275,11 +275,45 @@ ModelPage {
         }).map(function(entry) { return entry.boundaryID })
     }
 
+    function boundaryLabel_(b) {
+        var p = situationSequence.indexOf(b)
+        return p < 0 ? "" : situationLabels[p]
+    }
+
     function handArrangedLabels_() {
-        return handArranged.map(function(b) {
-            var p = situationSequence.indexOf(b)
-            return p < 0 ? "" : situationLabels[p]
-        }).join(", ")
+        return handArranged.map(boundaryLabel_).join(", ")
+    }
+
+    function intervalLengthsText_(entry) {
+        var lengths = []
+        for (var i = 0; i < entry.count; ++i)
+            lengths.push(entry.lengthOf(i))
+        return lengths.join(" + ")
+    }
+
+    // A file's intervals that do not fill their boundary, as the page now
+    // holds it, become that boundary's automatic arrangement; the load's
+    // message lists each with the file's and the new lengths.
+    function settleLoadedIntervals_() {
+        var replaced = arrangedEntries_().filter(function(entry) {
+            return Math.abs(entry.totalLength() - entry.boundaryLength) > 1e-6
+        })
+        if (replaced.length === 0)
+            return
+        replaced.forEach(function(entry) {
+            var before = intervalLengthsText_(entry)
+            entry.automatic(connectorSettings)
+            LoadAdjustments.note({ name: qsTr("Abschnitte am %1").arg(boundaryLabel_(entry.boundaryID)), prefix: "",
+                                   suffix: Units.length.name, parent: root },
+                                 before, intervalLengthsText_(entry))
+        })
+        cloneConnectorIntervals(connectorIntervalList)
+        connectorList.clear()
+        initializeResultList(connectorIntervalList, connectorResultList)
+        noteHandArrangement_()
+        outdated_()
+        situation.requestPaint()
+        topView.plot.requestPaint()
     }
 
     function arrangementsReplaced_() {
@@ -498,6 +532,15 @@ ModelPage {
 
     ArrangementCheck {
         id: arrangementCheck
+    }
+
+    Connections {
+        target: LoadAdjustments
+
+        function onSettling() {
+            if (LoadAdjustments.notesFor(root))
+                root.settleLoadedIntervals_()
+        }
     }
 
     // Asks whether intervals arranged by hand stay, or says that they were

@@ -25,6 +25,9 @@ QtObject {
     // The limits hold again: an input that changed what it was given notes
     // it and writes what it shows to its data as an edit of its own.
     signal ended()
+    // Every input holds what it shows: what depends on several of them (the
+    // intervals on the lengths of their boundary) settles and notes it.
+    signal settling()
 
     function begin(page) {
         changes_ = []
@@ -40,6 +43,7 @@ QtObject {
         ending()
         reading = false
         ended()
+        settling()
         noting_ = false
         page_ = null
         var changes = changes_
@@ -65,6 +69,12 @@ QtObject {
     // Whether a file is being read into the page that holds item.
     function readsInto(item) {
         return reading && onPage_(item)
+    }
+
+    // Whether the changes of the page that holds item are being noted: from
+    // the start of a reading into it to the end of its settling.
+    function notesFor(item) {
+        return noting_ && onPage_(item)
     }
 
     // fileText and usedText are plain texts; line is the labelled input line.

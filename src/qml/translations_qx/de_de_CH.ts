@@ -337,6 +337,10 @@
         <source>Korbeinteilung</source>
         <translation>Korbeinteilung</translation>
     </message>
+    <message>
+        <source>Abschnitte am %1</source>
+        <translation>Abschnitte am %1</translation>
+    </message>
 </context>
 <context>
     <name>BalconySideView</name>

@@ -337,6 +337,10 @@
         <source>Korbeinteilung</source>
         <translation>Cage layout</translation>
     </message>
+    <message>
+        <source>Abschnitte am %1</source>
+        <translation>Sections on %1</translation>
+    </message>
 </context>
 <context>
     <name>BalconySideView</name>

@@ -337,6 +337,10 @@
         <source>Korbeinteilung</source>
         <translation>Répartition des cages</translation>
     </message>
+    <message>
+        <source>Abschnitte am %1</source>
+        <translation>Tronçons sur %1</translation>
+    </message>
 </context>
 <context>
     <name>BalconySideView</name>

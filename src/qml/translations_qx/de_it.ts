@@ -337,6 +337,10 @@
         <source>Korbeinteilung</source>
         <translation>Suddivisione delle gabbie</translation>
     </message>
+    <message>
+        <source>Abschnitte am %1</source>
+        <translation>Tratti su %1</translation>
+    </message>
 </context>
 <context>
     <name>BalconySideView</name>

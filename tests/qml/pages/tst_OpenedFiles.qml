@@ -186,6 +186,50 @@ Item {
             TestFiles.remove(url)
         }
 
+        // The arranged boundaries (no copies of another) with their intervals.
+        function arranged(p) {
+            return p.connectorIntervalList.filter(function(entry) { return entry.active && entry.other < 0 })
+        }
+
+        function fillsItsEdge(entry) {
+            return Math.abs(entry.totalLength() - entry.boundaryLength) < 1e-6
+        }
+
+        // Intervals of the file that do not fill their edge, edited or after
+        // a length the page clamped, become the edge's automatic arrangement,
+        // listed; the page then designs, and a result of the file is gone.
+        function test_intervalsThatDoNotFillTheirEdgeAreArrangedAnew_data() {
+            return [
+                { tag: "1500 + 1500 on 2000 mm", page: "cantilever", edits: { lengths: "{ { 1500 1500 } }" },
+                  listed: "Abschnitte am Rand 4: 1500 + 1500 mm in der Datei, jetzt 1000 + 1000 mm" },
+                { tag: "300 + 300 on 2000 mm, calculated", page: "cantilever", calculated: true,
+                  edits: { lengths: "{ { 300 300 } }" },
+                  listed: "Abschnitte am Rand 4: 300 + 300 mm in der Datei, jetzt 1000 + 1000 mm" },
+                { tag: "a loggia of 12 m", page: "loggia", edits: { length1: "12000" },
+                  listed: "Länge" }
+            ]
+        }
+
+        function test_intervalsThatDoNotFillTheirEdgeAreArrangedAnew(data) {
+            var p = page(data.page)
+            if (data.calculated) {
+                p.calculate()
+                verify(p.computed)
+            }
+            var url = fixture(p, data.edits)
+            p.acceptLoad(url)
+            var message = dialog(p, "adjustmentsMessage")
+            tryVerify(function() { return message.visible })
+            verify(message.informativeText.indexOf(data.listed) >= 0, message.informativeText)
+            verify(!p.computed)
+            arranged(p).forEach(function(entry) { verify(fillsItsEdge(entry), "boundary " + entry.boundaryID) })
+            message.close()
+            p.calculate()
+            verify(p.computed, p.errorMessage.message)
+            verify(!p.calculationFailed)
+            TestFiles.remove(url)
+        }
+
         function test_aFailedLoadSaysWhyInItsText_data() {
             return [
                 { tag: "a cantilever file on the loggia page", page: "loggia", other: "cantilever",
