@@ -46,6 +46,17 @@ CustomGroupBox {
         initialising = false
     }
 
+    // A file's density that is no density of a concrete slab becomes the
+    // default one, noted.
+    function settleDensity() {
+        var density = loads.deadWeight
+        if (density >= Limits.density.min && density <= Limits.density.max)
+            return
+        LoadAdjustments.note(densityInput, String(density), String(Initial.load.weight))
+        loads.deadWeight = Initial.load.weight
+        dataChanged()
+    }
+
     function edited(write) {
         if (!loads || initialising)
             return
@@ -74,10 +85,21 @@ CustomGroupBox {
         }
     }
 
+    Connections {
+        target: LoadAdjustments
+
+        function onEnding() {
+            if (root.loads && LoadAdjustments.readsInto(root))
+                root.settleDensity()
+        }
+    }
+
     Column {
         spacing: DesignSettings.page.blocks.spacing
 
         DimensionInfoBox {
+            id: densityInput
+
             name: qsTr("Eigengewicht")
             prefix: Symbols.specificWeight
             suffix: Units.weight.name

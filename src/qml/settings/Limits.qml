@@ -178,6 +178,13 @@ QtObject {
         }
     }
 
+    // The slab's density, which the pages show but do not edit: from
+    // lightweight to heavyweight concrete.
+    readonly property QtObject density: QtObject {
+        readonly property real min: 800 * Units.weight.fromSI
+        readonly property real max: 6000 * Units.weight.fromSI
+    }
+
     readonly property QtObject surfaceLoad: QtObject {
         readonly property real min: 0
         readonly property real max: 100000 * root.slScale

@@ -41,9 +41,23 @@ Item {
             window.destroy()
         }
 
+        // The page, shown as the drawer shows it: its drawings then paint
+        // for the report.
         function page(basename) {
             var stack = Find.item(window.contentItem, function(child) { return child.objectName === "pageStack" })
-            return Find.item(stack, function(child) { return child.basename === basename })
+            var loaders = []
+            for (var i = 0; i < stack.children.length; ++i) {
+                if (stack.children[i].item !== undefined)
+                    loaders.push(stack.children[i])
+            }
+            for (var k = 0; k < loaders.length; ++k) {
+                if (loaders[k].item && loaders[k].item.basename === basename) {
+                    stack.currentIndex = k
+                    waitForRendering(loaders[k].item, 500)
+                    return loaders[k].item
+                }
+            }
+            return null
         }
 
         // The page's dialogs are no items: they sit in its content data.
@@ -227,6 +241,47 @@ Item {
             p.calculate()
             verify(p.computed, p.errorMessage.message)
             verify(!p.calculationFailed)
+            TestFiles.remove(url)
+        }
+
+        // The density is shown, not edited: a file's density of no concrete
+        // becomes the default, listed, saved, printed and designed with.
+        function test_aDensityOfNoConcreteBecomesTheDefault_data() {
+            return [
+                { tag: "upward self-weight", page: "loggia", file: "-2500" },
+                { tag: "250000 kg/m³", page: "outerCorner", file: "250000" },
+                { tag: "-1e300, calculated", page: "innerCorner", file: "-1e+300", calculated: true }
+            ]
+        }
+
+        function test_aDensityOfNoConcreteBecomesTheDefault(data) {
+            var p = page(data.page)
+            if (data.calculated) {
+                p.calculate()
+                verify(p.computed)
+            }
+            var url = fixture(p, { deadWeight: data.file })
+            p.acceptLoad(url)
+            var message = dialog(p, "adjustmentsMessage")
+            tryVerify(function() { return message.visible })
+            var entry = message.informativeText.split("<br/>").filter(function(line) {
+                return line.indexOf("Eigengewicht ρ: ") === 0
+            })[0]
+            verify(entry !== undefined, message.informativeText)
+            verify(entry.indexOf(": " + data.file + " ") > 0 && entry.indexOf(" in der Datei, jetzt 2500 ") > 0, entry)
+            compare(p.loads.deadWeight, 2500)
+            verify(!p.computed)
+            message.close()
+            verify(p.writeTextFile(url))
+            compare(savedValue(TestFiles.read(url), "deadWeight"), "2500")
+            p.calculate()
+            verify(p.computed, p.errorMessage.message)
+            verify(!p.calculationFailed)
+            waitForRendering(p)
+            var pdf = StandardPaths.fileUrl(homeLocation, "opened.pdf")
+            verify(p.writePDFReport(pdf) >= 1)
+            verify(/ρ=2500 kg\/m3/.test(TestFiles.pdfText(pdf).replace(/\s+/g, " ")))
+            TestFiles.remove(pdf)
             TestFiles.remove(url)
         }
 
