@@ -71,12 +71,20 @@ CustomGroupBox {
         }
     }
 
-    function indexOfKey(model, key) {
+    // The row of key in model, or -1.
+    function rowOfKey(model, key) {
         for (var i = 0; i < model.count; ++i) {
             if (model.get(i).key === key)
                 return i
         }
-        throw new Error("Cannot find key")
+        return -1
+    }
+
+    function indexOfKey(model, key) {
+        var row = rowOfKey(model, key)
+        if (row < 0)
+            throw new Error("Cannot find key")
+        return row
     }
 
     function ribIndex(height) {
@@ -143,16 +151,45 @@ CustomGroupBox {
         refreshPlots()
     }
 
+    // While a file is read a choice of no row waits for the end of the
+    // reading (settleChoices).
     function followConnType() {
+        if (LoadAdjustments.readsInto(root) && rowOfKey(connectionModel, geometry.connType) < 0)
+            return
         connectionChoice.currentIndex = indexOfKey(connectionModel, geometry.connType)
     }
 
     function followConnUpDown() {
+        if (LoadAdjustments.readsInto(root) && rowOfKey(levelModel, geometry.connUpDown) < 0)
+            return
         levelChangeChoice.currentIndex = indexOfKey(levelModel, geometry.connUpDown)
         if (geometry.connUpDown !== 0)
             upDownChoice.currentIndex = indexOfKey(directionModel, geometry.connUpDown)
-        else if (geometry.connType === "PW")
+        else if (geometry.connType === "PW" && !LoadAdjustments.readsInto(root))
             throw new Error("Cannot have 0")
+    }
+
+    // A file's connection type, level step or direction of no row becomes
+    // the first row of its box, its rib height of no row the one the slab
+    // takes; the load's message names each.
+    function settleChoices() {
+        if (rowOfKey(connectionModel, geometry.connType) < 0) {
+            LoadAdjustments.note(connectionChoice, geometry.connType, connectionModel.get(0).name)
+            geometry.connType = connectionModel.get(0).key
+            dataChanged()
+        }
+        var levels = plateToPlate ? levelModel : directionModel
+        if (rowOfKey(levels, geometry.connUpDown) < 0) {
+            LoadAdjustments.note(plateToPlate ? levelChangeChoice : upDownChoice, String(geometry.connUpDown),
+                                 levels.get(0).name)
+            geometry.connUpDown = levels.get(0).key
+            dataChanged()
+        }
+        var fileHeight = connectorSettings.profileDist
+        if (ribIndex(fileHeight) < 0) {
+            adaptToHeight(hmin())
+            LoadAdjustments.note(profileDistChoice, String(fileHeight), String(connectorSettings.profileDist))
+        }
     }
 
     function followProfileDist() {
@@ -171,6 +208,15 @@ CustomGroupBox {
         followConnUpDown()
         followProfileDist()
         followSimplySupported()
+    }
+
+    Connections {
+        target: LoadAdjustments
+
+        function onEnding() {
+            if (root.geometry && root.connectorSettings && LoadAdjustments.readsInto(root))
+                root.settleChoices()
+        }
     }
 
     Connections {

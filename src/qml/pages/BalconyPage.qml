@@ -163,10 +163,20 @@ ModelPage {
             femCalculator.applyResults(connectorSettings, connectorList)
             return
         }
+        showNoResults_()
+    }
+
+    function showNoResults_() {
         computed = false
         connectorList.reset()
         connectorList.clear()
         refreshView()
+    }
+
+    // A load that changed an input opens as a file without results does.
+    function dropResults() {
+        showNoResults_()
+        dataChanged()
     }
 
     function readTextFile(fileUrl, withResults) {

@@ -161,7 +161,23 @@ Item {
                            steelYieldStress: String(Ravelo.steel.get(0).fyd) } },
                 { tag: "an insulation of no row", page: "konsole", box: "Dämmstoffdicke",
                   edits: { rvThickness: "100" }, shows: "80",
-                  listed: ["Dämmstoffdicke: 100 mm in der Datei, jetzt 80 mm"], saved: { rvThickness: "80" } }
+                  listed: ["Dämmstoffdicke: 100 mm in der Datei, jetzt 80 mm"], saved: { rvThickness: "80" } },
+                { tag: "a balcony's insulation of no row", page: "cantilever", box: "Dämmstoffdicke",
+                  edits: { rvThickness: "81" }, shows: "80",
+                  listed: ["Dämmstoffdicke: 81 mm in der Datei, jetzt 80 mm"], saved: { rvThickness: "80" },
+                  printed: "C20/25 B 500 80 mm" },
+                { tag: "a connection type of no row", page: "cantilever", box: "Anschlussart", calculated: true,
+                  edits: { connectionType: "XX" }, shows: "Platte-Platte",
+                  listed: ["Anschlussart: XX in der Datei, jetzt Platte-Platte"], saved: { connectionType: "PP" },
+                  printed: "Platte-Platte ohne", notPrinted: " XX " },
+                { tag: "a level step of no row", page: "loggia", box: "Auswahl Niveausprung",
+                  edits: { connectionUpDown: "7" }, shows: "ohne",
+                  listed: ["Auswahl Niveausprung: 7 in der Datei, jetzt ohne"], saved: { connectionUpDown: "0" },
+                  printed: "Platte-Platte ohne" },
+                { tag: "a rib height of no row", page: "outerCorner", box: "Standard Rippenhöhe",
+                  edits: { profileDist: "151" }, shows: function(p) { return String(p.connectorSettings.profileDist) },
+                  listed: [/Standard Rippenhöhe RH: 151 mm in der Datei, jetzt (110|130|150|170) mm/],
+                  saved: { profileDist: function(p) { return String(p.connectorSettings.profileDist) } } }
             ]
         }
 
@@ -175,9 +191,12 @@ Item {
             p.acceptLoad(url)
             var message = dialog(p, "adjustmentsMessage")
             tryVerify(function() { return message.visible })
-            compare(shown(named(p, data.box)), data.shows)
-            for (var i = 0; i < data.listed.length; ++i)
-                verify(message.informativeText.indexOf(data.listed[i]) >= 0, message.informativeText)
+            compare(shown(named(p, data.box)), typeof data.shows === "function" ? data.shows(p) : data.shows)
+            for (var i = 0; i < data.listed.length; ++i) {
+                var listed = data.listed[i]
+                verify(typeof listed === "string" ? message.informativeText.indexOf(listed) >= 0
+                                                  : listed.test(message.informativeText), message.informativeText)
+            }
             var dropped = "Die Ergebnisse der Datei gehören nicht zu diesen Eingaben: Die Seite ist nicht berechnet."
             compare(message.informativeText.indexOf(dropped) >= 0, !!data.calculated, message.informativeText)
             verify(!p.computed)
@@ -185,10 +204,13 @@ Item {
 
             verify(p.writeTextFile(url))
             var saved = TestFiles.read(url)
-            for (var key in data.saved)
-                compare(savedValue(saved, key), data.saved[key], key)
+            for (var key in data.saved) {
+                var expected = data.saved[key]
+                compare(savedValue(saved, key), typeof expected === "function" ? expected(p) : expected, key)
+            }
             compare(savedValue(saved, "projectComputed"), "0")
             if (data.printed) {
+                waitForRendering(p)
                 var pdf = StandardPaths.fileUrl(homeLocation, "opened.pdf")
                 verify(p.writePDFReport(pdf) >= 1)
                 var printed = TestFiles.pdfText(pdf).replace(/\s+/g, " ")
