@@ -76,6 +76,8 @@ CustomGroupBox {
     // The box follows the stored type; a type that is not offered is a fault.
     function showType() {
         var index = tokens.indexOf(type)
+        if (index < 0 && LoadAdjustments.readsInto(root))
+            return
         if (index < 0) {
             console.error("Failed to initialise RV choice with: " + type)
             return
@@ -114,6 +116,19 @@ CustomGroupBox {
         if (tokens.indexOf(type) < 0)
             attikaData.connectorType = tokens[0]
         showType()
+    }
+
+    // A file's type that is not offered becomes the first one, noted.
+    Connections {
+        target: LoadAdjustments
+
+        function onEnding() {
+            if (!root.attikaData || !LoadAdjustments.readsInto(root) || root.tokens.indexOf(root.type) >= 0)
+                return
+            var stored = root.type
+            root.chooseType(0)
+            LoadAdjustments.note(typeInput, stored, root.displayName(root.tokens[0]))
+        }
     }
 
     Connections {

@@ -35,6 +35,12 @@ CustomGroupBox {
                                                 : 0
     readonly property int coverWithStirrups: coverWithoutStirrups - 2 * Constants.reinforcement.diamStirrup
 
+    // The connector height as a load's message names it; it sits in this
+    // block as the page's own lines do.
+    property var fileHeight_: null
+    readonly property var heightLine: ({ name: qsTr("Höhe des Anschlusses"), prefix: "",
+                                         suffix: Units.length.name, parent: root })
+
     signal dataChanged()
 
     function indexOfType(name) {
@@ -49,6 +55,29 @@ CustomGroupBox {
         connectorSettings.type = Ravelo.noRVF.get(index).name
         if (shearType)
             ribHeightInput.choose(0)
+        dataChanged()
+    }
+
+    function settleType() {
+        if (indexOfType(type) >= 0)
+            return
+        var stored = type
+        connectorSettings.type = Ravelo.noRVF.get(0).name
+        LoadAdjustments.note(typeInput, stored, connectorSettings.type)
+        dataChanged()
+    }
+
+    function settleRibHeight() {
+        var stored = connectorSettings.profileDist
+        if (ribHeightInput.show())
+            return
+        var row = 0
+        for (var i = 0; i < Ravelo.rib.count; ++i) {
+            if (ribHeightInput.selectable(Ravelo.rib.get(i).ribHeight))
+                row = i
+        }
+        ribHeightInput.choose(row)
+        LoadAdjustments.note(ribHeightInput, String(stored), String(connectorSettings.profileDist))
         dataChanged()
     }
 
@@ -90,6 +119,46 @@ CustomGroupBox {
         levelInput.currentIndex = 0
         konsoleData.plateWall = false
         konsoleData.connUpDown = 0
+    }
+
+    // A file's type of no entry becomes the first entry and its rib height
+    // of no entry the highest the bracket's width takes, before the width's
+    // limits hold; the connector height is the bracket's width. Each
+    // change is noted.
+    Connections {
+        target: LoadAdjustments
+
+        function onEnding() {
+            if (!root.connectorSettings || !root.konsoleData || !LoadAdjustments.readsInto(root))
+                return
+            root.settleType()
+            root.settleRibHeight()
+        }
+
+        function onSettling() {
+            if (!root.connectorSettings || !root.konsoleData || !LoadAdjustments.notesFor(root))
+                return
+            var fileHeight = root.fileHeight_ !== null ? root.fileHeight_ : root.connectorSettings.height
+            root.fileHeight_ = null
+            if (root.connectorSettings.height !== root.konsoleData.width) {
+                root.connectorSettings.height = root.konsoleData.width
+                root.dataChanged()
+            }
+            if (fileHeight !== root.konsoleData.width)
+                LoadAdjustments.note(root.heightLine, String(fileHeight), String(root.konsoleData.width))
+        }
+    }
+
+    // The file's connector height, before the page's binding to the width
+    // replaced it.
+    Connections {
+        target: root.connectorSettings
+        ignoreUnknownSignals: true
+
+        function onHeightChanged() {
+            if (root.fileHeight_ === null && LoadAdjustments.readsInto(root))
+                root.fileHeight_ = root.connectorSettings.height
+        }
     }
 
     Connections {

@@ -156,16 +156,36 @@ CustomGroupBox {
     }
 
     // A file's type of no entry becomes the first entry, which the box
-    // shows; the settings take it too, and the user is told.
+    // shows; the settings take it too, and the user is told. Its rib height
+    // settles once the thickness holds: one of no entry, or one the slab or
+    // the type does not take, becomes the one the slab takes, noted.
     Connections {
         target: LoadAdjustments
 
+        property int fileRibHeight: 0
+
         function onEnding() {
-            if (!root.connectorSettings || !LoadAdjustments.readsInto(root) || root.indexOfType(root.type) >= 0)
+            if (!root.connectorSettings || !root.kragData || !LoadAdjustments.readsInto(root))
                 return
-            var stored = root.type
-            root.connectorSettings.type = Ravelo.allTypes.get(0).name
-            LoadAdjustments.note(typeInput, stored, typeInput.value)
+            fileRibHeight = root.connectorSettings.profileDist
+            if (root.indexOfType(root.type) < 0) {
+                var stored = root.type
+                root.connectorSettings.type = Ravelo.allTypes.get(0).name
+                LoadAdjustments.note(typeInput, stored, typeInput.value)
+            }
+            // Before the limits hold, which follow the rib height.
+            if (ribHeightInput.rowOf(root.connectorSettings.profileDist) < 0)
+                root.adaptToHeight(root.kragData.plateThickness)
+        }
+
+        function onSettling() {
+            if (!root.connectorSettings || !root.kragData || !LoadAdjustments.notesFor(root))
+                return
+            var row = ribHeightInput.rowOf(root.connectorSettings.profileDist)
+            if (row < 0 || !ribHeightInput.selectable(Ravelo.rib.get(row).ribHeight))
+                root.adaptToHeight(root.kragData.plateThickness)
+            if (root.connectorSettings.profileDist !== fileRibHeight)
+                LoadAdjustments.note(ribHeightInput, String(fileRibHeight), String(root.connectorSettings.profileDist))
         }
     }
 
@@ -260,11 +280,17 @@ CustomGroupBox {
                 root.dataChanged()
             }
 
-            function show() {
+            function rowOf(ribHeight) {
                 for (var i = 0; i < Ravelo.rib.count; ++i) {
-                    if (Ravelo.rib.get(i).ribHeight === root.connectorSettings.profileDist)
-                        currentIndex = i
+                    if (Ravelo.rib.get(i).ribHeight === ribHeight)
+                        return i
                 }
+                return -1
+            }
+            function show() {
+                var row = rowOf(root.connectorSettings.profileDist)
+                if (row >= 0)
+                    currentIndex = row
             }
 
             name: qsTr("Rippenhöhe")

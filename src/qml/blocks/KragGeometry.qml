@@ -88,8 +88,10 @@ CustomGroupBox {
         target: root.kragData
         ignoreUnknownSignals: true
 
+        // A file's thickness leaves the file's rib height standing: the
+        // rib height settles once the whole file is read.
         function onPlateThicknessChanged(val) {
-            if (root.profileDistChoice)
+            if (root.profileDistChoice && !LoadAdjustments.readsInto(root))
                 root.profileDistChoice.adaptToHeight(val)
             root.dataChanged()
         }

@@ -868,6 +868,10 @@
         <source>Bitte beachten Sie die seitliche Betondeckung von %1mm. Bei Verwendung von Bügeln (d=%2mm) könnte die erforderliche Betondeckung unterschritten werden</source>
         <translation>Bitte beachten Sie die seitliche Betondeckung von %1mm. Bei Verwendung von Bügeln (d=%2mm) könnte die erforderliche Betondeckung unterschritten werden</translation>
     </message>
+    <message>
+        <source>Höhe des Anschlusses</source>
+        <translation>Höhe des Anschlusses</translation>
+    </message>
 </context>
 <context>
     <name>KonsoleGeometry</name>

@@ -868,6 +868,10 @@
         <source>Bitte beachten Sie die seitliche Betondeckung von %1mm. Bei Verwendung von Bügeln (d=%2mm) könnte die erforderliche Betondeckung unterschritten werden</source>
         <translation>Please note the lateral concrete cover of %1mm. Where stirrups (d=%2mm) are used, the required concrete cover might not be reached</translation>
     </message>
+    <message>
+        <source>Höhe des Anschlusses</source>
+        <translation>Height of the connection</translation>
+    </message>
 </context>
 <context>
     <name>KonsoleGeometry</name>

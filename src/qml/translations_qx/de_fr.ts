@@ -868,6 +868,10 @@
         <source>Bitte beachten Sie die seitliche Betondeckung von %1mm. Bei Verwendung von Bügeln (d=%2mm) könnte die erforderliche Betondeckung unterschritten werden</source>
         <translation>Veuillez tenir compte de l&apos;enrobage latéral de %1mm. En cas d&apos;utilisation d&apos;étriers (d=%2mm), l&apos;enrobage requis pourrait ne pas être respecté</translation>
     </message>
+    <message>
+        <source>Höhe des Anschlusses</source>
+        <translation>Hauteur du raccordement</translation>
+    </message>
 </context>
 <context>
     <name>KonsoleGeometry</name>

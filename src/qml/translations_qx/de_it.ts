@@ -868,6 +868,10 @@
         <source>Bitte beachten Sie die seitliche Betondeckung von %1mm. Bei Verwendung von Bügeln (d=%2mm) könnte die erforderliche Betondeckung unterschritten werden</source>
         <translation>Si prega di considerare il copriferro laterale di %1mm. Utilizzando staffe (d=%2mm) il copriferro richiesto potrebbe non essere rispettato</translation>
     </message>
+    <message>
+        <source>Höhe des Anschlusses</source>
+        <translation>Altezza del collegamento</translation>
+    </message>
 </context>
 <context>
     <name>KonsoleGeometry</name>

@@ -177,15 +177,61 @@ Item {
                 { tag: "a rib height of no row", page: "outerCorner", box: "Standard Rippenhöhe",
                   edits: { profileDist: "151" }, shows: function(p) { return String(p.connectorSettings.profileDist) },
                   listed: [/Standard Rippenhöhe RH: 151 mm in der Datei, jetzt (110|130|150|170) mm/],
-                  saved: { profileDist: function(p) { return String(p.connectorSettings.profileDist) } } }
+                  saved: { profileDist: function(p) { return String(p.connectorSettings.profileDist) } } },
+                { tag: "a cantilever connection's grade of no row", page: "krag", box: "Betongüte",
+                  edits: { concreteType: "\"C99/99\"" }, shows: defaultGrade.name,
+                  listed: ["Betongüte: C99/99 in der Datei, jetzt " + defaultGrade.name],
+                  saved: { concreteType: "\"" + defaultGrade.name + "\"" }, calculateAfter: true,
+                  prepare: function(p) {
+                      p.kragData.setLoad("dead", "force", 0, 20)
+                      p.kragData.setLoad("dead", "moment", 0, 10)
+                  },
+                  printed: defaultGrade.name, notPrinted: "C99/99" },
+                { tag: "a connector type of no row, calculated", page: "krag", box: Ravelo.ravelo + "-Typ",
+                  calculated: true, edits: { rvType: "\"QQ\"" },
+                  prepare: function(p) {
+                      p.kragData.setLoad("dead", "force", 0, 20)
+                      p.kragData.setLoad("dead", "moment", 0, 10)
+                  }, shows: Ravelo.allTypes.get(0).name,
+                  listed: [Ravelo.ravelo + "-Typ: QQ in der Datei, jetzt " + Ravelo.allTypes.get(0).name],
+                  saved: { rvType: "\"" + Ravelo.allTypes.get(0).name + "\"" }, notPrinted: "QQ" },
+                { tag: "a cantilever connection's rib height of no row", page: "krag", box: "Rippenhöhe",
+                  edits: { profileDist: "111" }, shows: "110",
+                  listed: ["Rippenhöhe RH: 111 mm in der Datei, jetzt 110 mm"], saved: { profileDist: "110" } },
+                { tag: "a thickness below the rib height", page: "krag", box: "Plattendicke am Auflager",
+                  edits: { plateThickness: "50", profileDist: "150" }, shows: "200",
+                  listed: ["Plattendicke am Auflager h<sub>a</sub>: 50 mm in der Datei, jetzt 200 mm"],
+                  saved: { profileDist: "150", plateThickness: "200" } },
+                { tag: "a bracket's rib height of no row and a negative connector height", page: "konsole",
+                  box: "Rippenhöhe", edits: { profileDist: "999", rvHeight: "-5" },
+                  shows: function(p) { return String(p.connectorSettings.profileDist) },
+                  listed: [/Rippenhöhe RH: 999 mm in der Datei, jetzt \d+ mm/,
+                           /Höhe des Anschlusses: -5 mm in der Datei, jetzt \d+ mm/],
+                  unlisted: "Breite",
+                  saved: { profileDist: function(p) { return String(p.connectorSettings.profileDist) },
+                           rvHeight: function(p) { return String(p.konsoleData.width) },
+                           width: function(p) { return String(p.konsoleData.width) } } },
+                { tag: "a bracket's connector type of no row", page: "konsole", box: Ravelo.ravelo + "-Typ",
+                  edits: { rvType: "\"ZZ\"" }, shows: Ravelo.noRVF.get(0).name,
+                  listed: [Ravelo.ravelo + "-Typ: ZZ in der Datei, jetzt " + Ravelo.noRVF.get(0).name],
+                  saved: { rvType: "\"" + Ravelo.noRVF.get(0).name + "\"" } },
+                { tag: "a parapet's connector type of no row", page: "attika", box: Ravelo.ravelo + "-Typ",
+                  edits: { connectorType: "\"Q_ZZ\"" },
+                  shows: function(p) { return p.connectionBlock.displayName(p.connectionBlock.tokens[0]) },
+                  listed: [Ravelo.ravelo + "-Typ: Q_ZZ in der Datei, jetzt "],
+                  saved: { connectorType: function(p) { return "\"" + p.connectionBlock.tokens[0] + "\"" } },
+                  calculateAfter: true, prepare: function(p) { p.attikaData.setLoad("dead", "moment", 0, 3) },
+                  notPrinted: "Q_ZZ" }
             ]
         }
 
         function test_aChoiceOfTheFileIsWhatTheBoxShows(data) {
             var p = page(data.page)
+            if (data.prepare)
+                data.prepare(p)
             if (data.calculated) {
                 p.calculate()
-                verify(p.computed)
+                verify(p.computed, p.errorMessage.message)
             }
             var url = fixture(p, data.edits)
             p.acceptLoad(url)
@@ -197,6 +243,8 @@ Item {
                 verify(typeof listed === "string" ? message.informativeText.indexOf(listed) >= 0
                                                   : listed.test(message.informativeText), message.informativeText)
             }
+            if (data.unlisted)
+                verify(message.informativeText.indexOf(data.unlisted) < 0, message.informativeText)
             var dropped = "Die Ergebnisse der Datei gehören nicht zu diesen Eingaben: Die Seite ist nicht berechnet."
             compare(message.informativeText.indexOf(dropped) >= 0, !!data.calculated, message.informativeText)
             verify(!p.computed)
@@ -209,12 +257,17 @@ Item {
                 compare(savedValue(saved, key), typeof expected === "function" ? expected(p) : expected, key)
             }
             compare(savedValue(saved, "projectComputed"), "0")
-            if (data.printed) {
+            if (data.calculateAfter) {
+                p.calculate()
+                verify(p.computed, p.errorMessage.message)
+            }
+            if (data.printed || data.notPrinted) {
                 waitForRendering(p)
                 var pdf = StandardPaths.fileUrl(homeLocation, "opened.pdf")
-                verify(p.writePDFReport(pdf) >= 1)
+                verify(p.report(pdf))
                 var printed = TestFiles.pdfText(pdf).replace(/\s+/g, " ")
-                verify(printed.indexOf(data.printed) >= 0, printed)
+                if (data.printed)
+                    verify(printed.indexOf(data.printed) >= 0, printed)
                 if (data.notPrinted)
                     verify(printed.indexOf(data.notPrinted) < 0, printed)
                 TestFiles.remove(pdf)
