@@ -1,9 +1,9 @@
+#include "ErrorText.h"
 #include "analysis/RectangularGrid.h"
 #include "analysis/RigidBodyModeException.h"
 #include "analysis/RigidBodyModes.h"
 #include "femlib/Boundary.h"
 #include "femlib/RigidBodyRows.h"
-#include "vomra2/grid/ErrorText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
+#include "ErrorText.h"
 #include "analysis/RigidBodyModes.h"
 #include "femlib/DofNodeCoordinates.h"
 #include "femlib/PlateSpace.h"
 #include "femlib/RigidBodyRows.h"
-#include "vomra2/grid/ErrorText.h"
 #include "vomra2/grid/SpaceFixture.h"
 
 #include <gtest/gtest.h>

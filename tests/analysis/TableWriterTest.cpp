@@ -3,7 +3,7 @@
 
 #include "analysis/TableWriter.h"
 
-#include "vomra2/grid/ErrorText.h"
+#include "ErrorText.h"
 
 #include <gtest/gtest.h>
 

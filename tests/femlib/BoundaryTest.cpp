@@ -1,9 +1,9 @@
+#include "ErrorText.h"
+#include "PlateDofNodes.h"
 #include "femlib/Boundary.h"
 #include "femlib/CurveDofCoordinates.h"
 #include "femlib/FEBasis.h"
 #include "femlib/LineMass.h"
-#include "PlateDofNodes.h"
-#include "vomra2/grid/ErrorText.h"
 #include "vomra2/grid/SpaceFixture.h"
 
 #include <gtest/gtest.h>

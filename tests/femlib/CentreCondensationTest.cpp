@@ -1,8 +1,8 @@
 #include "femlib/CentreCondensation.h"
 
+#include "ErrorText.h"
 #include "PlateElements.h"
 #include "femlib/ElementStiffness.h"
-#include "vomra2/grid/ErrorText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "femlib/ElementStiffness.h"
 
+#include "ErrorText.h"
 #include "PlateElements.h"
 #include "femlib/FEBasis.h"
-#include "vomra2/grid/ErrorText.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

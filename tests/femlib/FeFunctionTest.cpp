@@ -1,8 +1,8 @@
+#include "ErrorText.h"
+#include "PlateDofNodes.h"
 #include "femlib/Boundary.h"
 #include "femlib/FeFunction.h"
 #include "femlib/LineEvaluation.h"
-#include "PlateDofNodes.h"
-#include "vomra2/grid/ErrorText.h"
 #include "vomra2/grid/ScalarFeSpace.h"
 #include "vomra2/grid/SpaceFixture.h"
 

@@ -1,3 +1,4 @@
+#include "ErrorText.h"
 #include "PlateElements.h"
 #include "femlib/DofNodeCoordinates.h"
 #include "femlib/ElementStiffness.h"
@@ -6,7 +7,6 @@
 #include "femlib/SparseMatrix.h"
 #include "femlib/VectorManager.h"
 #include "vomra2/grid/DofMap.h"
-#include "vomra2/grid/ErrorText.h"
 #include "vomra2/grid/FeSpace.h"
 #include "vomra2/grid/MeshFixture.h"
 #include "vomra2/grid/SparsityPattern.h"

@@ -1,6 +1,6 @@
 #include "femlib/SparseMatrix.h"
 
-#include "vomra2/grid/ErrorText.h"
+#include "ErrorText.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "femlib/SymmetricNodeMatrix.h"
 
+#include "ErrorText.h"
 #include "PlateElements.h"
 #include "femlib/ElementStiffness.h"
 #include "femlib/PlateSpace.h"
 #include "femlib/SparseMatrix.h"
 #include "vomra2/grid/DofMap.h"
-#include "vomra2/grid/ErrorText.h"
 #include "vomra2/grid/MeshFixture.h"
 #include "vomra2/grid/SparsityPattern.h"
 

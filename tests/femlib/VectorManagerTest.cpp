@@ -1,6 +1,6 @@
 #include "femlib/VectorManager.h"
 
-#include "vomra2/grid/ErrorText.h"
+#include "ErrorText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "CerrCapture.h"
+#include "ErrorText.h"
 #include "postproc/Data.h"
-#include "vomra2/grid/ErrorText.h"
 
 #include <gtest/gtest.h>
 

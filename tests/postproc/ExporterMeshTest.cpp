@@ -1,6 +1,6 @@
+#include "ErrorText.h"
 #include "VtuFile.h"
 #include "postproc/Exporter.h"
-#include "vomra2/grid/ErrorText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "postproc/PatchProjector.h"
 
-#include "postproc/VertexPatchData.h"
+#include "ErrorText.h"
 #include "SmoothingMeshes.h"
-#include "vomra2/grid/ErrorText.h"
+#include "postproc/VertexPatchData.h"
 #include "vomra2/grid/MeshFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
+#include "ErrorText.h"
 #include "vomra2/grid/Connectivity.h"
 #include "vomra2/grid/ConnectivityHandler.h"
 #include "vomra2/grid/MeshFixture.h"
-#include "vomra2/grid/ErrorText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
+#include "ErrorText.h"
 #include "vomra2/grid/CurveFixture.h"
-#include "vomra2/grid/ErrorText.h"
 #include "vomra2/grid/SparsityPattern.h"
 
 #include <gtest/gtest.h>

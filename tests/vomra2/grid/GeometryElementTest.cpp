@@ -1,7 +1,7 @@
 #include "vomra2/grid/GeometryElement.h"
 
+#include "ErrorText.h"
 #include "vomra2/grid/ElementType.h"
-#include "vomra2/grid/ErrorText.h"
 
 #include <gtest/gtest.h>
 

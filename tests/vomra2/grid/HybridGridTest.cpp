@@ -1,7 +1,7 @@
+#include "ErrorText.h"
 #include "vomra2/grid/HybridGrid.h"
 #include "vomra2/grid/MeshFixture.h"
 #include "vomra2/grid/ReferenceElementTopology.h"
-#include "vomra2/grid/ErrorText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "vomra2/grid/ErrorText.h"
+#include "ErrorText.h"
 #include "vomra2/grid/IntersectionHelper.h"
 #include "vomra2/grid/SpaceFixture.h"
 

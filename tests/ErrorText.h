@@ -1,5 +1,5 @@
-#ifndef QUARIX_TESTS_VOMRA2_GRID_ERRORTEXT_H
-#define QUARIX_TESTS_VOMRA2_GRID_ERRORTEXT_H
+#ifndef QUARIX_TESTS_ERRORTEXT_H
+#define QUARIX_TESTS_ERRORTEXT_H
 
 #include <stdexcept>
 #include <string>
