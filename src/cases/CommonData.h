@@ -19,7 +19,7 @@ class Properties;
 
 namespace zeb::interface {
 
-// What the three section-force cases (cantilever, bracket, parapet) share:
+// What the three section-force cases (line-load case, bracket, parapet) share:
 // the load mode, the connection options, the computed flag, the debug
 // settings and the objects a case works with, and the three operations every
 // case implements. The pages create the concrete cases; this base is not a

@@ -21,7 +21,7 @@ namespace {
 
 const char* const tag = "{KRAG} ";
 
-// Ribs of the longest rib-type element the cantilever offers.
+// Ribs of the longest rib-type element the line-load case offers.
 const int maxRibTypeRibs = 8;
 const int maxStandardRibs = 10;
 

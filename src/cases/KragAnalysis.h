@@ -10,7 +10,7 @@
 
 namespace zeb::interface {
 
-// The inputs of a cantilever analysis. Dimensions in mm and loads in the
+// The inputs of a line-load analysis. Dimensions in mm and loads in the
 // display units (kN/m, kNm/m: index 0 shear force, 1 moment), the rest SI.
 struct KragInput
 {

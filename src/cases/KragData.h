@@ -10,7 +10,7 @@
 
 namespace zeb::interface {
 
-// The cantilever case ("Schnittkrafteingabe"): a cantilever slab connected
+// The line-load case ("Schnittkrafteingabe"): a cantilever slab connected
 // along an influence width, loaded by a line shear force and a line moment.
 // Holds geometry and loads in display units, one record per connector the
 // analysis found (in the order of the page's list), and its section of the

@@ -7,7 +7,7 @@
 
 namespace zeb::interface {
 
-// One connector the cantilever analysis found, as the project file stores it.
+// One connector the line-load analysis found, as the project file stores it.
 struct KragRecord
 {
     QString vendor;

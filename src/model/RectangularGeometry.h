@@ -5,7 +5,7 @@
 
 namespace zeb::interface {
 
-// The rectangular slab of the cantilever balcony, the loggia and the
+// The rectangular slab of the rectangular balcony, the loggia and the
 // inner-corner balcony: length1 along the support, width1 from the support to
 // the front. Model origin at the support corner of the left edge (without
 // overhangs).

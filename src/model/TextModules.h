@@ -76,7 +76,7 @@ public:
     // %3: maximal axis distance, %4: maximal edge distance.
     const QString maximalDistanceKragIgnoreDist;
     const QString maximalDistanceKragNotFulfilled;
-    // %3: the name of the cantilever section-force page.
+    // %3: the name of the line-load page.
     const QString referToKrag;
     const QString limitDistanceOfReinforcement1;
     const QString limitDistanceOfReinforcement2;

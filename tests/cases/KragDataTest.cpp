@@ -131,7 +131,7 @@ TEST(KragData, LoadsSignalChangesAndRefuseOtherIndices)
     EXPECT_EQ(changed.count(), 1);
 }
 
-// The statics of the cantilever reach every listed connector unchanged; the
+// The statics of the line-load case reach every listed connector unchanged; the
 // anchor bars of one rib need 2.54 ribs, so every connector has at least 3.
 TEST(KragData, BalconyStaticsReachEveryConnector)
 {

@@ -12,7 +12,7 @@
 
 namespace zeb::interface::testing {
 
-// The cantilever page's rectangle: L1 3000, W1 1500, left overhang 200 on,
+// The rectangular balcony page's rectangle: L1 3000, W1 1500, left overhang 200 on,
 // right overhang 700 stored but off, front overhang 300 on; columns as the
 // page allows them (corners 2 and 3, boundaries 1 to 3).
 inline std::unique_ptr<RectangularGeometry> cantilever()

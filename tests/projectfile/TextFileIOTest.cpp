@@ -419,7 +419,7 @@ TEST(TextFileIO, EachSectionReportsItsOwnFailure)
     }
 }
 
-// A cantilever file opened on the loggia page leaves the loggia page as it
+// A rectangular balcony's file opened on the loggia page leaves the loggia page as it
 // was; both attempts report their failure.
 TEST(TextFileIO, FileOfAnotherPageTypeChangesNothing)
 {

@@ -3,7 +3,7 @@ import QtTest 1.2
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 
-// The cantilever case as its page declares, calculates, saves and loads it.
+// The line-load case as its page declares, calculates, saves and loads it.
 TestCase {
     id: root
 

@@ -17,7 +17,7 @@ namespace zeb::printing {
 
 class Report;
 
-// The steps that the cantilever, bracket and parapet reports share, in the
+// The steps that the line-load case, bracket and parapet reports share, in the
 // order of their builds, appended to one local list. One spacer instance
 // stands at every spacer position. Lives for one build.
 class ConnectorReportBlocks

@@ -11,7 +11,7 @@ class Connector;
 
 namespace zeb::printing {
 
-// The results section ("Ergebnisse") of the cantilever, bracket and parapet
+// The results section ("Ergebnisse") of the line-load case, bracket and parapet
 // reports for the one connector the user chose: designation and utilisation
 // (the parapet: the admissible axis distance, from the connector's distance
 // capacity as the parapet page shows it), the checks of the U-profile
@@ -20,7 +20,7 @@ namespace zeb::printing {
 // name is the translation context of the texts; a builder makes one for its
 // call, the operation keeps no state.
 //
-// The parapet's and the cantilever's forces and moments are per connector
+// The parapet's and the line-load case's forces and moments are per connector
 // element: divided by the multiplicity when it is 1 or more. No "nan" or
 // "inf" is printed: a value that is not finite leaves its row out, and where
 // the right column needs a row to stay level, a resistance that cannot be

@@ -21,8 +21,8 @@ class Material;
 
 namespace zeb::printing {
 
-// The inputs of a cantilever, bracket or parapet report in one block of two
-// columns: general data and geometry on the left; the cantilever's connection
+// The inputs of a line-load case, bracket or parapet report in one block of two
+// columns: general data and geometry on the left; the line-load case's connection
 // and the loads on the right. The class name is the translation context of
 // the texts; a builder makes one for its call, the operations keep no state.
 //
@@ -49,7 +49,7 @@ public:
         const interface::Material* material, const interface::ConnectorSettings* settings) const;
 
     // The minimum concrete cover of centred ribs in the governing section:
-    // the cantilever's slab thickness, the bracket's width, and the
+    // the line-load case's slab thickness, the bracket's width, and the
     // parapet's connector height (its parapet thickness), as the pages show.
     QString concreteCoverRemark(const interface::KragData* data, const interface::ConnectorSettings* settings) const;
     QString concreteCoverRemark(const interface::KonsoleData* data, const interface::ConnectorSettings* settings) const;

@@ -7,7 +7,7 @@
 
 namespace zeb::printing {
 
-// The report of the cantilever page ("Schnittkrafteingabe") about the one
+// The report of the line-load page ("Schnittkrafteingabe") about the one
 // connector the user chose: project, inputs, side view, results, the
 // admissible distances, the remarks and the sketch. The page sets data and
 // connector with the inherited objects before it prints; none is owned.

@@ -6,7 +6,7 @@ import "../data"
 import "../settings"
 import "../components"
 
-// The "Anschluss" group of the cantilever page: connector type, the kind
+// The "Anschluss" group of the line-load page: connector type, the kind
 // and level change of the special-form type, rib height, insulation height,
 // bent-up lower chord and whether the spacing limits count. Every input
 // writes the data objects it was given and reports a change.

@@ -4,7 +4,7 @@ import "../data"
 import "../settings"
 import "../components"
 
-// The "Geometrie" group of the cantilever page: influence width, cantilever
+// The "Geometrie" group of the line-load page: influence width, cantilever
 // length (where the page shows it) and slab thickness at the support. A new
 // slab thickness, typed here or on the side view, chooses the rib height
 // that fits it.

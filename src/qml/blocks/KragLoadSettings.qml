@@ -4,7 +4,7 @@ import "../data"
 import "../settings"
 import "../components"
 
-// The "Belastung" group of the cantilever page: the line moment and shear
+// The "Belastung" group of the line-load page: the line moment and shear
 // force, either permanent and variable or as design values. The moment
 // boxes are off for the shear type, which carries no moment; leaving it
 // brings the moments back.

@@ -6,7 +6,7 @@ import "../settings"
 import "../components"
 import "../js/numeric.js" as Numeric
 
-// The "Ergebnis" group of the cantilever page: the connectors the analysis
+// The "Ergebnis" group of the line-load page: the connectors the analysis
 // found, the one chosen with its anchoring force, slab reinforcement and
 // camber, and the remarks on spacing, joints and reinforcement. Dimmed and
 // not choosable until the page is computed.

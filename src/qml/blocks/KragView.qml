@@ -4,7 +4,7 @@ import "../data"
 import "../settings"
 import "../components"
 
-// The "Skizze" group of the cantilever page: the connection from the side
+// The "Skizze" group of the line-load page: the connection from the side
 // with the slab thickness (and, where the page shows it, the cantilever
 // length) to edit in place, and a hidden larger copy with the values
 // written in, whose image the report prints.

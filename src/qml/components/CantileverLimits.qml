@@ -1,7 +1,7 @@
 import QtQuick 2.12
 import "../settings"
 
-// Dimension ranges of a cantilever balcony.
+// Dimension ranges of the rectangular balcony.
 BalconyLimits {
     id: root
 

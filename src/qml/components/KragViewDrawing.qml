@@ -2,7 +2,7 @@ import QtQuick 2.12
 import "../settings"
 import "../js/drawing.js" as Drawing
 
-// The cantilever connection from the side: walls above and below, the floor
+// The line-load case's connection from the side: walls above and below, the floor
 // slab inside, the insulation element, the cantilever slab, the measure line
 // of its thickness and the load arrows. Geometry in millimetres, from the
 // free edge (x = 0) and the top of the wall above (y = 0). paint leaves the

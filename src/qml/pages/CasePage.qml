@@ -6,7 +6,7 @@ import "../components"
 import "../settings"
 import "../js/timer.js" as Timer
 
-// The page of one section-force case (cantilever, bracket, parapet): the
+// The page of one section-force case (line-load case, bracket, parapet): the
 // general data and the case's own input blocks on the left, its view and
 // results in the middle, the chosen connector's sketch on the right. The
 // page file makes the case and its report, places its blocks and says what

@@ -6,7 +6,7 @@ import "../blocks"
 import "../data"
 import "../settings"
 
-// The cantilever page ("Schnittkrafteingabe"): a connection loaded by a line
+// The line-load page ("Schnittkrafteingabe"): a connection loaded by a line
 // shear force and moment, sized directly from them.
 CasePage {
     id: root

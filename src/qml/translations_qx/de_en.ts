@@ -1947,7 +1947,7 @@
     <name>zeb::interface::KonsoleData</name>
     <message>
         <source>Konsole</source>
-        <translation>Corbel</translation>
+        <translation>Bracket</translation>
     </message>
 </context>
 <context>
@@ -2049,7 +2049,7 @@
     </message>
     <message>
         <source>Die %1 müssen in einem Abstand von %2mm zum oberen und unteren Rand der Konsole eingebaut werden.</source>
-        <translation>The %1 must be installed at a distance of %2mm from the upper and lower edges of the corbel.</translation>
+        <translation>The %1 must be installed at a distance of %2mm from the upper and lower edges of the bracket.</translation>
     </message>
     <message>
         <source>Der maximale Achsabstand der %1 beträgt %3. Der maximale Abstand von der Mitte des %2 zum freien Rand beträgt %4.</source>

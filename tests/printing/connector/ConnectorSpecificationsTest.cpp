@@ -369,7 +369,7 @@ TEST_F(ConnectorGerman, ParapetLineLoadInXBeforeY)
         "Kräfte:|q<sub>y,Q</sub> = -1.00 kN/m\n");
 }
 
-// The cantilever's characteristic loads print with the characteristic
+// The line-load case's characteristic loads print with the characteristic
 // symbols its page shows beside them, never with a design symbol.
 TEST_F(ConnectorGerman, CantileverCharacteristicLoadsCarryCharacteristicSymbols)
 {

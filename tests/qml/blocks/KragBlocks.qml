@@ -2,7 +2,7 @@ import QtQuick 2.12
 import MORVANE.Backend 1.0
 import "qrc:/blocks"
 
-// The cantilever page's data objects and blocks, wired as the page wires
+// The line-load page's data objects and blocks, wired as the page wires
 // them, in two columns: geometry, connection and loads; side view and
 // results. The material is C25/30 with B 500.
 Row {

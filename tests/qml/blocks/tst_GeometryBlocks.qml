@@ -304,7 +304,7 @@ Item {
         }
 
         // The dialog of boundary 1 (corner 1 to corner 2, 1000 mm) of a
-        // 2000 x 1000 cantilever.
+        // 2000 x 1000 rectangular balcony.
         function openDialog(geometry, boundary) {
             var dialog = createTemporaryObject(dialogComponent, root, { geometry: geometry })
             dialog.edit(boundary)
@@ -454,7 +454,7 @@ Item {
             })
         }
 
-        // Both blocks, then the dialog of the cantilever's front boundary
+        // Both blocks, then the dialog of the rectangular balcony's front boundary
         // with three columns over them.
         function test_screenshot() {
             var geometry = rectangle({ withExtLeft: true })

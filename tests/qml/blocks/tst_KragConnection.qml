@@ -6,7 +6,7 @@ import MORVANE.Backend 1.0
 import QuarixTest 1.0
 import "../components/Find.js" as Find
 
-// The connection and geometry blocks of the cantilever page, driven as a
+// The connection and geometry blocks of the line-load page, driven as a
 // user drives them: type, connection kind, level change, rib height,
 // insulation height and the two flags. The grab with the special-form type
 // on a wall is saved as KragConnection.png in the working folder.

@@ -6,7 +6,7 @@ import "qrc:/settings"
 import QuarixTest 1.0
 import "../components/Find.js" as Find
 
-// The load block of the cantilever page, driven as a user drives it:
+// The load block of the line-load page, driven as a user drives it:
 // characteristic and design loads, the shear type that carries no moment,
 // and the refresh after a file was read. The grab is saved as
 // KragLoadSettings.png in the working folder.

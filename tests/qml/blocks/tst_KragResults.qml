@@ -6,7 +6,7 @@ import "qrc:/settings"
 import QuarixTest 1.0
 import "../components/Find.js" as Find
 
-// The result block of the cantilever page after a real analysis of a
+// The result block of the line-load page after a real analysis of a
 // 1000-mm wide slab under design loads of 25.2 kN/m and 18.9 kNm/m: the
 // connectors found, the chosen one's values and the remarks. The grab is
 // saved as KragResults.png in the working folder.

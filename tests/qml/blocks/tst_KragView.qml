@@ -7,7 +7,7 @@ import "qrc:/settings"
 import QuarixTest 1.0
 import "../components/Find.js" as Find
 
-// The cantilever side view beside the page's other blocks, driven as a user
+// The line-load case's side view beside the page's other blocks, driven as a user
 // drives it: typing the slab thickness and length on the drawing, switching
 // to the shear type. The grab of the blocks is saved as KragView.png and the
 // report picture as KragViewExport.png in the working folder.

@@ -4,7 +4,7 @@ import "qrc:/settings"
 import "qrc:/components"
 import "../js/RecordingContext.js" as Recording
 
-// The cantilever side view against a context that records what it draws.
+// The line-load case's side view against a context that records what it draws.
 // The standard case: the default drawing (walls 500 above and below, 200
 // thick, floor slab 500, cantilever 1500), a 200-mm slab and an 80-mm
 // insulation 160 high. Its model is 2080 x 1200 mm; on a canvas of 3000 x 2000

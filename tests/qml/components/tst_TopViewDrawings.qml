@@ -6,7 +6,7 @@ import "qrc:/components"
 import "../js/RecordingContext.js" as Recording
 
 // The plan drawings of both slab shapes against a context that records what
-// they draw. The set-up is a cantilever of 2000 x 1000 as its page sets it
+// they draw. The set-up is a rectangular balcony of 2000 x 1000 as its page sets it
 // up, with two clamped intervals of 1000 along its wall.
 TestCase {
     id: root

@@ -6,7 +6,7 @@ import MORVANE.Qml 1.0
 import QuarixTest 1.0
 import "../components/Find.js" as Find
 
-// The cantilever page reached through the main window's drawer and driven as
+// The line-load page reached through the main window's drawer and driven as
 // a user drives it: design loads typed in, calculated through the tool bar,
 // a connector chosen, saved, reopened and printed. The grab of the computed
 // page is saved as Krag.png in the working folder.

@@ -5,7 +5,7 @@ import MORVANE.Qml 1.0
 import QuarixTest 1.0
 import "qrc:/js/string.js" as StringLib
 
-// What the cantilever page tells the user when a project, its defaults or a
+// What the line-load page tells the user when a project, its defaults or a
 // report cannot be written: which file, and why. The dialogs' acceptance is
 // called with the file a user would choose; the page is calculated, so that
 // a report has something to print.
