@@ -9,7 +9,7 @@
 #include "printing/StyleSheet.h"
 #include "printing/balcony/BalconyReport.h"
 #include "printing/balcony/ExportedConnectors.h"
-#include "printing/balcony/LShapeReport.h"
+#include "printing/balcony/LShapedReport.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -64,7 +64,7 @@ struct CalculatedPage
             makeLongLoggia(page);
         project.setName(QStringLiteral("Benchmark"));
         if (which == Case::OuterCorner) {
-            auto lShaped = std::make_unique<zeb::printing::LShapeReport>();
+            auto lShaped = std::make_unique<zeb::printing::LShapedReport>();
             lShaped->setGeometry(&page.lShape);
             report = std::move(lShaped);
         } else {

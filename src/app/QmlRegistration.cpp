@@ -31,7 +31,7 @@
 #include "model/Symbols.h"
 #include "model/TextModules.h"
 #include "printing/balcony/BalconyReport.h"
-#include "printing/balcony/LShapeReport.h"
+#include "printing/balcony/LShapedReport.h"
 #include "printing/connector/AttikaReport.h"
 #include "printing/connector/KonsoleReport.h"
 #include "printing/connector/KragReport.h"
@@ -117,7 +117,7 @@ void registerQmlTypes(QString& log)
     registerType<printing::BalconyReport>(names, reports, "BalconyReport");
     registerType<settings::User>(names, qmlModule, "UserSettings");
     registerType<settings::Stiffness>(names, qmlModule, "StiffnessSettings");
-    registerType<printing::LShapeReport>(names, reports, "LShapeReport");
+    registerType<printing::LShapedReport>(names, reports, "LShapedReport");
     registerType<printing::KragReport>(names, reports, "KragReport");
     registerType<printing::KonsoleReport>(names, reports, "KonsoleReport");
     registerType<printing::AttikaReport>(names, reports, "AttikaReport");

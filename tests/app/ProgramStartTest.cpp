@@ -17,14 +17,14 @@ namespace {
 // Every creatable type in registration order; the program registers those
 // whose classes exist, so its list is this one with gaps.
 const QStringList typeTable = {
-    "BalconyReport", "UserSettings", "StiffnessSettings", "LShapeReport", "KragReport", "KonsoleReport",
+    "BalconyReport", "UserSettings", "StiffnessSettings", "LShapedReport", "KragReport", "KonsoleReport",
     "AttikaReport", "TextFileIO", "SupportReactions", "SoftwareUpdater", "RectangularGeometry", "Project",
     "Material", "LShapedGeometry", "KragData", "KonsoleData", "ConnectorSettings", "ConnectorResultsContainer",
     "ConnectorListModel", "ConnectorIntervalsContainer", "Connector", "ComparisonListModel",
     "CalculationParameters", "Calculator", "BalconyType", "BalconyLoad", "AttikaData"};
 // The types that exist by now, each of them registered.
 const QStringList typesThatExist = {
-    "BalconyReport", "UserSettings", "StiffnessSettings", "LShapeReport", "KragReport", "KonsoleReport", "AttikaReport",
+    "BalconyReport", "UserSettings", "StiffnessSettings", "LShapedReport", "KragReport", "KonsoleReport", "AttikaReport",
     "TextFileIO", "SupportReactions", "SoftwareUpdater",
     "RectangularGeometry", "Project", "Material", "LShapedGeometry", "KragData", "KonsoleData",
     "ConnectorSettings", "ConnectorResultsContainer", "ConnectorListModel", "ConnectorIntervalsContainer",

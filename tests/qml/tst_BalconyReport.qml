@@ -27,8 +27,8 @@ TestCase {
     }
 
     Component {
-        id: lShapeReport
-        LShapeReport {}
+        id: lShapedReport
+        LShapedReport {}
     }
 
     function fill(report, geometry) {
@@ -53,7 +53,7 @@ TestCase {
     function test_prints_data() {
         return [
             { tag: "rectangular", component: balconyReport, geometry: rectangle },
-            { tag: "L-shaped", component: lShapeReport, geometry: lShape }
+            { tag: "L-shaped", component: lShapedReport, geometry: lShape }
         ]
     }
 

@@ -453,7 +453,7 @@ ModelPage {
 
     fileExtension: SettingsCustomer.fileExtension
     // ModelPage's function report prints through it.
-    pdfReport: (lShape ? lShapeReport : balconyReport).createObject(root)
+    pdfReport: (lShape ? lShapedReport : balconyReport).createObject(root)
     content: pageContent
     columnWidths: [settingsColumn.width, drawingsColumn.width, resultsColumn.width,
                    layoutShown ? sketchesColumn.width : 0, layoutShown ? layoutColumn.width : 0]
@@ -478,8 +478,8 @@ ModelPage {
     }
 
     Component {
-        id: lShapeReport
-        LShapeReport {}
+        id: lShapedReport
+        LShapedReport {}
     }
 
     Binding {

@@ -2530,7 +2530,7 @@
     </message>
 </context>
 <context>
-    <name>zeb::printing::LShapeReport</name>
+    <name>zeb::printing::LShapedReport</name>
     <message>
         <source>Ansicht</source>
         <translation>Ansicht</translation>

@@ -12,7 +12,7 @@
 #include "printing/ParagraphBlock.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintedLogo.h"
-#include "printing/balcony/LShapeReport.h"
+#include "printing/balcony/LShapedReport.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -36,7 +36,7 @@ using zeb::interface::Connector;
 using zeb::interface::ConnectorListModel;
 using zeb::printing::BalconyReport;
 using zeb::printing::HtmlBlock;
-using zeb::printing::LShapeReport;
+using zeb::printing::LShapedReport;
 using zeb::printing::PageBreakBlock;
 using zeb::printing::ParagraphBlock;
 using zeb::printing::PrintJob;
@@ -73,7 +73,7 @@ struct PrintedPage
         project.setName(QStringLiteral("<b>Müller & Söhne</b>"));
         project.setTypeName(QStringLiteral("Rechteckbalkon"));
         if (kind == PageKind::OuterCorner)
-            report = std::make_unique<LShapeReport>();
+            report = std::make_unique<LShapedReport>();
         else
             report = std::make_unique<BalconyReport>();
         report->setProject(&project);
@@ -264,7 +264,7 @@ public:
             return {};
         if (QByteArray(context) == "zeb::printing::BalconyReport")
             return text + QStringLiteral(" (rechteckig)");
-        if (QByteArray(context) == "zeb::printing::LShapeReport")
+        if (QByteArray(context) == "zeb::printing::LShapedReport")
             return text + QStringLiteral(" (L-förmig)");
         return {};
     }

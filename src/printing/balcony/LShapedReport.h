@@ -1,21 +1,21 @@
-#ifndef QUARIX_PRINTING_BALCONY_LSHAPEREPORT_H
-#define QUARIX_PRINTING_BALCONY_LSHAPEREPORT_H
+#ifndef QUARIX_PRINTING_BALCONY_LSHAPEDREPORT_H
+#define QUARIX_PRINTING_BALCONY_LSHAPEDREPORT_H
 
 #include "model/LShapedGeometry.h"
 #include "printing/Report.h"
 
 namespace zeb::printing {
 
-// The PDF report of the outside corner balcony. The page sets
+// The PDF report of the inside and outside corner balconies. The page sets
 // geometry with the other data objects before it prints; the report does not
 // own it. The class name is the translation context of the view captions.
-class LShapeReport : public Report
+class LShapedReport : public Report
 {
     Q_OBJECT
     Q_PROPERTY(zeb::interface::LShapedGeometry* geometry READ geometry WRITE setGeometry)
 
 public:
-    explicit LShapeReport(QObject* parent = nullptr);
+    explicit LShapedReport(QObject* parent = nullptr);
 
     interface::LShapedGeometry* geometry() const { return m_geometry; }
     void setGeometry(interface::LShapedGeometry* value) { m_geometry = value; }

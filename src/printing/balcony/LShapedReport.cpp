@@ -1,20 +1,20 @@
-#include "printing/balcony/LShapeReport.h"
+#include "printing/balcony/LShapedReport.h"
 
 #include "printing/balcony/BalconyReportBuild.h"
 
 namespace zeb::printing {
 
-LShapeReport::LShapeReport(QObject* parent)
+LShapedReport::LShapedReport(QObject* parent)
     : Report(parent)
 {
 }
 
-void LShapeReport::build(PrintJob& job)
+void LShapedReport::build(PrintJob& job)
 {
     buildBalconyReport(job, *this, m_geometry, tr("Ansicht"), tr("Grundriss"));
 }
 
-bool LShapeReport::isComplete() const
+bool LShapedReport::isComplete() const
 {
     return connectorSettings() && loads() && material() && project() && m_geometry;
 }
