@@ -157,7 +157,7 @@ CustomGroupBox {
             height: 40
         }
 
-        ClickableNumbers2 {
+        NumberButtonRow {
             id: buttons
 
             prefix: qsTr("Korbeinteilung")

@@ -175,7 +175,7 @@ CustomGroupBox {
             onSpinBoxFocusChanged: if (spinBoxFocus) root.topView()
         }
 
-        ClickableNumbers {
+        FourNumberButtons {
             id: columnButtons
 
             prefix: qsTr("Randstützen")

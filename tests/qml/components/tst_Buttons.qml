@@ -16,14 +16,14 @@ Item {
 
         Component {
             id: numbersComponent
-            ClickableNumbers {
+            FourNumberButtons {
                 prefix: "Randstützen"
             }
         }
 
         Component {
             id: numbers2Component
-            ClickableNumbers2 {
+            NumberButtonRow {
                 prefix: "Korbeinteilung"
             }
         }

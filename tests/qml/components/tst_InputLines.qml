@@ -111,11 +111,11 @@ Item {
                 name: "Lastfall"
                 label: "g"
             }
-            ClickableNumbers {
+            FourNumberButtons {
                 prefix: "Randstützen"
                 visibility: [true, true, true, false]
             }
-            ClickableNumbers2 {
+            NumberButtonRow {
                 prefix: "Korbeinteilung"
                 prefixWidth: DesignSettings.page.checkBox.widthPrefix
                 labels: ["A", "B", "C"]
