@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtTest 1.2
+import MORVANE.Backend 1.0
 import "qrc:/settings"
 import "qrc:/components"
 
@@ -24,6 +25,14 @@ TestCase {
     Component {
         id: outerCornerComponent
         OuterCornerLimits {}
+    }
+    Component {
+        id: geometryComponent
+        RectangularGeometry {}
+    }
+
+    BalconyLimits {
+        id: limits
     }
 
     // Insulation 120 mm; F is the fire-protection addition (0 for the
@@ -79,5 +88,31 @@ TestCase {
 
     function test_concreteCoverOfTheRibs() {
         compare(createTemporaryObject(cantileverComponent, root).sumMinConcreteCover, 50)
+    }
+
+    function test_concreteCover_data() {
+        return [
+            { tag: "D: the slab at the wall", connType: "D", upDown: 0, expected: (220 - 110) / 2 + 5 },
+            { tag: "PP downwards: the thinner slab", connType: "PP", upDown: 0, expected: (180 - 110) / 2 + 5 },
+            { tag: "PP upwards: the slab at the wall", connType: "PP", upDown: 1, expected: (220 - 110) / 2 + 5 }
+        ]
+    }
+
+    function test_concreteCover(data) {
+        var geometry = createTemporaryObject(geometryComponent, root)
+        geometry.thicknessIn = 220
+        geometry.thicknessPlate = 180
+        geometry.connType = data.connType
+        geometry.connUpDown = data.upDown
+        compare(limits.concreteCover(geometry, 110, 5), data.expected)
+    }
+
+    function test_concreteCoverOfPPDownwardsTakesTheWallWhenItIsThinner() {
+        var geometry = createTemporaryObject(geometryComponent, root)
+        geometry.thicknessIn = 160
+        geometry.thicknessPlate = 250
+        geometry.connType = "PP"
+        geometry.connUpDown = 0
+        compare(limits.concreteCover(geometry, 110, 0), 25)
     }
 }

@@ -1,10 +1,8 @@
 import QtQuick 2.12
 import QtTest 1.2
-import MORVANE.Backend 1.0
 import "qrc:/js/timer.js" as Timer
 import "qrc:/js/numeric.js" as Numeric
 import "qrc:/js/string.js" as StringLib
-import "qrc:/js/helper.js" as Helper
 
 TestCase {
     id: root
@@ -13,11 +11,6 @@ TestCase {
 
     readonly property var pageBaseNames: ["start", "settings", "cantilever", "loggia", "innerCorner",
         "outerCorner", "comparison", "krag", "konsole", "attika"]
-
-    Component {
-        id: geometryComponent
-        RectangularGeometry {}
-    }
 
     function test_roundToStep_data() {
         return [
@@ -84,31 +77,6 @@ TestCase {
         }
     }
 
-    function test_concreteCover_data() {
-        return [
-            { tag: "D: the slab at the wall", connType: "D", upDown: 0, expected: (220 - 110) / 2 + 5 },
-            { tag: "PP downwards: the thinner slab", connType: "PP", upDown: 0, expected: (180 - 110) / 2 + 5 },
-            { tag: "PP upwards: the slab at the wall", connType: "PP", upDown: 1, expected: (220 - 110) / 2 + 5 }
-        ]
-    }
-
-    function test_concreteCover(data) {
-        var geometry = createTemporaryObject(geometryComponent, root)
-        geometry.thicknessIn = 220
-        geometry.thicknessPlate = 180
-        geometry.connType = data.connType
-        geometry.connUpDown = data.upDown
-        compare(Helper.concreteCover(geometry, 110, 5), data.expected)
-    }
-
-    function test_concreteCoverOfPPDownwardsTakesTheWallWhenItIsThinner() {
-        var geometry = createTemporaryObject(geometryComponent, root)
-        geometry.thicknessIn = 160
-        geometry.thicknessPlate = 250
-        geometry.connType = "PP"
-        geometry.connUpDown = 0
-        compare(Helper.concreteCover(geometry, 110, 0), 25)
-    }
 
     function test_measureGivesWholeMillisecondsAsText() {
         var start = Timer.current()
