@@ -40,8 +40,6 @@ ApplicationWindow {
     function fillPageList_(list, withInternal) {
         if (SettingsCustomer.customer === "QX")
             list.append({ name: qsTr("Start"), sourceFile: "qrc:/pages/StartQX.qml", section: "start" })
-        else if (SettingsCustomer.customer === "ZEB")
-            list.append({ name: qsTr("Start"), sourceFile: "qrc:/pages/StartZEB.qml", section: "start" })
         list.append({ name: qsTr("Rechteckbalkon"), sourceFile: "qrc:/pages/Cantilever.qml", section: "geometry" })
         list.append({ name: qsTr("Loggia"), sourceFile: "qrc:/pages/Loggia.qml", section: "geometry" })
         list.append({ name: qsTr("Außeneckbalkon"), sourceFile: "qrc:/pages/OuterCorner.qml", section: "geometry" })
