@@ -4,7 +4,6 @@ import QtTest 1.2
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import QuarixTest 1.0
-import "components/Find.js" as Find
 
 // The file dialogs of the rectangular balcony page as a user meets them in
 // the main window on a first start, with Qt's widget dialogs as in the
@@ -12,7 +11,7 @@ import "components/Find.js" as Find
 Item {
     id: root
 
-    TestCase {
+    UserTestCase {
         id: test
 
         name: "FileDialogs"
@@ -20,10 +19,6 @@ Item {
 
         property var window: null
         property string home: StandardPaths.writableLocation(StandardPaths.HomeLocation)
-
-        function named(parent, name) {
-            return Find.item(parent, function(child) { return child.objectName === name })
-        }
 
         function toolBarItem(name) {
             return named(window.contentItem, name)

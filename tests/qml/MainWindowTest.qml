@@ -17,7 +17,7 @@ import "qrc:/js/string.js" as StringLib
 Item {
     id: root
 
-    TestCase {
+    UserTestCase {
         id: test
 
         name: "MainWindow"
@@ -28,10 +28,6 @@ Item {
         SignalSpy {
             id: connectedSpy
             signalName: "connectedChanged"
-        }
-
-        function named(parent, name) {
-            return Find.item(parent, function(child) { return child.objectName === name })
         }
 
         function stack() { return named(window.contentItem, "pageStack") }

@@ -12,17 +12,13 @@ import "components/Find.js" as Find
 Item {
     id: root
 
-    TestCase {
+    UserTestCase {
         id: test
 
         name: "UnsavedWork"
         when: windowShown
 
         property var window: null
-
-        function named(parent, name) {
-            return Find.item(parent, function(child) { return child.objectName === name })
-        }
 
         function stack() { return named(window.contentItem, "pageStack") }
         function toolBar() { return named(window.contentItem, "menuBar") }

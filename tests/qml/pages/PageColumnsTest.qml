@@ -3,6 +3,7 @@ import QtTest 1.2
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import "../components/Find.js" as Find
+import ".."
 
 // Every page as the main window creates it, at the window sizes users have:
 // the content is as wide as its columns, the edge tabs reach every column,
@@ -11,7 +12,7 @@ import "../components/Find.js" as Find
 Item {
     id: root
 
-    TestCase {
+    UserTestCase {
         id: test
 
         name: "PageColumns"
@@ -25,10 +26,6 @@ Item {
                                            { tag: "Schnittkrafteingabe", index: 5 },
                                            { tag: "Schnittkrafteingabe 3D", index: 6 }, { tag: "Attika", index: 7 }]
         property var window: null
-
-        function named(parent, name) {
-            return Find.item(parent, function(child) { return child.objectName === name })
-        }
 
         function stack() {
             return named(window.contentItem, "pageStack")

@@ -7,6 +7,7 @@ import MORVANE.Qml 1.0
 import QuarixTest 1.0
 import "qrc:/components"
 import "../components/Find.js" as Find
+import ".."
 
 // The parapet page as a user reaches it through the drawer: design loads
 // typed in, calculated through the tool bar, the admissible axis distance
@@ -52,15 +53,15 @@ Item {
         model: pageList
     }
 
-    TestCase {
+    UserTestCase {
         name: "Attika"
         when: windowShown
 
         property var file: StandardPaths.workingDirUrl("tst_Attika.attic")
         property var pdf: StandardPaths.workingDirUrl("tst_Attika.pdf")
 
-        function named(name) {
-            return Find.item(toolBar, function(child) { return child.objectName === name })
+        function toolBarItem(name) {
+            return named(toolBar, name)
         }
 
         function page() {
@@ -74,7 +75,7 @@ Item {
 
         function initTestCase() {
             Matomo.locked = true
-            mouseClick(named("menuButton"))
+            mouseClick(toolBarItem("menuButton"))
             tryCompare(drawer, "position", 1)
             var entry = Find.item(drawer.contentItem, function(child) {
                 return child.text === "Attika" && child.clicked !== undefined
@@ -121,16 +122,6 @@ Item {
             })
         }
 
-        // Scrolls the column that holds item until it shows, as the user does.
-        function reveal(item) {
-            var flickable = item.parent
-            while (flickable && flickable.contentY === undefined)
-                flickable = flickable.parent
-            var top = item.mapToItem(flickable.contentItem, 0, 0).y
-            flickable.contentY = Math.max(0, Math.min(top - 20, flickable.contentHeight - flickable.height))
-            waitForRendering(item)
-        }
-
         function typeMoment(text) {
             typeLoad(page().loadBlock.kinds[2].moment, text)
         }
@@ -151,8 +142,8 @@ Item {
 
         function calculate() {
             refreshed()
-            verify(named("calculateButton").visible)
-            mouseClick(named("calculateButton"))
+            verify(toolBarItem("calculateButton").visible)
+            mouseClick(toolBarItem("calculateButton"))
         }
 
         function axisLabel() {
@@ -257,15 +248,6 @@ Item {
             verify(!p.computed)
             compare(p.loadBlock.kinds[2].moment.value, 3)
             compare(axisLabel(), "Achsabstand")
-        }
-
-        function choose(box, index) {
-            mouseClick(box)
-            tryVerify(function() { return box.popup.opened })
-            var entry = box.popup.contentItem.itemAtIndex(index)
-            verify(entry !== null, "entry " + index)
-            mouseClick(entry)
-            tryVerify(function() { return !box.popup.visible })
         }
 
         // The second version needs a thicker slab: the thickness moves with the

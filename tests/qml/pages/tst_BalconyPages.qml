@@ -7,6 +7,7 @@ import MORVANE.Qml 1.0
 import QuarixTest 1.0
 import "qrc:/pages"
 import "../components/Find.js" as Find
+import ".."
 
 // The four balcony pages side by side: what each sets up, calculates, refuses,
 // loads and prints, and how each looks once calculated.
@@ -32,7 +33,7 @@ Item {
         }
     }
 
-    TestCase {
+    UserTestCase {
         id: testCase
 
         name: "BalconyPages"
@@ -64,31 +65,12 @@ Item {
             })
         }
 
-        function typeInto(line, text) {
-            var input = Find.spinBox(line).contentItem
-            mouseClick(input, input.width - 5, input.height / 2)
-            verify(line.spinBoxFocus)
-            keySequence(StandardKey.SelectAll)
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text.charAt(i))
-            keyClick(Qt.Key_Return)
-        }
-
         function shown(line) {
             return Number.fromLocaleString(Qt.locale(), Find.spinBox(line).contentItem.text)
         }
 
         function clickable(parent, text) {
             return Find.item(parent, function(c) { return c.text === text && c.clicked !== undefined })
-        }
-
-        function choose(box, index) {
-            mouseClick(box)
-            tryVerify(function() { return box.popup.opened })
-            var entry = box.popup.contentItem.itemAtIndex(index)
-            verify(entry !== null, "entry " + index)
-            mouseClick(entry)
-            tryVerify(function() { return !box.popup.visible })
         }
 
         function clickCheckBox(line) {

@@ -5,6 +5,7 @@ import MORVANE.Qml 1.0
 import QuarixTest 1.0
 import "qrc:/pages"
 import "../components/Find.js" as Find
+import ".."
 
 // The rectangular balcony as a user designs it: dimensions and the slab typed
 // into the settings, calculated, saved with a chosen lower chord, loaded into
@@ -24,7 +25,7 @@ Item {
         }
     }
 
-    TestCase {
+    UserTestCase {
         id: testCase
 
         name: "Cantilever"
@@ -38,27 +39,6 @@ Item {
             // The report's pictures are drawn on canvases, which need a frame first.
             waitForRendering(created)
             return created
-        }
-
-        function named(parent, name) {
-            return Find.item(parent, function(child) { return child.objectName === name })
-        }
-
-        function typeInto(line, text) {
-            var input = Find.spinBox(line).contentItem
-            mouseClick(input, input.width - 5, input.height / 2)
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text.charAt(i))
-            keyClick(Qt.Key_Return)
-        }
-
-        function choose(box, index) {
-            mouseClick(box)
-            tryVerify(function() { return box.popup.opened })
-            var entry = box.popup.contentItem.itemAtIndex(index)
-            verify(entry, "entry " + index)
-            mouseClick(entry)
-            tryVerify(function() { return !box.popup.visible })
         }
 
         function chooseText(line, text) {

@@ -7,6 +7,7 @@ import QuarixTest 1.0
 import "qrc:/pages"
 import "qrc:/settings"
 import "../components/Find.js" as Find
+import ".."
 
 // The three section-force pages side by side, as the program makes them:
 // each calculates loads typed into its boxes, forgets the result on an
@@ -28,7 +29,7 @@ Item {
         }
     }
 
-    TestCase {
+    UserTestCase {
         name: "CasePages"
         when: windowShown
 
@@ -52,27 +53,6 @@ Item {
 
         function cleanup() {
             compare(ConsoleLog.lines.filter(function(line) { return /^(qrc|file):/.test(line) }), [])
-        }
-
-        // Scrolls the column that holds item until it shows, as the user does.
-        function reveal(item) {
-            var flickable = item.parent
-            while (flickable && flickable.contentY === undefined)
-                flickable = flickable.parent
-            var top = item.mapToItem(flickable.contentItem, 0, 0).y
-            flickable.contentY = Math.max(0, Math.min(top - 20, flickable.contentHeight - flickable.height))
-            waitForRendering(item)
-        }
-
-        function typeInto(line, text) {
-            reveal(line)
-            var input = Find.spinBox(line).contentItem
-            mouseClick(input, input.width - 5, input.height / 2)
-            tryVerify(function() { return line.spinBoxFocus }, 1000, line.prefix)
-            keySequence(StandardKey.SelectAll)
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text.charAt(i))
-            keyClick(Qt.Key_Return)
         }
 
         function shown(line) {

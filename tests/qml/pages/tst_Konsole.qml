@@ -7,6 +7,7 @@ import MORVANE.Qml 1.0
 import QuarixTest 1.0
 import "qrc:/components"
 import "../components/Find.js" as Find
+import ".."
 
 // The bracket page as a user reaches it through the drawer: entering loads,
 // calculating through the tool bar, choosing a configuration, saving,
@@ -51,15 +52,15 @@ Item {
         model: pageList
     }
 
-    TestCase {
+    UserTestCase {
         name: "Konsole"
         when: windowShown
 
         property var file: StandardPaths.workingDirUrl("tst_Konsole.console")
         property var pdf: StandardPaths.workingDirUrl("tst_Konsole.pdf")
 
-        function named(name) {
-            return Find.item(toolBar, function(child) { return child.objectName === name })
+        function toolBarItem(name) {
+            return named(toolBar, name)
         }
 
         function page() {
@@ -73,7 +74,7 @@ Item {
 
         function initTestCase() {
             Matomo.locked = true
-            mouseClick(named("menuButton"))
+            mouseClick(toolBarItem("menuButton"))
             tryCompare(drawer, "position", 1)
             var entry = Find.item(drawer.contentItem, function(child) {
                 return child.text === "Schnittkrafteingabe 3D" && child.clicked !== undefined
@@ -105,24 +106,14 @@ Item {
             TestFiles.remove(pdf)
         }
 
-        function typeInto(line, text) {
-            var input = Find.spinBox(line).contentItem
-            mouseClick(input, input.width - 5, input.height / 2)
-            tryVerify(function() { return line.spinBoxFocus }, 1000, line.name)
-            keySequence(StandardKey.SelectAll)
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text.charAt(i))
-            keyClick(Qt.Key_Return)
-        }
-
         function designMz(text) {
             typeInto(page().loadBlock.boxes.Design.Moment[2], text)
         }
 
         function calculate() {
             refreshed()
-            verify(named("calculateButton").visible)
-            mouseClick(named("calculateButton"))
+            verify(toolBarItem("calculateButton").visible)
+            mouseClick(toolBarItem("calculateButton"))
         }
 
         function calculateAt2500() {
@@ -164,7 +155,7 @@ Item {
             compare(page().sketchBlock.connector, chosen)
             verify(page().sketchBlock.sketch !== "")
             refreshed()
-            verify(named("reportButton").visible)
+            verify(toolBarItem("reportButton").visible)
             tryCompare(page().viewBlock, "boundaryGap", 15)
         }
 

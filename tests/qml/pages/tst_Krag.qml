@@ -5,6 +5,7 @@ import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import QuarixTest 1.0
 import "../components/Find.js" as Find
+import ".."
 
 // The line-load page reached through the main window's drawer and driven as
 // a user drives it: design loads typed in, calculated through the tool bar,
@@ -13,17 +14,13 @@ import "../components/Find.js" as Find
 Item {
     id: root
 
-    TestCase {
+    UserTestCase {
         name: "Krag"
         when: windowShown
 
         readonly property int homeLocation: 8
         property var window: null
         property var page: null
-
-        function named(parent, name) {
-            return Find.item(parent, function(child) { return child.objectName === name })
-        }
 
         function toolBarItem(name) {
             return named(window.contentItem, name)
@@ -79,28 +76,6 @@ Item {
 
         function url(name) {
             return StandardPaths.fileUrl(homeLocation, name)
-        }
-
-        // Scrolls the page column that holds item so that item shows.
-        function reveal(item) {
-            var flickable = item.parent
-            while (flickable && flickable.contentY === undefined)
-                flickable = flickable.parent
-            if (!flickable)
-                return
-            var y = item.mapToItem(flickable.contentItem, 0, 0).y
-            flickable.contentY = Math.max(0, Math.min(y - 50, flickable.contentHeight - flickable.height))
-            waitForRendering(item)
-        }
-
-        function typeInto(line, text) {
-            reveal(line)
-            var input = Find.spinBox(line).contentItem
-            mouseClick(input, input.width - 5, input.height / 2)
-            tryVerify(function() { return line.spinBoxFocus }, 1000)
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text.charAt(i))
-            keyClick(Qt.Key_Return)
         }
 
         function designLoads(shear, moment) {

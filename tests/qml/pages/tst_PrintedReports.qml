@@ -6,6 +6,7 @@ import MORVANE.Qml 1.0
 import QuarixTest 1.0
 import "qrc:/pages"
 import "../components/Find.js" as Find
+import ".."
 
 // Reports printed through the balcony pages and read back from the PDF as a
 // checking engineer reads them: every number of the diagrams whole, no text
@@ -31,7 +32,7 @@ Item {
         }
     }
 
-    TestCase {
+    UserTestCase {
         id: testCase
 
         name: "PrintedReports"
@@ -59,15 +60,6 @@ Item {
 
         function clickable(parent, text) {
             return Find.item(parent, function(c) { return c.text === text && c.clicked !== undefined })
-        }
-
-        function choose(box, index) {
-            mouseClick(box)
-            tryVerify(function() { return box.popup.opened })
-            var entry = box.popup.contentItem.itemAtIndex(index)
-            verify(entry !== null, "entry " + index)
-            mouseClick(entry)
-            tryVerify(function() { return !box.popup.visible })
         }
 
         // Sets the support of one interval in the boundary's arrangement editor.
