@@ -25,7 +25,8 @@ TestCase {
     }
 
     // Types text into the number box of line as a user does: click at the
-    // end of its text, select all of it, type, press Return.
+    // end of its text, select all of it, type, press Return. Gives the text
+    // the box shows then.
     function typeInto(line, text) {
         reveal(line)
         var input = Find.spinBox(line).contentItem
@@ -35,6 +36,7 @@ TestCase {
         for (var i = 0; i < text.length; ++i)
             keyClick(text.charAt(i))
         keyClick(Qt.Key_Return)
+        return input.text
     }
 
     // Opens the combo box and clicks its entry at index.

@@ -7,6 +7,7 @@ import "qrc:/settings"
 import QuarixTest 1.0
 import "../components/Find.js" as Find
 import "../js/RecordingContext.js" as Recording
+import ".."
 
 // The parapet page's blocks, driven as a user drives them: the offered
 // element types, the thickness limits, the loads of the three kinds and
@@ -29,7 +30,7 @@ Item {
         AttikaBlocks {}
     }
 
-    TestCase {
+    UserTestCase {
         name: "AttikaBlocks"
         when: windowShown
 
@@ -68,16 +69,6 @@ Item {
                 keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Return)
             tryVerify(function() { return !box.popup.opened })
-        }
-
-        function typeInto(line, text) {
-            var input = Find.spinBox(line).contentItem
-            mouseClick(input, input.width - 5, input.height / 2)
-            verify(line.spinBoxFocus)
-            keySequence(StandardKey.SelectAll)
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text.charAt(i))
-            keyClick(Qt.Key_Return)
         }
 
         function typeOnDrawing(text, typed) {

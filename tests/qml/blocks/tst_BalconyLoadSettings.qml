@@ -5,6 +5,7 @@ import MORVANE.Backend 1.0
 import "qrc:/blocks"
 import QuarixTest 1.0
 import "../components/Find.js" as Find
+import ".."
 
 // The load block driven as a user drives it, with the boundary rows of a
 // balcony whose first boundary (the fourth input row) carries no line load.
@@ -36,7 +37,7 @@ Item {
         }
     }
 
-    TestCase {
+    UserTestCase {
         name: "BalconyLoadSettings"
         when: windowShown
 
@@ -58,15 +59,6 @@ Item {
 
         function cleanup() {
             compare(ConsoleLog.lines.filter(function(line) { return /^(qrc|file):/.test(line) }), [])
-        }
-
-        function typeInto(line, text) {
-            var input = Find.spinBox(line).contentItem
-            mouseClick(input, input.width - 5, input.height / 2)
-            verify(line.spinBoxFocus)
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text.charAt(i))
-            keyClick(Qt.Key_Return)
         }
 
         function shown(line) {

@@ -7,9 +7,10 @@ import "qrc:/blocks"
 import "qrc:/components"
 import "qrc:/settings"
 import "../components/Find.js" as Find
+import ".."
 
 // The arrangement editor of one boundary, driven through its buttons and rows.
-TestCase {
+UserTestCase {
     id: root
 
     name: "ConnectorArrangement"
@@ -82,10 +83,6 @@ TestCase {
             return found !== null
         })
         return found
-    }
-
-    function named(parent, name) {
-        return Find.item(parent, function(c) { return c.objectName === name })
     }
 
     function spy(target, signalName) {

@@ -5,10 +5,11 @@ import "qrc:/settings"
 import "qrc:/blocks"
 import "../components/Find.js" as Find
 import "StandIns.js" as StandIns
+import ".."
 
 // The result table: its rows over shared corners, the export the reports
 // read, the choices a user makes in the rows and the remarks under it.
-TestCase {
+UserTestCase {
     id: root
 
     name: "ConnectorList"
@@ -113,19 +114,6 @@ TestCase {
             return found !== null
         }, 5000, "row " + index)
         return found
-    }
-
-    function named(parent, name) {
-        return Find.item(parent, function(child) { return child.objectName === name })
-    }
-
-    function choose(box, index) {
-        mouseClick(box)
-        tryVerify(function() { return box.popup.opened })
-        var entry = box.popup.contentItem.itemAtIndex(index)
-        verify(entry !== null, "entry " + index)
-        mouseClick(entry)
-        tryVerify(function() { return !box.popup.visible })
     }
 
     function test_sharedCornerIsOneRowNumberedOnce() {

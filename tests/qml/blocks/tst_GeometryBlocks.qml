@@ -7,6 +7,7 @@ import "qrc:/components"
 import "qrc:/blocks"
 import QuarixTest 1.0
 import "../components/Find.js" as Find
+import ".."
 
 // The geometry blocks and the column dialog driven as a user drives them: typing
 // into the boxes, clicking check boxes and buttons, entering columns. Grabs of
@@ -105,7 +106,7 @@ Item {
         SignalSpy {}
     }
 
-    TestCase {
+    UserTestCase {
         name: "GeometryBlocks"
         when: windowShown
 
@@ -141,18 +142,6 @@ Item {
                 block[name].connect(function() { log.push(name) })
             })
             return log
-        }
-
-        // Clicks into the number of a line's spin box, which selects it, and
-        // types text over it.
-        function typeInto(line, text) {
-            var input = Find.spinBox(line).contentItem
-            mouseClick(input, input.width - 5, input.height / 2)
-            verify(line.spinBoxFocus)
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text.charAt(i))
-            keyClick(Qt.Key_Return)
-            return input.text
         }
 
         function shownNumber(line) {

@@ -3,6 +3,7 @@ import QtTest 1.2
 import MORVANE.Backend 1.0
 import QuarixTest 1.0
 import "../components/Find.js" as Find
+import ".."
 
 // The bracket's connection and geometry blocks driven as a user drives them:
 // type and rib-height choices, the special-form type's kind and level
@@ -24,7 +25,7 @@ Item {
         KonsoleBlocks {}
     }
 
-    TestCase {
+    UserTestCase {
         name: "KonsoleConnection"
         when: windowShown
 
@@ -62,16 +63,6 @@ Item {
                 keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Return)
             tryVerify(function() { return !box.popup.opened })
-        }
-
-        function typeInto(line, text) {
-            var input = Find.spinBox(line).contentItem
-            mouseClick(input, input.width - 5, input.height / 2)
-            verify(line.spinBoxFocus)
-            keySequence(StandardKey.SelectAll)
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text.charAt(i))
-            keyClick(Qt.Key_Return)
         }
 
         function test_theFirstTypeReplacesOneOfNoEntry() {

@@ -3,6 +3,7 @@ import QtTest 1.2
 import MORVANE.Backend 1.0
 import QuarixTest 1.0
 import "../components/Find.js" as Find
+import ".."
 
 // The bracket's load block driven as a user drives it: typed forces and
 // moments reach their component, the shear type locks Fx, My and Mz of all
@@ -23,7 +24,7 @@ Item {
         KonsoleBlocks {}
     }
 
-    TestCase {
+    UserTestCase {
         name: "KonsoleLoadSettings"
         when: windowShown
 
@@ -45,16 +46,6 @@ Item {
 
         function cleanup() {
             compare(ConsoleLog.lines.filter(function(line) { return /^(qrc|file):/.test(line) }), [])
-        }
-
-        function typeInto(line, text) {
-            var input = Find.spinBox(line).contentItem
-            mouseClick(input, input.width - 5, input.height / 2)
-            verify(line.spinBoxFocus)
-            keySequence(StandardKey.SelectAll)
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text.charAt(i))
-            keyClick(Qt.Key_Return)
         }
 
         function shown(line) {

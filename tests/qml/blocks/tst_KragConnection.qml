@@ -5,6 +5,7 @@ import QtTest 1.2
 import MORVANE.Backend 1.0
 import QuarixTest 1.0
 import "../components/Find.js" as Find
+import ".."
 
 // The connection and geometry blocks of the line-load page, driven as a
 // user drives them: type, connection kind, level change, rib height,
@@ -26,7 +27,7 @@ Item {
         KragBlocks {}
     }
 
-    TestCase {
+    UserTestCase {
         name: "KragConnection"
         when: windowShown
 
@@ -70,15 +71,6 @@ Item {
             var box = Find.comboBox(connection.typeChoice)
             chooseWithKeys(connection.typeChoice, box.find(name) - box.currentIndex)
             compare(settings.type, name)
-        }
-
-        function typeInto(line, text) {
-            var input = Find.spinBox(line).contentItem
-            mouseClick(input, input.width - 5, input.height / 2)
-            verify(line.spinBoxFocus)
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text.charAt(i))
-            keyClick(Qt.Key_Return)
         }
 
         function clickCheck(line) {

@@ -5,6 +5,7 @@ import MORVANE.Backend 1.0
 import "qrc:/settings"
 import QuarixTest 1.0
 import "../components/Find.js" as Find
+import ".."
 
 // The load block of the line-load page, driven as a user drives it:
 // characteristic and design loads, the shear type that carries no moment,
@@ -26,7 +27,7 @@ Item {
         KragBlocks {}
     }
 
-    TestCase {
+    UserTestCase {
         name: "KragLoadSettings"
         when: windowShown
 
@@ -47,16 +48,6 @@ Item {
 
         function cleanup() {
             compare(ConsoleLog.lines.filter(function(line) { return /^(qrc|file):/.test(line) }), [])
-        }
-
-        function typeInto(line, text) {
-            var input = Find.spinBox(line).contentItem
-            mouseClick(input, input.width - 5, input.height / 2)
-            verify(line.spinBoxFocus)
-            keySequence(StandardKey.SelectAll)
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text.charAt(i))
-            keyClick(Qt.Key_Return)
         }
 
         function shown(line) {
