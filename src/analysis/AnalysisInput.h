@@ -68,6 +68,10 @@ struct AnalysisInput
     // recovers it after (CondensedSystem); false solves the whole plate
     // system, with the same results up to rounding, to compare the two.
     bool condense = true;
+    // Computes the stiffness of elements alike once (ElementMatrices); false
+    // computes every element's afresh, with the same results to the last
+    // bit, to compare the two.
+    bool shareElementMatrices = true;
 };
 
 } // namespace zeb::fem

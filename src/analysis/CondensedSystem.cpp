@@ -1,7 +1,7 @@
 #include "analysis/CondensedSystem.h"
 
 #include "analysis/FillReducingOrder.h"
-#include "femlib/ElementStiffness.h"
+#include "femlib/ElementMatrices.h"
 #include "vomra2/grid/ApplyUniversal.h"
 
 #include <algorithm>
@@ -20,6 +20,7 @@ using vomra2mr::karvel::plate::CentreCondensation;
 using Row = vomra2addon::fe::DofHandler::ConstRow;
 
 constexpr std::int32_t components = 3;
+constexpr std::size_t noCentre = static_cast<std::size_t>(-1);
 
 bool isQuadrilateral(const Element& element)
 {
@@ -80,19 +81,32 @@ CondensedSystem::Layout CondensedSystem::layOut(const vomra2mr::karvel::plate::P
     return {graph.renamed(name), std::move(numbering)};
 }
 
-void CondensedSystem::addStiffness(const DofMap& map, const vomra2mr::karvel::plate::Material& material)
+void CondensedSystem::addStiffness(const DofMap& map, const vomra2mr::karvel::plate::Material& material, bool share)
 {
     const auto elements = map.space().elements();
+    vomra2mr::karvel::plate::ElementMatrices matrices(material, share);
+    // By the number of a quadrilateral's matrix: its centre's place in
+    // distinctCentres_ and in condensed.
+    std::vector<std::size_t> centreOf;
+    std::vector<CentreCondensation::Matrix> condensed;
     centres_.reserve(elements.size());
     for (std::size_t e = 0; e < elements.size(); ++e) {
         const Element& element = elements[e];
-        const Eigen::MatrixXd k = vomra2mr::karvel::plate::elementStiffness(material, element);
+        const std::size_t number = matrices.find(element.geometry.type(), element.geometry.coordinates());
+        const Eigen::MatrixXd& k = matrices.matrix(number);
         const Row row = map.row(element);
         vomra2::helper::applyUniversal(
             mrbase::grid::referenceElementTypeOf(element.type),
             [&] {
-                centres_.emplace_back(k, e);
-                matrix.addElement(nodesOf<8>(row), centres_.back().condensedMatrix(k));
+                if (number >= centreOf.size())
+                    centreOf.resize(number + 1, noCentre);
+                if (centreOf[number] == noCentre) {
+                    distinctCentres_.emplace_back(k, e);
+                    condensed.push_back(distinctCentres_.back().condensedMatrix(k));
+                    centreOf[number] = condensed.size() - 1;
+                }
+                centres_.push_back(centreOf[number]);
+                matrix.addElement(nodesOf<8>(row), condensed[centreOf[number]]);
             },
             [&] { matrix.addElement(nodesOf<6>(row), k); });
     }
@@ -104,7 +118,7 @@ void CondensedSystem::forEachCentre(const DofMap& map, Visit&& visit) const
     std::size_t centre = 0;
     for (const Element& element : map.space().elements())
         if (isQuadrilateral(element))
-            visit(map.row(element), centres_[centre++]);
+            visit(map.row(element), distinctCentres_[centres_[centre++]]);
 }
 
 CondensedSystem::Vector CondensedSystem::condensedLoads(const DofMap& map, const Vector& loads) const

@@ -39,10 +39,13 @@ public:
 
     // Condenses every element's stiffness and adds it to the matrix at the
     // map's rows, keeping each quadrilateral's factorised centre block for the
-    // loads and the recovery. Once, before any of the functions below. Throws
+    // loads and the recovery. Elements alike share their matrix, its
+    // condensation and its centre block (ElementMatrices) unless share is
+    // false. Once, before any of the functions below. Throws
     // std::runtime_error "The centre block of element <n> is singular" for an
     // element without stiffness, n its place in the space's elements.
-    void addStiffness(const vomra2addon::fe::DofMap& map, const vomra2mr::karvel::plate::Material& material);
+    void addStiffness(const vomra2addon::fe::DofMap& map, const vomra2mr::karvel::plate::Material& material,
+                      bool share = true);
 
     // The right-hand side of the matrix: the first rows of the loads with
     // what the centres' loads transfer to them.
@@ -72,8 +75,10 @@ private:
     void forEachCentre(const vomra2addon::fe::DofMap& map, Visit&& visit) const;
 
     vomra2addon::fe::DofNumbering numbering_;
-    // One per quadrilateral, in the order of the space's elements.
-    std::vector<vomra2mr::karvel::plate::CentreCondensation> centres_;
+    // One per quadrilateral, in the order of the space's elements: its
+    // centre's place in distinctCentres_.
+    std::vector<std::size_t> centres_;
+    std::vector<vomra2mr::karvel::plate::CentreCondensation> distinctCentres_;
 };
 
 } // namespace zeb::fem

@@ -2,7 +2,7 @@
 
 #include "analysis/AnalysisLog.h"
 #include "analysis/RigidBodyModeException.h"
-#include "femlib/ElementStiffness.h"
+#include "femlib/ElementMatrices.h"
 #include "femlib/GeometryMaps.h"
 #include "femlib/LoadVectors.h"
 #include "femlib/QuadratureData.h"
@@ -150,17 +150,17 @@ void assembleBoundarySprings(PlateSystem& system, const BoundarySupports& suppor
     }
 }
 
-void assembleStiffness(PlateSystem& system, const vomra2mr::karvel::plate::Material& material)
+void assembleStiffness(PlateSystem& system, const vomra2mr::karvel::plate::Material& material, bool share)
 {
     if (system.condensed) {
-        system.condensed->addStiffness(system.activeMap, material);
+        system.condensed->addStiffness(system.activeMap, material, share);
         return;
     }
+    vomra2mr::karvel::plate::ElementMatrices matrices(material, share);
     for (const Element& element : system.space.elements()) {
         const auto dofs = system.activeMap.row(element);
         system.matrix.addLocal(dofs, dofs,
-            vomra2mr::karvel::plate::elementStiffness(
-                material, element.geometry.type(), element.geometry.coordinates()));
+            matrices.matrix(matrices.find(element.geometry.type(), element.geometry.coordinates())));
     }
     system.matrix.compress();
 }
@@ -251,7 +251,7 @@ void assemblePlateSystem(PlateSystem& system, const PlateModel& model, const Bou
     const AnalysisInput& input, std::ostream& log)
 {
     assembleBoundarySprings(system, supports);
-    assembleStiffness(system, model.material());
+    assembleStiffness(system, model.material(), input.shareElementMatrices);
     addSpringDiagonal(system);
     assembleColumnSprings(system, model.columnPoints(), input.columnStiffness);
     checkRigidBodyModes(system);

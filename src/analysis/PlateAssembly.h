@@ -28,8 +28,9 @@ void assembleBoundarySprings(PlateSystem& system, const BoundarySupports& suppor
 
 // Adds every element's stiffness at its active dofs, then compresses the
 // matrix; a condensed system condenses each element first
-// (CondensedSystem::addStiffness).
-void assembleStiffness(PlateSystem& system, const vomra2mr::karvel::plate::Material& material);
+// (CondensedSystem::addStiffness). Elements alike share one matrix
+// (ElementMatrices) unless share is false.
+void assembleStiffness(PlateSystem& system, const vomra2mr::karvel::plate::Material& material, bool share = true);
 
 // Adds the lumped boundary springs (the bedding diagonal) to the diagonal.
 void addSpringDiagonal(PlateSystem& system);

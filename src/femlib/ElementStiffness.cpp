@@ -7,10 +7,14 @@
 #include "femlib/QuadratureData.h"
 #include "vomra2/grid/ApplyUniversal.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace vomra2mr::karvel::plate {
 namespace {
@@ -85,21 +89,49 @@ bool hasNanOrInf(const Stiffness<6>& k)
     return vomra2addon::fe::hasNanOrInf18(k);
 }
 
+// The most coordinates of a plane element: Quad16's sixteen nodes.
+constexpr std::size_t mostCoordinates = 32;
+using Coordinates = std::array<double, mostCoordinates>;
+
+// The coordinates relative to the first node, in the first 2 numberOfNodesOf(type) places.
+Coordinates relativeTo(ElementType type, const double* coordinates)
+{
+    Coordinates relative{};
+    const auto count = std::min<std::size_t>(2 * mrbase::grid::numberOfNodesOf(type), mostCoordinates);
+    for (std::size_t i = 0; i < count; ++i)
+        relative[i] = coordinates[i] - coordinates[i % 2];
+    return relative;
+}
+
+// The thickness at the element's images of the reference points.
+template <int count>
+Eigen::Matrix<double, count, 1> thicknessesAt(const Material& material, ElementType type, const double* coordinates,
+                                              const vomra2::grid::PointBlock<count>& points)
+{
+    const auto physicalPoints = vomra2::grid::mapReferencePoints<count>(type, coordinates, points);
+    Eigen::Matrix<double, count, 1> thicknesses;
+    for (int q = 0; q < count; ++q)
+        thicknesses(q) = (*material.thickness)(physicalPoints.col(q));
+    return thicknesses;
+}
+
 // Integrates the element with the rule and the basis tables of its shape; Rule has `nodes`
-// points, as many as the basis has functions.
+// points, as many as the basis has functions. The geometry enters through the coordinates
+// relative to the first node alone and the thickness through its values at the points, so
+// that two elements equal in both get the same matrix to the last bit (ElementMatrices).
 template <int nodes, class Rule>
 Eigen::MatrixXd integrate(const Material& material, ElementType type, const double* coordinates, const Rule& rule,
                           const vomra2::fe::ValueTable<nodes, nodes>& values,
                           const vomra2::fe::GradientTable<nodes, nodes>& referenceGradients)
 {
-    const auto jacobians = vomra2::grid::geometryJacobians<nodes>(type, coordinates, rule.points);
-    const auto physicalPoints = vomra2::grid::mapReferencePoints<nodes>(type, coordinates, rule.points);
+    const Coordinates relative = relativeTo(type, coordinates);
+    const auto jacobians = vomra2::grid::geometryJacobians<nodes>(type, relative.data(), rule.points);
     const auto gradients = vomra2::fe::physicalGradients<nodes, nodes>(jacobians, referenceGradients);
+    const auto thicknesses = thicknessesAt<nodes>(material, type, coordinates, rule.points);
     Stiffness<nodes> k = Stiffness<nodes>::Zero();
     for (int q = 0; q < nodes; ++q) {
         const auto index = static_cast<std::size_t>(q);
-        const double t = (*material.thickness)(physicalPoints.col(q));
-        addPointStiffness<nodes>(k, values.col(q), gradients[index], throughThickness(material.D, t),
+        addPointStiffness<nodes>(k, values.col(q), gradients[index], throughThickness(material.D, thicknesses(q)),
                                  vomra2::grid::jacobianDeterminant(jacobians[index]), rule.weights(q));
     }
     for (int j = 1; j < 3 * nodes; ++j)
@@ -123,6 +155,25 @@ bool reportNanOrInf(const Matrix& matrix)
 }
 
 } // namespace
+
+std::vector<double> relativeCoordinates(ElementType type, const double* coordinates)
+{
+    const Coordinates relative = relativeTo(type, coordinates);
+    const auto count = std::min<std::size_t>(2 * mrbase::grid::numberOfNodesOf(type), mostCoordinates);
+    return {relative.begin(), relative.begin() + static_cast<std::ptrdiff_t>(count)};
+}
+
+Eigen::VectorXd pointThicknesses(const Material& material, ElementType type, const double* coordinates)
+{
+    return vomra2::helper::applyUniversal(
+        mrbase::grid::referenceElementTypeOf(type),
+        [&]() -> Eigen::VectorXd {
+            return thicknessesAt<9>(material, type, coordinates, vomra2::quad::QuadratureData<3, 9>::instance()->points);
+        },
+        [&]() -> Eigen::VectorXd {
+            return thicknessesAt<6>(material, type, coordinates, vomra2::quad::QuadratureData<2, 6>::instance()->points);
+        });
+}
 
 Eigen::MatrixXd elementStiffness(const Material& material, ElementType type, const double* coordinates)
 {

@@ -7,6 +7,8 @@
 
 #include <Eigen/Core>
 
+#include <vector>
+
 namespace vomra2mr::karvel::plate {
 
 // Stiffness matrix of one Reissner-Mindlin plate element with the quadratic basis: 27 x 27
@@ -23,6 +25,14 @@ namespace vomra2mr::karvel::plate {
 Eigen::MatrixXd elementStiffness(const Material& material, mrbase::grid::ElementType type,
                                  const double* coordinates);
 Eigen::MatrixXd elementStiffness(const Material& material, const vomra2::volume2dGrid::hybrid::Element& element);
+
+// What the matrix depends on besides the material and the type: the node coordinates
+// relative to the first node (x0 - x0, y0 - y0, x1 - x0, ...) and the thickness at the
+// integration points, in the rule's order. pointThicknesses throws for a shape other than
+// QUAD and TRIA as elementStiffness does.
+std::vector<double> relativeCoordinates(mrbase::grid::ElementType type, const double* coordinates);
+Eigen::VectorXd pointThicknesses(const Material& material, mrbase::grid::ElementType type,
+                                 const double* coordinates);
 
 } // namespace vomra2mr::karvel::plate
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace zeb::fem::test {
@@ -89,6 +90,22 @@ inline double largestMagnitude(const std::vector<double>& values)
         largest = std::max(largest, std::abs(value));
     }
     return largest;
+}
+
+// Every list of every boundary within 1e-12 of the reference's largest
+// magnitude in that list, the positions the same.
+inline void expectSameReactions(const Results& results, const Results& reference, const std::string& what)
+{
+    ASSERT_EQ(results.forces.size(), reference.forces.size()) << what;
+    for (std::size_t b = 0; b < reference.forces.size(); ++b) {
+        EXPECT_EQ(results.positions[b], reference.positions[b]) << what << ", boundary " << b;
+        for (const auto list : {&ReactionLists::forces, &ReactionLists::moments, &ReactionLists::peakForces,
+                 &ReactionLists::peakMoments, &ReactionLists::forceIntegrals, &ReactionLists::momentIntegrals}) {
+            const std::vector<double>& theirs = (reference.*list)[b];
+            EXPECT_LE(largestDifference((results.*list)[b], theirs), 1e-12 * largestMagnitude(theirs))
+                << what << ", boundary " << b;
+        }
+    }
 }
 
 } // namespace zeb::fem::test

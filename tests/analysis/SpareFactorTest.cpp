@@ -127,22 +127,6 @@ AnalysisInput changed(AnalysisInput input)
     return input;
 }
 
-// Every list of every boundary within 1e-12 of the reference's largest
-// magnitude in that list.
-void expectSameReactions(const Results& results, const Results& reference, const std::string& what)
-{
-    ASSERT_EQ(results.forces.size(), reference.forces.size()) << what;
-    for (std::size_t b = 0; b < reference.forces.size(); ++b) {
-        EXPECT_EQ(results.positions[b], reference.positions[b]) << what << ", boundary " << b;
-        for (const auto list : {&ReactionLists::forces, &ReactionLists::moments, &ReactionLists::peakForces,
-                 &ReactionLists::peakMoments, &ReactionLists::forceIntegrals, &ReactionLists::momentIntegrals}) {
-            const std::vector<double>& theirs = (reference.*list)[b];
-            EXPECT_LE(test::largestDifference((results.*list)[b], theirs), 1e-12 * test::largestMagnitude(theirs))
-                << what << ", boundary " << b;
-        }
-    }
-}
-
 class Reuse : public testing::TestWithParam<SlabCase>
 {
 };
@@ -153,7 +137,7 @@ TEST_P(Reuse, GivesTheReactionsOfAFreshFactor)
     SpareFactor::release();
     const Results fresh = test::analysed(input);
     const Results reused = test::analysed(input);
-    expectSameReactions(reused, fresh, "the same slab again");
+    test::expectSameReactions(reused, fresh, "the same slab again");
 }
 
 TEST_P(Reuse, CarriesNoValuesOfTheCalculationBefore)
@@ -164,7 +148,7 @@ TEST_P(Reuse, CarriesNoValuesOfTheCalculationBefore)
     const Results fresh = test::analysed(after);
     const Results first = test::analysed(before);
     const Results reused = test::analysed(after);
-    expectSameReactions(reused, fresh, "after the change");
+    test::expectSameReactions(reused, fresh, "after the change");
     // The change shows in the reactions, so old values would too.
     EXPECT_GT(test::largestDifference(fresh.forces[0], first.forces[0]), 0.1 * test::largestMagnitude(first.forces[0]));
 }
