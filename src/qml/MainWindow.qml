@@ -98,8 +98,7 @@ ApplicationWindow {
         Matomo.locked = true
         if (AppSettings.appVersionIsNewer()) {
             console.log("Reset defaults and initialize global stiffnesses because version is newer than the last run version")
-            // The pages are made after the window; the reset waits for them.
-            Qt.callLater(toolBar.resetAllDefaults)
+            toolBar.replaceAllDefaults()
             AppSettings.stiffness.initialize()
         }
     }

@@ -24,6 +24,10 @@ ToolBar {
     property MenuDrawer menuDrawer
     property alias aboutDialog: aboutDialog
     readonly property int currentIndex: menuDrawer ? menuDrawer.currentIndex : -1
+    // Whether the pages have loaded their defaults since they were made;
+    // set by replaceAllDefaults before, they store what they were made with.
+    property bool defaultsLoaded_: false
+    property bool storesMadeInputs_: false
 
     // The settings page follows the page loaders and the Repeater that makes them.
     function settingsIndex_() {
@@ -135,41 +139,61 @@ ToolBar {
         })
     }
 
-    // Stores the fresh inputs of the page at index as its defaults; the
-    // page that could not store them, its message kept closed, else null.
-    function saveFreshDefaults_(index) {
-        var page = reload_(index)
+    // Stores the inputs the page at index holds as its defaults; the page
+    // that could not store them, its message kept closed, else null.
+    function storeInputs_(index) {
+        var page = pageAt_(index)
         if (page && page.withSaveDefaults && page.saveDefaults(true) === false)
             return page
         return null
     }
 
+    // The same with the fresh inputs of the page made anew.
+    function saveFreshDefaults_(index) {
+        reload_(index)
+        return storeInputs_(index)
+    }
+
     // Where the defaults of several pages are stored at once, one cause (a
     // full or unwritable cache folder) fails them all alike: only the first
     // page that failed tells the user, the others tell the log.
-    function loadAllDefaults() {
+    function storeAll_(store) {
         var failed = null
         for (var i = 1; i < settingsIndex_(); ++i) {
-            var page = pageAt_(i)
-            if (page && !page.loadDefaults()) {
-                var unsaved = saveFreshDefaults_(i)
-                failed = failed || unsaved
-            }
+            var unsaved = store(i)
+            failed = failed || unsaved
         }
         if (failed)
             failed.errorMessage.open()
     }
 
-    function resetAllDefaults() {
-        var failed = null
-        for (var i = 1; i < settingsIndex_(); ++i) {
-            if (pageAt_(i)) {
-                var unsaved = saveFreshDefaults_(i)
-                failed = failed || unsaved
-            }
+    function loadAllDefaults() {
+        defaultsLoaded_ = true
+        if (storesMadeInputs_) {
+            storesMadeInputs_ = false
+            storeAll_(storeInputs_)
+            return
         }
-        if (failed)
-            failed.errorMessage.open()
+        storeAll_(function(index) {
+            var page = pageAt_(index)
+            return page && !page.loadDefaults() ? saveFreshDefaults_(index) : null
+        })
+    }
+
+    function resetAllDefaults() {
+        storeAll_(function(index) { return pageAt_(index) ? saveFreshDefaults_(index) : null })
+    }
+
+    // A first start after an install or update: the defaults an older
+    // version stored give way to the inputs the pages are made with. Pages
+    // about to be made, or made with nothing loaded into them yet, store
+    // their inputs as they are, where they would have loaded the old ones;
+    // pages that took the old ones are made anew (resetAllDefaults).
+    function replaceAllDefaults() {
+        if (defaultsLoaded_)
+            Qt.callLater(resetAllDefaults)
+        else
+            storesMadeInputs_ = true
     }
 
     function openUrl_(url) {

@@ -50,6 +50,47 @@ Item {
         model: pageList
     }
 
+    // The tool bar and its pages as a first start makes them: the window
+    // asks for the defaults to be replaced before the pages load theirs.
+    Component {
+        id: firstStart
+
+        Item {
+            property alias stack: freshStack
+            property alias toolBar: freshBar
+
+            width: 1000
+            height: 600
+
+            ListModel {
+                id: freshList
+                Component.onCompleted: {
+                    append({ name: "Start", sourceFile: Qt.resolvedUrl("FixtureStart.qml"), section: "start" })
+                    append({ name: "A", sourceFile: Qt.resolvedUrl("FixturePage.qml"), section: "geometry" })
+                    append({ name: "B", sourceFile: Qt.resolvedUrl("FixturePage.qml"), section: "forces" })
+                }
+            }
+
+            StackLayout {
+                id: freshStack
+                anchors.fill: parent
+                Repeater {
+                    model: freshList
+                    Loader { source: sourceFile }
+                }
+                Loader { source: "FixtureStart.qml" }
+            }
+
+            MenuBar {
+                id: freshBar
+                width: parent.width
+                pages: freshStack
+                model: freshList
+                Component.onCompleted: replaceAllDefaults()
+            }
+        }
+    }
+
     TestCase {
         name: "MenuBar"
         when: windowShown
@@ -108,6 +149,35 @@ Item {
             compare(stack.children[1].item.input, 0)
             compare(stack.children[0].item.marker, 5)
             compare(State.calls, ["save fixture", "save fixture"])
+        }
+
+        // A first start stores the inputs the pages were made with, in place
+        // of loading the defaults an older version stored, and makes no page
+        // anew; a cache folder that takes nothing tells one message.
+        function test_firstStartStoresTheInputsThePagesWereMadeWith_data() {
+            return [
+                { tag: "stored", writable: true, shown: [] },
+                { tag: "unwritable", writable: false, shown: [1] }
+            ]
+        }
+
+        function test_firstStartStoresTheInputsThePagesWereMadeWith(data) {
+            State.defaultsWritable = data.writable
+            var started = createTemporaryObject(firstStart, root)
+            var made = [1, 2].map(function(index) { return started.stack.children[index].item })
+            tryCompare(State, "calls", ["save fixture", "save fixture"])
+            compare([1, 2].map(function(index) { return started.stack.children[index].item }), made)
+            compare([1, 2].filter(function(index) { return made[index - 1].errorMessage.visible }), data.shown)
+            made[0].errorMessage.close()
+            // A later replacement finds the defaults loaded: the pages are
+            // made anew, with their fresh inputs.
+            made[0].input = 3
+            State.calls = []
+            State.defaultsWritable = true
+            started.toolBar.replaceAllDefaults()
+            tryCompare(State, "calls", ["save fixture", "save fixture"])
+            verify(started.stack.children[1].item !== made[0])
+            compare(started.stack.children[1].item.input, 0)
         }
 
         function optionsMenu() {
