@@ -1,5 +1,7 @@
 // Element stiffness per element, and assembly of the whole plate matrix of a structured
-// slab mesh of Quad4 cells through the plate space, its dof map and sparsity pattern.
+// slab mesh of Quad4 cells through the plate space, its dof map and sparsity pattern,
+// with every cell's matrix computed and with the matrices of cells alike shared.
+#include "femlib/ElementMatrices.h"
 #include "femlib/ElementStiffness.h"
 #include "femlib/FEBasis.h"
 #include "femlib/SparseMatrix.h"
@@ -80,6 +82,8 @@ void BM_ElementStiffnessTria3(benchmark::State& state)
 
 // Element stiffness and addLocal of every cell into a matrix reserved from the pattern,
 // then compress. The grid, space, map and pattern are built once, outside the timing.
+// The second argument 1 computes the matrix once per distinct cell (ElementMatrices,
+// made anew for each assembly as each calculation does), 0 once per cell.
 void BM_PlateMatrixAssembly(benchmark::State& state)
 {
     const vomra2addon::fe::GridViewFactory factory(slabGrid(static_cast<int>(state.range(0))));
@@ -88,13 +92,22 @@ void BM_PlateMatrixAssembly(benchmark::State& state)
     const auto pattern = vomra2addon::fe::SparsityPattern::fromDofMaps(map, map);
     const auto counts = pattern.entriesPerColumn();
     const Material material = slab();
+    const bool shared = state.range(1) == 1;
+    state.SetLabel(shared ? "shared" : "per cell");
     std::int64_t stored = 0;
     for (auto _ : state) {
         vomra2mr::la::SparseMatrix matrix;
         matrix.initFromPattern(pattern);
-        for (const auto& element : space.elements())
-            matrix.addLocal(map.row(element), map.row(element),
-                            vomra2mr::karvel::plate::elementStiffness(material, element));
+        if (shared) {
+            vomra2mr::karvel::plate::ElementMatrices matrices(material);
+            for (const auto& element : space.elements())
+                matrix.addLocal(map.row(element), map.row(element),
+                                matrices.matrix(matrices.find(element.geometry.type(), element.geometry.coordinates())));
+        } else {
+            for (const auto& element : space.elements())
+                matrix.addLocal(map.row(element), map.row(element),
+                                vomra2mr::karvel::plate::elementStiffness(material, element));
+        }
         matrix.compress();
         stored = matrix.matrix().nonZeros();
         benchmark::DoNotOptimize(stored);
@@ -116,4 +129,6 @@ void BM_PlateMatrixAssembly(benchmark::State& state)
 
 BENCHMARK(BM_ElementStiffnessQuad4);
 BENCHMARK(BM_ElementStiffnessTria3);
-BENCHMARK(BM_PlateMatrixAssembly)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlateMatrixAssembly)
+    ->ArgsProduct({{1000, 10000, 40000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
