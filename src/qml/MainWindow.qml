@@ -5,7 +5,7 @@ import QtQuick.Layouts 1.12
 import QtQuick.Dialogs 1.2
 import MORVANE.Qml 1.0
 import MORVANE.Backend 1.0
-import "./components"
+import "./components/dialogs"
 import "./settings"
 import "./pages"
 import "./js/placement.js" as Placement

@@ -3,7 +3,6 @@ import QtQuick.Controls 2.12
 import QtQuick.Window 2.12
 import QtQml 2.12
 import MORVANE.Backend 1.0
-import "components"
 import "./js/timer.js" as Timer
 
 Item {

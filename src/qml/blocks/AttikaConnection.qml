@@ -3,7 +3,8 @@ import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import "../data"
 import "../settings"
-import "../components"
+import "../components/controls"
+import "../components/layout"
 
 // The "Anschluss" group of the parapet page: the element type, the slab and
 // the parapet thickness. The types offered depend on the edition and on the

@@ -3,7 +3,7 @@ import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import "../data"
 import "../settings"
-import "../components"
+import "../components/layout"
 import "../js/numeric.js" as Numeric
 
 // The "Ergebnis" group of the parapet page: the element the analysis

@@ -2,7 +2,9 @@ import QtQuick 2.12
 import MORVANE.Backend 1.0
 import "../data"
 import "../settings"
-import "../components"
+import "../components/controls"
+import "../components/layout"
+import "../components/drawings"
 
 // The "Skizze" group of the parapet page: section and front view with the
 // parapet thickness, the insulation and the slab thickness to edit in place,

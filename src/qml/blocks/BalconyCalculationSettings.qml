@@ -3,7 +3,8 @@ import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import "../settings"
 import "../data"
-import "../components"
+import "../components/controls"
+import "../components/layout"
 
 // The block "Berechnung": the three support stiffnesses of the analysis,
 // either the settings' defaults (shown, not editable) or the page's own.

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import MORVANE.Backend 1.0
-import "../components"
+import "../components/controls"
+import "../components/layout"
 import "../settings"
 import "../data"
 

@@ -2,7 +2,8 @@ import QtQuick 2.12
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import "../settings"
-import "../components"
+import "../components/controls"
+import "../components/layout"
 import "../js/numeric.js" as Numeric
 
 // The "Belastung" group: the slab's density, floor build-up and live load, and

@@ -2,7 +2,9 @@ import QtQuick 2.12
 import QtGraphicalEffects 1.12
 import MORVANE.Backend 1.0
 import "../settings"
-import "../components"
+import "../components/controls"
+import "../components/layout"
+import "../components/drawings"
 
 // The "Ansicht" group: the section through slab, insulation and wall with
 // its dimensions and loads as values to edit in place, and the connector,

@@ -3,7 +3,8 @@ import QtQuick.Controls 2.12
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import "../settings"
-import "../components"
+import "../components/controls"
+import "../components/layout"
 import "../js/drawing.js" as Drawing
 import "../js/numeric.js" as Numeric
 

@@ -1,7 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import MORVANE.Backend 1.0
-import "../components"
+import "../components/controls"
 import "../settings"
 import "../data"
 

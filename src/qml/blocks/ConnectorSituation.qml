@@ -2,7 +2,9 @@ import QtQuick 2.12
 import QtQuick.Window 2.12
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
-import "../components"
+import "../components/controls"
+import "../components/layout"
+import "../components/drawings"
 import "../settings"
 
 // The block "Einbausituation": the intervals of every connector boundary to

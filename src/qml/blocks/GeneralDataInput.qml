@@ -2,7 +2,8 @@ import QtQuick 2.12
 import MORVANE.Backend 1.0
 import "../data"
 import "../settings"
-import "../components"
+import "../components/controls"
+import "../components/layout"
 
 // The "Allgemeine Angaben" group: project name and remark, concrete and steel
 // grade, insulation thickness and fire protection. Every input writes the data

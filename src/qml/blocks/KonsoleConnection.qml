@@ -3,7 +3,8 @@ import QtQuick.Controls 2.12
 import MORVANE.Backend 1.0
 import "../data"
 import "../settings"
-import "../components"
+import "../components/controls"
+import "../components/layout"
 
 // The "Anschluss" group of the bracket page: connector type, the kind and
 // level change of the special-form type, and the rib height, which the

@@ -1,7 +1,9 @@
 import QtQuick 2.12
 import MORVANE.Backend 1.0
 import "../settings"
-import "../components"
+import "../components/controls"
+import "../components/layout"
+import "../components/limits"
 
 // The "Geometrie" group of the bracket page: the width, which is also the
 // connector height, and the height, along which the elements lie.

@@ -2,7 +2,8 @@ import QtQuick 2.12
 import MORVANE.Backend 1.0
 import "../data"
 import "../settings"
-import "../components"
+import "../components/controls"
+import "../components/layout"
 
 // The "Belastung" group of the bracket page: three forces and three moments,
 // either permanent and variable or as design values. The shear type carries

@@ -2,7 +2,8 @@ import QtQuick 2.12
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import "../settings"
-import "../components"
+import "../components/controls"
+import "../components/layout"
 import "../js/numeric.js" as Numeric
 
 // The "Ergebnis" group of the bracket page: the configurations the analysis

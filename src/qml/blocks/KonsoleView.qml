@@ -1,7 +1,10 @@
 import QtQuick 2.12
 import MORVANE.Backend 1.0
 import "../settings"
-import "../components"
+import "../components/controls"
+import "../components/layout"
+import "../components/drawings"
+import "../components/limits"
 
 // The "Perspektive" group of the bracket page: the bracket in an oblique
 // view with width, height and insulation thickness to edit in place, the

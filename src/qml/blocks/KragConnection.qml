@@ -4,7 +4,8 @@ import QtQuick.Dialogs 1.3
 import MORVANE.Backend 1.0
 import "../data"
 import "../settings"
-import "../components"
+import "../components/controls"
+import "../components/layout"
 
 // The "Anschluss" group of the line-load page: connector type, the kind
 // and level change of the special-form type, rib height, insulation height,

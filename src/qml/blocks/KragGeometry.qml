@@ -2,7 +2,8 @@ import QtQuick 2.12
 import MORVANE.Backend 1.0
 import "../data"
 import "../settings"
-import "../components"
+import "../components/controls"
+import "../components/layout"
 
 // The "Geometrie" group of the line-load page: influence width, cantilever
 // length (where the page shows it) and slab thickness at the support. A new

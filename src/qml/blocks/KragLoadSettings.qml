@@ -2,7 +2,8 @@ import QtQuick 2.12
 import MORVANE.Backend 1.0
 import "../data"
 import "../settings"
-import "../components"
+import "../components/controls"
+import "../components/layout"
 
 // The "Belastung" group of the line-load page: the line moment and shear
 // force, either permanent and variable or as design values. The moment

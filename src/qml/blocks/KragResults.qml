@@ -3,7 +3,8 @@ import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import "../data"
 import "../settings"
-import "../components"
+import "../components/controls"
+import "../components/layout"
 import "../js/numeric.js" as Numeric
 
 // The "Ergebnis" group of the line-load page: the connectors the analysis

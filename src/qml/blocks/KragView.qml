@@ -2,7 +2,8 @@ import QtQuick 2.12
 import MORVANE.Backend 1.0
 import "../data"
 import "../settings"
-import "../components"
+import "../components/layout"
+import "../components/drawings"
 
 // The "Skizze" group of the line-load page: the connection from the side
 // with the slab thickness (and, where the page shows it, the cantilever

@@ -1,7 +1,9 @@
 import QtQuick 2.12
 import MORVANE.Backend 1.0
 import "../settings"
-import "../components"
+import "../components/controls"
+import "../components/layout"
+import "../components/limits"
 
 // The "Geometrie" group of an L-shaped slab: the two lengths and widths, the
 // right and bottom overhangs, and the buttons that open the column dialog of

@@ -1,7 +1,9 @@
 import QtQuick 2.12
 import MORVANE.Backend 1.0
 import "../settings"
-import "../components"
+import "../components/layout"
+import "../components/drawings"
+import "../components/limits"
 
 // The "Grundriss" of an L-shaped slab: the plan with the lengths and widths
 // of leg and band, the two overhangs and the boundary loads editable where

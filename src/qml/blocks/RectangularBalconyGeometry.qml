@@ -1,7 +1,8 @@
 import QtQuick 2.12
 import MORVANE.Backend 1.0
 import "../settings"
-import "../components"
+import "../components/controls"
+import "../components/layout"
 
 // The "Geometrie" group of a rectangular slab: length, width, the overhangs
 // that extensions selects, and the buttons that open the column dialog of a

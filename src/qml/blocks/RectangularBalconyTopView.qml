@@ -1,7 +1,8 @@
 import QtQuick 2.12
 import MORVANE.Backend 1.0
 import "../settings"
-import "../components"
+import "../components/layout"
+import "../components/drawings"
 
 // The "Grundriss" of a rectangular slab: the plan with length, width,
 // overhangs and boundary loads editable where they are drawn, the columns

@@ -1,7 +1,8 @@
 import QtQuick 2.12
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
-import "../components"
+import "../components/layout"
+import "../components/drawings"
 import "../settings"
 
 // After a calculation: one rib drawing per boundary of the balcony, to the

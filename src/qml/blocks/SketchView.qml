@@ -1,6 +1,6 @@
 import QtQuick 2.12
 import MORVANE.Backend 1.0
-import "../components"
+import "../components/layout"
 import "../settings"
 
 // The schematic sketch of the single connector of a section-force page.

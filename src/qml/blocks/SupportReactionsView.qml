@@ -1,5 +1,6 @@
 import QtQuick 2.12
-import "../components"
+import "../components/layout"
+import "../components/drawings"
 
 // The block "Schnittgrößen": for up to three connector boundaries (bottom,
 // right, left) the boundary's name, its moment plot and its force plot. All

@@ -5,7 +5,8 @@ import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import MORVANE.Reports 1.0
 import "../blocks"
-import "../components"
+import "../components/layout"
+import "../components/design"
 import "../settings"
 import "../js/timer.js" as Timer
 

@@ -1,6 +1,6 @@
 import QtQuick 2.12
 import MORVANE.Backend 1.0
-import "../components"
+import "../components/limits"
 import "../settings"
 
 // A rectangular balcony held along one edge, boundary 4.

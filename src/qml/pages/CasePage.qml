@@ -2,7 +2,7 @@ import QtQuick 2.12
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import "../blocks"
-import "../components"
+import "../components/layout"
 import "../settings"
 import "../js/timer.js" as Timer
 

@@ -3,7 +3,9 @@ import QtQuick.Controls 2.12
 import QtQuick.Window 2.12
 import MORVANE.Qml 1.0
 import MORVANE.Reports 1.0
-import "../components"
+import "../components/controls"
+import "../components/layout"
+import "../components/dialogs"
 import "../settings"
 
 // What every page of the main window offers the menu bar: its short key,

@@ -3,7 +3,7 @@ import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import MORVANE.Reports 1.0
 import "../blocks"
-import "../components"
+import "../components/limits"
 import "../settings"
 
 // The bracket page ("Schnittkrafteingabe 3D"): a calculation lists every

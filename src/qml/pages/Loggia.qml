@@ -1,6 +1,6 @@
 import QtQuick 2.12
 import MORVANE.Backend 1.0
-import "../components"
+import "../components/limits"
 import "../settings"
 
 // A balcony held along three edges: boundary 4 and the two sides 1 and 3,

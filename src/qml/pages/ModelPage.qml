@@ -3,7 +3,7 @@ import QtQuick.Controls 2.12
 import QtQuick.Dialogs 1.3
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
-import "../components"
+import "../components/dialogs"
 import "../settings"
 import "../js/string.js" as StringLib
 import "../js/timer.js" as Timer

@@ -1,6 +1,6 @@
 import QtQuick 2.12
 import MORVANE.Backend 1.0
-import "../components"
+import "../components/limits"
 import "../settings"
 
 // An L-shaped balcony around an outer corner, held along boundaries 6 and 5.

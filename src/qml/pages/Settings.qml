@@ -3,7 +3,9 @@ import QtQuick.Controls 2.12
 import QtQuick.Dialogs 1.3
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
-import "../components"
+import "../components/controls"
+import "../components/layout"
+import "../components/dialogs"
 import "../data"
 import "../settings"
 import "../js/string.js" as StringLib

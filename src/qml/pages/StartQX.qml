@@ -1,7 +1,7 @@
 import QtQuick 2.12
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
-import "../components"
+import "../components/layout"
 import "../fonts"
 import "../settings"
 

@@ -1,7 +1,7 @@
 import QtQuick 2.12
 import MORVANE.Backend 1.0
 import "qrc:/settings"
-import "qrc:/components"
+import "qrc:/components/controls"
 
 // Stands in for the balcony pages' connection block in the side view's
 // tests: the five dimension boxes the side view reads and writes, bound to

@@ -1,7 +1,7 @@
 import QtQuick 2.12
 import MORVANE.Backend 1.0
 import "qrc:/blocks"
-import "qrc:/components"
+import "qrc:/components/limits"
 
 // The bracket page's data objects and blocks, wired as the page wires them,
 // in two columns: connection, geometry and loads; perspective and results.

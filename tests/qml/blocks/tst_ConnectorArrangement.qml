@@ -4,7 +4,7 @@ import QtQuick.Window 2.12
 import MORVANE.Backend 1.0
 import QuarixTest 1.0
 import "qrc:/blocks"
-import "qrc:/components"
+import "qrc:/components/design"
 import "qrc:/settings"
 import "../components/Find.js" as Find
 import ".."

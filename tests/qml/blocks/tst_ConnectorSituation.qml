@@ -3,7 +3,7 @@ import QtTest 1.2
 import QtQuick.Window 2.12
 import MORVANE.Backend 1.0
 import "qrc:/blocks"
-import "qrc:/components"
+import "qrc:/components/design"
 import "../components/Find.js" as Find
 
 // The situation block on the loggia's objects: its drawings, the label

@@ -3,7 +3,7 @@ import QtQuick.Window 2.12
 import QtTest 1.2
 import MORVANE.Backend 1.0
 import "qrc:/settings"
-import "qrc:/components"
+import "qrc:/components/limits"
 import "qrc:/blocks"
 import QuarixTest 1.0
 import "../components/Find.js" as Find

@@ -2,7 +2,7 @@ import QtQuick 2.12
 import QtTest 1.2
 import MORVANE.Backend 1.0
 import "qrc:/blocks"
-import "qrc:/components"
+import "qrc:/components/design"
 import "qrc:/data"
 import "../components/Find.js" as Find
 

@@ -3,7 +3,7 @@ import QtQuick.Controls 2.12
 import QtTest 1.2
 import MORVANE.Backend 1.0
 import "qrc:/blocks"
-import "qrc:/components"
+import "qrc:/components/design"
 import "../components/Find.js" as Find
 
 // Both plan blocks driven as a user drives them: hovering and pressing the

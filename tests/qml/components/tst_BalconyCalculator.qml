@@ -3,7 +3,7 @@ import QtTest 1.2
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import QuarixTest 1.0
-import "qrc:/components"
+import "qrc:/components/design"
 import "qrc:/data"
 
 // The calculation of a balcony page: outcomes and messages with stand-ins for

@@ -2,7 +2,7 @@ import QtQuick 2.12
 import QtTest 1.2
 import MORVANE.Backend 1.0
 import "qrc:/settings"
-import "qrc:/components"
+import "qrc:/components/limits"
 
 // The dimension ranges of the four balcony types as they follow the connector.
 TestCase {

@@ -2,7 +2,7 @@ import QtQuick 2.12
 import QtTest 1.2
 import MORVANE.Backend 1.0
 import QuarixTest 1.0
-import "qrc:/components"
+import "qrc:/components/design"
 import "qrc:/data"
 
 // The results of one boundary as the page shows them, filled the way the

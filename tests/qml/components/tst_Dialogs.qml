@@ -2,7 +2,7 @@ import QtQuick 2.12
 import QtQuick.Dialogs 1.3
 import QtTest 1.2
 import QuarixTest 1.0
-import "qrc:/components"
+import "qrc:/components/dialogs"
 
 Item {
     id: root

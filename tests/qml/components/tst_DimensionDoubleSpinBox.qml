@@ -1,7 +1,7 @@
 import QtQuick 2.12
 import QtTest 1.2
 import QuarixTest 1.0
-import "qrc:/components"
+import "qrc:/components/controls"
 import "Find.js" as Find
 import "Separators.js" as Separators
 

@@ -2,7 +2,9 @@ import QtQuick 2.12
 import QtQuick.Window 2.12
 import QtTest 1.2
 import "qrc:/settings"
-import "qrc:/components"
+import "qrc:/components/controls"
+import "qrc:/components/layout"
+import "qrc:/components/drawings"
 import "Find.js" as Find
 
 // One of each labelled line as a page shows them. The grab is saved as

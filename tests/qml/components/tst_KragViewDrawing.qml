@@ -1,7 +1,7 @@
 import QtQuick 2.12
 import QtTest 1.2
 import "qrc:/settings"
-import "qrc:/components"
+import "qrc:/components/drawings"
 import "../js/RecordingContext.js" as Recording
 
 // The line-load case's side view against a context that records what it draws.

@@ -3,7 +3,7 @@ import QtQuick.Layouts 1.12
 import QtQuick.Controls 2.12
 import QtTest 1.2
 import MORVANE.Qml 1.0
-import "qrc:/components"
+import "qrc:/components/dialogs"
 import "Find.js" as Find
 import "FixtureState.js" as State
 

@@ -3,7 +3,9 @@ import QtQuick.Window 2.12
 import QtTest 1.2
 import MORVANE.Qml 1.0
 import "qrc:/settings"
-import "qrc:/components"
+import "qrc:/components/controls"
+import "qrc:/components/layout"
+import "qrc:/components/drawings"
 import "Find.js" as Find
 import "Separators.js" as Separators
 

@@ -1,7 +1,7 @@
 import QtQuick 2.12
 import QtTest 1.2
 import MORVANE.Backend 1.0
-import "qrc:/components"
+import "qrc:/components/drawings"
 import "../js/RecordingContext.js" as Recording
 import "../blocks/StandIns.js" as StandIns
 

@@ -2,7 +2,8 @@ import QtQuick 2.12
 import QtTest 1.2
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
-import "qrc:/components"
+import "qrc:/components/drawings"
+import "qrc:/components/design"
 import "../js/RecordingContext.js" as Recording
 
 // The plan drawings of both slab shapes against a context that records what

@@ -2,7 +2,8 @@ import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtTest 1.2
 import MORVANE.Backend 1.0
-import "qrc:/components"
+import "qrc:/components/controls"
+import "qrc:/components/drawings"
 import "qrc:/blocks"
 import "Find.js" as Find
 

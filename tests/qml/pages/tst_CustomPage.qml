@@ -1,7 +1,7 @@
 import QtQuick 2.12
 import QtTest 1.2
 import "qrc:/pages"
-import "qrc:/components"
+import "qrc:/components/layout"
 import QuarixTest 1.0
 import "../components/Find.js" as Find
 

@@ -4,7 +4,7 @@ import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import QuarixTest 1.0
 import "qrc:/pages"
-import "qrc:/components"
+import "qrc:/components/design"
 
 // The base page as a user reaches it through the menu bar: a rectangular
 // balcony page on it saves, loads, keeps defaults, previews and prints. The

@@ -4,7 +4,7 @@ import QtTest 1.2
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import QuarixTest 1.0
-import "qrc:/components"
+import "qrc:/components/dialogs"
 import "../components/Find.js" as Find
 
 // A concrete page that supplies only its names and the five functions, used

@@ -1,0 +1,110 @@
+import QtQuick 2.12
+import "../../settings"
+import "../../js/numeric.js" as Numeric
+
+// A labelled decimal line on a whole-number spin box that counts in units of
+// the last shown decimal: value, step and limits are scaled by 10^decimals.
+// The text uses the interface locale's decimal separator and, as every
+// editable box, no group separator, so that it reads back as the value it
+// shows (a grouped "1,500" would read as 1.5 elsewhere). changed reports
+// every change of the value, also one set by the caller.
+InputLine {
+    id: root
+
+    property int decimals: 0
+    property real minimum: 0
+    property real maximum: 100
+    property real step: 10
+    property real value: 0.0
+    property alias otherFocus: spinBox.otherFocus
+    readonly property alias spinBoxFocus: spinBox.activeFocus
+    readonly property real factor: Math.pow(10, decimals)
+    // While its page reads a file: the last value given to the box, not one
+    // that a handler of changed sets back (last tells a new value from
+    // a change of the limits). Kept out of the box's properties: the binding
+    // of the inner value writes them. After the reading a clamped value is
+    // reported once more, now that the handlers write it.
+    readonly property var given_: ({ file: undefined, last: undefined, reporting: false })
+    property var clampedFileValue_: undefined
+
+    signal changed(real val)
+
+    function setValue(val) {
+        value = val
+    }
+
+    function limitedValue_(val) {
+        return Math.min(Math.max(val, minimum), maximum)
+    }
+
+    function take_(val) {
+        if (val !== given_.last && !given_.reporting && LoadAdjustments.readsInto(root))
+            given_.file = val
+        given_.last = val
+        return limitedValue_(val)
+    }
+
+    function report_(val) {
+        given_.reporting = true
+        changed(val)
+        given_.reporting = false
+    }
+
+    function text_(val) {
+        if (Math.abs(val) >= 1e12)
+            return Number(val).toLocaleString(spinBox.locale, "g", 6)
+        return Numeric.editText(val, decimals, spinBox.locale)
+    }
+
+    sizes: DesignSettings.page.spinBox
+
+    IntegerSpinBox {
+        id: spinBox
+
+        anchors.fill: parent
+        from: Math.round(root.minimum * root.factor)
+        to: Math.round(root.maximum * root.factor)
+        stepSize: Math.round(root.step * root.factor)
+        // Limited before it is scaled: a value beyond the whole numbers of
+        // the box would come out with another sign.
+        value: Math.round(root.take_(root.value) * root.factor)
+        valueStep: 1
+
+        textFromValue: function(value, locale) {
+            return Numeric.editText(value / root.factor, root.decimals, locale)
+        }
+        // A text that is not read as one number keeps the value: falling
+        // back to 0 would put a wrong dimension or load into the page's data.
+        valueFromText: function(text, locale) {
+            refreshText()
+            var reading = Numeric.read(text)
+            if (reading.refusal !== undefined) {
+                console.log("DimensionDoubleSpinBox", "conversion error", reading.refusal + ":", text)
+                return refused(text, reading)
+            }
+            return limited(Math.round(reading.value * root.factor))
+        }
+
+        onValueChanged: root.report_(value / root.factor)
+    }
+
+    Connections {
+        target: LoadAdjustments
+
+        function onEnding() {
+            var given = root.given_.file
+            root.given_.file = undefined
+            if (given === undefined || root.limitedValue_(given) === given)
+                return
+            root.clampedFileValue_ = root.limitedValue_(given)
+            LoadAdjustments.note(root, root.text_(given), root.text_(root.clampedFileValue_))
+        }
+
+        function onEnded() {
+            var used = root.clampedFileValue_
+            root.clampedFileValue_ = undefined
+            if (used !== undefined)
+                root.report_(used)
+        }
+    }
+}

@@ -1,0 +1,191 @@
+import QtQuick 2.12
+import QtQml 2.15
+import QtQuick.Controls 2.12
+import MORVANE.Qml 1.0
+import "../../settings"
+import "../../js/numeric.js" as Numeric
+import "../layout"
+
+// Whole-number input: the plain number without group separators, a typed
+// number rounded to valueStep. A frame shows the focus, or that a drawing
+// points at this value (otherFocus).
+SpinBox {
+    id: root
+
+    property bool otherFocus: false
+    property int valueStep: 1
+    // The labelled line of the box. While its page reads a file such a box
+    // keeps a value beyond its limits; when the reading ends and the limits
+    // hold again it has clamped the value, which the line notes for the user
+    // and reports as modified, so that its data takes what the box shows.
+    property Item line: null
+    property var fileValue_: undefined
+    // Says beside the box why a typed text was not taken as it stood.
+    readonly property alias notice: notice
+
+    // Writes the value's text over what was typed. The spin box clamps and
+    // rounds what it reads, so the value may stay as it was (a second entry
+    // beyond the same limit, or 12 rounded back to 10): the text must show
+    // that value again and not the typed one.
+    function refreshText() {
+        contentItem.text = Qt.binding(function() { return root.textFromValue(root.value, root.locale) })
+    }
+
+    // A typed number beyond the limits becomes the nearest limit, and the
+    // note beside the box says so. A negative number where none is allowed
+    // keeps the value: the sign is never dropped.
+    function limited(number) {
+        var low = Math.min(from, to)
+        if (number < 0 && low >= 0) {
+            notice.refused()
+            return value
+        }
+        var taken = Math.min(Math.max(number, low), Math.max(from, to))
+        if (taken !== Number(number))
+            notice.limited(textFromValue(taken, locale))
+        else
+            notice.hide()
+        return taken
+    }
+
+    // A text that is not read as one number keeps the value.
+    function refused(typed, reading) {
+        notice.explain(typed, reading)
+        return value
+    }
+
+    locale: Numeric.interfaceLocale(AppSettings.language.name)
+    editable: true
+    focusPolicy: Qt.StrongFocus
+    wheelEnabled: DesignSettings.page.spinBox.wheel
+    padding: 0
+    leftPadding: down.indicator.width
+    rightPadding: 29
+
+    textFromValue: function(value, locale) {
+        return Numeric.editText(value, 0, locale)
+    }
+    // A text that is not read as one number keeps the value rather than
+    // becoming 0.
+    valueFromText: function(text, locale) {
+        refreshText()
+        var reading = Numeric.read(text)
+        if (reading.refusal !== undefined)
+            return refused(text, reading)
+        return limited(Numeric.roundToStep(reading.value, valueStep))
+    }
+
+    // No validator: one stops taking keys once the text could no longer be
+    // valid, which drops digits past the maximum without a word. The typed
+    // text is read whole and answered when it is refused or limited.
+    contentItem: TextInput {
+        text: root.textFromValue(root.value, root.locale)
+        font: root.font
+        color: DesignSettings.page.colors.text
+        selectionColor: DesignSettings.page.colors.select
+        selectedTextColor: "white"
+        horizontalAlignment: Qt.AlignRight
+        verticalAlignment: Qt.AlignVCenter
+        opacity: root.enabled ? 1.0 : 0.3
+        readOnly: !root.editable
+        inputMethodHints: Qt.ImhFormattedNumbersOnly
+        selectByMouse: true
+
+        onActiveFocusChanged: {
+            if (activeFocus)
+                selectAll()
+        }
+    }
+
+    Binding {
+        target: root
+        property: "from"
+        value: -2147483648
+        when: root.line !== null && LoadAdjustments.readsInto(root)
+        restoreMode: Binding.RestoreBindingOrValue
+    }
+
+    Binding {
+        target: root
+        property: "to"
+        value: 2147483647
+        when: root.line !== null && LoadAdjustments.readsInto(root)
+        restoreMode: Binding.RestoreBindingOrValue
+    }
+
+    Connections {
+        target: root.line !== null ? LoadAdjustments : null
+
+        function onEnding() {
+            root.fileValue_ = root.value
+        }
+
+        function onEnded() {
+            var given = root.fileValue_
+            root.fileValue_ = undefined
+            if (given >= root.from && given <= root.to)
+                return
+            LoadAdjustments.note(root.line, root.textFromValue(given, root.locale),
+                                 root.textFromValue(root.value, root.locale))
+            root.valueModified()
+        }
+    }
+
+    InputNotice {
+        id: notice
+
+        minimumText: root.textFromValue(Math.min(root.from, root.to), root.locale)
+        maximumText: root.textFromValue(Math.max(root.from, root.to), root.locale)
+    }
+
+    up.indicator: StepIndicator {
+        x: root.width - width
+        height: root.height
+        pressed: root.up.pressed
+        active: root.enabled
+        plus: true
+    }
+    down.indicator: StepIndicator {
+        height: root.height
+        pressed: root.down.pressed
+        active: root.enabled
+        plus: false
+    }
+
+    background: Rectangle {
+        color: DesignSettings.page.spinBox.bg
+
+        Rectangle {
+            x: root.down.indicator.width
+            width: root.width - root.down.indicator.width - root.up.indicator.width
+            height: root.height
+            color: "transparent"
+            visible: root.activeFocus || root.otherFocus
+            border.width: root.activeFocus ? 2 : 1
+            border.color: root.activeFocus ? DesignSettings.page.colors.focus : DesignSettings.page.colors.otherFocus
+        }
+    }
+
+    component StepIndicator: Rectangle {
+        property bool pressed
+        property bool active
+        property bool plus
+
+        width: 25
+        color: pressed ? DesignSettings.page.colors.pressed : "transparent"
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: parent.width / 3
+            height: 2
+            color: parent.active ? DesignSettings.page.colors.text : DesignSettings.page.colors.pressed
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            visible: parent.plus
+            width: 2
+            height: parent.width / 3
+            color: parent.active ? DesignSettings.page.colors.text : DesignSettings.page.colors.pressed
+        }
+    }
+}

@@ -1,0 +1,442 @@
+import QtQuick 2.12
+import MORVANE.Backend 1.0
+import "../../settings"
+import "../../data"
+
+// The results of one boundary as the page shows and edits them: per interval
+// the rib-number alternatives with utilisation (percent) and resistances
+// (display units), for the standard and the RVF connector, the possible type
+// names and the user's choices of type, lower chord and alternative.
+//
+// The two results containers hold the persistent state: exportData writes the
+// choices into both before a calculation or a save, importData rebuilds every
+// array from them after a calculation or a load. The connector intervals
+// argument is the boundary's ConnectorIntervals.
+QtObject {
+    id: root
+
+    property int boundaryID: 0
+    property ConnectorSettings settings: ConnectorSettings {}
+    property ConnectorResultsContainer connectorResultsContainer
+    property ConnectorResultsContainer connectorResultsContainerRVF
+    // The balcony geometry: suppWidth, thicknessIn, connType, connUpDown, levelChange.
+    property var geometry
+    property bool active: false
+    property int count: 0
+    property bool rvfEnabled: Ravelo.rvfEnabled
+    // The edition: "QX" offers half-length connectors with 2 to 4 ribs only.
+    property string customer: SettingsCustomer.customer
+
+    property var ribNumbers: []
+    property var capacities: []
+    property var maxMoments: []
+    property var maxForces: []
+    property var ribNumbersRVF: []
+    property var capacitiesRVF: []
+    property var maxMomentsRVF: []
+    property var maxForcesRVF: []
+    property var ribNumbersV12: []
+    property var failed: []
+    property var failedRVF: []
+    property var reinforcementArea: []
+    property var reinforcementAreaInside: []
+    property var moments: []
+    property var forces: []
+    property var selected: []
+    property var uGurt: []
+    property var typeNames: [["X"]]
+    property var types: ["X"]
+
+    // The lower-chord codes, straight and bent.
+    readonly property string straightCode: "G"
+    readonly property string bentCode: "E"
+    readonly property int maxRibs: 10
+
+    // Per interval the factor from the rib number shown to the one the containers count.
+    property var ribScale: []
+    property var ribScaleRVF: []
+    readonly property var perIntervalArrays: ["ribNumbers", "capacities", "maxMoments", "maxForces", "ribNumbersRVF",
+        "capacitiesRVF", "maxMomentsRVF", "maxForcesRVF", "ribNumbersV12", "reinforcementArea",
+        "reinforcementAreaInside", "moments", "forces", "selected", "uGurt", "typeNames", "types", "ribScale",
+        "ribScaleRVF"]
+
+    // The first n elements of list, undefined where it is shorter.
+    function resized(list, n) {
+        var copy = []
+        for (var i = 0; i < n; ++i)
+            copy.push(list[i])
+        return copy
+    }
+
+    function allocateArrays_(connectorIntervals) {
+        perIntervalArrays.forEach(function (name) {
+            root[name] = resized(root[name], connectorIntervals.count)
+        })
+    }
+
+    function range(from, to) {
+        var values = []
+        for (var j = from; j <= to; ++j)
+            values.push(j)
+        return values
+    }
+
+    function zeros(n) {
+        var values = []
+        for (var j = 0; j < n; ++j)
+            values.push(0)
+        return values
+    }
+
+    function fireAddition() {
+        return settings.fireProtection ? Ravelo.fireProtection.delta : 0
+    }
+
+    // Default alternatives before any calculation; types and type names stay.
+    function initialise(connectorIntervals) {
+        allocateArrays_(connectorIntervals)
+        var a = arrays()
+        for (var i = 0; i < connectorIntervals.count; ++i) {
+            var n = 0
+            var v12 = []
+            if (connectorIntervals.hasConnector(i)) {
+                if (connectorIntervals.isFull(settings, i)) {
+                    n = maxRibs
+                    v12 = range(1, connectorIntervals.typeOf(i) === "V" ? maxRibs : 5)
+                } else {
+                    var length = (connectorIntervals.lengthOf(i) - fireAddition()) * Units.length.toSI
+                    n = Math.round(10 * length)
+                    v12 = [n]
+                }
+            }
+            var ribs = n > 0 ? range(1, n) : [0]
+            a.ribNumbers[i] = ribs
+            a.ribNumbersRVF[i] = ribs.slice()
+            var zeroLists = ["capacities", "maxMoments", "maxForces", "capacitiesRVF", "maxMomentsRVF", "maxForcesRVF",
+                             "reinforcementArea", "reinforcementAreaInside"]
+            zeroLists.forEach(function (name) { a[name][i] = zeros(ribs.length) })
+            a.ribNumbersV12[i] = v12
+            a.moments[i] = 0
+            a.forces[i] = 0
+            a.selected[i] = 0
+            a.uGurt[i] = "X"
+            a.ribScale[i] = 1
+            a.ribScaleRVF[i] = 1
+        }
+        store(a)
+    }
+
+    // Copies of the per-interval arrays, written back by store so that bindings see the change.
+    function arrays() {
+        var a = {}
+        perIntervalArrays.concat(["failed", "failedRVF"]).forEach(function (name) { a[name] = root[name].slice() })
+        return a
+    }
+
+    function store(a) {
+        for (var name in a)
+            root[name] = a[name]
+    }
+
+    function orX(code) {
+        return code === undefined || code === null || code === "" ? "X" : code
+    }
+
+    // The first alternative of every interval as the containers count it, and the choices.
+    function exportTo(container, ribs, caps, scale) {
+        var firstRibs = []
+        var firstCapacities = []
+        for (var i = 0; i < ribs.length; ++i) {
+            firstRibs.push(ribs[i][0] * (scale[i] || 1))
+            firstCapacities.push(caps[i][0] * 0.01)
+        }
+        container.setRibNumbers(boundaryID, firstRibs)
+        container.setCapacities(boundaryID, firstCapacities)
+        container.setBent(boundaryID, uGurt.map(orX))
+        container.setTypes(boundaryID, types.map(orX))
+        container.setSelectedRibNumbers(boundaryID, selected.map(function (s) { return s || 0 }))
+    }
+
+    function exportData() {
+        exportTo(connectorResultsContainer, ribNumbers, capacities, ribScale)
+        exportTo(connectorResultsContainerRVF, ribNumbersRVF, capacitiesRVF, ribScaleRVF)
+    }
+
+    function read(container) {
+        return {
+            "ribs": container.getRibNumbers(boundaryID),
+            "capacities": container.getCapacities(boundaryID),
+            "momentPerRib": container.getMaxMomentsPerRib(boundaryID),
+            "forcePerRib": container.getMaxForcesPerRib(boundaryID),
+            "failed": container.getFailed(boundaryID)
+        }
+    }
+
+    function valueAt(list, i) {
+        return list && list[i] !== undefined ? list[i] : 0
+    }
+
+    function roundUpEven(r) {
+        return r % 2 === 0 ? r : r + 1
+    }
+
+    // The alternatives of interval i of one connector: rib numbers shown, utilisations, resistances
+    // and the factor from the rib number shown to the containers' rib count. A rib number of 0
+    // (an interval without load) shows 0 %.
+    function alternatives(stored, i, lengthClass) {
+        var r = valueAt(stored.ribs, i)
+        var capacity = valueAt(stored.capacities, i)
+        var moment = valueAt(stored.momentPerRib, i) * Units.moment.fromSI
+        var force = valueAt(stored.forcePerRib, i) * Units.force.fromSI
+        var all = []
+        var add = function (shown, ribs, utilisation, factor) {
+            all.push({ "shown": shown, "ribs": ribs, "utilisation": utilisation, "factor": factor })
+        }
+        var j
+        if (lengthClass === "full") {
+            for (j = r; j <= Math.max(r, maxRibs); ++j)
+                add(j, j, j > 0 ? 100 * capacity / j * r : 0, j)
+        } else if (lengthClass === "half") {
+            var r2 = roundUpEven(r)
+            for (j = r2; j <= Math.max(r2, maxRibs); j += 2)
+                add(j, j, j > 0 ? 100 * capacity / j * r2 : 0, 0.5 * j)
+            if (customer === "QX")
+                all = halvedAlternatives(all)
+        } else {
+            add(r, r, 100 * capacity, r)
+        }
+        return {
+            "ribs": all.map(function (alt) { return alt.shown }),
+            "capacities": all.map(function (alt) { return alt.utilisation }),
+            "moments": all.map(function (alt) { return alt.factor * moment }),
+            "forces": all.map(function (alt) { return alt.factor * force }),
+            "scale": all[0].ribs / (all[0].shown || 1) || 1
+        }
+    }
+
+    // This edition shows a half-length connector by its own ribs, 2 to 4 of them; where none of
+    // these is left the first alternative stays.
+    function halvedAlternatives(all) {
+        var kept = all.filter(function (alt) { return alt.ribs / 2 >= 2 && alt.ribs / 2 <= 4 })
+        if (kept.length === 0)
+            kept = [all[0]]
+        return kept.map(function (alt) {
+            return { "shown": alt.ribs / 2, "ribs": alt.ribs, "utilisation": alt.utilisation, "factor": alt.factor }
+        })
+    }
+
+    // A failed interval's first alternative: its stored rib number at the utilisation of the
+    // largest connector of its class.
+    function failedAlternative(stored, i, lengthClass, result) {
+        var r = valueAt(stored.ribs, i)
+        var ribs = lengthClass === "half" ? roundUpEven(r) : r
+        var m = lengthClass === "other" ? 1 : maxRibs
+        result.ribs[0] = r
+        result.capacities[0] = 100 * valueAt(stored.capacities, i) / m * ribs
+        result.moments[0] = m * valueAt(stored.momentPerRib, i) * Units.moment.fromSI
+        result.forces[0] = m * valueAt(stored.forcePerRib, i) * Units.force.fromSI
+        result.scale = 1
+    }
+
+    function lengthClassOf(settings, connectorIntervals, i) {
+        var length = connectorIntervals.lengthOf(i)
+        if (settings.isFull(length))
+            return "full"
+        return settings.isHalf(length) ? "half" : "other"
+    }
+
+    function shearVersionRibs(r, lengthClass, type) {
+        var maxV12 = type === "V" ? maxRibs : 5
+        var r2 = roundUpEven(r)
+        var halved = customer === "QX"
+        if (lengthClass === "full")
+            return r <= maxV12 ? range(r, maxV12) : [r]
+        if (lengthClass === "half" && type === "V") {
+            var even = []
+            for (var j = r2; j <= maxRibs; j += 2)
+                if (!halved || (j / 2 >= 2 && j / 2 <= 4))
+                    even.push(j)
+            return even
+        }
+        if (lengthClass === "half")
+            return halved ? (r2 === 4 ? [2] : []) : (r2 === 2 ? [2, 4] : (r2 === 4 ? [4] : []))
+        return r <= maxV12 ? [r] : []
+    }
+
+    function setAlternatives(a, i, suffix, result) {
+        a["ribNumbers" + suffix][i] = result.ribs
+        a["capacities" + suffix][i] = result.capacities
+        a["maxMoments" + suffix][i] = result.moments
+        a["maxForces" + suffix][i] = result.forces
+        a["ribScale" + suffix][i] = result.scale
+    }
+
+    // Rebuilds every array from both containers.
+    function importData(settings, connectorIntervals) {
+        var container = connectorResultsContainer
+        var stored = read(container)
+        var storedRVF = read(connectorResultsContainerRVF)
+        var chosen = container.getSelectedRibNumbers(boundaryID)
+        var storedTypes = container.getTypes(boundaryID)
+        var storedBent = container.getBent(boundaryID)
+        var designMoments = container.getMoments(boundaryID)
+        var designForces = container.getForces(boundaryID)
+        var reinforcement = container.getReinforcement(boundaryID)
+        var reinforcementInside = container.getReinforcementInside(boundaryID)
+        allocateArrays_(connectorIntervals)
+        var a = arrays()
+        a.failed = stored.failed.slice()
+        a.failedRVF = storedRVF.failed.slice()
+        for (var i = 0; i < connectorIntervals.count; ++i) {
+            setAlternatives(a, i, "", { "ribs": [0], "capacities": [0], "moments": [0], "forces": [0], "scale": 1 })
+            setAlternatives(a, i, "RVF", { "ribs": [0], "capacities": [0], "moments": [0], "forces": [0], "scale": 1 })
+            a.ribNumbersV12[i] = []
+            a.reinforcementArea[i] = []
+            a.reinforcementAreaInside[i] = []
+            a.moments[i] = valueAt(designMoments, i) * Units.moment.fromSI
+            a.forces[i] = valueAt(designForces, i) * Units.force.fromSI
+            a.selected[i] = valueAt(chosen, i)
+            a.uGurt[i] = "X"
+            a.types[i] = "X"
+            a.typeNames[i] = ["NONE"]
+            if (!connectorIntervals.hasConnector(i))
+                continue
+            var lengthClass = lengthClassOf(settings, connectorIntervals, i)
+            var result = alternatives(stored, i, lengthClass)
+            var resultRVF = alternatives(storedRVF, i, lengthClass)
+            if (a.failed.indexOf(i) >= 0)
+                failedAlternative(stored, i, lengthClass, result)
+            if (a.failedRVF.indexOf(i) >= 0)
+                failedAlternative(storedRVF, i, lengthClass, resultRVF)
+            setAlternatives(a, i, "", result)
+            setAlternatives(a, i, "RVF", resultRVF)
+            a.ribNumbersV12[i] = shearVersionRibs(valueAt(stored.ribs, i), lengthClass, connectorIntervals.typeOf(i))
+            a.reinforcementArea[i] = valueAt(reinforcement, i)
+            a.reinforcementAreaInside[i] = valueAt(reinforcementInside, i)
+        }
+        nameTypes(a, connectorIntervals)
+        chooseTypes(a, connectorIntervals, storedTypes, storedBent)
+        store(a)
+        container.setTypes(boundaryID, a.types)
+        connectorResultsContainerRVF.setTypes(boundaryID, a.types)
+        container.setBent(boundaryID, a.uGurt)
+        connectorResultsContainerRVF.setBent(boundaryID, a.uGurt)
+    }
+
+    function markFailed(a, i, names) {
+        if (a.failed.indexOf(i) < 0)
+            a.failed.push(i)
+        a.typeNames[i] = names
+        console.log("Exception: no connector type fits interval " + i + " of boundary " + boundaryID)
+    }
+
+    // The connector types that interval i may take, by its type, rib height and the support.
+    function possibleTypes(a, connectorIntervals, i) {
+        var s = geometry.suppWidth
+        var t = connectorIntervals.typeOf(i)
+        var h = connectorIntervals.ribHeight(i)
+        var standardShear = t === "V" && h === 110
+        var rvf = h > 110 && a.failedRVF.indexOf(i) < 0 && rvfEnabled
+        var shearVersions = !(t === "MV" && a.ribNumbers[i][0] > 5)
+        var levelChangeType = t === "MV" && (geometry.connType === "PW" || geometry.connUpDown === -1
+                                             || (geometry.connUpDown === 1 && geometry.levelChange >= 100))
+        var names = standardShear ? [Ravelo.rvA] : []
+        if (geometry.connType === "PP" && geometry.connUpDown === 0) {
+            if (t === "MV") {
+                names.push(Ravelo.rvM)
+                if (rvf)
+                    names.push(Ravelo.rvF)
+            }
+            if (t === "V" && shearVersions)
+                names = names.concat(s >= 250 ? [Ravelo.rvA_V2, Ravelo.rvA_V1] : [Ravelo.rvA_V1, Ravelo.rvA_V2])
+            if (names.length === 0)
+                markFailed(a, i, [])
+            return names
+        }
+        if (s < Math.min(geometry.thicknessIn, 200) && !standardShear) {
+            markFailed(a, i, [])
+            return []
+        }
+        if (shearVersions && s >= 200) {
+            if (s >= 250)
+                names.push(Ravelo.rvA_V2)
+            names.push(Ravelo.rvA_V1)
+        }
+        if (levelChangeType)
+            names.push(Ravelo.rvM_SF)
+        if (names.length === 0)
+            markFailed(a, i, [Ravelo.rvUnknown])
+        return names
+    }
+
+    function nameTypes(a, connectorIntervals) {
+        var failedBefore = a.failed.slice()
+        for (var i = 0; i < connectorIntervals.count; ++i) {
+            a.typeNames[i] = []
+            if (failedBefore.indexOf(i) >= 0)
+                a.typeNames[i] = ["UNKNOWN"]
+            else if (connectorIntervals.hasConnector(i)) {
+                var names = possibleTypes(a, connectorIntervals, i)
+                if (names.length > 0)
+                    a.typeNames[i] = names
+            }
+        }
+    }
+
+    function isNone(code) {
+        return orX(code) === "X"
+    }
+
+    function chooseTypes(a, connectorIntervals, storedTypes, storedBent) {
+        for (var i = 0; i < connectorIntervals.count; ++i) {
+            if (!connectorIntervals.hasConnector(i))
+                continue
+            var type = storedTypes[i]
+            if (isNone(type))
+                type = orX(a.typeNames[i][0])
+            a.types[i] = type
+            var code = storedBent[i]
+            a.uGurt[i] = type === Ravelo.rvF ? bentCode : (isNone(code) ? straightCode : code)
+        }
+    }
+
+    function setType(interval, typeName) {
+        var list = types.slice()
+        list[interval] = orX(typeName)
+        types = list
+        connectorResultsContainer.setTypes(boundaryID, types.map(orX))
+        connectorResultsContainerRVF.setTypes(boundaryID, types.map(orX))
+    }
+
+    function setBent(interval, label) {
+        var list = uGurt.slice()
+        list[interval] = orX(label)
+        uGurt = list
+        connectorResultsContainer.setBent(boundaryID, uGurt.map(orX))
+        connectorResultsContainerRVF.setBent(boundaryID, uGurt.map(orX))
+    }
+
+    function hasFailed() {
+        return connectorResultsContainer.hasFailed()
+    }
+
+    function hasFailedRVF() {
+        return connectorResultsContainerRVF.hasFailed()
+    }
+
+    function isFailed(interval) {
+        return failed.indexOf(interval) >= 0
+    }
+
+    function debug() {
+        console.log("ConnectorResults boundaryID=" + boundaryID + " count=" + count + " failed=" + failed
+                    + " failedRVF=" + failedRVF)
+        for (var i = 0; i < ribNumbers.length; ++i)
+            console.log("i=" + i + " ribNumbers=" + ribNumbers[i] + " capacities=" + capacities[i]
+                        + " maxMoments=" + maxMoments[i] + " maxForces=" + maxForces[i]
+                        + " ribNumbersRVF=" + ribNumbersRVF[i] + " capacitiesRVF=" + capacitiesRVF[i]
+                        + " ribNumbersV12=" + ribNumbersV12[i] + " moments=" + moments[i] + " forces=" + forces[i]
+                        + " selected=" + selected[i] + " uGurt=" + uGurt[i] + " types=" + types[i]
+                        + " typeNames=" + typeNames[i])
+    }
+}
