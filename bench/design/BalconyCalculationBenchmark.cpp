@@ -71,12 +71,12 @@ void BM_CondensedAgainstUncondensed(benchmark::State& state, PageKind kind)
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_BalconyCalculation, cantilever, PageKind::Cantilever)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BalconyCalculation, rectangular, PageKind::Rectangular)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BalconyCalculation, loggia, PageKind::Loggia)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BalconyCalculation, inner_corner, PageKind::InnerCorner)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BalconyCalculation, outer_corner, PageKind::OuterCorner)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_CAPTURE(BM_CondensedAgainstUncondensed, cantilever, PageKind::Cantilever)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CondensedAgainstUncondensed, rectangular, PageKind::Rectangular)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CondensedAgainstUncondensed, loggia, PageKind::Loggia)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CondensedAgainstUncondensed, inner_corner, PageKind::InnerCorner)
     ->Unit(benchmark::kMillisecond);

@@ -57,7 +57,7 @@ struct CalculatedPage
     explicit CalculatedPage(Case which)
         : page(which == Case::OuterCorner ? PageKind::OuterCorner
                 : which == Case::LongLoggia ? PageKind::Loggia
-                                            : PageKind::Cantilever)
+                                            : PageKind::Rectangular)
     {
         ensureApplication();
         if (which == Case::LongLoggia)

@@ -26,7 +26,7 @@ namespace {
 
 using quarix::bench::QuietStdout;
 
-const char* const pageFiles[] = {"Cantilever", "Loggia", "InnerCorner", "OuterCorner"};
+const char* const pageFiles[] = {"Rectangular", "Loggia", "InnerCorner", "OuterCorner"};
 
 // The pages log every step; the benchmark's table stays readable without it.
 void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}

@@ -24,13 +24,13 @@ namespace quarix::test {
 using zeb::interface::BalconyGeometry;
 using zeb::interface::BoundaryType;
 
-enum class PageKind { Cantilever, Loggia, InnerCorner, OuterCorner };
+enum class PageKind { Rectangular, Loggia, InnerCorner, OuterCorner };
 
 inline std::string nameOf(PageKind kind)
 {
     switch (kind) {
-    case PageKind::Cantilever:
-        return "Cantilever";
+    case PageKind::Rectangular:
+        return "Rectangular";
     case PageKind::Loggia:
         return "Loggia";
     case PageKind::InnerCorner:
@@ -47,7 +47,7 @@ inline std::string nameOf(PageKind kind)
 // default loads (2500 kg/m^3, 1 kN/m^2 floor build-up, 3 kN/m^2 live load)
 // and the default stiffnesses. Every connector boundary is laid out with
 // clamped or hinged intervals over its whole length:
-// - Cantilever: 2000 x 1000, boundary 0 with two clamped 1000 mm intervals;
+// - Rectangular: 2000 x 1000, boundary 0 with two clamped 1000 mm intervals;
 // - Loggia: 2000 x 1000, boundary 0 as above, boundaries 1 and 3 with one
 //   hinged 1000 mm interval each;
 // - InnerCorner: 1000 x 1000, boundaries 0 and 1 with two clamped 500 mm
@@ -159,7 +159,7 @@ private:
     void layOut()
     {
         switch (kind) {
-        case PageKind::Cantilever:
+        case PageKind::Rectangular:
             rectangle.setBalconyType(zeb::interface::BalconyType::RECTANGULAR);
             setSlab(2000, 1000);
             size(1, 4, {false, true, true, true});

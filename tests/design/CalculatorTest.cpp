@@ -107,9 +107,9 @@ void expectEarlierResults(const BalconyPage& page)
 // element takes), 44.1 % used. The RVF connector takes 2Q on the same side,
 // meeting it at M = 5325.7 N m: 1.405, two ribs at 70.2 %. The slab needs
 // only its minimum reinforcement, 0.0013 x 1 m x 165 mm = 2.145 cm^2.
-TEST(Calculator, TheDefaultCantileverIsDesignedAsByHand)
+TEST(Calculator, TheDefaultRectangularBalconyIsDesignedAsByHand)
 {
-    BalconyPage page(PageKind::Cantilever);
+    BalconyPage page(PageKind::Rectangular);
     Calculator calculator;
     ASSERT_EQ(page.run(calculator), Calculator::SUCCESS);
 
@@ -214,14 +214,14 @@ TEST_P(PageCalculation, ReactionsKeepTheSignOfTheIntervalResults)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PageCalculation,
-    ::testing::Values(PageKind::Cantilever, PageKind::Loggia, PageKind::InnerCorner, PageKind::OuterCorner),
+    ::testing::Values(PageKind::Rectangular, PageKind::Loggia, PageKind::InnerCorner, PageKind::OuterCorner),
     [](const ::testing::TestParamInfo<PageKind>& info) { return quarix::test::nameOf(info.param); });
 
 TEST(Calculator, AnOverhangCountsOnlyWhileSwitchedOn)
 {
     for (bool on : {false, true}) {
         SCOPED_TRACE(on);
-        BalconyPage page(PageKind::Cantilever);
+        BalconyPage page(PageKind::Rectangular);
         page.rectangle.setExtTop(300);
         page.rectangle.setWithExtTop(on);
         CoarseCalculator coarse;
@@ -237,7 +237,7 @@ TEST(Calculator, AnOverhangCountsOnlyWhileSwitchedOn)
 // puts about 153 kNm on each interval, some fifteen ribs' worth.
 TEST(Calculator, AnIntervalBeyondTheLargestConnectorIsMarkedAsFailed)
 {
-    BalconyPage page(PageKind::Cantilever);
+    BalconyPage page(PageKind::Rectangular);
     page.rectangle.setWidth1(2500);
     page.load.writeLiveLoad(25.0);
     CoarseCalculator coarse;
@@ -275,7 +275,7 @@ TEST(Calculator, SupportsThatLeaveTheSlabMovableAreRefusedWithTheModeCount)
     } cases[] = {{BoundaryType::V, 1}, {BoundaryType::FREE, 3}, {BoundaryType::CORNER, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.modes);
-        BalconyPage page(PageKind::Cantilever);
+        BalconyPage page(PageKind::Rectangular);
         page.setIntervals(0, {1000.0, 1000.0}, c.type);
         fillWithEarlierResults(page);
         CoarseCalculator coarse;
@@ -292,7 +292,7 @@ TEST(Calculator, SupportsThatLeaveTheSlabMovableAreRefusedWithTheModeCount)
 // keeps its earlier results.
 TEST(Calculator, AnIntervalTooShortForTheMeshIsNamed)
 {
-    BalconyPage page(PageKind::Cantilever);
+    BalconyPage page(PageKind::Rectangular);
     page.setIntervals(0, {1e-5, 2000.0 - 1e-5}, BoundaryType::MV);
     fillWithEarlierResults(page);
     CoarseCalculator coarse;
@@ -360,7 +360,7 @@ TEST(Calculator, RefusedCallsSayWhyAndLeaveTheOutputsAlone)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        BalconyPage page(PageKind::Cantilever);
+        BalconyPage page(PageKind::Rectangular);
         fillWithEarlierResults(page);
         CoarseCalculator coarse;
         const MessageCapture messages;
@@ -375,7 +375,7 @@ TEST(Calculator, RefusedCallsSayWhyAndLeaveTheOutputsAlone)
 // log and takes the default mesh size whatever the property holds.
 TEST(Calculator, DebuggingLogsTheCalculationAndUsesTheChosenMesh)
 {
-    BalconyPage page(PageKind::Cantilever);
+    BalconyPage page(PageKind::Rectangular);
     CoarseCalculator coarse;
     ASSERT_EQ(page.run(coarse.calculator), Calculator::SUCCESS);
     const std::string log = coarse.log();
@@ -470,7 +470,7 @@ TEST(Calculator, HostileValuesGiveFiniteResultsOrAClearError)
     }
     for (const auto& [name, change] : changes) {
         SCOPED_TRACE(name);
-        BalconyPage page(PageKind::Cantilever);
+        BalconyPage page(PageKind::Rectangular);
         change(page);
         CoarseCalculator coarse;
         const MessageCapture messages;
@@ -491,7 +491,7 @@ TEST(Calculator, HostileValuesGiveFiniteResultsOrAClearError)
 // cover their boundary would analyse another slab than the page shows.
 TEST(Calculator, IntervalsThatDoNotCoverTheirBoundaryAreRefused)
 {
-    BalconyPage page(PageKind::Cantilever);
+    BalconyPage page(PageKind::Rectangular);
     page.rectangle.setLength1(1);
     fillWithEarlierResults(page);
     CoarseCalculator coarse;
@@ -502,7 +502,7 @@ TEST(Calculator, IntervalsThatDoNotCoverTheirBoundaryAreRefused)
         << messages.messages().join('\n').toStdString();
     expectEarlierResults(page);
 
-    BalconyPage withinAMillimetre(PageKind::Cantilever);
+    BalconyPage withinAMillimetre(PageKind::Rectangular);
     withinAMillimetre.setIntervals(0, {1000.0, 1000.5}, BoundaryType::MV);
     EXPECT_EQ(withinAMillimetre.run(coarse.calculator), Calculator::SUCCESS);
 }
@@ -532,7 +532,7 @@ TEST(Calculator, AnIntervalSetFreeKeepsNoEarlierDesign)
 // analysis may have: its own status, so that the page can say what to change.
 TEST(Calculator, AMeshAboveTheCellCapHasItsOwnStatus)
 {
-    BalconyPage page(PageKind::Cantilever);
+    BalconyPage page(PageKind::Rectangular);
     fillWithEarlierResults(page);
     CoarseCalculator coarse;
     coarse.calculator.setMeshSize(0.0005);

@@ -11,7 +11,7 @@
 namespace zeb::interface {
 namespace {
 
-using testing::cantilever;
+using testing::rectangular;
 
 TEST(BalconyGeometry, newShapeDefaults)
 {
@@ -122,7 +122,7 @@ TEST(BalconyGeometry, silentProperties)
 
 TEST(BalconyGeometry, listPropertiesReadAsQmlLists)
 {
-    auto geometry = cantilever();
+    auto geometry = rectangular();
     geometry->replaceBoundaryColumns({{}, {0.25, 0.75}, {}, {0.5}});
     EXPECT_EQ(geometry->property("boundaryMap"), QVariant(QVariantList{3, 2, 1, 0}));
     EXPECT_EQ(geometry->property("possibleCornerColumns"), QVariant(QVariantList{false, false, true, true}));
@@ -132,7 +132,7 @@ TEST(BalconyGeometry, listPropertiesReadAsQmlLists)
 
 TEST(BalconyGeometry, columnListsOfAnotherLengthAreRejected)
 {
-    auto geometry = cantilever();
+    auto geometry = rectangular();
     geometry->replaceCornerColumns({false, false, true, false});
     geometry->replaceBoundaryColumns({{}, {0.5}, {}, {}});
     try {
@@ -198,7 +198,7 @@ TEST(BalconyGeometry, applyBoundaryColumns)
 
 TEST(BalconyGeometry, toggleCornerColumn)
 {
-    auto geometry = cantilever();
+    auto geometry = rectangular();
     geometry->replaceCornerColumns({true, false, false, false});
     EXPECT_FALSE(geometry->toggleCornerColumn(-1));
     EXPECT_FALSE(geometry->toggleCornerColumn(0)); // set, but not possible: stays
@@ -224,7 +224,7 @@ TEST(BalconyGeometry, toggleCornerColumn)
 
 TEST(BalconyGeometry, numColumnsCountsOnlyPossiblePlaces)
 {
-    auto geometry = cantilever();
+    auto geometry = rectangular();
     geometry->replaceCornerColumns({false, false, false, true});
     geometry->replaceBoundaryColumns({{}, {0.3, 0.6}, {}, {}});
     EXPECT_EQ(geometry->numColumns(), 3);
@@ -236,7 +236,7 @@ TEST(BalconyGeometry, numColumnsCountsOnlyPossiblePlaces)
 
 TEST(BalconyGeometry, queriesFromQmlWithAWrongIndexGiveNeutralValues)
 {
-    auto geometry = cantilever();
+    auto geometry = rectangular();
     EXPECT_EQ(geometry->getBoundaryVertices(4), QVariant(QVariantList()));
     EXPECT_EQ(geometry->getInnerBoundaryVertices(-1), QVariant(QVariantList()));
     EXPECT_EQ(geometry->getBoundaryVerticesView(4), QVariant(QVariantList()));

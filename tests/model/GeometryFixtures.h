@@ -15,7 +15,7 @@ namespace zeb::interface::testing {
 // The rectangular balcony page's rectangle: L1 3000, W1 1500, left overhang 200 on,
 // right overhang 700 stored but off, front overhang 300 on; columns as the
 // page allows them (corners 2 and 3, boundaries 1 to 3).
-inline std::unique_ptr<RectangularGeometry> cantilever()
+inline std::unique_ptr<RectangularGeometry> rectangular()
 {
     auto geometry = std::make_unique<RectangularGeometry>();
     geometry->setBalconyType(BalconyType::RECTANGULAR);

@@ -74,7 +74,7 @@ TEST_P(GeometryInvariants, innerOutlineIsTheOuterOneWithoutOverhangs)
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, GeometryInvariants,
-    ::testing::Values(Shape{"rectangle", [] { return std::unique_ptr<BalconyGeometry>(testing::cantilever()); },
+    ::testing::Values(Shape{"rectangle", [] { return std::unique_ptr<BalconyGeometry>(testing::rectangular()); },
                             {0, 1, 3, 0}, {1, 2, 2, 3}},
                       Shape{"lshape", [] { return std::unique_ptr<BalconyGeometry>(testing::outerCorner()); },
                             {0, 1, 2, 4, 5, 5}, {1, 2, 3, 3, 4, 0}}),

@@ -12,11 +12,11 @@ namespace {
 using Segment = BalconyGeometry::Segment;
 using testing::expectCornerHits;
 using testing::expectBoundaryHits;
-using testing::cantilever;
+using testing::rectangular;
 
 TEST(RectangularGeometry, workedExample)
 {
-    const auto geometry = cantilever();
+    const auto geometry = rectangular();
     EXPECT_EQ(geometry->cornerVertices(), (std::vector<std::vector<int>>{{-200, 0}, {3000, 0}, {3000, 1800}, {-200, 1800}}));
     EXPECT_EQ(geometry->boundaryLengths(), (std::vector<int>{3200, 1800, 3200, 1800}));
     EXPECT_EQ(geometry->innerBoundaryLengths(), (std::vector<double>{3000, 1500, 3000, 1500}));
@@ -27,7 +27,7 @@ TEST(RectangularGeometry, workedExample)
 
 TEST(RectangularGeometry, pointsOnBoundaries)
 {
-    const auto geometry = cantilever();
+    const auto geometry = rectangular();
     struct Row
     {
         int boundary;
@@ -52,7 +52,7 @@ TEST(RectangularGeometry, pointsOnBoundaries)
 
 TEST(RectangularGeometry, pointOnAMissingBoundaryIsOutOfRange)
 {
-    const auto geometry = cantilever();
+    const auto geometry = rectangular();
     for (int boundary : {-1, 4}) {
         try {
             geometry->pointOnBoundary(boundary, 0.5);
@@ -65,7 +65,7 @@ TEST(RectangularGeometry, pointOnAMissingBoundaryIsOutOfRange)
 
 TEST(RectangularGeometry, boundaryEndsInBothFrames)
 {
-    const auto geometry = cantilever();
+    const auto geometry = rectangular();
     EXPECT_EQ(geometry->boundaryVertices(0), (Segment{{{0, 1800}, {3200, 1800}}}));
     EXPECT_EQ(geometry->boundaryVertices(1), (Segment{{{3200, 1800}, {3200, 0}}}));
     EXPECT_EQ(geometry->boundaryVertices(2), (Segment{{{0, 0}, {3200, 0}}}));
@@ -110,7 +110,7 @@ TEST(RectangularGeometry, overhangsCountOnlyWhileSwitchedOn)
 
 TEST(RectangularGeometry, cornerHits)
 {
-    auto geometry = cantilever();
+    auto geometry = rectangular();
     const testing::Hit hits[] = {
         {100, 100, 150, 3},
         {100, 1750, 150, -1}, // corner 0 may not carry a column
@@ -135,7 +135,7 @@ TEST(RectangularGeometry, cornerHits)
 
 TEST(RectangularGeometry, boundaryHits)
 {
-    auto geometry = cantilever();
+    auto geometry = rectangular();
     const testing::Hit hits[] = {
         {1600, 50, 100, 2},
         {50, 50, 100, -1},    // corner square
@@ -155,7 +155,7 @@ TEST(RectangularGeometry, boundaryHits)
 
 TEST(RectangularGeometry, pointWithoutTwoCoordinatesHitsNothing)
 {
-    auto geometry = cantilever();
+    auto geometry = rectangular();
     geometry->replacePossibleCornerColumns({true, true, true, true});
     for (const QVariant& point : {QVariant(QVariantList{100}), QVariant(), QVariant(100)}) {
         EXPECT_EQ(geometry->whichCorner(point, 150), -1);
@@ -165,7 +165,7 @@ TEST(RectangularGeometry, pointWithoutTwoCoordinatesHitsNothing)
 
 TEST(RectangularGeometry, wrongBoundaryIndexThrowsBeforeAnyChange)
 {
-    auto geometry = cantilever();
+    auto geometry = rectangular();
     geometry->replaceCornerColumns({true, true, true, true});
     for (int num : {-1, 4}) {
         SCOPED_TRACE(num);
@@ -186,7 +186,7 @@ TEST(RectangularGeometry, wrongBoundaryIndexThrowsBeforeAnyChange)
 
 TEST(RectangularGeometry, boundaryColumnsWithTheirCorners)
 {
-    auto geometry = cantilever();
+    auto geometry = rectangular();
     geometry->replacePossibleCornerColumns({true, false, true, true});
     geometry->replaceCornerColumns({true, false, false, true});
     geometry->applyBoundaryColumns(3, {0.0, 0.5, 1.0});

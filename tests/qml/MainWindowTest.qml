@@ -119,10 +119,10 @@ Item {
             AppSettings.lastRunVersion = "0.0.0"
             tryVerify(function() { return stack().children[1].item !== page }, 10000, "the page is made anew")
             var fresh = stack().children[1].item
-            compare(fresh.geometry.length1, Initial.cantilever.length)
+            compare(fresh.geometry.length1, Initial.rectangular.length)
             fresh.geometry.length1 = 4100
             verify(fresh.loadDefaults())
-            compare(fresh.geometry.length1, Initial.cantilever.length)
+            compare(fresh.geometry.length1, Initial.rectangular.length)
         }
 
         // Stored places and sizes on one or two screens: the result is the

@@ -17,7 +17,7 @@ CustomGroupBox {
     // Which of the four column buttons show.
     property var boundaryColumnVisibility: [false, false, false, false]
     // Ranges of length and width; the pages pass their limits object.
-    property QtObject limits: Limits.cantilever
+    property QtObject limits: Limits.rectangular
     property QtObject connectorSettings: null
     // The left, right and front overhang inputs show.
     property var extensions: [false, false, false]

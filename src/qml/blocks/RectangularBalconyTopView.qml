@@ -25,7 +25,7 @@ CustomGroupBox {
     property QtObject loadSettings: null
     property QtObject boundaryColumns: null
     property var boundaryLabels: []
-    property QtObject limits: Limits.cantilever
+    property QtObject limits: Limits.rectangular
 
     property alias lengthInput: lengthText
     property alias widthInput: widthText

@@ -16,7 +16,7 @@ QtObject {
     readonly property real levelChange: 0.1 * lScale
     readonly property QtObject material: SettingsCustomer.material
 
-    readonly property QtObject cantilever: QtObject {
+    readonly property QtObject rectangular: QtObject {
         readonly property real width: 1.0 * root.lScale
         readonly property real length: 2.0 * root.lScale
     }

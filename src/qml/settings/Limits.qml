@@ -67,7 +67,7 @@ QtObject {
         readonly property real valueStep: 0.001 * root.lScale
     }
 
-    readonly property QtObject cantilever: QtObject {
+    readonly property QtObject rectangular: QtObject {
         readonly property QtObject length: QtObject {
             readonly property real min: 1 * root.lScale
             readonly property real max: (AppSettings.internalVersion ? 24 : 12) * root.lScale

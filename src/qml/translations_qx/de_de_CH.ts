@@ -392,25 +392,6 @@
     </message>
 </context>
 <context>
-    <name>Cantilever</name>
-    <message>
-        <source>Rechteckbalkon</source>
-        <translation>Rechteckbalkon</translation>
-    </message>
-    <message>
-        <source>Zurücksetzen</source>
-        <translation>Zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Rand %1</source>
-        <translation>Rand %1</translation>
-    </message>
-    <message>
-        <source>Rand 4</source>
-        <translation>Rand 4</translation>
-    </message>
-</context>
-<context>
     <name>Comparison</name>
     <message>
         <source>Vergleichstabelle</source>
@@ -1483,6 +1464,25 @@
         <source>frei</source>
         <comment>Lagerungsart</comment>
         <translation>frei</translation>
+    </message>
+</context>
+<context>
+    <name>Rectangular</name>
+    <message>
+        <source>Rechteckbalkon</source>
+        <translation>Rechteckbalkon</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Rand %1</source>
+        <translation>Rand %1</translation>
+    </message>
+    <message>
+        <source>Rand 4</source>
+        <translation>Rand 4</translation>
     </message>
 </context>
 <context>

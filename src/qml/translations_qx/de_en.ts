@@ -392,25 +392,6 @@
     </message>
 </context>
 <context>
-    <name>Cantilever</name>
-    <message>
-        <source>Rechteckbalkon</source>
-        <translation>Rectangular balcony</translation>
-    </message>
-    <message>
-        <source>Zurücksetzen</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
-        <source>Rand %1</source>
-        <translation>Edge %1</translation>
-    </message>
-    <message>
-        <source>Rand 4</source>
-        <translation>Edge 4</translation>
-    </message>
-</context>
-<context>
     <name>Comparison</name>
     <message>
         <source>Vergleichstabelle</source>
@@ -1483,6 +1464,25 @@
         <source>frei</source>
         <comment>Lagerungsart</comment>
         <translation>free</translation>
+    </message>
+</context>
+<context>
+    <name>Rectangular</name>
+    <message>
+        <source>Rechteckbalkon</source>
+        <translation>Rectangular balcony</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Rand %1</source>
+        <translation>Edge %1</translation>
+    </message>
+    <message>
+        <source>Rand 4</source>
+        <translation>Edge 4</translation>
     </message>
 </context>
 <context>

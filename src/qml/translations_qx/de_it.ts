@@ -392,25 +392,6 @@
     </message>
 </context>
 <context>
-    <name>Cantilever</name>
-    <message>
-        <source>Rechteckbalkon</source>
-        <translation>Balcone rettangolare</translation>
-    </message>
-    <message>
-        <source>Zurücksetzen</source>
-        <translation>Ripristina</translation>
-    </message>
-    <message>
-        <source>Rand %1</source>
-        <translation>Bordo %1</translation>
-    </message>
-    <message>
-        <source>Rand 4</source>
-        <translation>Bordo 4</translation>
-    </message>
-</context>
-<context>
     <name>Comparison</name>
     <message>
         <source>Vergleichstabelle</source>
@@ -1483,6 +1464,25 @@
         <source>frei</source>
         <comment>Lagerungsart</comment>
         <translation>libero</translation>
+    </message>
+</context>
+<context>
+    <name>Rectangular</name>
+    <message>
+        <source>Rechteckbalkon</source>
+        <translation>Balcone rettangolare</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Rand %1</source>
+        <translation>Bordo %1</translation>
+    </message>
+    <message>
+        <source>Rand 4</source>
+        <translation>Bordo 4</translation>
     </message>
 </context>
 <context>

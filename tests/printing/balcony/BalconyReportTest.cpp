@@ -165,7 +165,7 @@ class BuildOrder : public testing::TestWithParam<FlagCase>
 TEST_P(BuildOrder, FollowsTheFlags)
 {
     const FlagCase& c = GetParam();
-    PrintedPage printed(PageKind::Cantilever);
+    PrintedPage printed(PageKind::Rectangular);
     fillSmallModel(printed);
     printed.setFlags(c.views, c.reactions, c.arrangements, c.sketches, c.boundaryLayout);
     QTemporaryDir folder;
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(BalconyReport, BuildOrder,
 
 TEST(BalconyReport, IsCompleteWithProjectMaterialLoadsSettingsAndGeometry)
 {
-    for (PageKind kind : {PageKind::Cantilever, PageKind::OuterCorner}) {
+    for (PageKind kind : {PageKind::Rectangular, PageKind::OuterCorner}) {
         PrintedPage printed(kind);
         printed.report->setCalculationParameters(nullptr);
         printed.report->setConnectorModel(nullptr);
@@ -215,7 +215,7 @@ TEST(BalconyReport, IsCompleteWithProjectMaterialLoadsSettingsAndGeometry)
         EXPECT_FALSE(printed.report->isComplete());
     }
     for (int missing = 0; missing < 4; ++missing) {
-        PrintedPage incomplete(PageKind::Cantilever);
+        PrintedPage incomplete(PageKind::Rectangular);
         switch (missing) {
         case 0:
             incomplete.report->setProject(nullptr);
@@ -238,7 +238,7 @@ TEST(BalconyReport, WithoutModelOrParametersPrintsNothing)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     for (bool withModel : {false, true}) {
-        PrintedPage printed(PageKind::Cantilever);
+        PrintedPage printed(PageKind::Rectangular);
         if (withModel)
             printed.report->setCalculationParameters(nullptr);
         else
@@ -289,7 +289,7 @@ TEST(BalconyReport, CaptionsFollowTheContextOfEachClass)
 {
     CaptionCatalogue catalogue;
     QCoreApplication::installTranslator(&catalogue);
-    const std::string rectangular = viewsHtml(PageKind::Cantilever);
+    const std::string rectangular = viewsHtml(PageKind::Rectangular);
     const std::string lShaped = viewsHtml(PageKind::OuterCorner);
     QCoreApplication::removeTranslator(&catalogue);
     EXPECT_NE(rectangular.find("Ansicht (rechteckig)"), std::string::npos);
@@ -362,7 +362,7 @@ TEST_P(PrintedBalcony, HoldsEverySectionInOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(BalconyReport, PrintedBalcony,
-    testing::Values(PageKind::Cantilever, PageKind::Loggia, PageKind::InnerCorner, PageKind::OuterCorner),
+    testing::Values(PageKind::Rectangular, PageKind::Loggia, PageKind::InnerCorner, PageKind::OuterCorner),
     [](const testing::TestParamInfo<PageKind>& info) { return quarix::test::nameOf(info.param); });
 
 
@@ -375,7 +375,7 @@ TEST(BalconyReport, PrintsFrenchHeadingsWithTheProgramsCatalogue)
     QTranslator french;
     ASSERT_TRUE(french.load(QStringLiteral(":/translations_qx/de_fr.qm")));
     QCoreApplication::installTranslator(&french);
-    PrintedPage printed(PageKind::Cantilever);
+    PrintedPage printed(PageKind::Rectangular);
     zeb::interface::Calculator calculator;
     ASSERT_EQ(printed.page.run(calculator), zeb::interface::Calculator::SUCCESS);
     quarix::test::exportConnectors(printed.page, printed.model);

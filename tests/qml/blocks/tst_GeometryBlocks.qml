@@ -218,10 +218,10 @@ Item {
                 { tag: "inner corner front: corner 2", component: rectangularBlockComponent, geometry: rectangleComponent,
                   extensions: [true, false, true], line: "extTopChoice", flag: "withExtTop",
                   before: [false, false, false, false], after: [false, false, true, false] },
-                { tag: "cantilever left: corner 0", component: rectangularBlockComponent, geometry: rectangleComponent,
+                { tag: "rectangular left: corner 0", component: rectangularBlockComponent, geometry: rectangleComponent,
                   extensions: [true, true, false], line: "extLeftChoice", flag: "withExtLeft",
                   before: [false, false, true, true], after: [true, false, true, true] },
-                { tag: "cantilever right: corner 1", component: rectangularBlockComponent, geometry: rectangleComponent,
+                { tag: "rectangular right: corner 1", component: rectangularBlockComponent, geometry: rectangleComponent,
                   extensions: [true, true, false], line: "extRightChoice", flag: "withExtRight",
                   before: [false, false, true, true], after: [false, true, true, true] },
                 { tag: "L right: corner 2", component: lShapedBlockComponent, geometry: lShapeComponent,
@@ -267,9 +267,9 @@ Item {
 
         function test_columnButtonOpensItsBoundary_data() {
             return [
-                { tag: "cantilever button 3: boundary 1", component: rectangularBlockComponent, geometry: rectangleComponent,
+                { tag: "rectangular button 3: boundary 1", component: rectangularBlockComponent, geometry: rectangleComponent,
                   visibility: [true, true, true, false], button: 3, boundary: 1 },
-                { tag: "cantilever button 1: boundary 3", component: rectangularBlockComponent, geometry: rectangleComponent,
+                { tag: "rectangular button 1: boundary 3", component: rectangularBlockComponent, geometry: rectangleComponent,
                   visibility: [true, true, true, false], button: 1, boundary: 3 },
                 { tag: "outer corner button 4: boundary 2", component: lShapedBlockComponent, geometry: lShapeComponent,
                   visibility: [true, true, true, true], button: 4, boundary: 2 }

@@ -16,7 +16,7 @@ Item {
     height: 700
 
     Component {
-        id: cantileverComponent
+        id: rectangularComponent
 
         RectangularGeometry {
             balconyType: BalconyType.RECTANGULAR
@@ -172,7 +172,7 @@ Item {
                 lists.push(list)
             }
             var settings = {
-                geometry: make(rectangle ? cantileverComponent : lShapeComponent, properties || {}),
+                geometry: make(rectangle ? rectangularComponent : lShapeComponent, properties || {}),
                 loads: make(loadsComponent, { numBoundaries: count }),
                 connectorSettings: make(settingsComponent),
                 connectorIntervalList: lists,

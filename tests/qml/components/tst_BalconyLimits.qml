@@ -11,8 +11,8 @@ TestCase {
     name: "BalconyLimits"
 
     Component {
-        id: cantileverComponent
-        CantileverLimits {}
+        id: rectangularComponent
+        RectangularLimits {}
     }
     Component {
         id: loggiaComponent
@@ -41,8 +41,8 @@ TestCase {
         return [
             { tag: "loggia length: 2F + 2I", component: loggiaComponent, dimension: "length", base: 700, inside: 700, outside: 940 },
             { tag: "loggia width: F", component: loggiaComponent, dimension: "width", base: 370, inside: 370, outside: 370 },
-            { tag: "cantilever length: F", component: cantileverComponent, dimension: "length", base: 1000, inside: 1000, outside: 1000 },
-            { tag: "cantilever width", component: cantileverComponent, dimension: "width", base: 370, inside: 370, outside: 370 },
+            { tag: "rectangular length: F", component: rectangularComponent, dimension: "length", base: 1000, inside: 1000, outside: 1000 },
+            { tag: "rectangular width", component: rectangularComponent, dimension: "width", base: 370, inside: 370, outside: 370 },
             { tag: "inner corner length: F", component: innerCornerComponent, dimension: "length", base: 370, inside: 370, outside: 370 },
             { tag: "outer corner width1", component: outerCornerComponent, dimension: "width1", base: 370, inside: 370, outside: 370 },
             { tag: "outer corner length1", component: outerCornerComponent, dimension: "length1", base: 370, inside: 370, outside: 370 },
@@ -83,11 +83,11 @@ TestCase {
         var outer = createTemporaryObject(outerCornerComponent, root)
         compare(outer.width2.max, Limits.outerCorner.length.max)
         compare(outer.length2.step, Limits.outerCorner.width.step)
-        compare(createTemporaryObject(cantileverComponent, root).length.max, 12000)
+        compare(createTemporaryObject(rectangularComponent, root).length.max, 12000)
     }
 
     function test_concreteCoverOfTheRibs() {
-        compare(createTemporaryObject(cantileverComponent, root).sumMinConcreteCover, 50)
+        compare(createTemporaryObject(rectangularComponent, root).sumMinConcreteCover, 50)
     }
 
     function test_concreteCover_data() {

@@ -307,7 +307,7 @@ Item {
         // The entries of the four balcony pages fill every boundary length exactly.
         function test_pageLayoutsFillTheirBoundaries_data() {
             var pages = [
-                { tag: "cantilever 0", side: 0 },
+                { tag: "rectangular 0", side: 0 },
                 { tag: "loggia 0", side: 0, cornerGap: 2, needCornerGap: true },
                 { tag: "loggia 1", side: -1, altCorner: -1, cornerGap: -1, floatingRV: 1, needCornerGap: true },
                 { tag: "loggia 1 blocked", side: -1, altCorner: -1, cornerGap: -1, floatingRV: 1,

@@ -15,7 +15,7 @@ TestCase {
     name: "TopViewDrawings"
 
     Component {
-        id: cantileverComponent
+        id: rectangularComponent
 
         RectangularGeometry {
             balconyType: BalconyType.RECTANGULAR
@@ -108,7 +108,7 @@ TestCase {
         return list
     }
 
-    function paintCantilever(drawing, geometry, width, height, lists, slabLoads) {
+    function paintRectangular(drawing, geometry, width, height, lists, slabLoads) {
         var context = Recording.create(6, width, height)
         drawing.paint(context, width, height, 0.8, geometry, make(settingsComponent), lists || [], slabLoads || loads(4),
                       false)
@@ -146,9 +146,9 @@ TestCase {
     }
 
     function test_scalingNeverEnlargesAndFitsTheFill(data) {
-        var geometry = make(cantileverComponent)
+        var geometry = make(rectangularComponent)
         var drawing = make(rectangleDrawingComponent)
-        paintCantilever(drawing, geometry, data.width, data.height)
+        paintRectangular(drawing, geometry, data.width, data.height)
         fuzzyCompare(drawing.scaling, data.scaling, 1e-12)
         // The canvas centre shows the slab's centre; corners map back to themselves.
         fuzzyPoint(drawing.toCanvas([1000, 500]), [data.width / 2, data.height / 2], "centre")
@@ -174,7 +174,7 @@ TestCase {
     function test_runningNumbersCountTheIntervals(data) {
         AppSettings.drawings.showIntervalLabels = data.labels
         var drawing = make(rectangleDrawingComponent)
-        var context = paintCantilever(drawing, make(cantileverComponent), 3000, 2000,
+        var context = paintRectangular(drawing, make(rectangularComponent), 3000, 2000,
                                       [intervals(data.types, data.cornerGap), null, null, null])
         AppSettings.drawings.showIntervalLabels = true
         compare(whiteTexts(context), data.numbers)
@@ -183,7 +183,7 @@ TestCase {
     function test_numbersContinueOverTheSupportedBoundaries() {
         var drawing = make(rectangleDrawingComponent, { supportedBoundary: [true, true, false, true] })
         var lists = [intervals(["MV", "MV"]), intervals(["V"]), intervals(["FREE"]), intervals(["CORNER", "V"])]
-        var context = paintCantilever(drawing, make(cantileverComponent), 3000, 2000, lists)
+        var context = paintRectangular(drawing, make(rectangularComponent), 3000, 2000, lists)
         compare(whiteTexts(context), ["1", "2", "3", "4"])
     }
 
@@ -191,7 +191,7 @@ TestCase {
     // each in the style of its boundary type.
     function test_stripsFollowTheIntervals() {
         var drawing = make(rectangleDrawingComponent)
-        var context = paintCantilever(drawing, make(cantileverComponent), 3000, 2000,
+        var context = paintRectangular(drawing, make(rectangularComponent), 3000, 2000,
                                       [intervals(["MV", "BLOCKED"]), null, null, null])
         var strips = context.named("strokeRect").map(function(call) { return call.args })
         compare(strips.slice(0, 2), [[500, 1500, 1000, 80], [1500, 1500, 1000, 80]])
@@ -210,14 +210,14 @@ TestCase {
     }
 
     function test_annotateWritesWhatThePaintShowed(data) {
-        var geometry = make(cantileverComponent, { extLeft: 200, withExtLeft: data.leftOn })
+        var geometry = make(rectangularComponent, { extLeft: 200, withExtLeft: data.leftOn })
         var slabLoads = loads(4)
         slabLoads.loadedBoundary = data.loaded
         slabLoads.setBoundaryLoad(2, 12.5)
         slabLoads.setBoundaryMoment(2, 3.25)
         slabLoads.setBoundaryLoad(3, 7)
         var drawing = make(rectangleDrawingComponent)
-        paintCantilever(drawing, geometry, 1100, 605, [], slabLoads)
+        paintRectangular(drawing, geometry, 1100, 605, [], slabLoads)
         var context = Recording.create(6, 1100, 605)
         drawing.annotate(context, geometry, slabLoads)
         compare(writtenTexts(context).map(function(t) { return t.text }), data.texts)
@@ -243,11 +243,11 @@ TestCase {
     // Load symbols stand 12.5 px outside the boundary's midpoint: the load
     // 60 px to one side, the moment arrow's far end 30 px to the other.
     function test_loadAnchors() {
-        var geometry = make(cantileverComponent)
+        var geometry = make(rectangularComponent)
         var slabLoads = loads(4)
         slabLoads.loadedBoundary = [false, true, true, true]
         var drawing = make(rectangleDrawingComponent)
-        paintCantilever(drawing, geometry, 3000, 2000, [], slabLoads)
+        paintRectangular(drawing, geometry, 3000, 2000, [], slabLoads)
         // Corners on the canvas: (500, 500) top left, (2500, 1500) bottom right.
         fuzzyPoint(drawing.blAnchor2, [1500 - 55, 500 - 12.5], "top load")
         fuzzyPoint(drawing.bmAnchor2, [1500 + 30, 500 - 12.5], "top moment")
@@ -290,7 +290,7 @@ TestCase {
 
     function test_hoverRectangles(data) {
         var rectangle = data.shape === "rectangle"
-        var geometry = make(rectangle ? cantileverComponent : lShapeComponent)
+        var geometry = make(rectangle ? rectangularComponent : lShapeComponent)
         var drawing = make(rectangle ? rectangleDrawingComponent : lShapeDrawingComponent)
         var size = rectangle ? [3000, 2000] : [4200, 4200]
         var context = Recording.create(6, size[0], size[1])
@@ -306,9 +306,9 @@ TestCase {
     // Presses switch the column of a possible corner only; the boundary hit
     // test names the strip pressed.
     function test_pressesUseTheColumnRegions() {
-        var geometry = make(cantileverComponent)
+        var geometry = make(rectangularComponent)
         var drawing = make(rectangleDrawingComponent)
-        paintCantilever(drawing, geometry, 3000, 2000)
+        paintRectangular(drawing, geometry, 3000, 2000)
         verify(drawing.useCornerColumn([2495, 505], geometry))
         compare(geometry.cornerColumns, [false, false, true, false])
         verify(!drawing.useCornerColumn([505, 1495], geometry))
@@ -319,12 +319,12 @@ TestCase {
     // Columns: a filled square per set corner column and per boundary
     // column, each inside the slab.
     function test_columnRegions() {
-        var geometry = make(cantileverComponent)
+        var geometry = make(rectangularComponent)
         // The boundary's list holds its corner columns as 0 and 1.
         geometry.setBoundaryColumns(2, [0.5])
         geometry.toggleCornerColumn(3)
         var drawing = make(rectangleDrawingComponent)
-        paintCantilever(drawing, geometry, 3000, 2000)
+        paintRectangular(drawing, geometry, 3000, 2000)
         var context = Recording.create(6, 3000, 2000)
         drawing.drawColumnRegions(context, geometry)
         compare(context.named("fillRect").map(function(call) { return call.args }),

@@ -123,7 +123,7 @@ Item {
 
         function test_pagesSetUpAndCalculateTheirDefaults_data() {
             return [
-                { tag: "Rechteckbalkon", file: "Cantilever", type: "cantilever", n: 1, loaded: [false, true, true, true],
+                { tag: "Rechteckbalkon", file: "Rectangular", type: "cantilever", n: 1, loaded: [false, true, true, true],
                   active: [true, false, false, false], entries: { 0: [2000, 0, 0, 0, 1, 0, -1, false] } },
                 { tag: "Loggia", file: "Loggia", type: "loggia", n: 4, loaded: [false, false, true, false],
                   active: [true, true, false, true], entries: {
@@ -162,7 +162,7 @@ Item {
         }
 
         function test_hingedCantileverWithoutColumnIsRefused() {
-            var item = page("Cantilever")
+            var item = page("Rectangular")
             var box = Find.comboBox(item.connectionBlock.supportChoice)
             mouseClick(box)
             tryVerify(function() { return box.popup.opened })
@@ -201,7 +201,7 @@ Item {
         }
 
         function test_drawingInputsMarkTheirSettings(data) {
-            var item = page("Cantilever")
+            var item = page("Rectangular")
             var input = item[data.view][data.input]
             var choice = item[data.block][data.choice]
             verify(!choice.otherFocus)
@@ -215,7 +215,7 @@ Item {
 
         function test_layoutColumnsAfterAFailedDesign_data() {
             return [
-                { tag: "Rechteckbalkon", file: "Cantilever", shown: false },
+                { tag: "Rechteckbalkon", file: "Rectangular", shown: false },
                 { tag: "Loggia", file: "Loggia", shown: false },
                 { tag: "Inneneckbalkon", file: "InnerCorner", shown: false },
                 { tag: "Außeneckbalkon", file: "OuterCorner", shown: true }
@@ -230,19 +230,19 @@ Item {
         }
 
         function test_failedLoadChangesNothing() {
-            var item = page("Cantilever")
+            var item = page("Rectangular")
             item.geometry.length1 = 2500
             var broken = file("tst_BalconyPages_broken.balcony")
             verify(item.writeTextFile(broken))
             verify(TestFiles.truncate(broken, 40))
-            var other = page("Cantilever")
+            var other = page("Rectangular")
             verify(!other.readTextFile(broken, true))
             compare(other.geometry.length1, 2000)
             verify(!other.computed)
         }
 
         function test_computedFileWithoutResultsOpensNotComputed() {
-            var item = page("Cantilever")
+            var item = page("Rectangular")
             item.computed = true
             var url = file("tst_BalconyPages_empty.balcony")
             var empty = createTemporaryObject(containerComponent, root)
@@ -250,7 +250,7 @@ Item {
             verify(item.textFileIO.saveRectangular(url, item.project, item.calculationParameters, item.geometry,
                                                    item.material, item.loads, item.connectorSettings, item.ciContainer,
                                                    item.supportReactions, empty, emptyRVF))
-            var other = page("Cantilever")
+            var other = page("Rectangular")
             other.calculate()
             verify(other.computed)
             verify(other.readTextFile(url, true))
@@ -260,7 +260,7 @@ Item {
 
         // The project's own message, not the one of the page's defaults.
         function test_failedSaveSaysSo() {
-            var item = page("Cantilever")
+            var item = page("Rectangular")
             var url = file("missing-folder/x.balcony")
             verify(!item.writeTextFile(url))
             compare(item.errorMessage.message, "")
@@ -278,7 +278,7 @@ Item {
         }
 
         function test_printingWithoutAddressUsesTheProjectName(data) {
-            var item = page("Cantilever")
+            var item = page("Rectangular")
             item.project.name = data.name
             item.calculate()
             waitForRendering(item)
@@ -290,7 +290,7 @@ Item {
 
         function test_reportPlotsCarryThePageLabels_data() {
             return [
-                { tag: "Rechteckbalkon", file: "Cantilever", labels: ["Rand 4"] },
+                { tag: "Rechteckbalkon", file: "Rectangular", labels: ["Rand 4"] },
                 { tag: "Loggia", file: "Loggia", labels: ["Rand 1", "Rand 3", "Rand 4"] },
                 { tag: "Inneneckbalkon", file: "InnerCorner", labels: ["Rand 3", "Rand 4"] },
                 { tag: "Außeneckbalkon", file: "OuterCorner", labels: ["Rand 5", "Rand 6"] }
@@ -309,7 +309,7 @@ Item {
         // request, and the report prints the same words and no article code
         // in the results, the bill of materials and the laying list.
         function test_aFailedIntervalPrintsNoArticleCode() {
-            var item = page("Cantilever")
+            var item = page("Rectangular")
             item.loads.liveLoad = 100
             item.calculate()
             verify(item.computed)
@@ -347,7 +347,7 @@ Item {
         // What a file holds reaches the plan as well as the load block.
         function test_loadedEdgeLoadsReachThePlan_data() {
             return [
-                { tag: "Rechteckbalkon Rand 2", file: "Cantilever", row: 2 },
+                { tag: "Rechteckbalkon Rand 2", file: "Rectangular", row: 2 },
                 { tag: "Außeneckbalkon Rand 3", file: "OuterCorner", row: 3 }
             ]
         }
@@ -380,7 +380,7 @@ Item {
         }
 
         function test_aLoadBoxAnswersWhatWasTyped(data) {
-            var item = page("Cantilever")
+            var item = page("Rectangular")
             var box = item.loadBlock.boundaryLoadChoice2
             var label = item.topView.boundaryLoadInput2
             typeInto(box, "2")
@@ -402,8 +402,8 @@ Item {
         // longer fit make way for the automatic arrangement, with a word.
         function test_handArrangementOnAConnectionChange_data() {
             return [
-                { tag: "kept", file: "Cantilever", boundary: 0, interval: 0, answer: "yes", types: ["V", "MV"] },
-                { tag: "replaced on request", file: "Cantilever", boundary: 0, interval: 0, answer: "no",
+                { tag: "kept", file: "Rectangular", boundary: 0, interval: 0, answer: "yes", types: ["V", "MV"] },
+                { tag: "replaced on request", file: "Rectangular", boundary: 0, interval: 0, answer: "no",
                   types: ["MV", "MV"] },
                 { tag: "no longer fitting", file: "Loggia", boundary: 0, interval: 2, answer: "",
                   types: ["MV", "MV"] }
@@ -501,7 +501,7 @@ Item {
         // once, and the same ones as the printed legend.
         function test_remarkListsTheIntervalsOfTheReport_data() {
             return [
-                { tag: "Rechteckbalkon", file: "Cantilever", input: "lengthChoice", value: "2300",
+                { tag: "Rechteckbalkon", file: "Rectangular", input: "lengthChoice", value: "2300",
                   numbers: [1, 4] },
                 { tag: "Loggia", file: "Loggia", input: "", numbers: [1, 2, 5, 6, 7, 9] },
                 { tag: "Inneneckbalkon", file: "InnerCorner", input: "", numbers: [2, 3, 4] },
@@ -550,7 +550,7 @@ Item {
         }
 
         function test_screenshots_data() {
-            return [{ tag: "Cantilever" }, { tag: "Loggia" }, { tag: "InnerCorner" }, { tag: "OuterCorner" }]
+            return [{ tag: "Rectangular" }, { tag: "Loggia" }, { tag: "InnerCorner" }, { tag: "OuterCorner" }]
         }
 
         function test_screenshots(data) {

@@ -25,7 +25,7 @@ TestCase {
     }
 
     function test_thePagesAreListed() {
-        verify(QmlCache.resourceFiles(":/pages").indexOf("qrc:/pages/Cantilever.qml") >= 0)
+        verify(QmlCache.resourceFiles(":/pages").indexOf("qrc:/pages/Rectangular.qml") >= 0)
     }
 
     function test_everyPageIsCompiledAheadOfTime_data() {

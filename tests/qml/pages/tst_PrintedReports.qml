@@ -111,7 +111,7 @@ Item {
 
         function test_printedReports_data() {
             return [
-                { tag: "Rechteckbalkon 12 m", file: "Cantilever",
+                { tag: "Rechteckbalkon 12 m", file: "Rectangular",
                   setUp: function(item) {
                       item.geometry.length1 = 12000
                       item.geometry.width1 = 2000
@@ -122,7 +122,7 @@ Item {
                 { tag: "Loggia 5 m", file: "Loggia", setUp: function(item) { item.geometry.length1 = 5000 } },
                 { tag: "Außeneckbalkon 5 m without laying list", file: "OuterCorner", layout: false,
                   setUp: function(item) { item.geometry.length1 = 5000 } },
-                { tag: "Rechteckbalkon 3 m, middle interval hinged, connectors not set forward", file: "Cantilever",
+                { tag: "Rechteckbalkon 3 m, middle interval hinged, connectors not set forward", file: "Rectangular",
                   setUp: function(item) {
                       item.geometry.length1 = 3000
                       item.geometry.width1 = 1500
@@ -131,13 +131,13 @@ Item {
                                                function(c) { return c.inbetween !== undefined }))
                       arrangeByHand(item, "Rand 4", 1, "V")
                   } },
-                { tag: "user texts", file: "Cantilever",
+                { tag: "user texts", file: "Rectangular",
                   setUp: function(item) {
                       item.project.name = longName + " %%P%%/%%NP%%"
                       item.project.remark = "Stand %%DATE%%"
                   },
                   texts: [longName + " %%P%%/%%NP%%", "Stand %%DATE%%"] },
-                { tag: "failed design", file: "Cantilever", setUp: function(item) { item.loads.liveLoad = 100 },
+                { tag: "failed design", file: "Rectangular", setUp: function(item) { item.loads.liveLoad = 100 },
                   failed: true }
             ]
         }

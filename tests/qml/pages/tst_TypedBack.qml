@@ -69,7 +69,7 @@ Item {
         function test_shownNumbersReadBackAsShown_data() {
             var rows = []
             ;["de_ch", "en_us", "fr_fr"].forEach(function(language) {
-                ;["Cantilever", "Loggia", "InnerCorner", "OuterCorner", "Krag", "Konsole", "Attika"].forEach(function(file) {
+                ;["Rectangular", "Loggia", "InnerCorner", "OuterCorner", "Krag", "Konsole", "Attika"].forEach(function(file) {
                     rows.push({ tag: file + " in " + language, file: file, language: language })
                 })
             })

@@ -16,8 +16,8 @@ TestCase {
     // Lengths in millimetres, loads in kN, kN/m and kN/m², as the unit table shows them.
     function test_limitsInDisplayUnits_data() {
         return [
-            { tag: "cantilever length", range: Limits.cantilever.length, min: 1000, max: 12000, step: 100, valueStep: 1 },
-            { tag: "cantilever width", range: Limits.cantilever.width, min: 370, max: 6000, step: 100, valueStep: 1 },
+            { tag: "rectangular length", range: Limits.rectangular.length, min: 1000, max: 12000, step: 100, valueStep: 1 },
+            { tag: "rectangular width", range: Limits.rectangular.width, min: 370, max: 6000, step: 100, valueStep: 1 },
             { tag: "loggia length", range: Limits.loggia.length, min: 700, max: 6000, step: 100, valueStep: 1 },
             { tag: "slab thickness", range: Limits.thicknessIn, min: 160, max: 600, step: 10, valueStep: 10 },
             { tag: "level change", range: Limits.levelChange, min: 50, max: 500, step: 10, valueStep: 10 },
@@ -53,12 +53,12 @@ TestCase {
 
     function test_internalVersionAllowsLargerBalconies_data() {
         return [
-            { tag: "cantilever length", range: function() { return Limits.cantilever.length }, max: 12000, internalMax: 24000 },
+            { tag: "rectangular length", range: function() { return Limits.rectangular.length }, max: 12000, internalMax: 24000 },
             { tag: "inner corner length", range: function() { return Limits.innerCorner.length }, max: 6000, internalMax: 12000 },
             { tag: "inner corner width", range: function() { return Limits.innerCorner.width }, max: 6000, internalMax: 12000 },
             { tag: "loggia length", range: function() { return Limits.loggia.length }, max: 6000, internalMax: 12000 },
             { tag: "outer corner width", range: function() { return Limits.outerCorner.width }, max: 6000, internalMax: 12000 },
-            { tag: "cantilever width stays", range: function() { return Limits.cantilever.width }, max: 6000, internalMax: 6000 },
+            { tag: "rectangular width stays", range: function() { return Limits.rectangular.width }, max: 6000, internalMax: 6000 },
             { tag: "loggia width stays", range: function() { return Limits.loggia.width }, max: 6000, internalMax: 6000 }
         ]
     }
@@ -75,7 +75,7 @@ TestCase {
     function test_initialValuesInDisplayUnits() {
         compare(Initial.thickness, 200)
         compare(Initial.levelChange, 100)
-        compare(Initial.cantilever.length, 2000)
+        compare(Initial.rectangular.length, 2000)
         compare(Initial.outerCorner.width2, 2000)
         compare(Initial.konsole.width, 300)
         compare(Initial.load.live, 3)

@@ -15,9 +15,9 @@ BalconyPage {
     loadedBoundary: [false, true, true, true]
     possibleCornerColumns: [false, false, true, true]
     possibleBoundaryColumns: [false, true, true, true]
-    initialSize: ({ length1: Initial.cantilever.length, width1: Initial.cantilever.width })
+    initialSize: ({ length1: Initial.rectangular.length, width1: Initial.rectangular.width })
     intervalSetup: [{ index: 0, boundaryLength: "length1", values: { side: 0 } }]
-    limits: CantileverLimits {}
+    limits: RectangularLimits {}
     vaulted: true
     boundaryColumnVisibility: [true, true, true, false]
     extensions: [true, true, false]

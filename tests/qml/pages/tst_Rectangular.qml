@@ -28,11 +28,11 @@ Item {
     UserTestCase {
         id: testCase
 
-        name: "Cantilever"
+        name: "Rectangular"
         when: windowShown
 
         function page() {
-            var component = Qt.createComponent("qrc:/pages/Cantilever.qml")
+            var component = Qt.createComponent("qrc:/pages/Rectangular.qml")
             compare(component.status, Component.Ready, component.errorString())
             var created = createTemporaryObject(component, root, { width: root.width, height: root.height })
             verify(created)
@@ -110,7 +110,7 @@ Item {
             chooseText(chord, "E")
             var before = rows(list)
             compare(before[0].chord, "E")
-            var url = file("tst_Cantilever.balcony")
+            var url = file("tst_Rectangular.balcony")
             verify(item.writeTextFile(url))
 
             var fresh = page()
@@ -121,7 +121,7 @@ Item {
             compare(rows(fresh.connectorList), before)
 
             // The print dialog's path.
-            var pdf = file("tst_Cantilever.pdf")
+            var pdf = file("tst_Rectangular.pdf")
             verify(TestFiles.remove(pdf))
             verify(fresh.report(pdf))
             verify(TestFiles.size(pdf) > 0)
