@@ -17,46 +17,12 @@ namespace {
 
 using test::Results;
 
-struct SharingCase
+// The four balcony kinds, thinner towards the free edge; each condensed and
+// whole.
+std::vector<test::BalconyKind> sharingCases()
 {
-    std::string name;
-    AnalysisInput input;
-};
-
-void PrintTo(const SharingCase& slab, std::ostream* out)
-{
-    *out << slab.name;
-}
-
-// The four balcony kinds, thinner towards the free edge, with clamped and
-// hinged intervals, a column and a line load; each condensed and whole.
-std::vector<SharingCase> sharingCases()
-{
-    const SpringPair clamped{2.5e8, 1e7};
-    const SpringPair hinged{2.5e8, 0.0};
-    AnalysisInput rectangle = test::rectangularSlab(2.2, 1.3, 0.2);
-    rectangle.intervalLengths[0] = {1.0, 0.2, 1.0};
-    rectangle.springs[0] = {clamped, {0.0, 0.0}, hinged};
-    rectangle.lineLoads[2] = 1500.0;
-    AnalysisInput loggia = test::rectangularSlab(3.6, 1.5, 0.25);
-    loggia.intervalLengths = {{1.2, 1.2, 1.2}, {1.5}, {3.6}, {0.75, 0.75}};
-    loggia.springs[0] = {clamped, clamped, clamped};
-    loggia.springs[1] = {hinged};
-    loggia.springs[3] = {hinged, clamped};
-    AnalysisInput innerCorner = test::rectangularSlab(1.8, 1.4, 0.25);
-    innerCorner.extTop = 0.4;
-    innerCorner.intervalLengths = {{0.9, 0.9}, {1.4}, {1.8}, {1.0, 0.4}};
-    innerCorner.springs[0] = {clamped, clamped};
-    innerCorner.springs[3] = {hinged, clamped};
-    AnalysisInput outerCorner = test::lShapedSlab(1.1, 1.9, 1.0, 1.4, 0.25);
-    outerCorner.springs[0] = {clamped};
-    outerCorner.springs[1] = {clamped};
-    outerCorner.cornerColumns = {false, false, false, true, false, false};
-    outerCorner.columnStiffness = 4e8;
-    std::vector<SharingCase> slabs;
-    for (const auto& [name, input] : std::vector<std::pair<std::string, AnalysisInput>>{
-             {"rectangle", rectangle}, {"loggia", loggia}, {"inner_corner", innerCorner},
-             {"outer_corner", outerCorner}}) {
+    std::vector<test::BalconyKind> slabs;
+    for (const auto& [name, input] : test::balconyKinds()) {
         for (const bool condense : {true, false}) {
             AnalysisInput slab = input;
             slab.thickIn = 0.24;
@@ -89,7 +55,7 @@ std::vector<std::pair<std::string, AnalysisInput>> changesOf(const AnalysisInput
     return {{"other loads and thickness", loadsAndThickness}, {"another concrete", concrete}};
 }
 
-class SharedElementMatrices : public ::testing::TestWithParam<SharingCase>
+class SharedElementMatrices : public ::testing::TestWithParam<test::BalconyKind>
 {
 };
 
@@ -121,7 +87,7 @@ TEST_P(SharedElementMatrices, CarryNothingIntoTheNextCalculation)
 }
 
 INSTANTIATE_TEST_SUITE_P(BalconyKinds, SharedElementMatrices, ::testing::ValuesIn(sharingCases()),
-    [](const ::testing::TestParamInfo<SharingCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<test::BalconyKind>& info) { return info.param.name; });
 
 } // namespace
 } // namespace zeb::fem

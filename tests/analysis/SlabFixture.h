@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -106,6 +107,51 @@ inline void expectSameReactions(const Results& results, const Results& reference
                 << what << ", boundary " << b;
         }
     }
+}
+
+// A slab of one of the four balcony kinds, named for the test's output.
+struct BalconyKind
+{
+    std::string name;
+    AnalysisInput input;
+};
+
+inline void PrintTo(const BalconyKind& slab, std::ostream* out)
+{
+    *out << slab.name;
+}
+
+// The four balcony kinds with clamped and hinged intervals, an overhang, a
+// column and a line load.
+inline std::vector<BalconyKind> balconyKinds()
+{
+    const SpringPair clamped{2.5e8, 1e7};
+    const SpringPair hinged{2.5e8, 0.0};
+    AnalysisInput rectangle = rectangularSlab(2.2, 1.3, 0.25);
+    rectangle.surfaceLoad = 5000.0;
+    rectangle.intervalLengths[0] = {1.0, 0.2, 1.0};
+    rectangle.springs[0] = {clamped, {0.0, 0.0}, hinged};
+    rectangle.lineLoads[2] = 1500.0;
+    AnalysisInput loggia = rectangularSlab(3.6, 1.5, 0.3);
+    loggia.surfaceLoad = 8000.0;
+    loggia.intervalLengths = {{1.2, 1.2, 1.2}, {1.5}, {3.6}, {0.75, 0.75}};
+    loggia.springs[0] = {clamped, clamped, clamped};
+    loggia.springs[1] = {hinged};
+    loggia.springs[3] = {hinged, clamped};
+    AnalysisInput innerCorner = rectangularSlab(1.8, 1.4, 0.3);
+    innerCorner.surfaceLoad = 6000.0;
+    innerCorner.extTop = 0.4;
+    innerCorner.intervalLengths = {{0.9, 0.9}, {1.4}, {1.8}, {1.0, 0.4}};
+    innerCorner.springs[0] = {clamped, clamped};
+    innerCorner.springs[3] = {hinged, clamped};
+    AnalysisInput outerCorner = lShapedSlab(1.1, 1.9, 1.0, 1.4, 0.3);
+    outerCorner.surfaceLoad = 6000.0;
+    outerCorner.springs[0] = {clamped};
+    outerCorner.springs[1] = {clamped};
+    outerCorner.cornerColumns = {false, false, false, true, false, false};
+    outerCorner.columnStiffness = 4e8;
+    return {{"rectangle", rectangle}, {"loggia", loggia}, {"inner_corner", innerCorner},
+        {"outer_corner", outerCorner}};
 }
 
 } // namespace zeb::fem::test

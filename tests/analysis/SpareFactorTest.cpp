@@ -72,48 +72,6 @@ TEST(SpareFactor, ReleaseFreesIt)
     EXPECT_EQ(SpareFactor::take(kept, 1), nullptr);
 }
 
-struct SlabCase
-{
-    std::string name;
-    AnalysisInput input;
-};
-
-void PrintTo(const SlabCase& slab, std::ostream* out)
-{
-    *out << slab.name;
-}
-
-// The four balcony kinds with clamped and hinged intervals and a column.
-std::vector<SlabCase> slabCases()
-{
-    const SpringPair clamped{2.5e8, 1e7};
-    const SpringPair hinged{2.5e8, 0.0};
-    AnalysisInput rectangle = test::rectangularSlab(2.2, 1.3, 0.25);
-    rectangle.surfaceLoad = 5000.0;
-    rectangle.intervalLengths[0] = {1.0, 0.2, 1.0};
-    rectangle.springs[0] = {clamped, {0.0, 0.0}, hinged};
-    rectangle.lineLoads[2] = 1500.0;
-    AnalysisInput loggia = test::rectangularSlab(3.6, 1.5, 0.3);
-    loggia.surfaceLoad = 8000.0;
-    loggia.intervalLengths = {{1.2, 1.2, 1.2}, {1.5}, {3.6}, {0.75, 0.75}};
-    loggia.springs[0] = {clamped, clamped, clamped};
-    loggia.springs[1] = {hinged};
-    loggia.springs[3] = {hinged, clamped};
-    AnalysisInput innerCorner = test::rectangularSlab(1.8, 1.4, 0.3);
-    innerCorner.surfaceLoad = 6000.0;
-    innerCorner.intervalLengths = {{0.9, 0.9}, {1.4}, {1.8}, {1.0, 0.4}};
-    innerCorner.springs[0] = {clamped, clamped};
-    innerCorner.springs[3] = {hinged, clamped};
-    AnalysisInput outerCorner = test::lShapedSlab(1.1, 1.9, 1.0, 1.4, 0.3);
-    outerCorner.surfaceLoad = 6000.0;
-    outerCorner.springs[0] = {clamped};
-    outerCorner.springs[1] = {clamped};
-    outerCorner.cornerColumns = {false, false, false, true, false, false};
-    outerCorner.columnStiffness = 4e8;
-    return {{"rectangle", rectangle}, {"loggia", loggia}, {"inner_corner", innerCorner},
-        {"outer_corner", outerCorner}};
-}
-
 // The slab recalculated after the user changed its loads, thickness and
 // supports: another matrix of the same pattern, another right-hand side.
 AnalysisInput changed(AnalysisInput input)
@@ -127,7 +85,7 @@ AnalysisInput changed(AnalysisInput input)
     return input;
 }
 
-class Reuse : public testing::TestWithParam<SlabCase>
+class Reuse : public testing::TestWithParam<test::BalconyKind>
 {
 };
 
@@ -153,8 +111,8 @@ TEST_P(Reuse, CarriesNoValuesOfTheCalculationBefore)
     EXPECT_GT(test::largestDifference(fresh.forces[0], first.forces[0]), 0.1 * test::largestMagnitude(first.forces[0]));
 }
 
-INSTANTIATE_TEST_SUITE_P(BalconyKinds, Reuse, testing::ValuesIn(slabCases()),
-    [](const testing::TestParamInfo<SlabCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(BalconyKinds, Reuse, testing::ValuesIn(test::balconyKinds()),
+    [](const testing::TestParamInfo<test::BalconyKind>& info) { return info.param.name; });
 
 } // namespace
 } // namespace zeb::fem
