@@ -277,23 +277,31 @@ TEST(PrintRun, FailingLayoutGivesMinusOne)
         << capture.messages().join('\n').toStdString();
 }
 
+// A report of three pages of text, longer than a 4000-byte file.
+void fillThreePages(FixtureReport& report)
+{
+    for (int page = 1; page <= 3; ++page)
+        report.blocks.insert(report.blocks.end(), {textBlock(QString("Seite %1").arg(page)),
+                                                      std::make_shared<PageBreakBlock>()});
+}
+
+// The print's code when the disk takes no more than 4000 bytes of the file.
+int printOnAFullDisk(FixtureReport& report, const QString& path)
+{
+    MessageCapture capture;
+    const quarix::test::FileSizeLimit fullDisk(4000);
+    return report.print(fileUrl(path));
+}
+
 // A full disk: the PDF writer does not notice that its writes fail.
 TEST(PrintRun, FileCutShortGivesMinusOneAndIsRemoved)
 {
     QTemporaryDir folder;
     FixtureReport report;
-    for (int page = 1; page <= 3; ++page)
-        report.blocks.insert(report.blocks.end(), {textBlock(QString("Seite %1").arg(page)),
-                                                      std::make_shared<PageBreakBlock>()});
+    fillThreePages(report);
     const QString path = folder.filePath("report.pdf");
-    MessageCapture capture;
-    int code = 0;
-    {
-        const quarix::test::FileSizeLimit fullDisk(4000);
-        code = report.print(fileUrl(path));
-    }
 
-    EXPECT_EQ(code, -1);
+    EXPECT_EQ(printOnAFullDisk(report, path), -1);
     EXPECT_EQ(report.failure(), QString("'%1' was not written completely").arg(path));
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(report.print(fileUrl(path)), 3);
@@ -330,17 +338,9 @@ TEST(PrintRun, PrintOnAFullDiskLeavesTheOldReport)
     const QString path = folder.filePath("report.pdf");
     const QByteArray old = printOldReport(path);
     FixtureReport report;
-    for (int page = 1; page <= 3; ++page)
-        report.blocks.insert(report.blocks.end(), {textBlock(QString("Seite %1").arg(page)),
-                                                      std::make_shared<PageBreakBlock>()});
-    MessageCapture capture;
-    int code = 0;
-    {
-        const quarix::test::FileSizeLimit fullDisk(4000);
-        code = report.print(fileUrl(path));
-    }
+    fillThreePages(report);
 
-    EXPECT_EQ(code, -1);
+    EXPECT_EQ(printOnAFullDisk(report, path), -1);
     EXPECT_EQ(report.failure(), QString("'%1' was not written completely").arg(path));
     EXPECT_EQ(bytesOf(path), old);
     expectOnlyReportShowing(path, "Alter Bericht");
