@@ -254,10 +254,10 @@ void PrintJob::paginate(const BlockList& blocks)
     for (int sheet = 1; sheet <= maxPages && next < blocks.size();) {
         auto document = createDocument(textWidth(), m_styleSheet, &m_printer);
         addResourcesTo(*document);
-        document->setPageSize(QSizeF(textWidth(), availableHeight(sheet)));
+        const double available = availableHeight(sheet);
         for (bool first = true; next < blocks.size(); first = false) {
             ContentBlock& block = *blocks[next];
-            if (!place(block, *document, first))
+            if (!place(block, *document, available, first))
                 break;
             ++next;
             if (block.kind() == ContentBlock::PageBreak)
@@ -267,6 +267,7 @@ void PrintJob::paginate(const BlockList& blocks)
         // page break, print no page.
         if (isBlank(*document))
             continue;
+        document->setPageSize(QSizeF(textWidth(), available));
         if (document->pageCount() > 1)
             spreadOverSheets(*document, sheet);
         m_pages.push_back(document);
@@ -281,11 +282,15 @@ void PrintJob::paginate(const BlockList& blocks)
                                   .arg(m_droppedBlocks);
 }
 
-// A page is too tall when its layout needs a second sheet. A block that
+// A page is too tall when its content is taller than its sheet's body. The
+// page is laid out in one piece while it fills, and in sheets only once it
+// is full: laid out in sheets, every table is laid out twice, and a block
+// cost the pagination half as much again. Content that fits in one piece
+// fits on one sheet, as no row then reaches the sheet's end. A block that
 // added nothing cannot make its page too tall: a page break behind an
 // oversized block thus ends that block's page in place, and taking a block
 // back never undoes the block before it.
-bool PrintJob::place(ContentBlock& block, QTextDocument& page, bool first)
+bool PrintJob::place(ContentBlock& block, QTextDocument& page, double available, bool first)
 {
     const int undoSteps = page.availableUndoSteps();
     QTextCursor cursor(&page);
@@ -297,7 +302,7 @@ bool PrintJob::place(ContentBlock& block, QTextDocument& page, bool first)
         block.insert(cursor);
     cursor.endEditBlock();
     const bool added = page.availableUndoSteps() > undoSteps;
-    if (added && !first && page.pageCount() > 1) {
+    if (added && !first && page.size().height() > available) {
         page.undo();
         return false;
     }

@@ -114,8 +114,8 @@ private:
     void addResourcesTo(QTextDocument& document) const;
     // Inserts the block at the end of page, as the page's top when it is the
     // first; false when it had to be taken back because it made the page
-    // taller than its sheet.
-    static bool place(ContentBlock& block, QTextDocument& page, bool first);
+    // taller than available.
+    static bool place(ContentBlock& block, QTextDocument& page, double available, bool first);
     // Lays out a page document taller than its first sheet over the sheets
     // from firstSheet on, each line on one sheet.
     void spreadOverSheets(QTextDocument& page, int firstSheet);

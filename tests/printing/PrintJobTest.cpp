@@ -59,6 +59,7 @@ void PrintTo(const PaginationCase& paginationCase, std::ostream* out)
 
 const PaginationCase paginationCases[] = {
     {"blocks that fit share one page", {0.3, 0.3, 0.3}, {"B0 B1 B2"}},
+    {"many small blocks fill a page to its end", std::vector<double>(24, 0.05), {"B0 B1 B2 B3 B4 B5 B6 B7 B8 B9 B10 B11 B12 B13 B14 B15 B16", "B17 B18 B19 B20 B21 B22 B23"}},
     {"a block that does not fit begins the next page", {0.4, 0.4, 0.4}, {"B0 B1", "B2"}},
     {"a page break ends its page", {0.2, -1, 0.2}, {"B0", "B2"}},
     {"an oversized block stands alone", {0.2, 1.5, 0.2}, {"B0", "B1", "B2"}},
@@ -110,8 +111,10 @@ TEST_P(Pagination, PlacesWholeBlocksOnPages)
     EXPECT_EQ(pages, GetParam().pages);
     EXPECT_EQ(m_job.droppedBlocks(), 0);
     for (std::size_t i = 0; i < m_job.pages().size(); ++i) {
+        // A page of several blocks fits on its one sheet.
         if (pages[i].find(' ') != std::string::npos) {
             EXPECT_LE(m_job.pages()[i]->size().height(), m_job.availableHeight(static_cast<int>(i) + 1));
+            EXPECT_EQ(m_job.pages()[i]->pageCount(), 1);
         }
     }
 }
