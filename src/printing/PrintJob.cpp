@@ -84,11 +84,13 @@ bool endsWithPdfTrailer(const QString& path)
 }
 
 // Sheet number sheet (from 0) of a page document laid out in sheets of its
-// page size, its top left corner at topLeft.
+// page size, or the whole of one laid out in one piece, its top left corner
+// at topLeft.
 void paintSheet(QPainter& painter, QTextDocument& document, int sheet, const QPointF& topLeft)
 {
     const QSizeF size = document.pageSize();
-    const QRectF shown(0, sheet * size.height(), size.width(), size.height());
+    const double height = size.height() > 0 ? size.height() : document.size().height();
+    const QRectF shown(0, sheet * height, size.width(), height);
     painter.save();
     painter.translate(topLeft - shown.topLeft());
     document.drawContents(&painter, shown);
@@ -267,9 +269,10 @@ void PrintJob::paginate(const BlockList& blocks)
         // page break, print no page.
         if (isBlank(*document))
             continue;
-        document->setPageSize(QSizeF(textWidth(), available));
-        if (document->pageCount() > 1)
+        if (document->size().height() > available) {
+            document->setPageSize(QSizeF(textWidth(), available));
             spreadOverSheets(*document, sheet);
+        }
         m_pages.push_back(document);
         sheet += document->pageCount();
     }
@@ -283,10 +286,10 @@ void PrintJob::paginate(const BlockList& blocks)
 }
 
 // A page is too tall when its content is taller than its sheet's body. The
-// page is laid out in one piece while it fills, and in sheets only once it
-// is full: laid out in sheets, every table is laid out twice, and a block
-// cost the pagination half as much again. Content that fits in one piece
-// fits on one sheet, as no row then reaches the sheet's end. A block that
+// page is laid out in one piece, and in sheets only when it does not fit:
+// laid out in sheets, every table is laid out twice, and a block cost the
+// pagination half as much again. Content that fits in one piece fits on one
+// sheet, as no row then reaches the sheet's end. A block that
 // added nothing cannot make its page too tall: a page break behind an
 // oversized block thus ends that block's page in place, and taking a block
 // back never undoes the block before it.

@@ -70,8 +70,9 @@ public:
     QPrinter& printer() { return m_printer; }
     const Margins& pageMargins() const { return m_pageMargins; }
     const Margins& bodyMargins() const { return m_bodyMargins; }
-    // The page documents, each laid out in sheets of its body's height: one
-    // sheet, or more when its first block is taller than a sheet.
+    // The page documents: one that fits on its sheet laid out in one piece
+    // (one page, without a page height), one whose first block is taller
+    // than a sheet laid out in sheets of its body's height.
     const std::vector<std::shared_ptr<QTextDocument>>& pages() const { return m_pages; }
     // Blocks the last pagination left out beyond the last page, a block that
     // runs on beyond it counted as well.
