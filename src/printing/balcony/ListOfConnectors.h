@@ -99,7 +99,8 @@ public:
 
     // The SVG drawing at path rendered 1000 pixels wide, its height after its
     // default size, as a PNG data URL; the report's placeholder picture when
-    // the drawing cannot be read.
+    // the drawing cannot be read. A drawing of the program's resources (a
+    // ":" path) is rendered once per run, a file each time it is asked for.
     static QString sketchImage(const QString& path);
 };
 

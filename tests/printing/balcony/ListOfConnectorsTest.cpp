@@ -15,6 +15,7 @@
 #include "printing/Report.h"
 #include "printing/ScreenResolution.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
@@ -266,6 +267,26 @@ TEST(SketchRendering, MissingDrawingGivesThePlaceholder)
     EXPECT_EQ(ListOfConnectors::sketchImage(":/sketches/zeb_sketch_id999.svg"), Report::placeholderView());
     const QImage placeholder = decodedPng(Report::placeholderView());
     EXPECT_EQ(placeholder.size(), QSize(24, 24));
+}
+
+TEST(SketchRendering, AChangedDrawingFileIsReadAgain)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("drawing.svg");
+    for (const char* colour : {"#00ff00", "#ff0000"}) {
+        SCOPED_TRACE(colour);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='50' viewBox='0 0 100 "
+                                  "50'><rect x='0' y='0' width='100' height='50' fill='%1'/></svg>")
+                       .arg(QLatin1String(colour))
+                       .toUtf8());
+        file.close();
+        const QImage image = decodedPng(ListOfConnectors::sketchImage(path));
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(QColor(image.pixel(500, 250)), QColor(QLatin1String(colour)));
+    }
 }
 
 TEST(SketchRendering, TwoRenderingsAreByteIdentical)
