@@ -1,0 +1,388 @@
+import QtQuick 2.12
+import MORVANE.Backend 1.0
+import MORVANE.Qml 1.0
+import MORVANE.Reports 1.0
+import "../blocks"
+import "../components/design"
+import "../settings"
+
+// What a balcony page is made of: the values its own file sets, the data
+// objects built from them, the interval and result entries of every boundary,
+// the calculator, the report and its bindings, and the five columns. What the
+// page does with them lies in BalconyPage.qml, the columns in BalconyColumns.qml.
+ModelPage {
+    id: root
+
+    // The page's title in the page list and the report.
+    property string name
+    // The L-shaped outer corner instead of a rectangular slab.
+    property bool lShape: false
+    // The rectangular balcony has one connector boundary: without a clamped
+    // interval there and without a column it cannot stand.
+    property bool checkSupport: false
+    property int balconyType: BalconyType.RECTANGULAR
+    // The number of boundaries in the containers: one more than the highest
+    // boundary that carries connectors.
+    property int numBoundaries: 1
+    property var loadedBoundary: [false, true, true, true]
+    property var possibleCornerColumns: [false, false, true, true]
+    property var possibleBoundaryColumns: [false, true, true, true]
+    property var boundaryMap: [3, 2, 1, 0]
+    // Lengths in the display unit: length1, width1 and, L-shaped, length2, width2.
+    property var initialSize: ({})
+    // Per connector boundary its index, the geometry's length it runs along
+    // ("boundaryLength") and the values of its interval entry. needCornerGap
+    // follows the connector settings' outside ("outside") or its opposite
+    // ("inside"); withBlockedCorner follows the connection block's choice.
+    property var intervalSetup: []
+    property QtObject limits: null
+
+    // The connection block offers the vaulted connection.
+    property bool vaulted: false
+    // The connection block offers a blocked corner ...
+    property bool allowBlockedCorner: false
+    // ... and places it inside the building.
+    property bool blockedInsideBuilding: false
+    // The rectangular geometry block shows its left, right and front overhang
+    // inputs: one flag per input, not per boundary.
+    property var extensions: [false, false, false]
+    property var boundaryColumnVisibility: [false, false, false, false]
+    property var supportedBoundary: [true, false, false, false]
+    property var topViewLabels: ["4", "3", "2", "1"]
+    property var reactionLabels: []
+    property var reactionsActive: [true, false, false, false]
+    // The buttons of the connector situation, one label each: the first (-1)
+    // resets every arrangement, each other one opens its boundary's editor.
+    property var buttonSequence: [-1, 0]
+    property var buttonLabels: []
+    // The connector boundaries the situation draws, with their labels and axes.
+    property var situationSequence: [0]
+    property var situationLabels: []
+    property var axisLabels: ["x"]
+    // The boundaries the reactions view shows at its bottom (entry 0), right
+    // (entry 1) and left (entry 3); one entry per side of the view.
+    property var reactionsOrder: [0, 1, 2, 3]
+    // The loggia's boundary 3 copies boundary 1: the connector list reads its
+    // clamped moments with the other sign.
+    property bool isLoggia: false
+    // The connector boundaries the layout column draws, with their labels.
+    property var layoutLabels: []
+    property var layoutSequence: [0]
+    // Per report reaction plot: its label and the side of the reactions view.
+    property var reportPlots: []
+    // The outer corner keeps its sketches and layout after a failed design.
+    property bool layoutAfterFailure: false
+    // Line loads and moments of these boundaries (1 to 4) can be typed on the plan.
+    property int planLoadCount: 3
+
+    readonly property int geometricBoundaries: lShape ? 6 : 4
+    readonly property var geometry: (lShape ? lShapedGeometry : rectangularGeometry).createObject(root, geometryValues_())
+    readonly property var connectorIntervalList: intervalsOwner.entries
+    readonly property var connectorResultList: resultsOwner.entries
+    readonly property alias calculationParameters: calculationParameters
+    readonly property alias connectorSettings: connectorSettings
+    readonly property alias loads: loads
+    readonly property alias supportReactions: supportReactions
+    readonly property alias ciContainer: ciContainer
+    readonly property alias crContainer: crContainer
+    readonly property alias crContainerRVF: crContainerRVF
+    readonly property alias femCalculator: femCalculator
+    readonly property alias connectorModel: connectorModel
+    readonly property alias boundaryColumns: boundaryColumns
+    readonly property alias generalBlock: columns.generalBlock
+    readonly property alias connectionBlock: columns.connectionBlock
+    readonly property alias geometryBlock: columns.geometryBlock
+    readonly property alias loadBlock: columns.loadBlock
+    readonly property alias calculationBlock: columns.calculationBlock
+    readonly property alias sideView: columns.sideView
+    readonly property alias topView: columns.topView
+    readonly property alias situation: columns.situation
+    readonly property alias reactionsView: columns.reactionsView
+    readonly property alias connectorList: columns.connectorList
+    readonly property alias sketches: columns.sketches
+    readonly property alias ribDistances: columns.ribDistances
+    readonly property bool layoutShown: layoutAfterFailure || !calculationFailed
+
+    // The slab of a new page: the page's size and columns, the common thicknesses and overhangs.
+    function geometryValues_() {
+        var values = {
+            balconyType: balconyType,
+            thicknessIn: Initial.thickness,
+            thicknessOut: Initial.thickness,
+            thicknessPlate: Initial.thickness,
+            suppWidth: Initial.supportWidth,
+            connType: "PP",
+            connUpDown: 0,
+            levelChange: 0,
+            extLeft: Initial.extension,
+            extRight: Initial.extension,
+            extTop: Initial.extension,
+            extBottom: Initial.extension,
+            boundaryMap: boundaryMap,
+            possibleCornerColumns: possibleCornerColumns,
+            possibleBoundaryColumns: possibleBoundaryColumns,
+            cornerColumns: possibleCornerColumns.map(function () { return false }),
+            boundaryColumns: possibleBoundaryColumns.map(function () { return [] })
+        }
+        for (var key in initialSize)
+            values[key] = initialSize[key]
+        return values
+    }
+
+    function setUpLoads_() {
+        loads.numBoundaries = geometricBoundaries
+        loads.loadedBoundary = loadedBoundary
+        loads.deadWeight = Initial.load.weight
+        loads.coverWeight = Initial.load.cover
+        loads.liveLoad = Initial.load.live
+        loadBlock.initialise()
+    }
+
+    function setupOf_(index) {
+        for (var i = 0; i < intervalSetup.length; ++i) {
+            if (intervalSetup[i].index === index)
+                return intervalSetup[i]
+        }
+        return null
+    }
+
+    function intervalValues_(index) {
+        var setup = setupOf_(index)
+        if (!setup)
+            return { boundaryID: index, defaultRibHeight: Qt.binding(function () { return connectorSettings.profileDist }) }
+        var values = {
+            boundaryID: index,
+            active: true,
+            connectorIntervalsContainer: ciContainer,
+            defaultRibHeight: Qt.binding(function () { return connectorSettings.profileDist }),
+            maxRibHeight: Qt.binding(function () { return connectorSettings.height - limits.sumMinConcreteCover }),
+            boundaryLength: Qt.binding(function () { return geometry[setup.boundaryLength] }),
+            needCornerGap: Qt.binding(function () {
+                return setup.needCornerGap === "outside" ? connectorSettings.outside
+                                                         : setup.needCornerGap === "inside" && !connectorSettings.outside
+            })
+        }
+        if (setup.withBlockedCorner)
+            values.blockedCorner = Qt.binding(function () { return connectionBlock.blockedCorner })
+        for (var key in setup.values)
+            values[key] = setup.values[key]
+        return values
+    }
+
+    fileExtension: SettingsCustomer.fileExtension
+    // ModelPage's function report prints through it.
+    pdfReport: (lShape ? lShapedReport : balconyReport).createObject(root)
+    content: columns
+    columnWidths: columns.widths
+
+    CalculationParameters {
+        id: calculationParameters
+    }
+
+    Component {
+        id: balconyReport
+        BalconyReport {}
+    }
+
+    Component {
+        id: lShapedReport
+        LShapedReport {}
+    }
+
+    Binding {
+        target: root.pdfReport
+        property: "sideViewWidth"
+        value: root.sideView.exporter.width * 0.5
+    }
+
+    Binding {
+        target: root.pdfReport
+        property: "topViewWidth"
+        value: root.topView ? root.topView.exporter.width * 0.5 : 0
+    }
+
+    Binding {
+        target: root.pdfReport
+        property: "arrangementsWidth"
+        value: DrawingSettings.plot.arrangement.width * 0.5
+    }
+
+    Binding {
+        target: root.pdfReport
+        property: "boundaryLayoutsWidth"
+        value: DrawingSettings.plot.arrangement.width * 0.5
+    }
+
+    Binding {
+        target: root.pdfReport
+        property: "showViews"
+        value: AppSettings.report.views
+    }
+
+    Binding {
+        target: root.pdfReport
+        property: "showReactions"
+        value: AppSettings.report.reactions
+    }
+
+    Binding {
+        target: root.pdfReport
+        property: "showArrangements"
+        value: AppSettings.report.arrangements
+    }
+
+    Binding {
+        target: root.pdfReport
+        property: "showSketches"
+        value: AppSettings.report.sketches
+    }
+
+    Binding {
+        target: root.pdfReport
+        property: "showBoundaryLayout"
+        value: AppSettings.report.boundaryLayout
+    }
+
+    ConnectorListModel {
+        id: connectorModel
+    }
+
+    Component {
+        id: rectangularGeometry
+        RectangularGeometry {}
+    }
+
+    Component {
+        id: lShapedGeometry
+        LShapedGeometry {}
+    }
+
+    ConnectorSettings {
+        id: connectorSettings
+
+        fireProtection: false
+        outside: true
+        simplySupported: false
+        thickness: 80
+        height: root.geometry.connUpDown === 0
+                ? Math.min(root.geometry.thicknessIn, root.geometry.thicknessPlate)
+                : root.geometry.thicknessIn
+    }
+
+    Binding {
+        target: root.limits
+        property: "connOutside"
+        value: connectorSettings.outside
+    }
+
+    Binding {
+        target: root.limits
+        property: "fireProtection"
+        value: connectorSettings.fireProtection
+    }
+
+    Binding {
+        target: root.limits
+        property: "insulationThick"
+        value: connectorSettings.thickness
+    }
+
+    BalconyLoad {
+        id: loads
+    }
+
+    SupportReactions {
+        id: supportReactions
+
+        numBoundaries: root.numBoundaries
+    }
+
+    ConnectorIntervalsContainer {
+        id: ciContainer
+
+        numBoundaries: root.numBoundaries
+    }
+
+    ConnectorResultsContainer {
+        id: crContainer
+
+        numBoundaries: root.numBoundaries
+    }
+
+    ConnectorResultsContainer {
+        id: crContainerRVF
+
+        numBoundaries: root.numBoundaries
+        isRVF: true
+    }
+
+    // One interval entry per geometric boundary; those that carry connectors
+    // are set up from intervalSetup, the others stay inactive.
+    QtObject {
+        id: intervalsOwner
+
+        readonly property var entries: {
+            var list = []
+            for (var i = 0; i < root.geometricBoundaries; ++i)
+                list.push(intervalComponent.createObject(intervalsOwner, root.intervalValues_(i)))
+            return list
+        }
+    }
+
+    Component {
+        id: intervalComponent
+        ConnectorIntervals {}
+    }
+
+    QtObject {
+        id: resultsOwner
+
+        readonly property var entries: {
+            var list = []
+            for (var i = 0; i < root.geometricBoundaries; ++i) {
+                var values = root.setupOf_(i) ? {
+                    boundaryID: i,
+                    settings: connectorSettings,
+                    connectorResultsContainer: crContainer,
+                    connectorResultsContainerRVF: crContainerRVF,
+                    geometry: root.geometry,
+                    active: true
+                } : {}
+                list.push(resultComponent.createObject(resultsOwner, values))
+            }
+            return list
+        }
+    }
+
+    Component {
+        id: resultComponent
+        ConnectorResults {}
+    }
+
+    BalconyCalculator {
+        id: femCalculator
+
+        connectorIntervalList: root.connectorIntervalList
+        connectorResultList: root.connectorResultList
+        errorMessage: root.errorMessage
+        callee: root
+        numBoundaries: root.geometricBoundaries
+        geometry: root.geometry
+        connectorSettings: root.connectorSettings
+    }
+
+    BoundaryColumns {
+        id: boundaryColumns
+
+        parent: root
+        geometry: root.geometry
+        onDataChanged: root.edited_()
+        onRefreshPlots: root.topView.plot.requestPaint()
+    }
+
+    BalconyColumns {
+        id: columns
+
+        page: root
+    }
+}
