@@ -44,6 +44,26 @@ PageContent {
         return k <= page.planLoadCount && topView !== null && topView[input + k].poppedUp
     }
 
+    // The boundaries' numbers as the plan shows them.
+    function planLabels_() {
+        return page.boundaries.map(function (boundary) { return String(boundary.number) })
+    }
+
+    // The reactions view names the boundaries whose reactions it shows.
+    function reactionLabels_() {
+        return page.boundaries.map(function (boundary) {
+            return boundary.reactions ? qsTr("Rand %1").arg(boundary.number) : ""
+        })
+    }
+
+    // The column buttons by the boundary's number: button k + 1 edits the
+    // boundary numbered k + 1.
+    function columnButtons_() {
+        var visibility = []
+        page.boundaries.forEach(function (boundary) { visibility[boundary.number - 1] = boundary.columns })
+        return visibility
+    }
+
     Row {
         objectName: "columns"
         height: root.height
@@ -222,8 +242,8 @@ PageContent {
                     supportReactions: page.supportReactions
                     connectorIntervalList: page.connectorIntervalList
                     connectorResultList: page.connectorResultList
-                    boundaryLabels: page.reactionLabels
-                    active: page.reactionsActive
+                    boundaryLabels: root.reactionLabels_()
+                    active: page.boundaryField("reactions")
                     order: page.reactionsOrder
                 }
 
@@ -287,7 +307,7 @@ PageContent {
         RectangularBalconyGeometry {
             geometry: page.geometry
             boundaryColumns: page.boundaryColumns
-            boundaryColumnVisibility: page.boundaryColumnVisibility
+            boundaryColumnVisibility: root.columnButtons_()
             limits: page.limits
             connectorSettings: page.connectorSettings
             extensions: page.extensions
@@ -308,7 +328,7 @@ PageContent {
         LShapedBalconyGeometry {
             geometry: page.geometry
             boundaryColumns: page.boundaryColumns
-            boundaryColumnVisibility: page.boundaryColumnVisibility
+            boundaryColumnVisibility: root.columnButtons_()
             limits: page.limits
             connectorSettings: page.connectorSettings
             length1Choice.otherFocus: root.topView.length1Input.poppedUp
@@ -327,7 +347,7 @@ PageContent {
         id: rectangularTopView
 
         RectangularBalconyTopView {
-            drawing.supportedBoundary: page.supportedBoundary
+            drawing.supportedBoundary: page.boundaryField("supported")
             geometry: page.geometry
             loads: page.loads
             connectorSettings: page.connectorSettings
@@ -336,7 +356,7 @@ PageContent {
             geometrySettings: root.geometryBlock
             loadSettings: loadBlock
             boundaryColumns: page.boundaryColumns
-            boundaryLabels: page.topViewLabels
+            boundaryLabels: root.planLabels_()
             limits: page.limits
             onDataChanged: {
                 page.updateDoubleSpinBoxes()
@@ -353,7 +373,7 @@ PageContent {
         id: lShapedTopView
 
         LShapedBalconyTopView {
-            drawing.supportedBoundary: page.supportedBoundary
+            drawing.supportedBoundary: page.boundaryField("supported")
             geometry: page.geometry
             loads: page.loads
             connectorSettings: page.connectorSettings
@@ -362,7 +382,7 @@ PageContent {
             geometrySettings: root.geometryBlock
             loadSettings: loadBlock
             boundaryColumns: page.boundaryColumns
-            boundaryLabels: page.topViewLabels
+            boundaryLabels: root.planLabels_()
             limits: page.limits
             onDataChanged: {
                 page.updateDoubleSpinBoxes()

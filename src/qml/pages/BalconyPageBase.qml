@@ -24,10 +24,15 @@ ModelPage {
     // The number of boundaries in the containers: one more than the highest
     // boundary that carries connectors.
     property int numBoundaries: 1
-    property var loadedBoundary: [false, true, true, true]
-    property var possibleCornerColumns: [false, false, true, true]
-    property var possibleBoundaryColumns: [false, true, true, true]
-    property var boundaryMap: [3, 2, 1, 0]
+    // One record per geometric boundary, in the geometry's order: record b
+    // describes boundary b of the slab, of the loads and of the interval list.
+    //   number       the boundary's number on the plan and in the texts ("Rand 4")
+    //   loaded       line loads and moments may act on it
+    //   supported    the plan draws it as held by the building
+    //   cornerColumn a column may stand at corner b
+    //   columns      columns may stand along it; its column button shows
+    //   reactions    the results show its support reactions
+    property var boundaries: []
     // Lengths in the display unit: length1, width1 and, L-shaped, length2, width2.
     property var initialSize: ({})
     // Per connector boundary its index, the geometry's length it runs along
@@ -46,11 +51,6 @@ ModelPage {
     // The rectangular geometry block shows its left, right and front overhang
     // inputs: one flag per input, not per boundary.
     property var extensions: [false, false, false]
-    property var boundaryColumnVisibility: [false, false, false, false]
-    property var supportedBoundary: [true, false, false, false]
-    property var topViewLabels: ["4", "3", "2", "1"]
-    property var reactionLabels: []
-    property var reactionsActive: [true, false, false, false]
     // The buttons of the connector situation, one label each: the first (-1)
     // resets every arrangement, each other one opens its boundary's editor.
     property var buttonSequence: [-1, 0]
@@ -103,8 +103,22 @@ ModelPage {
     readonly property alias ribDistances: columns.ribDistances
     readonly property bool layoutShown: layoutAfterFailure || !calculationFailed
 
+    // The field of every boundary record, in the geometry's order.
+    function boundaryField(field) {
+        return boundaries.map(function (boundary) { return boundary[field] })
+    }
+
+    // Entry k is the index of the boundary numbered k + 1.
+    function boundaryMap_() {
+        var map = []
+        boundaries.forEach(function (boundary, index) { map[boundary.number - 1] = index })
+        return map
+    }
+
     // The slab of a new page: the page's size and columns, the common thicknesses and overhangs.
     function geometryValues_() {
+        var possibleCorners = boundaryField("cornerColumn")
+        var possibleBoundaries = boundaryField("columns")
         var values = {
             balconyType: balconyType,
             thicknessIn: Initial.thickness,
@@ -118,11 +132,11 @@ ModelPage {
             extRight: Initial.extension,
             extTop: Initial.extension,
             extBottom: Initial.extension,
-            boundaryMap: boundaryMap,
-            possibleCornerColumns: possibleCornerColumns,
-            possibleBoundaryColumns: possibleBoundaryColumns,
-            cornerColumns: possibleCornerColumns.map(function () { return false }),
-            boundaryColumns: possibleBoundaryColumns.map(function () { return [] })
+            boundaryMap: boundaryMap_(),
+            possibleCornerColumns: possibleCorners,
+            possibleBoundaryColumns: possibleBoundaries,
+            cornerColumns: possibleCorners.map(function () { return false }),
+            boundaryColumns: possibleBoundaries.map(function () { return [] })
         }
         for (var key in initialSize)
             values[key] = initialSize[key]
@@ -131,7 +145,7 @@ ModelPage {
 
     function setUpLoads_() {
         loads.numBoundaries = geometricBoundaries
-        loads.loadedBoundary = loadedBoundary
+        loads.loadedBoundary = boundaryField("loaded")
         loads.deadWeight = Initial.load.weight
         loads.coverWeight = Initial.load.cover
         loads.liveLoad = Initial.load.live

@@ -11,9 +11,12 @@ BalconyPage {
     fileExtension: ".inner" + SettingsCustomer.fileExtension
     balconyType: BalconyType.INNERCORNER
     numBoundaries: 2
-    loadedBoundary: [false, false, true, true]
-    possibleCornerColumns: [false, false, false, true]
-    possibleBoundaryColumns: [false, false, true, true]
+    boundaries: [
+        { number: 4, loaded: false, supported: true, cornerColumn: false, columns: false, reactions: true },
+        { number: 3, loaded: false, supported: true, cornerColumn: false, columns: false, reactions: true },
+        { number: 2, loaded: true, supported: false, cornerColumn: false, columns: true, reactions: false },
+        { number: 1, loaded: true, supported: false, cornerColumn: true, columns: true, reactions: false }
+    ]
     initialSize: ({ length1: Initial.innerCorner.length, width1: Initial.innerCorner.width })
     intervalSetup: [
         { index: 0, boundaryLength: "length1", needCornerGap: "outside", values: { side: 1, cornerGap: 1, half: 1 } },
@@ -22,16 +25,12 @@ BalconyPage {
     ]
     limits: InnerCornerLimits {}
     allowBlockedCorner: true
-    boundaryColumnVisibility: [true, true, false, false]
     extensions: [true, false, true]
-    supportedBoundary: [true, true, false, false]
     buttonSequence: [-1, 1, 0]
     buttonLabels: [qsTr("Zurücksetzen"), qsTr("Rand %1").arg(3), qsTr("Rand %1").arg(4)]
     situationSequence: [0, 1]
     situationLabels: [qsTr("Rand %1").arg(4), qsTr("Rand %1").arg(3)]
     axisLabels: ["x", "y"]
-    reactionLabels: [qsTr("Rand %1").arg(4), qsTr("Rand %1").arg(3), "", ""]
-    reactionsActive: [true, true, false, false]
     reactionsOrder: [1, 0, 2, 3]
     layoutLabels: [qsTr("Rand %1").arg(4), qsTr("Rand %1").arg(3)]
     layoutSequence: [0, 1]

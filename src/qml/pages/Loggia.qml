@@ -13,9 +13,12 @@ BalconyPage {
     fileExtension: ".loggia" + SettingsCustomer.fileExtension
     balconyType: BalconyType.LOGGIA
     numBoundaries: 4
-    loadedBoundary: [false, false, true, false]
-    possibleCornerColumns: [false, false, false, false]
-    possibleBoundaryColumns: [false, false, true, false]
+    boundaries: [
+        { number: 4, loaded: false, supported: true, cornerColumn: false, columns: false, reactions: true },
+        { number: 3, loaded: false, supported: true, cornerColumn: false, columns: false, reactions: true },
+        { number: 2, loaded: true, supported: false, cornerColumn: false, columns: true, reactions: false },
+        { number: 1, loaded: false, supported: true, cornerColumn: false, columns: false, reactions: true }
+    ]
     initialSize: ({ length1: Initial.loggia.length, width1: Initial.loggia.width })
     intervalSetup: [
         { index: 0, boundaryLength: "length1", needCornerGap: "outside",
@@ -26,16 +29,12 @@ BalconyPage {
     ]
     limits: LoggiaLimits {}
     allowBlockedCorner: true
-    boundaryColumnVisibility: [false, true, false, false]
-    extensions: [false, false, true, false]
-    supportedBoundary: [true, true, false, true]
+    extensions: [false, false, true]
     buttonSequence: [-1, 1, 0]
     buttonLabels: [qsTr("Zurücksetzen"), qsTr("Rand %1").arg("1/3"), qsTr("Rand %1").arg(4)]
     situationSequence: [0, 1]
     situationLabels: [qsTr("Rand %1").arg(4), qsTr("Rand %1").arg("1/3")]
     axisLabels: ["x", "y"]
-    reactionLabels: [qsTr("Rand %1").arg(4), qsTr("Rand %1").arg(3), "", qsTr("Rand %1").arg(1)]
-    reactionsActive: [true, true, false, true]
     reactionsOrder: [3, 1, 2, 0]
     isLoggia: true
     layoutLabels: [qsTr("Rand %1").arg(4), qsTr("Rand %1").arg("1/3")]

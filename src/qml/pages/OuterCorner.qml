@@ -12,10 +12,14 @@ BalconyPage {
     lShape: true
     balconyType: BalconyType.LSHAPE
     numBoundaries: 2
-    loadedBoundary: [false, false, true, true, true, true]
-    possibleCornerColumns: [false, false, false, true, true, true]
-    possibleBoundaryColumns: [false, false, true, true, true, true]
-    boundaryMap: [5, 4, 3, 2, 1, 0]
+    boundaries: [
+        { number: 6, loaded: false, supported: true, cornerColumn: false, columns: false, reactions: true },
+        { number: 5, loaded: false, supported: true, cornerColumn: false, columns: false, reactions: true },
+        { number: 4, loaded: true, supported: false, cornerColumn: false, columns: true, reactions: false },
+        { number: 3, loaded: true, supported: false, cornerColumn: true, columns: true, reactions: false },
+        { number: 2, loaded: true, supported: false, cornerColumn: true, columns: true, reactions: false },
+        { number: 1, loaded: true, supported: false, cornerColumn: true, columns: true, reactions: false }
+    ]
     initialSize: ({
         length1: Initial.outerCorner.length1, length2: Initial.outerCorner.length2,
         width1: Initial.outerCorner.width1, width2: Initial.outerCorner.width2
@@ -28,16 +32,11 @@ BalconyPage {
     limits: OuterCornerLimits {}
     allowBlockedCorner: true
     blockedInsideBuilding: true
-    boundaryColumnVisibility: [true, true, true, true, false, false]
-    supportedBoundary: [true, true, false, false, false, false]
-    topViewLabels: ["6", "5", "4", "3", "2", "1"]
     buttonSequence: [-1, 1, 0]
     buttonLabels: [qsTr("Zurücksetzen"), qsTr("Rand %1").arg(5), qsTr("Rand %1").arg(6)]
     situationSequence: [0, 1]
     situationLabels: [qsTr("Rand %1").arg(6), qsTr("Rand %1").arg(5)]
     axisLabels: ["y", "x"]
-    reactionLabels: [qsTr("Rand %1").arg(6), qsTr("Rand %1").arg(5), "", "", "", ""]
-    reactionsActive: [true, true, false, false, false, false]
     reactionsOrder: [1, 0, 2, 3]
     layoutLabels: [qsTr("Rand %1").arg(6), qsTr("Rand %1").arg(5)]
     layoutSequence: [0, 1]

@@ -12,23 +12,22 @@ BalconyPage {
     checkSupport: true
     balconyType: BalconyType.RECTANGULAR
     numBoundaries: 1
-    loadedBoundary: [false, true, true, true]
-    possibleCornerColumns: [false, false, true, true]
-    possibleBoundaryColumns: [false, true, true, true]
+    boundaries: [
+        { number: 4, loaded: false, supported: true, cornerColumn: false, columns: false, reactions: true },
+        { number: 3, loaded: true, supported: false, cornerColumn: false, columns: true, reactions: false },
+        { number: 2, loaded: true, supported: false, cornerColumn: true, columns: true, reactions: false },
+        { number: 1, loaded: true, supported: false, cornerColumn: true, columns: true, reactions: false }
+    ]
     initialSize: ({ length1: Initial.rectangular.length, width1: Initial.rectangular.width })
     intervalSetup: [{ index: 0, boundaryLength: "length1", values: { side: 0 } }]
     limits: RectangularLimits {}
     vaulted: true
-    boundaryColumnVisibility: [true, true, true, false]
     extensions: [true, true, false]
-    supportedBoundary: [true, false, false, false]
     buttonSequence: [-1, 0]
     buttonLabels: [qsTr("Zurücksetzen"), qsTr("Rand %1").arg(4)]
     situationSequence: [0]
     situationLabels: [qsTr("Rand %1").arg(4)]
     axisLabels: ["x"]
-    reactionLabels: [qsTr("Rand 4"), "", "", ""]
-    reactionsActive: [true, false, false, false]
     layoutLabels: [qsTr("Rand %1").arg(4)]
     layoutSequence: [0]
     reportPlots: [{ label: qsTr("Rand %1").arg(4), side: "bottom" }]

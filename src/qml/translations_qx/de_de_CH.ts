@@ -184,6 +184,13 @@
     </message>
 </context>
 <context>
+    <name>BalconyColumns</name>
+    <message>
+        <source>Rand %1</source>
+        <translation>Rand %1</translation>
+    </message>
+</context>
+<context>
     <name>BalconyConnection</name>
     <message>
         <source>Anschluss</source>
@@ -1479,10 +1486,6 @@
     <message>
         <source>Rand %1</source>
         <translation>Rand %1</translation>
-    </message>
-    <message>
-        <source>Rand 4</source>
-        <translation>Rand 4</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,33 @@ Item {
             verify(item.connectorList.rows.count > 0)
         }
 
+        function test_everyBoundaryHasOneWholeRecord_data() {
+            return [
+                { tag: "Rechteckbalkon", file: "Rectangular", boundaries: 4 },
+                { tag: "Loggia", file: "Loggia", boundaries: 4 },
+                { tag: "Inneneckbalkon", file: "InnerCorner", boundaries: 4 },
+                { tag: "Außeneckbalkon", file: "OuterCorner", boundaries: 6 }
+            ]
+        }
+
+        // One record per boundary of the slab, each with its number and every
+        // flag; the numbers name the boundaries 1 to n, each once.
+        function test_everyBoundaryHasOneWholeRecord(data) {
+            var item = page(data.file)
+            compare(item.geometricBoundaries, data.boundaries)
+            compare(item.boundaries.length, data.boundaries)
+            var flags = ["loaded", "supported", "cornerColumn", "columns", "reactions"]
+            var numbers = item.boundaries.map(function(record, b) {
+                flags.forEach(function(flag) {
+                    compare(typeof record[flag], "boolean", "boundary " + b + " " + flag)
+                })
+                compare(typeof record.number, "number", "boundary " + b + " number")
+                return record.number
+            })
+            numbers.sort(function(a, b) { return a - b })
+            compare(numbers, Array.from({ length: data.boundaries }, function(_, i) { return i + 1 }))
+        }
+
         function test_hingedCantileverWithoutColumnIsRefused() {
             var item = page("Rectangular")
             var box = Find.comboBox(item.connectionBlock.supportChoice)
