@@ -134,6 +134,7 @@ SpinBox {
     InputNotice {
         id: notice
 
+        parent: root
         minimumText: root.textFromValue(Math.min(root.from, root.to), root.locale)
         maximumText: root.textFromValue(Math.max(root.from, root.to), root.locale)
     }

@@ -124,6 +124,7 @@ Rectangle {
         InputNotice {
             id: notice
 
+            parent: popup.contentItem
             y: popup.height + 3
             minimumText: root.shown_(root.minimum)
             maximumText: root.shown_(root.maximum)
