@@ -3,6 +3,7 @@ import QtQuick.Dialogs 1.3
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import "../components/design"
+import "../components/dialogs"
 import "../settings"
 import "../js/timer.js" as Timer
 
@@ -319,9 +320,10 @@ BalconyPageBase {
 
     // Asks whether intervals arranged by hand stay, or says that they were
     // replaced because they no longer fit.
-    MessageDialog {
+    LazyMessageDialog {
         id: arrangementDialog
         objectName: "arrangementDialog"
+        owner: root
 
         property bool question: false
 

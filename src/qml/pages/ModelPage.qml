@@ -447,6 +447,7 @@ CustomPage {
     UnsavedChangesDialog {
         id: unsavedDialog
         objectName: "unsavedDialog"
+        owner: root
 
         onSaveRequested: {
             root.afterSave_ = next
@@ -459,9 +460,10 @@ CustomPage {
 
     // Names every value of a loaded file that the page changed: the field's
     // label, the value in the file and the value now used.
-    MessageDialog {
+    LazyMessageDialog {
         id: adjustmentsMessage
         objectName: "adjustmentsMessage"
+        owner: root
 
         // In one pass: a placeholder in a text of the file stays as it is.
         function line_(change) {

@@ -4,7 +4,7 @@ import QtQuick.Dialogs 1.3
 // Asks before a page's unsaved input is replaced or closed: save it first,
 // discard it, or cancel and keep working. ask remembers what to do after;
 // an answer hands it on once, whatever further signals the button sends.
-MessageDialog {
+LazyMessageDialog {
     id: root
 
     property string pageName: ""
