@@ -333,18 +333,18 @@ bool AttikaData::readSection(std::istream& text, QVersionNumber fileVersion, boo
     return true;
 }
 
-// Line loads per metre in N and Nm: Mz, Qy, Qx.
-AttikaData::Triple AttikaData::designLoads() const
+std::array<LoadCombination, 3> AttikaData::designLoads() const
+{
+    return LoadCombination::components(useDesignLoads(), m_loads[Dead], m_loads[Live], m_loads[Design]);
+}
+
+AttikaData::Triple AttikaData::designLoadsSI() const
 {
     const Units& units = *Units::instance();
-    const constants::SafetyFactor& gamma = Constants::instance()->safetyFactor;
+    const std::array<LoadCombination, 3> combined = designLoads();
     Triple design{};
-    for (std::size_t i = 0; i < 3; ++i) {
-        design[i] = useDesignLoads() ? m_loads[Design][i]
-                                     : gamma.gammaDeadLoad() * m_loads[Dead][i]
-                                         + gamma.gammaLiveLoad() * m_loads[Live][i];
-        design[i] *= i == Mz ? units.moment.toSI : units.force.toSI;
-    }
+    for (std::size_t i = 0; i < 3; ++i)
+        design[i] = combined[i].value * (i == Mz ? units.moment.toSI : units.force.toSI);
     return design;
 }
 
@@ -366,7 +366,7 @@ int AttikaData::analyse()
     // Fire protection only widens the least axis distance, which the page checks.
     const ConnectorChoice3D check(ConnectorChoice3D::Parapet, hr, 1.0, settings.thickness() == 120, false);
 
-    const Triple design = designLoads();
+    const Triple design = designLoadsSI();
     const double Qy = design[AttikaData::Qy];
     const double Qx = design[AttikaData::Qx];
     const double t = settings.thickness() * units.length.toSI;

@@ -4,6 +4,7 @@
 #include "cases/AttikaRecord.h"
 #include "cases/AttikaTokens.h"
 #include "cases/CommonData.h"
+#include "cases/LoadCombination.h"
 
 #include <array>
 
@@ -78,6 +79,10 @@ public:
     Q_INVOKABLE void setLiveLoad(int num, double val);
     Q_INVOKABLE void setDesignLoad(int num, double val);
 
+    // The design line loads (Mz kNm/m, Qy and Qx kN/m, index as the loads)
+    // that the analysis takes, each with how it was combined.
+    std::array<LoadCombination, 3> designLoads() const;
+
     const ConnectorRecord& result() const { return m_result; }
     // Stores the result and makes its connector, built from the connector
     // settings, the only row of the page's list. Requires model and settings.
@@ -116,7 +121,8 @@ private:
     static int loadIndex(LoadQuantity quantity, int index);
     Triple& loads(LoadKind kind);
     const Triple& loads(LoadKind kind) const;
-    Triple designLoads() const;
+    // The design line loads per metre in N and Nm.
+    Triple designLoadsSI() const;
     void clearResult();
     // An analysis whose result is not finite stores none: it clears the
     // result, logs why and gives the status of no result, 0.

@@ -279,19 +279,25 @@ bool KonsoleData::checkDistance(unsigned type, unsigned ribs, unsigned elementWi
     return result;
 }
 
+std::array<LoadCombination, 3> KonsoleData::designForces() const
+{
+    return LoadCombination::components(useDesignLoads(), m_forces[Dead], m_forces[Live], m_forces[Design]);
+}
+
+std::array<LoadCombination, 3> KonsoleData::designMoments() const
+{
+    return LoadCombination::components(useDesignLoads(), m_moments[Dead], m_moments[Live], m_moments[Design]);
+}
+
 std::array<KonsoleData::Triple, 2> KonsoleData::designLoads() const
 {
     const Units& units = *Units::instance();
-    const constants::SafetyFactor& gamma = Constants::instance()->safetyFactor;
+    const std::array<LoadCombination, 3> forces = designForces();
+    const std::array<LoadCombination, 3> moments = designMoments();
     std::array<Triple, 2> loads{};
     for (std::size_t dir = 0; dir < 3; ++dir) {
-        const auto design = [&](const std::array<Triple, 3>& values) {
-            return useDesignLoads() ? values[Design][dir]
-                                    : gamma.gammaDeadLoad() * values[Dead][dir]
-                                        + gamma.gammaLiveLoad() * values[Live][dir];
-        };
-        loads[0][dir] = design(m_forces) * units.force.toSI;
-        loads[1][dir] = design(m_moments) * units.moment.toSI;
+        loads[0][dir] = forces[dir].value * units.force.toSI;
+        loads[1][dir] = moments[dir].value * units.moment.toSI;
     }
     return loads;
 }

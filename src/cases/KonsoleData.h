@@ -3,6 +3,7 @@
 
 #include "cases/CommonData.h"
 #include "cases/KonsoleRecord.h"
+#include "cases/LoadCombination.h"
 
 #include <array>
 #include <ostream>
@@ -64,6 +65,12 @@ public:
     Q_INVOKABLE void setLiveMoment(int dir, double val);
     Q_INVOKABLE void setDesignForce(int dir, double val);
     Q_INVOKABLE void setDesignMoment(int dir, double val);
+
+    // The design forces and moments (kN, kNm, by direction) that the
+    // analysis takes before the shear forces' lever raises the moments, each
+    // with how it was combined.
+    std::array<LoadCombination, 3> designForces() const;
+    std::array<LoadCombination, 3> designMoments() const;
 
     const std::vector<ConnectorRecord>& records() const { return m_records; }
     // Appends the connector, built from the connector settings, to the

@@ -1,6 +1,7 @@
 #include "cases/KragAnalysis.h"
 
 #include "cases/Elevation.h"
+#include "cases/LoadCombination.h"
 #include "design/ConnectorChoice.h"
 #include "design/SlabReinforcement.h"
 #include "model/Constants.h"
@@ -98,24 +99,24 @@ KragAnalysis::Outcome KragAnalysis::run()
 void KragAnalysis::designForces()
 {
     const Units& units = *Units::instance();
-    const constants::SafetyFactor& gamma = Constants::instance()->safetyFactor;
-    const auto lineValue = [&](int i, double dead, double live) {
-        return m_in.useDesignLoads ? m_in.designLoad[i]
-                                   : dead * m_in.deadLoad[i] + live * m_in.liveLoad[i];
-    };
-    m_V = toSI(lineValue(0, gamma.gammaDeadLoad(), gamma.gammaLiveLoad()), units.lineLoad) * m_b * m_f;
-    const double M0 = toSI(lineValue(1, gamma.gammaDeadLoad(), gamma.gammaLiveLoad()), units.lineMoment) * m_b;
+    const std::array<LoadCombination, 2> design
+        = LoadCombination::components(m_in.useDesignLoads, m_in.deadLoad, m_in.liveLoad, m_in.designLoad);
+    m_V = toSI(design[0].value, units.lineLoad) * m_b * m_f;
+    const double M0 = toSI(design[1].value, units.lineMoment) * m_b;
     m_M = std::fabs(M0) < std::fabs(m_V * m_t) ? m_V * m_t : M0;
 
-    // The camber follows the quasi-permanent loads.
-    const double camberLive = 0.75;
     if (m_in.useDesignLoads) {
         const double designToCamber = 1.217;
         m_MzEle = m_M / designToCamber;
         m_FyEle = m_V / designToCamber;
     } else {
-        m_MzEle = toSI(lineValue(1, gamma.gammaDeadLoad(), camberLive), units.lineMoment) * m_b;
-        m_FyEle = toSI(lineValue(0, gamma.gammaDeadLoad(), camberLive), units.lineLoad) * m_b;
+        // The camber follows the quasi-permanent loads.
+        const double camberLive = 0.75;
+        const auto camber = [&](int i) {
+            return LoadCombination::withVariableFactor(m_in.deadLoad[i], m_in.liveLoad[i], camberLive).value;
+        };
+        m_MzEle = toSI(camber(1), units.lineMoment) * m_b;
+        m_FyEle = toSI(camber(0), units.lineLoad) * m_b;
     }
     line() << "# design loads (Fx,Fy,Fz,Mx,My,Mz)=(0, " << m_V << ", 0, 0, 0, " << m_M << ")\n";
     requireFinite(m_V, "Cantilever analysis: the design shear force");

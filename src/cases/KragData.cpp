@@ -299,6 +299,11 @@ bool KragData::readSection(std::istream& text, QVersionNumber, bool withResults)
     return true;
 }
 
+std::array<LoadCombination, 2> KragData::designLoads() const
+{
+    return LoadCombination::components(useDesignLoads(), m_loads[Dead], m_loads[Live], m_loads[Design]);
+}
+
 KragInput KragData::analysisInput() const
 {
     const Units& units = *Units::instance();

@@ -4,6 +4,7 @@
 #include "cases/CommonData.h"
 #include "cases/KragAnalysis.h"
 #include "cases/KragRecord.h"
+#include "cases/LoadCombination.h"
 
 #include <array>
 #include <vector>
@@ -70,6 +71,10 @@ public:
     Q_INVOKABLE void setDeadLoad(int num, double val);
     Q_INVOKABLE void setLiveLoad(int num, double val);
     Q_INVOKABLE void setDesignLoad(int num, double val);
+
+    // The design shear force and moment per metre (kN/m, kNm/m, index as
+    // the loads) that the analysis takes, each with how it was combined.
+    std::array<LoadCombination, 2> designLoads() const;
 
     const std::vector<ConnectorRecord>& records() const { return m_records; }
     // Appends the record and its connector, built from the connector
