@@ -5,6 +5,7 @@
 #include "cases/KonsoleData.h"
 #include "cases/KragData.h"
 #include "model/ConnectorName.h"
+#include "model/Constants.h"
 #include "model/ConnectorSettings.h"
 #include "model/FormulaSymbols.h"
 #include "model/Material.h"
@@ -198,6 +199,7 @@ std::string ConnectorSpecifications::kragConnectionTable(
 
 std::string ConnectorSpecifications::kragLoadsTable(const interface::KragData* data) const
 {
+    const interface::LoadCombination noLoad;
     const auto load = [data](Group group, int number) {
         return group == Design ? data->getDesignLoad(number)
             : group == Dead    ? data->getDeadLoad(number)
@@ -210,7 +212,9 @@ std::string ConnectorSpecifications::kragLoadsTable(const interface::KragData* d
         {formula::designForce, formula::characteristicForce, formula::characteristicForce}, units().lineMoment.name,
         units().lineLoad.name, {none, Subscripts{",G", ",G", ",G"}, Subscripts{",Q", ",Q", ",Q"}},
         [load](Group group) { return Values{0.0, load(group, 1), 0.0}; },
-        [load](Group group) { return Values{0.0, 0.0, load(group, 0)}; }};
+        [load](Group group) { return Values{0.0, 0.0, load(group, 0)}; },
+        [data, noLoad] { return Combined{noLoad, data->designLoads()[1], noLoad}; },
+        [data, noLoad] { return Combined{noLoad, noLoad, data->designLoads()[0]}; }};
     return loadsTable(family, data->useDesignLoads());
 }
 
@@ -232,12 +236,14 @@ std::string ConnectorSpecifications::konsoleLoadsTable(const interface::KonsoleD
             return vector(group == Design ? &interface::KonsoleData::getDesignForce
                     : group == Dead       ? &interface::KonsoleData::getDeadForce
                                           : &interface::KonsoleData::getLiveForce);
-        }};
+        },
+        [data] { return data->designMoments(); }, [data] { return data->designForces(); }};
     return loadsTable(family, data->useDesignLoads());
 }
 
 std::string ConnectorSpecifications::attikaLoadsTable(const interface::AttikaData* data) const
 {
+    const interface::LoadCombination noLoad;
     const auto load = [data](Group group, int number) {
         return group == Design ? data->getDesignLoad(number)
             : group == Dead    ? data->getDeadLoad(number)
@@ -249,6 +255,11 @@ std::string ConnectorSpecifications::attikaLoadsTable(const interface::AttikaDat
         [data, load](Group group) { return Values{0.0, 0.0, load(group, data->idxMz())}; },
         [data, load](Group group) {
             return Values{load(group, data->idxQx()), load(group, data->idxQy()), 0.0};
+        },
+        [data, noLoad] { return Combined{noLoad, noLoad, data->designLoads()[data->idxMz()]}; },
+        [data, noLoad] {
+            const Combined design = data->designLoads();
+            return Combined{design[data->idxQx()], design[data->idxQy()], noLoad};
         }};
     return loadsTable(family, data->useDesignLoads());
 }
@@ -263,6 +274,8 @@ std::string ConnectorSpecifications::loadsTable(const LoadFamily& family, bool u
         groupRows(out, family, Dead);
         out << htmlEmptyRow(2, "dataBlock");
         groupRows(out, family, Live);
+        out << htmlEmptyRow(2, "dataBlock");
+        combinedRows(out, family);
     }
     out << closingRow();
     const interface::TextModules texts;
@@ -289,6 +302,59 @@ void ConnectorSpecifications::groupRows(std::ostream& out, const LoadFamily& fam
         family.forces(group));
     if (!moments && !forces)
         out << labelledRow(noLoads[group], QString(), false);
+}
+
+void ConnectorSpecifications::combinedRows(std::ostream& out, const LoadFamily& family) const
+{
+    out << labelledRow(tr("Design-Lasten"), QString(), false);
+    const auto values = [](const Combined& combined) {
+        return Values{combined[0].value, combined[1].value, combined[2].value};
+    };
+    const Subscripts& subscripts = family.subscripts[Design];
+    const bool moments = loadRows(out, tr("Momente"), family.momentSymbols[Design], family.momentUnit, "50%",
+        subscripts, values(family.combinedMoments()));
+    const bool forces = loadRows(out, tr("Kräfte"), family.forceSymbols[Design], family.forceUnit, "50%", subscripts,
+        values(family.combinedForces()));
+    if (!moments && !forces)
+        out << labelledRow(tr("Keine Design-Lasten"), QString(), false);
+    const QString sentence = opposingLoadsSentence(family);
+    if (!sentence.isEmpty())
+        out << spanRow(sentence);
+}
+
+// Names the components by their design symbols, moments before forces.
+QString ConnectorSpecifications::opposingLoadsSentence(const LoadFamily& family) const
+{
+    using Governing = interface::LoadCombination;
+    QStringList leftOut;
+    QStringList favourable;
+    const Subscripts& subscripts = family.subscripts[Design];
+    const auto collect = [&](const Combined& combined, const QString& symbol) {
+        for (std::size_t i = 0; i < combined.size(); ++i) {
+            const QString name = symbol.arg(subscripts[i], 0);
+            if (combined[i].governing == Governing::VariableLeftOut)
+                leftOut << name;
+            else if (combined[i].governing == Governing::PermanentFavourable)
+                favourable << name;
+        }
+    };
+    collect(family.combinedMoments(), family.momentSymbols[Design]);
+    collect(family.combinedForces(), family.forceSymbols[Design]);
+    const QString factor = formula::safetyFactor.arg(QStringLiteral("G"), 0) + QStringLiteral(" = ")
+        + fixed2(interface::Constants::instance()->safetyFactor.gammaDeadLoadFavourable());
+    const QString separator = QStringLiteral(", ");
+    if (!leftOut.isEmpty() && !favourable.isEmpty())
+        return tr("Für %1 und %2 wirkt die Nutzlast der ständigen Last entgegen: für %1 ist sie nicht angesetzt, "
+                  "für %2 überwiegt sie, und die ständige Last ist dort günstig wirkend mit %3 angesetzt.")
+            .arg(leftOut.join(separator), favourable.join(separator), factor);
+    if (!leftOut.isEmpty())
+        return tr("Für %1 wirkt die Nutzlast der ständigen Last entgegen und ist daher nicht angesetzt.")
+            .arg(leftOut.join(separator));
+    if (!favourable.isEmpty())
+        return tr("Für %1 wirkt die Nutzlast der ständigen Last entgegen und überwiegt; die ständige Last ist dort "
+                  "günstig wirkend mit %2 angesetzt.")
+            .arg(favourable.join(separator), factor);
+    return {};
 }
 
 bool ConnectorSpecifications::loadRows(std::ostream& out, const QString& label, const QString& symbol,

@@ -1,6 +1,7 @@
 #ifndef QUARIX_PRINTING_CONNECTOR_CONNECTORSPECIFICATIONS_H
 #define QUARIX_PRINTING_CONNECTOR_CONNECTORSPECIFICATIONS_H
 
+#include "cases/LoadCombination.h"
 #include "printing/ContentBlock.h"
 
 #include <QObject>
@@ -39,6 +40,7 @@ class ConnectorSpecifications : public QObject
 public:
     using Subscripts = std::array<QString, 3>;
     using Values = std::array<double, 3>;
+    using Combined = std::array<interface::LoadCombination, 3>;
 
     // Each appends one block: the frame table with its two columns.
     void addKragSpecifications(BlockList& blocks, const interface::KragData* data,
@@ -69,8 +71,10 @@ public:
     // connector type but the level-change type (compared exactly).
     std::string kragConnectionTable(const interface::KragData* data, const interface::ConnectorSettings* settings) const;
 
-    // "Belastung": the design loads or the permanent and live loads, as the
-    // case holds them, then the safety-factor remark and the main norms.
+    // "Belastung": the design loads as entered, or the permanent and live
+    // loads and the design values the analysis combines from them, with a
+    // sentence where a live load was left out or outweighed the permanent
+    // load; then the safety-factor remark and the main norms.
     std::string kragLoadsTable(const interface::KragData* data) const;
     std::string konsoleLoadsTable(const interface::KonsoleData* data) const;
     std::string attikaLoadsTable(const interface::AttikaData* data) const;
@@ -95,11 +99,19 @@ private:
         std::array<Subscripts, 3> subscripts; // by Group
         std::function<Values(Group)> moments;
         std::function<Values(Group)> forces;
+        // The design values combined from the permanent and live loads, in
+        // the places of the vectors above.
+        std::function<Combined()> combinedMoments;
+        std::function<Combined()> combinedForces;
     };
 
     std::string loadsTable(const LoadFamily& family, bool useDesignLoads) const;
     // The group row, the moment and force rows or the no-load row.
     void groupRows(std::ostream& out, const LoadFamily& family, Group group) const;
+    // The design values combined from the permanent and live loads, and the
+    // sentence on the components whose live load acts against the permanent one.
+    void combinedRows(std::ostream& out, const LoadFamily& family) const;
+    QString opposingLoadsSentence(const LoadFamily& family) const;
     void appendBlock(BlockList& blocks, const std::string& left, const std::string& right) const;
 };
 

@@ -2492,6 +2492,18 @@
         <comment>1=Zezudero</comment>
         <translation>Abstände der %1 werden ignoriert</translation>
     </message>
+    <message>
+        <source>Für %1 und %2 wirkt die Nutzlast der ständigen Last entgegen: für %1 ist sie nicht angesetzt, für %2 überwiegt sie, und die ständige Last ist dort günstig wirkend mit %3 angesetzt.</source>
+        <translation>Für %1 und %2 wirkt die Nutzlast der ständigen Last entgegen: für %1 ist sie nicht angesetzt, für %2 überwiegt sie, und die ständige Last ist dort günstig wirkend mit %3 angesetzt.</translation>
+    </message>
+    <message>
+        <source>Für %1 wirkt die Nutzlast der ständigen Last entgegen und ist daher nicht angesetzt.</source>
+        <translation>Für %1 wirkt die Nutzlast der ständigen Last entgegen und ist daher nicht angesetzt.</translation>
+    </message>
+    <message>
+        <source>Für %1 wirkt die Nutzlast der ständigen Last entgegen und überwiegt; die ständige Last ist dort günstig wirkend mit %2 angesetzt.</source>
+        <translation>Für %1 wirkt die Nutzlast der ständigen Last entgegen und überwiegt; die ständige Last ist dort günstig wirkend mit %2 angesetzt.</translation>
+    </message>
 </context>
 <context>
     <name>zeb::printing::Elements</name>

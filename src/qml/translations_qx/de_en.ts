@@ -2492,6 +2492,18 @@
         <comment>1=Zezudero</comment>
         <translation>Distances between the %1 are ignored</translation>
     </message>
+    <message>
+        <source>Für %1 und %2 wirkt die Nutzlast der ständigen Last entgegen: für %1 ist sie nicht angesetzt, für %2 überwiegt sie, und die ständige Last ist dort günstig wirkend mit %3 angesetzt.</source>
+        <translation>For %1 and %2 the imposed load acts against the permanent load: for %1 it is left out; for %2 it outweighs it, and the permanent load enters there as favourable with %3.</translation>
+    </message>
+    <message>
+        <source>Für %1 wirkt die Nutzlast der ständigen Last entgegen und ist daher nicht angesetzt.</source>
+        <translation>For %1 the imposed load acts against the permanent load and is therefore left out.</translation>
+    </message>
+    <message>
+        <source>Für %1 wirkt die Nutzlast der ständigen Last entgegen und überwiegt; die ständige Last ist dort günstig wirkend mit %2 angesetzt.</source>
+        <translation>For %1 the imposed load acts against the permanent load and outweighs it; the permanent load enters there as favourable with %2.</translation>
+    </message>
 </context>
 <context>
     <name>zeb::printing::Elements</name>

@@ -2492,6 +2492,18 @@
         <comment>1=Zezudero</comment>
         <translation>Les distances entre les %1 sont ignorées</translation>
     </message>
+    <message>
+        <source>Für %1 und %2 wirkt die Nutzlast der ständigen Last entgegen: für %1 ist sie nicht angesetzt, für %2 überwiegt sie, und die ständige Last ist dort günstig wirkend mit %3 angesetzt.</source>
+        <translation>Pour %1 et %2, la charge utile agit à l&apos;encontre de la charge permanente : pour %1, elle n&apos;est pas prise en compte ; pour %2, elle l&apos;emporte, et la charge permanente y est prise en compte comme favorable avec %3.</translation>
+    </message>
+    <message>
+        <source>Für %1 wirkt die Nutzlast der ständigen Last entgegen und ist daher nicht angesetzt.</source>
+        <translation>Pour %1, la charge utile agit à l&apos;encontre de la charge permanente et n&apos;est donc pas prise en compte.</translation>
+    </message>
+    <message>
+        <source>Für %1 wirkt die Nutzlast der ständigen Last entgegen und überwiegt; die ständige Last ist dort günstig wirkend mit %2 angesetzt.</source>
+        <translation>Pour %1, la charge utile agit à l&apos;encontre de la charge permanente et l&apos;emporte ; la charge permanente y est prise en compte comme favorable avec %2.</translation>
+    </message>
 </context>
 <context>
     <name>zeb::printing::Elements</name>

@@ -2492,6 +2492,18 @@
         <comment>1=Zezudero</comment>
         <translation>Le distanze tra i %1 vengono ignorate</translation>
     </message>
+    <message>
+        <source>Für %1 und %2 wirkt die Nutzlast der ständigen Last entgegen: für %1 ist sie nicht angesetzt, für %2 überwiegt sie, und die ständige Last ist dort günstig wirkend mit %3 angesetzt.</source>
+        <translation>Per %1 e %2 il carico di esercizio agisce in senso opposto al carico permanente: per %1 non è considerato, per %2 prevale e il carico permanente vi è considerato come favorevole con %3.</translation>
+    </message>
+    <message>
+        <source>Für %1 wirkt die Nutzlast der ständigen Last entgegen und ist daher nicht angesetzt.</source>
+        <translation>Per %1 il carico di esercizio agisce in senso opposto al carico permanente e quindi non è considerato.</translation>
+    </message>
+    <message>
+        <source>Für %1 wirkt die Nutzlast der ständigen Last entgegen und überwiegt; die ständige Last ist dort günstig wirkend mit %2 angesetzt.</source>
+        <translation>Per %1 il carico di esercizio agisce in senso opposto al carico permanente e prevale; il carico permanente vi è considerato come favorevole con %2.</translation>
+    </message>
 </context>
 <context>
     <name>zeb::printing::Elements</name>

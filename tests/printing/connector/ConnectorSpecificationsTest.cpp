@@ -366,7 +366,11 @@ TEST_F(ConnectorGerman, ParapetLineLoadInXBeforeY)
         "Kräfte:|q<sub>x,G</sub> = 3.00 kN/m\n"
         "|q<sub>y,G</sub> = 2.00 kN/m\n"
         "Nutzlasten|(&gamma;<sub>Q</sub> = 1.50)\n"
-        "Kräfte:|q<sub>y,Q</sub> = -1.00 kN/m\n");
+        "Kräfte:|q<sub>y,Q</sub> = -1.00 kN/m\n"
+        "Design-Lasten|\n"
+        "Momente:|m<sub>z</sub> = 0.68 kNm/m\n"
+        "Kräfte:|q<sub>x</sub> = 4.05 kN/m\n"
+        "|q<sub>y</sub> = 2.70 kN/m\n");
 }
 
 // The line-load case's characteristic loads print with the characteristic
@@ -382,12 +386,136 @@ TEST_F(ConnectorGerman, CantileverCharacteristicLoadsCarryCharacteristicSymbols)
         "Momente:|M<sub>Ek,G</sub> = -12.50 kNm/m\n"
         "Kräfte:|V<sub>Ek,G</sub> = 30.00 kN/m\n"
         "Nutzlasten|(&gamma;<sub>Q</sub> = 1.50)\n"
-        "Momente:|M<sub>Ek,Q</sub> = 20.00 kNm/m\n");
+        "Momente:|M<sub>Ek,Q</sub> = 20.00 kNm/m\n"
+        "Design-Lasten|\n"
+        "Momente:|M<sub>Ed</sub> = 17.50 kNm/m\n"
+        "Kräfte:|V<sub>Ed</sub> = 40.50 kN/m\n");
     data.setUseDesignLoads(true);
     data.setDesignLoad(1, 7);
     EXPECT_EQ(labelsOf(ConnectorSpecifications().kragLoadsTable(&data)),
         "Design-Lasten|(&gamma;<sub></sub> = 1.00)\n"
         "Momente:|M<sub>Ed</sub> = 7.00 kNm/m\n");
+}
+
+// The texts of the cells that span the table's two columns.
+std::vector<std::string> spanTexts(const std::string& html)
+{
+    static const QRegularExpression cell(QStringLiteral("<td colspan='2' class='dataBlockLeft' >(.*?)</td>"));
+    std::vector<std::string> texts;
+    auto it = cell.globalMatch(QString::fromStdString(html));
+    while (it.hasNext())
+        texts.push_back(it.next().captured(1).toStdString());
+    return texts;
+}
+
+// The design values the analysis takes follow the characteristic loads, and
+// one sentence names the components whose live load acts against the
+// permanent one: left out (1.35 G) or outweighing it (1.0 G + 1.5 Q).
+TEST_F(ConnectorGerman, DesignValuesAndTheSentenceOnOpposingLiveLoads)
+{
+    const std::string leftOut = "wirkt die Nutzlast der ständigen Last entgegen und ist daher nicht angesetzt.";
+    const std::string favourable = "wirkt die Nutzlast der ständigen Last entgegen und überwiegt; die ständige Last "
+                                   "ist dort günstig wirkend mit &gamma;<sub>G</sub> = 1.00 angesetzt.";
+    const struct
+    {
+        const char* name;
+        std::string (*table)();
+        std::string designRows; // from the row "Design-Lasten" on
+        std::string sentence; // empty: none
+    } cases[] = {
+        {"line-load case, moment left out, shear force in full",
+            [] {
+                KragData data;
+                data.setDeadLoad(1, 20);
+                data.setLiveLoad(1, -10);
+                data.setDeadLoad(0, 30);
+                data.setLiveLoad(0, 15);
+                return ConnectorSpecifications().kragLoadsTable(&data);
+            },
+            "Design-Lasten|\nMomente:|M<sub>Ed</sub> = 27.00 kNm/m\nKräfte:|V<sub>Ed</sub> = 63.00 kN/m\n",
+            "Für M<sub>Ed</sub> " + leftOut},
+        {"parapet, live moment outweighing",
+            [] {
+                AttikaData data;
+                data.setDeadLoad(data.idxMz(), 1);
+                data.setLiveLoad(data.idxMz(), -3);
+                return ConnectorSpecifications().attikaLoadsTable(&data);
+            },
+            "Design-Lasten|\nMomente:|m<sub>z</sub> = -3.50 kNm/m\n", "Für m<sub>z</sub> " + favourable},
+        {"bracket, both kinds and one of one sign",
+            [] {
+                KonsoleData data;
+                data.setDeadMoment(0, 4);
+                data.setLiveMoment(0, -1);
+                data.setDeadMoment(2, -8);
+                data.setLiveMoment(2, 2);
+                data.setDeadMoment(1, 1);
+                data.setLiveMoment(1, 2);
+                data.setDeadForce(2, 2);
+                data.setLiveForce(2, -6);
+                return ConnectorSpecifications().konsoleLoadsTable(&data);
+            },
+            "Design-Lasten|\nMomente:|M<sub>x</sub> = 5.40 kNm\n|M<sub>y</sub> = 4.35 kNm\n"
+            "|M<sub>z</sub> = -10.80 kNm\nKräfte:|F<sub>z</sub> = -7.00 kN\n",
+            "Für M<sub>x</sub>, M<sub>z</sub> und F<sub>z</sub> wirkt die Nutzlast der ständigen Last entgegen: für "
+            "M<sub>x</sub>, M<sub>z</sub> ist sie nicht angesetzt, für F<sub>z</sub> überwiegt sie, und die ständige "
+            "Last ist dort günstig wirkend mit &gamma;<sub>G</sub> = 1.00 angesetzt."},
+        {"loads of one sign",
+            [] {
+                KonsoleData data;
+                data.setDeadForce(1, -2);
+                data.setLiveForce(1, -4);
+                return ConnectorSpecifications().konsoleLoadsTable(&data);
+            },
+            "Design-Lasten|\nKräfte:|F<sub>y</sub> = -8.70 kN\n", ""},
+        {"no loads",
+            [] {
+                KragData data;
+                return ConnectorSpecifications().kragLoadsTable(&data);
+            },
+            "Design-Lasten|\nKeine Design-Lasten|\n", ""},
+        {"design loads entered",
+            [] {
+                KragData data;
+                data.setDeadLoad(1, 20);
+                data.setLiveLoad(1, -10);
+                data.setUseDesignLoads(true);
+                data.setDesignLoad(1, 12);
+                return ConnectorSpecifications().kragLoadsTable(&data);
+            },
+            "Design-Lasten|(&gamma;<sub></sub> = 1.00)\nMomente:|M<sub>Ed</sub> = 12.00 kNm/m\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string html = c.table();
+        const std::string labels = labelsOf(html);
+        const std::size_t design = labels.find("Design-Lasten|");
+        ASSERT_NE(design, std::string::npos) << labels;
+        EXPECT_EQ(labels.substr(design), c.designRows);
+        const std::vector<std::string> spans = spanTexts(html);
+        EXPECT_EQ(spans, c.sentence.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.sentence});
+    }
+}
+
+// The sentence comes from the program's catalogue of the report's language.
+TEST(ConnectorLoadsTable, TheSentenceOnOpposingLiveLoadsIsTranslated)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"de_en", "For q<sub>y</sub> the imposed load acts against the permanent load and outweighs it; the "
+                  "permanent load enters there as favourable with &gamma;<sub>G</sub> = 1.00."},
+        {"de_it", "Per q<sub>y</sub> il carico di esercizio agisce in senso opposto al carico permanente e prevale; "
+                  "il carico permanente vi è considerato come favorevole con &gamma;<sub>G</sub> = 1.00."}};
+    AttikaData data;
+    data.setDeadLoad(data.idxQy(), 2);
+    data.setLiveLoad(data.idxQy(), -5);
+    for (const auto& [catalogue, sentence] : cases) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(":/translations_qx/") + catalogue + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&translator);
+        const std::string html = ConnectorSpecifications().attikaLoadsTable(&data);
+        QCoreApplication::removeTranslator(&translator);
+        EXPECT_EQ(spanTexts(html), std::vector<std::string>{sentence}) << catalogue;
+    }
 }
 
 TEST(ConnectorLoadsTable, RemarkFollowsTheLoadChoiceEvenWithoutLoads)
