@@ -340,7 +340,8 @@ QString ConnectorSpecifications::opposingLoadsSentence(const LoadFamily& family)
     };
     collect(family.combinedMoments(), family.momentSymbols[Design]);
     collect(family.combinedForces(), family.forceSymbols[Design]);
-    const QString factor = formula::safetyFactor.arg(QStringLiteral("G"), 0) + QStringLiteral(" = ")
+    // The factor stays on one line.
+    const QString factor = formula::safetyFactor.arg(QStringLiteral("G"), 0) + QStringLiteral("&nbsp;=&nbsp;")
         + fixed2(interface::Constants::instance()->safetyFactor.gammaDeadLoadFavourable());
     const QString separator = QStringLiteral(", ");
     if (!leftOut.isEmpty() && !favourable.isEmpty())

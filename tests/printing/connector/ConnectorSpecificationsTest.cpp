@@ -415,7 +415,7 @@ TEST_F(ConnectorGerman, DesignValuesAndTheSentenceOnOpposingLiveLoads)
 {
     const std::string leftOut = "wirkt die Nutzlast der ständigen Last entgegen und ist daher nicht angesetzt.";
     const std::string favourable = "wirkt die Nutzlast der ständigen Last entgegen und überwiegt; die ständige Last "
-                                   "ist dort günstig wirkend mit &gamma;<sub>G</sub> = 1.00 angesetzt.";
+                                   "ist dort günstig wirkend mit &gamma;<sub>G</sub>&nbsp;=&nbsp;1.00 angesetzt.";
     const struct
     {
         const char* name;
@@ -459,7 +459,7 @@ TEST_F(ConnectorGerman, DesignValuesAndTheSentenceOnOpposingLiveLoads)
             "|M<sub>z</sub> = -10.80 kNm\nKräfte:|F<sub>z</sub> = -7.00 kN\n",
             "Für M<sub>x</sub>, M<sub>z</sub> und F<sub>z</sub> wirkt die Nutzlast der ständigen Last entgegen: für "
             "M<sub>x</sub>, M<sub>z</sub> ist sie nicht angesetzt, für F<sub>z</sub> überwiegt sie, und die ständige "
-            "Last ist dort günstig wirkend mit &gamma;<sub>G</sub> = 1.00 angesetzt."},
+            "Last ist dort günstig wirkend mit &gamma;<sub>G</sub>&nbsp;=&nbsp;1.00 angesetzt."},
         {"loads of one sign",
             [] {
                 KonsoleData data;
@@ -502,9 +502,9 @@ TEST(ConnectorLoadsTable, TheSentenceOnOpposingLiveLoadsIsTranslated)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"de_en", "For q<sub>y</sub> the imposed load acts against the permanent load and outweighs it; the "
-                  "permanent load enters there as favourable with &gamma;<sub>G</sub> = 1.00."},
+                  "permanent load enters there as favourable with &gamma;<sub>G</sub>&nbsp;=&nbsp;1.00."},
         {"de_it", "Per q<sub>y</sub> il carico di esercizio agisce in senso opposto al carico permanente e prevale; "
-                  "il carico permanente vi è considerato come favorevole con &gamma;<sub>G</sub> = 1.00."}};
+                  "il carico permanente vi è considerato come favorevole con &gamma;<sub>G</sub>&nbsp;=&nbsp;1.00."}};
     AttikaData data;
     data.setDeadLoad(data.idxQy(), 2);
     data.setLiveLoad(data.idxQy(), -5);
