@@ -283,6 +283,54 @@ Item {
             page.textFileIO.scramble = Qt.binding(function() { return AppSettings.io.scramble })
         }
 
+        // Permanent and live loads typed as a user types them: a live moment
+        // against the permanent one is left out, 1.35 x 20 = 27 kNm/m (not
+        // 27 - 1.5 x 10 = 12), while a shear force of one sign takes both,
+        // 1.35 x 30 + 1.5 x 15 = 63 kN/m. The report prints the design values.
+        function test_9_aLiveMomentAgainstThePermanentOneIsLeftOut_data() {
+            return [
+                { tag: "moment alone", deadShear: 0, liveShear: 0, shear: 0 },
+                { tag: "with a shear force", deadShear: 30, liveShear: 15, shear: 63 }
+            ]
+        }
+
+        function test_9_aLiveMomentAgainstThePermanentOneIsLeftOut(data) {
+            reveal(page.loads.designLoadsCheck)
+            mouseClick(Find.checkBox(page.loads.designLoadsCheck))
+            verify(!page.kragData.useDesignLoads)
+            tryVerify(function() { return page.loads.deadMomentChoice.visible })
+            waitForRendering(page)
+            var typed = [
+                { box: page.loads.deadMomentChoice, value: 20 },
+                { box: page.loads.liveMomentChoice, value: -10 },
+                { box: page.loads.deadForceChoice, value: data.deadShear },
+                { box: page.loads.liveForceChoice, value: data.liveShear }
+            ]
+            for (var i = 0; i < typed.length; ++i) {
+                typeInto(typed[i].box, local(typed[i].value, 2))
+                compare(typed[i].box.value, typed[i].value)
+            }
+            calculate()
+            verify(page.computed)
+            var connector = page.results.model.get(0)
+            fuzzyCompare(connector.moments[Connector.Z], 27, 1e-9)
+            fuzzyCompare(connector.forces[Connector.Y], data.shear, 1e-9)
+            tryVerify(function() { return page.view.exporter.image().length > 1000 }, 5000)
+            var file = url("tst_Krag.characteristic.pdf")
+            verify(page.report(file))
+            var text = TestFiles.pdfText(file)
+            verify(text.indexOf("27.00") >= 0, text)
+            verify(text.indexOf("12.00") < 0, text)
+            if (data.shear !== 0)
+                verify(text.indexOf("63.00") >= 0, text)
+            TestFiles.remove(file)
+            for (var index = 0; index < 2; ++index) {
+                page.kragData.setDeadLoad(index, 0)
+                page.kragData.setLiveLoad(index, 0)
+            }
+            page.loads.initialise()
+        }
+
         function test_7_screenshot() {
             designLoads(25.2, 18.9)
             calculate()
