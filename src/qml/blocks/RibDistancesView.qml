@@ -60,6 +60,16 @@ CustomGroupBox {
         return result
     }
 
+    // Whether every report copy can paint: a drawing made a moment ago
+    // cannot yet.
+    function imagesReady() {
+        for (var i = 0; i < drawings.count; ++i) {
+            if (!drawings.itemAt(i).report.available)
+                return false
+        }
+        return true
+    }
+
     title: qsTr("Korbanordnung")
 
     Connections {

@@ -155,6 +155,10 @@ BalconyPageBase {
         return pdf.print(address)
     }
 
+    function readyToPrint() {
+        return ribDistances.imagesReady()
+    }
+
     function refreshView() {
         topView.plot.requestPaint()
         sideView.plot.requestPaint()

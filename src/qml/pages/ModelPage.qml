@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtQuick.Dialogs 1.3
+import QtQuick.Window 2.12
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import "../components/dialogs"
@@ -198,7 +199,18 @@ CustomPage {
         Matomo.sendEvent("IO", "save file")
     }
 
+    // A report prints the inputs beside their own results: a page whose
+    // inputs changed since its calculation calculates first, and prints
+    // nothing when that fails; the calculation has said why.
+    function calculated_() {
+        if (!computed)
+            calculate()
+        return computed
+    }
+
     function printToFile() {
+        if (!calculated_())
+            return
         pdfDialog.open()
         Matomo.sendEvent("IO", "print report")
     }
@@ -271,9 +283,46 @@ CustomPage {
         return false
     }
 
+    // Whether the drawings the report prints can paint now.
+    function readyToPrint() {
+        return true
+    }
+
+    // Runs action once the page is ready to print, looking after each frame
+    // the window draws.
+    function whenReadyToPrint_(action) {
+        var window = root.Window.window
+        if (!window || readyToPrint()) {
+            action()
+            return
+        }
+        function framed() {
+            if (!readyToPrint()) {
+                window.update()
+                return
+            }
+            window.frameSwapped.disconnect(framed)
+            action()
+        }
+        window.frameSwapped.connect(framed)
+        window.update()
+    }
+
+    // The drawings that the report prints repaint in the frame after a
+    // calculation: a preview that had to calculate first waits for it.
+    function preview() {
+        if (computed) {
+            previewNow_()
+            return
+        }
+        calculate()
+        if (computed)
+            whenReadyToPrint_(previewNow_)
+    }
+
     // A viewer may still hold the last preview, which makes the print fail
     // with -1; each retry takes a name of its own.
-    function preview() {
+    function previewNow_() {
         var start = Timer.current()
         var base = StandardPaths.fileUrl(StandardPaths.CacheLocation, "preview").toString()
         var url = base + ".pdf"

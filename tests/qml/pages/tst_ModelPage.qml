@@ -356,11 +356,13 @@ Item {
             return names.map(function(name) { return cacheUrl(name).toString() })
         }
 
+        // A page not yet calculated calculates first and previews after the
+        // window's next frame.
         function test_previewTriesTenNames() {
             var page = newPage()
             page.printCodes = [-1, -1, -1, -1, -1, -1, -1, -1, -1, 3]
             page.preview()
-            compare(page.printedUrls, previewNames())
+            tryCompare(page, "printedUrls", previewNames())
             compare(UrlLog.urls, [cacheUrl("preview8.pdf").toString()])
             verify(!page.errorMessage.visible)
         }
@@ -369,7 +371,7 @@ Item {
             var page = newPage()
             page.printCodes = [-1, -1, -1, -1, -1, -1, -1, -1, -1, -1]
             page.preview()
-            compare(page.printedUrls, previewNames())
+            tryCompare(page, "printedUrls", previewNames())
             compare(UrlLog.urls, [])
             verify(page.errorMessage.visible)
             compare(page.errorMessage.message, reportFailure.arg(StandardPaths.localFile(cacheUrl("preview8.pdf")))
