@@ -93,10 +93,9 @@ BalconyPageBase {
         refreshView()
     }
 
-    // A load that changed an input opens as a file without results does.
-    function dropResults() {
-        showNoResults_()
-        dataChanged()
+    function printedResults() {
+        connectorList.exportConnectorList(connectorModel)
+        return printedRows(connectorModel)
     }
 
     function readTextFile(fileUrl, withResults) {

@@ -72,6 +72,25 @@ ModelPage {
         return sketch.connector
     }
 
+    // The rows the case found and the one the user chose.
+    function printedResults() {
+        return printedRows(caseData.model) + " " + chosenRow_()
+    }
+
+    function chosenRow_() {
+        return caseData.selected !== undefined ? caseData.selected : -1
+    }
+
+    // The calculation chooses its own row: the file's choice stays chosen.
+    function recalculate() {
+        var chosen = chosenRow_()
+        calculate()
+        if (!computed || chosen < 0 || chosen >= caseData.model.count)
+            return
+        caseData.selected = chosen
+        showLoadedResults(true)
+    }
+
     function writeTextFile(fileUrl) {
         return textFileIO.saveCase(fileUrl, project, material, connectorSettings, caseData)
     }

@@ -111,37 +111,83 @@ CustomPage {
     }
 
     // Reads a file while the inputs note the values of it that they could
-    // not take as they stood: whether it was read, those changes, and
-    // whether it opened with a result.
+    // not take as they stood: whether it was read, those changes, whether it
+    // opened with a result and that result as the report prints it.
     function readNoting_(fileUrl, withResults) {
         var loaded = false
         var changes = []
         var withResult = false
+        var stored = ""
         LoadAdjustments.begin(root)
         try {
             loaded = readTextFile(fileUrl, withResults)
-            withResult = computed
+            withResult = loaded && withResults && computed
+            stored = withResult ? printedResults() : ""
         } finally {
             changes = LoadAdjustments.finish()
         }
-        return { loaded: loaded, changes: loaded ? changes : [], computed: withResult }
+        return { loaded: loaded, changes: loaded ? changes : [], computed: withResult, results: stored }
     }
 
-    // The page's input now differs from the file where a value was changed;
-    // a result of the file belongs to the file's inputs and goes with them.
+    // The page's input now differs from the file where a value was changed.
+    // A file's result belongs to the inputs it was calculated with, which an
+    // older version of the program or an edit of the file may have changed:
+    // the page calculates what its inputs now give, and says so where that
+    // differs from the file's.
     function loaded_(read) {
         unsaved = read.changes.length > 0
-        if (read.changes.length === 0)
-            return
-        if (read.computed)
-            dropResults()
-        adjustmentsMessage.tell(read.changes, read.computed)
+        var notes = read.computed ? recalculated_(read.results) : []
+        if (read.changes.length > 0 || notes.length > 0)
+            adjustmentsMessage.tell(read.changes, notes)
     }
 
-    // The results no longer belong to the inputs.
-    function dropResults() {
-        computed = false
-        dataChanged()
+    // The sentences the load adds about its calculation: why it failed, or
+    // that its result is not the file's, and what the calculation said.
+    function recalculated_(stored) {
+        errorMessage.message = ""
+        recalculate()
+        // The load's message tells what the calculation said: one window.
+        var said = errorMessage.visible ? errorMessage.message : ""
+        errorMessage.close()
+        if (!computed)
+            return [qsTr("Die Eingaben der Datei lassen sich nicht berechnen: Die Seite ist nicht berechnet."), said]
+        var notes = []
+        if (printedResults() !== stored)
+            notes.push(qsTr("Die Ergebnisse der Datei weichen von denen ab, die ihre Eingaben ergeben; die Seite zeigt die neu berechneten Ergebnisse."))
+        if (said !== "")
+            notes.push(said)
+        return notes
+    }
+
+    // The calculation of a loaded file; a page that keeps a choice among
+    // the results keeps the file's.
+    function recalculate() {
+        calculate()
+    }
+
+    // The results as the report prints them, as one text: two results that
+    // print alike give the same text. Each page lists its result rows.
+    function printedResults() {
+        return ""
+    }
+
+    // The rows of a connector list model, each number to four significant
+    // digits, the most any result is printed with.
+    function printedRows(model) {
+        function rounded(value) {
+            if (typeof value === "number")
+                return isFinite(value) ? Number(value.toPrecision(4)) : String(value)
+            if (Array.isArray(value) || (value && typeof value === "object" && value.length !== undefined))
+                return Array.prototype.map.call(value, rounded)
+            return value
+        }
+        var rows = []
+        for (var r = 0; r < model.count; ++r) {
+            var c = model.get(r)
+            rows.push([c.infos, c.ribs, c.multiplicity, c.support, c.dimensions, c.capacities, c.forces, c.moments,
+                       c.extra, c.flags].map(rounded))
+        }
+        return JSON.stringify(rows)
     }
 
     // 1 when no defaults are stored. A failed load keeps its message for the
@@ -523,11 +569,17 @@ CustomPage {
             })
         }
 
-        function tell(changes, resultsDropped) {
-            text = qsTr("Nicht alle Werte der Datei liegen im zulässigen Bereich oder in der Auswahl; die Seite verwendet stattdessen:")
+        // notes: plain sentences about the load's calculation.
+        function tell(changes, notes) {
+            text = changes.length > 0
+                    ? qsTr("Nicht alle Werte der Datei liegen im zulässigen Bereich oder in der Auswahl; die Seite verwendet stattdessen:")
+                    : notes[0]
             var lines = changes.map(line_)
-            if (resultsDropped)
-                lines.push("<br/>" + qsTr("Die Ergebnisse der Datei gehören nicht zu diesen Eingaben: Die Seite ist nicht berechnet."))
+            var rest = changes.length > 0 ? notes : notes.slice(1)
+            rest.forEach(function(note, i) {
+                if (note !== "")
+                    lines.push((i === 0 && lines.length > 0 ? "<br/>" : "") + StringLib.escaped(note))
+            })
             informativeText = lines.join("<br/>")
             console.log("Values of the file changed on loading:", informativeText)
             // Once the load's own changes have settled: opened in their midst

@@ -1432,8 +1432,12 @@
         <translation>Ihre Werte passen nicht zueinander.</translation>
     </message>
     <message>
-        <source>Die Ergebnisse der Datei gehören nicht zu diesen Eingaben: Die Seite ist nicht berechnet.</source>
-        <translation>Die Ergebnisse der Datei gehören nicht zu diesen Eingaben: Die Seite ist nicht berechnet.</translation>
+        <source>Die Eingaben der Datei lassen sich nicht berechnen: Die Seite ist nicht berechnet.</source>
+        <translation>Die Eingaben der Datei lassen sich nicht berechnen: Die Seite ist nicht berechnet.</translation>
+    </message>
+    <message>
+        <source>Die Ergebnisse der Datei weichen von denen ab, die ihre Eingaben ergeben; die Seite zeigt die neu berechneten Ergebnisse.</source>
+        <translation>Die Ergebnisse der Datei weichen von denen ab, die ihre Eingaben ergeben; die Seite zeigt die neu berechneten Ergebnisse.</translation>
     </message>
 </context>
 <context>

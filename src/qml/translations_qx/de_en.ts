@@ -1432,8 +1432,12 @@
         <translation>Its values do not fit together.</translation>
     </message>
     <message>
-        <source>Die Ergebnisse der Datei gehören nicht zu diesen Eingaben: Die Seite ist nicht berechnet.</source>
-        <translation>The results in the file do not belong to these inputs: the page is not calculated.</translation>
+        <source>Die Eingaben der Datei lassen sich nicht berechnen: Die Seite ist nicht berechnet.</source>
+        <translation>The inputs of the file cannot be calculated: the page is not calculated.</translation>
+    </message>
+    <message>
+        <source>Die Ergebnisse der Datei weichen von denen ab, die ihre Eingaben ergeben; die Seite zeigt die neu berechneten Ergebnisse.</source>
+        <translation>The results of the file differ from those its inputs give; the page shows the newly calculated results.</translation>
     </message>
 </context>
 <context>

@@ -1432,8 +1432,12 @@
         <translation>Ses valeurs ne concordent pas entre elles.</translation>
     </message>
     <message>
-        <source>Die Ergebnisse der Datei gehören nicht zu diesen Eingaben: Die Seite ist nicht berechnet.</source>
-        <translation>Les résultats du fichier ne correspondent pas à ces saisies : la page n&apos;est pas calculée.</translation>
+        <source>Die Eingaben der Datei lassen sich nicht berechnen: Die Seite ist nicht berechnet.</source>
+        <translation>Les saisies du fichier ne peuvent pas être calculées : la page n&apos;est pas calculée.</translation>
+    </message>
+    <message>
+        <source>Die Ergebnisse der Datei weichen von denen ab, die ihre Eingaben ergeben; die Seite zeigt die neu berechneten Ergebnisse.</source>
+        <translation>Les résultats du fichier diffèrent de ceux que donnent ses saisies ; la page affiche les résultats recalculés.</translation>
     </message>
 </context>
 <context>

@@ -1432,8 +1432,12 @@
         <translation>I suoi valori non sono coerenti tra loro.</translation>
     </message>
     <message>
-        <source>Die Ergebnisse der Datei gehören nicht zu diesen Eingaben: Die Seite ist nicht berechnet.</source>
-        <translation>I risultati del file non corrispondono a questi dati: la pagina non è calcolata.</translation>
+        <source>Die Eingaben der Datei lassen sich nicht berechnen: Die Seite ist nicht berechnet.</source>
+        <translation>I dati del file non si possono calcolare: la pagina non è calcolata.</translation>
+    </message>
+    <message>
+        <source>Die Ergebnisse der Datei weichen von denen ab, die ihre Eingaben ergeben; die Seite zeigt die neu berechneten Ergebnisse.</source>
+        <translation>I risultati del file differiscono da quelli che danno i suoi dati; la pagina mostra i risultati ricalcolati.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Window 2.12
+import QtQuick.Dialogs 1.3
 import QtTest 1.2
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
@@ -72,6 +73,14 @@ Item {
 
         function cleanup() {
             compare(ConsoleLog.lines.filter(function(line) { return /^(qrc|file):/.test(line) }), [])
+        }
+
+        function pageDialog(name) {
+            for (var i = 0; i < page.contentData.length; ++i) {
+                if (page.contentData[i].objectName === name)
+                    return page.contentData[i]
+            }
+            return null
         }
 
         function url(name) {
@@ -257,6 +266,13 @@ Item {
             var requests = ManifestServer.requestCount()
             page.acceptLoad(file)
             verify(page.computed)
+            // The load says that the file's results gave way to the fresh
+            // ones; closed as a user closes it, it keeps no keys from the
+            // next test.
+            var message = pageDialog("adjustmentsMessage")
+            tryVerify(function() { return message.visible })
+            message.click(StandardButton.Ok)
+            verify(!message.visible)
             var choice = page.results.connectorChoice
             choice.currentIndex = 0
             var shown = Find.item(choice, function(child) { return child.text === choice.displayText })

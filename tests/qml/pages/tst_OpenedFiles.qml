@@ -78,16 +78,22 @@ Item {
         }
 
         // The page's own file with the given keys set to other values; a
-        // value null drops the key's line.
+        // value null drops the key's line, a function makes the new value
+        // of the old one.
         function fixture(item, edits) {
             var url = StandardPaths.fileUrl(homeLocation, "opened" + item.fileExtension)
             item.textFileIO.scramble = false
             verify(item.writeTextFile(url))
             var text = TestFiles.read(url)
             for (var key in edits) {
-                var line = new RegExp("^(" + key + " +).*$\\n?", "m")
+                var line = new RegExp("^(" + key + " +)(.*)$\\n?", "m")
                 verify(line.test(text), key)
-                text = text.replace(line, edits[key] === null ? "" : "$1" + edits[key] + "\n")
+                var edit = edits[key]
+                text = text.replace(line, function(whole, start, value) {
+                    if (edit === null)
+                        return ""
+                    return start + (typeof edit === "function" ? edit(value) : edit) + "\n"
+                })
             }
             verify(TestFiles.write(url, text))
             return url
@@ -245,9 +251,8 @@ Item {
             }
             if (data.unlisted)
                 verify(message.informativeText.indexOf(data.unlisted) < 0, message.informativeText)
-            var dropped = "Die Ergebnisse der Datei gehören nicht zu diesen Eingaben: Die Seite ist nicht berechnet."
-            compare(message.informativeText.indexOf(dropped) >= 0, !!data.calculated, message.informativeText)
-            verify(!p.computed)
+            // A calculated file calculates what the values now used give.
+            compare(p.computed, !!data.calculated, message.informativeText)
             message.close()
 
             verify(p.writeTextFile(url))
@@ -256,7 +261,7 @@ Item {
                 var expected = data.saved[key]
                 compare(savedValue(saved, key), typeof expected === "function" ? expected(p) : expected, key)
             }
-            compare(savedValue(saved, "projectComputed"), "0")
+            compare(savedValue(saved, "projectComputed"), data.calculated ? "1" : "0")
             if (data.calculateAfter) {
                 p.calculate()
                 verify(p.computed, p.errorMessage.message)
@@ -310,12 +315,86 @@ Item {
             var message = dialog(p, "adjustmentsMessage")
             tryVerify(function() { return message.visible })
             verify(message.informativeText.indexOf(data.listed) >= 0, message.informativeText)
-            verify(!p.computed)
+            compare(p.computed, !!data.calculated)
             arranged(p).forEach(function(entry) { verify(fillsItsEdge(entry), "boundary " + entry.boundaryID) })
             message.close()
             p.calculate()
             verify(p.computed, p.errorMessage.message)
             verify(!p.calculationFailed)
+            TestFiles.remove(url)
+        }
+
+        // Every number of a load list doubled, or set to value.
+        function everyLoad(value) {
+            return function(list) {
+                return list.replace(/-?\d+(\.\d+)?(e[-+]?\d+)?/g, function(n) { return value !== undefined ? value : 2 * n })
+            }
+        }
+
+        function withDesignLoads(caseData, moment, force) {
+            caseData.useDesignLoads = true
+            caseData.setLoad("design", "moment", 0, moment)
+            if (force !== undefined)
+                caseData.setLoad("design", "force", 0, force)
+        }
+
+        // A calculated file opens with what its inputs give, and says where
+        // that is not what the file holds; a file that no longer calculates
+        // opens not calculated, with the reason, in the one message.
+        function test_aCalculatedFileOpensWithTheResultsOfItsInputs_data() {
+            var differ = "Die Ergebnisse der Datei weichen von denen ab, die ihre Eingaben ergeben; die Seite zeigt die neu berechneten Ergebnisse."
+            return [
+                { tag: "Rechteckbalkon, liveLoad", page: "cantilever", edits: { liveLoad: "7" }, told: differ },
+                { tag: "Loggia, liveLoad", page: "loggia", edits: { liveLoad: "5" }, told: differ },
+                { tag: "Inneneckbalkon, liveLoad", page: "innerCorner", edits: { liveLoad: "6" }, told: differ },
+                { tag: "Außeneckbalkon, liveLoad", page: "outerCorner", edits: { liveLoad: "6" }, told: differ },
+                { tag: "Rechteckbalkon, intervals 999.8 + 1000.2", page: "cantilever",
+                  edits: { lengths: "{ { 999.8 1000.2 } }" }, told: differ },
+                { tag: "Schnittkrafteingabe, design loads", page: "krag", edits: { designLoads: everyLoad() },
+                  prepare: function(p) { withDesignLoads(p.kragData, 10, 30) }, told: differ },
+                { tag: "Schnittkrafteingabe 3D, design moments", page: "konsole", edits: { designMoments: everyLoad() },
+                  prepare: function(p) {
+                      p.konsoleData.height = 2500
+                      p.konsoleData.useDesignLoads = true
+                      p.konsoleData.setLoad("design", "moment", 2, 10)
+                  }, told: differ },
+                { tag: "Attika, design loads", page: "attika", edits: { designLoads: everyLoad() },
+                  prepare: function(p) { withDesignLoads(p.attikaData, 3) }, told: differ },
+                { tag: "Loggia, unedited", page: "loggia", edits: {}, told: "" },
+                { tag: "Schnittkrafteingabe, unedited", page: "krag", edits: {},
+                  prepare: function(p) { withDesignLoads(p.kragData, 10, 30) }, told: "" },
+                { tag: "Schnittkrafteingabe, no load", page: "krag", edits: { designLoads: everyLoad(0) },
+                  prepare: function(p) { withDesignLoads(p.kragData, 10, 30) }, computed: false,
+                  told: "Die Eingaben der Datei lassen sich nicht berechnen: Die Seite ist nicht berechnet.<br/>Es gibt nichts zu bemessen: Auf den Anschluss wirkt keine Last." }
+            ]
+        }
+
+        function test_aCalculatedFileOpensWithTheResultsOfItsInputs(data) {
+            var p = page(data.page)
+            if (data.prepare)
+                data.prepare(p)
+            p.calculate()
+            verify(p.computed, p.errorMessage.message)
+            var url = fixture(p, data.edits)
+            p.acceptLoad(url)
+            var message = dialog(p, "adjustmentsMessage")
+            if (data.told === "") {
+                wait(100)
+                verify(!message.visible, message.text)
+            } else {
+                tryVerify(function() { return message.visible })
+                compare(message.text + (message.informativeText !== "" ? "<br/>" + message.informativeText : ""),
+                        data.told)
+            }
+            verify(!p.errorMessage.visible, p.errorMessage.message)
+            var expected = data.computed !== undefined ? data.computed : true
+            compare(p.computed, expected)
+            message.close()
+            if (expected) {
+                var opened = p.printedResults()
+                p.calculate()
+                compare(p.printedResults(), opened)
+            }
             TestFiles.remove(url)
         }
 
@@ -345,7 +424,7 @@ Item {
             verify(entry !== undefined, message.informativeText)
             verify(entry.indexOf(": " + data.file + " ") > 0 && entry.indexOf(" in der Datei, jetzt 2500 ") > 0, entry)
             compare(p.loads.deadWeight, 2500)
-            verify(!p.computed)
+            compare(p.computed, !!data.calculated)
             message.close()
             verify(p.writeTextFile(url))
             compare(savedValue(TestFiles.read(url), "deadWeight"), "2500")
