@@ -24,6 +24,10 @@ BalconyPageBase {
     // While a file is read its intervals replace whatever an input change
     // would arrange.
     property bool reading_: false
+    // Once the file is read, the page changed an input that the arrangement
+    // follows (a clamped length, a choice of no row): the load's message
+    // says which arrangements it kept.
+    property bool arrangementInputChanged_: false
 
     function sendEvent_(label) {
         Matomo.sendEvent("Analysis", name, label)
@@ -203,42 +207,76 @@ BalconyPageBase {
         }).map(function(entry) { return entry.boundaryID })
     }
 
-    function boundaryLabel_(b) {
+    // The label the user knows boundary b by ("Rand 4"), as the
+    // arrangement's buttons show it.
+    function boundaryLabel(b) {
         var p = situationSequence.indexOf(b)
         return p < 0 ? "" : situationLabels[p]
     }
 
     function handArrangedLabels_() {
-        return handArranged.map(boundaryLabel_).join(", ")
+        return handArranged.map(boundaryLabel).join(", ")
     }
 
-    function intervalLengthsText_(entry) {
-        var lengths = []
-        for (var i = 0; i < entry.count; ++i)
-            lengths.push(entry.lengthOf(i))
-        return lengths.join(" + ")
+    // The word of an interval's support kind; none for a clamped connector.
+    function supportWord_(type) {
+        switch (type) {
+        case "MV":
+            return ""
+        case "V":
+            return qsTr("gelenkig", "Lagerungsart")
+        case "CORNER":
+            return qsTr("Ecke")
+        default:
+            return qsTr("frei", "Lagerungsart")
+        }
     }
 
-    // A file's intervals that do not fill their boundary, as the page now
-    // holds it, become that boundary's automatic arrangement; the load's
-    // message lists each with the file's and the new lengths.
+    // Each interval's length and, unless it is clamped, its support kind.
+    function intervalsText_(entry) {
+        var intervals = []
+        for (var i = 0; i < entry.count; ++i) {
+            var word = supportWord_(entry.typeOf(i))
+            intervals.push(entry.lengthOf(i) + " " + Units.length.name + (word !== "" ? " " + word : ""))
+        }
+        return intervals.join(" + ")
+    }
+
+    function noteIntervals_(name, fileText, entry) {
+        LoadAdjustments.note({ name: name, prefix: "", suffix: "", parent: root }, fileText, intervalsText_(entry))
+    }
+
+    function fillsItsBoundary_(entry) {
+        return Math.abs(entry.totalLength() - entry.boundaryLength) <= 1e-6
+    }
+
+    // Once every input holds the value the page uses, a file's intervals that
+    // do not fill their boundary become its automatic arrangement; the
+    // others stay as the file has them. The load's message lists each
+    // replaced arrangement, and, where the page changed an input the
+    // arrangement follows, each kept one that differs from the automatic.
     function settleLoadedIntervals_() {
-        var replaced = arrangedEntries_().filter(function(entry) {
-            return Math.abs(entry.totalLength() - entry.boundaryLength) > 1e-6
+        var inputChanged = arrangementInputChanged_
+        arrangementInputChanged_ = false
+        var replaced = arrangedEntries_().filter(function(entry) { return !fillsItsBoundary_(entry) })
+        replaced.forEach(function(entry) {
+            var before = intervalsText_(entry)
+            entry.automatic(connectorSettings)
+            noteIntervals_(qsTr("Abschnitte am %1").arg(boundaryLabel(entry.boundaryID)), before, entry)
         })
+        noteHandArrangement_()
+        if (inputChanged) {
+            handArranged.forEach(function(b) {
+                var entry = connectorIntervalList[b]
+                noteIntervals_(qsTr("Von Hand bearbeitete Abschnitte am %1, beibehalten").arg(boundaryLabel(b)),
+                               intervalsText_(entry), entry)
+            })
+        }
         if (replaced.length === 0)
             return
-        replaced.forEach(function(entry) {
-            var before = intervalLengthsText_(entry)
-            entry.automatic(connectorSettings)
-            LoadAdjustments.note({ name: qsTr("Abschnitte am %1").arg(boundaryLabel_(entry.boundaryID)), prefix: "",
-                                   suffix: Units.length.name, parent: root },
-                                 before, intervalLengthsText_(entry))
-        })
         cloneConnectorIntervals(connectorIntervalList)
         connectorList.clear()
         initializeResultList(connectorIntervalList, connectorResultList)
-        noteHandArrangement_()
         outdated_()
         situation.requestPaint()
         topView.plot.requestPaint()
@@ -264,10 +302,16 @@ BalconyPageBase {
         topView.plot.requestPaint()
     }
 
-    // An input that the automatic arrangement follows changed.
+    // An input that the automatic arrangement follows changed. A load asks
+    // nothing: the user edited none of its values, and the load settles the
+    // arrangement once all of them hold.
     function connectorsChanged_() {
         if (reading_ || arrangementDialog.visible)
             return
+        if (LoadAdjustments.notesFor(root)) {
+            arrangementInputChanged_ = true
+            return
+        }
         if (handArranged.length === 0) {
             arrangementsReplaced_()
             return

@@ -182,6 +182,10 @@
         <source>Die Berechnung der Platte ist fehlgeschlagen. Prüfen Sie die Lagerung, die Abschnitte und die Lasten.</source>
         <translation>Die Berechnung der Platte ist fehlgeschlagen. Prüfen Sie die Lagerung, die Abschnitte und die Lasten.</translation>
     </message>
+    <message>
+        <source>Die Abschnitte am %1 ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.</source>
+        <translation>Die Abschnitte am %1 ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.</translation>
+    </message>
 </context>
 <context>
     <name>BalconyColumns</name>
@@ -347,6 +351,24 @@
     <message>
         <source>Abschnitte am %1</source>
         <translation>Abschnitte am %1</translation>
+    </message>
+    <message>
+        <source>gelenkig</source>
+        <comment>Lagerungsart</comment>
+        <translation>gelenkig</translation>
+    </message>
+    <message>
+        <source>Ecke</source>
+        <translation>Ecke</translation>
+    </message>
+    <message>
+        <source>frei</source>
+        <comment>Lagerungsart</comment>
+        <translation>frei</translation>
+    </message>
+    <message>
+        <source>Von Hand bearbeitete Abschnitte am %1, beibehalten</source>
+        <translation>Von Hand bearbeitete Abschnitte am %1, beibehalten</translation>
     </message>
 </context>
 <context>

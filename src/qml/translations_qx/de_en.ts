@@ -182,6 +182,10 @@
         <source>Die Berechnung der Platte ist fehlgeschlagen. Prüfen Sie die Lagerung, die Abschnitte und die Lasten.</source>
         <translation>The calculation of the slab failed. Check the supports, the sections and the loads.</translation>
     </message>
+    <message>
+        <source>Die Abschnitte am %1 ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.</source>
+        <translation>The sections on %1 do not add up to the length of the edge. Adjust the sections or let them be arranged automatically.</translation>
+    </message>
 </context>
 <context>
     <name>BalconyColumns</name>
@@ -347,6 +351,24 @@
     <message>
         <source>Abschnitte am %1</source>
         <translation>Sections on %1</translation>
+    </message>
+    <message>
+        <source>gelenkig</source>
+        <comment>Lagerungsart</comment>
+        <translation>hinged</translation>
+    </message>
+    <message>
+        <source>Ecke</source>
+        <translation>corner</translation>
+    </message>
+    <message>
+        <source>frei</source>
+        <comment>Lagerungsart</comment>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>Von Hand bearbeitete Abschnitte am %1, beibehalten</source>
+        <translation>Sections on %1 edited by hand, kept</translation>
     </message>
 </context>
 <context>

@@ -182,6 +182,10 @@
         <source>Die Berechnung der Platte ist fehlgeschlagen. Prüfen Sie die Lagerung, die Abschnitte und die Lasten.</source>
         <translation>Le calcul de la dalle a échoué. Vérifiez les appuis, les tronçons et les charges.</translation>
     </message>
+    <message>
+        <source>Die Abschnitte am %1 ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.</source>
+        <translation>Les tronçons sur %1 n&apos;atteignent pas ensemble la longueur du bord. Adaptez les tronçons ou laissez-les répartir automatiquement.</translation>
+    </message>
 </context>
 <context>
     <name>BalconyColumns</name>
@@ -347,6 +351,24 @@
     <message>
         <source>Abschnitte am %1</source>
         <translation>Tronçons sur %1</translation>
+    </message>
+    <message>
+        <source>gelenkig</source>
+        <comment>Lagerungsart</comment>
+        <translation>articulé</translation>
+    </message>
+    <message>
+        <source>Ecke</source>
+        <translation>angle</translation>
+    </message>
+    <message>
+        <source>frei</source>
+        <comment>Lagerungsart</comment>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>Von Hand bearbeitete Abschnitte am %1, beibehalten</source>
+        <translation>Tronçons sur %1 modifiés à la main, conservés</translation>
     </message>
 </context>
 <context>

@@ -182,6 +182,10 @@
         <source>Die Berechnung der Platte ist fehlgeschlagen. Prüfen Sie die Lagerung, die Abschnitte und die Lasten.</source>
         <translation>Il calcolo della soletta non è riuscito. Verificate gli appoggi, i tratti e i carichi.</translation>
     </message>
+    <message>
+        <source>Die Abschnitte am %1 ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.</source>
+        <translation>I tratti su %1 non raggiungono insieme la lunghezza del bordo. Adattate i tratti o lasciateli suddividere automaticamente.</translation>
+    </message>
 </context>
 <context>
     <name>BalconyColumns</name>
@@ -347,6 +351,24 @@
     <message>
         <source>Abschnitte am %1</source>
         <translation>Tratti su %1</translation>
+    </message>
+    <message>
+        <source>gelenkig</source>
+        <comment>Lagerungsart</comment>
+        <translation>articolato</translation>
+    </message>
+    <message>
+        <source>Ecke</source>
+        <translation>angolo</translation>
+    </message>
+    <message>
+        <source>frei</source>
+        <comment>Lagerungsart</comment>
+        <translation>libero</translation>
+    </message>
+    <message>
+        <source>Von Hand bearbeitete Abschnitte am %1, beibehalten</source>
+        <translation>Tratti su %1 modificati a mano, mantenuti</translation>
     </message>
 </context>
 <context>

@@ -72,7 +72,9 @@ Item {
             property bool cornersInList: true
             property int cornerGap: 0
             property int other: -1
+            property real boundaryLength: 2000
             function num() { return 2 }
+            function totalLength() { return boundaryLength }
             function exportData() { root.record(name + ".exportData") }
             function importData(settings, intervals) { root.record(name + ".importData") }
             function hasFailed() { return failedResults }

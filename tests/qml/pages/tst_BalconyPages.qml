@@ -496,6 +496,27 @@ Item {
             verify(item.computed, item.errorMessage.message)
         }
 
+        // Intervals that do not add up to their edge are refused with the
+        // edge's name, as the arrangement's buttons show it.
+        function test_intervalsThatDoNotFillTheirEdgeAreRefusedByName_data() {
+            return [
+                { tag: "Rechteckbalkon", file: "Rectangular", boundary: 0, lengths: [1000, 500], label: "Rand 4" },
+                { tag: "Loggia", file: "Loggia", boundary: 1, lengths: [400, 400], label: "Rand 1/3" },
+                { tag: "Außeneckbalkon", file: "OuterCorner", boundary: 1, lengths: [1000, 1200], label: "Rand 5" }
+            ]
+        }
+
+        function test_intervalsThatDoNotFillTheirEdgeAreRefusedByName(data) {
+            var item = page(data.file)
+            item.connectorIntervalList[data.boundary].initialise(data.lengths, ["MV", "MV"], [false, false], [150, 150])
+            item.situation.dataChanged()
+            item.calculate()
+            verify(!item.computed)
+            compare(item.errorMessage.message, "Die Abschnitte am " + data.label + " ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.")
+            item.errorMessage.close()
+            regainFocus()
+        }
+
         // Every plot shows the reactions with the sign the results table gives
         // their intervals: the loggia's two sides alike.
         function test_loggiaSidesPlotTheSignsOfTheTable() {

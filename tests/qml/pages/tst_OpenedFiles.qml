@@ -295,10 +295,14 @@ Item {
         function test_intervalsThatDoNotFillTheirEdgeAreArrangedAnew_data() {
             return [
                 { tag: "1500 + 1500 on 2000 mm", page: "cantilever", edits: { lengths: "{ { 1500 1500 } }" },
-                  listed: "Abschnitte am Rand 4: 1500 + 1500 mm in der Datei, jetzt 1000 + 1000 mm" },
+                  listed: "Abschnitte am Rand 4: 1500 mm + 1500 mm in der Datei, jetzt 1000 mm + 1000 mm" },
                 { tag: "300 + 300 on 2000 mm, calculated", page: "cantilever", calculated: true,
                   edits: { lengths: "{ { 300 300 } }" },
-                  listed: "Abschnitte am Rand 4: 300 + 300 mm in der Datei, jetzt 1000 + 1000 mm" },
+                  listed: "Abschnitte am Rand 4: 300 mm + 300 mm in der Datei, jetzt 1000 mm + 1000 mm" },
+                { tag: "a hinged interval on 3000 mm", page: "cantilever",
+                  edits: { length1: "3000", lengths: "{ { 1000 500 1000 } }", types: "{ { MV V MV } }",
+                           alts: "{ { 0 0 0 } }", ribHeights: "{ { 150 150 150 } }" },
+                  listed: "Abschnitte am Rand 4: 1000 mm + 500 mm gelenkig + 1000 mm in der Datei, jetzt 1000 mm + 1000 mm + 1000 mm" },
                 { tag: "a loggia of 12 m", page: "loggia", edits: { length1: "12000" },
                   listed: "Länge" }
             ]
@@ -395,6 +399,84 @@ Item {
                 p.calculate()
                 compare(p.printedResults(), opened)
             }
+            TestFiles.remove(url)
+        }
+
+        // The numbers of an arrangement's text.
+        function listedLengths(text) {
+            return (text.match(/\d+(\.\d+)?/g) || []).map(Number)
+        }
+
+        function lengthsOf(entry) {
+            var lengths = []
+            for (var i = 0; i < entry.count; ++i)
+                lengths.push(entry.lengthOf(i))
+            return lengths
+        }
+
+        // A length above the limit becomes the limit; the arrangement is that
+        // of the limit, on every edge the page has, and the message lists it.
+        function test_anArrangementIsBuiltForTheLengthUsed_data() {
+            return [
+                { tag: "Loggia of 12 m and an insulation of no row", page: "loggia",
+                  edits: { length1: "12000", rvThickness: "81" }, used: 6000 },
+                { tag: "Loggia of 12 m", page: "loggia", edits: { length1: "12000" }, used: 6000 },
+                { tag: "Rechteckbalkon of 20 m and an insulation of no row", page: "cantilever",
+                  edits: { length1: "20000", rvThickness: "81" }, used: 10000 }
+            ]
+        }
+
+        function test_anArrangementIsBuiltForTheLengthUsed(data) {
+            var p = page(data.page)
+            var url = fixture(p, data.edits)
+            p.acceptLoad(url)
+            var message = dialog(p, "adjustmentsMessage")
+            tryVerify(function() { return message.visible })
+            compare(p.geometry.length1, data.used)
+            p.connectorIntervalList.forEach(function(entry) {
+                if (entry.active)
+                    verify(fillsItsEdge(entry), "boundary " + entry.boundaryID + ": " + lengthsOf(entry))
+            })
+            var lines = message.informativeText.split("<br/>")
+            var edge = lines.filter(function(line) { return line.indexOf("Abschnitte am Rand 4: ") === 0 })
+            compare(edge.length, 1, message.informativeText)
+            var now = edge[0].substring(edge[0].indexOf(" jetzt ") + 7)
+            compare(listedLengths(now), lengthsOf(p.connectorIntervalList[0]))
+            message.close()
+            p.calculate()
+            verify(p.computed, p.errorMessage.message)
+            TestFiles.remove(url)
+        }
+
+        // An insulation of no row changes an input the arrangement follows:
+        // the load asks nothing, keeps the file's hinged interval, and lists
+        // it as kept in its one message; an edge the file did not edit by
+        // hand is not named.
+        function test_aLoadAsksNoQuestion() {
+            var p = page("loggia")
+            var edge = p.connectorIntervalList[0]
+            var lengths = lengthsOf(edge)
+            var types = []
+            for (var i = 0; i < edge.count; ++i)
+                types.push(edge.typeOf(i))
+            var hinged = types.indexOf("MV")
+            types[hinged] = "V"
+            edge.initialise(lengths, types, lengths.map(function() { return false }), lengths.map(function() { return 150 }))
+            p.situation.dataChanged()
+            compare(p.handArranged, [0])
+            var url = fixture(p, { rvThickness: "81" })
+            p.acceptLoad(url)
+            var message = dialog(p, "adjustmentsMessage")
+            tryVerify(function() { return message.visible })
+            wait(100)
+            verify(!dialog(p, "arrangementDialog").visible)
+            verify(!p.errorMessage.visible, p.errorMessage.message)
+            compare(edge.typeOf(hinged), "V")
+            compare(p.handArranged, [0])
+            verify(message.informativeText.indexOf("Von Hand bearbeitete Abschnitte am Rand 4, beibehalten: ") >= 0,
+                   message.informativeText)
+            verify(message.informativeText.indexOf("Rand 1/3") < 0, message.informativeText)
+            message.close()
             TestFiles.remove(url)
         }
 

@@ -70,7 +70,7 @@ Item {
                 .arg(Numeric.displayText(calculatorObject.shortestIntervalAllowed(), 1,
                                          Numeric.interfaceLocale(AppSettings.language.name)))
         if (code === Calculator.ERROR_INTERVAL_COVER)
-            return qsTr("Die Abschnitte eines Randes ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.")
+            return uncoveredText_()
         if (code === Calculator.ERROR_MESH_TOO_FINE)
             return qsTr("Das Berechnungsnetz hätte zu viele Elemente. Wählen Sie in den Einstellungen eine größere Netzweite.")
         if (code === Calculator.ERROR_CAPACITY)
@@ -81,6 +81,18 @@ Item {
         var known = ErrorCodes.analysis[code]
         return qsTr("Die Bemessung ist mit dem Errorcode '%1' (%2) fehlgeschlagen. ")
             .arg(code).arg(known !== undefined ? known : qsTr("Berechnungsfehler"))
+    }
+
+    // Names the boundaries whose intervals do not add up to their length
+    // as the page labels them; a copy of another boundary is named as that.
+    function uncoveredText_() {
+        var labels = activeEntries(connectorIntervalList).filter(function (entry) {
+            return entry.other < 0 && Math.abs(entry.totalLength() - entry.boundaryLength) > 1
+        }).map(function (entry) { return callee.boundaryLabel(entry.boundaryID) })
+        if (labels.length === 0)
+            return qsTr("Die Abschnitte eines Randes ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.")
+        return qsTr("Die Abschnitte am %1 ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.")
+            .arg(labels.join(", "))
     }
 
     // The numbers of the failed intervals through all boundaries, as the page's drawings count them:
