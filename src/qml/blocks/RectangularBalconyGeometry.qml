@@ -44,11 +44,14 @@ CustomGroupBox {
     // own binding, which is still running when the box reports the clamped
     // value: that is written back once the binding has finished, not from
     // within it, where the geometry's change would loop back into the binding.
+    // A file's value is clamped as its reading ends, outside the binding: it
+    // is written at once, so that the arrangement settled after it is that
+    // of the clamped length.
     function boxChanged(line, property, write) {
         if (!geometry)
             return
         var stored = geometry[property]
-        if (stored < line.minimum || stored > line.maximum)
+        if ((stored < line.minimum || stored > line.maximum) && !LoadAdjustments.notesFor(root))
             Qt.callLater(function() { write(line, property) })
         else
             write(line, property)

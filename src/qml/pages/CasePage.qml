@@ -81,11 +81,14 @@ ModelPage {
         return caseData.selected !== undefined ? caseData.selected : -1
     }
 
-    // The calculation chooses its own row: the file's choice stays chosen.
+    // The calculation chooses its own row. Where it finds the rows the file
+    // holds, the file's choice stays chosen; other rows are a new result,
+    // shown as "Bemessen" shows it.
     function recalculate() {
         var chosen = chosenRow_()
+        var stored = printedRows(caseData.model)
         calculate()
-        if (!computed || chosen < 0 || chosen >= caseData.model.count)
+        if (!computed || chosen < 0 || printedRows(caseData.model) !== stored)
             return
         caseData.selected = chosen
         showLoadedResults(true)

@@ -145,6 +145,7 @@ CustomPage {
     // that its result is not the file's, and what the calculation said.
     function recalculated_(stored) {
         errorMessage.message = ""
+        computed = false
         recalculate()
         // The load's message tells what the calculation said: one window.
         var said = errorMessage.visible ? errorMessage.message : ""

@@ -60,6 +60,17 @@ Item {
             return null
         }
 
+        // The page made anew, as "Zurücksetzen" makes it: its own inputs.
+        function freshPage(basename) {
+            var p = page(basename)
+            var stack = Find.item(window.contentItem, function(child) { return child.objectName === "pageStack" })
+            var toolBar = Find.item(window.contentItem, function(child) { return child.objectName === "menuBar" })
+            toolBar.menuDrawer.currentIndex = stack.currentIndex
+            toolBar.reloadCurrentPage()
+            tryVerify(function() { return page(basename) !== null && page(basename) !== p })
+            return page(basename)
+        }
+
         // The page's dialogs are no items: they sit in its content data.
         function dialog(item, objectName) {
             for (var i = 0; i < item.contentData.length; ++i) {
@@ -232,7 +243,7 @@ Item {
         }
 
         function test_aChoiceOfTheFileIsWhatTheBoxShows(data) {
-            var p = page(data.page)
+            var p = freshPage(data.page)
             if (data.prepare)
                 data.prepare(p)
             if (data.calculated) {
@@ -309,7 +320,7 @@ Item {
         }
 
         function test_intervalsThatDoNotFillTheirEdgeAreArrangedAnew(data) {
-            var p = page(data.page)
+            var p = freshPage(data.page)
             if (data.calculated) {
                 p.calculate()
                 verify(p.computed)
@@ -335,11 +346,10 @@ Item {
             }
         }
 
-        function withDesignLoads(caseData, moment, force) {
-            caseData.useDesignLoads = true
-            caseData.setLoad("design", "moment", 0, moment)
-            if (force !== undefined)
-                caseData.setLoad("design", "force", 0, force)
+
+        function kragLoads(p) {
+            p.kragData.setLoad("dead", "force", 0, 20)
+            p.kragData.setLoad("dead", "moment", 0, 10)
         }
 
         // A calculated file opens with what its inputs give, and says where
@@ -354,27 +364,26 @@ Item {
                 { tag: "Außeneckbalkon, liveLoad", page: "outerCorner", edits: { liveLoad: "6" }, told: differ },
                 { tag: "Rechteckbalkon, intervals 999.8 + 1000.2", page: "cantilever",
                   edits: { lengths: "{ { 999.8 1000.2 } }" }, told: differ },
-                { tag: "Schnittkrafteingabe, design loads", page: "krag", edits: { designLoads: everyLoad() },
-                  prepare: function(p) { withDesignLoads(p.kragData, 10, 30) }, told: differ },
+                { tag: "Schnittkrafteingabe, dead loads", page: "krag", edits: { deadLoad: everyLoad() },
+                  prepare: kragLoads, told: differ },
                 { tag: "Schnittkrafteingabe 3D, design moments", page: "konsole", edits: { designMoments: everyLoad() },
                   prepare: function(p) {
                       p.konsoleData.height = 2500
                       p.konsoleData.useDesignLoads = true
                       p.konsoleData.setLoad("design", "moment", 2, 10)
                   }, told: differ },
-                { tag: "Attika, design loads", page: "attika", edits: { designLoads: everyLoad() },
-                  prepare: function(p) { withDesignLoads(p.attikaData, 3) }, told: differ },
+                { tag: "Attika, dead loads", page: "attika", edits: { deadLoads: everyLoad() },
+                  prepare: function(p) { p.attikaData.setLoad("dead", "moment", 0, 3) }, told: differ },
                 { tag: "Loggia, unedited", page: "loggia", edits: {}, told: "" },
-                { tag: "Schnittkrafteingabe, unedited", page: "krag", edits: {},
-                  prepare: function(p) { withDesignLoads(p.kragData, 10, 30) }, told: "" },
-                { tag: "Schnittkrafteingabe, no load", page: "krag", edits: { designLoads: everyLoad(0) },
-                  prepare: function(p) { withDesignLoads(p.kragData, 10, 30) }, computed: false,
+                { tag: "Schnittkrafteingabe, unedited", page: "krag", edits: {}, prepare: kragLoads, told: "" },
+                { tag: "Schnittkrafteingabe, no load", page: "krag", edits: { deadLoad: everyLoad(0) },
+                  prepare: kragLoads, computed: false,
                   told: "Die Eingaben der Datei lassen sich nicht berechnen: Die Seite ist nicht berechnet.<br/>Es gibt nichts zu bemessen: Auf den Anschluss wirkt keine Last." }
             ]
         }
 
         function test_aCalculatedFileOpensWithTheResultsOfItsInputs(data) {
-            var p = page(data.page)
+            var p = freshPage(data.page)
             if (data.prepare)
                 data.prepare(p)
             p.calculate()
@@ -422,12 +431,13 @@ Item {
                   edits: { length1: "12000", rvThickness: "81" }, used: 6000 },
                 { tag: "Loggia of 12 m", page: "loggia", edits: { length1: "12000" }, used: 6000 },
                 { tag: "Rechteckbalkon of 20 m and an insulation of no row", page: "cantilever",
-                  edits: { length1: "20000", rvThickness: "81" }, used: 10000 }
+                  edits: { length1: "20000", rvThickness: "81" }, used: 12000 },
+                { tag: "Rechteckbalkon of 20 m", page: "cantilever", edits: { length1: "20000" }, used: 12000 }
             ]
         }
 
         function test_anArrangementIsBuiltForTheLengthUsed(data) {
-            var p = page(data.page)
+            var p = freshPage(data.page)
             var url = fixture(p, data.edits)
             p.acceptLoad(url)
             var message = dialog(p, "adjustmentsMessage")
@@ -453,7 +463,7 @@ Item {
         // it as kept in its one message; an edge the file did not edit by
         // hand is not named.
         function test_aLoadAsksNoQuestion() {
-            var p = page("loggia")
+            var p = freshPage("loggia")
             var edge = p.connectorIntervalList[0]
             var lengths = lengthsOf(edge)
             var types = []
@@ -491,7 +501,7 @@ Item {
         }
 
         function test_aDensityOfNoConcreteBecomesTheDefault(data) {
-            var p = page(data.page)
+            var p = freshPage(data.page)
             if (data.calculated) {
                 p.calculate()
                 verify(p.computed)
