@@ -335,16 +335,17 @@ CustomPage {
         return true
     }
 
-    // Runs action once the page is ready to print, looking after each frame
-    // the window draws.
+    // Runs action after the window's next frame, once the page is ready to
+    // print; a page that is not after many frames prints as it is.
     function whenReadyToPrint_(action) {
         var window = root.Window.window
-        if (!window || readyToPrint()) {
+        if (!window) {
             action()
             return
         }
+        var frames = 0
         function framed() {
-            if (!readyToPrint()) {
+            if (!readyToPrint() && ++frames < 50) {
                 window.update()
                 return
             }

@@ -238,10 +238,11 @@ Item {
             verify(text.indexOf(designation) >= 0, designation)
         }
 
-        // Texts from a file never turn into markup: a prefix with an image of
-        // a server on the loopback address and a bold tag shows as it stands,
-        // in the chosen row and in the list that opens, and the image is never
-        // fetched.
+        // Texts from a file never turn into markup: a connector name with an
+        // image of a server on the loopback address or a bold tag in the
+        // file's result gives way to the result the calculation of the file
+        // finds, the chosen row and the list that opens show plain texts, and
+        // the image is never fetched.
         function test_8_fileTextsShowAsTheyStand_data() {
             var image = ManifestServer.serve("{}")
             var marker = image.replace("/manifest.json", "/marker")
@@ -278,15 +279,19 @@ Item {
             var shown = Find.item(choice, function(child) { return child.text === choice.displayText })
             verify(shown !== null)
             compare(shown.textFormat, Text.PlainText)
-            verify(choice.displayText.indexOf(data.text) >= 0, choice.displayText)
+            verify(choice.displayText.indexOf(data.text) < 0, choice.displayText)
             var box = Find.comboBox(choice)
             box.popup.open()
             tryVerify(function() { return box.popup.opened })
-            var entry = Find.item(box.popup.contentItem, function(child) {
-                return child.text !== undefined && child.textFormat !== undefined && child.text.indexOf(data.text) >= 0
-            })
+            function entryWith(text) {
+                return Find.item(box.popup.contentItem, function(child) {
+                    return child.text !== undefined && child.textFormat !== undefined && child.text.indexOf(text) >= 0
+                })
+            }
+            var entry = entryWith("Pos. 1:")
             verify(entry !== null)
             compare(entry.textFormat, Text.PlainText)
+            compare(entryWith(data.text), null)
             box.popup.close()
             // A fetch of the image would start while the texts are laid out;
             // a request of our own sent after that arrives after it.
