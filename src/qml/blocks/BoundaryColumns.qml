@@ -95,9 +95,13 @@ Popup {
 
     // Takes the run length typed into row index, or says beside its field
     // why not and keeps the row as it was. A row that had no position may
-    // be left empty.
+    // be left empty. The text the field showed is no entry: it rounds the
+    // run length to a micrometre, so read back it would move the column
+    // (1333.333 of 4000 mm) or be refused as two numbers (333.333).
     function take(index, text, field) {
         var row = columnModel.get(index)
+        if (text === rowText(row.pos, row.virgin, true))
+            return
         var reading = Numeric.read(text)
         if (reading.refusal === "empty" && row.virgin)
             return

@@ -296,6 +296,79 @@ Item {
                     .arg(StandardPaths.localFile(url)))
         }
 
+        // Opens the column dialog of the first boundary along axis with its
+        // button in the geometry block.
+        function columnDialog(item, axis) {
+            var dialog = item.boundaryColumns
+            for (var n = 1; n <= 3; ++n) {
+                mouseClick(Find.item(item.geometryBlock, function(c) { return c.number === n && c.visible }))
+                tryVerify(function() { return dialog.opened })
+                // The list shows the boundary's rows once it is laid out.
+                waitForRendering(dialog.contentItem)
+                if (dialog.coordinateName === axis)
+                    return dialog
+                closeColumns(dialog)
+            }
+            fail("no column button opens a boundary along " + axis)
+        }
+
+        function columnField(dialog) {
+            var list = Find.item(dialog.contentItem, function(c) { return c.itemAtIndex !== undefined })
+            tryVerify(function() { return list.itemAtIndex(0) !== null })
+            return Find.textInput(list.itemAtIndex(0))
+        }
+
+        function closeColumns(dialog) {
+            mouseClick(clickable(dialog.contentItem, "Beenden"))
+            tryVerify(function() { return !dialog.visible })
+        }
+
+        // A run length shown rounded to a micrometre is no entry: a row
+        // entered and left without typing, by Return or by a click on
+        // "Beenden", reads nothing back. Columns typed at a third of 3000 mm
+        // edges stand at a third of the 4000 mm front and of a 1000 mm side
+        // once the slab is resized; they stay exactly there, without a note,
+        // and the calculated page stays calculated and saved.
+        function test_columnRowsLeftUntouchedKeepTheirColumns() {
+            var item = page("Rectangular")
+            typeInto(item.geometryBlock.lengthChoice, "3000")
+            typeInto(item.geometryBlock.widthChoice, "3000")
+            ;["x", "y"].forEach(function(axis) {
+                var dialog = columnDialog(item, axis)
+                var field = columnField(dialog)
+                mouseClick(field)
+                for (var i = 0; i < 4; ++i)
+                    keyClick("1000".charAt(i))
+                keyClick(Qt.Key_Return)
+                closeColumns(dialog)
+            })
+            typeInto(item.geometryBlock.lengthChoice, "4000")
+            typeInto(item.geometryBlock.widthChoice, "1000")
+            var columns = JSON.stringify(item.geometry.boundaryColumns)
+            item.calculate()
+            verify(item.computed)
+            var rows = item.connectorList.rows.count
+            item.acceptSave(file("tst_BalconyPages_columns.balcony"))
+            verify(!item.unsaved)
+            ;[{ axis: "x", shown: "1333.333" }, { axis: "y", shown: "333.333" }].forEach(function(edge) {
+                var dialog = columnDialog(item, edge.axis)
+                var field = columnField(dialog)
+                mouseClick(field)
+                compare(field.text, edge.shown)
+                keyClick(Qt.Key_Return)
+                verify(!field.activeFocus)
+                verify(!dialog.notice.visible, dialog.notice.text)
+                mouseClick(field)
+                compare(field.text, edge.shown)
+                closeColumns(dialog)
+                compare(dialog.notice.text, "", "no note was shown")
+                compare(JSON.stringify(item.geometry.boundaryColumns), columns)
+            })
+            verify(item.computed)
+            compare(item.connectorList.rows.count, rows)
+            verify(!item.unsaved)
+        }
+
         function test_printingWithoutAddressUsesTheProjectName_data() {
             return [
                 { tag: "empty", name: "", written: "zeb-protokoll.pdf" },
