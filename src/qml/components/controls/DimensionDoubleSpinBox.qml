@@ -50,12 +50,6 @@ InputLine {
         given_.reporting = false
     }
 
-    function text_(val) {
-        if (Math.abs(val) >= 1e12)
-            return Number(val).toLocaleString(spinBox.locale, "g", 6)
-        return Numeric.editText(val, decimals, spinBox.locale)
-    }
-
     sizes: DesignSettings.page.spinBox
 
     IntegerSpinBox {
@@ -69,10 +63,8 @@ InputLine {
         // the box would come out with another sign.
         value: Math.round(root.take_(root.value) * root.factor)
         valueStep: 1
+        decimals: root.decimals
 
-        textFromValue: function(value, locale) {
-            return Numeric.editText(value / root.factor, root.decimals, locale)
-        }
         // A text that is not read as one number keeps the value: falling
         // back to 0 would put a wrong dimension or load into the page's data.
         valueFromText: function(text, locale) {
@@ -94,10 +86,11 @@ InputLine {
         function onEnding() {
             var given = root.given_.file
             root.given_.file = undefined
-            if (given === undefined || root.limitedValue_(given) === given)
+            if (given === undefined)
                 return
-            root.clampedFileValue_ = root.limitedValue_(given)
-            LoadAdjustments.note(root, root.text_(given), root.text_(root.clampedFileValue_))
+            var used = root.limitedValue_(given)
+            if (spinBox.noteFileValue(root, given, root.minimum, root.maximum, used))
+                root.clampedFileValue_ = used
         }
 
         function onEnded() {

@@ -7,13 +7,16 @@ import "../../js/numeric.js" as Numeric
 import "../layout"
 
 // Whole-number input: the plain number without group separators, a typed
-// number rounded to valueStep. A frame shows the focus, or that a drawing
-// points at this value (otherFocus).
+// number rounded to valueStep. With decimals the whole numbers count units
+// of the last decimal of the value the box shows (value / factor). A frame
+// shows the focus, or that a drawing points at this value (otherFocus).
 SpinBox {
     id: root
 
     property bool otherFocus: false
     property int valueStep: 1
+    property int decimals: 0
+    readonly property real factor: Math.pow(10, decimals)
     // The labelled line of the box. While its page reads a file such a box
     // keeps a value beyond its limits; when the reading ends and the limits
     // hold again it has clamped the value, which the line notes for the user
@@ -29,6 +32,14 @@ SpinBox {
     // that value again and not the typed one.
     function refreshText() {
         contentItem.text = Qt.binding(function() { return root.textFromValue(root.value, root.locale) })
+    }
+
+    // A number of the box's values written as the box writes it; a huge one
+    // (a file's, beyond the whole numbers of the box) in exponent form.
+    function valueText(number) {
+        if (Math.abs(number) >= 1e12)
+            return Number(number).toLocaleString(locale, "g", 6)
+        return Numeric.editText(number, decimals, locale)
     }
 
     // A typed number beyond the limits becomes the nearest limit, and the
@@ -48,6 +59,16 @@ SpinBox {
         return taken
     }
 
+    // Where a file's value given lies beyond the limits low..high, the load
+    // message of the page lists for line that used is taken instead (values,
+    // not scaled by factor). Returns whether it did.
+    function noteFileValue(line, given, low, high, used) {
+        if (given >= low && given <= high)
+            return false
+        LoadAdjustments.note(line, valueText(given), valueText(used))
+        return true
+    }
+
     // A text that is not read as one number keeps the value.
     function refused(typed, reading) {
         notice.explain(typed, reading)
@@ -63,7 +84,7 @@ SpinBox {
     rightPadding: 29
 
     textFromValue: function(value, locale) {
-        return Numeric.editText(value, 0, locale)
+        return valueText(value / factor)
     }
     // A text that is not read as one number keeps the value rather than
     // becoming 0.
@@ -123,11 +144,9 @@ SpinBox {
         function onEnded() {
             var given = root.fileValue_
             root.fileValue_ = undefined
-            if (given >= root.from && given <= root.to)
-                return
-            LoadAdjustments.note(root.line, root.textFromValue(given, root.locale),
-                                 root.textFromValue(root.value, root.locale))
-            root.valueModified()
+            if (root.noteFileValue(root.line, given / root.factor, root.from / root.factor, root.to / root.factor,
+                                   root.value / root.factor))
+                root.valueModified()
         }
     }
 
