@@ -14,6 +14,16 @@ function roundToDigit(value, factor) {
     return Math.round(value * factor) / factor
 }
 
+// Whether rounding to the nearest multiple of step changes value: not for a
+// step of 0, nor for the float noise of the division (1.15 / 0.01 gives
+// 114.99999999999999).
+function offStep(value, step) {
+    if (step === 0)
+        return false
+    var multiples = value / step
+    return Math.abs(multiples - Math.round(multiples)) > 1e-9
+}
+
 // Decimal places of the number's shortest text form, the exponent taken into
 // account: 1.25 gives 2, 1e-7 gives 7, 1.5e3 gives 0.
 function decimalPlaces(num) {

@@ -806,6 +806,14 @@
         <source>„%1“ kann %2 oder %3 heißen; bitte ohne Tausendertrennzeichen eingeben. Der Wert bleibt unverändert.</source>
         <translation>„%1“ kann %2 oder %3 heissen; bitte ohne Tausendertrennzeichen eingeben. Der Wert bleibt unverändert.</translation>
     </message>
+    <message>
+        <source>Zulässig sind ganze Zahlen.</source>
+        <translation>Zulässig sind ganze Zahlen.</translation>
+    </message>
+    <message>
+        <source>Zulässig sind Vielfache von %1.</source>
+        <translation>Zulässig sind Vielfache von %1.</translation>
+    </message>
 </context>
 <context>
     <name>Konsole</name>

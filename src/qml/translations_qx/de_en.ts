@@ -806,6 +806,14 @@
         <source>„%1“ kann %2 oder %3 heißen; bitte ohne Tausendertrennzeichen eingeben. Der Wert bleibt unverändert.</source>
         <translation>“%1” may mean %2 or %3; please enter it without a thousands separator. The value stays unchanged.</translation>
     </message>
+    <message>
+        <source>Zulässig sind ganze Zahlen.</source>
+        <translation>Allowed are whole numbers.</translation>
+    </message>
+    <message>
+        <source>Zulässig sind Vielfache von %1.</source>
+        <translation>Allowed are multiples of %1.</translation>
+    </message>
 </context>
 <context>
     <name>Konsole</name>

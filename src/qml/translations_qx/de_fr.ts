@@ -806,6 +806,14 @@
         <source>„%1“ kann %2 oder %3 heißen; bitte ohne Tausendertrennzeichen eingeben. Der Wert bleibt unverändert.</source>
         <translation>« %1 » peut signifier %2 ou %3 ; veuillez le saisir sans séparateur de milliers. La valeur reste inchangée.</translation>
     </message>
+    <message>
+        <source>Zulässig sind ganze Zahlen.</source>
+        <translation>Seuls les nombres entiers sont admis.</translation>
+    </message>
+    <message>
+        <source>Zulässig sind Vielfache von %1.</source>
+        <translation>Les valeurs admises sont des multiples de %1.</translation>
+    </message>
 </context>
 <context>
     <name>Konsole</name>

@@ -806,6 +806,14 @@
         <source>„%1“ kann %2 oder %3 heißen; bitte ohne Tausendertrennzeichen eingeben. Der Wert bleibt unverändert.</source>
         <translation>«%1» può significare %2 o %3; inserirlo senza separatore delle migliaia. Il valore resta invariato.</translation>
     </message>
+    <message>
+        <source>Zulässig sind ganze Zahlen.</source>
+        <translation>Sono ammessi solo numeri interi.</translation>
+    </message>
+    <message>
+        <source>Zulässig sind Vielfache von %1.</source>
+        <translation>Sono ammessi multipli di %1.</translation>
+    </message>
 </context>
 <context>
     <name>Konsole</name>

@@ -74,7 +74,7 @@ InputLine {
                 console.log("DimensionDoubleSpinBox", "conversion error", reading.refusal + ":", text)
                 return refused(text, reading)
             }
-            return limited(Math.round(reading.value * root.factor))
+            return taken(reading.value)
         }
 
         onValueChanged: root.report_(value / root.factor)

@@ -14,6 +14,8 @@ SpinBox {
     id: root
 
     property bool otherFocus: false
+    // The spacing of the whole numbers a typed number is rounded to; below
+    // 1 (no step) the box rounds to whole numbers all the same.
     property int valueStep: 1
     property int decimals: 0
     readonly property real factor: Math.pow(10, decimals)
@@ -42,21 +44,28 @@ SpinBox {
         return Numeric.editText(number, decimals, locale)
     }
 
-    // A typed number beyond the limits becomes the nearest limit, and the
-    // note beside the box says so. A negative number where none is allowed
+    // The whole number the box takes for a typed number (a value, not yet
+    // scaled by factor), with the note beside the box wherever it takes
+    // another one than typed: rounded to the nearest multiple of the step,
+    // then held within the limits. A negative number where none is allowed
     // keeps the value: the sign is never dropped.
-    function limited(number) {
+    function taken(number) {
         var low = Math.min(from, to)
         if (number < 0 && low >= 0) {
             notice.refused()
             return value
         }
-        var taken = Math.min(Math.max(number, low), Math.max(from, to))
-        if (taken !== Number(number))
-            notice.limited(textFromValue(taken, locale))
+        var units = number * factor
+        var step = Math.max(valueStep, 1)
+        var rounded = Numeric.roundToStep(units, step)
+        var held = Math.min(Math.max(rounded, low), Math.max(from, to))
+        if (held !== rounded)
+            notice.limited(textFromValue(held, locale))
+        else if (Numeric.offStep(units, step))
+            notice.rounded(textFromValue(held, locale))
         else
             notice.hide()
-        return taken
+        return held
     }
 
     // Where a file's value given lies beyond the limits low..high, the load
@@ -93,7 +102,7 @@ SpinBox {
         var reading = Numeric.read(text)
         if (reading.refusal !== undefined)
             return refused(text, reading)
-        return limited(Numeric.roundToStep(reading.value, valueStep))
+        return taken(reading.value)
     }
 
     // No validator: one stops taking keys once the text could no longer be
@@ -156,6 +165,7 @@ SpinBox {
         parent: root
         minimumText: root.textFromValue(Math.min(root.from, root.to), root.locale)
         maximumText: root.textFromValue(Math.max(root.from, root.to), root.locale)
+        step: Math.max(root.valueStep, 1) / root.factor
     }
 
     up.indicator: StepIndicator {

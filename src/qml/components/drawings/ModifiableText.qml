@@ -8,7 +8,8 @@ import "../layout"
 // A dimension written on a drawing that the user can change in place: a
 // click opens an input field over it. changed reports the typed number,
 // rounded to decimals places and to valueStep (0: no step), only for input
-// within minimum..maximum.
+// within minimum..maximum; a number that this rounds is taken with a note
+// beside the dimension.
 Rectangle {
     id: root
 
@@ -31,6 +32,17 @@ Rectangle {
     // gives the same value in every interface language.
     function shown_(num) {
         return Numeric.editText(num, decimals, Numeric.interfaceLocale(AppSettings.language.name))
+    }
+
+    // Once the field is gone, a note stands below the dimension as it is
+    // drawn, turned or not.
+    function placeNoteBelow_() {
+        var corners = [[0, 0], [width, 0], [0, height], [width, height]].map(function(corner) {
+            return mapToItem(parent, corner[0], corner[1])
+        })
+        notice.parent = parent
+        notice.x = Math.min.apply(null, corners.map(function(point) { return point.x }))
+        notice.y = Math.max.apply(null, corners.map(function(point) { return point.y })) + 3
     }
 
     width: row.width
@@ -66,6 +78,10 @@ Rectangle {
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
         onOpened: {
+            notice.hide()
+            notice.parent = popup.contentItem
+            notice.x = NaN
+            notice.y = popup.height + 3
             field.text = row.text
             field.forceActiveFocus()
             field.selectAll()
@@ -111,9 +127,18 @@ Rectangle {
                         notice.refused()
                         return
                     }
-                    var digits = Numeric.roundToDigit(reading.value, Math.pow(10, root.decimals))
-                    root.changed(Numeric.roundToStep(digits, root.valueStep))
+                    var factor = Math.pow(10, root.decimals)
+                    var digits = Numeric.roundToDigit(reading.value, factor)
+                    var used = Numeric.roundToStep(digits, root.valueStep)
+                    var rounded = Numeric.offStep(reading.value * factor, 1) || Numeric.offStep(digits, root.valueStep)
+                    root.changed(used)
                     popup.close()
+                    if (rounded) {
+                        root.placeNoteBelow_()
+                        notice.rounded(root.shown_(used))
+                    } else {
+                        notice.hide()
+                    }
                 }
 
                 Keys.onReturnPressed: accept()
@@ -124,10 +149,9 @@ Rectangle {
         InputNotice {
             id: notice
 
-            parent: popup.contentItem
-            y: popup.height + 3
             minimumText: root.shown_(root.minimum)
             maximumText: root.shown_(root.maximum)
+            step: root.valueStep !== 0 ? root.valueStep : 1 / Math.pow(10, root.decimals)
         }
     }
 }
