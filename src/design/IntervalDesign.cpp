@@ -128,6 +128,7 @@ int IntervalDesign::designBoundary(unsigned b, PlateReactions& plate)
     logValues("Max Moments (", ") Mmax=[ ", plate.peakMoments[b]);
     logValues("Real Reactions (", ") m=[ ", plate.moments[b]);
     logValues("Real Reactions (", ") q=[ ", plate.forces[b]);
+    orientPeakMoments(b, plate);
     shiftMoments(b, plate);
     storeReactions(b, plate);
     if (m_in.debug)
@@ -169,6 +170,19 @@ void IntervalDesign::logValues(const char* label, const char* closing, const std
     for (double value : values)
         m_log << value << " ";
     m_log << "]\n";
+}
+
+// A moment about the boundary turns with the direction in which the boundary
+// runs: the analysis negated the moments of a re-sorted boundary, so that
+// every boundary shows hogging as negative, but not their peaks, whose signs
+// the interval results take. Negated alike, a mirrored boundary's results
+// equal those of its mirror image, with the sign of its own diagram.
+void IntervalDesign::orientPeakMoments(unsigned b, PlateReactions& plate) const
+{
+    if (b >= plate.resorted.size() || !plate.resorted[b])
+        return;
+    for (double& peak : plate.peakMoments[b])
+        peak = -peak;
 }
 
 void IntervalDesign::shiftMoments(unsigned b, PlateReactions& plate) const

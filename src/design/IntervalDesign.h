@@ -99,6 +99,8 @@ private:
     int failure(const std::exception& error);
     bool storagesFit(unsigned b, std::size_t n, const PlateReactions& plate) const;
     void logValues(const char* label, const char* closing, const std::vector<double>& values);
+    // Gives the peak moments of a re-sorted boundary the sign of its moments.
+    void orientPeakMoments(unsigned b, PlateReactions& plate) const;
     void shiftMoments(unsigned b, PlateReactions& plate) const;
     void storeReactions(unsigned b, const PlateReactions& plate);
     IntervalLoad intervalLoad(unsigned b, std::size_t j, const PlateReactions& plate) const;

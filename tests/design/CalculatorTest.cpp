@@ -213,6 +213,43 @@ TEST_P(PageCalculation, ReactionsKeepTheSignOfTheIntervalResults)
     }
 }
 
+// A clamped interval's moment carries the sign of its own boundary's
+// reaction moments, as the diagrams show them: hogging, negative, along
+// every supported boundary, whichever way the boundary runs. The loggia's
+// clamped sides, their intervals laid out alike along the y axis, are mirror
+// images and carry equal moments and forces.
+TEST_P(PageCalculation, ClampedMomentsTakeTheSignOfTheirBoundarysReactions)
+{
+    BalconyPage page(GetParam());
+    if (GetParam() == PageKind::Loggia) {
+        page.setIntervals(1, {400.0, 600.0}, BoundaryType::MV);
+        page.setIntervals(3, {400.0, 600.0}, BoundaryType::MV);
+    }
+    Calculator calculator;
+    ASSERT_EQ(page.run(calculator), Calculator::SUCCESS);
+    for (unsigned b = 0; b < page.intervals.lengths().size(); ++b) {
+        const std::vector<double>& reactions = page.reactions.moments()[b];
+        if (reactions.empty())
+            continue;
+        SCOPED_TRACE(b);
+        double diagram = 0.0;
+        for (double moment : reactions)
+            diagram += moment;
+        EXPECT_LT(diagram, 0.0);
+        for (double moment : doublesOf(page.results.getMoments(b)))
+            EXPECT_LT(moment, 0.0);
+    }
+    if (GetParam() != PageKind::Loggia)
+        return;
+    for (auto getter : {&ConnectorResultsContainer::getMoments, &ConnectorResultsContainer::getForces}) {
+        const std::vector<double> mirror = doublesOf((page.results.*getter)(3));
+        const std::vector<double> side = doublesOf((page.results.*getter)(1));
+        ASSERT_EQ(side.size(), mirror.size());
+        for (std::size_t j = 0; j < side.size(); ++j)
+            EXPECT_NEAR(side[j], mirror[j], 1e-6 * std::abs(side[j])) << j;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Pages, PageCalculation,
     ::testing::Values(PageKind::Rectangular, PageKind::Loggia, PageKind::InnerCorner, PageKind::OuterCorner),
     [](const ::testing::TestParamInfo<PageKind>& info) { return quarix::test::nameOf(info.param); });

@@ -24,8 +24,6 @@ CustomGroupBox {
     property var geometry
     property bool calculationFailed: true
     property bool computed: false
-    // The loggia's boundary 3 copies boundary 1: its clamped moments carry the other sign.
-    property bool isLoggia: false
     // Raised by every rebuild and choice, so that rows re-read the results.
     property int revision: 0
     readonly property string straightCode: "G"
@@ -235,13 +233,9 @@ CustomGroupBox {
         return exportedList
     }
 
-    // The moments for which a bent lower chord can be chosen: hogging ones,
-    // which the loggia's copied boundary 3 stores with the other sign.
+    // The moments for which a bent lower chord can be chosen: hogging ones.
     function allowsBent(boundary, num) {
-        var moment = resultsOf(boundary).moments[num]
-        if (isLoggia && boundary === 3 && typeOf(boundary, num) === "MV")
-            return moment >= 0
-        return moment <= 0
+        return resultsOf(boundary).moments[num] <= 0
     }
 
     // A hinged interval takes either lower chord, as the all-lower-chords row sets it.

@@ -256,7 +256,6 @@ PageContent {
                     connectorSettings: page.connectorSettings
                     geometry: page.geometry
                     computed: page.computed
-                    isLoggia: page.isLoggia
                     onRefreshPlots: reactionsView.requestPaint()
                 }
             }

@@ -62,9 +62,6 @@ ModelPage {
     // The boundaries the reactions view shows at its bottom (entry 0), right
     // (entry 1) and left (entry 3); one entry per side of the view.
     property var reactionsOrder: [0, 1, 2, 3]
-    // The loggia's boundary 3 copies boundary 1: the connector list reads its
-    // clamped moments with the other sign.
-    property bool isLoggia: false
     // The connector boundaries the layout column draws, with their labels.
     property var layoutLabels: []
     property var layoutSequence: [0]

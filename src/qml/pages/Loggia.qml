@@ -36,7 +36,6 @@ BalconyPage {
     situationLabels: [qsTr("Rand %1").arg(4), qsTr("Rand %1").arg("1/3")]
     axisLabels: ["x", "y"]
     reactionsOrder: [3, 1, 2, 0]
-    isLoggia: true
     layoutLabels: [qsTr("Rand %1").arg(4), qsTr("Rand %1").arg("1/3")]
     layoutSequence: [0, 1]
     reportPlots: [

@@ -150,7 +150,7 @@ UserTestCase {
         var results = [StandIns.results([connectorResult("D", -10)]),
                        StandIns.results([{}, connectorResult("D", -10)]), StandIns.results([]),
                        StandIns.results([{}, connectorResult("D", 10)])]
-        var item = block(lists, results, { isLoggia: true })
+        var item = block(lists, results)
         compare(item.numLabel(3, 0), 0)
         compare(item.numLabel(3, 1), 2)
     }
@@ -281,15 +281,16 @@ UserTestCase {
         compare(item.allLowerChords.currentIndex, 0)
     }
 
-    function test_loggiaReversesClampedMomentsOfTheCopy() {
+    // The copied side holds its hogging moments negative like its original.
+    function test_loggiaSidesOfferTheSameLowerChords() {
         var side = [[1000, "MV"], [1000, "V"]]
         var lists = [StandIns.intervals([[2000, "MV"]]), StandIns.intervals(side), StandIns.intervals([]),
                      StandIns.intervals(side, { other: 1 })]
         var results = [StandIns.results([connectorResult("D", -10)]),
                        StandIns.results([connectorResult("D", -1537), connectorResult("H", 20)]),
                        StandIns.results([]),
-                       StandIns.results([connectorResult("D", 1537), connectorResult("H", 20)])]
-        var item = block(lists, results, { isLoggia: true })
+                       StandIns.results([connectorResult("D", -1537), connectorResult("H", 20)])]
+        var item = block(lists, results)
         compare(item.lowerChordCodes(1, 0), ["G", "E"])
         compare(item.lowerChordCodes(3, 0), ["G", "E"])
         compare(item.lowerChordCodes(1, 1), item.lowerChordCodes(3, 1))
@@ -299,7 +300,7 @@ UserTestCase {
     }
 
     // A loggia of 2000 x 1000 mm, clamped on its three walls, as the page
-    // calculates it: the copied side stores its hogging moment with the other sign.
+    // calculates it: both sides store their hogging moments negative.
     Component {
         id: loggiaComponent
 
@@ -352,7 +353,8 @@ UserTestCase {
         compare(loggia.run(), Calculator.SUCCESS)
         var m1 = loggia.results.getMoments(1)[0]
         var m3 = loggia.results.getMoments(3)[0]
-        verify(m1 < 0 && m3 > 0, "the copy carries the other sign: " + m1 + ", " + m3)
+        verify(m1 < 0 && m3 < 0, "both sides hogging: " + m1 + ", " + m3)
+        fuzzyCompare(m3, m1, 1e-6 * Math.abs(m1))
         var lists = [StandIns.intervals([[1000, "MV"], [1000, "MV"]]), StandIns.intervals([[1000, "MV"]]),
                      StandIns.intervals([]), StandIns.intervals([[1000, "MV"]], { other: 1 })]
         var results = [0, 1, 2, 3].map(function(b) {
@@ -360,7 +362,7 @@ UserTestCase {
                 return connectorResult("D", m)
             }))
         })
-        var item = block(lists, results, { isLoggia: true })
+        var item = block(lists, results)
         compare(item.lowerChordCodes(1, 0), ["G", "E"])
         compare(item.lowerChordCodes(3, 0), ["G", "E"])
         choose(item.allLowerChords, 2)
