@@ -6,9 +6,11 @@
 
 #include <QCoreApplication>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -192,6 +194,68 @@ TEST(ProjectBlockMarkup, ArrivesAsTextInTheDocument)
     EXPECT_TRUE(QString(rendered.text).remove(QChar(0x200B)).contains(remark)) << rendered.text.toStdString();
     EXPECT_EQ(rendered.images, 0);
 }
+
+// --- Long names ------------------------------------------------------------
+
+// A name of one character, as a reader sees it, written many times without a
+// blank.
+struct LongName
+{
+    const char* what;
+    const char* character; // UTF-8
+};
+
+void PrintTo(const LongName& longName, std::ostream* out)
+{
+    *out << longName.what;
+}
+
+const LongName longNames[] = {
+    {"emoji (a surrogate pair)", "\xF0\x9F\x98\x80"},
+    {"CJK extension B (a surrogate pair)", "\xF0\xA0\x80\x8B"},
+    {"emoji with a skin tone", "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD"},
+};
+
+class LongNameBreak : public testing::TestWithParam<LongName>
+{
+};
+
+// Laid out as narrow as a table cell, the name breaks over several lines,
+// each beginning between two characters, and reads whole.
+TEST_P(LongNameBreak, FallsBetweenCharacters)
+{
+    const QString name = QString::fromUtf8(GetParam().character).repeated(60);
+    zeb::interface::Project project;
+    project.setName(name);
+    BlockList blocks;
+    Elements().addProject(blocks, &project);
+    ASSERT_EQ(blocks.size(), 1u);
+
+    QTextDocument document;
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(option);
+    document.setTextWidth(300);
+    QTextCursor cursor(&document);
+    blocks[0]->insert(cursor);
+    // Measuring lays the lines out.
+    document.size();
+
+    QTextBlock block = document.begin();
+    while (block.isValid() && !block.text().contains(name.left(2)))
+        block = block.next();
+    ASSERT_TRUE(block.isValid()) << document.toPlainText().toStdString();
+    EXPECT_EQ(QString(block.text()).remove(QChar(0x200B)), name);
+    const QTextLayout* layout = block.layout();
+    EXPECT_GT(layout->lineCount(), 1);
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, block.text());
+    for (int line = 1; line < layout->lineCount(); ++line) {
+        characters.setPosition(layout->lineAt(line).textStart());
+        EXPECT_TRUE(characters.isAtBoundary()) << "line " << line << " begins inside a character";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Elements, LongNameBreak, testing::ValuesIn(longNames));
 
 // --- Views -----------------------------------------------------------------
 
