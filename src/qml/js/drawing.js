@@ -312,6 +312,32 @@ function addText(content, x, y, pos, angle, shift, h, context, normalFont, subFo
     return [origin[0] + w * Math.cos(alpha), origin[1] - w * Math.sin(alpha)]
 }
 
+// The box { left, top, right, bottom } in canvas pixels that addText with
+// the same arguments writes into, in the context's present font.
+function textBox(content, x, y, pos, angle, shift, h, context) {
+    var parts = splitSubscript(content)
+    var w = context.measureText(parts.main).width
+    var full = w + (parts.sub.length > 0 ? context.measureText(parts.sub).width : 0)
+    var alpha = radians(angle)
+    var offset = textOffset(pos, w, h, alpha, shift)
+    var origin = [x + offset[0], y + offset[1]]
+    var c = Math.cos(alpha)
+    var s = Math.sin(alpha)
+    // Along the text from its bottom left, then up to its top.
+    var corners = [[0, 0], [full, 0], [0, h], [full, h]].map(function(p) {
+        return [origin[0] + p[0] * c - p[1] * s, origin[1] - p[0] * s - p[1] * c]
+    })
+    var xs = corners.map(function(p) { return p[0] })
+    var ys = corners.map(function(p) { return p[1] })
+    return { left: Math.min.apply(null, xs), top: Math.min.apply(null, ys), right: Math.max.apply(null, xs),
+             bottom: Math.max.apply(null, ys) }
+}
+
+// Whether two boxes { left, top, right, bottom } overlap.
+function boxesOverlap(a, b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom
+}
+
 // One connector box from the corner from; width and height may be negative.
 // pattern is a Qt brush style (Qt.NoBrush, Qt.Dense7Pattern, Qt.BDiagPattern)
 // drawn over the fill in patternColor.

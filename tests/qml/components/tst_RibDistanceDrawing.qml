@@ -133,10 +133,8 @@ TestCase {
         var context = Recording.create(6, 800, 260)
         drawing.draw(context)
         var shown = texts(context)
-        verify(shown.indexOf("3x") >= 0, shown)
-        verify(shown.indexOf("d=500") >= 0, shown)
-        verify(shown.indexOf("2x") >= 0, shown)
-        verify(shown.indexOf("b=1000") >= 0, shown)
+        verify(shown.indexOf("3x d=500") >= 0, shown)
+        verify(shown.indexOf("2x b=1000") >= 0, shown)
         verify(shown.indexOf("500") < 0, "no single gap lines: " + shown)
         drawing.showRepeated = false
         var single = Recording.create(6, 800, 260)
@@ -200,6 +198,51 @@ TestCase {
                                      + (marks ? " with" : " without") + " marks")
                 })
             })
+        })
+    }
+
+    // A front of 6000 mm: corner elements of 80 mm at its ends, between them
+    // count connectors of width mm and the rest as a gap.
+    function front(count, width) {
+        var intervals = [[80, "CORNER"]]
+        for (var i = 0; i < count; ++i)
+            intervals.push([width, "MV"])
+        intervals.push([6000 - 160 - count * width, "FREE"], [80, "CORNER"])
+        return intervals
+    }
+
+    function test_noLabelOverAnother_data() {
+        return [
+            { tag: "58 connectors of 100 mm", intervals: front(58, 100), exported: false, offset: false },
+            { tag: "58 connectors of 100 mm, report copy", intervals: front(58, 100), exported: true, offset: false },
+            { tag: "58 connectors of 100 mm, numbers beside", intervals: front(58, 100), exported: true,
+              offset: true },
+            { tag: "13 connectors of 300 mm", intervals: front(13, 300), exported: true, offset: false },
+            { tag: "five elements", intervals: front(5, 1000), exported: true, offset: false }
+        ]
+    }
+
+    // Labels that would overlap are thinned: every label written is
+    // recorded, none lies over another, and the boundary's length and the
+    // numbers at its ends are among them.
+    function test_noLabelOverAnother(data) {
+        var drawing = createTemporaryObject(drawingComponent, root, {
+            boundaryLength: 6000, connectorIntervals: StandIns.intervals(data.intervals), exported: data.exported,
+            offsetIntervalLabels: data.offset, firstLabel: 9 })
+        var context = Recording.create(6, 800, 260)
+        drawing.draw(context)
+        var labels = drawing.drawnLabels
+        compare(texts(context).sort(), labels.map(function(label) { return label.text }).sort())
+        labels.forEach(function(label, k) {
+            labels.slice(k + 1).forEach(function(other) {
+                verify(!(label.left < other.right && other.left < label.right
+                         && label.top < other.bottom && other.top < label.bottom),
+                       "'" + label.text + "' over '" + other.text + "'")
+            })
+        })
+        var shown = labels.map(function(label) { return label.text })
+        ;["6000", "10", String(9 + data.intervals.length)].forEach(function(text) {
+            verify(shown.indexOf(text) >= 0, text + " in " + shown)
         })
     }
 

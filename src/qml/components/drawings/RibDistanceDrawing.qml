@@ -8,7 +8,10 @@ import "../../js/drawing.js" as Drawing
 // One boundary to scale: its intervals as connector and insulation boxes
 // with their numbers, measure lines of gaps, widths, length and height, and,
 // with a connector list, the ribs of each connector and their distances.
-// Lengths in millimetres.
+// Lengths in millimetres. No label is written over another: where they would
+// overlap, the labels are thinned, the boundary's length, height, marks and
+// unit first, then the measures and then the numbers, each at the
+// boundary's ends before those between.
 Canvas {
     id: root
 
@@ -53,6 +56,11 @@ Canvas {
     readonly property QtObject measureFont: exported ? DrawingSettings.annotationFont : DrawingSettings.largeFont
     readonly property QtObject numberFont: exported ? DrawingSettings.annotationFont : DrawingSettings.tinyFont
     readonly property real lineScale: exported ? 2 : 1
+    // The labels of the last drawing, each { text, left, top, right, bottom }
+    // in canvas pixels.
+    property var drawnLabels: []
+    // Ranks of the labels: the lower claims its place first.
+    readonly property var rank: ({ frame: 0, endMeasure: 1, measure: 2, endNumber: 3, number: 4 })
 
     function toCanvas(x, y) {
         return [alphaX * (x - boundaryLength / 2) + width / 2, alphaY * (y - boundaryHeight / 2) + height / 2]
@@ -125,53 +133,97 @@ Canvas {
                  lineWidth: lineScale, color: DrawingSettings.measureLine.color }
     }
 
+    // A label written beside (x, y) as Drawing.addText places it, in font.
+    function textLabel(context, text, font, color, x, y, pos, angle, shift, labelRank) {
+        context.font = font.name
+        var label = Drawing.textBox(text, x, y, pos, angle, shift, font.height, context)
+        label.text = text
+        label.rank = labelRank
+        label.paint = function(context) {
+            context.font = font.name
+            context.fillStyle = color
+            Drawing.addText(text, x, y, pos, angle, shift, font.height, context)
+        }
+        return label
+    }
+
+    // The rank of a measure from from to to: at an end of the boundary or
+    // between.
+    function measureRank(from, to) {
+        return from <= 0 || to >= boundaryLength ? rank.endMeasure : rank.measure
+    }
+
     // A measure line from from to to along the boundary, above (side -1) or
-    // below (side 1) it at the given level, with its text; the text turns
-    // when it would not fit clear of the line's own extension lines.
-    function measure(context, from, to, level, side, text, color) {
+    // below (side 1) it at the given level, and the label of its text; the
+    // text turns when it would not fit clear of the line's own extension lines.
+    function measure(context, labels, from, to, level, side, text, color, textRank) {
         var edge = side < 0 ? point(0, 0)[1] : point(0, boundaryHeight)[1]
         var settings = measureSettings(level)
         var a = [point(from, 0)[0], edge]
         var b = [point(to, 0)[0], edge]
         var middle = Drawing.measureLine(a, b, [true, true], 1, side, 0, settings, context)
         context.font = measureFont.name
-        context.fillStyle = color || DrawingSettings.measureLine.color
         var width = context.measureText(text).width
         var turned = width + 6 * lineScale > Math.abs(b[0] - a[0])
-        Drawing.addText(text, middle[0], middle[1], side < 0 ? "above" : "below", turned ? 90 : 0, 2,
-                        measureFont.height, context)
+        labels.push(textLabel(context, text, measureFont, color || DrawingSettings.measureLine.color, middle[0],
+                              middle[1], side < 0 ? "above" : "below", turned ? 90 : 0, 2,
+                              textRank === undefined ? measureRank(from, to) : textRank))
         return middle
+    }
+
+    // Writes the labels that keep their place, in their order, and records
+    // them: each claims its place by rank, and in a rank in their order; one
+    // that would overlap a label placed before it is left out.
+    function drawLabels(context, labels) {
+        var claiming = labels.map(function(label, order) { return { label: label, order: order } })
+        claiming.sort(function(a, b) { return a.label.rank - b.label.rank || a.order - b.order })
+        var placed = []
+        claiming.forEach(function(candidate) {
+            if (!placed.some(function(other) { return Drawing.boxesOverlap(candidate.label, other.label) }))
+                placed.push(candidate)
+        })
+        placed.sort(function(a, b) { return a.order - b.order })
+        placed.forEach(function(entry) { entry.label.paint(context) })
+        drawnLabels = placed.map(function(entry) {
+            var label = entry.label
+            return { text: label.text, left: label.left, top: label.top, right: label.right, bottom: label.bottom }
+        })
     }
 
     function draw(context) {
         Drawing.clearCanvas(context)
+        drawnLabels = []
         if (!connectorIntervals || boundaryLength <= 0 || boundaryHeight <= 0)
             return
         updateScales()
         var list = intervals()
         alert = totalLength(list) !== boundaryLength
+        var labels = []
         var levelsTop = levels.slice()
         var levelsBottom = levels.slice()
         drawBoxes(context, list)
-        drawNumbers(context, list)
+        drawNumbers(context, list, labels)
         if (showIntervalLabelDescription)
-            drawLabelDescription(context)
+            drawLabelDescription(context, labels)
         levelsTop = levels.slice()
         if (showBoundaryHeight)
-            drawBoundaryHeight(context)
-        drawGaps(context, list, levelsTop)
+            drawBoundaryHeight(context, labels)
+        drawGaps(context, list, levelsTop, labels)
         levelsBottom = levels.slice()
         if (showRibs && connectorListModel && connectorListModel.count > 0)
-            drawRibs(context, list, levelsBottom)
+            drawRibs(context, list, levelsBottom, labels)
         if (!useOffsetMeasureLine)
             levelsBottom = levels.slice()
-        drawWidths(context, list, useOffsetMeasureLine ? levelsBottom : levelsTop, useOffsetMeasureLine ? 1 : -1)
+        drawWidths(context, list, useOffsetMeasureLine ? levelsBottom : levelsTop, useOffsetMeasureLine ? 1 : -1,
+                   labels)
         // Outside the parts it sums, so that no extension line of theirs crosses its text.
         if (showBoundaryLength && !(list.length === 1 && isConnector(list[0].type)))
-            measure(context, 0, boundaryLength, levelsTop.shift() || 12, -1, String(boundaryLength))
+            measure(context, labels, 0, boundaryLength, levelsTop.shift() || 12, -1, String(boundaryLength), undefined,
+                    rank.frame)
         if (showAxis)
             drawAxis(context)
-        drawUnit(context)
+        labels.push(unitLabel(context))
+        drawLabels(context, labels)
     }
 
     function drawBoxes(context, list) {
@@ -200,10 +252,10 @@ Canvas {
         return 0.4 * boundaryHeight
     }
 
-    function drawNumbers(context, list) {
-        context.font = numberFont.name
+    // The interval numbers in circles, as labels.
+    function drawNumbers(context, list, labels) {
         var radius = numberFont.height / 2 + 3
-        list.forEach(function(iv) {
+        list.forEach(function(iv, k) {
             var gap = isGap(iv.type)
             if (gap && !showFreeIntervalLabels)
                 return
@@ -212,8 +264,16 @@ Canvas {
                 y = gap ? -labelOffset() : boundaryHeight + labelOffset()
             var beyond = alert && iv.end > boundaryLength
             var fill = beyond ? DrawingSettings.connector.missing.color : styleOf(iv.type).fill
-            Drawing.textInCircle(String(firstLabel + iv.index + 1), numberFont.height, "white",
-                                 point((iv.start + iv.end) / 2, y), radius, 1, fill, fill, context)
+            var text = String(firstLabel + iv.index + 1)
+            var centre = point((iv.start + iv.end) / 2, y)
+            labels.push({ text: text, rank: k === 0 || k === list.length - 1 ? rank.endNumber : rank.number,
+                          left: centre[0] - radius, top: centre[1] - radius, right: centre[0] + radius,
+                          bottom: centre[1] + radius,
+                          paint: function(context) {
+                              context.font = numberFont.name
+                              Drawing.textInCircle(text, numberFont.height, "white", centre, radius, 1, fill, fill,
+                                                   context)
+                          } })
         })
     }
 
@@ -221,7 +281,7 @@ Canvas {
     // connector numbers and one in the free colour level with the insulation
     // numbers, each with its product's name, clear of the boundary and of the
     // measure lines that rise from its start.
-    function drawLabelDescription(context) {
+    function drawLabelDescription(context, labels) {
         var radius = numberFont.height / 2 + 3
         var shift = offsetIntervalLabels ? labelOffset() : 0
         var marks = [{ y: point(0, boundaryHeight + shift)[1], color: DrawingSettings.connector.clamped.fill,
@@ -233,19 +293,18 @@ Canvas {
         var x = Math.max(point(0, 0)[0] - 6 * lineScale - widest - 3 - radius, radius + 1)
         marks.forEach(function(mark) {
             Drawing.circle([x, mark.y], radius, 1, mark.color, mark.color, context)
-            context.fillStyle = "black"
-            Drawing.addText(mark.text, x + radius, mark.y, "right", 0, 3, smallFont.height, context)
+            labels.push(textLabel(context, mark.text, smallFont, "black", x + radius, mark.y, "right", 0, 3,
+                                  rank.frame))
         })
     }
 
-    function drawBoundaryHeight(context) {
+    function drawBoundaryHeight(context, labels) {
         var settings = measureSettings(1.8)
         var top = point(boundaryLength, 0)
         var bottom = point(boundaryLength, boundaryHeight)
         var middle = Drawing.verticalMeasureLine(top, bottom, [true, true], 1, settings, context)
-        context.font = measureFont.name
-        context.fillStyle = DrawingSettings.measureLine.color
-        Drawing.addText(String(boundaryHeight), middle[0], middle[1], "right", 90, 3, measureFont.height, context)
+        labels.push(textLabel(context, String(boundaryHeight), measureFont, DrawingSettings.measureLine.color,
+                              middle[0], middle[1], "right", 90, 3, rank.frame))
     }
 
     // Runs of equal values among the items that test selects; items that
@@ -264,7 +323,10 @@ Canvas {
         return groups
     }
 
-    function drawGroup(context, group, side, color, countText, valueText, edgeLevel) {
+    // A run of equal intervals as a dashed line with its count and length in
+    // one line of text, as high as a measure's, so that the level above
+    // takes its own.
+    function drawGroup(context, labels, group, side, color, countText, valueText, edgeLevel) {
         var first = group.items[0]
         var last = group.items[group.items.length - 1]
         var edge = side < 0 ? point(0, 0)[1] : point(0, boundaryHeight)[1]
@@ -272,25 +334,23 @@ Canvas {
         var from = [point(first.start, 0)[0], y]
         var to = [point(last.end, 0)[0], y]
         Drawing.drawDashedLine(from, to, dashes, dashThickness, color, context)
-        context.font = measureFont.name
-        context.fillStyle = DrawingSettings.measureLine.color
-        var middle = [(from[0] + to[0]) / 2, y]
-        Drawing.addText(valueText, middle[0], middle[1], side < 0 ? "above" : "below", 0, 3, measureFont.height, context)
-        var other = [middle[0], middle[1] + side * (measureFont.height + 3)]
-        Drawing.addText(countText, other[0], other[1], side < 0 ? "above" : "below", 0, 3, measureFont.height, context)
+        labels.push(textLabel(context, countText + " " + valueText, measureFont, DrawingSettings.measureLine.color,
+                              (from[0] + to[0]) / 2, y, side < 0 ? "above" : "below", 0, 3,
+                              measureRank(first.start, last.end)))
     }
 
-    function drawGaps(context, list, levelsTop) {
+    function drawGaps(context, list, levelsTop, labels) {
         var groups = runs(list, function(iv) { return isGap(iv.type) }, function(iv) { return iv.length })
         if (groups.length === 0)
             return
         var level = levelsTop.shift() || 12
         groups.forEach(function(group) {
             if (group.items.length > 1) {
-                drawGroup(context, group, -1, DrawingSettings.connector.free.fill, group.items.length + "x",
+                drawGroup(context, labels, group, -1, DrawingSettings.connector.free.fill, group.items.length + "x",
                           "d=" + group.items[0].length, level)
             } else {
-                measure(context, group.items[0].start, group.items[0].end, level, -1, String(group.items[0].length))
+                measure(context, labels, group.items[0].start, group.items[0].end, level, -1,
+                        String(group.items[0].length))
             }
         })
     }
@@ -312,7 +372,7 @@ Canvas {
         return centres
     }
 
-    function drawRibs(context, list, levelsBottom) {
+    function drawRibs(context, list, levelsBottom, labels) {
         var allRibs = []
         list.forEach(function(iv) {
             if (!isConnector(iv.type) || iv.index >= connectorListModel.count)
@@ -329,10 +389,10 @@ Canvas {
             allRibs.push(centres)
         })
         if (showRibDistances && allRibs.length > 0)
-            drawRibDistances(context, allRibs, levelsBottom.shift() || 12)
+            drawRibDistances(context, allRibs, levelsBottom.shift() || 12, labels)
     }
 
-    function drawRibDistances(context, allRibs, level) {
+    function drawRibDistances(context, allRibs, level, labels) {
         var previous = 0
         allRibs.forEach(function(centres) {
             if (centres.length === 0)
@@ -340,30 +400,31 @@ Canvas {
             var first = centres[0]
             var last = centres[centres.length - 1]
             if (first > previous)
-                measure(context, previous, first, level, 1, String(Math.round(first - previous)))
+                measure(context, labels, previous, first, level, 1, String(Math.round(first - previous)))
             if (centres.length > 1)
-                measure(context, first, last, level, 1, String(Math.round(last - first)))
+                measure(context, labels, first, last, level, 1, String(Math.round(last - first)))
             previous = last
         })
     }
 
-    function drawWidths(context, list, levelList, side) {
+    function drawWidths(context, list, levelList, side, labels) {
         var groups = runs(list, function(iv) { return isConnector(iv.type) },
                           function(iv) { return iv.type + ":" + iv.length })
         var level = levelList.shift() || 12
         groups.forEach(function(group) {
             var iv = group.items[0]
             if (group.items.length > 1) {
-                drawGroup(context, group, side, styleOf(iv.type).fill, group.items.length + "x", "b=" + iv.length, level)
+                drawGroup(context, labels, group, side, styleOf(iv.type).fill, group.items.length + "x",
+                          "b=" + iv.length, level)
             } else {
                 var color = iv.end > boundaryLength ? "red" : DrawingSettings.measureLine.color
-                measure(context, iv.start, iv.end, level, side, String(iv.length), color)
+                measure(context, labels, iv.start, iv.end, level, side, String(iv.length), color)
             }
         })
         var total = totalLength(list)
         if (alert && total < boundaryLength) {
-            measure(context, total, boundaryLength, level, side, (boundaryLength - total) + "<" + boundaryLength,
-                    DrawingSettings.connector.missing.text)
+            measure(context, labels, total, boundaryLength, level, side, (boundaryLength - total) + "<" + boundaryLength,
+                    DrawingSettings.connector.missing.text, rank.frame)
         }
     }
 
@@ -378,12 +439,19 @@ Canvas {
         Drawing.addText(axisName, to[0], to[1], "right", 0, 3, smallFont.height, context)
     }
 
-    function drawUnit(context) {
+    // The unit in the bottom right corner.
+    function unitLabel(context) {
         context.font = smallFont.name
-        context.fillStyle = DrawingSettings.unit.color
         var text = "[" + Units.length.name + "]"
-        context.textBaseline = "bottom"
-        context.fillText(text, width - context.measureText(text).width - 2, height - 2)
+        var textWidth = context.measureText(text).width
+        return { text: text, rank: rank.frame, left: width - textWidth - 2, top: height - 2 - smallFont.height,
+                 right: width - 2, bottom: height - 2,
+                 paint: function(context) {
+                     context.font = smallFont.name
+                     context.fillStyle = DrawingSettings.unit.color
+                     context.textBaseline = "bottom"
+                     context.fillText(text, width - textWidth - 2, height - 2)
+                 } }
     }
 
     // The drawing as a PNG data URL, drawn now, also while it is hidden.
