@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QVariant>
 
@@ -41,6 +42,9 @@ class Report : public QObject
     Q_PROPERTY(QVariant reactionPlots READ reactionPlots WRITE setReactionPlots)
     Q_PROPERTY(QVariant arrangementsView READ arrangementsView WRITE setArrangementsView)
     Q_PROPERTY(QVariant boundaryLayoutsView READ boundaryLayoutsView WRITE setBoundaryLayoutsView)
+    // The names of the slab's boundaries as the page shows them ("Rand 4"),
+    // by boundary index.
+    Q_PROPERTY(QStringList boundaryNames READ boundaryNames WRITE setBoundaryNames)
     Q_PROPERTY(int sideViewWidth READ sideViewWidth WRITE setSideViewWidth NOTIFY sideViewWidthChanged)
     Q_PROPERTY(int topViewWidth READ topViewWidth WRITE setTopViewWidth NOTIFY topViewWidthChanged)
     Q_PROPERTY(int arrangementsWidth READ arrangementsWidth WRITE setArrangementsWidth NOTIFY arrangementsWidthChanged)
@@ -99,6 +103,8 @@ public:
     void setBoundaryLayoutsView(const QVariant& value);
     TextLists reactionPlotsList() const { return m_reactionPlots; }
     TextLists arrangementsViewList() const { return m_arrangementsView; }
+    QStringList boundaryNames() const { return m_boundaryNames; }
+    void setBoundaryNames(const QStringList& value) { m_boundaryNames = value; }
 
     int sideViewWidth() const { return m_sideViewWidth; }
     int topViewWidth() const { return m_topViewWidth; }
@@ -169,6 +175,7 @@ private:
     TextLists m_reactionPlots;
     TextLists m_arrangementsView;
     TextLists m_boundaryLayoutsView;
+    QStringList m_boundaryNames;
     int m_sideViewWidth = 0;
     int m_topViewWidth = 0;
     int m_arrangementsWidth = 800;

@@ -58,7 +58,7 @@ void buildBalconyReport(PrintJob& job, const Report& report, const interface::Ba
         space(1);
     }
     if (report.showBoundaryLayout()) {
-        ListOfConnectors().addLayingList(blocks, report.connectorModel());
+        ListOfConnectors().addLayingList(blocks, report.connectorModel(), report.boundaryNames());
         space(1);
     }
     job.blocks() = std::move(blocks);

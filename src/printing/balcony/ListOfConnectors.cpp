@@ -232,10 +232,28 @@ bool isSharedCorner(const Connector& record)
     return record.support() == Connector::CORNER && record.boundaryList().size() >= 2;
 }
 
-std::string layingRow(const Connector& record)
+// The designation of a corner element shared by two boundaries, followed by
+// the boundaries whose corner it is, by their names in the order of their
+// indices, or by the word for a corner alone when a name is missing.
+std::string sharedCornerName(const Connector& record, const QStringList& boundaryNames)
+{
+    std::vector<int> boundaries = record.boundaryList();
+    std::sort(boundaries.begin(), boundaries.end());
+    QStringList names;
+    for (int b : boundaries) {
+        if (b >= 0 && b < boundaryNames.size())
+            names << boundaryNames[b];
+    }
+    const QString corner = names.size() == static_cast<int>(boundaries.size())
+        ? ListOfConnectors::tr("Ecke %1", "1: die beiden Ränder, z. B. Rand 4/Rand 3").arg(names.join(QLatin1Char('/')))
+        : ListOfConnectors::tr("Ecke");
+    return listedName(record) + " (" + utf8(corner.toHtmlEscaped()) + ")";
+}
+
+std::string layingRow(const Connector& record, const std::string& name)
 {
     return htmlRuleRow(3, colorBlack()) + "<tr>" + layingDataCell(layingColumns[0], number(record.positionList().front() + 1L))
-        + layingDataCell(layingColumns[1], listedName(record))
+        + layingDataCell(layingColumns[1], name)
         + layingDataCell(layingColumns[2], number(record.dimension(Connector::LENGTH))) + "</tr>";
 }
 
@@ -462,7 +480,8 @@ std::string ListOfConnectors::partsListHead(long unit) const
         + "</td>  <td class='rvpos' align='center'>" + utf8(tr("Nr.")) + "</td></tr>";
 }
 
-void ListOfConnectors::addLayingList(BlockList& blocks, const ConnectorListModel* model) const
+void ListOfConnectors::addLayingList(
+    BlockList& blocks, const ConnectorListModel* model, const QStringList& boundaryNames) const
 {
     const std::string tableOpen = htmlTableOpen(0, 0, "rvList");
     const std::string lengthHead = utf8(lengthSymbol() + QStringLiteral(" [") + millimetres() + QStringLiteral("]"));
@@ -475,15 +494,14 @@ void ListOfConnectors::addLayingList(BlockList& blocks, const ConnectorListModel
     block->stream() << heading(tr("Verlegeliste")) << tableOpen << head;
     bool written = false;
     for (const Connector& record : model->connectors()) {
-        if (isSharedCorner(record))
-            continue;
         if (written) {
             block->stream() << htmlTableClose();
             blocks.push_back(block);
             block = std::make_shared<HtmlBlock>(tableOpen);
             block->setPageTopHead(head, tableOpen.size());
         }
-        block->stream() << layingRow(record);
+        block->stream() << layingRow(record, isSharedCorner(record) ? sharedCornerName(record, boundaryNames)
+                                                                     : listedName(record));
         written = true;
     }
     block->stream() << htmlRuleRow(3, colorBlack()) << htmlEmptyRow(3) << htmlTableClose();

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <vector>
@@ -64,8 +65,11 @@ public:
     // one block per row, so that a page can break between any two rows, the
     // heading row repeated on each page the list goes on to; an
     // interval without a connector under the page's words for it. A corner
-    // element shared by two boundaries is left out.
-    void addLayingList(BlockList& blocks, const interface::ConnectorListModel* model) const;
+    // element shared by two boundaries stands once, where the model holds
+    // it, and says that it is the corner of both, by their names in
+    // boundaryNames (by boundary index).
+    void addLayingList(BlockList& blocks, const interface::ConnectorListModel* model,
+        const QStringList& boundaryNames = {}) const;
 
     // The sentence under the results that names, by plan number, the
     // intervals for which no connector was found; empty when there are none.

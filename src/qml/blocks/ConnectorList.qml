@@ -114,22 +114,15 @@ CustomGroupBox {
     function initialise() {
         rows.clear()
         var nextAddCorner = false
-        var bdryOther = -1
         for (var b = 0; b < connectorIntervalList.length; ++b) {
             var ci = intervalsOf(b)
             for (var i = 0; i < intervalCount(b); ++i) {
-                if (ci.typeOf(i) !== "CORNER") {
-                    nextAddCorner = false
-                    rows.append({ pos: i, bdry: b, bdryOther: b })
-                } else if (b === 0 && i === 0) {
-                    rows.append({ pos: i, bdry: b, bdryOther: b })
-                } else if (nextAddCorner || !ci.cornersInList) {
-                    rows.append({ pos: i, bdry: b, bdryOther: bdryOther < 0 ? b : bdryOther })
-                    nextAddCorner = false
-                } else {
-                    nextAddCorner = true
-                    bdryOther = b
-                }
+                // A corner shared by two boundaries is one row: a corner is left for the one
+                // after it, with which the next boundary begins; the first boundary's first stays.
+                var skipped = ci.typeOf(i) === "CORNER" && !(b === 0 && i === 0) && !nextAddCorner && ci.cornersInList
+                if (!skipped)
+                    rows.append({ pos: i, bdry: b })
+                nextAddCorner = skipped
             }
         }
         ++revision
@@ -203,12 +196,29 @@ CustomGroupBox {
         return record
     }
 
+    // The boundaries of an interval: for a corner, its own and every other
+    // one whose corner bears the same number, as the two ends of a loggia's
+    // front share theirs with the sides.
+    function boundariesOf(boundary, num) {
+        var shared = [boundary]
+        if (!isCorner(boundary, num))
+            return shared
+        var label = numLabel(boundary, num)
+        for (var b = 0; b < connectorIntervalList.length; ++b) {
+            for (var i = 0; i < intervalCount(b); ++i) {
+                if (b !== boundary && isCorner(b, i) && numLabel(b, i) === label)
+                    shared.push(b)
+            }
+        }
+        return shared
+    }
+
     function insulationRecord(row) {
         var length = intervalsOf(row.bdry).lengthOf(row.pos)
         var version = ConnectorName.getExtraInsulation(connectorSettings, length)
         var record = connectorList.createConnector("ZEB", ConnectorName.getType(version), version, connectorSettings)
         record.setPositions([numLabel(row.bdry, row.pos)])
-        record.setBoundaries(row.bdry === row.bdryOther ? [row.bdry] : [row.bdry, row.bdryOther])
+        record.setBoundaries(boundariesOf(row.bdry, row.pos))
         record.setDimension(Connector.LENGTH, length)
         record.ribs = 0
         record.support = isCorner(row.bdry, row.pos) ? Connector.CORNER : Connector.FREE

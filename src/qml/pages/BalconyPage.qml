@@ -149,6 +149,7 @@ BalconyPageBase {
         pdf.material = material
         pdf.loads = loads
         pdf.connectorModel = connectorModel
+        pdf.boundaryNames = boundaries.map(function (boundary) { return qsTr("Rand %1").arg(boundary.number) })
         pdf.sideView = sideView.exporter.image()
         pdf.topView = topView.exporter.image()
         pdf.reactionPlots = reportPlotImages_()

@@ -370,6 +370,10 @@
         <source>Von Hand bearbeitete Abschnitte am %1, beibehalten</source>
         <translation>Von Hand bearbeitete Abschnitte am %1, beibehalten</translation>
     </message>
+    <message>
+        <source>Rand %1</source>
+        <translation>Rand %1</translation>
+    </message>
 </context>
 <context>
     <name>BalconySideView</name>
@@ -2674,6 +2678,15 @@
     <message>
         <source>In den folgenden Bereichen konnte kein %1 gefunden werden: </source>
         <translation>In den folgenden Bereichen konnte kein %1 gefunden werden: </translation>
+    </message>
+    <message>
+        <source>Ecke %1</source>
+        <comment>1: die beiden Ränder, z. B. Rand 4/Rand 3</comment>
+        <translation>Ecke %1</translation>
+    </message>
+    <message>
+        <source>Ecke</source>
+        <translation>Ecke</translation>
     </message>
 </context>
 <context>

@@ -370,6 +370,10 @@
         <source>Von Hand bearbeitete Abschnitte am %1, beibehalten</source>
         <translation>Sections on %1 edited by hand, kept</translation>
     </message>
+    <message>
+        <source>Rand %1</source>
+        <translation>Edge %1</translation>
+    </message>
 </context>
 <context>
     <name>BalconySideView</name>
@@ -2674,6 +2678,15 @@
     <message>
         <source>In den folgenden Bereichen konnte kein %1 gefunden werden: </source>
         <translation>No %1 could be found for the following areas: </translation>
+    </message>
+    <message>
+        <source>Ecke %1</source>
+        <comment>1: die beiden Ränder, z. B. Rand 4/Rand 3</comment>
+        <translation>Corner %1</translation>
+    </message>
+    <message>
+        <source>Ecke</source>
+        <translation>Corner</translation>
     </message>
 </context>
 <context>

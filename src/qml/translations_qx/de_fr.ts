@@ -370,6 +370,10 @@
         <source>Von Hand bearbeitete Abschnitte am %1, beibehalten</source>
         <translation>Tronçons sur %1 modifiés à la main, conservés</translation>
     </message>
+    <message>
+        <source>Rand %1</source>
+        <translation>Bord %1</translation>
+    </message>
 </context>
 <context>
     <name>BalconySideView</name>
@@ -2674,6 +2678,15 @@
     <message>
         <source>In den folgenden Bereichen konnte kein %1 gefunden werden: </source>
         <translation>Aucun %1 n&apos;a pu être trouvé pour les zones suivantes : </translation>
+    </message>
+    <message>
+        <source>Ecke %1</source>
+        <comment>1: die beiden Ränder, z. B. Rand 4/Rand 3</comment>
+        <translation>Angle %1</translation>
+    </message>
+    <message>
+        <source>Ecke</source>
+        <translation>Angle</translation>
     </message>
 </context>
 <context>

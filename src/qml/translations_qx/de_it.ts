@@ -370,6 +370,10 @@
         <source>Von Hand bearbeitete Abschnitte am %1, beibehalten</source>
         <translation>Tratti su %1 modificati a mano, mantenuti</translation>
     </message>
+    <message>
+        <source>Rand %1</source>
+        <translation>Bordo %1</translation>
+    </message>
 </context>
 <context>
     <name>BalconySideView</name>
@@ -2674,6 +2678,15 @@
     <message>
         <source>In den folgenden Bereichen konnte kein %1 gefunden werden: </source>
         <translation>Non è stato possibile trovare alcun %1 per le seguenti zone: </translation>
+    </message>
+    <message>
+        <source>Ecke %1</source>
+        <comment>1: die beiden Ränder, z. B. Rand 4/Rand 3</comment>
+        <translation>Angolo %1</translation>
+    </message>
+    <message>
+        <source>Ecke</source>
+        <translation>Angolo</translation>
     </message>
 </context>
 <context>

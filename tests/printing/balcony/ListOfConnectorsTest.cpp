@@ -539,16 +539,18 @@ TEST(PartsList, EmptyModelGivesOneClosedBlock)
 
 // --- Laying list ---------------------------------------------------------------
 
-TEST(LayingList, ListsEveryRecordButSharedCornersInModelOrder)
+// Every record once, a corner shared by two boundaries as the corner of both
+// by their names, or as a corner alone when the report lacks a name.
+TEST(LayingList, ListsEveryRecordOnceInModelOrder)
 {
     Connector large = connector(4);
     large.setDimension(Connector::LENGTH, 1250);
-    const auto model = modelOf({connector(0), insulation(1, 800, Connector::CORNER, {1, 2}),
+    const auto model = modelOf({connector(0), insulation(1, 800, Connector::CORNER, {2, 1}),
         insulation(2, 700, Connector::CORNER, {1}), large, insulation(3, 600)});
     BlockList blocks;
-    ListOfConnectors().addLayingList(blocks, model.get());
+    ListOfConnectors().addLayingList(blocks, model.get(), {"Rand 4", "Rand 3", "Rand 1"});
     const std::vector<std::string> html = htmlOf(blocks);
-    ASSERT_EQ(html.size(), 4U);
+    ASSERT_EQ(html.size(), 5U);
     std::vector<std::vector<std::string>> rows;
     for (const std::string& block : html) {
         const auto blockRows = layingRows(block);
@@ -557,14 +559,19 @@ TEST(LayingList, ListsEveryRecordButSharedCornersInModelOrder)
         EXPECT_EQ(occurrences(block, "<table"), occurrences(block, "</table>"));
     }
     EXPECT_EQ(rows,
-        (std::vector<std::vector<std::string>> {{"1", "D05-13.18.08.100-R60", "1000"}, {"3", "J-18.08.100", "700"},
+        (std::vector<std::vector<std::string>> {{"1", "D05-13.18.08.100-R60", "1000"},
+            {"2", "J-18.08.100 (Ecke Rand 3/Rand 1)", "800"}, {"3", "J-18.08.100", "700"},
             {"5", "D05-13.18.08.100-R60", "1250"}, {"4", "J-18.08.100", "600"}}));
     EXPECT_EQ(occurrences(html[0], "Verlegeliste"), 1);
     EXPECT_EQ(occurrences(html[0], "<td class='rvList' width='5%' align='center' >Nr.</td>"), 1);
     EXPECT_EQ(occurrences(html[1], "Verlegeliste"), 0);
     EXPECT_EQ(occurrences(html[1], "rvList' width='"), 0);
-    EXPECT_TRUE(endsWith(html[2], "</tr></table>"));
-    EXPECT_TRUE(endsWith(html[3], blackRule3 + "<tr><td ></td><td ></td><td ></td></tr></table>"));
+    EXPECT_TRUE(endsWith(html[3], "</tr></table>"));
+    EXPECT_TRUE(endsWith(html[4], blackRule3 + "<tr><td ></td><td ></td><td ></td></tr></table>"));
+
+    BlockList unnamed;
+    ListOfConnectors().addLayingList(unnamed, model.get(), {"Rand 4"});
+    EXPECT_EQ(layingRows(htmlOf(unnamed).at(1)).at(0)[1], "J-18.08.100 (Ecke)");
 }
 
 TEST(LayingList, EmptyModelGivesOneBlockWithTheHeaderAndTheClosingRows)

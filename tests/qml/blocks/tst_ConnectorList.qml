@@ -120,7 +120,6 @@ UserTestCase {
         var item = cornerBlock()
         compare(item.rows.count, 5)
         compare(item.rows.get(2).bdry, 1)
-        compare(item.rows.get(2).bdryOther, 0)
         compare(item.numLabel(1, 0), 2)
         compare(item.numLabel(1, 2), 4)
         compare(item.freeIntervals, "3, 5")
@@ -153,6 +152,24 @@ UserTestCase {
         var item = block(lists, results)
         compare(item.numLabel(3, 0), 0)
         compare(item.numLabel(3, 1), 2)
+    }
+
+    // The front of a loggia ends in a corner at each side; each corner is
+    // one record, which names both of its boundaries.
+    function test_loggiaCornersAreEachOneRecordOfTwoBoundaries() {
+        var front = StandIns.intervals([[80, "CORNER"], [840, "MV"], [80, "CORNER"]])
+        var side = [[80, "CORNER"], [920, "MV"]]
+        var lists = [front, StandIns.intervals(side), StandIns.intervals([]), StandIns.intervals(side, { other: 1 })]
+        var results = [StandIns.results([{}, connectorResult("D", -10), {}]),
+                       StandIns.results([{}, connectorResult("D", -10)]), StandIns.results([]),
+                       StandIns.results([{}, connectorResult("D", -10)])]
+        var list = block(lists, results).connectorList
+        var corners = []
+        for (var r = 0; r < list.count; ++r) {
+            if (list.get(r).support === Connector.CORNER)
+                corners.push(list.get(r).positions[0] + ": " + list.get(r).boundaries.join(" "))
+        }
+        compare(corners, ["0: 0 3", "2: 1 0"])
     }
 
     function test_halfConnectorShowsTheBlackPrefix() {

@@ -160,10 +160,11 @@ Item {
             })
 
             // Every page shows something of the report besides its header and
-            // footer: a word between them.
+            // footer: a word between them. The header ends 20 mm below the
+            // sheet's top, a page's first row 6 mm further down.
             for (var p = 1; p <= pages.length; ++p) {
                 var body = words.filter(function(word) {
-                    return word.page === p && word.yMin > 40 * pointsPerMillimetre
+                    return word.page === p && word.yMin > 24 * pointsPerMillimetre
                            && word.yMax < 275 * pointsPerMillimetre
                 })
                 verify(body.length > 0, "page " + p + " of " + pages.length + " is empty:\n" + pages[p - 1])
