@@ -1,6 +1,8 @@
 #ifndef QUARIX_PRINTING_CONTENTBLOCK_H
 #define QUARIX_PRINTING_CONTENTBLOCK_H
 
+#include <QString>
+
 #include <memory>
 #include <vector>
 
@@ -34,8 +36,22 @@ public:
 
     Kind kind() const { return m_kind; }
 
+    // What the block shows, in the report's words, for a report that has to
+    // leave it out: the title of its section and, in a block that goes on
+    // with a section begun before it, where it takes up ("Nr. 61", "Rand 3").
+    // Spacers and page breaks show nothing and name nothing.
+    void setSubject(const QString& section, const QString& from = QString())
+    {
+        m_section = section;
+        m_from = from;
+    }
+    const QString& section() const { return m_section; }
+    const QString& from() const { return m_from; }
+
 private:
     const Kind m_kind;
+    QString m_section;
+    QString m_from;
 };
 
 // A report's content in reading order; every section appends to one.

@@ -130,8 +130,10 @@ void Elements::addReactionPlots(BlockList& blocks, const Texts& plots) const
     for (std::size_t i = 0; i < plots.size(); ++i) {
         auto block = std::make_shared<HtmlBlock>();
         std::stringstream& html = block->stream();
+        const QString title = tr("Schnittkraftverläufe");
         if (i == 0)
-            html << sectionHeading(tr("Schnittkraftverläufe"));
+            html << sectionHeading(title);
+        block->setSubject(title, QString::fromStdString(textAt(plots[i], 0)));
         const interface::Units& units = *interface::Units::instance();
         html << htmlParagraph(textAt(plots[i], 0))
              << labelledImage(plotLabel(tr("Moment"), formula::designMoment, units.lineMoment.name),
@@ -147,13 +149,15 @@ void Elements::addArrangements(BlockList& blocks, const Texts& arrangements, int
     std::shared_ptr<HtmlBlock> block;
     for (std::size_t i = 0; i < arrangements.size(); ++i) {
         // A drawing without caption, the legend, stays with the drawing before it.
+        const QString title = tr("Korbanordnung");
         if (!block || !textAt(arrangements[i], 0).empty()) {
             block = std::make_shared<HtmlBlock>();
+            block->setSubject(title, QString::fromStdString(textAt(arrangements[i], 0)));
             blocks.push_back(block);
         }
         std::stringstream& html = block->stream();
         if (i == 0)
-            html << sectionHeading(tr("Korbanordnung"));
+            html << sectionHeading(title);
         html << htmlParagraph(textAt(arrangements[i], 0)) << centredTable(imageRow(textAt(arrangements[i], 1), width))
              << "<br/>";
     }
@@ -170,12 +174,14 @@ void Elements::addViews(BlockList& blocks, const std::string& caption1, int widt
         const std::string& image;
         const std::string& remark;
     };
-    const std::string heading = sectionHeading(tr("Geometrie und Belastung"));
+    const QString title = tr("Geometrie und Belastung");
+    const std::string heading = sectionHeading(title);
     bool first = true;
     for (const View& view : {View{caption1, width1, image1, remark1}, View{caption2, width2, image2, remark2}}) {
         if (view.image.empty())
             continue;
         auto block = std::make_shared<HtmlBlock>();
+        block->setSubject(title, QString::fromStdString(view.caption));
         std::stringstream& html = block->stream();
         if (first)
             html << heading;

@@ -5,6 +5,7 @@
 #include "printing/Html.h"
 #include "printing/HtmlBlock.h"
 #include "printing/Marginals.h"
+#include "printing/MissingContent.h"
 #include "printing/SvgImage.h"
 #include "projectfile/FileReplacement.h"
 
@@ -126,6 +127,35 @@ void endParagraphsAtSheets(QTextDocument& document)
             cursor.insertBlock();
         }
     }
+}
+
+// Inserts the block at the end of page, as the page's top when it is the
+// first, in one undo step; whether it added anything.
+bool insertAtEnd(ContentBlock& block, QTextDocument& page, bool first)
+{
+    const int undoSteps = page.availableUndoSteps();
+    QTextCursor cursor(&page);
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    if (first)
+        block.insertAtPageTop(cursor);
+    else
+        block.insert(cursor);
+    cursor.endEditBlock();
+    return page.availableUndoSteps() > undoSteps;
+}
+
+// The notice as a paragraph of its own at the end of the page, in one undo
+// step.
+void insertNotice(QTextDocument& page, const std::string& notice)
+{
+    QTextCursor cursor(&page);
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    if (!cursor.block().text().isEmpty())
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    cursor.insertHtml(QString::fromStdString(notice));
+    cursor.endEditBlock();
 }
 
 // Whether the document shows nothing: no character but blanks, and no
@@ -253,13 +283,14 @@ void PrintJob::paginate(const BlockList& blocks)
 {
     m_pages.clear();
     std::size_t next = 0;
+    std::size_t lastFirst = 0;
     for (int sheet = 1; sheet <= maxPages && next < blocks.size();) {
-        auto document = createDocument(textWidth(), m_styleSheet, &m_printer);
-        addResourcesTo(*document);
+        auto document = newPage();
         const double available = availableHeight(sheet);
-        for (bool first = true; next < blocks.size(); first = false) {
+        const std::size_t first = next;
+        for (bool top = true; next < blocks.size(); top = false) {
             ContentBlock& block = *blocks[next];
-            if (!place(block, *document, available, first))
+            if (!place(block, *document, available, top))
                 break;
             ++next;
             if (block.kind() == ContentBlock::PageBreak)
@@ -274,15 +305,44 @@ void PrintJob::paginate(const BlockList& blocks)
             spreadOverSheets(*document, sheet);
         }
         m_pages.push_back(document);
+        lastFirst = first;
         sheet += document->pageCount();
     }
-    // A block that runs on beyond the last sheet is left out in part.
-    const bool cut = sheetsNeeded() > maxPages;
-    m_droppedBlocks = static_cast<int>(blocks.size() - next) + (cut ? 1 : 0);
+    // Blocks beyond the last sheet, or one that runs on beyond it, leave the
+    // report incomplete.
+    if (!m_pages.empty() && (next < blocks.size() || sheetsNeeded() > maxPages))
+        next = endWithNotice(blocks, lastFirst, next);
+    m_droppedBlocks = static_cast<int>(blocks.size() - next);
     if (m_droppedBlocks > 0)
         qDebug().noquote() << QStringLiteral("Report longer than %1 pages: %2 blocks left out")
                                   .arg(maxPages)
                                   .arg(m_droppedBlocks);
+}
+
+// The last page is laid out again, from its first block on, as long as the
+// notice of what follows still fits below; a block taller than the page
+// then goes as well, and the notice may stand alone.
+std::size_t PrintJob::endWithNotice(const BlockList& blocks, std::size_t first, std::size_t end)
+{
+    const int sheet = sheetsNeeded() - m_pages.back()->pageCount() + 1;
+    m_pages.pop_back();
+    auto document = newPage();
+    const double available = availableHeight(sheet);
+    const MissingContent missing;
+    std::size_t next = first;
+    while (next < end && placeBeforeNotice(*blocks[next], *document, available, next == first,
+                             missing.notice(blocks, next + 1, maxPages)))
+        ++next;
+    insertNotice(*document, missing.notice(blocks, next, maxPages));
+    m_pages.push_back(document);
+    return next;
+}
+
+std::shared_ptr<QTextDocument> PrintJob::newPage()
+{
+    auto document = createDocument(textWidth(), m_styleSheet, &m_printer);
+    addResourcesTo(*document);
+    return document;
 }
 
 // A page is too tall when its content is taller than its sheet's body. The
@@ -295,21 +355,26 @@ void PrintJob::paginate(const BlockList& blocks)
 // back never undoes the block before it.
 bool PrintJob::place(ContentBlock& block, QTextDocument& page, double available, bool first)
 {
-    const int undoSteps = page.availableUndoSteps();
-    QTextCursor cursor(&page);
-    cursor.movePosition(QTextCursor::End);
-    cursor.beginEditBlock();
-    if (first)
-        block.insertAtPageTop(cursor);
-    else
-        block.insert(cursor);
-    cursor.endEditBlock();
-    const bool added = page.availableUndoSteps() > undoSteps;
+    const bool added = insertAtEnd(block, page, first);
     if (added && !first && page.size().height() > available) {
         page.undo();
         return false;
     }
     return true;
+}
+
+// The block stays when the page, with notice inserted behind it, still fits;
+// the notice is taken back either way.
+bool PrintJob::placeBeforeNotice(
+    ContentBlock& block, QTextDocument& page, double available, bool first, const std::string& notice)
+{
+    const bool added = insertAtEnd(block, page, first);
+    insertNotice(page, notice);
+    const bool fits = page.size().height() <= available;
+    page.undo();
+    if (!fits && added)
+        page.undo();
+    return fits;
 }
 
 // The sheets after the first may have other headers and footers: the page

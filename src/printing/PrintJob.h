@@ -10,7 +10,9 @@
 #include <QVariant>
 
 #include <array>
+#include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QPaintDevice;
@@ -74,8 +76,8 @@ public:
     // (one page, without a page height), one whose first block is taller
     // than a sheet laid out in sheets of its body's height.
     const std::vector<std::shared_ptr<QTextDocument>>& pages() const { return m_pages; }
-    // Blocks the last pagination left out beyond the last page, a block that
-    // runs on beyond it counted as well.
+    // Blocks the last pagination left out: those beyond the last page and
+    // those that made room on it for the notice of what is missing.
     int droppedBlocks() const { return m_droppedBlocks; }
     // The sheets the report prints, at most maxPages.
     int sheetCount() const;
@@ -93,9 +95,11 @@ public:
     // block that makes its page too tall begins the next page; the first
     // block of a page, when taller, breaks across as many sheets as it needs,
     // and nothing else joins its page. A page break ends its page; a page
-    // that would show nothing (spacers alone) is left out. Blocks
-    // beyond the last sheet are counted in droppedBlocks() and reported on
-    // the debug output.
+    // that would show nothing (spacers alone) is left out. When the blocks
+    // need more sheets, the last page ends with the notice that the report
+    // is incomplete and what it lacks (MissingContent), its last blocks
+    // making room for it; the blocks left out are counted in droppedBlocks()
+    // and reported on the debug output.
     void paginate(const BlockList& blocks);
     // The height that the body of page (from 1) may take.
     double availableHeight(int page);
@@ -117,6 +121,16 @@ private:
     // first; false when it had to be taken back because it made the page
     // taller than available.
     static bool place(ContentBlock& block, QTextDocument& page, double available, bool first);
+    // Inserts the block at the end of page when the notice still fits behind
+    // it; false, with the page as it was, when not.
+    static bool placeBeforeNotice(
+        ContentBlock& block, QTextDocument& page, double available, bool first, const std::string& notice);
+    // Lays out the last page, whose first block is blocks[first] and which
+    // held the blocks before end, again with the notice of what is missing
+    // at its end; returns the index of the first block left out.
+    std::size_t endWithNotice(const BlockList& blocks, std::size_t first, std::size_t end);
+    // An empty page document with the resources.
+    std::shared_ptr<QTextDocument> newPage();
     // Lays out a page document taller than its first sheet over the sheets
     // from firstSheet on, each line on one sheet.
     void spreadOverSheets(QTextDocument& page, int firstSheet);

@@ -70,7 +70,7 @@ const PaginationCase paginationCases[] = {
     {"no blocks, no pages", {}, {}},
 };
 
-class Pagination : public testing::TestWithParam<PaginationCase>
+class PaginationFixture : public testing::Test
 {
 protected:
     void SetUp() override
@@ -80,6 +80,7 @@ protected:
         m_job.setMarginals();
     }
 
+    // Content block index is row index + 1 of the section "Liste".
     std::shared_ptr<ContentBlock> block(std::size_t index, double fraction)
     {
         if (fraction < 0)
@@ -88,26 +89,44 @@ protected:
             return std::make_shared<ParagraphBlock>();
         const double devicePixels = fraction * m_job.availableHeight(1);
         const long screenPixels = std::lround(devicePixels * defaultDpi() / m_job.printer().resolution());
-        return std::make_shared<HtmlBlock>("<table><tr><td>B" + std::to_string(index)
+        auto html = std::make_shared<HtmlBlock>("<table><tr><td>B" + std::to_string(index)
             + "<img src='qrc:///images/transparent.png' width='1' height='" + std::to_string(screenPixels)
             + "'></td></tr></table>");
+        html->setSubject(QStringLiteral("Liste"), QStringLiteral("Nr. %1").arg(index + 1));
+        return html;
+    }
+
+    BlockList blocks(const std::vector<double>& fractions)
+    {
+        BlockList list;
+        for (std::size_t i = 0; i < fractions.size(); ++i)
+            list.push_back(block(i, fractions[i]));
+        return list;
+    }
+
+    // The text of each page, the blocks' labels and the notice.
+    std::vector<std::string> pageTexts() const
+    {
+        std::vector<std::string> pages;
+        for (const auto& page : m_job.pages())
+            pages.push_back(
+                page->toPlainText().simplified().remove(QChar::ObjectReplacementCharacter).trimmed().toStdString());
+        return pages;
     }
 
     QTemporaryDir m_folder;
     PrintJob m_job{m_folder.filePath("r.pdf"), "Haus", styleSheet()};
 };
 
+class Pagination : public PaginationFixture, public testing::WithParamInterface<PaginationCase>
+{
+};
+
 TEST_P(Pagination, PlacesWholeBlocksOnPages)
 {
-    BlockList blocks;
-    for (std::size_t i = 0; i < GetParam().blocks.size(); ++i)
-        blocks.push_back(block(i, GetParam().blocks[i]));
+    m_job.paginate(blocks(GetParam().blocks));
 
-    m_job.paginate(blocks);
-
-    std::vector<std::string> pages;
-    for (const auto& page : m_job.pages())
-        pages.push_back(page->toPlainText().simplified().remove(QChar::ObjectReplacementCharacter).trimmed().toStdString());
+    const std::vector<std::string> pages = pageTexts();
     EXPECT_EQ(pages, GetParam().pages);
     EXPECT_EQ(m_job.droppedBlocks(), 0);
     for (std::size_t i = 0; i < m_job.pages().size(); ++i) {
@@ -120,6 +139,63 @@ TEST_P(Pagination, PlacesWholeBlocksOnPages)
 }
 
 INSTANTIATE_TEST_SUITE_P(PrintJob, Pagination, testing::ValuesIn(paginationCases));
+
+// Blocks that need more than nine pages: the ninth ends with the notice of
+// what is missing, for which its last blocks make room.
+struct CutCase
+{
+    const char* what;
+    std::vector<double> blocks;
+    std::string lastPage;
+    int dropped;
+};
+
+void PrintTo(const CutCase& cutCase, std::ostream* out)
+{
+    *out << cutCase.what;
+}
+
+// Nine pages, each filled by two blocks, with no room left for a line, and
+// one block more.
+std::vector<double> fullPagesAndOneMore()
+{
+    std::vector<double> blocks;
+    for (int page = 0; page < 9; ++page)
+        blocks.insert(blocks.end(), {0.45, 0.52});
+    blocks.push_back(0.2);
+    return blocks;
+}
+
+const std::string incomplete = "Dieser Bericht ist unvollständig: Er ist länger als 9 Seiten. Nicht gedruckt: ";
+
+const CutCase cutCases[] = {
+    {"room below the last block takes the notice", std::vector<double>(19, 0.45),
+        "B16 B17 " + incomplete + "Liste ab Nr. 19.", 1},
+    {"a full last page gives up its last block", fullPagesAndOneMore(),
+        "B16 " + incomplete + "Liste ab Nr. 18.", 2},
+    {"a block taller than the last page goes, the notice stands alone",
+        {0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 1.5, 0.2}, incomplete + "Liste ab Nr. 9.", 2},
+    {"a page break keeps the notice on its page", {0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.2, -1, 0.2},
+        "B8 " + incomplete + "Liste ab Nr. 11.", 1},
+};
+
+class Cut : public PaginationFixture, public testing::WithParamInterface<CutCase>
+{
+};
+
+TEST_P(Cut, EndsTheLastPageWithWhatIsMissing)
+{
+    m_job.paginate(blocks(GetParam().blocks));
+
+    const std::vector<std::string> pages = pageTexts();
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(pages.back(), GetParam().lastPage);
+    EXPECT_EQ(m_job.sheetCount(), 9);
+    EXPECT_LE(m_job.pages().back()->size().height(), m_job.availableHeight(9));
+    EXPECT_EQ(m_job.droppedBlocks(), GetParam().dropped);
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintJob, Cut, testing::ValuesIn(cutCases));
 
 TEST(PrintJob, BodyIsNarrowerThanTheSheetByTheSideMargins)
 {

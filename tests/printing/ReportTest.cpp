@@ -371,13 +371,17 @@ TEST(PrintRun, KilledPrintLeavesTheOldReport)
     expectOnlyReportShowing(path, "Neuer Bericht");
 }
 
+// The ninth page says on paper what the report lacks.
 TEST(PrintRun, ContentBeyondNinePagesIsLeftOutAndCounted)
 {
     QTemporaryDir folder;
     FixtureReport report;
     const auto pageBreak = std::make_shared<PageBreakBlock>();
-    for (int page = 1; page <= 12; ++page)
-        report.blocks.insert(report.blocks.end(), {textBlock(QString("Seite %1").arg(page)), pageBreak});
+    for (int page = 1; page <= 12; ++page) {
+        auto block = textBlock(QString("Seite %1").arg(page));
+        block->setSubject(QStringLiteral("Seiten"), QString::number(page));
+        report.blocks.insert(report.blocks.end(), {block, pageBreak});
+    }
     QSignalSpy dropped(&report, &Report::droppedBlocksChanged);
     MessageCapture capture;
 
@@ -389,6 +393,10 @@ TEST(PrintRun, ContentBeyondNinePagesIsLeftOutAndCounted)
         << capture.messages().join('\n').toStdString();
     const QString info = run("pdfinfo", {folder.filePath("report.pdf")});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+9\n"))) << info.toStdString();
+    const QString lastPage = run("pdftotext", {"-f", "9", "-enc", "UTF-8", folder.filePath("report.pdf"), "-"});
+    EXPECT_TRUE(lastPage.simplified().contains(
+        "Seite 9 Dieser Bericht ist unvollständig: Er ist länger als 9 Seiten. Nicht gedruckt: Seiten ab 10."))
+        << lastPage.toStdString();
 
     report.blocks.resize(2);
     EXPECT_EQ(report.print(fileUrl(folder.filePath("report.pdf"))), 1);

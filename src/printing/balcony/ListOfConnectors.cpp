@@ -96,6 +96,12 @@ const QString& millimetres()
     return interface::Units::instance()->length.name;
 }
 
+// Where a list goes on: "Nr." and the plan number.
+QString numbered(int number)
+{
+    return ListOfConnectors::tr("Nr.") + QStringLiteral(" ") + QString::number(number);
+}
+
 // --- Connector results ------------------------------------------------------
 
 const QString eta = QStringLiteral("&#951;");
@@ -279,10 +285,13 @@ void ListOfConnectors::addConnectorTable(BlockList& blocks, const interface::Bal
     // The full width, so that the tables of all blocks set their columns alike.
     const std::string tableOpen = htmlTableOpen(0, 0, "rvList", "100%");
 
+    const QString title = tr("Ergebnisse");
     int rows = 0;
     auto block = std::make_shared<HtmlBlock>();
-    block->stream() << heading(tr("Ergebnisse")) << tableOpen << header;
+    block->setSubject(title);
+    block->stream() << heading(title) << tableOpen << header;
     for (int index : ConnectorListModel::connectorRows(*model)) {
+        const Connector& record = model->connector(index);
         if (rows >= resultsPerBlock) {
             block->stream() << htmlTableClose();
             blocks.push_back(block);
@@ -290,15 +299,19 @@ void ListOfConnectors::addConnectorTable(BlockList& blocks, const interface::Bal
             block->setPageTopHead(header, tableOpen.size());
             rows = 0;
         }
+        if (rows == 0)
+            block->setSubject(title, numbered(record.positionList().front() + 1));
         block->stream() << rule;
-        block->stream() << resultRow(model->connector(index));
+        block->stream() << resultRow(record);
         ++rows;
     }
     // The legend travels with the last rows, so that it never begins a page.
     block->stream() << rule << htmlTableClose() << failedIntervals(*model) << legend(model->insulatedPositions());
     blocks.push_back(block);
 
-    blocks.push_back(std::make_shared<HtmlBlock>(remarks(interface::TextModules(), geometry->balconyType())));
+    auto notes = std::make_shared<HtmlBlock>(remarks(interface::TextModules(), geometry->balconyType()));
+    notes->setSubject(tr("Hinweise zu den Ergebnissen"));
+    blocks.push_back(notes);
 }
 
 std::string ListOfConnectors::failedIntervals(const ConnectorListModel& model) const
@@ -401,11 +414,13 @@ void ListOfConnectors::addSketches(BlockList& blocks, ConnectorListModel* model,
     const std::string labelWidth = number(3 * unit);
     const std::string imageWidth = number(10 * unit);
 
+    const QString title = tr("Schematische Darstellung");
     bool first = true;
     for (const Connector& entry : sketches.connectors()) {
         auto block = std::make_shared<HtmlBlock>();
+        block->setSubject(title, numbered(entry.positionList().front()));
         if (first)
-            block->stream() << heading(tr("Schematische Darstellung"));
+            block->stream() << heading(title);
         first = false;
         const std::string image = htmlImage(utf8(sketchImage(sketchPath(entry))), int(10 * unit));
         block->stream() << htmlParagraphOpen(withNumbers ? "left" : "center") << htmlTableOpen(0, 0) << "<tr>";
@@ -429,14 +444,19 @@ void ListOfConnectors::addPartsList(BlockList& blocks, ConnectorListModel* model
     insulations.filterInsulations(model);
     const std::string head = partsListHead(columnUnit());
 
+    // Its positions count in each block anew: a block left out is named by
+    // the section alone.
+    const QString title = tr("Stückliste");
     auto block = std::make_shared<HtmlBlock>();
-    block->stream() << heading(tr("Stückliste")) << head;
+    block->setSubject(title);
+    block->stream() << heading(title) << head;
     int position = 0;
     for (const PartsEntry& entry : partsEntries(*model)) {
         if (position >= partsPerBlock) {
             block->stream() << partsTableEnd();
             blocks.push_back(block);
             block = std::make_shared<HtmlBlock>(head);
+            block->setSubject(title);
             position = 0;
         }
         ++position;
@@ -490,8 +510,10 @@ void ListOfConnectors::addLayingList(
         + layingHeaderCell(layingColumns[1], utf8(capitalised(ConnectorName::raveloWord(false, {}))))
         + layingHeaderCell(layingColumns[2], lengthHead) + "</tr>";
 
+    const QString title = tr("Verlegeliste");
     auto block = std::make_shared<HtmlBlock>();
-    block->stream() << heading(tr("Verlegeliste")) << tableOpen << head;
+    block->setSubject(title);
+    block->stream() << heading(title) << tableOpen << head;
     bool written = false;
     for (const Connector& record : model->connectors()) {
         if (written) {
@@ -500,6 +522,7 @@ void ListOfConnectors::addLayingList(
             block = std::make_shared<HtmlBlock>(tableOpen);
             block->setPageTopHead(head, tableOpen.size());
         }
+        block->setSubject(title, numbered(record.positionList().front() + 1));
         block->stream() << layingRow(record, isSharedCorner(record) ? sharedCornerName(record, boundaryNames)
                                                                      : listedName(record));
         written = true;

@@ -406,11 +406,13 @@ CustomPage {
         Matomo.sendException("Report", errorMessage.message, exitCode)
     }
 
-    // A report is cut after nine pages; the file is still worth opening.
+    // A report is cut after nine pages, and says so on its last page; the
+    // file is still worth opening.
     function reportDroppedContent_() {
         if (!pdfReport || pdfReport.droppedBlocks <= 0)
             return
         setError_(qsTr("Der Bericht ist länger als neun Seiten; nicht alle Inhalte wurden gedruckt."), "")
+        errorMessage.warning = true
         errorMessage.open()
         console.log(errorMessage.message)
     }

@@ -706,6 +706,10 @@
         <source>Fehler</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
 </context>
 <context>
     <name>FileChooser</name>
@@ -2688,6 +2692,10 @@
         <source>Ecke</source>
         <translation>Ecke</translation>
     </message>
+    <message>
+        <source>Hinweise zu den Ergebnissen</source>
+        <translation>Hinweise zu den Ergebnissen</translation>
+    </message>
 </context>
 <context>
     <name>zeb::printing::Marginals</name>
@@ -2703,6 +2711,22 @@
     <message>
         <source>Seite</source>
         <translation>Seite</translation>
+    </message>
+</context>
+<context>
+    <name>zeb::printing::MissingContent</name>
+    <message>
+        <source>%1 ab %2</source>
+        <comment>1: Abschnitt, 2: erste fehlende Zeile oder Abbildung</comment>
+        <translation>%1 ab %2</translation>
+    </message>
+    <message>
+        <source>Dieser Bericht ist unvollständig: Er ist länger als %1 Seiten.</source>
+        <translation>Dieser Bericht ist unvollständig: Er ist länger als %1 Seiten.</translation>
+    </message>
+    <message>
+        <source>Nicht gedruckt: %1.</source>
+        <translation>Nicht gedruckt: %1.</translation>
     </message>
 </context>
 <context>

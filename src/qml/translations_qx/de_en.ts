@@ -706,6 +706,10 @@
         <source>Fehler</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
 </context>
 <context>
     <name>FileChooser</name>
@@ -2688,6 +2692,10 @@
         <source>Ecke</source>
         <translation>Corner</translation>
     </message>
+    <message>
+        <source>Hinweise zu den Ergebnissen</source>
+        <translation>Notes on the results</translation>
+    </message>
 </context>
 <context>
     <name>zeb::printing::Marginals</name>
@@ -2703,6 +2711,22 @@
     <message>
         <source>Seite</source>
         <translation>Page</translation>
+    </message>
+</context>
+<context>
+    <name>zeb::printing::MissingContent</name>
+    <message>
+        <source>%1 ab %2</source>
+        <comment>1: Abschnitt, 2: erste fehlende Zeile oder Abbildung</comment>
+        <translation>%1 from %2</translation>
+    </message>
+    <message>
+        <source>Dieser Bericht ist unvollständig: Er ist länger als %1 Seiten.</source>
+        <translation>This report is incomplete: it is longer than %1 pages.</translation>
+    </message>
+    <message>
+        <source>Nicht gedruckt: %1.</source>
+        <translation>Not printed: %1.</translation>
     </message>
 </context>
 <context>

@@ -706,6 +706,10 @@
         <source>Fehler</source>
         <translation>Erreur</translation>
     </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
 </context>
 <context>
     <name>FileChooser</name>
@@ -2688,6 +2692,10 @@
         <source>Ecke</source>
         <translation>Angle</translation>
     </message>
+    <message>
+        <source>Hinweise zu den Ergebnissen</source>
+        <translation>Remarques sur les résultats</translation>
+    </message>
 </context>
 <context>
     <name>zeb::printing::Marginals</name>
@@ -2703,6 +2711,22 @@
     <message>
         <source>Seite</source>
         <translation>Page</translation>
+    </message>
+</context>
+<context>
+    <name>zeb::printing::MissingContent</name>
+    <message>
+        <source>%1 ab %2</source>
+        <comment>1: Abschnitt, 2: erste fehlende Zeile oder Abbildung</comment>
+        <translation>%1 à partir de %2</translation>
+    </message>
+    <message>
+        <source>Dieser Bericht ist unvollständig: Er ist länger als %1 Seiten.</source>
+        <translation>Ce rapport est incomplet : il dépasse %1 pages.</translation>
+    </message>
+    <message>
+        <source>Nicht gedruckt: %1.</source>
+        <translation>Non imprimé : %1.</translation>
     </message>
 </context>
 <context>

@@ -706,6 +706,10 @@
         <source>Fehler</source>
         <translation>Errore</translation>
     </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avviso</translation>
+    </message>
 </context>
 <context>
     <name>FileChooser</name>
@@ -2688,6 +2692,10 @@
         <source>Ecke</source>
         <translation>Angolo</translation>
     </message>
+    <message>
+        <source>Hinweise zu den Ergebnissen</source>
+        <translation>Note sui risultati</translation>
+    </message>
 </context>
 <context>
     <name>zeb::printing::Marginals</name>
@@ -2703,6 +2711,22 @@
     <message>
         <source>Seite</source>
         <translation>Pagina</translation>
+    </message>
+</context>
+<context>
+    <name>zeb::printing::MissingContent</name>
+    <message>
+        <source>%1 ab %2</source>
+        <comment>1: Abschnitt, 2: erste fehlende Zeile oder Abbildung</comment>
+        <translation>%1 da %2</translation>
+    </message>
+    <message>
+        <source>Dieser Bericht ist unvollständig: Er ist länger als %1 Seiten.</source>
+        <translation>Questa relazione è incompleta: supera le %1 pagine.</translation>
+    </message>
+    <message>
+        <source>Nicht gedruckt: %1.</source>
+        <translation>Non stampato: %1.</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,17 @@ Item {
             compare(ConsoleLog.lines, ["Error: Datei nicht lesbar detail: /tmp/x.krag.qxt"])
         }
 
+        // A warning tells of a part left undone; the next message is an
+        // error again unless it is a warning too.
+        function test_warningHoldsForItsMessageOnly() {
+            var dialog = createTemporaryObject(errorComponent, root)
+            dialog.message = "Nicht alles gedruckt"
+            dialog.warning = true
+            compare(dialog.title, "Warnung")
+            dialog.message = "Datei nicht lesbar"
+            compare(dialog.title, "Fehler")
+        }
+
         function test_detailSetBeforeTheMessageIsLost() {
             var dialog = createTemporaryObject(errorComponent, root)
             dialog.detail = "lost"

@@ -410,11 +410,12 @@ Item {
             return [
                 { tag: "printed", pages: 2, complete: true, file: "report.pdf", opened: true, message: "" },
                 { tag: "missing folder", pages: 2, complete: true, file: "no such folder/report.pdf", opened: false,
-                  message: reportFailure + "Der Ordner existiert nicht." },
+                  message: reportFailure + "Der Ordner existiert nicht.", title: "Fehler" },
                 { tag: "incomplete", pages: 2, complete: false, file: "report.pdf", opened: false,
-                  message: reportFailure + "Ein interner Fehler ist aufgetreten." },
+                  message: reportFailure + "Ein interner Fehler ist aufgetreten.", title: "Fehler" },
                 { tag: "longer than nine pages", pages: 12, complete: true, file: "report.pdf", opened: true,
-                  message: "Der Bericht ist länger als neun Seiten; nicht alle Inhalte wurden gedruckt." }
+                  message: "Der Bericht ist länger als neun Seiten; nicht alle Inhalte wurden gedruckt.",
+                  title: "Warnung" }
             ]
         }
 
@@ -428,6 +429,8 @@ Item {
 
             compare(page.errorMessage.message, named(data.message, url))
             compare(page.errorMessage.visible, data.message !== "")
+            if (data.title !== undefined)
+                compare(page.errorMessage.title, data.title)
             compare(UrlLog.urls, data.opened ? [url.toString()] : [])
             compare(TestFiles.size(url) > 0, data.opened)
         }
@@ -446,10 +449,11 @@ Item {
             var page = newPage()
             page.pdfReport = createTemporaryObject(reportComponent, root, { pages: 12 })
             page.preview()
-            compare(UrlLog.urls, [cacheUrl("preview.pdf").toString()])
+            tryCompare(UrlLog, "urls", [cacheUrl("preview.pdf").toString()])
             verify(page.errorMessage.visible)
             compare(page.errorMessage.message,
                     "Der Bericht ist länger als neun Seiten; nicht alle Inhalte wurden gedruckt.")
+            compare(page.errorMessage.title, "Warnung")
         }
 
         function dialog(page, name) {
