@@ -84,6 +84,35 @@ Item {
             tryVerify(function() { return !editor.visible })
         }
 
+        // Opens the arrangement editor of the boundary that button edits.
+        function openEditor(item, button) {
+            mouseClick(clickable(item.situation.buttons, button))
+            var editor = item.situation.editor
+            tryVerify(function() { return editor.opened })
+            return editor
+        }
+
+        // In the editor's distribution popup, as a user fills it in: count
+        // connectors of width in the interval it was opened on, indented on
+        // the left by indent when it is given.
+        function fillDistribution(editor, count, width, indent) {
+            var popup = editor.distribution
+            tryVerify(function() { return popup.opened })
+            var line = function(name) { return Find.item(popup.contentItem, function(c) { return c.name === name }) }
+            choose(Find.comboBox(Find.item(popup.contentItem, function(c) { return c.textRole === "size" })),
+                   popup.sizeIndex(width))
+            typeInto(line("Anzahl der Kragplattenanschlüsse"), String(count))
+            if (indent !== undefined) {
+                mouseClick(Find.checkBox(line("Einrückung links")))
+                typeInto(line("Einrückung links"), String(indent))
+            }
+            mouseClick(clickable(popup.contentItem, "Anwenden"))
+            mouseClick(clickable(popup.contentItem, "Fertig"))
+            tryVerify(function() { return !popup.visible })
+            mouseClick(clickable(editor.contentItem, "Fertig"))
+            tryVerify(function() { return !editor.visible })
+        }
+
         function calculate(item) {
             item.calculate()
             verify(item.computed)
@@ -221,6 +250,164 @@ Item {
                         + numbers.join(", ")
                 verify(text.replace(/\s+/g, " ").indexOf(sentence) >= 0, sentence + "\n" + text)
             }
+        }
+
+        // The plan numbers of the records of a boundary in the exported list
+        // whose support is one of supports, or of all its records.
+        function numbersOf(item, boundary, supports) {
+            var numbers = []
+            for (var r = 0; r < item.connectorModel.count; ++r) {
+                var record = item.connectorModel.get(r)
+                if (record.boundaries.indexOf(boundary) >= 0 && (!supports || supports.indexOf(record.support) >= 0))
+                    numbers.push(record.positions[0] + 1)
+            }
+            return numbers
+        }
+
+        // The words on the line of the printed table row whose number, in the
+        // first column, is number, after the heading from; by position from
+        // the left.
+        function rowWords(words, from, number) {
+            var start = words.filter(function(w) { return w.text === from })[0]
+            verify(start !== undefined, from)
+            var after = words.filter(function(w) {
+                return w.page > start.page || (w.page === start.page && w.yMin > start.yMin)
+            })
+            var first = after.filter(function(w) {
+                return w.text === String(number) && w.xMin < bodyLeft + 0.06 * (bodyRight - bodyLeft)
+            })[0]
+            verify(first !== undefined, from + " row " + number)
+            return after.filter(function(w) {
+                return w.page === first.page && Math.abs(w.yMin - first.yMin) < 1
+            }).sort(function(a, b) { return a.xMin - b.xMin })
+        }
+
+        // The values of a results row: its numbers with decimals.
+        function rowValues(words, number) {
+            return rowWords(words, "Ergebnisse", number).map(function(w) { return w.text })
+                                                        .filter(function(t) { return /^-?\d+\.\d+%?$/.test(t) })
+        }
+
+        // The list of each boundary in a results key of the saved file.
+        function savedLists(text, key) {
+            var line = new RegExp("^" + key + " +\\{(.*)\\}$", "m").exec(text)
+            verify(line !== null, key)
+            return line[1].split("}").slice(0, -1).map(function(list) {
+                return list.replace("{", "").trim().split(/\s+/).filter(function(t) { return t !== "" })
+            })
+        }
+
+        // A loggia whose report does not fit on nine pages: 6000 x 5000 mm, a
+        // live load of 5 kN/m², the large gap of the sides as 13 connectors
+        // of 300 mm, the front as 58 of 100 mm between gaps of 20 mm, so
+        // that the slab is symmetric, with the laying list.
+        function test_longLoggiaReport() {
+            var item = page("Loggia")
+            item.geometry.length1 = 6000
+            item.geometry.width1 = 5000
+            item.loads.liveLoad = 5
+            waitForRendering(item)
+            var side = item.connectorIntervalList[1]
+            var gap = -1
+            for (var i = 0; i < side.count; ++i) {
+                if (side.typeOf(i) === "FREE" && (gap < 0 || side.lengthOf(i) > side.lengthOf(gap)))
+                    gap = i
+            }
+            var editor = openEditor(item, "Rand 1/3")
+            var row = null
+            tryVerify(function() {
+                row = named(editor.intervalList.contentItem, "interval" + gap)
+                return row !== null
+            })
+            mouseClick(named(row, "distribute"))
+            fillDistribution(editor, 13, 300)
+            editor = openEditor(item, "Rand 4")
+            mouseClick(clickable(editor.contentItem, "Verteilen"))
+            fillDistribution(editor, 58, 100, 20)
+            calculate(item)
+            verify(!item.calculationFailed)
+
+            // Cut after nine pages: the last one says so and what it lacks,
+            // the page's message is a warning.
+            var url = StandardPaths.fileUrl(homeLocation, "tst_PrintedReports_long_loggia.pdf")
+            var withLayout = AppSettings.report.boundaryLayout
+            AppSettings.report.boundaryLayout = true
+            verify(item.report(url))
+            AppSettings.report.boundaryLayout = withLayout
+            verify(item.errorMessage.visible)
+            compare(item.errorMessage.title, "Warnung")
+            item.errorMessage.close()
+            regainFocus()
+            var pages = TestFiles.pdfPageTexts(url)
+            compare(pages.length, 9)
+            var last = pages[8].replace(/\s+/g, " ")
+            verify(/Dieser Bericht ist unvollständig: Er ist länger als 9 Seiten\. Nicht gedruckt: Verlegeliste ab Nr\. \d+\./
+                   .test(last), last)
+
+            // The mirrored sides print the same rows, the 13 short connectors
+            // and the full hinged element of each, the clamped ones hogging as
+            // their diagrams.
+            var words = TestFiles.pdfWords(url)
+            var connectors = [Connector.FIXED, Connector.HINGED]
+            var rand3 = numbersOf(item, 1, connectors)
+            var rand1 = numbersOf(item, 3, connectors)
+            compare(rand3.length, 14)
+            compare(rand1.length, rand3.length)
+            rand3.forEach(function(number, k) {
+                compare(rowValues(words, rand1[k]), rowValues(words, number), "rows " + number + " and " + rand1[k])
+            })
+            numbersOf(item, 1, [Connector.FIXED]).forEach(function(number) {
+                verify(Number(rowValues(words, number)[0]) < 0, "row " + number + ": " + rowValues(words, number))
+            })
+            var file = StandardPaths.fileUrl(homeLocation, "tst_PrintedReports_long" + item.fileExtension)
+            item.textFileIO.scramble = false
+            verify(item.writeTextFile(file))
+            var saved = TestFiles.read(file)
+            ;["moments", "momentsF", "forces"].forEach(function(key) {
+                var lists = savedLists(saved, key)
+                compare(lists[3], lists[1], key)
+            })
+
+            // No label of the front's arrangement picture over another, its
+            // ends' numbers among them.
+            var front = null
+            for (var d = 0; d < item.ribDistances.drawings.count; ++d) {
+                if (item.ribDistances.entries.get(d).label === "Rand 4")
+                    front = item.ribDistances.drawings.itemAt(d).report
+            }
+            verify(front !== null)
+            var labels = front.drawnLabels
+            labels.forEach(function(label, k) {
+                labels.slice(k + 1).forEach(function(other) {
+                    verify(!(label.left < other.right && other.left < label.right
+                             && label.top < other.bottom && other.top < label.bottom),
+                           "'" + label.text + "' over '" + other.text + "'")
+                })
+            })
+            var shown = labels.map(function(label) { return label.text })
+            var frontNumbers = numbersOf(item, 0)
+            verify(shown.indexOf(String(frontNumbers[0])) >= 0, shown)
+            verify(shown.indexOf(String(frontNumbers[frontNumbers.length - 1])) >= 0, shown)
+            verify(shown.indexOf("6000") >= 0, shown)
+
+            // Printed alone, the laying list holds the front whole: its
+            // lengths, shared corners included, add up to the front.
+            var sections = ["views", "reactions", "arrangements", "sketches"]
+            var before = sections.map(function(key) { return AppSettings.report[key] })
+            sections.forEach(function(key) { AppSettings.report[key] = false })
+            var listed = printed(item, "long loggia, laying list")
+            sections.forEach(function(key, k) { AppSettings.report[key] = before[k] })
+            var listWords = TestFiles.pdfWords(listed)
+            var total = 0
+            frontNumbers.forEach(function(number) {
+                var row = rowWords(listWords, "Verlegeliste", number)
+                total += Number(row[row.length - 1].text)
+            })
+            compare(total, 6000)
+            // Each of its corner elements is shared with a side, and says so.
+            var listText = TestFiles.pdfText(listed)
+            verify(/\(Ecke Rand 4\/\s*Rand 1\)/.test(listText), listText)
+            verify(/\(Ecke Rand 4\/\s*Rand 3\)/.test(listText), listText)
         }
     }
 }
