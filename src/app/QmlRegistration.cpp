@@ -3,6 +3,7 @@
 #include "app/settings/AppSettings.h"
 #include "app/settings/Logger.h"
 #include "app/Matomo.h"
+#include "app/ShownFileDialog.h"
 #include "app/SoftwareUpdater.h"
 #include "app/settings/StandardPaths.h"
 #include "app/settings/Stiffness.h"
@@ -154,6 +155,7 @@ void registerQmlSingletons(QString& log)
     qmlRegisterSingletonType<interface::ConnectorName>(backend, 1, 0, "ConnectorName", &provideConnectorName);
     names.add("ConnectorName");
     registerSingleton<interface::StandardPaths>(names, qmlModule, "StandardPaths");
+    registerSingleton<ShownFileDialog>(names, qmlModule, "ShownFileDialog");
     registerSingleton<interface::TextModules>(names, backend, "TextModules");
     registerSingleton<interface::Symbols>(names, backend, "Symbols");
     registerSingleton<interface::Constants>(names, backend, "Constants");

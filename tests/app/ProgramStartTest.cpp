@@ -30,7 +30,7 @@ const QStringList typesThatExist = {
     "ConnectorSettings", "ConnectorResultsContainer", "ConnectorListModel", "ConnectorIntervalsContainer",
     "Connector", "ComparisonListModel", "CalculationParameters", "Calculator", "BalconyType", "BalconyLoad"};
 const QString singletonsLine = "Register QML singletons: Logger, Matomo, SystemInfo, AppSettings, ConnectorName, "
-                               "StandardPaths, TextModules, Symbols, Constants, Units";
+                               "StandardPaths, ShownFileDialog, TextModules, Symbols, Constants, Units";
 
 // The built program in a fresh home of its own, its endpoint on the
 // loopback server; the debug output is read until the main window is up.

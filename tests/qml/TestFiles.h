@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QUrl>
 #include <QVariant>
 
@@ -55,6 +56,12 @@ public:
         QFile file(url.toLocalFile());
         const QByteArray bytes = text.toUtf8();
         return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    }
+
+    // The names of the files in the folder, sorted.
+    Q_INVOKABLE QStringList fileNames(const QUrl& folder) const
+    {
+        return QDir(folder.toLocalFile()).entryList(QDir::Files, QDir::Name);
     }
 
     // True also when there was no such file.

@@ -4,21 +4,24 @@
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 
 namespace quarix::test {
 
 // The dialogs that the program shows as widgets when it runs with them (the
 // test runner's -widgets), seen and driven as a user would: the folder a file
-// dialog shows, the files it lists there, a name typed into it, a button of a
-// message box pressed. QML reaches it as the singleton WidgetDialogs of the
+// dialog shows, the files it lists there, the name it proposes, a name typed
+// into it, a button of a message box pressed. QML reaches it as the singleton WidgetDialogs of the
 // module QuarixTest.
 class WidgetDialogs : public QObject
 {
@@ -52,19 +55,50 @@ public:
     }
 
     // Types name into the file name line and presses the dialog's accept
-    // button; false while no file dialog is shown.
+    // button; false while no file dialog is shown. The name replaces the
+    // files selected in the list, as it does for a user, whose typing has the
+    // line in focus.
     Q_INVOKABLE bool typeAndAccept(const QString& name) const
     {
         QFileDialog* dialog = shown();
         auto* line = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-        if (!line)
+        auto* list = dialog ? dialog->findChild<QListView*>(QStringLiteral("listView")) : nullptr;
+        if (!line || !list)
             return false;
+        list->selectionModel()->clear();
         line->setText(name);
         return pressFileDialogButton(QDialogButtonBox::AcceptRole);
     }
 
+    // The name the shown file dialog's file name line holds, the one its
+    // accept button takes; empty while none is shown.
+    Q_INVOKABLE QString proposedName() const
+    {
+        const QFileDialog* dialog = shown();
+        const auto* line = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        return line ? line->text() : QString();
+    }
+
+    // Presses the file dialog's accept button, taking the name it proposes;
+    // false while none is shown.
+    Q_INVOKABLE bool accept() const { return pressFileDialogButton(QDialogButtonBox::AcceptRole); }
+
     // Presses the file dialog's cancel button; false while none is shown.
     Q_INVOKABLE bool cancel() const { return pressFileDialogButton(QDialogButtonBox::RejectRole); }
+
+    // Presses the button that has text in the next message box shown within
+    // five seconds. Qt's file dialog asks whether to replace a file in an
+    // event loop of its own, which a press from QML would wait for.
+    Q_INVOKABLE void pressWhenShown(const QString& text)
+    {
+        auto* timer = new QTimer(this);
+        const QDeadlineTimer deadline(5000);
+        connect(timer, &QTimer::timeout, this, [this, timer, text, deadline]() {
+            if (press(text) || deadline.hasExpired())
+                timer->deleteLater();
+        });
+        timer->start(20);
+    }
 
     // Presses the button of the shown message box that has text; false
     // while no message box with such a button is shown.

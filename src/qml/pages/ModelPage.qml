@@ -37,6 +37,9 @@ CustomPage {
     property bool unsaved: false
     // What waits for the save dialog: it runs once the input is saved.
     property var afterSave_: null
+    // The project file the page was last loaded from or saved to, which
+    // the save dialog proposes.
+    property url projectFile_
 
     signal dataChanged()
 
@@ -289,6 +292,7 @@ CustomPage {
         var read = readNoting_(fileUrl, true)
         if (read.loaded) {
             console.log("Success loading", fileUrl)
+            projectFile_ = fileUrl
             loaded_(read)
             return
         }
@@ -304,6 +308,7 @@ CustomPage {
         afterSave_ = null
         if (writeTextFile(fileUrl)) {
             unsaved = false
+            projectFile_ = fileUrl
             if (next)
                 next()
             return
@@ -539,6 +544,7 @@ CustomPage {
 
         folderKey: "projects"
         fileExtension: root.fileExtension
+        proposedFile: root.projectFile_
         onChosen: root.acceptSave(file)
         onRejected: root.afterSave_ = null
     }

@@ -10,7 +10,7 @@ import "../../settings"
 // kind, also after a restart. A name typed without fileExtension gets it.
 // Callers take the file from chosen: the dialog asked about replacing the
 // name as typed, so a save whose extension names an existing file asks again
-// and, refused, opens the dialog once more.
+// and, refused, opens the dialog once more with the name as typed.
 FileDialog {
     id: root
 
@@ -21,6 +21,11 @@ FileDialog {
     property url startFolder: shortcuts.home
     // The kind of file ("projects", "reports") whose last folder is kept.
     property string folderKey: ""
+    // The file the dialog proposes when it opens, in its folder; unset, the
+    // dialog shows the name last typed into it.
+    property url proposedFile
+    // The name as typed, proposed once more after a refused replacement.
+    property url typed_
 
     // The file the user chose, with fileExtension when the name lacks it.
     function chosenFile() {
@@ -62,8 +67,13 @@ FileDialog {
     // folder says, and folder reads what the dialog shows once it is open:
     // the folder is given again once the dialog is shown.
     onVisibleChanged: {
-        if (visible)
-            folder = openingFolder_()
+        if (!visible)
+            return
+        folder = openingFolder_()
+        var proposed = typed_.toString() !== "" ? typed_ : proposedFile
+        typed_ = ""
+        if (proposed.toString() !== "")
+            ShownFileDialog.propose(proposed)
     }
     onAccepted: {
         var file = chosenFile()
@@ -71,7 +81,7 @@ FileDialog {
         if (folderKey !== "")
             AppSettings.set("FileDialogSettings", folderKey, file.toString())
         if (replacesUnasked_(file))
-            replaceQuestion.ask(file)
+            replaceQuestion.ask(file, fileUrl)
         else
             chosen(file)
     }
@@ -83,10 +93,13 @@ FileDialog {
         objectName: "replaceQuestion"
 
         property url file
+        // The name as the user typed it, without the extension.
+        property url typed
         property bool pending: false
 
-        function ask(chosenFile) {
+        function ask(chosenFile, typedFile) {
             file = chosenFile
+            typed = typedFile
             pending = true
             open()
         }
@@ -95,10 +108,12 @@ FileDialog {
             if (!pending)
                 return
             pending = false
-            if (replace)
+            if (replace) {
                 root.chosen(file)
-            else
-                root.open()
+                return
+            }
+            root.typed_ = typed
+            root.open()
         }
 
         title: root.title

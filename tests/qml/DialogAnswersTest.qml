@@ -1,0 +1,171 @@
+import QtQuick 2.12
+import QtQuick.Dialogs 1.3
+import QtTest 1.2
+import MORVANE.Backend 1.0
+import MORVANE.Qml 1.0
+import QuarixTest 1.0
+
+// The dialogs of the main window and its pages as a user answers them, with
+// Qt's widget dialogs as in the program, from a first start on: a save that
+// the user would not let replace a file comes back with the name as typed,
+// and the save dialog proposes the page's file.
+Item {
+    id: root
+
+    UserTestCase {
+        id: test
+
+        name: "DialogAnswers"
+        when: windowShown
+
+        readonly property string extension: ".balcony.qxt"
+        property var window: null
+
+        function toolBarItem(name) { return named(window.contentItem, name) }
+        function page() { return toolBarItem("menuBar").getCurrentPage() }
+
+        // The page's dialogs are no items: they sit in its content data.
+        function dialogOf(page, name) {
+            var list = page.contentData
+            for (var i = 0; i < list.length; ++i) {
+                if (list[i].objectName === name)
+                    return list[i]
+            }
+            return null
+        }
+
+        function folderUrl(path) {
+            return "file://" + path
+        }
+
+        function manifest(latest, minimum) {
+            var entry = { latest: latest, min: minimum, download: "https://dl.example/quarix",
+                          changes: { "3.1.0": { de: "Schnellere Berechnung" } } }
+            var document = {}
+            document[AppSettings.appPlatform()] = entry
+            return JSON.stringify(document)
+        }
+
+        // Clicks a button of the tool bar once its row has placed it.
+        function clickToolBar(name) {
+            var button = toolBarItem(name)
+            tryVerify(function() { return button.visible && !isPolishScheduled(button.parent) }, 5000, name)
+            mouseClick(button)
+        }
+
+        function openDrawer() {
+            clickToolBar("menuButton")
+            tryCompare(toolBarItem("menuBar").menuDrawer, "position", 1, 3000)
+        }
+
+        function closedDrawer() {
+            tryCompare(toolBarItem("menuBar").menuDrawer, "position", 0, 3000)
+            tryCompare(toolBarItem("menuBar").menuDrawer, "visible", false, 3000)
+        }
+
+        function showPage(index, title) {
+            if (toolBarItem("pageTitle").text === title)
+                return
+            openDrawer()
+            mouseClick(named(window.overlay, "pageList").itemAtIndex(index))
+            closedDrawer()
+            compare(toolBarItem("pageTitle").text, title)
+        }
+
+        // Clicks the tool bar's button and waits for the file dialog it opens.
+        function openDialog(button) {
+            clickToolBar(button)
+            tryVerify(function() { return WidgetDialogs.shownFolder() !== "" }, 5000, button)
+        }
+
+        function dialogClosed() {
+            tryVerify(function() { return WidgetDialogs.shownFolder() === "" }, 5000)
+        }
+
+        function saveAs(name) {
+            openDialog("saveButton")
+            var file = folderUrl(WidgetDialogs.shownFolder() + "/" + name + extension)
+            verify(WidgetDialogs.typeAndAccept(name))
+            dialogClosed()
+            tryVerify(function() { return TestFiles.size(file) > 0 }, 5000, file)
+        }
+
+        function initTestCase() {
+            Matomo.locked = true
+            AppSettings.set("AppSettings", "updateURL", ManifestServer.serve(manifest("3.0.0", "2.0.0")))
+            var component = Qt.createComponent("qrc:/MainWindow.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            window = component.createObject(null)
+            window.visible = true
+            verify(waitForRendering(window.contentItem))
+            tryCompare(window.updater, "checking", false, 5000)
+            showPage(1, "Rechteckbalkon")
+        }
+
+        function cleanupTestCase() {
+            Matomo.locked = false
+            window.destroy()
+        }
+
+        // Answers the question whether the file chosen by choose may be
+        // replaced: Qt's dialog asks itself about a name it added the
+        // extension to, in a loop of its own; the page asks about a name with
+        // a point, whose extension it adds.
+        function answerReplacement(row, answer, choose) {
+            if (row.askedByQt) {
+                WidgetDialogs.pressWhenShown(answer)
+                choose()
+                return
+            }
+            choose()
+            var question = dialogOf(page(), "fileDialogSave").replaceQuestion
+            tryVerify(function() { return question.visible })
+            verify(WidgetDialogs.press(answer))
+        }
+
+        function test_1_noToReplacingProposesTheNameAsTyped_data() {
+            return [
+                { tag: "a point", typed: "Haus.v2", askedByQt: false },
+                { tag: "points and blanks", typed: "Projekt 3.1 final", askedByQt: false },
+                { tag: "no point", typed: "Haus", askedByQt: true }
+            ]
+        }
+
+        function test_1_noToReplacingProposesTheNameAsTyped(row) {
+            openDialog("saveButton")
+            var folder = WidgetDialogs.shownFolder()
+            var existing = folderUrl(folder + "/" + row.typed + extension)
+            verify(TestFiles.write(existing, "an earlier project"))
+            var files = TestFiles.fileNames(folderUrl(folder))
+
+            answerReplacement(row, "No", function() { verify(WidgetDialogs.typeAndAccept(row.typed)) })
+            tryVerify(function() { return WidgetDialogs.shownFolder() === folder }, 5000, "shown again")
+            compare(WidgetDialogs.proposedName(), row.typed)
+            compare(TestFiles.read(existing), "an earlier project")
+
+            answerReplacement(row, "Yes", function() { verify(WidgetDialogs.accept()) })
+            dialogClosed()
+            tryVerify(function() { return TestFiles.size(existing) > 100 }, 5000)
+            compare(TestFiles.fileNames(folderUrl(folder)), files)
+        }
+
+        function test_2_saveProposesTheFileLastLoadedOrSaved() {
+            saveAs("B-Haus")
+            saveAs("A-Haus")
+            openDialog("saveButton")
+            compare(WidgetDialogs.proposedName(), "A-Haus" + extension)
+            verify(WidgetDialogs.cancel())
+            dialogClosed()
+
+            openDialog("loadButton")
+            var folder = WidgetDialogs.shownFolder()
+            verify(WidgetDialogs.typeAndAccept("B-Haus" + extension))
+            dialogClosed()
+            openDialog("saveButton")
+            compare(WidgetDialogs.proposedName(), "B-Haus" + extension)
+            compare(WidgetDialogs.shownFolder(), folder)
+            verify(WidgetDialogs.cancel())
+            dialogClosed()
+        }
+    }
+}
