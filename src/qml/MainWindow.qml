@@ -173,7 +173,7 @@ ApplicationWindow {
                 + qsTr("Die installierte Version v%1 ist obsolet und sollte nicht mehr verwendet werden.")
                   .arg(AppSettings.appVersion())
         softwareObsoleteDialog.detailedText = changeLogHeading_() + "\n\n" + softwareUpdater.changeLog
-        softwareObsoleteDialog.open()
+        softwareObsoleteDialog.ask()
     }
 
     function openDownload_() {
@@ -333,14 +333,19 @@ ApplicationWindow {
         id: softwareObsoleteDialog
         objectName: "obsoleteDialog"
 
-        property bool answered: false
+        property bool pending: false
+
+        function ask() {
+            pending = true
+            open()
+        }
 
         // A press of one of Qt's message box buttons comes as two signals
-        // (the button's and the closing's); the program ends once.
+        // (the button's and the closing's); each question is answered once.
         function answer_() {
-            if (answered)
+            if (!pending)
                 return
-            answered = true
+            pending = false
             mainWindow.quitObsolete_()
         }
 

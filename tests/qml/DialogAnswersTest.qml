@@ -4,11 +4,13 @@ import QtTest 1.2
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import QuarixTest 1.0
+import "components/Find.js" as Find
 
 // The dialogs of the main window and its pages as a user answers them, with
 // Qt's widget dialogs as in the program, from a first start on: a save that
 // the user would not let replace a file comes back with the name as typed,
-// and the save dialog proposes the page's file.
+// the save dialog proposes the page's file, and every answer to an obsolete
+// version asks about unsaved input.
 Item {
     id: root
 
@@ -72,6 +74,19 @@ Item {
             compare(toolBarItem("pageTitle").text, title)
         }
 
+        function showSettings() {
+            openDrawer()
+            mouseClick(named(window.overlay, "settingsEntry"))
+            closedDrawer()
+            compare(toolBarItem("pageTitle").text, "Einstellungen")
+        }
+
+        function clickLink(name) {
+            var link = named(page(), name)
+            reveal(link)
+            mouseClick(link, 5, link.height / 2)
+        }
+
         // Clicks the tool bar's button and waits for the file dialog it opens.
         function openDialog(button) {
             clickToolBar(button)
@@ -88,6 +103,13 @@ Item {
             verify(WidgetDialogs.typeAndAccept(name))
             dialogClosed()
             tryVerify(function() { return TestFiles.size(file) > 0 }, 5000, file)
+        }
+
+        // The fire protection switched on the general block.
+        function edit() {
+            var line = Find.item(page().generalBlock, function(c) { return c.prefix === "Erhöhter Brandwiderstand" })
+            mouseClick(Find.item(line, function(c) { return c.inbetween !== undefined }))
+            verify(page().unsaved)
         }
 
         function initTestCase() {
@@ -166,6 +188,37 @@ Item {
             compare(WidgetDialogs.shownFolder(), folder)
             verify(WidgetDialogs.cancel())
             dialogClosed()
+        }
+
+        // Ends the program, so it runs last.
+        function test_5_everyObsoleteAnswerAsksAboutUnsavedInput() {
+            showPage(1, "Rechteckbalkon")
+            var balcony = page()
+            var prompt = dialogOf(balcony, "unsavedDialog")
+            var obsolete = null
+            for (var i = 0; i < window.contentData.length; ++i) {
+                if (window.contentData[i].objectName === "obsoleteDialog")
+                    obsolete = window.contentData[i]
+            }
+            edit()
+            window.updater.url = ManifestServer.serve(manifest("3.1.0", "3.1.0"))
+            UrlLog.clear()
+            showSettings()
+            for (var answer = 1; answer <= 2; ++answer) {
+                clickLink("checkLink")
+                tryVerify(function() { return obsolete.visible }, 5000, "answer " + answer)
+                verify(WidgetDialogs.press("OK"))
+                tryVerify(function() { return prompt.visible }, 5000, "answer " + answer)
+                compare(UrlLog.urls.length, answer)
+                if (answer === 1) {
+                    prompt.click(StandardButton.Cancel)
+                    tryVerify(function() { return !prompt.visible })
+                    verify(window.visible)
+                    verify(balcony.unsaved)
+                }
+            }
+            prompt.click(StandardButton.Discard)
+            tryVerify(function() { return !window.visible })
         }
     }
 }
