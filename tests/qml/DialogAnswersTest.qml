@@ -9,8 +9,9 @@ import "components/Find.js" as Find
 // The dialogs of the main window and its pages as a user answers them, with
 // Qt's widget dialogs as in the program, from a first start on: a save that
 // the user would not let replace a file comes back with the name as typed,
-// the save dialog proposes the page's file, and every answer to an obsolete
-// version asks about unsaved input.
+// the save dialog proposes the page's file, every answer to an obsolete
+// version asks about unsaved input, and a reset gives the settings of a first
+// start.
 Item {
     id: root
 
@@ -21,7 +22,11 @@ Item {
         when: windowShown
 
         readonly property string extension: ".balcony.qxt"
+        // The settings groups that a reset returns to a first start's values.
+        readonly property var resetGroups: ["mainWindow", "stiffness", "analysis", "user", "report", "drawings", "io"]
         property var window: null
+        // The settings of the first start this test runs, by "group.name".
+        property var firstStart: ({})
 
         function toolBarItem(name) { return named(window.contentItem, name) }
         function page() { return toolBarItem("menuBar").getCurrentPage() }
@@ -46,6 +51,44 @@ Item {
             var document = {}
             document[AppSettings.appPlatform()] = entry
             return JSON.stringify(document)
+        }
+
+        // The names of the settings that object holds.
+        function settingNames(object) {
+            var names = []
+            for (var key in object) {
+                if (key !== "objectName" && typeof object[key] !== "function")
+                    names.push(key)
+            }
+            return names
+        }
+
+        // Every setting of the reset groups but the installation's ID.
+        function settings() {
+            var values = {}
+            resetGroups.forEach(function(group) {
+                var object = AppSettings[group]
+                settingNames(object).forEach(function(key) {
+                    if (key !== "id")
+                        values[group + "." + key] = object[key]
+                })
+            })
+            return values
+        }
+
+        function changeEverySetting() {
+            resetGroups.forEach(function(group) {
+                var object = AppSettings[group]
+                settingNames(object).forEach(function(key) {
+                    var value = object[key]
+                    if (typeof value === "boolean")
+                        object[key] = !value
+                    else if (typeof value === "number")
+                        object[key] = value === 0 ? 1 : 2 * value
+                    else
+                        object[key] = value + "x"
+                })
+            })
         }
 
         // Clicks a button of the tool bar once its row has placed it.
@@ -113,6 +156,7 @@ Item {
         }
 
         function initTestCase() {
+            firstStart = settings()
             Matomo.locked = true
             AppSettings.set("AppSettings", "updateURL", ManifestServer.serve(manifest("3.0.0", "2.0.0")))
             var component = Qt.createComponent("qrc:/MainWindow.qml")
@@ -188,6 +232,24 @@ Item {
             compare(WidgetDialogs.shownFolder(), folder)
             verify(WidgetDialogs.cancel())
             dialogClosed()
+        }
+
+        function test_4_resetGivesTheSettingsOfAFirstStart() {
+            var firstId = AppSettings.user.id
+            changeEverySetting()
+            verify(JSON.stringify(settings()) !== JSON.stringify(firstStart))
+            showSettings()
+            clickLink("resetAllLink")
+            var question = dialogOf(page(), "resetAllDialog")
+            tryVerify(function() { return question.visible })
+            verify(WidgetDialogs.press("OK"))
+            tryVerify(function() { return !question.visible })
+            var now = settings()
+            compare(Object.keys(now), Object.keys(firstStart))
+            for (var name in firstStart)
+                compare(now[name], firstStart[name], name)
+            verify(/^[0-9a-f]{32}$/.test(AppSettings.user.id), AppSettings.user.id)
+            verify(AppSettings.user.id !== firstId)
         }
 
         // Ends the program, so it runs last.

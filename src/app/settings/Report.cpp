@@ -119,7 +119,7 @@ void Report::reset()
 
 void Report::assignDefaults()
 {
-    m_openAfterSave = false;
+    m_openAfterSave = true;
     m_views = true;
     m_reactions = true;
     m_arrangements = true;

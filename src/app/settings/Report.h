@@ -42,10 +42,10 @@ public:
     void setDebug(bool value);
     void setDebugFile(const QString& value);
 
-    // A first start opens saved reports; construction and reset do not.
     void load(QSettings& store);
     void save(QSettings& store) const;
-    // Back to the construction values; emits every signal.
+    // Back to the values of a first start, which construction gives as
+    // well; emits every signal.
     void reset();
 
 signals:

@@ -78,7 +78,7 @@ void User::load(QSettings& store)
     m_mail = store.value(QStringLiteral("Mail")).toString();
     m_id = store.value(QStringLiteral("ID")).toString();
     store.endGroup();
-    // After a reset the stored ID is empty; the installation still needs one.
+    // An earlier version's reset stored an empty ID; the installation still needs one.
     if (m_id.isEmpty())
         m_id = newId();
 }
@@ -102,7 +102,7 @@ void User::reset()
     m_address.clear();
     m_phone.clear();
     m_mail.clear();
-    m_id.clear();
+    m_id = newId();
     emit nameChanged();
     emit companyChanged();
     emit addressChanged();

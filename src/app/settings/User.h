@@ -42,7 +42,8 @@ public:
     // A missing or empty stored ID gives a new one.
     void load(QSettings& store);
     void save(QSettings& store) const;
-    // Empties all six texts, the ID included; emits every signal.
+    // Empties the five texts of the user and gives the installation a new
+    // ID, as a first start does; emits every signal.
     void reset();
 
 signals:

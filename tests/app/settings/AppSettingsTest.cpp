@@ -242,9 +242,12 @@ TEST_F(AppSettingsStore, LoadedLastVersionEmitsOnce)
     EXPECT_EQ(spy.count(), 1);
 }
 
+// Every option but the language returns to what a first start gives it,
+// the installation's ID a new one.
 TEST_F(AppSettingsStore, ClearEmptiesTheStoreAndResetsWithSignals)
 {
     AppSettings settings;
+    const QString firstId = settings.user()->id();
     changeEverything(settings);
     settings.save();
     settings.set("AppSettings/database", "file:///tables/other.csv");
@@ -258,13 +261,15 @@ TEST_F(AppSettingsStore, ClearEmptiesTheStoreAndResetsWithSignals)
     settings.clear();
 
     EXPECT_TRUE(QSettings().allKeys().isEmpty());
-    QVariantMap expected = defaults("");
-    expected["report.openAfterSave"] = false;
+    const QString newId = settings.user()->id();
+    EXPECT_TRUE(isUserId(newId)) << newId.toStdString();
+    EXPECT_NE(newId, firstId);
+    QVariantMap expected = defaults(newId);
     expected["language.name"] = "fr_fr";
     expected["debugMode"] = true;
     expectEqual(snapshot(settings), expected);
     ASSERT_EQ(openAfterSave.count(), 1);
-    EXPECT_EQ(openAfterSave.at(0).at(0), QVariant(false));
+    EXPECT_EQ(openAfterSave.at(0).at(0), QVariant(true));
     ASSERT_EQ(debugFile.count(), 1);
     EXPECT_EQ(debugFile.at(0).at(0), QVariant(QString()));
     ASSERT_EQ(scramble.count(), 1);
@@ -273,20 +278,26 @@ TEST_F(AppSettingsStore, ClearEmptiesTheStoreAndResetsWithSignals)
     EXPECT_EQ(spring.count(), 1);
 }
 
-// An empty stored ID (left by clear and save) must not stay empty for good.
+// An empty stored ID (left by an earlier version's reset) must not stay
+// empty for good.
 TEST_F(AppSettingsStore, EmptyStoredIdGivesANewOne)
 {
-    QString first;
-    {
-        AppSettings settings;
-        first = settings.user()->id();
-        settings.clear();
-        settings.save();
-    }
-    EXPECT_EQ(QSettings().value("UserSettings/ID").toString(), QString());
+    QSettings().setValue("UserSettings/ID", QString());
     AppSettings loaded;
     EXPECT_TRUE(isUserId(loaded.user()->id()));
-    EXPECT_NE(loaded.user()->id(), first);
+}
+
+// After a reset the next start keeps the reset's new ID.
+TEST_F(AppSettingsStore, ResetIdOutlivesARestart)
+{
+    QString id;
+    {
+        AppSettings settings;
+        settings.clear();
+        id = settings.user()->id();
+        settings.save();
+    }
+    EXPECT_EQ(AppSettings().user()->id(), id);
 }
 
 TEST_F(AppSettingsStore, StoredIdIsKept)
