@@ -10,8 +10,8 @@ import "components/Find.js" as Find
 // Qt's widget dialogs as in the program, from a first start on: a save that
 // the user would not let replace a file comes back with the name as typed,
 // the save dialog proposes the page's file, every answer to an obsolete
-// version asks about unsaved input, and a reset gives the settings of a first
-// start.
+// version asks about unsaved input, a reset gives the settings of a first
+// start, and each message is titled by what it is.
 Item {
     id: root
 
@@ -148,6 +148,15 @@ Item {
             tryVerify(function() { return TestFiles.size(file) > 0 }, 5000, file)
         }
 
+        function calculate() {
+            if (!toolBarItem("calculateButton").visible)
+                return
+            clickToolBar("calculateButton")
+            tryVerify(function() { return toolBarItem("reportButton").visible }, 30000)
+            // The report draws the page's pictures, which need a frame first.
+            verify(waitForRendering(window.contentItem))
+        }
+
         // The fire protection switched on the general block.
         function edit() {
             var line = Find.item(page().generalBlock, function(c) { return c.prefix === "Erhöhter Brandwiderstand" })
@@ -169,6 +178,8 @@ Item {
         }
 
         function cleanupTestCase() {
+            TestFiles.limitFileSizes(-1)
+            UrlLog.setRefusing(false)
             Matomo.locked = false
             window.destroy()
         }
@@ -232,6 +243,47 @@ Item {
             compare(WidgetDialogs.shownFolder(), folder)
             verify(WidgetDialogs.cancel())
             dialogClosed()
+        }
+
+        function test_3_messagesAreTitledByWhatTheyAre_data() {
+            return [
+                { tag: "report saved, no viewer to show it", page: 1, pageName: "Rechteckbalkon", title: "Warnung", show: function() {
+                    calculate()
+                    UrlLog.setRefusing(true)
+                    openDialog("reportButton")
+                    verify(WidgetDialogs.typeAndAccept("Bericht"))
+                } },
+                { tag: "preview, no viewer to show it", page: 1, pageName: "Rechteckbalkon", title: "Warnung", show: function() {
+                    calculate()
+                    UrlLog.setRefusing(true)
+                    clickToolBar("previewButton")
+                } },
+                { tag: "project not saved", page: 1, pageName: "Rechteckbalkon", title: "Fehler", show: function() {
+                    openDialog("saveButton")
+                    TestFiles.limitFileSizes(200)
+                    verify(WidgetDialogs.typeAndAccept("Voll"))
+                } },
+                { tag: "project not loaded", page: 1, pageName: "Rechteckbalkon", title: "Fehler", show: function() {
+                    openDialog("loadButton")
+                    verify(TestFiles.write(folderUrl(WidgetDialogs.shownFolder() + "/Notiz" + extension), "kein Projekt"))
+                    verify(WidgetDialogs.typeAndAccept("Notiz" + extension))
+                } },
+                { tag: "nothing to design", page: 6, pageName: "Schnittkrafteingabe 3D", title: "Information", show: function() {
+                    clickToolBar("calculateButton")
+                } }
+            ]
+        }
+
+        function test_3_messagesAreTitledByWhatTheyAre(row) {
+            showPage(row.page, row.pageName)
+            var message = page().errorMessage
+            row.show()
+            tryVerify(function() { return message.visible }, 30000)
+            TestFiles.limitFileSizes(-1)
+            UrlLog.setRefusing(false)
+            compare(message.title, row.title, message.message)
+            verify(WidgetDialogs.press("OK"))
+            tryVerify(function() { return !message.visible })
         }
 
         function test_4_resetGivesTheSettingsOfAFirstStart() {

@@ -64,10 +64,13 @@ CustomPage {
         console.error("ModelPage", "refreshView", "not implemented by", basename)
     }
 
-    // The message first: a new message clears the detail.
-    function setError_(message, detail) {
+    // The message first: a new message clears the detail. The kind
+    // ("information", "warning" or "error") titles the message; an error
+    // unless given.
+    function setError_(message, detail, kind) {
         errorMessage.message = message
         errorMessage.detail = detail
+        errorMessage.kind = kind === undefined ? "error" : kind
     }
 
     function ioDetail_() {
@@ -214,7 +217,7 @@ CustomPage {
 
     // A calculation without any load does nothing; the user hears why.
     function reportNothingToDesign() {
-        setError_(qsTr("Es gibt nichts zu bemessen: Auf den Anschluss wirkt keine Last."), "")
+        setError_(qsTr("Es gibt nichts zu bemessen: Auf den Anschluss wirkt keine Last."), "", "information")
         errorMessage.open()
         Matomo.sendEvent("Analysis", name, "no load")
     }
@@ -330,7 +333,7 @@ CustomPage {
         if (Qt.openUrlExternally(fileUrl))
             return true
         setError_(qsTr("Der Bericht wurde in der Datei %1 gespeichert, aber es konnte kein Programm zum Anzeigen von PDF-Dateien gestartet werden.")
-                  .arg(localPath_(fileUrl)), "")
+                  .arg(localPath_(fileUrl)), "", "warning")
         errorMessage.open()
         return false
     }
@@ -416,8 +419,7 @@ CustomPage {
     function reportDroppedContent_() {
         if (!pdfReport || pdfReport.droppedBlocks <= 0)
             return
-        setError_(qsTr("Der Bericht ist länger als neun Seiten; nicht alle Inhalte wurden gedruckt."), "")
-        errorMessage.warning = true
+        setError_(qsTr("Der Bericht ist länger als neun Seiten; nicht alle Inhalte wurden gedruckt."), "", "warning")
         errorMessage.open()
         console.log(errorMessage.message)
     }

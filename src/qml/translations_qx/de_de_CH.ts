@@ -710,6 +710,10 @@
         <source>Warnung</source>
         <translation>Warnung</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
 </context>
 <context>
     <name>FileChooser</name>

@@ -710,6 +710,10 @@
         <source>Warnung</source>
         <translation>Avviso</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
 </context>
 <context>
     <name>FileChooser</name>

@@ -36,7 +36,7 @@ Item {
         function test_warningHoldsForItsMessageOnly() {
             var dialog = createTemporaryObject(errorComponent, root)
             dialog.message = "Nicht alles gedruckt"
-            dialog.warning = true
+            dialog.kind = "warning"
             compare(dialog.title, "Warnung")
             dialog.message = "Datei nicht lesbar"
             compare(dialog.title, "Fehler")
@@ -61,6 +61,19 @@ Item {
             dialog.message = "Datei '<img src=\"http://127.0.0.1:1/x.png\"><b>FETT</b> & Co.qxt'\nnicht gelesen"
             compare(dialog.text, "<p>Datei &#39;&lt;img src=&quot;http://127.0.0.1:1/x.png&quot;&gt;&lt;b&gt;FETT&lt;/b&gt;"
                                  + " &amp; Co.qxt&#39;<br/>nicht gelesen</p>")
+        }
+
+        // A message that is no error says so until the next message, which
+        // is an error unless its caller says otherwise.
+        function test_aNewMessageIsAnErrorAgain() {
+            var dialog = createTemporaryObject(errorComponent, root)
+            dialog.message = "Nichts zu bemessen"
+            dialog.kind = "information"
+            compare(dialog.title, "Information")
+            compare(dialog.icon, StandardIcon.Information)
+            dialog.message = "Datei nicht lesbar"
+            compare(dialog.title, "Fehler")
+            compare(dialog.icon, StandardIcon.Warning)
         }
 
         function test_fileChooserOffersTheEditionsProjectFiles() {

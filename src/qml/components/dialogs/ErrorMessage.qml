@@ -2,27 +2,37 @@ import QtQuick 2.12
 import QtQuick.Dialogs 1.3
 import "../../js/string.js" as StringLib
 
-// The pages' error dialog. A new message clears the detail and the warning
-// flag, so set the message first and the others after it. Ok logs both texts
-// and closes. Both are plain texts and shown as they stand: a file name or a
-// text read from a file in them never turns into markup.
+// The pages' message dialog, titled by what the message is: an error unless
+// kind says "information" or "warning". A new message clears the detail and
+// makes it an error, so set the message first and the detail and kind after
+// it. Ok logs both texts and closes. Both are plain texts and shown as they
+// stand: a file name or a text read from a file in them never turns into
+// markup.
 MessageDialog {
     id: root
 
     property string message: ""
     property string detail: ""
-    // The message tells of something done in part, not of a failure.
-    property bool warning: false
+    // "information", "warning" or "error".
+    property string kind: "error"
 
-    title: warning ? qsTr("Warnung") : qsTr("Fehler")
+    function title_() {
+        if (kind === "information")
+            return qsTr("Information")
+        if (kind === "warning")
+            return qsTr("Warnung")
+        return qsTr("Fehler")
+    }
+
+    title: title_()
     text: StringLib.literal(message)
     detailedText: detail
-    icon: StandardIcon.Warning
+    icon: kind === "information" ? StandardIcon.Information : StandardIcon.Warning
     standardButtons: StandardButton.Ok
 
     onMessageChanged: {
         detail = ""
-        warning = false
+        kind = "error"
     }
     onVisibleChanged: {
         if (visible)
