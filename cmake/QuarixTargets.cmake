@@ -95,8 +95,10 @@ function(quarix_library name)
   quarix_speed_up(${name} "${headers}" ${qt} "${ARG_SOURCES}")
 endfunction()
 
-# Every test runs headless and with its own config, cache and data folders
-# inside the build tree, so no test reads or writes a user's settings.
+# Every test runs headless and with its own config, cache, data and runtime
+# folders inside the build tree, so no test reads or writes a user's settings.
+# The GoogleTest programs refuse to run tests with folders outside the build
+# tree (tests/TestMain.cpp).
 set(QUARIX_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)
 set(QUARIX_TEST_ENVIRONMENT
   QT_QPA_PLATFORM=offscreen
@@ -114,17 +116,33 @@ set(QUARIX_TEST_ENVIRONMENT
 function(quarix_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} quarix_test_main GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
   quarix_warnings(${name})
   quarix_kind_of("${ARG_LIBS}" headers qt)
   quarix_speed_up(${name} "${QUARIX_PCH_TEST};${headers}" ${qt} "${ARG_SOURCES}")
+  # Qt takes a runtime folder only when no one but its owner may enter it.
   file(MAKE_DIRECTORY ${QUARIX_TEST_HOME}/runtime)
+  execute_process(COMMAND chmod 700 ${QUARIX_TEST_HOME}/runtime)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "${QUARIX_TEST_ENVIRONMENT}")
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  quarix_test_environment(${name})
+endfunction()
+
+# Gives the tests that ctest discovers in the GoogleTest program name the
+# test environment. gtest_discover_tests would pass it on as a flat list of
+# property names and values, which ends the environment after its first
+# variable; a script that ctest reads after the discovered tests sets it on
+# all of them as one value instead.
+function(quarix_test_environment name)
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${script}
+    "if(${name}_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${QUARIX_TEST_ENVIRONMENT}]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
 
 # A Google Benchmark executable under bench/; the helpers at the top of bench/
