@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -125,18 +126,23 @@ void LoopbackHttpServer::enqueue(const Response& response)
     m_script.push_back(checked(response));
 }
 
-// Refused here, where the test sets the answer: a chunk of no bytes would
-// end the body.
+// Refused here, where the test sets the answer: an endless answer of no
+// bytes would be none (a chunk of no bytes even ends the body).
 const LoopbackHttpServer::Response& LoopbackHttpServer::checked(const Response& response)
 {
-    if (response.delivery == Delivery::EndlessChunks && response.body.isEmpty())
-        throw std::logic_error("LoopbackHttpServer: an endless chunked body needs a non-empty chunk");
+    const bool endless = response.delivery == Delivery::EndlessChunks
+                         || response.delivery == Delivery::EndlessHeaderLine
+                         || response.delivery == Delivery::EndlessHeaderLines;
+    if (endless && response.body.isEmpty())
+        throw std::logic_error("LoopbackHttpServer: an endless answer needs a non-empty body to repeat");
     return response;
 }
 
 void LoopbackHttpServer::acceptConnections()
 {
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        ++m_openConnections;
+        connect(socket, &QTcpSocket::disconnected, this, [this] { --m_openConnections; });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
     }
@@ -172,41 +178,70 @@ LoopbackHttpServer::Response LoopbackHttpServer::nextResponse()
     return response;
 }
 
+qint64 LoopbackHttpServer::headSize(const Response& response)
+{
+    return head(response, framing(response)).size();
+}
+
 void LoopbackHttpServer::answer(QTcpSocket* socket, const Response& response)
 {
-    const QByteArray length = "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     switch (response.delivery) {
     case Delivery::Whole:
-        socket->write(head(response, length) + response.body);
+        socket->write(head(response, framing(response)) + response.body);
         socket->disconnectFromHost();
         break;
     case Delivery::EndlessChunks:
-        socket->write(head(response, "Transfer-Encoding: chunked\r\n"));
-        writeChunksWithoutEnd(socket, response.body);
+        socket->write(head(response, framing(response)));
+        writeWithoutEnd(socket, QByteArray::number(response.body.size(), 16) + "\r\n" + response.body + "\r\n");
         break;
     case Delivery::OneBytePerSecond:
-        socket->write(head(response, length));
+        socket->write(head(response, framing(response)));
         trickle(socket, response.body);
+        break;
+    case Delivery::EndlessHeaderLine:
+        socket->write(statusLine(response.status) + "X-Filler: ");
+        writeWithoutEnd(socket, response.body);
+        break;
+    case Delivery::EndlessHeaderLines:
+        socket->write(statusLine(response.status));
+        writeWithoutEnd(socket, "X-Filler: " + response.body + "\r\n");
+        break;
+    case Delivery::AsWritten:
+        socket->write(response.body);
+        socket->disconnectFromHost();
         break;
     }
 }
 
+QByteArray LoopbackHttpServer::framing(const Response& response)
+{
+    if (response.delivery == Delivery::EndlessChunks)
+        return "Transfer-Encoding: chunked\r\n";
+    const qint64 length = response.announcedLength < 0 ? response.body.size() : response.announcedLength;
+    return "Content-Length: " + QByteArray::number(length) + "\r\n";
+}
+
+QByteArray LoopbackHttpServer::statusLine(int status)
+{
+    return "HTTP/1.1 " + QByteArray::number(status) + " " + reasonPhrase(status) + "\r\n";
+}
+
 QByteArray LoopbackHttpServer::head(const Response& response, const QByteArray& framing)
 {
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " " + reasonPhrase(response.status) + "\r\n";
+    QByteArray head = statusLine(response.status);
     for (const Header& header : response.headers)
         head += header.first + ": " + header.second + "\r\n";
     return head + framing + "Connection: close\r\n\r\n";
 }
 
-// A chunk more each time the socket has passed one on, so that the server
-// itself never holds more than a few.
-void LoopbackHttpServer::writeChunksWithoutEnd(QTcpSocket* socket, const QByteArray& body)
+// Pieces again each time the socket has passed some on, so that the server
+// itself never holds more than two pieces or 64 KiB, until the client closes.
+void LoopbackHttpServer::writeWithoutEnd(QTcpSocket* socket, const QByteArray& piece)
 {
-    const QByteArray chunk = QByteArray::number(body.size(), 16) + "\r\n" + body + "\r\n";
-    const auto refill = [socket, chunk] {
-        while (socket->bytesToWrite() < 2 * chunk.size())
-            socket->write(chunk);
+    const qint64 ahead = std::max(2 * piece.size(), 64 * 1024);
+    const auto refill = [socket, piece, ahead] {
+        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < ahead)
+            socket->write(piece);
     };
     connect(socket, &QTcpSocket::bytesWritten, socket, refill);
     refill();

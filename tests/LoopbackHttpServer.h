@@ -29,17 +29,26 @@ class LoopbackHttpServer : public QObject
 public:
     using Header = QPair<QByteArray, QByteArray>;
 
-    // How the body goes out.
+    // How the answer goes out. Endless answers are written as fast as the
+    // client takes them, never more than two pieces or 64 KiB ahead, until
+    // the client closes.
     enum class Delivery {
         // At once, behind its Content-Length; then the connection closes.
         Whole,
-        // As chunks without end, the body (not empty) being each chunk,
-        // written as fast as the client takes them, never more than two
-        // chunks ahead.
+        // As chunks without end, the body (not empty) being each chunk.
         EndlessChunks,
         // Behind its Content-Length, one byte a second after a head sent at
         // once.
         OneBytePerSecond,
+        // The status line, then one header line that never ends, of the
+        // body's bytes (not empty) over and over.
+        EndlessHeaderLine,
+        // The status line, then header lines without end, each the body
+        // (not empty) as the value of a header "X-Filler".
+        EndlessHeaderLines,
+        // The body alone, as the whole answer with its head; then the
+        // connection closes.
+        AsWritten,
     };
 
     struct Response
@@ -50,6 +59,8 @@ public:
         // Milliseconds between receiving the request and answering it.
         int delay = 0;
         Delivery delivery = Delivery::Whole;
+        // The Content-Length that the head announces; -1 for the body's.
+        qint64 announcedLength = -1;
     };
 
     struct Request
@@ -84,6 +95,10 @@ public:
     void enqueue(const Response& response);
 
     const QList<Request>& requests() const { return m_requests; }
+    // The connections accepted and not closed yet, by either side.
+    int openConnections() const { return m_openConnections; }
+    // The bytes of the head that answer() sends before the body.
+    static qint64 headSize(const Response& response);
 
 signals:
     // A request was read completely; its answer may still be delayed.
@@ -95,14 +110,17 @@ private:
     Response nextResponse();
     static const Response& checked(const Response& response);
     static void answer(QTcpSocket* socket, const Response& response);
+    static QByteArray framing(const Response& response);
+    static QByteArray statusLine(int status);
     static QByteArray head(const Response& response, const QByteArray& framing);
-    static void writeChunksWithoutEnd(QTcpSocket* socket, const QByteArray& body);
+    static void writeWithoutEnd(QTcpSocket* socket, const QByteArray& piece);
     static void trickle(QTcpSocket* socket, const QByteArray& body);
 
     QTcpServer m_server;
     std::deque<Response> m_script;
     Response m_default;
     QList<Request> m_requests;
+    int m_openConnections = 0;
 };
 
 } // namespace quarix::test

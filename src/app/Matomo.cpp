@@ -1,8 +1,8 @@
 #include "app/Matomo.h"
 
+#include "app/HttpGet.h"
 #include "app/settings/Identity.h"
 #include "app/settings/Logger.h"
-#include "app/NetworkReplyTimeout.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -11,9 +11,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSysInfo>
 #include <QTime>
 #include <QUuid>
@@ -26,8 +23,8 @@ namespace {
 constexpr int initialInterval = 30000;
 constexpr qint64 maximumAge = 4 * 60 * 60 * 1000;
 constexpr int clientIdLength = 16;
-// The endpoint answers with nothing or a tiny image; an answer beyond this
-// is none of its. The read buffer holds at most this much and one byte.
+// The endpoint answers with nothing or a tiny image; an answer beyond this,
+// its head counted with its body, is none of its.
 constexpr qint64 maximumReplyBytes = 64 * 1024;
 // The tracking server's reports group visits by this Qt version text.
 const QString reportedQtVersion = QStringLiteral("51210");
@@ -56,13 +53,13 @@ Matomo::Matomo(QObject* parent)
 }
 
 // A send cycle under way gets one more step; the requests it leaves are
-// abandoned with the network manager, their answers never handled.
+// abandoned, their connections closed and their answers never handled.
 Matomo::~Matomo()
 {
     startSending();
-    for (QNetworkReply* reply : m_requests.keys())
-        disconnect(reply, nullptr, this, nullptr);
-    delete m_network;
+    const QList<HttpGet*> requests = m_requests.keys();
+    m_requests.clear();
+    qDeleteAll(requests);
 }
 
 Matomo* Matomo::instance()
@@ -255,13 +252,14 @@ void Matomo::postMessage()
 
 void Matomo::postMessageFinished()
 {
-    auto* reply = qobject_cast<QNetworkReply*>(sender());
+    auto* reply = qobject_cast<HttpGet*>(sender());
     if (!reply)
         return;
     reply->deleteLater();
     const std::shared_ptr<const Message> message = m_requests.take(reply);
-    if (isSuccess(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt())) {
-        if (reply->error() == QNetworkReply::NoError)
+    logAbort(*reply);
+    if (isSuccess(reply->status())) {
+        if (reply->failure() == HttpGet::Failure::None)
             appendDebugLog(QStringLiteral("ok"));
         // A message requested twice is complete after its first answer;
         // the second answer has nothing left to remove or to go on with.
@@ -382,43 +380,24 @@ void Matomo::send(const std::shared_ptr<const Message>& message)
 {
     QUrl address(m_trackingURL);
     address.setQuery(message->query);
-    if (!m_network)
-        m_network = new QNetworkAccessManager(this);
     if (m_debug)
         qDebug() << "Matomo: " << "request" << address;
     appendDebugLog(QStringLiteral("request ") + address.toString());
-    QNetworkRequest request(address);
-    // Asked for a compressed answer, Qt would inflate it without any bound
-    // before this object sees a byte; the answer comes as it is sent.
-    request.setRawHeader("Accept-Encoding", "identity");
-    QNetworkReply* reply = m_network->get(request);
-    m_requests.insert(reply, message);
-    connect(reply, &QNetworkReply::finished, this, &Matomo::postMessageFinished);
-    reply->setReadBufferSize(maximumReplyBytes + 1);
-    const auto limit = [this, reply, received = std::make_shared<qint64>(0)] { limitReply(*reply, *received); };
-    connect(reply, &QNetworkReply::metaDataChanged, this, limit);
-    connect(reply, &QNetworkReply::readyRead, this, limit);
-    auto* timeout = new interface::detail::NetworkReplyTimeout(reply, m_replyTimeout);
-    connect(timeout, &interface::detail::NetworkReplyTimeout::timedOut, this,
-            [this] { logAbort(QStringLiteral("no reply within %1 ms: aborted").arg(m_replyTimeout)); });
-}
-
-// The body is dropped as it arrives and only counted: Qt's HTTP layer stops
-// reading at a full read buffer where a chunk ends, which would hold an
-// endless answer below the bound until the time-out.
-void Matomo::limitReply(QNetworkReply& reply, qint64& received)
-{
-    received += reply.skip(reply.bytesAvailable());
-    const qint64 announced = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
-    if ((announced <= maximumReplyBytes && received <= maximumReplyBytes) || !reply.isRunning())
-        return;
-    logAbort(QStringLiteral("reply larger than %1 bytes: aborted").arg(maximumReplyBytes));
-    reply.abort();
+    auto* request = new HttpGet(address, {}, maximumReplyBytes, m_replyTimeout, this);
+    m_requests.insert(request, message);
+    connect(request, &HttpGet::finished, this, &Matomo::postMessageFinished);
 }
 
 // Whatever debug says: a hostile or broken endpoint is worth knowing of.
-void Matomo::logAbort(const QString& reason)
+void Matomo::logAbort(const HttpGet& reply)
 {
+    QString reason;
+    if (reply.failure() == HttpGet::Failure::TooLarge)
+        reason = QStringLiteral("reply larger than %1 bytes: aborted").arg(maximumReplyBytes);
+    else if (reply.failure() == HttpGet::Failure::TimedOut)
+        reason = QStringLiteral("no reply within %1 ms: aborted").arg(m_replyTimeout);
+    else
+        return;
     Logger::instance()->add(QStringLiteral("[M] ") + reason);
     appendDebugLog(reason);
 }

@@ -13,17 +13,17 @@
 #include <functional>
 #include <memory>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-
 namespace zeb::app {
+
+class HttpGet;
 
 // Usage-analytics client speaking the Matomo HTTP tracking interface: one GET
 // per message, all data in query items. Messages wait in a first-in,
 // first-out queue and are sent one after the other from a repeating timer;
 // only a 2xx answer removes a message, anything else keeps it for the next
 // tick until it is more than four hours old. An answer is never inflated nor
-// kept: one larger than 64 KiB, or not finished within 15 s, is aborted.
+// kept: one larger than 64 KiB, head and body together, or not finished
+// within 15 s, is ended, and its connection closed.
 // Life cycle: the timer runs from construction; startAnalytics configures
 // and enables the one client; once locked, new messages are dropped.
 class Matomo : public QObject, public QQmlParserStatus
@@ -134,10 +134,8 @@ private:
     void enqueue(const QUrlQuery& query);
     void dropStaleMessages();
     void send(const std::shared_ptr<const Message>& message);
-    // Aborts a reply that grows beyond what a tracking answer can be;
-    // received counts its body so far.
-    void limitReply(QNetworkReply& reply, qint64& received);
-    void logAbort(const QString& reason);
+    // Says why a request was ended: too large or too slow.
+    void logAbort(const HttpGet& reply);
     bool removeFromQueue(const std::shared_ptr<const Message>& message);
     void endCycleOnEmptyQueue();
     void setSending(bool sending);
@@ -151,11 +149,10 @@ private:
     QString m_clientID;
     QString m_screenRes = QStringLiteral("666x666");
     QString m_debugLog = QStringLiteral("<p>Matomo debug log</p>");
-    QNetworkAccessManager* m_network = nullptr;
     std::deque<std::shared_ptr<const Message>> m_queue;
     // The message each outstanding request carries, so that its answer
     // completes that message and no other.
-    QHash<QNetworkReply*, std::shared_ptr<const Message>> m_requests;
+    QHash<HttpGet*, std::shared_ptr<const Message>> m_requests;
     QTimer m_sendTimer;
     bool m_isSending = false;
     bool m_enabled = false;

@@ -1,14 +1,11 @@
 #include "app/SoftwareUpdater.h"
 
+#include "app/HttpGet.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/Identity.h"
 #include "app/settings/Logger.h"
-#include "app/NetworkReplyTimeout.h"
 
 #include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QUrl>
 #include <QVersionNumber>
 
@@ -23,8 +20,8 @@ const QString freshDebugLog = QStringLiteral("<p>Software updater debug log</b><
 const QString builtInManifest = QStringLiteral("http://www.connector-maker.example/software/quarix.json");
 // More redirections in a row than this end the check like a network error.
 constexpr int maximumRedirects = 5;
-// A manifest is a few kilobytes; an answer beyond this is no manifest, and
-// at most this much of it (and one byte) is ever held.
+// A manifest is a few kilobytes; an answer beyond this, its head counted
+// with its body, is no manifest, and at most this much of it is ever held.
 constexpr qint64 maximumReplyBytes = 1024 * 1024;
 
 bool isWebAddress(const QUrl& url)
@@ -51,16 +48,12 @@ SoftwareUpdater::SoftwareUpdater(QObject* parent)
     : QObject(parent)
     , m_debugLog(freshDebugLog)
     , m_url(builtInManifest)
-    , m_network(std::make_unique<QNetworkAccessManager>())
 {
-    connect(m_network.get(), &QNetworkAccessManager::finished, this, &SoftwareUpdater::onReply);
 }
 
-// Requests still running are abandoned; their answers are never handled.
-SoftwareUpdater::~SoftwareUpdater()
-{
-    m_network->disconnect(this);
-}
+// Requests still running go with their parent, this object: their
+// connections close and their answers are never handled.
+SoftwareUpdater::~SoftwareUpdater() = default;
 
 QString SoftwareUpdater::url() const { return m_url; }
 
@@ -154,9 +147,13 @@ void SoftwareUpdater::check()
     request();
 }
 
-void SoftwareUpdater::onReply(QNetworkReply* reply)
+void SoftwareUpdater::onReply()
 {
+    auto* reply = qobject_cast<app::HttpGet*>(sender());
+    if (!reply)
+        return;
     reply->deleteLater();
+    logAbort(*reply);
     appendDebugLog(QStringLiteral("On reply:"));
     if (m_checking) {
         m_checking = false;
@@ -164,11 +161,11 @@ void SoftwareUpdater::onReply(QNetworkReply* reply)
     }
     if (followRedirect(*reply))
         return;
-    if (reply->error() != QNetworkReply::NoError) {
+    if (reply->failure() != app::HttpGet::Failure::None) {
         fail(QStringLiteral("[E] error"));
         return;
     }
-    readManifest(reply->readAll());
+    readManifest(reply->body());
 }
 
 // One request for url; a check and each of its redirections start afresh.
@@ -181,41 +178,27 @@ void SoftwareUpdater::request()
         emit checkingChanged();
     }
     appendDebugLog(QStringLiteral("Download JSON"));
-    QNetworkRequest request{QUrl(m_url)};
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setRawHeader("User-Agent", app::updaterUserAgent().toUtf8());
-    // Asked for a compressed answer, Qt would inflate it without any bound
-    // before this object sees a byte; the answer comes as it is sent, so a
-    // compressed one is never inflated and reads as no manifest.
-    request.setRawHeader("Accept-Encoding", "identity");
-    QNetworkReply* reply = m_network->get(request);
-    reply->setReadBufferSize(maximumReplyBytes + 1);
-    const auto limit = [this, reply] { limitReply(*reply); };
-    connect(reply, &QNetworkReply::metaDataChanged, this, limit);
-    connect(reply, &QNetworkReply::readyRead, this, limit);
-    new detail::NetworkReplyTimeout(reply, m_timeout, detail::NetworkReplyTimeout::Abort);
+    auto* reply = new app::HttpGet(QUrl(m_url), {{"User-Agent", app::updaterUserAgent().toUtf8()}},
+                                   maximumReplyBytes, m_timeout, this);
+    connect(reply, &app::HttpGet::finished, this, &SoftwareUpdater::onReply);
 }
 
-// The announced length and what has arrived are both looked at: the read
-// buffer holds one byte more than the bound, so an answer beyond it always
-// shows here, whether or not its length was announced.
-void SoftwareUpdater::limitReply(QNetworkReply& reply)
+// An answer that was too large says so in both logs.
+void SoftwareUpdater::logAbort(const app::HttpGet& reply)
 {
-    const qint64 announced = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
-    if ((announced <= maximumReplyBytes && reply.bytesAvailable() <= maximumReplyBytes) || !reply.isRunning())
+    if (reply.failure() != app::HttpGet::Failure::TooLarge)
         return;
     const QString entry = QStringLiteral("[E] reply larger than %1 bytes: aborted").arg(maximumReplyBytes);
     appendDebugLog(entry);
     app::Logger::instance()->add(QStringLiteral("Software updater: ") + entry);
-    reply.abort();
 }
 
 // A relative target is resolved against the request. Only http(s) targets
 // are followed, never from https down to http, and at most
 // maximumRedirects in a row.
-bool SoftwareUpdater::followRedirect(const QNetworkReply& reply)
+bool SoftwareUpdater::followRedirect(const app::HttpGet& reply)
 {
-    const QUrl target = reply.attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    const QUrl target = reply.redirectionTarget();
     if (target.isEmpty())
         return false;
     appendDebugLog(QStringLiteral("  redirect"));

@@ -5,11 +5,11 @@
 #include <QObject>
 #include <QString>
 
-#include <memory>
-
-class QNetworkAccessManager;
-class QNetworkReply;
 class QVersionNumber;
+
+namespace zeb::app {
+class HttpGet;
+}
 
 namespace zeb::interface {
 
@@ -64,7 +64,8 @@ public:
 
 public slots:
     void check();
-    void onReply(QNetworkReply* reply);
+    // Handles the finished request that sends it.
+    void onReply();
 
 signals:
     void urlChanged();
@@ -81,9 +82,8 @@ signals:
 
 private:
     void request();
-    // Aborts a reply that grows beyond what a manifest can be, and says so.
-    void limitReply(QNetworkReply& reply);
-    bool followRedirect(const QNetworkReply& reply);
+    void logAbort(const app::HttpGet& reply);
+    bool followRedirect(const app::HttpGet& reply);
     void readManifest(const QByteArray& body);
     void fail(const QString& entry);
     QVersionNumber manifestVersion(const QString& key) const;
@@ -96,7 +96,6 @@ private:
     bool m_checking = false;
     int m_logLength = 6;
     QJsonObject m_manifest;
-    std::unique_ptr<QNetworkAccessManager> m_network;
     // Redirections followed since the last check() from outside.
     int m_redirects = 0;
 };

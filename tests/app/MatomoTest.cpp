@@ -302,6 +302,16 @@ struct HostileCase
 std::ostream& operator<<(std::ostream& out, const HostileCase& item) { return out << item.name; }
 
 const char* const oversize = "reply larger than 65536 bytes: aborted";
+constexpr qint64 bound = 64 * 1024;
+
+// The answer with as many bytes of body as make it, head included, total
+// bytes long. Twice, since the head announces the body's length.
+LoopbackHttpServer::Response ofSize(LoopbackHttpServer::Response answer, qint64 total)
+{
+    for (int i = 0; i < 2; ++i)
+        answer.body = QByteArray(static_cast<int>(total - LoopbackHttpServer::headSize(answer)), 'x');
+    return answer;
+}
 
 const HostileCase hostileCases[] = {
     {"GzipBomb",
@@ -310,7 +320,22 @@ const HostileCase hostileCases[] = {
     {"EndlessChunks",
      [] { return LoopbackHttpServer::Response{200, {}, QByteArray(16 * 1024, 'x'), 0, Delivery::EndlessChunks}; },
      15000, oversize},
-    {"OneByteOverTheBound", [] { return LoopbackHttpServer::Response{200, {}, QByteArray(64 * 1024 + 1, 'x'), 0}; },
+    {"OneByteOverTheBound", [] { return ofSize({200, {}, {}, 0}, bound + 1); }, 15000, oversize},
+    // The head counts like the body.
+    {"HeadOverTheBound",
+     [] { return LoopbackHttpServer::Response{200, {{"X-Filler", QByteArray(bound, 'x')}}, {}, 0}; }, 15000,
+     oversize},
+    {"EndlessHeaderLine",
+     [] { return LoopbackHttpServer::Response{200, {}, QByteArray(16 * 1024, 'x'), 0, Delivery::EndlessHeaderLine}; },
+     15000, oversize},
+    {"EndlessHeaderLines",
+     [] { return LoopbackHttpServer::Response{200, {}, QByteArray(100, 'x'), 0, Delivery::EndlessHeaderLines}; },
+     15000, oversize},
+    {"AnnouncedHugeLength",
+     [] {
+         return LoopbackHttpServer::Response{200, {}, QByteArray(600, 'x'), 0, Delivery::OneBytePerSecond,
+                                             Q_INT64_C(1) << 50};
+     },
      15000, oversize},
     {"OneBytePerSecond",
      [] { return LoopbackHttpServer::Response{200, {}, QByteArray(600, 'x'), 0, Delivery::OneBytePerSecond}; },
@@ -322,8 +347,10 @@ class MatomoHostileAnswer : public MatomoClient, public ::testing::WithParamInte
 };
 
 // The memory is looked at all along the cycle: an answer that takes more
-// ends the wait at once instead of filling the machine.
-TEST_P(MatomoHostileAnswer, IsAbortedWithinItsBoundsAndLogged)
+// ends the wait at once instead of filling the machine. Once the request
+// ends, the server sees its connection closed, and the client goes on with
+// its next message at the next tick.
+TEST_P(MatomoHostileAnswer, IsAbortedItsConnectionClosedAndTheNextMessageSent)
 {
     constexpr long memoryBound = 50L * 1024 * 1024;
     server.enqueue(GetParam().answer());
@@ -344,19 +371,26 @@ TEST_P(MatomoHostileAnswer, IsAbortedWithinItsBoundsAndLogged)
     EXPECT_TRUE(Logger::instance()->getLog().split('\n').contains("[M] " + entry));
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_EQ(server.requests()[0].header("Accept-Encoding"), QByteArray("identity"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return server.openConnections() == 0; }, patience));
+
+    matomo.sendPageView("B");
+    tick();
+    EXPECT_EQ(pages().last(), QString("B.html"));
+    EXPECT_TRUE(matomo.debugLog().endsWith("<p>ok</p><p>empty queue</p>")) << matomo.debugLog().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MatomoHostileAnswer, ::testing::ValuesIn(hostileCases),
     [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 
-class MatomoTrackingAnswer : public MatomoClient, public ::testing::WithParamInterface<int>
+class MatomoTrackingAnswer : public MatomoClient, public ::testing::WithParamInterface<qint64>
 {
 };
 
-// An answer with a body up to the bound is a tracking answer like an empty one.
+// An answer up to the bound, its head counted with its body, is a tracking
+// answer like an empty one.
 TEST_P(MatomoTrackingAnswer, CountsAsSent)
 {
-    server.enqueue({200, {{"Content-Type", "image/gif"}}, QByteArray(GetParam(), 'x'), 0});
+    server.enqueue(ofSize({200, {{"Content-Type", "image/gif"}}, {}, 0}, GetParam()));
     matomo.sendPageView("A");
     tick();
     EXPECT_TRUE(matomo.debugLog().endsWith("<p>ok</p><p>empty queue</p>")) << matomo.debugLog().toStdString();
@@ -365,7 +399,8 @@ TEST_P(MatomoTrackingAnswer, CountsAsSent)
     EXPECT_EQ(server.requests()[0].header("Accept-Encoding"), QByteArray("identity"));
 }
 
-INSTANTIATE_TEST_SUITE_P(BodySizes, MatomoTrackingAnswer, ::testing::Values(43, 64 * 1024));
+// Whole answers of a small image and of exactly the bound.
+INSTANTIATE_TEST_SUITE_P(AnswerSizes, MatomoTrackingAnswer, ::testing::Values(Q_INT64_C(150), bound));
 
 TEST(Matomo, ShortClientIdGivesANewRandomId)
 {

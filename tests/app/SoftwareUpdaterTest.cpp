@@ -8,6 +8,7 @@
 
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -319,6 +320,50 @@ INSTANTIATE_TEST_SUITE_P(Answers, UpdaterOversize,
         OversizeCase{"GzipBomb", {{"Content-Type", "application/json"}, {"Content-Encoding", "gzip"}}, gzipBomb},
         OversizeCase{"PlainAnswer", {{"Content-Type", "application/json"}}, longManifest}),
     [](const ::testing::TestParamInfo<OversizeCase>& info) { return std::string(info.param.name); });
+
+// Answers that would keep a check reading: each ends the check as failed,
+// too large or too slow, and closes its connection at once, which the
+// server sees; the next check reads its manifest.
+struct HostileCase
+{
+    const char* name;
+    LoopbackHttpServer::Response answer;
+    int timeout;
+    bool tooLarge;
+};
+
+std::ostream& operator<<(std::ostream& out, const HostileCase& item) { return out << item.name; }
+
+using Delivery = LoopbackHttpServer::Delivery;
+
+const HostileCase hostileCases[] = {
+    {"EndlessHeaderLine", {200, {}, QByteArray(16 * 1024, 'x'), 0, Delivery::EndlessHeaderLine}, 15000, true},
+    {"EndlessHeaderLines", {200, {}, QByteArray(100, 'x'), 0, Delivery::EndlessHeaderLines}, 15000, true},
+    {"AnnouncedHugeLength", {200, {}, "{}", 0, Delivery::OneBytePerSecond, Q_INT64_C(1) << 50}, 15000, true},
+    {"OneBytePerSecond", {200, {}, R"({"Windows":{}})", 0, Delivery::OneBytePerSecond}, 1000, false},
+};
+
+class UpdaterHostileAnswer : public Updater, public ::testing::WithParamInterface<HostileCase>
+{
+};
+
+TEST_P(UpdaterHostileAnswer, EndsTheCheckAndClosesTheConnection)
+{
+    server.enqueue(GetParam().answer);
+    updater.setTimeout(GetParam().timeout);
+    check();
+    EXPECT_FALSE(updater.connected());
+    EXPECT_TRUE(updater.debugLog().contains("<p>[E] error</p>")) << updater.debugLog().toStdString();
+    EXPECT_EQ(updater.debugLog().contains("<p>[E] reply larger than 1048576 bytes: aborted</p>"), GetParam().tooLarge);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return server.openConnections() == 0; }, patience));
+
+    checkWith(R"({"Windows":{"latest":"3.0.1"}})");
+    EXPECT_TRUE(updater.connected());
+    EXPECT_EQ(updater.latestVersion(), QString("3.0.1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UpdaterHostileAnswer, ::testing::ValuesIn(hostileCases),
+    [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 
 // A compressed manifest is not inflated: it reads as no manifest.
 TEST_F(Updater, CompressedManifestIsNoManifest)

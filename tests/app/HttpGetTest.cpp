@@ -1,0 +1,137 @@
+#include "app/HttpGet.h"
+
+#include "LoopbackHttpServer.h"
+#include "NetworkPrinters.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+using quarix::test::LoopbackHttpServer;
+using zeb::app::HttpGet;
+using Failure = zeb::app::HttpGet::Failure;
+
+namespace {
+
+constexpr int patience = 5000;
+
+struct AnswerCase
+{
+    const char* name;
+    // The whole answer as the server writes it, before it closes.
+    QByteArray written;
+    int status;
+    QByteArray body;
+    Failure failure;
+};
+
+std::ostream& operator<<(std::ostream& out, const AnswerCase& item) { return out << item.name; }
+
+const AnswerCase answerCases[] = {
+    {"ContentLength", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello and more", 200, "hello", Failure::None},
+    {"Chunked",
+     "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n6;note=x\r\n world\r\n0\r\n\r\n", 200,
+     "hello world", Failure::None},
+    {"UntilTheClose", "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\nall of it", 200, "all of it",
+     Failure::None},
+    {"LineFeedsOnly", "HTTP/1.1 200 OK\nContent-Length: 2\n\nok", 200, "ok", Failure::None},
+    {"NoContent", "HTTP/1.1 204 No Content\r\n\r\n", 204, "", Failure::None},
+    {"NotFound", "HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n\r\ngone", 404, "gone", Failure::Status},
+    {"CutShort", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nshort", 200, "short", Failure::Network},
+    {"HeadCutShort", "HTTP/1.1 200 OK\r\nContent-Le", 0, "", Failure::Network},
+    {"NoHttp", "SSH-2.0-OpenSSH_9.2\r\n\r\n", 0, "", Failure::Network},
+    {"InvalidChunkSize", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nhello\r\n0\r\n\r\n", 200, "",
+     Failure::Network},
+    {"InvalidLength", "HTTP/1.1 200 OK\r\nContent-Length: -3\r\n\r\nabc", 200, "", Failure::Network},
+};
+
+class HttpGetAnswer : public ::testing::TestWithParam<AnswerCase>
+{
+};
+
+TEST_P(HttpGetAnswer, ReadsStatusAndBody)
+{
+    LoopbackHttpServer server;
+    server.enqueue({200, {}, GetParam().written, 0, LoopbackHttpServer::Delivery::AsWritten});
+    HttpGet request(server.url("/x"), {}, 1024, patience);
+    QSignalSpy finished(&request, &HttpGet::finished);
+    ASSERT_TRUE(finished.wait(patience));
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_FALSE(request.isRunning());
+    EXPECT_EQ(request.status(), GetParam().status);
+    EXPECT_EQ(request.body(), GetParam().body);
+    EXPECT_EQ(request.failure(), GetParam().failure) << request.errorString().toStdString();
+    EXPECT_EQ(request.errorString().isEmpty(), GetParam().failure == Failure::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HttpGetAnswer, ::testing::ValuesIn(answerCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HttpGet, SendsOneGetWithItsHeadersOnAConnectionThatCloses)
+{
+    LoopbackHttpServer server;
+    server.setDefaultResponse({204, {}, {}, 0});
+    QUrl address = server.url("/apps/quarix.php");
+    address.setQuery("a=1%2B1&b=x%20y");
+    HttpGet request(address, {{"User-Agent", "QUARIX3.0.0"}}, 1024, patience);
+    QSignalSpy finished(&request, &HttpGet::finished);
+    ASSERT_TRUE(finished.wait(patience));
+    ASSERT_EQ(server.requests().size(), 1);
+    const LoopbackHttpServer::Request& sent = server.requests().first();
+    EXPECT_EQ(sent.requestLine, QByteArray("GET /apps/quarix.php?a=1%2B1&b=x%20y HTTP/1.1"));
+    EXPECT_EQ(sent.header("Host"), QByteArray("127.0.0.1:") + QByteArray::number(server.url().port()));
+    EXPECT_EQ(sent.header("User-Agent"), QByteArray("QUARIX3.0.0"));
+    EXPECT_EQ(sent.header("Accept-Encoding"), QByteArray("identity"));
+    EXPECT_EQ(sent.header("Connection"), QByteArray("close"));
+    EXPECT_EQ(request.failure(), Failure::None);
+}
+
+TEST(HttpGet, RedirectionNamesItsTarget)
+{
+    LoopbackHttpServer server;
+    server.enqueue({302, {{"Location", "other/place.json"}}, {}, 0});
+    HttpGet request(server.url("/x"), {}, 1024, patience);
+    QSignalSpy finished(&request, &HttpGet::finished);
+    ASSERT_TRUE(finished.wait(patience));
+    EXPECT_EQ(request.failure(), Failure::None);
+    EXPECT_EQ(request.redirectionTarget(), QUrl("other/place.json"));
+}
+
+// Aborted while the server still sends, the request ends before abort
+// returns, and the server sees the connection closed.
+TEST(HttpGet, AbortEndsAtOnceAndClosesTheConnection)
+{
+    LoopbackHttpServer server;
+    server.enqueue({200, {}, QByteArray(100, 'x'), 0, LoopbackHttpServer::Delivery::OneBytePerSecond});
+    HttpGet request(server.url("/x"), {}, 1024, patience);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().isEmpty() && request.status() == 200; }, patience));
+    QSignalSpy finished(&request, &HttpGet::finished);
+    request.abort();
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(request.failure(), Failure::Aborted);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 0; }, patience));
+    request.abort();
+    EXPECT_EQ(finished.count(), 1);
+}
+
+TEST(HttpGet, AddressesWithoutAServerFail)
+{
+    quint16 closedPort = 0;
+    {
+        LoopbackHttpServer closed;
+        closedPort = static_cast<quint16>(closed.url().port());
+    }
+    for (const QString& address : {QStringLiteral("http://127.0.0.1:%1/").arg(closedPort),
+                                   QStringLiteral("ftp://127.0.0.1/manifest.json"), QStringLiteral("http:///x")}) {
+        HttpGet request(QUrl(address), {}, 1024, patience);
+        QSignalSpy finished(&request, &HttpGet::finished);
+        ASSERT_TRUE(finished.wait(patience)) << address.toStdString();
+        EXPECT_EQ(request.failure(), Failure::Network) << address.toStdString();
+        EXPECT_FALSE(request.errorString().isEmpty());
+    }
+}
+
+} // namespace
