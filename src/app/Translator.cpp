@@ -23,14 +23,14 @@ Translator::Translator(QApplication* application, QObject* parent)
     , m_catalogue(new QTranslator(this))
     , m_qtCatalogue(new QTranslator(this))
 {
-    const QLocale locale = AppSettings::instance()->language()->locale();
-    const bool loaded = load(locale);
+    settings::Language* language = AppSettings::instance()->language();
+    const bool loaded = load(*language);
     // Installing runs even after a failed load and reports its own line.
     const bool installed = install(application);
     m_ok = loaded && installed;
     if (!m_ok)
         Logger::instance()->add(diagnostics());
-    installQtCatalogue(application, locale);
+    installQtCatalogue(application, language->locale());
 }
 
 // Deleting the catalogues takes them out of the application.
@@ -61,19 +61,27 @@ QString Translator::describeLocale(const QLocale& locale)
            + QLocale::countryToString(locale.country()) + QStringLiteral(")");
 }
 
-// An empty catalogue would install nothing; the edition's default language
-// gets a second try.
-bool Translator::load(const QLocale& locale)
+// A language without a catalogue (one that another edition offers, or the
+// system's) would stop every start: the edition's default language takes its
+// place, and the main window says so. An empty catalogue would install
+// nothing; the default language gets a second try as well.
+bool Translator::load(settings::Language& language)
 {
+    const QLocale locale = language.locale();
     const bool loaded = loadFile(locale);
     Logger::instance()->add(QStringLiteral("Loading translator (") + describeLocale(locale) + QStringLiteral(") ")
                             + outcome(loaded));
-    if (!loaded)
-        return false;
-    if (!m_catalogue->isEmpty())
+    if (loaded && !m_catalogue->isEmpty())
         return true;
+    if (loaded)
+        Logger::instance()->add(QStringLiteral("Translator empty"));
+    else
+        language.replaceByDefault();
+    return loadDefault();
+}
 
-    Logger::instance()->add(QStringLiteral("Translator empty"));
+bool Translator::loadDefault()
+{
     const QLocale fallback = defaultLocale();
     const bool fallbackLoaded = loadFile(fallback);
     Logger::instance()->add(QStringLiteral("Loading translator with default language ") + describeLocale(fallback)

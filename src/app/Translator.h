@@ -8,12 +8,17 @@
 class QApplication;
 class QTranslator;
 
+namespace zeb::settings {
+class Language;
+}
+
 namespace zeb::app {
 
 // Loads the catalogue of the stored language from the resources and installs
 // it into the application, once, when it is made; the catalogue stays in
-// force until the translator is destroyed. When that fails, ok() is false and
-// the log holds the reasons. Qt's own catalogue of the language, for the
+// force until the translator is destroyed. A language without a catalogue
+// gives way to the edition's default one. When that fails too, ok() is false
+// and the log holds the reasons. Qt's own catalogue of the language, for the
 // texts of its dialogs, is installed beside it where the resources hold one;
 // without it those texts stay English, which is no failure.
 class Translator : public QObject
@@ -31,7 +36,8 @@ public:
     static QString describeLocale(const QLocale& locale);
 
 private:
-    bool load(const QLocale& locale);
+    bool load(settings::Language& language);
+    bool loadDefault();
     bool loadFile(const QLocale& locale);
     bool install(QApplication* application);
     void installQtCatalogue(QApplication* application, const QLocale& locale);

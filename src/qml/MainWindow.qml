@@ -101,6 +101,19 @@ ApplicationWindow {
             toolBar.replaceAllDefaults()
             AppSettings.stiffness.initialize()
         }
+        Qt.callLater(tellReplacedLanguage_)
+    }
+
+    // The stored language had no catalogue, and the default one took its
+    // place. Told once the window has loaded: opened while it loads, the
+    // message held the loading up.
+    function tellReplacedLanguage_() {
+        var replaced = AppSettings.language.replacedName
+        if (replaced === "")
+            return
+        languageMessage.message = qsTr("Für die gespeicherte Sprache %1 hat das Programm keine Übersetzung. Es zeigt seine Standardsprache.")
+                                  .arg(replaced)
+        languageMessage.open()
     }
 
     // Windows 7 cannot show the window maximised or full screen; it gets a
@@ -315,6 +328,11 @@ ApplicationWindow {
                 mainWindow.openToUpdate()
             }
         }
+    }
+
+    ErrorMessage {
+        id: languageMessage
+        objectName: "languageMessage"
     }
 
     MessageDialog {

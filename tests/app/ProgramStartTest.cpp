@@ -240,12 +240,26 @@ INSTANTIATE_TEST_SUITE_P(Caches, FullCacheStart,
                       FullCache{"SmallFileSystem", "mount -t tmpfs -o size=8k tmpfs \"$XDG_CACHE_HOME\"", true}),
     [](const ::testing::TestParamInfo<FullCache>& info) { return std::string(info.param.name); });
 
-TEST_F(Program, MissingCatalogueOpensTheErrorWindow)
+// A stored language that this program has no catalogue for, as another
+// edition offers: the main window opens in the default language, with one
+// message that says so.
+TEST_F(Program, LanguageWithoutCatalogueStartsInTheDefaultLanguage)
 {
     setLanguage("pl_pl");
-    const QStringList lines = runUntil("Loading translator failed");
-    EXPECT_GE(lineStarting(lines, "\"Installing translator failed\"", -1), 0) << lines.join('\n').toStdString();
-    EXPECT_EQ(lineStarting(lines, "qml: App loaded in", -1), -1);
+    const QStringList lines = runUntil("qml: Error shown: ");
+    const std::string output = lines.join('\n').toStdString();
+    int at = -1;
+    for (const QString& start : {QString("\"Loading translator ((pl_PL, Polish, Latin, Poland)) failed\""),
+                                 QString("\"Loading translator with default language (de_CH, German, Latin, "
+                                         "Switzerland) succeeded\""),
+                                 QString("\"Installing translator succeeded\""), QString("qml: App loaded in")}) {
+        at = lineStarting(lines, start, at);
+        EXPECT_GE(at, 0) << start.toStdString() << "\n" << output;
+    }
+    EXPECT_EQ(lines.filter(QRegularExpression("^qml: Error shown: ")),
+              QStringList("qml: Error shown: Für die gespeicherte Sprache pl_pl hat das Programm keine Übersetzung. "
+                          "Es zeigt seine Standardsprache."))
+        << output;
 }
 
 } // namespace

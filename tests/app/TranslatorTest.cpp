@@ -146,17 +146,22 @@ class MissingCatalogue : public TranslatorWithLanguage, public ::testing::WithPa
 {
 };
 
-TEST_P(MissingCatalogue, FailsWithThreeLines)
+// The default language takes the place of one without a catalogue, in the
+// settings too, so that the next save stores a language the program has.
+TEST_P(MissingCatalogue, FallsBackToTheDefaultLanguage)
 {
     zeb::AppSettings::instance()->language()->setName(GetParam().stored);
     Translator translator(qApp);
-    EXPECT_FALSE(translator.ok());
-    const QString description = GetParam().description;
-    EXPECT_EQ(logLines(), QStringList({"Loading translator (" + description + ") failed", "Installing translator failed",
-                                       "System language [de_ch]: (de_CH, German, Latin, Switzerland); App language ["
-                                           + QString(GetParam().stored) + "]: " + description
-                                           + "; App default [de_ch]"}));
-    EXPECT_EQ(translator.diagnostics(), logLines().last());
+    EXPECT_TRUE(translator.ok());
+    EXPECT_EQ(logLines(), QStringList({"Loading translator (" + QString(GetParam().description) + ") failed",
+                                       "Loading translator with default language (de_CH, German, Latin, Switzerland) "
+                                       "succeeded",
+                                       "Installing translator succeeded"}));
+    EXPECT_EQ(QCoreApplication::translate("zeb", "Schweiz"), QString("Schweiz"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QString("Suchen in:"));
+    const zeb::settings::Language* language = zeb::AppSettings::instance()->language();
+    EXPECT_EQ(language->name(), QString("de_ch"));
+    EXPECT_EQ(language->replacedName(), QString(GetParam().stored));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MissingCatalogue, ::testing::ValuesIn(missingCases),

@@ -76,6 +76,14 @@ void Language::setName(const QString& text)
     emit languageChanged();
 }
 
+QString Language::replacedName() const { return m_replacedName; }
+
+void Language::replaceByDefault()
+{
+    m_replacedName = name();
+    setName(languageNameDefault());
+}
+
 void Language::load(QSettings& store)
 {
     store.beginGroup(group);

@@ -14,6 +14,9 @@ class Language : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY languageChanged)
+    // The name of the language this run was to show and has no catalogue
+    // for; empty when it shows the language it was to.
+    Q_PROPERTY(QString replacedName READ replacedName NOTIFY languageChanged)
 
 public:
     explicit Language(QObject* parent = nullptr);
@@ -25,6 +28,10 @@ public:
     // Picks the locale from the language and country part of text and always
     // emits, even when the locale stays the same.
     void setName(const QString& text);
+    QString replacedName() const;
+    // The current language has no catalogue: the edition's default takes its
+    // place, also in the store at the next save, and replacedName keeps it.
+    void replaceByDefault();
 
     void load(QSettings& store);
     void save(QSettings& store) const;
@@ -38,6 +45,7 @@ signals:
 
 private:
     QLocale m_locale;
+    QString m_replacedName;
 };
 
 } // namespace zeb::settings

@@ -1301,6 +1301,10 @@
         <source>Die Liste der Änderungen konnte nicht abgerufen werden: Der Software-Update-Server ist nicht erreichbar.</source>
         <translation>The list of changes could not be fetched: the software update server cannot be reached.</translation>
     </message>
+    <message>
+        <source>Für die gespeicherte Sprache %1 hat das Programm keine Übersetzung. Es zeigt seine Standardsprache.</source>
+        <translation>The program has no translation for the stored language %1. It shows its default language.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

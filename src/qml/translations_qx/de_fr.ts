@@ -1301,6 +1301,10 @@
         <source>Die Liste der Änderungen konnte nicht abgerufen werden: Der Software-Update-Server ist nicht erreichbar.</source>
         <translation>La liste des modifications n&apos;a pas pu être récupérée : le serveur de mise à jour du logiciel est injoignable.</translation>
     </message>
+    <message>
+        <source>Für die gespeicherte Sprache %1 hat das Programm keine Übersetzung. Es zeigt seine Standardsprache.</source>
+        <translation>Le programme n&apos;a pas de traduction pour la langue enregistrée %1. Il s&apos;affiche dans sa langue par défaut.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

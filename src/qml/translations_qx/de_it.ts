@@ -1301,6 +1301,10 @@
         <source>Die Liste der Änderungen konnte nicht abgerufen werden: Der Software-Update-Server ist nicht erreichbar.</source>
         <translation>Non è stato possibile recuperare l&apos;elenco delle modifiche: il server di aggiornamento del software non è raggiungibile.</translation>
     </message>
+    <message>
+        <source>Für die gespeicherte Sprache %1 hat das Programm keine Übersetzung. Es zeigt seine Standardsprache.</source>
+        <translation>Il programma non ha una traduzione per la lingua salvata %1. Viene mostrato nella sua lingua predefinita.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>

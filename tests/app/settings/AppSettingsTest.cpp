@@ -40,6 +40,7 @@ QVariantMap defaults(const QString& id)
 {
     return {
         {"language.name", "de_ch"},
+        {"language.replacedName", ""},
         {"mainWindow.width", 1200},
         {"mainWindow.height", 800},
         {"mainWindow.x", 0},
