@@ -9,8 +9,10 @@
 namespace zeb::interface {
 
 // The log of one calculation: the discarding stream unless debugging; when
-// debugging, the debug file (truncated) when it can be opened, else the
-// standard output. The file is closed when the object goes. name says what
+// debugging, the debug file (written anew) when it can be opened, else the
+// standard output. The debug file is only ever made new or replaced when an
+// earlier log made it: any other file of its name, and a link, stay as they
+// are, and the log goes to the standard output. The file is closed when the object goes. name says what
 // is calculated ("Balcony", "Krag", ...) in the debug message that names
 // the file.
 class CalculationLog

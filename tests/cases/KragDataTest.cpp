@@ -329,8 +329,11 @@ TEST(KragData, DebugLogGoesToTheDebugFile)
     ASSERT_GT(page.data.analyse(), 0);
     std::ifstream file(path.toStdString());
     std::string first;
+    std::string second;
     std::getline(file, first);
-    EXPECT_EQ(first, "{KRAG} ## Analyse Krag Data ############################## ");
+    std::getline(file, second);
+    EXPECT_EQ(first, "# QUARIX calculation log");
+    EXPECT_EQ(second, "{KRAG} ## Analyse Krag Data ############################## ");
     std::ostringstream rest;
     rest << file.rdbuf();
     EXPECT_NE(rest.str().find("{KRAG} # List of connectors\n"), std::string::npos);

@@ -4,11 +4,14 @@
 
 #include "paramformat/NullStream.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 using namespace zeb::interface;
@@ -37,19 +40,80 @@ TEST(CalculationLog, DiscardsEverythingWithoutDebugging)
     EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST(CalculationLog, WritesTheDebugFileAnew)
+TEST(CalculationLog, MakesTheDebugFileAndReplacesItAtTheNextCalculation)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("calc.log");
-    std::ofstream(path.toStdString()) << "an earlier calculation\n";
+    MessageCapture messages;
+    for (const char* line : {"# First load case\n", "# Second load case\n"}) {
+        CalculationLog log(true, path, "Krag");
+        calcLine(log.stream()) << line;
+    }
+    EXPECT_EQ(contents(path), "# QUARIX calculation log\n{CalcFEM} # Second load case\n");
+    const QString logging = "# Logging debug information for Krag to " + path;
+    EXPECT_EQ(messages.messages(), QStringList({logging, logging}));
+}
+
+namespace {
+
+// What may stand where the settings name the debug file, none of which a
+// calculation log made. Each is made at path in folder.
+struct ForeignFile
+{
+    const char* name;
+    void (*make)(const QString& path, const QString& folder);
+};
+
+void PrintTo(const ForeignFile& foreign, std::ostream* out) { *out << foreign.name; }
+
+const ForeignFile foreignFiles[] = {
+    {"Document", [](const QString& path, const QString&) { std::ofstream(path.toStdString()) << "thesis\n"; }},
+    {"EmptyFile", [](const QString& path, const QString&) { std::ofstream(path.toStdString()).flush(); }},
+    // The log itself would follow a link to wherever it points.
+    {"LinkToAnEarlierLog",
+     [](const QString& path, const QString& folder) {
+         const QString earlier = folder + "/earlier.log";
+         CalculationLog(true, earlier, "Balcony");
+         QFile::link(earlier, path);
+     }},
+    {"Folder", [](const QString& path, const QString&) { QDir().mkpath(path); }},
+};
+
+class CalculationLogOver : public ::testing::TestWithParam<ForeignFile>
+{
+};
+
+// Every entry of the folder, with the bytes of each file and the target of
+// each link.
+std::map<QString, std::string> entries(const QString& folder)
+{
+    std::map<QString, std::string> found;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        found[entry.fileName()] = entry.isSymLink() ? "-> " + entry.symLinkTarget().toStdString()
+                                                    : entry.isFile() ? contents(entry.filePath()) : "folder";
+    return found;
+}
+
+} // namespace
+
+TEST_P(CalculationLogOver, LeavesTheFileAsItIsAndLogsToTheStandardOutput)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("calc.log");
+    GetParam().make(path, folder.path());
+    const std::map<QString, std::string> before = entries(folder.path());
     MessageCapture messages;
     {
-        CalculationLog log(true, path, "Krag");
-        calcLine(log.stream()) << "# Analyse load case\n";
+        CalculationLog log(true, path, "Balcony");
+        EXPECT_EQ(&log.stream(), &std::cout);
     }
-    EXPECT_EQ(contents(path), "{CalcFEM} # Analyse load case\n");
-    EXPECT_EQ(messages.messages(), QStringList{"# Logging debug information for Krag to " + path});
+    EXPECT_EQ(entries(folder.path()), before);
+    EXPECT_EQ(messages.messages(), QStringList{"# Not logging to " + path + ": it is no calculation log and stays as it is;"
+                                               " the log of Balcony goes to the standard output"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, CalculationLogOver, ::testing::ValuesIn(foreignFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CalculationLog, FallsBackToTheStandardOutput)
 {

@@ -416,7 +416,8 @@ TEST(Calculator, DebuggingLogsTheCalculationAndUsesTheChosenMesh)
     CoarseCalculator coarse;
     ASSERT_EQ(page.run(coarse.calculator), Calculator::SUCCESS);
     const std::string log = coarse.log();
-    EXPECT_EQ(log.rfind("{CalcFEM} # Analyse Balcony\n"
+    EXPECT_EQ(log.rfind("# QUARIX calculation log\n"
+                        "{CalcFEM} # Analyse Balcony\n"
                         "{CalcFEM}   Mesh size=0.5\n"
                         "{CalcFEM}   nu=0.2\n"
                         "{CalcFEM}   stiffnesses (SI)=2.5e+08, 1e+07, 4e+08\n"

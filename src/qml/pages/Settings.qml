@@ -91,7 +91,13 @@ CustomPage {
     onDebugModeChanged: AppSettings.debugMode = debugMode
     columnWidths: [settingsColumn.width, showData.checked ? dataColumn.width : 0]
 
-    Component.onCompleted: AppSettings.debugMode = debugMode
+    // The calculation logs are on only as the box "Debug" turns them on,
+    // which it offers in debug mode alone: a stored flag without it is off.
+    Component.onCompleted: {
+        AppSettings.debugMode = debugMode
+        if (!debugMode)
+            AppSettings.report.debug = false
+    }
 
     // Texts of the user's data: anything but the double quote, which would
     // end a quoted value in the project files.
