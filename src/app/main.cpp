@@ -49,15 +49,13 @@ int main(int argc, char** argv)
     // full disk can leave with truncated files, which every later start would
     // load and crash on. No start depends on such a cache.
     qputenv("QML_DISABLE_DISK_CACHE", "1");
-    const QString shaderCaches = zeb::app::keepShaderCachesWhereTheyFit();
+    zeb::app::turnShaderCachesOff();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication app(argc, argv);
     // Qt takes the environment's C locale on Unix; calculation logs and
     // error texts format numbers with "%f" and must keep the point.
     std::setlocale(LC_NUMERIC, "C");
     zeb::app::setupApplication(&app);
-    if (!shaderCaches.isEmpty())
-        zeb::app::Logger::instance()->add(shaderCaches);
 
     zeb::app::StartupSplash splash(QApplication::activeWindow());
     splash.show();

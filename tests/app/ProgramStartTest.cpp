@@ -2,10 +2,14 @@
 #include "NetworkPrinters.h"
 
 #include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPoint>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -65,6 +69,14 @@ protected:
     QStringList runUntil(const QString& until, const QString& shellCommand = QString(),
                          const QStringList& launcher = QStringList())
     {
+        start(shellCommand, launcher);
+        readUntil(until);
+        return stop();
+    }
+
+    void start(const QString& shellCommand, const QStringList& launcher)
+    {
+        m_output.clear();
         m_program.setProcessEnvironment(m_environment);
         m_program.setProcessChannelMode(QProcess::MergedChannels);
         if (shellCommand.isEmpty() && launcher.isEmpty()) {
@@ -76,16 +88,24 @@ protected:
             m_program.start(command.first(), command.mid(1));
         }
         EXPECT_TRUE(m_program.waitForStarted());
-        QByteArray output;
-        while (!output.contains(until.toUtf8()) && m_program.waitForReadyRead(60000))
-            output += m_program.readAll();
-        // Still running a while after: a start that crashes just after the
-        // line does not pass.
-        EXPECT_FALSE(m_program.waitForFinished(3000)) << output.toStdString();
+    }
+
+    // Reads the program's output until a line contains until.
+    void readUntil(const QString& until)
+    {
+        while (!m_output.contains(until.toUtf8()) && m_program.waitForReadyRead(60000))
+            m_output += m_program.readAll();
+    }
+
+    // Ends the program and returns its output lines. Still running a while
+    // before: a program that crashes just after what was awaited does not pass.
+    QStringList stop()
+    {
+        EXPECT_FALSE(m_program.waitForFinished(3000)) << m_output.toStdString();
         m_program.kill();
         m_program.waitForFinished();
-        output += m_program.readAll();
-        return QString::fromUtf8(output).split('\n');
+        m_output += m_program.readAll();
+        return QString::fromUtf8(m_output).split('\n');
     }
 
     // The index of the first line that starts with start, after from.
@@ -102,6 +122,7 @@ protected:
     LoopbackHttpServer m_server;
     QProcessEnvironment m_environment;
     QProcess m_program;
+    QByteArray m_output;
 };
 
 TEST_F(Program, FreshStartOpensTheMainWindow)
@@ -207,8 +228,8 @@ class FullCacheStart : public Program, public ::testing::WithParamInterface<Full
 
 // The first start of a program that draws through OpenGL on the software
 // renderer, with a cache folder that takes only a few kilobytes: the window
-// opens with the shader caches off, which the log says, and one message
-// tells that the defaults could not be stored, not one per page.
+// opens, and one message tells that the defaults could not be stored, not
+// one per page.
 TEST_P(FullCacheStart, OpensTheMainWindowWithOneMessage)
 {
     QStringList launcher;
@@ -228,7 +249,6 @@ TEST_P(FullCacheStart, OpensTheMainWindowWithOneMessage)
 
     const std::string output = lines.join('\n').toStdString();
     EXPECT_GE(lineStarting(lines, "qml: App loaded in", -1), 0) << output;
-    EXPECT_GE(lineStarting(lines, "\"Shader caches off: the cache folder '" + cache + "' has no room", -1), 0) << output;
     const QStringList shown = lines.filter(QRegularExpression("^qml: Error shown: "));
     ASSERT_EQ(shown.size(), 1) << output;
     EXPECT_TRUE(shown[0].startsWith("qml: Error shown: Die Standard-Eingaben konnten nicht in der Datei " + cache))
@@ -239,6 +259,92 @@ INSTANTIATE_TEST_SUITE_P(Caches, FullCacheStart,
     ::testing::Values(FullCache{"FileSizeLimit", "trap '' XFSZ; ulimit -f 2", false},
                       FullCache{"SmallFileSystem", "mount -t tmpfs -o size=8k tmpfs \"$XDG_CACHE_HOME\"", true}),
     [](const ::testing::TestParamInfo<FullCache>& info) { return std::string(info.param.name); });
+
+// Where the drawer of a window at the screen's top left shows its entries:
+// the four balcony pages, the three section-force pages, the settings and
+// the start page, each at its height.
+const int drawerEntries[] = {155, 205, 255, 305, 385, 435, 485, 775, 75};
+// Points that show the edition's colour: the tool bar's, beside where the
+// splash screen was, once the window is drawn; the drawer's, below its
+// entries, while it is open.
+const QPoint toolBarPoint(800, 45);
+const QPoint drawerPoint(250, 600);
+const QRgb editionColour = qRgb(0xdb, 0x2f, 0x36);
+
+QProcessEnvironment onDisplay(const QString& display)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    return environment;
+}
+
+// A click at x, y on the display, as a user's.
+void clickAt(const QString& display, int x, int y)
+{
+    QProcess xdotool;
+    xdotool.setProcessEnvironment(onDisplay(display));
+    xdotool.start("xdotool", {"mousemove", QString::number(x), QString::number(y), "click", "1"});
+    ASSERT_TRUE(xdotool.waitForFinished());
+}
+
+// Whether the display shows the edition's colour at point.
+bool showsEditionColour(const QString& display, const QPoint& point)
+{
+    QProcess xwd;
+    xwd.setProcessEnvironment(onDisplay(display));
+    xwd.start("sh", {"-c", "xwd -root -silent | xwdtopnm 2>/dev/null"});
+    xwd.waitForFinished();
+    const QImage screen = QImage::fromData(xwd.readAllStandardOutput(), "PPM");
+    return screen.valid(point) && screen.pixel(point) == editionColour;
+}
+
+// Fills the file system of folder, as the process pid sees it, to its last
+// byte.
+void fillFileSystem(qint64 pid, const QString& folder)
+{
+    QFile filler(QStringLiteral("/proc/%1/root%2/filler").arg(pid).arg(folder));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) << filler.errorString().toStdString();
+    const QByteArray block(64 * 1024, 'x');
+    while (filler.write(block) > 0) {
+    }
+    EXPECT_EQ(filler.write("x", 1), -1);
+}
+
+// The cache folder's file system fills up once the program runs, drawing
+// through OpenGL on the software renderer, whose driver would keep its
+// shader cache there with the cache's index mapped into memory: opening
+// every page from the drawer, each drawing what the pages before did not,
+// keeps it running. Each step waits for what the user would see.
+TEST_F(Program, CacheFolderFilledAfterTheStartEndsNothing)
+{
+    const QStringList launcher = mountNamespace(m_home.filePath("data"));
+    if (launcher.isEmpty())
+        GTEST_SKIP() << "this process cannot mount a file system of its own";
+    const VirtualDisplay display;
+    m_environment.insert("DISPLAY", display.name());
+    m_environment.insert("QT_QPA_PLATFORM", "xcb");
+    m_environment.insert("LIBGL_ALWAYS_SOFTWARE", "1");
+    m_environment.remove("QT_QUICK_BACKEND");
+    start("mount -t tmpfs -o size=6m tmpfs \"$XDG_CACHE_HOME\"", launcher);
+    const auto showsUnlessEnded = [&](const QPoint& point, bool shown) {
+        return QTest::qWaitFor([&] {
+            return m_program.state() == QProcess::NotRunning || showsEditionColour(display.name(), point) == shown;
+        }, 60000);
+    };
+    ASSERT_TRUE(showsUnlessEnded(toolBarPoint, true)) << "no window";
+    fillFileSystem(m_program.processId(), m_home.filePath("cache"));
+
+    for (const int y : drawerEntries) {
+        clickAt(display.name(), 24, 25);
+        EXPECT_TRUE(showsUnlessEnded(drawerPoint, true)) << "no drawer before the entry at " << y;
+        clickAt(display.name(), 100, y);
+        EXPECT_TRUE(showsUnlessEnded(drawerPoint, false)) << "the drawer stays after the entry at " << y;
+        ASSERT_FALSE(m_program.waitForFinished(1500))
+            << "after the entry at " << y << " the program ended with " << m_program.exitCode() << ":\n"
+            << (m_output + m_program.readAll()).toStdString();
+    }
+    stop();
+}
 
 // A stored language that this program has no catalogue for, as another
 // edition offers: the main window opens in the default language, with one
