@@ -238,14 +238,14 @@ int PrintJob::render()
     m_failure.clear();
     const QString path = m_printer.outputFileName();
     interface::FileReplacement replacement(path);
-    m_printer.setOutputFileName(replacement.temporaryPath());
+    QString error;
+    if (!replacement.open(error))
+        return fail(QStringLiteral("Cannot write '%1': %2").arg(path, error));
+    m_printer.setOutputFileName(replacement.openFileName());
     const int sheets = paint(path);
     m_printer.setOutputFileName(path);
-    if (sheets < 0) {
-        replacement.discard();
+    if (sheets < 0)
         return sheets;
-    }
-    QString error;
     if (!replacement.commit(error))
         return fail(QStringLiteral("Cannot replace '%1': %2").arg(path, error));
     return sheets;

@@ -87,7 +87,8 @@ public:
     // output file. Returns the number of sheets, or -1 when painting cannot
     // begin (the file cannot be opened), cannot finish, fails on the way,
     // leaves a file without the PDF's end (a full disk, say), or the file
-    // cannot be replaced; a file that was there then stays as it was.
+    // cannot be replaced (see interface::FileReplacement); a file that was
+    // there then stays as it was.
     int render();
     // Why the last render failed, with the file it concerns; else empty.
     const QString& failure() const { return m_failure; }

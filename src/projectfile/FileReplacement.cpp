@@ -1,36 +1,32 @@
 #include "projectfile/FileReplacement.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zeb::interface {
 namespace {
 
+QByteArray nativeName(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// The error text of the system's last failed call.
+QString lastError()
+{
+    return qt_error_string(errno);
+}
+
 QString resolvedLink(const QString& path)
 {
     const QFileInfo info(path);
     return info.isSymLink() ? info.symLinkTarget() : path;
-}
-
-// The bytes reach the disk before the name changes, so that a crash of the
-// system cannot leave the new name on an empty file.
-bool syncToDisk(const QString& path, QString& error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    if (fsync(file.handle()) != 0) {
-        error = qt_error_string(errno);
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -41,19 +37,53 @@ FileReplacement::FileReplacement(const QString& path)
 {
 }
 
+FileReplacement::~FileReplacement()
+{
+    discard();
+}
+
+bool FileReplacement::open(QString& error)
+{
+    if (unlink(nativeName(m_temporary).constData()) != 0 && errno != ENOENT) {
+        error = lastError();
+        return false;
+    }
+    const int handle = ::open(nativeName(m_temporary).constData(),
+        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (handle < 0) {
+        error = lastError();
+        return false;
+    }
+    m_file.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
+    return true;
+}
+
+QString FileReplacement::openFileName() const
+{
+    return QStringLiteral("/proc/self/fd/%1").arg(m_file.handle());
+}
+
 bool FileReplacement::commit(QString& error)
 {
-    if (QFileInfo::exists(m_path))
-        QFile::setPermissions(m_temporary, QFile::permissions(m_path));
-    if (!syncToDisk(m_temporary, error)) {
+    struct stat old {};
+    if (stat(nativeName(m_path).constData(), &old) == 0 && fchmod(m_file.handle(), old.st_mode & 07777) != 0) {
+        error = lastError();
         discard();
         return false;
     }
+    // The bytes reach the disk before the name changes, so that a crash of
+    // the system cannot leave the new name on an empty file.
+    if (fsync(m_file.handle()) != 0) {
+        error = lastError();
+        discard();
+        return false;
+    }
+    m_file.close();
     // Unlike QFile::rename, the system's rename takes the place of an
     // existing file in one step.
-    if (std::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_path).constData()) != 0) {
-        error = qt_error_string(errno);
-        discard();
+    if (std::rename(nativeName(m_temporary).constData(), nativeName(m_path).constData()) != 0) {
+        error = lastError();
+        unlink(nativeName(m_temporary).constData());
         return false;
     }
     return true;
@@ -61,7 +91,10 @@ bool FileReplacement::commit(QString& error)
 
 void FileReplacement::discard()
 {
-    QFile::remove(m_temporary);
+    if (!m_file.isOpen())
+        return;
+    m_file.close();
+    unlink(nativeName(m_temporary).constData());
 }
 
 } // namespace zeb::interface

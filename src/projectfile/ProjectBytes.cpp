@@ -38,22 +38,17 @@ void dropCarriageReturns(std::string& text)
 bool storeText(const QString& path, const std::string& text, QString& error)
 {
     FileReplacement replacement(path);
-    // Unbuffered, so that a short write shows here: a buffered file device
-    // writes at close what the file system takes and drops the rest.
-    QFile file(replacement.temporaryPath());
+    if (!replacement.open(error))
+        return false;
+    QFile& file = replacement.file();
     const auto size = static_cast<qint64>(text.size());
     errno = 0;
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)
-        && file.write(text.data(), size) == size) {
-        file.close();
+    if (file.write(text.data(), size) == size)
         return replacement.commit(error);
-    }
     // A short write leaves the device without an error of its own; the
     // system's error number then tells the cause (a full disk, a size limit).
     const int cause = errno;
     error = file.error() == QFileDevice::NoError && cause != 0 ? qt_error_string(cause) : file.errorString();
-    file.close();
-    replacement.discard();
     return false;
 }
 

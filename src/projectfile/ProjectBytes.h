@@ -26,8 +26,8 @@ void dropCarriageReturns(std::string& text);
 // bigger file, a device or a pipe could take the memory or wait forever.
 constexpr qint64 maxProjectFileBytes = 64 * 1024 * 1024;
 
-// Replaces the file at path by text, byte for byte. The old file stays
-// untouched unless every byte could be written. False when that failed, with
+// Replaces the file at path by text, byte for byte (see FileReplacement). The
+// old file stays untouched unless every byte could be written. False when that failed, with
 // the cause (the file system's error text) in error.
 bool storeText(const QString& path, const std::string& text, QString& error);
 
