@@ -93,8 +93,9 @@ inline QStringList describe(const QString& folder)
 
 } // namespace replacement
 
-// The target is a link; somebody planted a link under the name of the
-// temporary file, or a killed save left a part of a file there.
+// The target is a link, a chain of links, a link to nothing; somebody
+// planted a link under the name of the temporary file, or a killed save left
+// a part of a file there.
 inline const ReplacementCase replacementCases[] = {
     {"link",
         [](const QString& folder) {
@@ -102,6 +103,16 @@ inline const ReplacementCase replacementCases[] = {
             replacement::makeLink(folder, "target", "end");
         },
         0, true, 1, "", "", "", {"end: new 600", "target -> end"}},
+    {"chain of two links",
+        [](const QString& folder) {
+            replacement::makeFile(folder, "end", replacement::oldText, 0600);
+            replacement::makeLink(folder, "middle", "end");
+            replacement::makeLink(folder, "target", "middle");
+        },
+        0, true, 1, "", "", "", {"end: new 600", "middle -> end", "target -> middle"}},
+    {"dangling link", [](const QString& folder) { replacement::makeLink(folder, "target", "missing"); }, 0, false, -2,
+        "it is a symbolic link that leads to no file", "it is a symbolic link that leads to no file",
+        "it is a symbolic link that leads to no file", {"target -> missing"}},
     {"planted link under the temporary name",
         [](const QString& folder) {
             replacement::makeFile(folder, "target", replacement::oldText, 0640);

@@ -1,6 +1,6 @@
 #include "projectfile/FileReplacement.h"
 
-#include <QFileInfo>
+#include "app/settings/StandardPaths.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -23,16 +23,11 @@ QString lastError()
     return qt_error_string(errno);
 }
 
-QString resolvedLink(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.isSymLink() ? info.symLinkTarget() : path;
-}
-
 } // namespace
 
 FileReplacement::FileReplacement(const QString& path)
-    : m_path(resolvedLink(path))
+    : m_requested(path)
+    , m_path(StandardPaths::linkEnd(path))
     , m_temporary(m_path + QStringLiteral(".part"))
 {
 }
@@ -44,6 +39,10 @@ FileReplacement::~FileReplacement()
 
 bool FileReplacement::open(QString& error)
 {
+    if (StandardPaths::isDanglingLink(m_requested)) {
+        error = QStringLiteral("it is a symbolic link that leads to no file");
+        return false;
+    }
     if (unlink(nativeName(m_temporary).constData()) != 0 && errno != ENOENT) {
         error = lastError();
         return false;

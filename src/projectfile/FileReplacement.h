@@ -16,7 +16,8 @@ namespace zeb::interface {
 // for one file. Whatever stands under that name (what a killed save left, or
 // a link planted in a shared folder) is removed, never followed, and the
 // temporary file is made new, so no write goes anywhere but into it.
-// A symbolic link keeps pointing to the file it names, which is replaced.
+// A symbolic link, or a chain of them, keeps pointing where it did: the file
+// at the chain's end is replaced.
 class FileReplacement
 {
 public:
@@ -27,8 +28,8 @@ public:
     ~FileReplacement();
 
     // Makes the temporary file, open for writing. False, with the cause in
-    // error and nothing written, when no file can be made in the file's
-    // folder.
+    // error and nothing written, when the file is a link that leads to no
+    // file, or when no file can be made in its folder.
     bool open(QString& error);
     // The open temporary file: unbuffered, so a short write shows at once.
     QFile& file() { return m_file; }
@@ -45,6 +46,7 @@ private:
     // Removes the temporary file made by open; the old file stays.
     void discard();
 
+    QString m_requested;
     QString m_path;
     QString m_temporary;
     QFile m_file;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QObject>
 #include <QProcess>
 #include <QRegularExpression>
@@ -19,7 +20,8 @@ namespace quarix::test {
 // What QML tests do to the files the program wrote: measure, count the pages
 // of a PDF and read its text, read, rewrite, cut short and remove them; and the
 // places it cannot write to: a folder without write permission, a disk that is
-// full. QML reaches it as the singleton TestFiles of the module QuarixTest.
+// full, a link to no file. QML reaches it as the singleton TestFiles of the
+// module QuarixTest.
 class TestFiles : public QObject
 {
     Q_OBJECT
@@ -31,10 +33,10 @@ public:
         return files;
     }
 
-    // -1 when the file does not exist.
+    // -1 when the file does not exist; a link counts as the file it leads to.
     Q_INVOKABLE qint64 size(const QUrl& url) const
     {
-        const QFile file(url.toLocalFile());
+        const QFileInfo file(url.toLocalFile());
         return file.exists() ? file.size() : -1;
     }
 
@@ -144,6 +146,12 @@ public:
     {
         const QString folder = quarix::test::unwritableFolder(QDir::home().filePath(QStringLiteral("unwritable")));
         return folder.isEmpty() ? QUrl() : QUrl::fromLocalFile(folder);
+    }
+
+    // Makes a symbolic link to target (relative to the link's folder) at url.
+    Q_INVOKABLE bool makeLink(const QUrl& url, const QString& target) const
+    {
+        return QFile::link(target, url.toLocalFile());
     }
 
     // From now on no file grows beyond bytes, as on a full disk; a negative

@@ -42,7 +42,10 @@ QString StandardPaths::writeProblem(const QUrl& url)
 {
     if (!url.isLocalFile() || url.toLocalFile().isEmpty())
         return QStringLiteral("'%1' is no local file").arg(url.toString());
-    const QString path = url.toLocalFile();
+    const QString requested = url.toLocalFile();
+    if (isDanglingLink(requested))
+        return QStringLiteral("cannot write '%1': it is a symbolic link that leads to no file").arg(requested);
+    const QString path = linkEnd(requested);
     QFileInfo file(path);
     file.setCaching(false);
     if (!file.absoluteDir().exists())
@@ -50,6 +53,18 @@ QString StandardPaths::writeProblem(const QUrl& url)
     if (file.exists() && !file.isFile())
         return QStringLiteral("cannot write '%1': it is no regular file").arg(path);
     return openProblem(path);
+}
+
+QString StandardPaths::linkEnd(const QString& path)
+{
+    const QString end = QFileInfo(path).canonicalFilePath();
+    return end.isEmpty() ? path : end;
+}
+
+bool StandardPaths::isDanglingLink(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isSymLink() && !info.exists();
 }
 
 QStringList StandardPaths::standardLocations(int standardLocation) const
@@ -117,6 +132,11 @@ bool StandardPaths::folderExists(const QUrl& fileUrl) const
 bool StandardPaths::isWritable(const QUrl& fileUrl) const
 {
     return writeProblem(fileUrl).isEmpty();
+}
+
+bool StandardPaths::leadsNowhere(const QUrl& fileUrl) const
+{
+    return fileUrl.isLocalFile() && isDanglingLink(fileUrl.toLocalFile());
 }
 
 } // namespace zeb::interface

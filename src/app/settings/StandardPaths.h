@@ -43,10 +43,17 @@ public:
     static StandardPaths* instance();
 
     // Why nothing can be written to url, empty when it can: url must be a
-    // local file in an existing folder, a regular file when it exists, and
-    // the program must be able to open it for writing there, which is tried
-    // without changing an existing file (one made for the trial is removed).
+    // local file, or a chain of symbolic links that ends at one, in an
+    // existing folder, a regular file when it exists, and the program must be
+    // able to open it for writing there, which is tried without changing an
+    // existing file (one made for the trial is removed).
     static QString writeProblem(const QUrl& url);
+    // The file at the end of path's chain of symbolic links; path itself when
+    // it is no link or leads to no file.
+    static QString linkEnd(const QString& path);
+    // Whether path is a symbolic link whose chain leads to no file (to a
+    // missing one, or round in a loop).
+    static bool isDanglingLink(const QString& path);
 
 public slots:
     QStringList standardLocations(int standardLocation) const;
@@ -65,6 +72,8 @@ public slots:
     bool folderExists(const QUrl& fileUrl) const;
     // Whether writeProblem finds nothing against url.
     bool isWritable(const QUrl& fileUrl) const;
+    // Whether the local file is a symbolic link that leads to no file.
+    bool leadsNowhere(const QUrl& fileUrl) const;
 };
 
 } // namespace zeb::interface

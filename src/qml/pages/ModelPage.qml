@@ -91,6 +91,8 @@ CustomPage {
 
     // Why nothing, or not all, could be written to fileUrl.
     function writeCause_(fileUrl) {
+        if (StandardPaths.leadsNowhere(fileUrl))
+            return qsTr("Die Datei ist eine Verknüpfung auf eine Datei, die es nicht gibt.")
         if (!StandardPaths.folderExists(fileUrl))
             return qsTr("Der Ordner existiert nicht.")
         if (!StandardPaths.isWritable(fileUrl))

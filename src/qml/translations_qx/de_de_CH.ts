@@ -1485,6 +1485,10 @@
         <source>Die Ergebnisse der Datei weichen von denen ab, die ihre Eingaben ergeben; die Seite zeigt die neu berechneten Ergebnisse.</source>
         <translation>Die Ergebnisse der Datei weichen von denen ab, die ihre Eingaben ergeben; die Seite zeigt die neu berechneten Ergebnisse.</translation>
     </message>
+    <message>
+        <source>Die Datei ist eine Verknüpfung auf eine Datei, die es nicht gibt.</source>
+        <translation>Die Datei ist eine Verknüpfung auf eine Datei, die es nicht gibt.</translation>
+    </message>
 </context>
 <context>
     <name>OuterCorner</name>

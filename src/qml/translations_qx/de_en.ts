@@ -1485,6 +1485,10 @@
         <source>Die Ergebnisse der Datei weichen von denen ab, die ihre Eingaben ergeben; die Seite zeigt die neu berechneten Ergebnisse.</source>
         <translation>The results of the file differ from those its inputs give; the page shows the newly calculated results.</translation>
     </message>
+    <message>
+        <source>Die Datei ist eine Verknüpfung auf eine Datei, die es nicht gibt.</source>
+        <translation>The file is a link to a file that does not exist.</translation>
+    </message>
 </context>
 <context>
     <name>OuterCorner</name>

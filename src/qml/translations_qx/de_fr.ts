@@ -1485,6 +1485,10 @@
         <source>Die Ergebnisse der Datei weichen von denen ab, die ihre Eingaben ergeben; die Seite zeigt die neu berechneten Ergebnisse.</source>
         <translation>Les résultats du fichier diffèrent de ceux que donnent ses saisies ; la page affiche les résultats recalculés.</translation>
     </message>
+    <message>
+        <source>Die Datei ist eine Verknüpfung auf eine Datei, die es nicht gibt.</source>
+        <translation>Le fichier est un lien vers un fichier qui n&apos;existe pas.</translation>
+    </message>
 </context>
 <context>
     <name>OuterCorner</name>

@@ -1485,6 +1485,10 @@
         <source>Die Ergebnisse der Datei weichen von denen ab, die ihre Eingaben ergeben; die Seite zeigt die neu berechneten Ergebnisse.</source>
         <translation>I risultati del file differiscono da quelli che danno i suoi dati; la pagina mostra i risultati ricalcolati.</translation>
     </message>
+    <message>
+        <source>Die Datei ist eine Verknüpfung auf eine Datei, die es nicht gibt.</source>
+        <translation>Il file è un collegamento a un file che non esiste.</translation>
+    </message>
 </context>
 <context>
     <name>OuterCorner</name>

@@ -79,6 +79,7 @@ Item {
             var project = "Das Projekt konnte nicht in der Datei %1 gespeichert werden. "
             var report = "Der Bericht konnte nicht in der Datei %1 geschrieben werden. "
             var defaults = "Die Standard-Eingaben konnten nicht in der Datei %1 gespeichert werden. "
+            var nowhere = "Die Datei ist eine Verknüpfung auf eine Datei, die es nicht gibt."
             return [
                 { tag: "project into a missing folder", action: "acceptSave", place: "missing",
                   name: "house.cantilever.qxt", message: project + "Der Ordner existiert nicht." },
@@ -93,7 +94,11 @@ Item {
                 { tag: "report on a full disk", action: "acceptPrint", place: "home", full: 2000,
                   name: "house.pdf", message: report + fullDisk },
                 { tag: "defaults on a full disk", action: "saveDefaults", place: "cache", full: 100,
-                  name: "krag", message: defaults + fullDisk }
+                  name: "krag", message: defaults + fullDisk },
+                { tag: "project over a link to no file", action: "acceptSave", place: "home", link: "no such file",
+                  name: "house.cantilever.qxt", message: project + nowhere },
+                { tag: "report over a link to no file", action: "acceptPrint", place: "home", link: "no such file",
+                  name: "house.pdf", message: report + nowhere }
             ]
         }
 
@@ -101,6 +106,8 @@ Item {
             var url = target(data.place, data.name)
             verify(TestFiles.remove(url))
             var path = StandardPaths.localFile(url)
+            if (data.link)
+                verify(TestFiles.makeLink(url, data.link))
             if (data.full)
                 TestFiles.limitFileSizes(data.full)
             if (data.action === "saveDefaults")
@@ -113,6 +120,8 @@ Item {
             compare(page.errorMessage.message, data.message.arg(path))
             verify(page.errorMessage.detail.indexOf(path) >= 0, page.errorMessage.detail)
             compare(TestFiles.size(url), -1, "nothing half written is left")
+            if (data.link)
+                compare(TestFiles.size(homeUrl(data.link)), -1, "nothing is made where the link points")
             compare(UrlLog.urls, [])
         }
 
