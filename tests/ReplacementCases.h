@@ -93,10 +93,21 @@ inline QStringList describe(const QString& folder)
 
 } // namespace replacement
 
-// The target is a link, a chain of links, a link to nothing; somebody
-// planted a link under the name of the temporary file, or a killed save left
-// a part of a file there.
+// The user protected the file, or its folder; the target is a link, a chain
+// of links, a link to nothing; somebody planted a link under the name of the
+// temporary file, or a killed save left a part of a file there.
 inline const ReplacementCase replacementCases[] = {
+    {"write-protected file",
+        [](const QString& folder) { replacement::makeFile(folder, "target", replacement::oldText, 0444); }, 0, false,
+        -2, "/target' for writing: Permission denied", "Permission denied", "/target' for writing: Permission denied",
+        {"target: old 444"}},
+    {"write-protected folder",
+        [](const QString& folder) {
+            replacement::makeFile(folder, "target", replacement::oldText, 0644);
+            chmod(QFile::encodeName(folder).constData(), 0555);
+        },
+        0, false, -2, "cannot make a file in the folder", "Permission denied", "cannot make a file in the folder",
+        {"target: old 644"}},
     {"link",
         [](const QString& folder) {
             replacement::makeFile(folder, "end", replacement::oldText, 0600);

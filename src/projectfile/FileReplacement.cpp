@@ -2,6 +2,8 @@
 
 #include "app/settings/StandardPaths.h"
 
+#include <QFileInfo>
+
 #include <cerrno>
 #include <cstdio>
 
@@ -23,6 +25,12 @@ QString lastError()
     return qt_error_string(errno);
 }
 
+// Whether this process, with its effective ids, may write the existing file.
+bool mayWrite(const QString& path)
+{
+    return faccessat(AT_FDCWD, nativeName(path).constData(), W_OK, AT_EACCESS) == 0;
+}
+
 } // namespace
 
 FileReplacement::FileReplacement(const QString& path)
@@ -41,6 +49,10 @@ bool FileReplacement::open(QString& error)
 {
     if (StandardPaths::isDanglingLink(m_requested)) {
         error = QStringLiteral("it is a symbolic link that leads to no file");
+        return false;
+    }
+    if (QFileInfo::exists(m_path) && !mayWrite(m_path)) {
+        error = lastError();
         return false;
     }
     if (unlink(nativeName(m_temporary).constData()) != 0 && errno != ENOENT) {

@@ -29,7 +29,8 @@ public:
 
     // Makes the temporary file, open for writing. False, with the cause in
     // error and nothing written, when the file is a link that leads to no
-    // file, or when no file can be made in its folder.
+    // file, when the user may not write the file, or when no file can be made
+    // in its folder.
     bool open(QString& error);
     // The open temporary file: unbuffered, so a short write shows at once.
     QFile& file() { return m_file; }

@@ -5,6 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace zeb::interface {
 namespace {
 
@@ -23,6 +28,14 @@ QString openProblem(const QString& path)
     if (!existed)
         file.remove();
     return QString();
+}
+
+// Why no file can be made in folder; empty when one can.
+QString folderProblem(const QString& folder)
+{
+    if (faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0)
+        return QString();
+    return QStringLiteral("cannot make a file in the folder '%1': %2").arg(folder, qt_error_string(errno));
 }
 
 } // namespace
@@ -52,7 +65,10 @@ QString StandardPaths::writeProblem(const QUrl& url)
         return QStringLiteral("cannot write '%1': the folder '%2' does not exist").arg(path, file.absolutePath());
     if (file.exists() && !file.isFile())
         return QStringLiteral("cannot write '%1': it is no regular file").arg(path);
-    return openProblem(path);
+    const QString problem = openProblem(path);
+    if (!problem.isEmpty() || !file.exists())
+        return problem;
+    return folderProblem(file.absolutePath());
 }
 
 QString StandardPaths::linkEnd(const QString& path)

@@ -44,9 +44,10 @@ public:
 
     // Why nothing can be written to url, empty when it can: url must be a
     // local file, or a chain of symbolic links that ends at one, in an
-    // existing folder, a regular file when it exists, and the program must be
+    // existing folder, a regular file when it exists, the program must be
     // able to open it for writing there, which is tried without changing an
-    // existing file (one made for the trial is removed).
+    // existing file (one made for the trial is removed), and to make a file
+    // in that folder, as the replacement of an existing file does.
     static QString writeProblem(const QUrl& url);
     // The file at the end of path's chain of symbolic links; path itself when
     // it is no link or leads to no file.
