@@ -95,7 +95,8 @@ inline QStringList describe(const QString& folder)
 
 // The user protected the file, or its folder; the target is a link, a chain
 // of links, a link to nothing; somebody planted a link under the name of the
-// temporary file, or a killed save left a part of a file there.
+// temporary file, or a killed save left a part of a file there; the file
+// system takes no file beyond a size.
 inline const ReplacementCase replacementCases[] = {
     {"write-protected file",
         [](const QString& folder) { replacement::makeFile(folder, "target", replacement::oldText, 0444); }, 0, false,
@@ -137,6 +138,9 @@ inline const ReplacementCase replacementCases[] = {
             replacement::makeFile(folder, "target.part", replacement::leftoverText, 0600);
         },
         0, true, 1, "", "", "", {"target: new 644"}},
+    {"file-size limit",
+        [](const QString& folder) { replacement::makeFile(folder, "target", replacement::oldText, 0644); }, 2000,
+        false, -1, "", "File too large", "/target' was not written completely", {"target: old 644"}},
 };
 
 } // namespace quarix::test

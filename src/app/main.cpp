@@ -12,6 +12,7 @@
 #include <QQmlApplicationEngine>
 
 #include <clocale>
+#include <csignal>
 
 namespace {
 
@@ -44,6 +45,10 @@ int runErrorWindow(zeb::app::StartupSplash& splash, zeb::app::Logger& log)
 
 int main(int argc, char** argv)
 {
+    // A write beyond the file-size limit then fails (EFBIG) like one on a
+    // full disk, and the save or print that made it says so, instead of the
+    // signal ending the program with the user's input.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The program's own QML is compiled into it; Qt would still compile the
     // controls' QML at each first start and keep it in a cache folder that a
     // full disk can leave with truncated files, which every later start would

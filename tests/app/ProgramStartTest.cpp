@@ -153,11 +153,12 @@ TEST_F(Program, FreshStartOpensTheMainWindow)
 // A disk that fills up while the program starts, for which a limit on the
 // size of the files it writes stands: that start and the next one, with room
 // again, both open the main window, and no start keeps compiled QML in the
-// cache folder, whose truncated files the next start would load.
+// cache folder, whose truncated files the next start would load. The signal
+// that a write beyond the limit sends does not end the program.
 TEST_F(Program, StartsOnAFullDiskAndAgainAfterIt)
 {
     const QString cache = m_home.filePath("cache");
-    for (const QString& limit : {QStringLiteral("trap '' XFSZ; ulimit -f 8"), QString()}) {
+    for (const QString& limit : {QStringLiteral("ulimit -f 8"), QString()}) {
         const QStringList lines = runUntil("App loaded in", limit);
         EXPECT_GE(lineStarting(lines, "qml: App loaded in", -1), 0) << lines.join('\n').toStdString();
         EXPECT_TRUE(QDir(cache).entryList({"*.qmlc", "*.jsc"}, QDir::Files).isEmpty());
