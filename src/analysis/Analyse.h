@@ -23,10 +23,12 @@ namespace zeb::fem {
 //
 // Nothing survives the call. Every failure is an exception:
 // - std::runtime_error for lists of the wrong size, std::invalid_argument
-//   for a number that is not finite or has the wrong sign, std::length_error
-//   for a mesh above maxCells (all checkInput), before anything is logged or
+//   for a number that is not finite or has the wrong sign,
+//   zeb::fem::MeshTooFineException ("analysis/MeshTooFineException.h") for a
+//   mesh above maxCells (all checkInput), before anything is logged or
 //   written;
-// - the mesh's errors, std::domain_error for E <= 0 or nu outside (-1, 0.5),
+// - the mesh's errors (MeshTooFineException for counts beyond the grid's
+//   int indices), std::domain_error for E <= 0 or nu outside (-1, 0.5),
 //   std::runtime_error for column lists of the wrong size;
 // - vomra2mr::karvel::shell::RigidBodyModeException
 //   ("analysis/RigidBodyModeException.h") when the supports leave rigid-body

@@ -1,5 +1,6 @@
 #include "analysis/Grid.h"
 
+#include "analysis/MeshTooFineException.h"
 #include "vomra2/grid/ElementType.h"
 
 #include <algorithm>
@@ -69,16 +70,18 @@ int Grid::cellsOf(double length, double h)
 {
     checkLength(length);
     const double cells = std::ceil(length / h);
-    if (cells > std::numeric_limits<int>::max()) {
-        throw std::length_error("Mesh size " + fixed(h) + " is too small for a length of " + fixed(length));
+    if (cells > maxCount) {
+        throw MeshTooFineException("Mesh size " + general(h) + " m is below the grid's minimum of " +
+            general(length / maxCount) + " m for a length of " + general(length) + " m");
     }
     return static_cast<int>(cells);
 }
 
 int Grid::checkedCount(std::int64_t count)
 {
-    if (count > std::numeric_limits<int>::max()) {
-        throw std::length_error("Mesh has too many cells: " + std::to_string(count));
+    if (count > maxCount) {
+        throw MeshTooFineException("Mesh has " + std::to_string(count) + " cells, more than the " +
+            std::to_string(maxCount) + " the grid can number");
     }
     return static_cast<int>(count);
 }
@@ -159,6 +162,13 @@ std::string Grid::fixed(double value)
 {
     std::string text(std::snprintf(nullptr, 0, "%f", value), '\0');
     std::snprintf(text.data(), text.size() + 1, "%f", value);
+    return text;
+}
+
+std::string Grid::general(double value)
+{
+    std::string text(std::snprintf(nullptr, 0, "%g", value), '\0');
+    std::snprintf(text.data(), text.size() + 1, "%g", value);
     return text;
 }
 

@@ -7,6 +7,7 @@
 #include "vomra2/grid/GridProxy.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -99,10 +100,15 @@ protected:
 
     // Throws std::invalid_argument for a negative or non-finite length.
     static void checkLength(double length);
+    // The most cells the int element indices of the records can number.
+    static constexpr std::int64_t maxCount = std::numeric_limits<int>::max();
+
     // ceil(length / h) cells, 0 for a length of 0; the length is checked.
+    // Throws MeshTooFineException for more than maxCount cells, that is for
+    // an h below the grid's minimum length / maxCount, naming that minimum.
     static int cellsOf(double length, double h);
-    // The count as int; throws std::length_error when it does not fit the
-    // int element indices of the records.
+    // The count as int; throws MeshTooFineException, naming maxCount, when it
+    // does not fit the int element indices of the records.
     static int checkedCount(std::int64_t count);
     static std::int64_t sumOf(const std::vector<int>& counts);
 
@@ -127,6 +133,9 @@ protected:
     static void checkArclength(double s);
     // printf "%f" form of a value, as the error messages write it.
     static std::string fixed(double value);
+    // printf "%g" form of a value, for the mesh sizes and lengths of the
+    // refused meshes, whose limits "%f" would show as 0.
+    static std::string general(double value);
 
 private:
     std::vector<int> m_cellCountsX;

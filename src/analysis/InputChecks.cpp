@@ -1,6 +1,7 @@
 #include "analysis/InputChecks.h"
 
 #include "analysis/MeshEstimate.h"
+#include "analysis/MeshTooFineException.h"
 
 #include <charconv>
 #include <cmath>
@@ -125,7 +126,7 @@ void checkMeshSize(const AnalysisInput& input)
 {
     const double cells = estimatedCells(input);
     if (cells > maxCells) {
-        throw std::length_error("The mesh would have about " + shortest(std::round(cells)) + " cells, more than " +
+        throw MeshTooFineException("The mesh would have about " + shortest(std::round(cells)) + " cells, more than " +
             std::to_string(static_cast<long long>(maxCells)) + " an analysis may have");
     }
 }

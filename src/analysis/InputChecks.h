@@ -22,7 +22,7 @@ namespace zeb::fem {
 // '<name>' is <what>: <value>", the name with its indices (e.g.
 // "intervalLengths[1][3]"). Loads and moments may have either sign. Last the
 // mesh: more than maxCells estimated cells (estimatedCells) throw
-// std::length_error naming both counts.
+// MeshTooFineException naming both counts.
 void checkInput(const AnalysisInput& input, const ReactionLists& results);
 
 // Checks that every value of the result lists is finite; std::runtime_error

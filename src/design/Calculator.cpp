@@ -1,6 +1,7 @@
 #include "design/Calculator.h"
 
 #include "analysis/Analyse.h"
+#include "analysis/MeshTooFineException.h"
 #include "analysis/RigidBodyModeException.h"
 #include "analysis/SlenderMeshException.h"
 #include "design/CalculationLog.h"
@@ -245,7 +246,7 @@ int Calculator::design(const BalconyObjects<Geometry>& page, fem::AnalysisInput&
         calcLine(log) << "[E] FEM interface reported " << error.numModes() << " rigid body modes: " << error.what()
                       << "\n";
         return ERROR_RIGID_BODY - error.numModes();
-    } catch (const std::length_error& error) {
+    } catch (const fem::MeshTooFineException& error) {
         calcLine(log) << "[E] FEM interface refused the mesh: " << error.what() << "\n";
         qWarning().noquote() << "Calculator:" << error.what();
         return ERROR_MESH_TOO_FINE;

@@ -22,7 +22,8 @@ public:
         ERROR_SHORT_INTERVAL = -2,
         // A boundary's connector intervals do not add up to its length.
         ERROR_INTERVAL_COVER = -3,
-        // The mesh would have more cells than an analysis may have.
+        // The mesh would have more cells than an analysis may have, or than
+        // the grid can number.
         ERROR_MESH_TOO_FINE = -4,
         // An interval's support kind is none of the five.
         ERROR_BOUNDARY_TYPE = -10,

@@ -1,6 +1,7 @@
 // Sections cut into cells by the mesh size, and the inputs a mesh refuses.
 
 #include "analysis/LShapedGrid.h"
+#include "analysis/MeshTooFineException.h"
 #include "analysis/RectangularGrid.h"
 
 #include <gtest/gtest.h>
@@ -104,12 +105,43 @@ TEST(GridTest, InvalidInputIsRefusedWithAClearMessage)
     }
 }
 
+// The grid numbers its cells with int: a mesh size below the grid's minimum
+// for a length (length / 2147483647) or more cells than an int numbers are
+// refused, each naming its limit. 2^-14 m cuts 8 m into 2^17 cells exactly.
 TEST(GridTest, MeshTooFineForIntIndicesIsRefused)
 {
+    const double h = std::ldexp(1.0, -14);
+    struct Case
+    {
+        const char* what;
+        std::function<void(std::ostream&)> build;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"mesh size below the minimum",
+            [](std::ostream& log) { RectangularGrid(2.0, 1.5, 0.0, 0.0, 0.0, 1e-300, {2.0}, {1.5}, log); },
+            "Mesh size 1e-300 m is below the grid's minimum of 9.31323e-10 m for a length of 2 m"},
+        {"2^34 cells of a rectangle",
+            [h](std::ostream& log) { RectangularGrid(8.0, 8.0, 0.0, 0.0, 0.0, h, {8.0}, {8.0}, log); },
+            "Mesh has 17179869184 cells, more than the 2147483647 the grid can number"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream log;
+        try {
+            c.build(log);
+            ADD_FAILURE() << c.what << " accepted";
+        } catch (const MeshTooFineException& error) {
+            EXPECT_EQ(error.what(), c.message) << c.what;
+        }
+    }
     std::ostringstream log;
-    EXPECT_THROW(RectangularGrid(2.0, 1.5, 0.0, 0.0, 0.0, 1e-300, {2.0}, {1.5}, log), std::length_error);
-    EXPECT_THROW(RectangularGrid(2.0, 1.5, 0.0, 0.0, 0.0, 1e-5, {2.0}, {1.5}, log), std::length_error);
-    EXPECT_THROW(LShapedGrid(1.2, 3.0, 1.5, 2.4, 0.0, 0.0, 1e-5, {3.0}, {2.4}, log), std::length_error);
+    try {
+        LShapedGrid(1.2, 3.0, 1.5, 2.4, 0.0, 0.0, 1e-5, {3.0}, {2.4}, log);
+        ADD_FAILURE() << "L-shaped slab accepted";
+    } catch (const MeshTooFineException& error) {
+        EXPECT_TRUE(std::string(error.what()).find("more than the 2147483647 the grid can number") != std::string::npos)
+            << error.what();
+    }
 }
 
 } // namespace

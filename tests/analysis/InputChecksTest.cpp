@@ -1,5 +1,6 @@
 #include "analysis/InputChecks.h"
 #include "analysis/MeshEstimate.h"
+#include "analysis/MeshTooFineException.h"
 #include "analysis/SlabFixture.h"
 
 #include <gmock/gmock.h>
@@ -193,8 +194,8 @@ TEST(InputChecks, RefusesAMeshAboveTheCap)
         Results results(4);
         try {
             checkInput(input, results.lists());
-            ADD_FAILURE() << "expected std::length_error";
-        } catch (const std::length_error& e) {
+            ADD_FAILURE() << "expected MeshTooFineException";
+        } catch (const MeshTooFineException& e) {
             EXPECT_THAT(std::string(e.what()),
                 ::testing::MatchesRegex("The mesh would have about ([0-9.e+]+|inf) cells, more than " +
                     std::to_string(static_cast<long>(maxCells)) + " an analysis may have"));

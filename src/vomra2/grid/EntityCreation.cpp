@@ -29,12 +29,13 @@ std::vector<double> coordinatesOf(const std::vector<const Node*>& nodes)
 constexpr std::size_t maxNodes = 20;
 
 // A list of more nodes than any element type has is refused before it is
-// copied into a fixed array.
+// copied into a fixed array. No mesh of ours makes one: it is a fault of the
+// program, not of the input.
 void requireAtMostMaxNodes(std::size_t count)
 {
     if (count > maxNodes)
-        throw std::length_error("An entity of " + std::to_string(count) + " nodes, more than the "
-                                + std::to_string(maxNodes) + " of any element type");
+        throw std::logic_error("Internal fault: an entity of " + std::to_string(count) + " nodes, more than the "
+                               + std::to_string(maxNodes) + " of any element type");
 }
 
 // The sorted node numbers of an entity, kept on the stack: a binary search

@@ -28,8 +28,8 @@ Element createElement(mrbase::grid::ElementType type, std::int32_t index, const 
 
 // The entry of a proxy sorted by its sorted node lists whose vertices are
 // exactly the node numbers of `key` (in any order), or the end iterator.
-// Throws std::length_error for a key, or an entry met on the way, of more than
-// twenty nodes, more than any element type has.
+// Throws std::logic_error "Internal fault: ..." for a key, or an entry met on
+// the way, of more than twenty nodes, more than any element type has.
 vomra2::grid::proxy::ElementIterator findEntity(const vomra2::grid::proxy::GridProxy& proxy,
                                                 const std::vector<std::int32_t>& key);
 

@@ -75,7 +75,8 @@ TEST(EntityCreation, FindEntityLooksEdgesUpByTheirVertices)
 }
 
 // The key is sorted in an array as long as the largest element's node list:
-// a longer key is refused instead of overrunning it.
+// a longer key is refused instead of overrunning it, as the fault of the
+// program it is, not as a mesh too large.
 TEST(EntityCreation, FindEntityRefusesAKeyOfMoreNodesThanAnyElement)
 {
     const std::vector<std::uint64_t> types(1, Segment2);
@@ -92,7 +93,9 @@ TEST(EntityCreation, FindEntityRefusesAKeyOfMoreNodesThanAnyElement)
         findEntity(edges, twentyOne);
         ADD_FAILURE() << "no exception";
     } catch (const std::length_error& error) {
-        EXPECT_STREQ(error.what(), "An entity of 21 nodes, more than the 20 of any element type");
+        ADD_FAILURE() << "refused as a size: " << error.what();
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "Internal fault: an entity of 21 nodes, more than the 20 of any element type");
     }
 }
 
