@@ -1,44 +1,36 @@
 // The plate analysis phase by phase on four slabs: the default rectangular
 // balcony, a 12 m x 3 m loggia at the default mesh size and at 5 cm, and an
 // outer-corner (L-shaped) balcony. Besides the phases of the analysis as the
-// program runs it (ms per analysis; the system condensed, its element centres
-// eliminated) each case reports the same phases of the uncondensed path (the
-// whole plate system, "u" before the phase's number), the whole analysis on
-// either path, on the LU path (the same phases with the solver's LU instead of
-// its Cholesky factorisation), the bare CHOLMOD supernodal Cholesky
-// factorisation and solution of the uncondensed matrix, the bare sparse LU of
-// that matrix with the analysis's pivot threshold and with the solver
-// library's default (partial pivoting), their fill, the largest difference of
-// the LU solutions relative to the largest value, the same matrix by a
-// simplicial LDL^T with AMD ordering, the ratios of the whole analysis to the
-// uncondensed path, to the LU path and to the bare Cholesky, and peak memory
-// (resident set growth of a process running one analysis on either path, on
-// the LU path or one bare factorisation, in MiB) with the ratio of the two
-// paths' peaks. Times are the processor time of the benchmark's thread; the
-// whole analysis on either path and the bare Cholesky each count the fastest
-// of three runs. The phases in the loop are warm, as a recalculation of an
-// unchanged mesh: the factorisation reuses the factor the analysis before
-// kept, and the heap hands out memory that it freed. The first run's figures
-// stand apart, prefixed "first_": the phases of the case's first analysis in
-// this process (the process's first for the first case) and the whole
-// analysis in a child process whose heap holds no freed memory, as the
-// user's first calculation after a start meets it, with its ratio to the warm
-// whole analysis. A second benchmark times the loggia's whole analysis over
-// mesh sizes from 15 to 3.5 cm, warm and first, to show how the time grows
-// with the dofs; a third the bare LU over a range of pivot thresholds.
+// program runs it (ms per analysis and page faults; the system condensed, its
+// element centres eliminated) each case reports the same phases of the
+// uncondensed path (the whole plate system, "u" before the phase's number),
+// the whole analysis on either path, on the LU path (the same phases with the
+// solver's LU instead of its Cholesky factorisation), the bare CHOLMOD
+// supernodal Cholesky factorisation and solution of the uncondensed matrix,
+// the bare sparse LU of that matrix with the analysis's pivot threshold and
+// with the solver library's default (partial pivoting), their fill, the
+// largest difference of the LU solutions relative to the largest value, the
+// same matrix by a simplicial LDL^T with AMD ordering, the ratios of the whole
+// analysis to the uncondensed path, to the LU path and to the bare Cholesky,
+// and peak memory (resident set growth of a process running one analysis on
+// either path, on the LU path or one bare factorisation, in MiB) with the
+// ratio of the two paths' peaks. Times are the processor time of the
+// benchmark's thread; the whole analysis on either path and the bare Cholesky
+// each count the fastest of three runs. The phases are warm, as a
+// recalculation of an unchanged mesh: the factorisation reuses the factor the
+// analysis before kept, and the heap hands out memory that it freed. The
+// first analysis, as a user's first calculation after a start meets it, is
+// BM_FirstAnalysis's (FirstAnalysisBenchmark.cpp). A second benchmark times
+// the loggia's whole analysis warm over mesh sizes from 15 to 3.5 cm, to show
+// how the time grows with the dofs; a third the bare LU over a range of pivot
+// thresholds.
 //
 // Run with OMP_NUM_THREADS=1 and OPENBLAS_NUM_THREADS=1 for figures of one
 // thread.
 
+#include "AnalysisPhases.h"
+#include "SlabCases.h"
 #include "ThreadClock.h"
-#include "analysis/Analyse.h"
-#include "analysis/BoundaryReactions.h"
-#include "analysis/BoundarySupports.h"
-#include "analysis/PlateAssembly.h"
-#include "analysis/PlateModel.h"
-#include "analysis/PlateSolution.h"
-#include "analysis/PlateSolver.h"
-#include "analysis/PlateSystem.h"
 #include "analysis/SpareFactor.h"
 
 #include <Eigen/CholmodSupport>
@@ -47,102 +39,21 @@
 #include <benchmark/benchmark.h>
 #include <omp.h>
 
-#include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <functional>
 #include <iostream>
-#include <map>
 #include <string>
 
 #include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace zeb::fem {
+namespace zeb::fem::bench {
 namespace {
 
 using Clock = quarix::bench::ThreadClock;
 using quarix::bench::fastestOfThree;
 using quarix::bench::millisecondsSince;
-using Matrix = PlateSolver::Matrix;
-
-constexpr double kt = 2.5e8;
-constexpr double kr = 1e7;
-constexpr SpringPair clamped{kt, kr};
-constexpr SpringPair hinged{kt, 0.0};
-
-AnalysisInput common(unsigned int numBoundaries, double h)
-{
-    AnalysisInput input;
-    input.numBoundaries = numBoundaries;
-    input.thickIn = 0.18;
-    input.thickOut = 0.16;
-    input.meshSize = h;
-    input.springs.assign(numBoundaries, {});
-    input.youngsModulus = 3.0e10;
-    input.nu = 0.2;
-    input.density = 1.35 * 2500.0;
-    input.columnStiffness = 4e8;
-    input.surfaceLoad = 7350.0;
-    input.lineLoads.assign(numBoundaries, 0.0);
-    input.lineMoments.assign(numBoundaries, 0.0);
-    return input;
-}
-
-// 2.0 m x 1.0 m, clamped along the building by two 1 m connectors.
-AnalysisInput balcony()
-{
-    AnalysisInput input = common(4, 0.15);
-    input.length1 = 2.0;
-    input.width1 = 1.0;
-    input.intervalLengths = {{1.0, 1.0}, {1.0}, {2.0}, {1.0}};
-    input.springs[0] = {clamped, clamped};
-    input.lineLoads[2] = 1350.0;
-    return input;
-}
-
-// 12 m x 3 m, clamped along the building, hinged on both side walls.
-AnalysisInput loggia(double h)
-{
-    AnalysisInput input = common(4, h);
-    input.length1 = 12.0;
-    input.width1 = 3.0;
-    input.intervalLengths = {std::vector<double>(12, 1.0), {1.0, 1.0, 1.0}, {12.0}, {1.0, 1.0, 1.0}};
-    input.springs[0] = std::vector<SpringPair>(12, clamped);
-    input.springs[1] = std::vector<SpringPair>(3, hinged);
-    input.springs[3] = std::vector<SpringPair>(3, hinged);
-    return input;
-}
-
-// Upper block 3.0 m x 1.5 m along boundary 1, leg 1.5 m x 2.0 m along
-// boundary 0, both clamped; a column under the far corner of the block.
-AnalysisInput lShaped()
-{
-    AnalysisInput input = common(6, 0.15);
-    input.length1 = 1.5;
-    input.length2 = 3.0;
-    input.width1 = 1.5;
-    input.width2 = 2.0;
-    input.intervalLengths = {{1.0, 1.0}, {1.0, 1.0, 1.0}, {1.5}, {4.5}, {3.5}, {1.5}};
-    input.springs[0] = {clamped, clamped};
-    input.springs[1] = {clamped, clamped, clamped};
-    input.cornerColumns = {false, false, false, true, false, false};
-    return input;
-}
-
-// A "VmRSS:" or "VmHWM:" value of this process, in KiB.
-double statusKiB(const std::string& key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(key, 0) == 0) {
-            return std::stod(line.substr(key.size()));
-        }
-    }
-    return 0.0;
-}
 
 // What `work` returns, run in a child process that first frees the factor
 // its parent kept for the next calculation, hands the memory its parent freed
@@ -184,68 +95,6 @@ double peakMemoryMiB(const std::function<void()>& work)
         work();
         return (statusKiB("VmHWM:") - before) / 1024.0;
     });
-}
-
-class Counters
-{
-public:
-    void add(const std::string& name, double value) { sums_[name] += value; }
-
-    // Each counter's mean over `runs`.
-    void report(benchmark::State& state, double runs) const
-    {
-        for (const auto& [name, sum] : sums_) {
-            state.counters[name] = sum / runs;
-        }
-    }
-
-    void report(benchmark::State& state) const { report(state, static_cast<double>(state.iterations())); }
-
-    double value(const std::string& name) const { return sums_.at(name); }
-
-private:
-    std::map<std::string, double> sums_;
-};
-
-using Form = PlateSystem::Form;
-using Factorisation = PlateSolver::Factorisation;
-
-// One analysis phase by phase, the same steps analyse() runs, in the given
-// form with the given factorisation; counter names begin with `prefix`.
-// Returns the whole time in ms and hands out the system's matrix and
-// right-hand side when the system is whole.
-double timePhases(const AnalysisInput& input, Form form, Factorisation factorisation, const std::string& prefix,
-    Counters& counters, Matrix& matrix, Eigen::VectorXd& rhs)
-{
-    std::ostream log(nullptr);
-    ReactionLists results(input.springs.size());
-    const auto begin = Clock::now();
-    auto start = begin;
-    const PlateModel model(input, log);
-    counters.add(prefix + "1_mesh_ms", millisecondsSince(start));
-    PlateSystem system(model.hybridGrid(), log, form);
-    const BoundarySupports supports(model.grid(), system.space, input);
-    counters.add(prefix + "2_setup_ms", millisecondsSince(start));
-    assemblePlateSystem(system, model, supports, input, log);
-    counters.add(prefix + "3_assembly_ms", millisecondsSince(start));
-    const PlateSolver solver = factorisePlateSystem(system, factorisation);
-    counters.add(prefix + "4_factorise_ms", millisecondsSince(start));
-    solveFactorised(system, solver, log);
-    counters.add(prefix + "5_solve_ms", millisecondsSince(start));
-    ReactionSums sums;
-    evaluateReactions(system, supports, results, sums, log);
-    logSums(system, model, input.columnStiffness, sums, log);
-    counters.add(prefix + "6_results_ms", millisecondsSince(start));
-    const double whole = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
-    if (system.condensed) {
-        counters.add("cells", static_cast<double>(model.grid().numElements()));
-        counters.add("dofs", static_cast<double>(system.rhs.size()));
-        counters.add("dofs_condensed", static_cast<double>(system.condensed->matrix.size()));
-    } else {
-        matrix = system.matrix.matrix();
-        rhs = system.rhs;
-    }
-    return whole;
 }
 
 double wholeOnLuPath(const AnalysisInput& input)
@@ -308,15 +157,6 @@ double simplicialLdlt(const Matrix& matrix, const Eigen::VectorXd& rhs)
     return millisecondsSince(start);
 }
 
-double wholeAnalysis(const AnalysisInput& input)
-{
-    std::ostream log(nullptr);
-    ReactionLists results(input.springs.size());
-    auto start = Clock::now();
-    analyse(input, results, log);
-    return millisecondsSince(start);
-}
-
 AnalysisInput uncondensed(AnalysisInput input)
 {
     input.condense = false;
@@ -331,11 +171,6 @@ void BM_PlateAnalysis(benchmark::State& state, const AnalysisInput& input)
     Counters counters;
     Matrix matrix;
     Eigen::VectorXd rhs;
-    Counters first;
-    timePhases(input, Form::Condensed, Factorisation::Cholesky, "first_", first, matrix, rhs);
-    first.report(state, 1.0);
-    const double firstWhole = inFreshChild([&] { return wholeAnalysis(input); });
-    double warmWhole = 0.0;
     for (auto _ : state) {
         timePhases(input, Form::Condensed, Factorisation::Cholesky, "", counters, matrix, rhs);
         timePhases(input, Form::Whole, Factorisation::Cholesky, "u", counters, matrix, rhs);
@@ -347,7 +182,6 @@ void BM_PlateAnalysis(benchmark::State& state, const AnalysisInput& input)
         const LuRun lu = bareSparseLu(matrix, rhs, PlateSolver::pivotThreshold);
         const LuRun partial = bareSparseLu(matrix, rhs, defaultPivotThreshold);
         counters.add("7_whole_ms", condensedPath);
-        warmWhole += condensedPath;
         counters.add("7_whole_uncondensed_ms", uncondensedPath);
         counters.add("7_whole_LU_path_ms", luPath);
         counters.add("8_bareCholmod_ms", cholmod);
@@ -363,8 +197,6 @@ void BM_PlateAnalysis(benchmark::State& state, const AnalysisInput& input)
         counters.add("diff_to_defaultPivot", relativeDifference(lu.x, partial.x));
     }
     counters.report(state);
-    state.counters["first_7_whole_ms"] = firstWhole;
-    state.counters["ratio_first_to_warm_whole"] = firstWhole * static_cast<double>(state.iterations()) / warmWhole;
     const double peak = peakMemoryMiB([&] { wholeAnalysis(input); });
     const double peakUncondensed = peakMemoryMiB([&] { wholeAnalysis(whole); });
     state.counters["peak_whole_MiB"] = peak;
@@ -379,8 +211,8 @@ void BM_PlateAnalysis(benchmark::State& state, const AnalysisInput& input)
 }
 
 // The whole analysis of the 12 m x 3 m loggia at the mesh size of the given
-// index, to see how its time grows with the dofs: warm (fastest of three,
-// per iteration) and first in a fresh child process, as BM_PlateAnalysis.
+// index, to see how its time grows with the dofs, warm (fastest of three, per
+// iteration).
 void BM_LoggiaMeshSize(benchmark::State& state)
 {
     static constexpr double meshSizes[] = {0.15, 0.10, 0.07, 0.05, 0.035};
@@ -392,7 +224,6 @@ void BM_LoggiaMeshSize(benchmark::State& state)
     Eigen::VectorXd rhs;
     timePhases(input, Form::Condensed, Factorisation::Cholesky, "", counters, matrix, rhs);
     state.counters["dofs"] = counters.value("dofs");
-    state.counters["first_7_whole_ms"] = inFreshChild([&] { return wholeAnalysis(input); });
     for (auto _ : state) {
         state.SetIterationTime(fastestOfThree([&] { return wholeAnalysis(input); }) / 1000.0);
     }
@@ -440,4 +271,4 @@ BENCHMARK_CAPTURE(BM_PivotThreshold, lshape_h015, lShaped())
     ->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
-} // namespace zeb::fem
+} // namespace zeb::fem::bench
