@@ -5,7 +5,9 @@
 
 #include "analysis/SpareFactor.h"
 
+#include "analysis/PlateSolver.h"
 #include "analysis/SlabFixture.h"
+#include "analysis/StdoutCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,17 @@ Matrix tridiagonal(int n, double d)
     return matrix;
 }
 
+// The same with the entry below the diagonal in column `from` moved to row
+// n - 1 of column 0: as many entries, elsewhere. Still diagonally dominant.
+Matrix movedEntry(int n, double d, int from)
+{
+    Matrix matrix = tridiagonal(n, d);
+    matrix.prune([from](Eigen::Index row, Eigen::Index column, double) { return row != from + 1 || column != from; });
+    matrix.insert(n - 1, 0) = -1.0;
+    matrix.makeCompressed();
+    return matrix;
+}
+
 std::unique_ptr<SpareFactor::Cholesky> analysed(const Matrix& matrix)
 {
     auto factor = std::make_unique<SpareFactor::Cholesky>();
@@ -57,11 +70,32 @@ TEST(SpareFactor, IsFreedForAnotherPatternOrKind)
     wider.insert(5, 0) = -0.5;
     wider.makeCompressed();
     for (const auto& [what, other, kind] : std::vector<std::tuple<std::string, Matrix, int>>{
-             {"another size", tridiagonal(7, 4.0), 1}, {"another pattern", wider, 1}, {"another kind", kept, 0}}) {
+             {"another size", tridiagonal(7, 4.0), 1}, {"another pattern", wider, 1},
+             {"another pattern of as many entries", movedEntry(6, 4.0, 3), 1}, {"another kind", kept, 0}}) {
         SpareFactor::keep(analysed(kept), kept, 1);
         EXPECT_EQ(SpareFactor::take(other, kind), nullptr) << what;
         EXPECT_EQ(SpareFactor::take(kept, 1), nullptr) << what << ": not freed";
     }
+}
+
+// The kept factor holds the analysis of its own pattern: factorised for
+// another one, it would solve the wrong system, and the solver would refuse
+// the result as if the supports did not hold the slab.
+TEST(SpareFactor, AMatrixOfAnotherPatternAndAsManyEntriesIsSolvedByAFactorOfItsOwn)
+{
+    const int n = 200;
+    const Matrix band = tridiagonal(n, 4.0);
+    const Matrix moved = movedEntry(n, 4.0, n / 2);
+    ASSERT_EQ(moved.nonZeros(), band.nonZeros());
+    SpareFactor::release();
+    {
+        const PlateSolver kept(band, PlateSolver::Factorisation::Cholesky, PlateSolver::Storage::OrderedLower);
+    }
+    const PlateSolver solver(moved, PlateSolver::Factorisation::Cholesky, PlateSolver::Storage::OrderedLower);
+    const Eigen::VectorXd expected = Eigen::VectorXd::LinSpaced(n, 1.0, 2.0);
+    const Eigen::VectorXd rhs = moved.selfadjointView<Eigen::Lower>() * expected;
+    test::StdoutCapture residualLine;
+    EXPECT_LT((solver.solve(rhs) - expected).lpNorm<Eigen::Infinity>(), 1e-12);
 }
 
 TEST(SpareFactor, ReleaseFreesIt)
