@@ -1,5 +1,6 @@
 #include "analysis/PlateSolver.h"
 
+#include "analysis/CholmodMemory.h"
 #include "analysis/InaccurateSolutionException.h"
 
 #include <omp.h>
@@ -67,11 +68,15 @@ PlateSolver::Factorisation PlateSolver::factorisation() const
 std::unique_ptr<PlateSolver::Cholesky> PlateSolver::factoriseCholesky_() const
 {
     runCholmodSerially();
+    CholmodMemory::use();
     std::unique_ptr<Cholesky> cholesky = SpareFactor::take(matrix_, static_cast<int>(storage_));
-    if (!cholesky) {
+    if (cholesky) {
+        cholesky->factorize(matrix_);
+    } else {
+        const CholmodMemory::FreshFactor fresh;
         cholesky = analysedPattern_();
+        cholesky->factorize(matrix_);
     }
-    cholesky->factorize(matrix_);
     requireCholmodSuccess(cholesky->cholmod());
     if (cholesky->info() != Eigen::Success) {
         return nullptr;

@@ -1,0 +1,54 @@
+#ifndef QUARIX_ANALYSIS_CHOLMODMEMORY_H
+#define QUARIX_ANALYSIS_CHOLMODMEMORY_H
+
+#include <cstddef>
+
+namespace zeb::fem {
+
+// CHOLMOD's blocks of a new factor on huge pages (PageAdvice). The analysis of
+// a pattern and the first factorisation into its factor allocate CHOLMOD's
+// largest blocks, all of them fresh: the factor (15 MiB on the 12 x 3 m
+// loggia at 15 cm) and two copies of the pattern (1.5 MiB each). While a
+// FreshFactor lives, every block of the calling thread from `threshold` on
+// gets a mapping of its own, whole huge pages rounded up from its size, which
+// is returned to the system when the block is freed: taken from the C
+// library's heap, a huge page would stay in it after the block and grow the
+// peak of the calculation. Every other block is the C library's as before, so
+// that a recalculation, which factorises into the kept factor (SpareFactor),
+// finds its work space in the heap again.
+//
+// CHOLMOD allocates through SuiteSparse's memory functions, which all CHOLMOD
+// users of the process share: use() points them here, once per process. A
+// block allocated before that is freed as before.
+class CholmodMemory
+{
+public:
+    static constexpr std::size_t threshold = std::size_t{1} << 20;
+
+    // Makes CHOLMOD allocate, reallocate and free through this class; calls
+    // after the first change nothing. Safe from several threads.
+    static void use();
+
+    // The blocks of the calling thread on huge pages while it lives.
+    class FreshFactor
+    {
+    public:
+        FreshFactor();
+        ~FreshFactor();
+        FreshFactor(const FreshFactor&) = delete;
+        FreshFactor& operator=(const FreshFactor&) = delete;
+
+    private:
+        bool outer_;
+    };
+
+    // malloc, realloc and free for CHOLMOD: nullptr when no memory is left,
+    // never an exception.
+    static void* allocate(std::size_t bytes);
+    static void* reallocate(void* block, std::size_t bytes);
+    static void release(void* block);
+};
+
+} // namespace zeb::fem
+
+#endif
