@@ -6,6 +6,9 @@
 #include <sstream>
 #include <string>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace quarix::test {
 
 // Whether this kernel knows transparent huge pages at all; their setting
@@ -41,6 +44,15 @@ inline std::string vmFlagsAt(const void* address)
 inline bool hugePagesAdvised(const void* address)
 {
     return vmFlagsAt(address).find(" hg ") != std::string::npos;
+}
+
+// Whether the page that holds the address is mapped and in memory.
+inline bool resident(const void* address)
+{
+    const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto page = reinterpret_cast<std::uintptr_t>(address) / pageSize * pageSize;
+    unsigned char in = 0;
+    return mincore(reinterpret_cast<void*>(page), 1, &in) == 0 && (in & 1) != 0;
 }
 
 // Whether a mapping of this process holds the address.

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace vomra2mr::la {
 namespace {
@@ -23,6 +24,16 @@ void PageAdvice::useHugePages(void* data, std::size_t bytes)
 {
 #ifdef MADV_HUGEPAGE
     advise(data, bytes, hugePageSize, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
+
+void PageAdvice::populate(void* data, std::size_t bytes)
+{
+#ifdef MADV_POPULATE_WRITE
+    advise(data, bytes, static_cast<std::size_t>(sysconf(_SC_PAGESIZE)), MADV_POPULATE_WRITE);
 #else
     (void)data;
     (void)bytes;

@@ -1,6 +1,7 @@
 #include "femlib/SymmetricNodeMatrix.h"
 
 #include "femlib/FixedNotation.h"
+#include "femlib/PageAdvice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +33,8 @@ SymmetricNodeMatrix::SymmetricNodeMatrix(const vomra2addon::fe::NodeGraph& graph
         throw std::runtime_error("SymmetricNodeMatrix: too many entries");
     matrix_.resize(components * graph.size(), components * graph.size());
     matrix_.resizeNonZeros(static_cast<Eigen::Index>(entries));
+    adviseFresh_(matrix_.valuePtr(), static_cast<std::size_t>(entries) * sizeof(double));
+    adviseFresh_(matrix_.innerIndexPtr(), static_cast<std::size_t>(entries) * sizeof(std::int32_t));
     std::int32_t* starts = matrix_.outerIndexPtr();
     std::int32_t* rows = matrix_.innerIndexPtr();
     std::int32_t at = 0;
@@ -48,6 +51,12 @@ SymmetricNodeMatrix::SymmetricNodeMatrix(const vomra2addon::fe::NodeGraph& graph
     }
     starts[components * graph.size()] = at;
     std::fill_n(matrix_.valuePtr(), entries, 0.0);
+}
+
+void SymmetricNodeMatrix::adviseFresh_(void* data, std::size_t bytes)
+{
+    PageAdvice::useHugePages(data, bytes);
+    PageAdvice::populate(data, bytes);
 }
 
 void SymmetricNodeMatrix::addElement_(const std::int32_t* nodes, std::int32_t count,

@@ -6,6 +6,7 @@
 #include <Eigen/Core>
 #include <Eigen/SparseCore>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -54,6 +55,9 @@ private:
     // column's first entry.
     std::int32_t offset_(std::int32_t q, std::int32_t p) const;
     std::int32_t columnStart_(std::int32_t column) const { return matrix_.outerIndexPtr()[column]; }
+    // The arrays of the layout are fresh and written whole at once: huge
+    // pages where they cover whole ones, and every page mapped in one go.
+    static void adviseFresh_(void* data, std::size_t bytes);
     [[noreturn]] static void refuse_(std::int32_t row, std::int32_t column, double value);
 
     Storage matrix_;

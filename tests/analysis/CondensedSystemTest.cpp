@@ -4,6 +4,7 @@
 // matrix's Schur complement on the vertices and mid-edge nodes, the residual
 // of the whole system after the recovery, and the LU on the condensed system.
 
+#include "MemoryMaps.h"
 #include "analysis/Analyse.h"
 #include "analysis/BoundaryReactions.h"
 #include "analysis/PlateAssembly.h"
@@ -11,12 +12,14 @@
 #include "analysis/PlateSolution.h"
 #include "analysis/SlabFixture.h"
 #include "analysis/StdoutCapture.h"
+#include "femlib/PageAdvice.h"
 
 #include <Eigen/Dense>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -270,6 +273,26 @@ TEST(CondensedSystem, NumberingIsAPermutationThatKeepsNodesTogether)
     EXPECT_NE(condensed.log.str().find("# total  DoFs: " + total + "\n# active DoFs: " + total + "\n"),
         std::string::npos)
         << condensed.log.str();
+}
+
+// The values of a fine mesh's matrix, 7 MiB on a 12 x 3 m slab at 10 cm, ask
+// for huge pages where they cover whole ones: their first touch costs a
+// fault per huge page instead of one per 4 KiB.
+TEST(CondensedSystem, TheMatrixOfAFineMeshAsksForHugePages)
+{
+    if (!quarix::test::hugePagesKnown())
+        GTEST_SKIP() << "no transparent huge pages in this kernel";
+    std::ostringstream log;
+    const PlateModel model(test::rectangularSlab(12.0, 3.0, 0.1), log);
+    const PlateSystem system(model.hybridGrid(), log, Form::Condensed);
+    const auto& matrix = system.condensed->matrix.matrix();
+    const std::size_t huge = vomra2mr::la::PageAdvice::hugePageSize;
+    const auto begin = reinterpret_cast<std::uintptr_t>(matrix.valuePtr());
+    const std::uintptr_t end = begin + static_cast<std::size_t>(matrix.nonZeros()) * sizeof(double);
+    ASSERT_GE(end - begin, 2 * huge) << "too small to hold a whole huge page wherever it starts";
+    const std::uintptr_t first = (begin + huge - 1) / huge * huge;
+    for (std::uintptr_t page = first; page + huge <= end; page += huge)
+        EXPECT_TRUE(quarix::test::hugePagesAdvised(reinterpret_cast<const void*>(page))) << "at " << page - begin;
 }
 
 // The residual line keeps its format and reports the residual of the whole

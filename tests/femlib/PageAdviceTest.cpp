@@ -1,5 +1,5 @@
 // The advice on fresh memory: huge pages for exactly the whole huge pages
-// within a range.
+// within a range, and a range's whole pages mapped at once.
 
 #include "femlib/PageAdvice.h"
 
@@ -14,8 +14,10 @@
 #include <vector>
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 using quarix::test::hugePagesAdvised;
+using quarix::test::resident;
 using vomra2mr::la::PageAdvice;
 
 namespace {
@@ -84,5 +86,20 @@ INSTANTIATE_TEST_SUITE_P(Ranges, UseHugePages,
         HugeCase{"shortOfAWholeOne", 4096, 2 * huge - 8192, {false, false, false, false}},
         HugeCase{"empty", huge, 0, {false, false, false, false}}),
     [](const testing::TestParamInfo<HugeCase>& info) { return info.param.what; });
+
+TEST(PageAdvice, PopulateMapsTheWholePagesOfTheRangeAtOnce)
+{
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const FreshMemory memory(1);
+    ASSERT_TRUE(memory.ok());
+    char* const first = memory.start();
+    if (madvise(first + 20 * page, page, MADV_POPULATE_WRITE) != 0)
+        GTEST_SKIP() << "the kernel maps no range at once";
+    PageAdvice::populate(first + 100, 10 * page);
+    EXPECT_FALSE(resident(first)) << "the partial first page";
+    for (std::size_t k = 1; k < 10; ++k)
+        EXPECT_TRUE(resident(first + k * page)) << "page " << k;
+    EXPECT_FALSE(resident(first + 10 * page)) << "the partial last page";
+}
 
 } // namespace
