@@ -16,6 +16,26 @@ constexpr std::int32_t fixedRotation = 1;
 constexpr std::int32_t edgeWithoutRotation = 0;
 constexpr std::int32_t softSupport = 2;
 
+// Calls couple(curve dof, plate dof) for every node and component of every
+// line; a node that two lines share comes once for each.
+template <class Space, class Couple>
+void forEachCouple(const vomra2addon::fe::CurveFeSpace<3>& curveSpace, const Space& space,
+                   const vomra2mr::grid::spacecurve::LookupContainer& lookup, Couple&& couple)
+{
+    for (const auto& line : curveSpace.elements()) {
+        const auto& entry = lookup.find(&line);
+        const auto plateRow = space.row(*entry.element);
+        const auto nodes = Space::edgeDofs(*entry.element, entry.localEdge);
+        const auto curveRow = curveSpace.row(line);
+        for (std::size_t j = 0; j < 3; ++j)
+            for (std::size_t k = 0; k < 3; ++k) {
+                const std::int32_t r = curveRow[3 * j + k];
+                if (r >= 0)
+                    couple(r, plateRow[3 * static_cast<std::size_t>(nodes[j]) + k]);
+            }
+    }
+}
+
 } // namespace
 
 template <class Space>
@@ -46,7 +66,15 @@ void Boundary<Space>::checkCondition_() const
 template <class Space>
 void Boundary<Space>::buildCoupling_()
 {
-    coupling_.initFromPattern(vomra2addon::fe::SparsityPattern::fromCoupling(curveSpace_, *space_, lookup_));
+    // Room for every entry in its plate dof's column, counted directly: a
+    // pattern of the coupling would hold a list for each of the plate's dofs,
+    // most of them empty, for the few dofs along the boundary.
+    std::vector<std::int32_t> entries(static_cast<std::size_t>(space_->numDofs()), 0);
+    forEachCouple(curveSpace_, *space_, lookup_, [&entries](std::int32_t, std::int32_t column) {
+        if (column >= 0)
+            ++entries[static_cast<std::size_t>(column)];
+    });
+    coupling_.initialize(curveSpace_.numDofs(), space_->numDofs(), entries);
     fillCoupling(curveSpace_, *space_, lookup_, coupling_);
     coupling_.compress();
 }
@@ -65,18 +93,8 @@ void Boundary<Space>::fillCoupling(const CurveSpace& curveSpace, const Space& sp
                                    const vomra2mr::grid::spacecurve::LookupContainer& lookup,
                                    la::SparseMatrix& matrix)
 {
-    for (const auto& line : curveSpace.elements()) {
-        const auto& entry = lookup.find(&line);
-        const auto plateRow = space.row(*entry.element);
-        const auto nodes = Space::edgeDofs(*entry.element, entry.localEdge);
-        const auto curveRow = curveSpace.row(line);
-        for (std::size_t j = 0; j < 3; ++j)
-            for (std::size_t k = 0; k < 3; ++k) {
-                const std::int32_t r = curveRow[3 * j + k];
-                if (r >= 0)
-                    matrix.set(r, plateRow[3 * static_cast<std::size_t>(nodes[j]) + k], 1.0);
-            }
-    }
+    forEachCouple(curveSpace, space, lookup,
+                  [&matrix](std::int32_t row, std::int32_t column) { matrix.set(row, column, 1.0); });
 }
 
 template <class Space>
