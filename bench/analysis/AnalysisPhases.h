@@ -69,6 +69,15 @@ inline double threadPageFaults()
     return static_cast<double>(usage.ru_minflt + usage.ru_majflt);
 }
 
+// The processor time the kernel spent for the calling thread so far, in ms:
+// most of it handles page faults.
+inline double threadSystemMilliseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return static_cast<double>(usage.ru_stime.tv_sec) * 1e3 + static_cast<double>(usage.ru_stime.tv_usec) * 1e-3;
+}
+
 // Processor time and page faults of the calling thread since the last lap.
 class Laps
 {

@@ -6,8 +6,9 @@
 // analysis and of the second (first_ and warm_ 1_mesh .. 6_results, ms of
 // processor time and page faults), the whole first analysis and the fastest
 // of three after the second (first_ms, warm_ms), their ratio, the page faults
-// of either and the growth of the resident set during the first analysis
-// (peak_MiB), besides the sizes of the mesh.
+// of either and the part of their time the kernel spent (_system_ms, mostly
+// on page faults; the warm ones per run), the growth of the resident set
+// during the first analysis (peak_MiB), besides the sizes of the mesh.
 //
 //   first_analysis balcony|loggia|lshape MESH_SIZE
 
@@ -44,9 +45,11 @@ Counters firstAndWarm(const AnalysisInput& input)
     Eigen::VectorXd rhs;
     const double rss = statusKiB("VmRSS:");
     double faults = threadPageFaults();
+    double system = threadSystemMilliseconds();
     const double first =
         timePhases(input, Form::Condensed, Factorisation::Cholesky, "first_", counters, matrix, rhs);
     counters.add("first_faults", threadPageFaults() - faults);
+    counters.add("first_system_ms", threadSystemMilliseconds() - system);
     counters.add("peak_MiB", (statusKiB("VmHWM:") - rss) / 1024.0);
     // The sizes of the mesh come with the first analysis.
     Counters second;
@@ -57,8 +60,10 @@ Counters firstAndWarm(const AnalysisInput& input)
         }
     }
     faults = threadPageFaults();
+    system = threadSystemMilliseconds();
     const double warm = quarix::bench::fastestOfThree([&] { return wholeAnalysis(input); });
     counters.add("warm_faults", (threadPageFaults() - faults) / 3.0);
+    counters.add("warm_system_ms", (threadSystemMilliseconds() - system) / 3.0);
     counters.add("first_ms", first);
     counters.add("warm_ms", warm);
     counters.add("ratio_first_to_warm", first / warm);
