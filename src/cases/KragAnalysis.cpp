@@ -87,7 +87,7 @@ KragAnalysis::Outcome KragAnalysis::run()
     listRibTypes(static_cast<int>(nReq), outcome.records);
     for (const KragRecord& record : outcome.records) {
         if (!record.finite())
-            throw std::domain_error("Cantilever analysis: a result is not finite");
+            throw std::domain_error("Line-load analysis: a result is not finite");
     }
     line() << "# " << QDateTime::currentDateTime().toString(Qt::TextDate).toStdString() << ", "
            << timer.elapsed() << "ms\n";
@@ -119,14 +119,14 @@ void KragAnalysis::designForces()
         m_FyEle = toSI(camber(0), units.lineLoad) * m_b;
     }
     line() << "# design loads (Fx,Fy,Fz,Mx,My,Mz)=(0, " << m_V << ", 0, 0, 0, " << m_M << ")\n";
-    requireFinite(m_V, "Cantilever analysis: the design shear force");
-    requireFinite(m_M, "Cantilever analysis: the design moment");
-    requireFinite(m_MzEle, "Cantilever analysis: the camber moment");
+    requireFinite(m_V, "Line-load analysis: the design shear force");
+    requireFinite(m_M, "Line-load analysis: the design moment");
+    requireFinite(m_MzEle, "Line-load analysis: the camber moment");
 }
 
 KragAnalysis::OneRib KragAnalysis::checkOneRib()
 {
-    const ConnectorChoice3D check(ConnectorChoice3D::Cantilever, m_in.hr, 1.0, m_in.insulation120, false);
+    const ConnectorChoice3D check(ConnectorChoice3D::LineLoad, m_in.hr, 1.0, m_in.insulation120, false);
     const ConnectorChoice3D::Result r1 = check.calculate(0.0, m_V, 0.0, 0.0, 0.0, m_M, m_log);
     const ConnectorChoice3D::Result r2 = check.calculate(0.0, 0.0, 0.0, 0.0, 0.0, m_MzEle, m_log);
     OneRib rib;
@@ -138,9 +138,9 @@ KragAnalysis::OneRib KragAnalysis::checkOneRib()
     const double maxAnchorForce = Constants::instance()->reinforcement.maxAnchorForceN();
     rib.etaA1 = barForce(m_M, m_in.hr, 1) / maxAnchorForce;
     rib.etaF1 = shearUtilisation(check, r1, r2, rib.eta1);
-    requireFinite(rib.eta1, "Cantilever analysis: the steel utilisation");
-    requireFinite(rib.etaA1, "Cantilever analysis: the anchor utilisation");
-    requireFinite(rib.capEle1, "Cantilever analysis: the camber utilisation");
+    requireFinite(rib.eta1, "Line-load analysis: the steel utilisation");
+    requireFinite(rib.etaA1, "Line-load analysis: the anchor utilisation");
+    requireFinite(rib.capEle1, "Line-load analysis: the camber utilisation");
     return rib;
 }
 

@@ -36,7 +36,7 @@ public:
 
     // Case kinds of the callers; only the bracket changes the edge distance
     // of fire-protected standard elements.
-    enum CaseKind { Cantilever = 1, Bracket = 2, Parapet = 3 };
+    enum CaseKind { LineLoad = 1, Bracket = 2, Parapet = 3 };
 
     // The index of a configuration, 0 <= index < 40 for 1 <= ribs <= 10.
     static int index(int arrangement, int kind, int ribs);

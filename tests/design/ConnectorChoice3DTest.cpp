@@ -119,7 +119,7 @@ TEST(ConnectorChoice3D, WidthMarksTheConfigurationsThatDoNotFit)
 
 TEST(ConnectorChoice3D, NoLoadGivesZeroForFittingConfigurations)
 {
-    const ConnectorChoice3D check(ConnectorChoice3D::Cantilever, 0.13, 1.0, false, false);
+    const ConnectorChoice3D check(ConnectorChoice3D::LineLoad, 0.13, 1.0, false, false);
     std::ostringstream log;
     const Result r = calculate(check, {0, 0, 0, 0, 0, 0}, log);
     const std::set<int> fit = fitting(r);
@@ -213,7 +213,7 @@ TEST(ConnectorChoice3D, TorsionOfOneCentralRib)
 
 TEST(ConnectorChoice3D, TorsionAddsToEveryConfigurationWhateverItsSign)
 {
-    const ConnectorChoice3D check(ConnectorChoice3D::Cantilever, 0.13, 2.0, true, false);
+    const ConnectorChoice3D check(ConnectorChoice3D::LineLoad, 0.13, 2.0, true, false);
     const Loads base{1000.0, 20000.0, 3000.0, 0.0, 800.0, 4000.0};
     Loads twisted = base;
     twisted.Mx = 700.0;
@@ -260,11 +260,11 @@ TEST(ConnectorChoice3D, OffsetsOfTheElements)
         int ribs;
         double offset;
     } cases[] = {
-        {"standard", ConnectorChoice3D::Cantilever, false, Standard, 4, (2.4 - 1.0) / 2.0},
-        {"rib type keeps 15 mm to the edge", ConnectorChoice3D::Cantilever, false, RibType, 3,
+        {"standard", ConnectorChoice3D::LineLoad, false, Standard, 4, (2.4 - 1.0) / 2.0},
+        {"rib type keeps 15 mm to the edge", ConnectorChoice3D::LineLoad, false, RibType, 3,
          (2.4 - 0.3) / 2.0 - 0.015},
-        {"fire-protected rib type", ConnectorChoice3D::Cantilever, true, RibType, 3, (2.4 - 0.3) / 2.0 - 0.015},
-        {"fire-protected standard", ConnectorChoice3D::Cantilever, true, Standard, 4, (2.4 - 1.0) / 2.0},
+        {"fire-protected rib type", ConnectorChoice3D::LineLoad, true, RibType, 3, (2.4 - 0.3) / 2.0 - 0.015},
+        {"fire-protected standard", ConnectorChoice3D::LineLoad, true, Standard, 4, (2.4 - 1.0) / 2.0},
         {"fire-protected standard of a bracket", ConnectorChoice3D::Bracket, true, Standard, 4,
          (2.4 - 1.0) / 2.0 - 0.015},
         {"standard of a bracket", ConnectorChoice3D::Bracket, false, Standard, 4, (2.4 - 1.0) / 2.0},
@@ -279,7 +279,7 @@ TEST(ConnectorChoice3D, OffsetsOfTheElements)
 
 TEST(ConnectorChoice3D, OutermostRibPositions)
 {
-    const ConnectorChoice3D check(ConnectorChoice3D::Cantilever, 0.15, 1.0, false, false);
+    const ConnectorChoice3D check(ConnectorChoice3D::LineLoad, 0.15, 1.0, false, false);
     EXPECT_EQ(check.maxCenterDistance(Standard, 1), 0.0);
     EXPECT_NEAR(check.maxCenterDistance(Standard, 4), 0.4, 1e-12);
     EXPECT_NEAR(check.maxCenterDistance(Standard, 10), 0.45, 1e-12);
@@ -291,7 +291,7 @@ TEST(ConnectorChoice3D, OutermostRibPositions)
 // Two elements at +-c: each rib position y appears as y - c and y + c.
 TEST(ConnectorChoice3D, SumsOfSquaresOfBothArrangements)
 {
-    const ConnectorChoice3D check(ConnectorChoice3D::Cantilever, 0.15, 2.2, false, false);
+    const ConnectorChoice3D check(ConnectorChoice3D::LineLoad, 0.15, 2.2, false, false);
     EXPECT_EQ(check.standardSums.central[0], 0.0);
     EXPECT_EQ(check.ribTypeSums.central[0], 0.0);
     EXPECT_NEAR(check.standardSums.central[1], 2.0 * 0.09, 1e-12);
@@ -323,7 +323,7 @@ TEST(ConnectorChoice3D, EveryLogLineCarriesTheTag)
 
 TEST(ConnectorChoice3D, TorsionIsLoggedOnlyWithATorsionMoment)
 {
-    const ConnectorChoice3D check(ConnectorChoice3D::Cantilever, 0.15, 2.0, true, false);
+    const ConnectorChoice3D check(ConnectorChoice3D::LineLoad, 0.15, 2.0, true, false);
     std::ostringstream plain;
     calculate(check, {0, 1000.0, 0, 0, 0, 2000.0}, plain);
     EXPECT_EQ(plain.str().find("torsion"), std::string::npos);

@@ -169,20 +169,20 @@ TEST(CaseFiles, KonsoleRoundTrip)
 }
 
 // The sections of another case are no bracket: nothing of the page changes.
-TEST(CaseFiles, KonsoleRefusesACantileverFile)
+TEST(CaseFiles, KonsoleRefusesALineLoadFile)
 {
-    KragFilePage cantilever;
-    computeKrag(cantilever);
-    ASSERT_TRUE(cantilever.io.saveKrag(
-        cantilever.url, &cantilever.project, &cantilever.material, &cantilever.settings, &cantilever.data));
+    KragFilePage lineLoad;
+    computeKrag(lineLoad);
+    ASSERT_TRUE(lineLoad.io.saveKrag(
+        lineLoad.url, &lineLoad.project, &lineLoad.material, &lineLoad.settings, &lineLoad.data));
 
     KonsoleFilePage page;
     computeKonsole(page);
     page.project.setName("Konsole 1");
     const std::string before = page.sections();
-    EXPECT_FALSE(page.io.loadKonsole(cantilever.url, true, &page.project, &page.material, &page.settings, &page.data));
+    EXPECT_FALSE(page.io.loadKonsole(lineLoad.url, true, &page.project, &page.material, &page.settings, &page.data));
     // The detail tells why, as on the balcony pages.
-    EXPECT_TRUE(page.io.log().startsWith("Read '" + cantilever.url.toLocalFile() + "' (plain)\n"));
+    EXPECT_TRUE(page.io.log().startsWith("Read '" + lineLoad.url.toLocalFile() + "' (plain)\n"));
     EXPECT_TRUE(page.io.err().contains("(WW) Could not find these values: \ndeadForces\n"))
         << page.io.err().toStdString();
     EXPECT_TRUE(page.io.err().contains("Konsole data failed to read: \nError reading case data\n"));

@@ -335,7 +335,7 @@ bool analyseDesignLoads(KragPage& page)
     return true;
 }
 
-TEST(ConnectorReportsPdf, CantileverOfItsAnalysis)
+TEST(ConnectorReportsPdf, LineLoadOfItsAnalysis)
 {
     KragPage page;
     page.project.setName(markupName);
@@ -375,7 +375,7 @@ TEST(ConnectorReportsPdf, LongRemarkBreaksAcrossPages)
 }
 
 // With the program's French catalogue the headings come out French.
-TEST(ConnectorReportsPdf, CantileverInFrench)
+TEST(ConnectorReportsPdf, LineLoadInFrench)
 {
     QTranslator french;
     ASSERT_TRUE(french.load(QStringLiteral(":/translations_qx/de_fr.qm")));

@@ -181,7 +181,7 @@ TEST(ConnectorResultsSummary, HeadingWithRuleAndOneBlockAtTheEnd)
 
 // --- Check columns -----------------------------------------------------------
 
-TEST_F(ResultsUnderGerman, CantileverDesignValuesAndResistancesPerConnector)
+TEST_F(ResultsUnderGerman, LineLoadDesignValuesAndResistancesPerConnector)
 {
     Connector connector = connectorOf();
     connector.setMoment(Connector::Z, 12.5);
@@ -196,7 +196,7 @@ TEST_F(ResultsUnderGerman, CantileverDesignValuesAndResistancesPerConnector)
                                          "V<sub>Rd</sub> = |40.00 kN/QUARIX", "spacer"}));
 }
 
-TEST(ConnectorResultsColumns, CantileverAndParapetDivideByTheMultiplicity)
+TEST(ConnectorResultsColumns, LineLoadAndParapetDivideByTheMultiplicity)
 {
     const struct
     {
@@ -324,7 +324,7 @@ TEST_F(ResultsUnderGerman, BendingReinforcementPerConnector)
     EXPECT_FALSE(contains(resultsHtml(connector, ConnectorResults::Krag), "Biegebewehrung"));
 }
 
-TEST(ConnectorResultsCamber, CantileverConnectorsButTheStandardShearConnector)
+TEST(ConnectorResultsCamber, LineLoadConnectorsButTheStandardShearConnector)
 {
     const struct
     {

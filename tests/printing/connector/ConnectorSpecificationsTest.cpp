@@ -193,9 +193,9 @@ TEST_F(ConnectorGerman, GeneralTableEscapesGradesAndWritesPlainIntegers)
 
 TEST_F(ConnectorGerman, GeometryRowsOfTheThreeCases)
 {
-    KragData cantilever;
-    cantilever.setWidth(12345);
-    cantilever.setPlateThickness(-20);
+    KragData lineLoad;
+    lineLoad.setWidth(12345);
+    lineLoad.setPlateThickness(-20);
     KonsoleData bracket;
     bracket.setWidth(0);
     bracket.setHeight(1200);
@@ -203,7 +203,7 @@ TEST_F(ConnectorGerman, GeometryRowsOfTheThreeCases)
     parapet.setPlateThickness(240);
     parapet.setAttikaThickness(180);
     const ConnectorSpecifications specifications;
-    EXPECT_EQ(labelRows(specifications.kragGeometryTable(&cantilever)),
+    EXPECT_EQ(labelRows(specifications.kragGeometryTable(&lineLoad)),
         (Rows{{"Einflussbreite:", "b<sub></sub>=12345 mm"}, {"Plattendicke:", "h<sub>a</sub>=-20 mm"}}));
     EXPECT_EQ(labelRows(specifications.konsoleGeometryTable(&bracket)),
         (Rows{{"Breite:", "b<sub></sub>=0 mm"}, {"Höhe:", "h<sub></sub>=1200 mm"}}));
@@ -211,7 +211,7 @@ TEST_F(ConnectorGerman, GeometryRowsOfTheThreeCases)
         (Rows{{"Plattendicke:", "h<sub>p</sub>=240 mm"}, {"Attikadicke:", "h<sub>a</sub>=180 mm"}}));
 }
 
-TEST(ConnectorGeometryTable, CantileverNoteOnlyWhenDistancesAreIgnored)
+TEST(ConnectorGeometryTable, LineLoadNoteOnlyWhenDistancesAreIgnored)
 {
     KragData data;
     const std::string note
@@ -375,7 +375,7 @@ TEST_F(ConnectorGerman, ParapetLineLoadInXBeforeY)
 
 // The line-load case's characteristic loads print with the characteristic
 // symbols its page shows beside them, never with a design symbol.
-TEST_F(ConnectorGerman, CantileverCharacteristicLoadsCarryCharacteristicSymbols)
+TEST_F(ConnectorGerman, LineLoadCharacteristicLoadsCarryCharacteristicSymbols)
 {
     KragData data;
     data.setDeadLoad(0, 30);
