@@ -62,10 +62,10 @@ using settings::assignChanged;
 
 Calculator::Calculator(QObject* parent) : CalculatorStatus(parent) {}
 
-void Calculator::setNumBoundaries(int value)
+void Calculator::setGeometricBoundaries(int value)
 {
-    if (assignChanged(m_numBoundaries, value))
-        emit numBoundariesChanged(value);
+    if (assignChanged(m_geometricBoundaries, value))
+        emit geometricBoundariesChanged(value);
 }
 
 void Calculator::setMeshSize(double value)
@@ -98,9 +98,9 @@ int Calculator::runRectangular(CalculationParameters* calculationParameters, Rec
     ConnectorResultsContainer* connectorResults, ConnectorResultsContainer* connectorResultsRVF)
 {
     return guarded([&] {
-        if (m_numBoundaries != 4)
+        if (m_geometricBoundaries != 4)
             throw std::runtime_error("Calculator for wrong number of boundaries called ("
-                                     + std::to_string(m_numBoundaries) + " != 4");
+                                     + std::to_string(m_geometricBoundaries) + " != 4");
         const auto page = pageOf(calculationParameters, geometry, material, load, connectorSettings,
             connectorIntervals, reactions, connectorResults, connectorResultsRVF);
         fem::AnalysisInput input;
@@ -119,7 +119,7 @@ int Calculator::runLShaped(CalculationParameters* calculationParameters, LShaped
     ConnectorResultsContainer* connectorResults, ConnectorResultsContainer* connectorResultsRVF)
 {
     return guarded([&] {
-        if (m_numBoundaries != 6)
+        if (m_geometricBoundaries != 6)
             throw std::runtime_error("Wrong call");
         const auto page = pageOf(calculationParameters, geometry, material, load, connectorSettings,
             connectorIntervals, reactions, connectorResults, connectorResultsRVF);
@@ -204,7 +204,7 @@ int Calculator::design(const BalconyObjects<Geometry>& page, fem::AnalysisInput&
     const BalconyGeometry& geometry = *page.geometry;
     const DesignLoads loads = designLoads(*page.load);
     const ConnectorIntervalsContainer& container = *page.connectorIntervals;
-    const auto numBoundaries = static_cast<unsigned>(m_numBoundaries);
+    const auto geometricBoundaries = static_cast<unsigned>(m_geometricBoundaries);
     try {
         checkIntervalCover(container.lengths(), geometry.innerBoundaryLengths());
     } catch (const std::invalid_argument& error) {
@@ -212,15 +212,15 @@ int Calculator::design(const BalconyObjects<Geometry>& page, fem::AnalysisInput&
         qWarning().noquote() << "Calculator:" << error.what();
         return ERROR_INTERVAL_COVER;
     }
-    const auto intervals = supportIntervals(numBoundaries, container.lengths(), container.types(),
+    const auto intervals = supportIntervals(geometricBoundaries, container.lengths(), container.types(),
         container.ribHeights(), geometry.innerBoundaryLengths(), stiffnesses.kt, stiffnesses.kr, m_debug, log);
     if (!intervals)
         return ERROR_BOUNDARY_TYPE;
     IntervalDesign intervalDesign({container, *intervals, geometry, *page.material, *page.connectorSettings,
                                       m_momentShiftBase, m_debug},
         {*page.reactions, *page.connectorResults, *page.connectorResultsRVF}, log);
-    intervalDesign.checkOutputs(numBoundaries);
-    input.numBoundaries = numBoundaries;
+    intervalDesign.checkOutputs(geometricBoundaries);
+    input.numBoundaries = geometricBoundaries;
     input.thickIn = geometry.thicknessIn() * units.length.toSI;
     input.thickOut = geometry.thicknessOut() * units.length.toSI;
     input.cornerColumns = geometry.cornerColumns();
@@ -238,7 +238,7 @@ int Calculator::design(const BalconyObjects<Geometry>& page, fem::AnalysisInput&
     input.debug = m_debug;
     input.debugFile = QFile::encodeName(m_debugFile).toStdString();
     input.condense = m_condensed;
-    PlateReactions plate(numBoundaries);
+    PlateReactions plate(geometricBoundaries);
     calcLine(log) << "# Analyse load case\n";
     try {
         fem::analyse(input, plate, log);
@@ -260,7 +260,7 @@ int Calculator::design(const BalconyObjects<Geometry>& page, fem::AnalysisInput&
         return ERROR_SOLVER;
     }
     log << "\n";
-    return intervalDesign.run(numBoundaries, plate);
+    return intervalDesign.run(geometricBoundaries, plate);
 }
 
 } // namespace zeb::interface

@@ -23,7 +23,7 @@ class RectangularGeometry;
 class Calculator : public CalculatorStatus
 {
     Q_OBJECT
-    Q_PROPERTY(int numBoundaries READ numBoundaries WRITE setNumBoundaries NOTIFY numBoundariesChanged)
+    Q_PROPERTY(int geometricBoundaries READ geometricBoundaries WRITE setGeometricBoundaries NOTIFY geometricBoundariesChanged)
     Q_PROPERTY(double meshSize READ meshSize WRITE setMeshSize NOTIFY meshSizeChanged)
     Q_PROPERTY(double nu READ nu WRITE setNu NOTIFY nuChanged)
     Q_PROPERTY(bool debug READ debug WRITE setDebug NOTIFY debugChanged)
@@ -32,7 +32,7 @@ class Calculator : public CalculatorStatus
 public:
     explicit Calculator(QObject* parent = nullptr);
 
-    int numBoundaries() const { return m_numBoundaries; }
+    int geometricBoundaries() const { return m_geometricBoundaries; }
     double meshSize() const { return m_meshSize; }
     double nu() const { return m_nu; }
     bool debug() const { return m_debug; }
@@ -41,7 +41,7 @@ public:
     // the reaction moments are shifted.
     double momentShiftBase() const { return m_momentShiftBase; }
 
-    void setNumBoundaries(int value);
+    void setGeometricBoundaries(int value);
     // Used only while debug is set; otherwise the calculation takes
     // fem::defaultMeshSize and fem::defaultNu.
     void setMeshSize(double value);
@@ -56,14 +56,14 @@ public:
     void setCondensed(bool value) { m_condensed = value; }
 
 signals:
-    void numBoundariesChanged(int numBoundaries);
+    void geometricBoundariesChanged(int geometricBoundaries);
     void meshSizeChanged(double meshSize);
     void nuChanged(double nu);
     void debugChanged(bool debug);
     void debugFileChanged(const QString& debugFile);
 
 public slots:
-    // Calculates a rectangular slab (numBoundaries must be 4) and fills
+    // Calculates a rectangular slab (geometricBoundaries must be 4) and fills
     // reactions and both results containers; returns a Status. A call with
     // another boundary count, or a null object, returns ERROR_SOLVER.
     int runRectangular(zeb::interface::CalculationParameters* calculationParameters,
@@ -72,7 +72,7 @@ public slots:
         zeb::interface::ConnectorIntervalsContainer* connectorIntervals, zeb::interface::SupportReactions* reactions,
         zeb::interface::ConnectorResultsContainer* connectorResults,
         zeb::interface::ConnectorResultsContainer* connectorResultsRVF);
-    // The same for an L-shaped slab (numBoundaries must be 6).
+    // The same for an L-shaped slab (geometricBoundaries must be 6).
     int runLShaped(zeb::interface::CalculationParameters* calculationParameters,
         zeb::interface::LShapedGeometry* geometry, zeb::interface::Material* material,
         zeb::interface::BalconyLoad* load, zeb::interface::ConnectorSettings* connectorSettings,
@@ -105,7 +105,7 @@ private:
     double usedMeshSize() const;
     double usedNu() const;
 
-    int m_numBoundaries = 0;
+    int m_geometricBoundaries = 0;
     double m_meshSize = fem::defaultMeshSize;
     double m_nu = fem::defaultNu;
     bool m_debug = false;

@@ -104,11 +104,11 @@ struct BalconyPage
     int run(zeb::interface::Calculator& calculator)
     {
         if (kind == PageKind::OuterCorner) {
-            calculator.setNumBoundaries(6);
+            calculator.setGeometricBoundaries(6);
             return calculator.runLShaped(&parameters, &lShape, &material, &load, &settings, &intervals, &reactions,
                 &results, &resultsRVF);
         }
-        calculator.setNumBoundaries(4);
+        calculator.setGeometricBoundaries(4);
         return calculator.runRectangular(&parameters, &rectangle, &material, &load, &settings, &intervals,
             &reactions, &results, &resultsRVF);
     }

@@ -358,14 +358,14 @@ TEST(Calculator, RefusedCallsSayWhyAndLeaveTheOutputsAlone)
             "Calculator for wrong number of boundaries called (0 != 4"},
         {"L-shape with four boundaries",
             [](BalconyPage& page, Calculator& calculator) {
-                calculator.setNumBoundaries(4);
+                calculator.setGeometricBoundaries(4);
                 return calculator.runLShaped(&page.parameters, &page.lShape, &page.material, &page.load,
                     &page.settings, &page.intervals, &page.reactions, &page.results, &page.resultsRVF);
             },
             "Wrong call"},
         {"missing object",
             [](BalconyPage& page, Calculator& calculator) {
-                calculator.setNumBoundaries(4);
+                calculator.setGeometricBoundaries(4);
                 return calculator.runRectangular(&page.parameters, &page.rectangle, nullptr, &page.load,
                     &page.settings, &page.intervals, &page.reactions, &page.results, &page.resultsRVF);
             },

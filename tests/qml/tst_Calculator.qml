@@ -67,7 +67,7 @@ TestCase {
 
     function test_defaults() {
         var calculator = createTemporaryObject(calculatorComponent, root)
-        compare(calculator.numBoundaries, 0)
+        compare(calculator.geometricBoundaries, 0)
         compare(calculator.meshSize, 0.15)
         compare(calculator.nu, 0.2)
         compare(calculator.debug, false)
@@ -84,7 +84,7 @@ TestCase {
     }
 
     function test_theDefaultPageCalculates() {
-        var calculator = createTemporaryObject(calculatorComponent, root, { numBoundaries: 4 })
+        var calculator = createTemporaryObject(calculatorComponent, root, { geometricBoundaries: 4 })
         var page = createTemporaryObject(pageComponent, root)
         page.prepare()
         compare(page.run(calculator), Calculator.SUCCESS)

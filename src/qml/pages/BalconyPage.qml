@@ -9,11 +9,11 @@ import "../js/timer.js" as Timer
 
 // The page of one balcony type: its inputs, drawings, the calculated
 // connectors, their sketches and the layout of every connector boundary,
-// side by side in five columns. The four balcony pages differ only in the
+// side by side in five panes. The four balcony pages differ only in the
 // values set by their own files; the L-shaped outer corner also in its
 // geometry, drawing and report types. Here the page calculates, saves, loads
 // and prints, and keeps the connector arrangement in step with the inputs;
-// BalconyPageBase.qml holds its objects, BalconyColumns.qml its columns.
+// BalconyPageBase.qml holds its objects, BalconyPanes.qml its panes.
 BalconyPageBase {
     id: root
 
@@ -84,7 +84,7 @@ BalconyPageBase {
     function showLoadedResults_() {
         if (project.computed && validResults_()) {
             computed = true
-            femCalculator.applyResults(connectorSettings, connectorList)
+            femCalculator.applyResults(connectorList)
             return
         }
         showNoResults_()
@@ -170,26 +170,6 @@ BalconyPageBase {
         reactionsView.requestPaint()
     }
 
-    function updateDoubleSpinBoxes() {
-        loadBlock.initialise()
-    }
-
-    function updateInputTextValues() {
-        topView.initialise()
-    }
-
-    // The results no longer hold.
-    function outdated_() {
-        computed = false
-        dataChanged()
-    }
-
-    // Any edit invalidates the results.
-    function edited_() {
-        inputEdited()
-        outdated_()
-    }
-
     // Also empties the connector list.
     function automaticIntervals_() {
         automaticConnectorIntervals(connectorIntervalList, connectorSettings, connectorList)
@@ -208,15 +188,8 @@ BalconyPageBase {
         }).map(function(entry) { return entry.boundaryID })
     }
 
-    // The label the user knows boundary b by ("Rand 4"), as the
-    // arrangement's buttons show it.
-    function boundaryLabel(b) {
-        var p = situationSequence.indexOf(b)
-        return p < 0 ? "" : situationLabels[p]
-    }
-
     function handArrangedLabels_() {
-        return handArranged.map(boundaryLabel).join(", ")
+        return handArranged.map(function(b) { return arrangementLabels[b] }).join(", ")
     }
 
     // The word of an interval's support kind; none for a clamped connector.
@@ -263,13 +236,13 @@ BalconyPageBase {
         replaced.forEach(function(entry) {
             var before = intervalsText_(entry)
             entry.automatic(connectorSettings)
-            noteIntervals_(qsTr("Abschnitte am %1").arg(boundaryLabel(entry.boundaryID)), before, entry)
+            noteIntervals_(qsTr("Abschnitte am %1").arg(arrangementLabels[entry.boundaryID]), before, entry)
         })
         noteHandArrangement_()
         if (inputChanged) {
             handArranged.forEach(function(b) {
                 var entry = connectorIntervalList[b]
-                noteIntervals_(qsTr("Von Hand bearbeitete Abschnitte am %1, beibehalten").arg(boundaryLabel(b)),
+                noteIntervals_(qsTr("Von Hand bearbeitete Abschnitte am %1, beibehalten").arg(arrangementLabels[b]),
                                intervalsText_(entry), entry)
             })
         }
@@ -329,12 +302,6 @@ BalconyPageBase {
         arrangementDialog.tellReplaced(labels)
     }
 
-    function geometryPlotsChanged_() {
-        topView.plot.requestPaint()
-        sideView.plot.requestPaint()
-        situation.requestPaint()
-    }
-
     function intervalsEdited_() {
         connectorList.clear()
         cloneConnectorIntervals(connectorIntervalList)
@@ -355,6 +322,18 @@ BalconyPageBase {
 
     ArrangementCheck {
         id: arrangementCheck
+    }
+
+    Connections {
+        target: root.panes
+
+        function onArrangementInputEdited() {
+            root.connectorsChanged_()
+        }
+
+        function onIntervalsEdited() {
+            root.intervalsEdited_()
+        }
     }
 
     Connections {

@@ -7,9 +7,10 @@ import "../components/design"
 import "../settings"
 
 // What a balcony page is made of: the values its own file sets, the data
-// objects built from them, the interval and result entries of every boundary,
-// the calculator, the report and its bindings, and the five columns. What the
-// page does with them lies in BalconyPage.qml, the columns in BalconyColumns.qml.
+// objects built from them, the interval and result entries of every boundary
+// and the helpers over their lists, the calculator, the report and its
+// bindings, and the five panes. What the page does with them lies in
+// BalconyPage.qml, the panes in BalconyPanes.qml.
 ModelPage {
     id: root
 
@@ -22,8 +23,8 @@ ModelPage {
     property bool checkSupport: false
     property int balconyType: BalconyType.RECTANGULAR
     // The number of boundaries in the containers: one more than the highest
-    // boundary that carries connectors.
-    property int numBoundaries: 1
+    // boundary that carries connectors. The slab itself has geometricBoundaries.
+    property int connectorBoundaries: 1
     // One record per geometric boundary, in the geometry's order: record b
     // describes boundary b of the slab, of the loads and of the interval list.
     //   number       the boundary's number on the plan and in the texts ("Rand 4")
@@ -86,19 +87,30 @@ ModelPage {
     readonly property alias femCalculator: femCalculator
     readonly property alias connectorModel: connectorModel
     readonly property alias boundaryColumns: boundaryColumns
-    readonly property alias generalBlock: columns.generalBlock
-    readonly property alias connectionBlock: columns.connectionBlock
-    readonly property alias geometryBlock: columns.geometryBlock
-    readonly property alias loadBlock: columns.loadBlock
-    readonly property alias calculationBlock: columns.calculationBlock
-    readonly property alias sideView: columns.sideView
-    readonly property alias topView: columns.topView
-    readonly property alias situation: columns.situation
-    readonly property alias reactionsView: columns.reactionsView
-    readonly property alias connectorList: columns.connectorList
-    readonly property alias sketches: columns.sketches
-    readonly property alias ribDistances: columns.ribDistances
+    readonly property alias panes: panes
+    readonly property alias generalBlock: panes.generalBlock
+    readonly property alias connectionBlock: panes.connectionBlock
+    readonly property alias geometryBlock: panes.geometryBlock
+    readonly property alias loadBlock: panes.loadBlock
+    readonly property alias calculationBlock: panes.calculationBlock
+    readonly property alias sideView: panes.sideView
+    readonly property alias topView: panes.topView
+    readonly property alias situation: panes.situation
+    readonly property alias reactionsView: panes.reactionsView
+    readonly property alias connectorList: panes.connectorList
+    readonly property alias sketches: panes.sketches
+    readonly property alias ribDistances: panes.ribDistances
     readonly property bool layoutShown: layoutAfterFailure || !calculationFailed
+    // Per geometric boundary the label the user knows it by ("Rand 4"), as
+    // the arrangement's buttons show it; empty where it carries no connectors.
+    readonly property var arrangementLabels: {
+        var labels = []
+        for (var b = 0; b < geometricBoundaries; ++b) {
+            var p = situationSequence.indexOf(b)
+            labels.push(p < 0 ? "" : situationLabels[p])
+        }
+        return labels
+    }
 
     // The field of every boundary record, in the geometry's order.
     function boundaryField(field) {
@@ -180,11 +192,84 @@ ModelPage {
         return values
     }
 
+    // The results no longer hold.
+    function outdated_() {
+        computed = false
+        dataChanged()
+    }
+
+    // Any edit invalidates the results.
+    function edited_() {
+        inputEdited()
+        outdated_()
+    }
+
+    // The page keeps one entry per boundary in JavaScript arrays: a list of
+    // connector intervals and a list of connector results. Entries write
+    // their own debug text.
+
+    function automaticConnectorIntervals(intervals, settings, connectorList) {
+        for (var i = 0; i < intervals.length; ++i) {
+            if (intervals[i].active)
+                intervals[i].automatic(settings)
+        }
+        cloneConnectorIntervals(intervals)
+        connectorList.clear()
+    }
+
+    // An entry whose other is 0 or more repeats the intervals of that entry.
+    function cloneConnectorIntervals(intervals) {
+        for (var i = 0; i < intervals.length; ++i) {
+            var other = intervals[i].other
+            if (!(other >= 0))
+                continue
+            if (other < intervals.length && intervals[other])
+                intervals[i].copyIntervalsFrom(intervals[other])
+            else
+                console.error("BalconyPageBase", "cloneConnectorIntervals", "connector interval", other, "not defined")
+        }
+    }
+
+    function initializeResultList(intervals, results) {
+        for (var i = 0; i < intervals.length; ++i) {
+            if (intervals[i].active)
+                results[i].initialise(intervals[i])
+        }
+    }
+
+    function importConnectorIntervals(intervals) {
+        for (var i = 0; i < intervals.length; ++i) {
+            if (intervals[i].active)
+                intervals[i].importData()
+        }
+    }
+
+    function exportConnectorIntervals(intervals) {
+        for (var i = 0; i < intervals.length; ++i) {
+            if (intervals[i].active)
+                intervals[i].exportData()
+        }
+    }
+
+    function importConnectorResults(intervals, results, settings) {
+        for (var i = 0; i < results.length; ++i) {
+            if (results[i].active)
+                results[i].importData(settings, intervals[i])
+        }
+    }
+
+    function exportConnectorResults(results) {
+        for (var i = 0; i < results.length; ++i) {
+            if (results[i].active)
+                results[i].exportData()
+        }
+    }
+
     fileExtension: SettingsCustomer.fileExtension
     // ModelPage's function report prints through it.
     pdfReport: (lShape ? lShapedReport : balconyReport).createObject(root)
-    content: columns
-    columnWidths: columns.widths
+    content: panes
+    columnWidths: panes.widths
 
     CalculationParameters {
         id: calculationParameters
@@ -305,25 +390,25 @@ ModelPage {
     SupportReactions {
         id: supportReactions
 
-        numBoundaries: root.numBoundaries
+        numBoundaries: root.connectorBoundaries
     }
 
     ConnectorIntervalsContainer {
         id: ciContainer
 
-        numBoundaries: root.numBoundaries
+        numBoundaries: root.connectorBoundaries
     }
 
     ConnectorResultsContainer {
         id: crContainer
 
-        numBoundaries: root.numBoundaries
+        numBoundaries: root.connectorBoundaries
     }
 
     ConnectorResultsContainer {
         id: crContainerRVF
 
-        numBoundaries: root.numBoundaries
+        numBoundaries: root.connectorBoundaries
         isRVF: true
     }
 
@@ -375,11 +460,23 @@ ModelPage {
 
         connectorIntervalList: root.connectorIntervalList
         connectorResultList: root.connectorResultList
+        geometricBoundaries: root.geometricBoundaries
         errorMessage: root.errorMessage
-        callee: root
-        numBoundaries: root.geometricBoundaries
-        geometry: root.geometry
-        connectorSettings: root.connectorSettings
+        boundaryLabels: root.arrangementLabels
+        onCalculated: {
+            root.computed = true
+            root.dataChanged()
+        }
+        onDesigned: {
+            root.calculationFailed = failed
+            root.refreshView()
+        }
+        onResultsLoading: {
+            root.exportConnectorIntervals(root.connectorIntervalList)
+            root.cloneConnectorIntervals(root.connectorIntervalList)
+            root.initializeResultList(root.connectorIntervalList, root.connectorResultList)
+            root.importConnectorResults(root.connectorIntervalList, root.connectorResultList, root.connectorSettings)
+        }
     }
 
     BoundaryColumns {
@@ -391,9 +488,39 @@ ModelPage {
         onRefreshPlots: root.topView.plot.requestPaint()
     }
 
-    BalconyColumns {
-        id: columns
+    BalconyPanes {
+        id: panes
 
-        page: root
+        project: root.project
+        material: root.material
+        connectorSettings: root.connectorSettings
+        calculationParameters: root.calculationParameters
+        geometry: root.geometry
+        loads: root.loads
+        supportReactions: root.supportReactions
+        boundaryColumns: root.boundaryColumns
+        limits: root.limits
+        connectorIntervalList: root.connectorIntervalList
+        connectorResultList: root.connectorResultList
+        computed: root.computed
+        layoutShown: root.layoutShown
+        lShape: root.lShape
+        vaulted: root.vaulted
+        allowBlockedCorner: root.allowBlockedCorner
+        blockedInsideBuilding: root.blockedInsideBuilding
+        boundaries: root.boundaries
+        extensions: root.extensions
+        planLoadCount: root.planLoadCount
+        buttonSequence: root.buttonSequence
+        buttonLabels: root.buttonLabels
+        situationSequence: root.situationSequence
+        situationLabels: root.situationLabels
+        axisLabels: root.axisLabels
+        reactionsOrder: root.reactionsOrder
+        layoutLabels: root.layoutLabels
+        layoutSequence: root.layoutSequence
+        popupParent: root
+        onEdited: root.edited_()
+        onResultsOutdated: root.outdated_()
     }
 }

@@ -10,7 +10,7 @@ BalconyPage {
     basename: "innerCorner"
     fileExtension: ".inner" + SettingsCustomer.fileExtension
     balconyType: BalconyType.INNERCORNER
-    numBoundaries: 2
+    connectorBoundaries: 2
     boundaries: [
         { number: 4, loaded: false, supported: true, cornerColumn: false, columns: false, reactions: true },
         { number: 3, loaded: false, supported: true, cornerColumn: false, columns: false, reactions: true },

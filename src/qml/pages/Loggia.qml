@@ -12,7 +12,7 @@ BalconyPage {
     basename: "loggia"
     fileExtension: ".loggia" + SettingsCustomer.fileExtension
     balconyType: BalconyType.LOGGIA
-    numBoundaries: 4
+    connectorBoundaries: 4
     boundaries: [
         { number: 4, loaded: false, supported: true, cornerColumn: false, columns: false, reactions: true },
         { number: 3, loaded: false, supported: true, cornerColumn: false, columns: false, reactions: true },

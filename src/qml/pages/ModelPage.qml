@@ -10,9 +10,8 @@ import "../js/string.js" as StringLib
 import "../js/timer.js" as Timer
 
 // The base of every page with a calculation: project files, the page's stored
-// default inputs, report preview and print, screenshot, and helpers for the
-// balcony pages' per-boundary lists. A concrete page sets basename,
-// fileExtension and name and implements writeTextFile, readTextFile,
+// default inputs, report preview and print, and screenshot. A concrete page
+// sets basename, fileExtension and name and implements writeTextFile, readTextFile,
 // calculate, writePDFReport and refreshView. The page's inputs change only
 // through a load that succeeded: after a failed one it shows why and leaves
 // everything, computed included, as it was.
@@ -448,67 +447,7 @@ CustomPage {
         })
     }
 
-    // The balcony pages keep one entry per boundary in JavaScript arrays: a
-    // list of connector intervals and a list of connector results. Entries
-    // write their own debug text.
-
-    function automaticConnectorIntervals(intervals, settings, connectorList) {
-        for (var i = 0; i < intervals.length; ++i) {
-            if (intervals[i].active)
-                intervals[i].automatic(settings)
-        }
-        cloneConnectorIntervals(intervals)
-        connectorList.clear()
-    }
-
-    // An entry whose other is 0 or more repeats the intervals of that entry.
-    function cloneConnectorIntervals(intervals) {
-        for (var i = 0; i < intervals.length; ++i) {
-            var other = intervals[i].other
-            if (!(other >= 0))
-                continue
-            if (other < intervals.length && intervals[other])
-                intervals[i].copyIntervalsFrom(intervals[other])
-            else
-                console.error("ModelPage", "cloneConnectorIntervals", "connector interval", other, "not defined")
-        }
-    }
-
-    function initializeResultList(intervals, results) {
-        for (var i = 0; i < intervals.length; ++i) {
-            if (intervals[i].active)
-                results[i].initialise(intervals[i])
-        }
-    }
-
-    function importConnectorIntervals(intervals) {
-        for (var i = 0; i < intervals.length; ++i) {
-            if (intervals[i].active)
-                intervals[i].importData()
-        }
-    }
-
-    function exportConnectorIntervals(intervals) {
-        for (var i = 0; i < intervals.length; ++i) {
-            if (intervals[i].active)
-                intervals[i].exportData()
-        }
-    }
-
-    function importConnectorResults(intervals, results, settings) {
-        for (var i = 0; i < results.length; ++i) {
-            if (results[i].active)
-                results[i].importData(settings, intervals[i])
-        }
-    }
-
-    function exportConnectorResults(results) {
-        for (var i = 0; i < results.length; ++i) {
-            if (results[i].active)
-                results[i].exportData()
-        }
-    }
-
+    // Each result entry of a balcony page's list writes its own debug text.
     function debugConnectorResults(results) {
         for (var i = 0; i < results.length; ++i) {
             console.log("Connector results", i, "active:", results[i].active)

@@ -11,7 +11,7 @@ BalconyPage {
     fileExtension: ".outer" + SettingsCustomer.fileExtension
     lShape: true
     balconyType: BalconyType.LSHAPE
-    numBoundaries: 2
+    connectorBoundaries: 2
     boundaries: [
         { number: 6, loaded: false, supported: true, cornerColumn: false, columns: false, reactions: true },
         { number: 5, loaded: false, supported: true, cornerColumn: false, columns: false, reactions: true },

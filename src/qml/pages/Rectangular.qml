@@ -11,7 +11,7 @@ BalconyPage {
     fileExtension: ".balcony" + SettingsCustomer.fileExtension
     checkSupport: true
     balconyType: BalconyType.RECTANGULAR
-    numBoundaries: 1
+    connectorBoundaries: 1
     boundaries: [
         { number: 4, loaded: false, supported: true, cornerColumn: false, columns: false, reactions: true },
         { number: 3, loaded: true, supported: false, cornerColumn: false, columns: true, reactions: false },

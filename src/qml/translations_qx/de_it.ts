@@ -188,13 +188,6 @@
     </message>
 </context>
 <context>
-    <name>BalconyColumns</name>
-    <message>
-        <source>Rand %1</source>
-        <translation>Bordo %1</translation>
-    </message>
-</context>
-<context>
     <name>BalconyConnection</name>
     <message>
         <source>Anschluss</source>
@@ -370,6 +363,13 @@
         <source>Von Hand bearbeitete Abschnitte am %1, beibehalten</source>
         <translation>Tratti su %1 modificati a mano, mantenuti</translation>
     </message>
+    <message>
+        <source>Rand %1</source>
+        <translation>Bordo %1</translation>
+    </message>
+</context>
+<context>
+    <name>BalconyPanes</name>
     <message>
         <source>Rand %1</source>
         <translation>Bordo %1</translation>

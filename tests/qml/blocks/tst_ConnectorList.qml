@@ -322,7 +322,7 @@ UserTestCase {
         id: loggiaComponent
 
         QtObject {
-            property Calculator calculator: Calculator { numBoundaries: 4 }
+            property Calculator calculator: Calculator { geometricBoundaries: 4 }
             property CalculationParameters parameters: CalculationParameters {}
             property RectangularGeometry geometry: RectangularGeometry {
                 balconyType: BalconyType.LOGGIA

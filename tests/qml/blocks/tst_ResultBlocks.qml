@@ -26,7 +26,7 @@ TestCase {
         QtObject {
             id: slab
 
-            property Calculator calculator: Calculator { numBoundaries: 4 }
+            property Calculator calculator: Calculator { geometricBoundaries: 4 }
             property CalculationParameters parameters: CalculationParameters {
                 useDefaultStiffnesses: false
                 springStiffness: 250000

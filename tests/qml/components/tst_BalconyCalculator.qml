@@ -50,6 +50,26 @@ Item {
             root.record("page.importConnectorResults " + intervals.length + " " + results.length)
         }
         onDataChanged: root.record("page.dataChanged")
+
+        // What the balcony page does on its calculator's signals.
+        function follow(calculator) {
+            calculator.calculated.connect(function () {
+                computed = true
+                dataChanged()
+            })
+            calculator.designed.connect(function (failed) {
+                calculationFailed = failed
+                refreshView()
+            })
+            calculator.resultsLoading.connect(function () {
+                var intervals = calculator.connectorIntervalList
+                var results = calculator.connectorResultList
+                exportConnectorIntervals(intervals)
+                cloneConnectorIntervals(intervals)
+                initializeResultList(intervals, results)
+                importConnectorResults(intervals, results, null)
+            })
+        }
     }
 
     QtObject {
@@ -88,9 +108,11 @@ Item {
             property var outcome: 0
             property bool cursorDuringAnalysis: false
 
-            numBoundaries: 4
+            geometricBoundaries: 4
             errorMessage: messageBox
-            callee: page
+            boundaryLabels: []
+
+            Component.onCompleted: page.follow(this)
 
             function analyse(data) {
                 cursorDuringAnalysis = filler.waitCursorShown()
@@ -105,9 +127,11 @@ Item {
     Component {
         id: calculatorComponent
         BalconyCalculator {
-            numBoundaries: 4
+            geometricBoundaries: 4
             errorMessage: messageBox
-            callee: page
+            boundaryLabels: []
+
+            Component.onCompleted: page.follow(this)
         }
     }
 
@@ -305,7 +329,7 @@ Item {
 
         function test_wrongNumberOfBoundariesStopsBeforeAnyExport() {
             var calculator = stub(0)
-            calculator.numBoundaries = 5
+            calculator.geometricBoundaries = 5
             var message = ""
             try {
                 applyStub(calculator)
@@ -416,7 +440,7 @@ Item {
         function test_applyResults(data) {
             var calculator = stub(0)
             calculator.connectorResultList[0].failedResults = data.failed
-            calculator.applyResults(null, connectorList)
+            calculator.applyResults(connectorList)
             compare(root.calls, ["list.clear", "list.reset", "page.exportConnectorIntervals 2",
                                  "page.cloneConnectorIntervals 2", "page.initializeResultList 2 2",
                                  "page.importConnectorResults 2 2", data.last, "list.update", "page.dataChanged",

@@ -295,7 +295,7 @@ TestCase {
         var size = rectangle ? [3000, 2000] : [4200, 4200]
         var context = Recording.create(6, size[0], size[1])
         drawing.paint(context, size[0], size[1], 0.8, geometry, make(settingsComponent), [],
-                      loads(drawing.numBoundaries), false)
+                      loads(drawing.geometricBoundaries), false)
         compare(drawing.scaling, 1)
         var corner = drawing.detectCornerColumn(data.point, geometry)
         var boundary = corner < 0 ? drawing.detectBoundaryColumn(data.point, geometry) : -1

@@ -240,7 +240,7 @@ Item {
             verify(!choice.otherFocus)
         }
 
-        function test_layoutColumnsAfterAFailedDesign_data() {
+        function test_layoutPanesAfterAFailedDesign_data() {
             return [
                 { tag: "Rechteckbalkon", file: "Rectangular", shown: false },
                 { tag: "Loggia", file: "Loggia", shown: false },
@@ -249,11 +249,11 @@ Item {
             ]
         }
 
-        function test_layoutColumnsAfterAFailedDesign(data) {
+        function test_layoutPanesAfterAFailedDesign(data) {
             var item = page(data.file)
             item.calculationFailed = true
-            compare(Find.item(item, function(c) { return c.objectName === "sketchesColumn" }).visible, data.shown)
-            compare(Find.item(item, function(c) { return c.objectName === "layoutColumn" }).visible, data.shown)
+            compare(Find.item(item, function(c) { return c.objectName === "sketchesPane" }).visible, data.shown)
+            compare(Find.item(item, function(c) { return c.objectName === "layoutPane" }).visible, data.shown)
         }
 
         function test_failedLoadChangesNothing() {

@@ -49,6 +49,11 @@ Item {
     }
 
     Component {
+        id: balconyPageComponent
+        Rectangular {}
+    }
+
+    Component {
         id: reportComponent
         TestReport {}
     }
@@ -513,7 +518,7 @@ Item {
         }
 
         function test_automaticIntervalsThenCopiesThenClearsTheList() {
-            var page = newPage()
+            var page = createTemporaryObject(balconyPageComponent, root)
             var intervals = loggiaLists(null)
             intervals[2].initialise([2400], ["FREE"], [false], [0])
 
@@ -527,7 +532,7 @@ Item {
         }
 
         function test_intervalsTravelThroughTheContainer() {
-            var page = newPage()
+            var page = createTemporaryObject(balconyPageComponent, root)
             var container = createTemporaryObject(containerComponent, root)
             var intervals = loggiaLists(container)
             var settings = createTemporaryObject(settingsComponent, root)
@@ -554,14 +559,14 @@ Item {
         }
 
         function test_cloneOfAMissingEntryIsReported() {
-            var page = newPage()
+            var page = createTemporaryObject(balconyPageComponent, root)
             var intervals = loggiaLists(null).slice(0, 2)
             intervals[0].initialise([3000], ["FREE"], [false], [0])
             intervals[0].other = 5
             ConsoleLog.clear()
             page.cloneConnectorIntervals(intervals)
             compare(rows(intervals[0]), [["FREE", 3000]])
-            compare(ConsoleLog.lines, ["ModelPage cloneConnectorIntervals connector interval 5 not defined"])
+            compare(ConsoleLog.lines, ["BalconyPageBase cloneConnectorIntervals connector interval 5 not defined"])
         }
 
         function test_listHelpersVisitActiveEntries_data() {
@@ -578,7 +583,7 @@ Item {
         // Interval entry 1 and result entry 2 are inactive; the result entries
         // record what the page asks of them.
         function test_listHelpersVisitActiveEntries(data) {
-            var page = newPage()
+            var page = createTemporaryObject(balconyPageComponent, root)
             page.connectorSettings.type = "D"
             var intervals = entries(["i0", "i1", "i2"])
             var results = entries(["r0", "r1", "r2"])

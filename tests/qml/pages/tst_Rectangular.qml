@@ -115,7 +115,7 @@ Item {
 
             var fresh = page()
             // A calculation would refuse this count and throw; showing loaded results does not count.
-            fresh.femCalculator.numBoundaries = 5
+            fresh.femCalculator.geometricBoundaries = 5
             verify(fresh.readTextFile(url, true))
             verify(fresh.computed)
             compare(rows(fresh.connectorList), before)

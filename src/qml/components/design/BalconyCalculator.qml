@@ -8,27 +8,35 @@ import "../../js/numeric.js" as Numeric
 // The calculation of a balcony page: owns the page's Calculator, hands it the
 // page's intervals and choices, reports errors and failed intervals, and
 // refreshes the result entries and the connector list afterwards. The page
-// (callee) keeps the state: computed, calculationFailed.
+// keeps the state (computed, calculationFailed) and learns of it through the
+// signals.
 Item {
     id: root
 
     // 4 on the three rectangular pages, 6 on the outer-corner page.
-    property alias numBoundaries: calculatorObject.numBoundaries
+    required property int geometricBoundaries
+    // The page's message box: message and open().
+    required property var errorMessage
+    // Per geometric boundary the label the page names it by ("Rand 4"), empty where it carries no connectors.
+    required property var boundaryLabels
     // The page's ConnectorIntervals and ConnectorResults entries, one per geometric boundary.
     property var connectorIntervalList: []
     property var connectorResultList: []
-    property var geometry
-    property var connectorSettings
-    // The page's message box: message and open().
-    property var errorMessage
-    // The page: computed, calculationFailed, dataChanged, refreshView, exportConnectorIntervals,
-    // cloneConnectorIntervals, initializeResultList, importConnectorResults.
-    property var callee
     readonly property alias calculator: calculatorObject
+
+    // The page's inputs have results: just analysed, or read with their file.
+    signal calculated()
+    // The result entries hold the design; failed when an interval found no connector.
+    signal designed(bool failed)
+    // The connector list is emptied for the results a file brought in: the
+    // page's interval and result entries take them up now, before the list
+    // is filled from them.
+    signal resultsLoading()
 
     Calculator {
         id: calculatorObject
 
+        geometricBoundaries: root.geometricBoundaries
         meshSize: AppSettings.analysis.meshSize
         nu: AppSettings.analysis.nu
         debug: AppSettings.report.debug
@@ -45,7 +53,7 @@ Item {
 
     // The analysis of the page's slab: the nine data objects in the order of the Calculator's slots.
     function analyse(data) {
-        if (numBoundaries === 4)
+        if (geometricBoundaries === 4)
             return calculatorObject.runRectangular(data[0], data[1], data[2], data[3], data[4], data[5], data[6],
                                                    data[7], data[8])
         return calculatorObject.runLShaped(data[0], data[1], data[2], data[3], data[4], data[5], data[6], data[7],
@@ -88,7 +96,7 @@ Item {
     function uncoveredText_() {
         var labels = activeEntries(connectorIntervalList).filter(function (entry) {
             return entry.other < 0 && Math.abs(entry.totalLength() - entry.boundaryLength) > 1
-        }).map(function (entry) { return callee.boundaryLabel(entry.boundaryID) })
+        }).map(function (entry) { return boundaryLabels[entry.boundaryID] })
         if (labels.length === 0)
             return qsTr("Die Abschnitte eines Randes ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.")
         return qsTr("Die Abschnitte am %1 ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.")
@@ -135,7 +143,7 @@ Item {
     // page's connector list block.
     function apply(calculationParameters, geometry, material, loads, connectorSettings, ciContainer,
                    supportReactions, crContainer, crContainerRVF, connectorList) {
-        if (numBoundaries !== 4 && numBoundaries !== 6)
+        if (geometricBoundaries !== 4 && geometricBoundaries !== 6)
             throw new Error("Wrong number of boundaries")
         connectorList.reset()
         activeEntries(connectorIntervalList).forEach(function (entry) { entry.exportData() })
@@ -146,40 +154,34 @@ Item {
             showMessage(errorText(code))
             return
         }
-        callee.computed = true
-        callee.dataChanged()
+        calculated()
         for (var i = 0; i < connectorResultList.length; ++i)
             if (connectorResultList[i].active)
                 connectorResultList[i].importData(connectorSettings, connectorIntervalList[i])
         var numbers = failedIntervalNumbers()
         if (numbers.length > 0)
             showMessage(failedMessage(numbers, geometry, connectorSettings))
-        callee.calculationFailed = numbers.length > 0
-        callee.refreshView()
-        connectorList.calculationFailed = callee.calculationFailed
-        if (!callee.calculationFailed || AppSettings.analysis.failedIntervals)
+        var failed = numbers.length > 0
+        designed(failed)
+        connectorList.calculationFailed = failed
+        if (!failed || AppSettings.analysis.failedIntervals)
             connectorList.initialise()
         else
             connectorList.clear()
     }
 
     // Shows the results that a project file brought in.
-    function applyResults(connectorSettings, connectorList) {
+    function applyResults(connectorList) {
         connectorList.clear()
         connectorList.reset()
-        callee.exportConnectorIntervals(connectorIntervalList)
-        callee.cloneConnectorIntervals(connectorIntervalList)
-        callee.initializeResultList(connectorIntervalList, connectorResultList)
-        callee.importConnectorResults(connectorIntervalList, connectorResultList, connectorSettings)
+        resultsLoading()
         var failed = activeEntries(connectorResultList).some(function (entry) { return entry.hasFailed() })
         if (failed)
             connectorList.clear()
         else
             connectorList.initialise()
         connectorList.update()
-        callee.computed = true
-        callee.calculationFailed = failed
-        callee.dataChanged()
-        callee.refreshView()
+        calculated()
+        designed(failed)
     }
 }

@@ -12,7 +12,7 @@ import "../../js/drawing.js" as Drawing
 QtObject {
     id: root
 
-    property int numBoundaries: 0
+    property int geometricBoundaries: 0
     property bool showIntervalLabels: AppSettings.drawings.showIntervalLabels
     property real scaling: 1.0
     property var canvasC: [0, 0]
@@ -159,10 +159,10 @@ QtObject {
     function drawBoundaries(context, geometry, corners, connectorSettings) {
         var free = DrawingSettings.boundary.free
         var supported = DrawingSettings.boundary.supported
-        for (var b = 0; b < numBoundaries; ++b) {
+        for (var b = 0; b < geometricBoundaries; ++b) {
             context.lineWidth = free.lineWidth
             context.strokeStyle = free.color
-            Drawing.strokeLine(corners[b], corners[(b + 1) % numBoundaries], context)
+            Drawing.strokeLine(corners[b], corners[(b + 1) % geometricBoundaries], context)
             if (!isSupported(b))
                 continue
             var segment = runningSegment(geometry, b)
@@ -203,7 +203,7 @@ QtObject {
         if (!intervalLists)
             return result
         var depth = connectorSettings.thickness * scaling
-        for (var b = 0; b < numBoundaries; ++b) {
+        for (var b = 0; b < geometricBoundaries; ++b) {
             var list = intervalLists[b]
             if (!isSupported(b) || !list)
                 continue
@@ -339,8 +339,8 @@ QtObject {
         var corners = canvasCorners(geometry)
         var half = DrawingSettings.boundaryLabel.length / 2
         var centres = []
-        for (var b = 0; b < numBoundaries; ++b) {
-            var segment = [corners[b], corners[(b + 1) % numBoundaries]]
+        for (var b = 0; b < geometricBoundaries; ++b) {
+            var segment = [corners[b], corners[(b + 1) % geometricBoundaries]]
             var middle = [(segment[0][0] + segment[1][0]) / 2, (segment[0][1] + segment[1][1]) / 2]
             var inset = DrawingSettings.column.length
             if (isSupported(b))
@@ -361,7 +361,7 @@ QtObject {
         context.font = largeFont.name
         context.textBaseline = "middle"
         context.textAlign = "left"
-        for (var b = 0; b < numBoundaries && b < labels.length; ++b) {
+        for (var b = 0; b < geometricBoundaries && b < labels.length; ++b) {
             var centre = centres[b]
             context.lineWidth = style.lineWidth
             context.strokeStyle = style.color
@@ -404,7 +404,7 @@ QtObject {
         var possibleBoundaries = geometry.possibleBoundaryColumns
         var boundaryColumns = geometry.boundaryColumns
         context.lineWidth = style.lineWidth
-        for (var c = 0; c < numBoundaries; ++c) {
+        for (var c = 0; c < geometricBoundaries; ++c) {
             if (!possibleCorners[c])
                 continue
             var square = root.cornerSquare(c, k)
@@ -415,12 +415,12 @@ QtObject {
             context.strokeStyle = style.regionBorder
             context.strokeRect(square[0], square[1], square[2], square[3])
         }
-        for (var b = 0; b < numBoundaries; ++b) {
+        for (var b = 0; b < geometricBoundaries; ++b) {
             if (!possibleBoundaries[b])
                 continue
             dashedFrame(context, root.boundaryStrip(b, k))
             var vertices = geometry.getBoundaryVertices(b).map(toCanvas)
-            var inward = outward([k[b], k[(b + 1) % numBoundaries]]).map(function(v) { return -v })
+            var inward = outward([k[b], k[(b + 1) % geometricBoundaries]]).map(function(v) { return -v })
             var fractions = boundaryColumns[b] || []
             context.fillStyle = style.fill
             for (var i = 0; i < fractions.length; ++i) {

@@ -16,7 +16,7 @@ BalconyTopViewDrawing {
     property var mlExtRight: [0, 0]
     property var mlExtBottom: [0, 0]
 
-    numBoundaries: 6
+    geometricBoundaries: 6
     supportedBoundary: [false, false, false, false, false, false]
     reversedBoundaries: [false, false, false, true, true, false]
 
@@ -33,7 +33,7 @@ BalconyTopViewDrawing {
     // outer edges stop one wall width short of it.
     function drawWalls(context, geometry) {
         var depth = DrawingSettings.wall.width * scaling
-        for (var b = 0; b < numBoundaries; ++b) {
+        for (var b = 0; b < geometricBoundaries; ++b) {
             if (!isSupported(b))
                 continue
             var endCut = b === 0 && isSupported(1) ? depth : 0

@@ -13,7 +13,7 @@ BalconyTopViewDrawing {
     property var mlExtRight: [0, 0]
     property var mlExtTop: [0, 0]
 
-    numBoundaries: 4
+    geometricBoundaries: 4
     supportedBoundary: [false, false, false, false]
     reversedBoundaries: [false, false, true, true]
 
@@ -28,9 +28,9 @@ BalconyTopViewDrawing {
     // end corner when the next boundary has a wall too.
     function drawWalls(context, geometry) {
         var depth = DrawingSettings.wall.width * scaling
-        for (var b = 0; b < numBoundaries; ++b) {
+        for (var b = 0; b < geometricBoundaries; ++b) {
             if (isSupported(b))
-                drawWall(context, runningSegment(geometry, b), 1, isSupported((b + 1) % numBoundaries) ? depth : 0,
+                drawWall(context, runningSegment(geometry, b), 1, isSupported((b + 1) % geometricBoundaries) ? depth : 0,
                          0, 0)
         }
     }

@@ -1,16 +1,49 @@
 import QtQuick 2.12
+import MORVANE.Backend 1.0
 import "../blocks"
 import "../components/layout"
 import "../settings"
 
-// The five columns of a balcony page, left to right: settings, drawings,
+// The five panes of a balcony page, left to right: settings, drawings,
 // results, connector sketches and boundary layout. Every block shows and
-// edits the page's objects and tells the page of each change.
+// edits the page's objects; the panes tell the page of each change through
+// their signals.
 PageContent {
     id: root
 
-    // The BalconyPage whose objects the blocks show.
-    property Item page: null
+    // The page's data objects and entry lists.
+    required property Project project
+    required property Material material
+    required property ConnectorSettings connectorSettings
+    required property CalculationParameters calculationParameters
+    required property QtObject geometry
+    required property BalconyLoad loads
+    required property SupportReactions supportReactions
+    required property BoundaryColumns boundaryColumns
+    required property QtObject limits
+    required property var connectorIntervalList
+    required property var connectorResultList
+    // The page's state.
+    required property bool computed
+    required property bool layoutShown
+    // The values of the page's own file (see BalconyPageBase.qml).
+    required property bool lShape
+    required property bool vaulted
+    required property bool allowBlockedCorner
+    required property bool blockedInsideBuilding
+    required property var boundaries
+    required property var extensions
+    required property int planLoadCount
+    required property var buttonSequence
+    required property var buttonLabels
+    required property var situationSequence
+    required property var situationLabels
+    required property var axisLabels
+    required property var reactionsOrder
+    required property var layoutLabels
+    required property var layoutSequence
+    // The item the arrangement editor opens over.
+    required property Item popupParent
 
     readonly property alias generalBlock: generalBlock
     readonly property alias connectionBlock: connectionBlock
@@ -24,34 +57,48 @@ PageContent {
     readonly property alias connectorList: connectorList
     readonly property alias sketches: sketches
     readonly property alias ribDistances: ribDistances
-    // The width of each column; a hidden column takes none.
-    readonly property var widths: [settingsColumn.width, drawingsColumn.width, resultsColumn.width,
-                                   page.layoutShown ? sketchesColumn.width : 0,
-                                   page.layoutShown ? layoutColumn.width : 0]
-    readonly property real resultsOpacity: page.computed ? DesignSettings.page.columns.opacity
-                                                         : DesignSettings.page.columns.deactivatedOpacity
-    readonly property real layoutOpacity: page.computed && page.layoutShown
+    // The width of each pane; a hidden pane takes none.
+    readonly property var widths: [settingsPane.width, drawingsPane.width, resultsPane.width,
+                                   layoutShown ? sketchesPane.width : 0,
+                                   layoutShown ? layoutPane.width : 0]
+    readonly property real resultsOpacity: computed ? DesignSettings.page.columns.opacity
+                                                    : DesignSettings.page.columns.deactivatedOpacity
+    readonly property real layoutOpacity: computed && layoutShown
                                           ? DesignSettings.page.columns.opacity
                                           : DesignSettings.page.columns.deactivatedOpacity
 
-    // A column's scroll view: its content, the margins and the scroll bar beside it.
-    function columnWidth_(contentWidth) {
+    // An input was edited: the results no longer hold.
+    signal edited()
+    // The calculation's defaults changed: the results no longer hold, though the user edited nothing.
+    signal resultsOutdated()
+    // An input that the automatic connector arrangement follows was edited.
+    signal arrangementInputEdited()
+    // The user edited a boundary's connector intervals.
+    signal intervalsEdited()
+
+    // A pane's scroll view: its content, the margins and the scroll bar beside it.
+    function paneWidth_(contentWidth) {
         return contentWidth + 2 * DesignSettings.page.columns.margin + DesignSettings.page.columns.scrollBarSpace
     }
 
     // Whether the plan's input of boundary load or moment k is open for editing.
     function planLoadFocus_(k, input) {
-        return k <= page.planLoadCount && topView !== null && topView[input + k].poppedUp
+        return k <= planLoadCount && topView !== null && topView[input + k].poppedUp
+    }
+
+    // The field of every boundary record, in the geometry's order.
+    function boundaryField_(field) {
+        return boundaries.map(function (boundary) { return boundary[field] })
     }
 
     // The boundaries' numbers as the plan shows them.
     function planLabels_() {
-        return page.boundaries.map(function (boundary) { return String(boundary.number) })
+        return boundaries.map(function (boundary) { return String(boundary.number) })
     }
 
     // The reactions view names the boundaries whose reactions it shows.
     function reactionLabels_() {
-        return page.boundaries.map(function (boundary) {
+        return boundaries.map(function (boundary) {
             return boundary.reactions ? qsTr("Rand %1").arg(boundary.number) : ""
         })
     }
@@ -60,20 +107,26 @@ PageContent {
     // boundary numbered k + 1.
     function columnButtons_() {
         var visibility = []
-        page.boundaries.forEach(function (boundary) { visibility[boundary.number - 1] = boundary.columns })
+        boundaries.forEach(function (boundary) { visibility[boundary.number - 1] = boundary.columns })
         return visibility
     }
 
+    function repaintPlots_() {
+        topView.plot.requestPaint()
+        sideView.plot.requestPaint()
+        situation.requestPaint()
+    }
+
     Row {
-        objectName: "columns"
+        objectName: "panes"
         height: root.height
         spacing: DesignSettings.page.columns.spacing
 
         CustomScrollView {
-            id: settingsColumn
-            objectName: "settingsColumn"
+            id: settingsPane
+            objectName: "settingsPane"
 
-            width: root.columnWidth_(DesignSettings.page.columns.settingsWidth)
+            width: root.paneWidth_(DesignSettings.page.columns.settingsWidth)
             height: parent.height
 
             Column {
@@ -84,54 +137,54 @@ PageContent {
                     id: generalBlock
 
                     width: parent.width
-                    project: page.project
-                    material: page.material
-                    connectorSettings: page.connectorSettings
+                    project: root.project
+                    material: root.material
+                    connectorSettings: root.connectorSettings
                     insulationThicknessChoice.otherFocus: sideView.connectorThicknessChoice.poppedUp
-                    onDataChanged: page.edited_()
+                    onDataChanged: root.edited()
                     onRefreshPlots: {
                         root.topView.plot.requestPaint()
                         sideView.plot.requestPaint()
                     }
-                    onRefreshConnectors: page.connectorsChanged_()
+                    onRefreshConnectors: root.arrangementInputEdited()
                 }
 
                 BalconyConnection {
                     id: connectionBlock
 
                     width: parent.width
-                    connectorSettings: page.connectorSettings
-                    geometry: page.geometry
-                    vaulted: page.vaulted
-                    allowBlockedCorner: page.allowBlockedCorner
-                    blockedInsideBuilding: page.blockedInsideBuilding
+                    connectorSettings: root.connectorSettings
+                    geometry: root.geometry
+                    vaulted: root.vaulted
+                    allowBlockedCorner: root.allowBlockedCorner
+                    blockedInsideBuilding: root.blockedInsideBuilding
                     thickOutChoice.otherFocus: sideView.thickOutInput.poppedUp
                     thickInChoice.otherFocus: sideView.thickInInput.poppedUp
                     thickPlateChoice.otherFocus: sideView.thickPlateInput.poppedUp
                     levelChangeDistChoice.otherFocus: sideView.levelChangeInput.poppedUp
                     supportWidthChoice.otherFocus: sideView.supportWidthInput.poppedUp
-                    onDataChanged: page.edited_()
+                    onDataChanged: root.edited()
                     onRefreshPlots: {
                         root.topView.plot.requestPaint()
                         sideView.plot.requestPaint()
                         situation.requestPaint()
                     }
-                    onRefreshConnectors: page.connectorsChanged_()
+                    onRefreshConnectors: root.arrangementInputEdited()
                 }
 
                 Loader {
                     id: geometryLoader
 
                     width: parent.width
-                    sourceComponent: page.lShape ? lShapedGeometryBlock : rectangularGeometryBlock
+                    sourceComponent: root.lShape ? lShapedGeometryBlock : rectangularGeometryBlock
                 }
 
                 BalconyLoadSettings {
                     id: loadBlock
 
                     width: parent.width
-                    loads: page.loads
-                    boundaryMap: page.geometry.boundaryMap
+                    loads: root.loads
+                    boundaryMap: root.geometry.boundaryMap
                     coverWeightChoice.otherFocus: sideView.coverWeightInput.poppedUp
                     liveLoadChoice.otherFocus: sideView.liveLoadInput.poppedUp
                     boundaryLoadChoice1.otherFocus: root.planLoadFocus_(1, "boundaryLoadInput")
@@ -143,8 +196,8 @@ PageContent {
                     boundaryMomentChoice3.otherFocus: root.planLoadFocus_(3, "boundaryMomentInput")
                     boundaryMomentChoice4.otherFocus: root.planLoadFocus_(4, "boundaryMomentInput")
                     onDataChanged: {
-                        page.updateInputTextValues()
-                        page.edited_()
+                        root.topView.initialise()
+                        root.edited()
                     }
                     onRefreshPlots: {
                         root.topView.plot.requestPaint()
@@ -156,18 +209,18 @@ PageContent {
                     id: calculationBlock
 
                     width: parent.width
-                    calculationParameters: page.calculationParameters
-                    onDataChanged: page.edited_()
-                    onDefaultsChanged: page.outdated_()
+                    calculationParameters: root.calculationParameters
+                    onDataChanged: root.edited()
+                    onDefaultsChanged: root.resultsOutdated()
                 }
             }
         }
 
         CustomScrollView {
-            id: drawingsColumn
-            objectName: "drawingsColumn"
+            id: drawingsPane
+            objectName: "drawingsPane"
 
-            width: root.columnWidth_(DesignSettings.page.columns.drawingsWidth)
+            width: root.paneWidth_(DesignSettings.page.columns.drawingsWidth)
             height: parent.height
 
             Column {
@@ -179,15 +232,15 @@ PageContent {
 
                     width: parent.width
                     height: 400
-                    geometry: page.geometry
-                    loads: page.loads
-                    connectorSettings: page.connectorSettings
+                    geometry: root.geometry
+                    loads: root.loads
+                    connectorSettings: root.connectorSettings
                     generalBlock: root.generalBlock
                     connectionBlock: root.connectionBlock
                     geometryBlock: root.geometryBlock
                     loadBlock: root.loadBlock
                     vaulted: connectionBlock.vaulted
-                    onDataChanged: page.edited_()
+                    onDataChanged: root.edited()
                     onRefreshPlots: {
                         root.topView.plot.requestPaint()
                         situation.requestPaint()
@@ -198,34 +251,34 @@ PageContent {
                     id: topViewLoader
 
                     width: parent.width
-                    height: page.lShape ? 550 : 350
-                    sourceComponent: page.lShape ? lShapedTopView : rectangularTopView
+                    height: root.lShape ? 550 : 350
+                    sourceComponent: root.lShape ? lShapedTopView : rectangularTopView
                 }
 
                 ConnectorSituation {
                     id: situation
 
                     width: parent.width
-                    geometry: page.geometry
-                    connectorSettings: page.connectorSettings
-                    connectorIntervals: page.connectorIntervalList
-                    buttonSequence: page.buttonSequence
-                    buttonLabels: page.buttonLabels
-                    boundarySequence: page.situationSequence
-                    boundaryLabels: page.situationLabels
-                    axisLabels: page.axisLabels
-                    popupParent: root.page
-                    onDataChanged: page.intervalsEdited_()
+                    geometry: root.geometry
+                    connectorSettings: root.connectorSettings
+                    connectorIntervals: root.connectorIntervalList
+                    buttonSequence: root.buttonSequence
+                    buttonLabels: root.buttonLabels
+                    boundarySequence: root.situationSequence
+                    boundaryLabels: root.situationLabels
+                    axisLabels: root.axisLabels
+                    popupParent: root.popupParent
+                    onDataChanged: root.intervalsEdited()
                     onRefreshPlots: root.topView.plot.requestPaint()
                 }
             }
         }
 
         CustomScrollView {
-            id: resultsColumn
-            objectName: "resultsColumn"
+            id: resultsPane
+            objectName: "resultsPane"
 
-            width: root.columnWidth_(DesignSettings.page.columns.resultsWidth)
+            width: root.paneWidth_(DesignSettings.page.columns.resultsWidth)
             height: parent.height
             opacity: root.resultsOpacity
 
@@ -237,37 +290,37 @@ PageContent {
                     id: reactionsView
 
                     width: parent.width
-                    computed: page.computed
-                    geometry: page.geometry
-                    supportReactions: page.supportReactions
-                    connectorIntervalList: page.connectorIntervalList
-                    connectorResultList: page.connectorResultList
+                    computed: root.computed
+                    geometry: root.geometry
+                    supportReactions: root.supportReactions
+                    connectorIntervalList: root.connectorIntervalList
+                    connectorResultList: root.connectorResultList
                     boundaryLabels: root.reactionLabels_()
-                    active: page.boundaryField("reactions")
-                    order: page.reactionsOrder
+                    active: root.boundaryField_("reactions")
+                    order: root.reactionsOrder
                 }
 
                 ConnectorList {
                     id: connectorList
 
                     width: parent.width
-                    connectorIntervalList: page.connectorIntervalList
-                    connectorResultList: page.connectorResultList
-                    connectorSettings: page.connectorSettings
-                    geometry: page.geometry
-                    computed: page.computed
+                    connectorIntervalList: root.connectorIntervalList
+                    connectorResultList: root.connectorResultList
+                    connectorSettings: root.connectorSettings
+                    geometry: root.geometry
+                    computed: root.computed
                     onRefreshPlots: reactionsView.requestPaint()
                 }
             }
         }
 
         CustomScrollView {
-            id: sketchesColumn
-            objectName: "sketchesColumn"
+            id: sketchesPane
+            objectName: "sketchesPane"
 
-            width: root.columnWidth_(DesignSettings.page.columns.sketchesWidth)
+            width: root.paneWidth_(DesignSettings.page.columns.sketchesWidth)
             height: parent.height
-            visible: page.layoutShown
+            visible: root.layoutShown
             opacity: root.layoutOpacity
 
             SketchesView {
@@ -279,12 +332,12 @@ PageContent {
         }
 
         CustomScrollView {
-            id: layoutColumn
-            objectName: "layoutColumn"
+            id: layoutPane
+            objectName: "layoutPane"
 
-            width: root.columnWidth_(DesignSettings.page.columns.layoutDrawingWidth)
+            width: root.paneWidth_(DesignSettings.page.columns.layoutDrawingWidth)
             height: parent.height
-            visible: page.layoutShown
+            visible: root.layoutShown
             opacity: root.layoutOpacity
 
             RibDistancesView {
@@ -292,10 +345,10 @@ PageContent {
 
                 width: DesignSettings.page.columns.layoutDrawingWidth
                 connectorList: root.connectorList
-                connectorIntervals: page.connectorIntervalList
-                boundaryHeight: page.geometry.thicknessIn
-                boundaryLabels: page.layoutLabels
-                boundarySequence: page.layoutSequence
+                connectorIntervals: root.connectorIntervalList
+                boundaryHeight: root.geometry.thicknessIn
+                boundaryLabels: root.layoutLabels
+                boundarySequence: root.layoutSequence
             }
         }
     }
@@ -304,20 +357,20 @@ PageContent {
         id: rectangularGeometryBlock
 
         RectangularBalconyGeometry {
-            geometry: page.geometry
-            boundaryColumns: page.boundaryColumns
+            geometry: root.geometry
+            boundaryColumns: root.boundaryColumns
             boundaryColumnVisibility: root.columnButtons_()
-            limits: page.limits
-            connectorSettings: page.connectorSettings
-            extensions: page.extensions
+            limits: root.limits
+            connectorSettings: root.connectorSettings
+            extensions: root.extensions
             lengthChoice.otherFocus: root.topView.lengthInput.poppedUp
             widthChoice.otherFocus: root.topView.widthInput.poppedUp
             extLeftChoice.otherFocus: root.topView.extLeftInput.poppedUp
             extRightChoice.otherFocus: root.topView.extRightInput.poppedUp
             extTopChoice.otherFocus: root.topView.extTopInput.poppedUp
-            onDataChanged: page.edited_()
-            onRefreshPlots: page.geometryPlotsChanged_()
-            onRefreshConnectors: page.connectorsChanged_()
+            onDataChanged: root.edited()
+            onRefreshPlots: root.repaintPlots_()
+            onRefreshConnectors: root.arrangementInputEdited()
         }
     }
 
@@ -325,20 +378,20 @@ PageContent {
         id: lShapedGeometryBlock
 
         LShapedBalconyGeometry {
-            geometry: page.geometry
-            boundaryColumns: page.boundaryColumns
+            geometry: root.geometry
+            boundaryColumns: root.boundaryColumns
             boundaryColumnVisibility: root.columnButtons_()
-            limits: page.limits
-            connectorSettings: page.connectorSettings
+            limits: root.limits
+            connectorSettings: root.connectorSettings
             length1Choice.otherFocus: root.topView.length1Input.poppedUp
             length2Choice.otherFocus: root.topView.length2Input.poppedUp
             width1Choice.otherFocus: root.topView.width1Input.poppedUp
             width2Choice.otherFocus: root.topView.width2Input.poppedUp
             extRightChoice.otherFocus: root.topView.extRightInput.poppedUp
             extBottomChoice.otherFocus: root.topView.extBottomInput.poppedUp
-            onDataChanged: page.edited_()
-            onRefreshPlots: page.geometryPlotsChanged_()
-            onRefreshConnectors: page.connectorsChanged_()
+            onDataChanged: root.edited()
+            onRefreshPlots: root.repaintPlots_()
+            onRefreshConnectors: root.arrangementInputEdited()
         }
     }
 
@@ -346,20 +399,20 @@ PageContent {
         id: rectangularTopView
 
         RectangularBalconyTopView {
-            drawing.supportedBoundary: page.boundaryField("supported")
-            geometry: page.geometry
-            loads: page.loads
-            connectorSettings: page.connectorSettings
-            connectorIntervalList: page.connectorIntervalList
-            computed: page.computed
+            drawing.supportedBoundary: root.boundaryField_("supported")
+            geometry: root.geometry
+            loads: root.loads
+            connectorSettings: root.connectorSettings
+            connectorIntervalList: root.connectorIntervalList
+            computed: root.computed
             geometrySettings: root.geometryBlock
             loadSettings: loadBlock
-            boundaryColumns: page.boundaryColumns
+            boundaryColumns: root.boundaryColumns
             boundaryLabels: root.planLabels_()
-            limits: page.limits
+            limits: root.limits
             onDataChanged: {
-                page.updateDoubleSpinBoxes()
-                page.edited_()
+                loadBlock.initialise()
+                root.edited()
             }
             onRefreshPlots: {
                 sideView.plot.requestPaint()
@@ -372,20 +425,20 @@ PageContent {
         id: lShapedTopView
 
         LShapedBalconyTopView {
-            drawing.supportedBoundary: page.boundaryField("supported")
-            geometry: page.geometry
-            loads: page.loads
-            connectorSettings: page.connectorSettings
-            connectorIntervalList: page.connectorIntervalList
-            computed: page.computed
+            drawing.supportedBoundary: root.boundaryField_("supported")
+            geometry: root.geometry
+            loads: root.loads
+            connectorSettings: root.connectorSettings
+            connectorIntervalList: root.connectorIntervalList
+            computed: root.computed
             geometrySettings: root.geometryBlock
             loadSettings: loadBlock
-            boundaryColumns: page.boundaryColumns
+            boundaryColumns: root.boundaryColumns
             boundaryLabels: root.planLabels_()
-            limits: page.limits
+            limits: root.limits
             onDataChanged: {
-                page.updateDoubleSpinBoxes()
-                page.edited_()
+                loadBlock.initialise()
+                root.edited()
             }
             onRefreshPlots: {
                 sideView.plot.requestPaint()
