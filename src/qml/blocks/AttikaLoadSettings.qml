@@ -13,7 +13,7 @@ CustomGroupBox {
 
     property AttikaData attikaData: null
     property alias designLoadsCheck: designInput
-    // The three kinds (dead, live, design), each with moment, qy and qx.
+    // The three kinds (dead, live, design), each with its moment, qy and qx box.
     readonly property var kinds: [dead, live, design]
 
     readonly property bool useDesignLoads: attikaData !== null && attikaData.useDesignLoads
@@ -21,6 +21,14 @@ CustomGroupBox {
     signal dataChanged()
     // The boxes show the loads read from a file.
     signal loadInitialized()
+
+    // The box of the case's load of kind ("dead", "live", "design"),
+    // quantity ("force", "moment") and index, as the case names its loads.
+    function loadBox(kind, quantity, index) {
+        return dead.boxes.concat(live.boxes, design.boxes).find(function(box) {
+            return box.kind === kind && box.quantity === quantity && box.index === index
+        })
+    }
 
     function initialise() {
         loadInitialized()
@@ -70,9 +78,7 @@ CustomGroupBox {
 
         property var symbols: ["", "", ""]
         property string kind: ""
-        readonly property Item moment: momentBox
-        readonly property Item qy: qyBox
-        readonly property Item qx: qxBox
+        readonly property var boxes: [momentBox, qyBox, qxBox]
 
         spacing: DesignSettings.page.blocks.spacing
 

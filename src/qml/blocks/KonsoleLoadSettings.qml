@@ -15,11 +15,11 @@ CustomGroupBox {
     property KonsoleData konsoleData: null
     property ConnectorSettings connectorSettings: null
     property alias designLoadsCheck: designInput
-    // The boxes by kind ("Dead", "Live", "Design"), quantity and direction.
-    readonly property var boxes: ({
-        Dead: { Force: [deadFx, deadFy, deadFz], Moment: [deadMx, deadMy, deadMz] },
-        Live: { Force: [liveFx, liveFy, liveFz], Moment: [liveMx, liveMy, liveMz] },
-        Design: { Force: [designFx, designFy, designFz], Moment: [designMx, designMy, designMz] }
+    // The boxes by kind, quantity and direction.
+    readonly property var boxes_: ({
+        dead: { force: [deadFx, deadFy, deadFz], moment: [deadMx, deadMy, deadMz] },
+        live: { force: [liveFx, liveFy, liveFz], moment: [liveMx, liveMy, liveMz] },
+        design: { force: [designFx, designFy, designFz], moment: [designMx, designMy, designMz] }
     })
 
     readonly property bool shearType: connectorSettings !== null && connectorSettings.type === Ravelo.rvA
@@ -38,11 +38,17 @@ CustomGroupBox {
         dataChanged()
     }
 
+    // The box of the case's load of kind ("dead", "live", "design"),
+    // quantity ("force", "moment") and index, as the case names its loads.
+    function loadBox(kind, quantity, index) {
+        return boxes_[kind][quantity][index]
+    }
+
     function lockedBoxes() {
         var list = []
-        var kinds = ["Dead", "Live", "Design"]
+        var kinds = ["dead", "live", "design"]
         for (var i = 0; i < kinds.length; ++i)
-            list.push(boxes[kinds[i]].Force[0], boxes[kinds[i]].Moment[1], boxes[kinds[i]].Moment[2])
+            list.push(loadBox(kinds[i], "force", 0), loadBox(kinds[i], "moment", 1), loadBox(kinds[i], "moment", 2))
         return list
     }
 

@@ -15,12 +15,6 @@ CustomGroupBox {
     property KragData kragData: null
     property ConnectorSettings connectorSettings: null
     property alias designLoadsCheck: designInput
-    property alias deadMomentChoice: deadMoment
-    property alias deadForceChoice: deadForce
-    property alias liveMomentChoice: liveMoment
-    property alias liveForceChoice: liveForce
-    property alias designMomentChoice: designMoment
-    property alias designForceChoice: designForce
 
     readonly property string type: connectorSettings ? connectorSettings.type : ""
     readonly property bool shearType: ConnectorName.getVersion(type) === "" && ConnectorName.getType(type) === Ravelo.rvA
@@ -36,6 +30,14 @@ CustomGroupBox {
     function initialise() {
         loadInitialized()
         dataChanged()
+    }
+
+    // The box of the case's load of kind ("dead", "live", "design"),
+    // quantity ("force", "moment") and index, as the case names its loads.
+    function loadBox(kind, quantity, index) {
+        return [deadMoment, deadForce, liveMoment, liveForce, designMoment, designForce].find(function(box) {
+            return box.kind === kind && box.quantity === quantity && box.index === index
+        })
     }
 
     function momentBoxes() {

@@ -29,11 +29,10 @@ CasePage {
                 setDeadLoad(i, 0)
                 setLiveLoad(i, 0)
             }
-            loads.initialise()
+            loadInput.initialise()
         }
     }
     readonly property alias connectionBlock: connection
-    readonly property alias resultBlock: results
 
     function showRow() {
         var connector = connection.model.get(0)
@@ -82,9 +81,9 @@ CasePage {
     connectorSettings.profileDist: 110
     caseData: attikaData
     caseReport: attikaReport
-    loadBlock: loads
+    loadBlock: loadInput
     viewBlock: view
-    resultsBlock: results
+    results: caseResults
     inputWidth: DesignSettings.page.columns.width - 30
     blockSpacing: DesignSettings.page.columns.spacing
     drawingsColumnWidth: DesignSettings.page.columns.drawingsWidth + 30
@@ -102,7 +101,7 @@ CasePage {
             onDataChanged: root.inputChanged()
         },
         AttikaLoadSettings {
-            id: loads
+            id: loadInput
 
             width: root.inputWidth
             attikaData: root.attikaData
@@ -119,11 +118,11 @@ CasePage {
             connectorSettings: root.connectorSettings
             generalSettings: root.generalBlock
             connectionSettings: connection
-            results: results
+            results: caseResults
             computed: root.computed
         },
         AttikaResults {
-            id: results
+            id: caseResults
 
             width: root.drawingsWidth
             attikaData: root.attikaData

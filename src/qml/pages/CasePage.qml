@@ -26,10 +26,10 @@ ModelPage {
     // The case (KragData, KonsoleData or AttikaData) and its report.
     property QtObject caseData: null
     property QtObject caseReport: null
-    // The page's load block, its view of the case and its results.
+    // The page's load block, its view of the case and its results block.
     property Item loadBlock: null
     property Item viewBlock: null
-    property Item resultsBlock: null
+    property Item results: null
     // The width of each column and of the blocks in it: inputs, drawings
     // and results, sketch.
     property int inputColumnWidth: DesignSettings.page.columns.width

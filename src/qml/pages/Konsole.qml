@@ -19,7 +19,7 @@ CasePage {
         debug: AppSettings.report.debug
         debugFile: AppSettings.report.debugFile
         connectorSettings: root.connectorSettings
-        model: results.model
+        model: caseResults.model
         material: root.material
     }
     property KonsoleReport konsoleReport: KonsoleReport {
@@ -81,7 +81,7 @@ CasePage {
     caseReport: konsoleReport
     loadBlock: loadInput
     viewBlock: view
-    resultsBlock: results
+    results: caseResults
     inputColumnWidth: DesignSettings.page.columns.settingsWidth + DesignSettings.page.columns.scrollBarSpace
     inputWidth: DesignSettings.page.columns.settingsWidth
     drawingsColumnWidth: DesignSettings.page.columns.drawingsWidth + DesignSettings.page.columns.scrollBarSpace
@@ -127,11 +127,11 @@ CasePage {
             generalSettings: root.generalBlock
             geometrySettings: geometryInput
             limits: root.limits
-            results: results.model
-            which: results.which
+            results: caseResults.model
+            which: caseResults.which
         },
         KonsoleResults {
-            id: results
+            id: caseResults
 
             width: root.drawingsWidth
             konsoleData: root.konsoleData

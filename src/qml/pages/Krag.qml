@@ -19,19 +19,15 @@ CasePage {
         computed: root.computed
         debug: AppSettings.report.debug
         debugFile: AppSettings.report.debugFile
-        model: results.model
+        model: caseResults.model
         connectorSettings: root.connectorSettings
         material: root.material
     }
     property KragReport kragReport: KragReport {
         sideViewWidth: 400
     }
-    readonly property alias geometry: geometry
-    readonly property alias connection: connection
-    readonly property alias loads: loads
-    readonly property alias view: view
-    readonly property alias results: results
-    readonly property Item sketch: sketchBlock
+    readonly property alias connectionBlock: connectionInput
+    readonly property alias geometryBlock: geometryInput
 
     // Whether a load of the mode in use is not zero.
     function hasLoad_() {
@@ -79,22 +75,22 @@ CasePage {
     connectorSettings.height: 160
     caseData: kragData
     caseReport: kragReport
-    loadBlock: loads
+    loadBlock: loadInput
     viewBlock: view
-    resultsBlock: results
+    results: caseResults
 
     inputBlocks: [
         KragGeometry {
-            id: geometry
+            id: geometryInput
 
             width: root.inputWidth
             kragData: root.kragData
             connectorSettings: root.connectorSettings
-            profileDistChoice: connection.profileDistChoice
+            profileDistChoice: connectionInput.profileDistChoice
             onDataChanged: root.inputChanged()
         },
         KragConnection {
-            id: connection
+            id: connectionInput
 
             width: root.inputWidth
             kragData: root.kragData
@@ -102,7 +98,7 @@ CasePage {
             onDataChanged: root.inputChanged()
         },
         KragLoadSettings {
-            id: loads
+            id: loadInput
 
             width: root.inputWidth
             kragData: root.kragData
@@ -118,10 +114,10 @@ CasePage {
             width: root.drawingsWidth
             kragData: root.kragData
             connectorSettings: root.connectorSettings
-            geometryBlock: geometry
+            geometryBlock: geometryInput
         },
         KragResults {
-            id: results
+            id: caseResults
 
             width: root.drawingsWidth
             kragData: root.kragData
@@ -130,10 +126,10 @@ CasePage {
         },
         // The sketch shows the connector the user chose.
         Connections {
-            target: results.connectorChoice
+            target: caseResults.connectorChoice
 
             function onActivated() {
-                root.sketchBlock.connector = results.exportConnector()
+                root.sketchBlock.connector = caseResults.exportConnector()
             }
         }
     ]

@@ -145,10 +145,11 @@ Item {
         function test_typedLoadsReachTheirPlace_data() {
             var rows = []
             var kinds = [["dead", 0, "getDeadLoad"], ["live", 1, "getLiveLoad"], ["design", 2, "getDesignLoad"]]
-            var boxes = [["moment", 0], ["qy", 1], ["qx", 2]]
+            var boxes = [["moment", 0, "moment", 0], ["qy", 1, "force", 0], ["qx", 2, "force", 1]]
             kinds.forEach(function(kind) {
                 boxes.forEach(function(box) {
-                    rows.push({ tag: kind[0] + " " + box[0], kind: kind[1], box: box[0], read: kind[2], index: box[1] })
+                    rows.push({ tag: kind[0] + " " + box[0], kind: kind[1], box: [kind[0], box[2], box[3]], read: kind[2],
+                                index: box[1] })
                 })
             })
             return rows
@@ -159,7 +160,7 @@ Item {
                 mouseClick(Find.checkBox(loads.designLoadsCheck))
             compare(data.useDesignLoads, row.kind === 2)
             changes = 0
-            typeInto(loads.kinds[row.kind][row.box], "-12")
+            typeInto(loads.loadBox(row.box[0], row.box[1], row.box[2]), "-12")
             var values = [0, 1, 2].map(function(i) { return data[row.read](i) })
             var expected = [0, 0, 0]
             expected[row.index] = -12
@@ -174,9 +175,9 @@ Item {
             data.setDesignLoad(data.idxQy, 7)
             changes = 0
             loads.initialise()
-            compare(loads.kinds[0].moment.value, 4)
-            compare(loads.kinds[1].qx.value, 2.5)
-            compare(loads.kinds[2].qy.value, 7)
+            compare(loads.loadBox("dead", "moment", 0).value, 4)
+            compare(loads.loadBox("live", "force", 1).value, 2.5)
+            compare(loads.loadBox("design", "force", 0).value, 7)
             compare(changes, 0)
         }
 

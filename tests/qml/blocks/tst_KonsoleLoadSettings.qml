@@ -53,7 +53,7 @@ Item {
         }
 
         function box(kind, quantity, dir) {
-            return loads.boxes[kind][quantity][dir]
+            return loads.loadBox(kind.toLowerCase(), quantity.toLowerCase(), dir)
         }
 
         function useDesignLoads(on) {

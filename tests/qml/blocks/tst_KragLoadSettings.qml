@@ -56,12 +56,12 @@ Item {
 
         function test_typedLoadsReachTheirPlace_data() {
             return [
-                { tag: "dead moment", choice: "deadMomentChoice", read: "getDeadLoad", index: 1 },
-                { tag: "dead shear", choice: "deadForceChoice", read: "getDeadLoad", index: 0 },
-                { tag: "live moment", choice: "liveMomentChoice", read: "getLiveLoad", index: 1 },
-                { tag: "live shear", choice: "liveForceChoice", read: "getLiveLoad", index: 0 },
-                { tag: "design moment", choice: "designMomentChoice", read: "getDesignLoad", index: 1, design: true },
-                { tag: "design shear", choice: "designForceChoice", read: "getDesignLoad", index: 0, design: true }
+                { tag: "dead moment", kind: "dead", quantity: "moment", read: "getDeadLoad", index: 1 },
+                { tag: "dead shear", kind: "dead", quantity: "force", read: "getDeadLoad", index: 0 },
+                { tag: "live moment", kind: "live", quantity: "moment", read: "getLiveLoad", index: 1 },
+                { tag: "live shear", kind: "live", quantity: "force", read: "getLiveLoad", index: 0 },
+                { tag: "design moment", kind: "design", quantity: "moment", read: "getDesignLoad", index: 1, design: true },
+                { tag: "design shear", kind: "design", quantity: "force", read: "getDesignLoad", index: 0, design: true }
             ]
         }
 
@@ -70,34 +70,34 @@ Item {
                 mouseClick(Find.checkBox(loads.designLoadsCheck))
             compare(data.useDesignLoads, row.design === true)
             changes = 0
-            typeInto(loads[row.choice], "-12")
+            typeInto(loads.loadBox(row.kind, row.quantity, 0), "-12")
             compare(data[row.read](row.index), -12)
             compare(data[row.read](1 - row.index), 0)
             verify(changes > 0)
         }
 
         function test_designLoadsSwitchTheGroups() {
-            verify(loads.deadMomentChoice.visible)
-            verify(!loads.designMomentChoice.visible)
+            verify(loads.loadBox("dead", "moment", 0).visible)
+            verify(!loads.loadBox("design", "moment", 0).visible)
             mouseClick(Find.checkBox(loads.designLoadsCheck))
             verify(data.useDesignLoads)
-            verify(!loads.deadMomentChoice.visible)
-            verify(!loads.liveForceChoice.visible)
-            verify(loads.designMomentChoice.visible)
-            verify(loads.designForceChoice.visible)
+            verify(!loads.loadBox("dead", "moment", 0).visible)
+            verify(!loads.loadBox("live", "force", 0).visible)
+            verify(loads.loadBox("design", "moment", 0).visible)
+            verify(loads.loadBox("design", "force", 0).visible)
             compare(changes, 1)
         }
 
         // The shear type carries no moment; leaving it gives the moments back.
         // Typed moments too.
         function test_theShearTypeZeroesTypedMoments() {
-            typeInto(loads.deadMomentChoice, "9")
+            typeInto(loads.loadBox("dead", "moment", 0), "9")
             blocks.settings.type = "H"
             compare(data.getDeadLoad(1), 0)
-            compare(shown(loads.deadMomentChoice), 0)
+            compare(shown(loads.loadBox("dead", "moment", 0)), 0)
             blocks.settings.type = "D"
             compare(data.getDeadLoad(1), 9)
-            compare(shown(loads.deadMomentChoice), 9)
+            compare(shown(loads.loadBox("dead", "moment", 0)), 9)
         }
 
         function test_theShearTypeZeroesTheMoments() {
@@ -107,15 +107,15 @@ Item {
             data.setDeadLoad(0, 20)
             loads.initialise()
             blocks.settings.type = "H"
-            verify(!loads.deadMomentChoice.enabled)
-            verify(!loads.designMomentChoice.enabled)
-            verify(loads.deadForceChoice.enabled)
+            verify(!loads.loadBox("dead", "moment", 0).enabled)
+            verify(!loads.loadBox("design", "moment", 0).enabled)
+            verify(loads.loadBox("dead", "force", 0).enabled)
             compare([data.getDeadLoad(1), data.getLiveLoad(1), data.getDesignLoad(1)], [0, 0, 0])
-            compare(shown(loads.liveMomentChoice), 0)
+            compare(shown(loads.loadBox("live", "moment", 0)), 0)
             compare(data.getDeadLoad(0), 20)
             changes = 0
             blocks.settings.type = "D"
-            verify(loads.deadMomentChoice.enabled)
+            verify(loads.loadBox("dead", "moment", 0).enabled)
             compare([data.getDeadLoad(1), data.getLiveLoad(1), data.getDesignLoad(1)], [7, 3, 15])
             verify(changes > 0)
         }
@@ -125,12 +125,12 @@ Item {
             data.setDeadLoad(0, 11)
             data.setLiveLoad(1, 4.5)
             data.setDesignLoad(0, 30)
-            compare(shown(loads.deadForceChoice), 0)
+            compare(shown(loads.loadBox("dead", "force", 0)), 0)
             changes = 0
             loads.initialise()
-            compare(shown(loads.deadForceChoice), 11)
-            compare(shown(loads.liveMomentChoice), 4.5)
-            compare(loads.designForceChoice.value, 30)
+            compare(shown(loads.loadBox("dead", "force", 0)), 11)
+            compare(shown(loads.loadBox("live", "moment", 0)), 4.5)
+            compare(loads.loadBox("design", "force", 0).value, 30)
             compare(data.getDeadLoad(0), 11)
             verify(changes > 0)
         }
@@ -138,11 +138,11 @@ Item {
         // A negative moment stays as typed when the chord is bent: the
         // calculation, not the box, tells that the chord cannot carry it.
         function test_aBentChordKeepsANegativeMoment() {
-            loads.deadMomentChoice.setValue(-20)
+            loads.loadBox("dead", "moment", 0).setValue(-20)
             blocks.kragData.bent = true
-            compare(loads.deadMomentChoice.minimum, Limits.pointMoment.min)
-            compare(loads.designMomentChoice.minimum, Limits.pointMoment.min)
-            compare(loads.deadMomentChoice.value, -20)
+            compare(loads.loadBox("dead", "moment", 0).minimum, Limits.pointMoment.min)
+            compare(loads.loadBox("design", "moment", 0).minimum, Limits.pointMoment.min)
+            compare(loads.loadBox("dead", "moment", 0).value, -20)
             compare(blocks.kragData.getDeadLoad(1), -20)
         }
 

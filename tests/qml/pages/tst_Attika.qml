@@ -123,7 +123,7 @@ Item {
         }
 
         function typeMoment(text) {
-            typeLoad(page().loadBlock.kinds[2].moment, text)
+            typeLoad(page().loadBlock.loadBox("design", "moment", 0), text)
         }
 
         function typeLoad(line, text) {
@@ -180,7 +180,7 @@ Item {
             verify(!page().computed)
             calculate()
             verify(page().computed)
-            var results = page().resultBlock
+            var results = page().results
             compare(results.axisDistInfo.value, "2478")
             compare(results.anchorForceInfo.value, "37.54")
             compare(axisLabel(), "Achsabstand &le; 2478 mm")
@@ -221,17 +221,17 @@ Item {
             typeMoment("5")
             calculate()
             verify(p.computed)
-            verify(p.resultBlock.axisDist !== 2478)
+            verify(p.results.axisDist !== 2478)
             p.acceptLoad(file)
             verify(!p.errorMessage.visible)
             verify(p.computed)
-            compare(p.resultBlock.axisDist, 2478)
-            compare(p.loadBlock.kinds[2].moment.value, 3)
+            compare(p.results.axisDist, 2478)
+            compare(p.loadBlock.loadBox("design", "moment", 0).value, 3)
             typeMoment("4")
             verify(!p.computed)
             p.acceptLoad(file)
             verify(p.computed)
-            compare(p.resultBlock.axisDist, 2478)
+            compare(p.results.axisDist, 2478)
             compare(axisLabel(), "Achsabstand &le; 2478 mm")
         }
 
@@ -246,7 +246,7 @@ Item {
             typeMoment("5")
             verify(p.loadDefaults())
             verify(!p.computed)
-            compare(p.loadBlock.kinds[2].moment.value, 3)
+            compare(p.loadBlock.loadBox("design", "moment", 0).value, 3)
             compare(axisLabel(), "Achsabstand")
         }
 
@@ -282,11 +282,11 @@ Item {
             typeMoment("0.01")
             calculate()
             verify(page().computed)
-            verify(page().resultBlock.axisDist > 100000, page().resultBlock.axisDist)
+            verify(page().results.axisDist > 100000, page().results.axisDist)
             var label = Find.item(page().viewBlock, function(child) { return child.objectName === "axisLabel" })
             var span = page().viewBlock.drawing.frontViewSpan
             waitForRendering(label)
-            verify(label.text.indexOf(String(page().resultBlock.axisDist)) >= 0, label.text)
+            verify(label.text.indexOf(String(page().results.axisDist)) >= 0, label.text)
             verify(label.x >= span[0] && label.x + label.width <= span[1], label.x + " " + label.width)
             verify(label.contentWidth <= label.width, label.contentWidth + " > " + label.width)
         }
@@ -308,13 +308,13 @@ Item {
         }
 
         function test_theReportPrintsThePagesAxisDistance(row) {
-            var load = page().loadBlock.kinds[2]
-            typeLoad(load.moment, row.moment)
-            typeLoad(load.qy, row.qy)
-            typeLoad(load.qx, row.qx)
+            var load = page().loadBlock
+            typeLoad(load.loadBox("design", "moment", 0), row.moment)
+            typeLoad(load.loadBox("design", "force", 0), row.qy)
+            typeLoad(load.loadBox("design", "force", 1), row.qx)
             calculate()
             verify(page().computed)
-            var results = page().resultBlock
+            var results = page().results
             compare(results.anchorForceInfo.value === "37.54", row.anchorGoverns, results.anchorForceInfo.value)
             verify(page().report(pdf))
             var text = TestFiles.pdfText(pdf).replace(/\s+/g, " ")

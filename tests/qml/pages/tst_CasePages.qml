@@ -79,23 +79,23 @@ Item {
                 { tag: "Schnittkrafteingabe", file: "Krag", type: "krag",
                   setUp: function(p) {},
                   loads: [
-                      { box: function(p) { return p.loads.designForceChoice }, quantity: "force", index: 0, value: 25.2 },
-                      { box: function(p) { return p.loads.designMomentChoice }, quantity: "moment", index: 0, value: 18.9 }
+                      { box: function(p) { return p.loadBlock.loadBox("design", "force", 0) }, quantity: "force", index: 0, value: 25.2 },
+                      { box: function(p) { return p.loadBlock.loadBox("design", "moment", 0) }, quantity: "moment", index: 0, value: 18.9 }
                   ],
                   result: function(p) { return [p.results.model.count, p.results.connectorChoice.currentIndex] } },
                 { tag: "Schnittkrafteingabe 3D", file: "Konsole", type: "konsole",
                   setUp: function(p) {},
                   loads: [
-                      { box: function(p) { return p.loadBlock.boxes.Design.Moment[2] }, quantity: "moment", index: 2,
+                      { box: function(p) { return p.loadBlock.loadBox("design", "moment", 2) }, quantity: "moment", index: 2,
                         value: 10 }
                   ],
-                  result: function(p) { return [p.resultsBlock.model.count, p.resultsBlock.which] } },
+                  result: function(p) { return [p.results.model.count, p.results.which] } },
                 { tag: "Attika", file: "Attika", type: "attika",
                   setUp: function(p) { p.attikaData.connectorType = "H_UR" },
                   loads: [
-                      { box: function(p) { return p.loadBlock.kinds[2].moment }, quantity: "moment", index: 0, value: 3 }
+                      { box: function(p) { return p.loadBlock.loadBox("design", "moment", 0) }, quantity: "moment", index: 0, value: 3 }
                   ],
-                  result: function(p) { return [p.resultBlock.axisDist] } }
+                  result: function(p) { return [p.results.axisDist] } }
             ]
         }
 

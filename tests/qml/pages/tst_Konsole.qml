@@ -107,7 +107,7 @@ Item {
         }
 
         function designMz(text) {
-            typeInto(page().loadBlock.boxes.Design.Moment[2], text)
+            typeInto(page().loadBlock.loadBox("design", "moment", 2), text)
         }
 
         function calculate() {
@@ -138,7 +138,7 @@ Item {
             tryVerify(function() { return !page().errorMessage.visible })
             calculate()
             verify(!page().computed)
-            compare(page().resultsBlock.model.count, 0)
+            compare(page().results.model.count, 0)
             tryVerify(function() { return page().errorMessage.visible })
             compare(page().errorMessage.message, "Es gibt nichts zu bemessen: Auf den Anschluss wirkt keine Last.")
             page().errorMessage.close()
@@ -146,7 +146,7 @@ Item {
 
         function test_aCalculationPreselectsTheMostUtilisedPair() {
             calculateAt2500()
-            var results = page().resultsBlock
+            var results = page().results
             compare(results.model.count, 35)
             compare(results.which, 9)
             var chosen = results.exportConnector()
@@ -163,14 +163,14 @@ Item {
             calculateAt2500()
             designMz("11")
             verify(!page().computed)
-            compare(page().resultsBlock.model.count, 0)
-            compare(page().resultsBlock.which, -1)
+            compare(page().results.model.count, 0)
+            compare(page().results.which, -1)
             tryCompare(page().viewBlock, "boundaryGap", 0)
         }
 
         function test_aSavedComputedCaseOpensComputed() {
             calculateAt2500()
-            var results = page().resultsBlock
+            var results = page().results
             var box = Find.comboBox(results.connectorChoice)
             mouseClick(box)
             tryVerify(function() { return box.popup.opened })
@@ -191,7 +191,7 @@ Item {
             verify(!page().errorMessage.visible)
             verify(page().computed)
             compare(page().konsoleData.height, 2500)
-            compare(Number(Find.spinBox(page().loadBlock.boxes.Design.Moment[2]).contentItem.text
+            compare(Number(Find.spinBox(page().loadBlock.loadBox("design", "moment", 2)).contentItem.text
                            .replace(",", ".")), 10)
             compare(results.model.count, 35)
             var reopened = []

@@ -88,8 +88,8 @@ Item {
         }
 
         function designLoads(shear, moment) {
-            typeInto(page.loads.designForceChoice, local(shear, 2))
-            typeInto(page.loads.designMomentChoice, local(moment, 2))
+            typeInto(page.loadBlock.loadBox("design", "force", 0), local(shear, 2))
+            typeInto(page.loadBlock.loadBox("design", "moment", 0), local(moment, 2))
         }
 
         function calculate() {
@@ -114,8 +114,8 @@ Item {
             compare(page.results.anchorForceInfo.value, local(connector.extra[Connector.REINFORCEMENT_FORCE], 2))
             compare(page.results.reinforcementInfo.value, local(connector.extra[Connector.REINFORCEMENT_AREA], 2))
             compare(page.results.elevationInfo.value, local(connector.extra[Connector.ELEVATION], 0))
-            verify(page.sketch.sketch.length > 0)
-            tryCompare(page.sketch.image, "status", Image.Ready)
+            verify(page.sketchBlock.sketch.length > 0)
+            tryCompare(page.sketchBlock.image, "status", Image.Ready)
             verify(!toolBarItem("calculateButton").visible)
         }
 
@@ -124,7 +124,7 @@ Item {
             designLoads(25.2, 18.9)
             calculate()
             verify(page.computed)
-            typeInto(page.geometry.widthChoice, "1200")
+            typeInto(page.geometryBlock.widthChoice, "1200")
             compare(page.kragData.width, 1200)
             verify(!page.computed)
             verify(!page.kragData.computed)
@@ -158,7 +158,7 @@ Item {
         // calculation, not the box, says that such a chord cannot carry it.
         function test_3_aBentChordKeepsTheTypedMoment() {
             page.kragData.useDesignLoads = false
-            var box = page.loads.deadMomentChoice
+            var box = page.loadBlock.loadBox("dead", "moment", 0)
             tryVerify(function() { return box.visible })
             reveal(box)
             // The first click after the loads changed their group may go astray.
@@ -173,7 +173,7 @@ Item {
                 keyClick(typed.charAt(i))
             keyClick(Qt.Key_Return)
             compare(page.kragData.getDeadLoad(1), -20)
-            var bent = Find.item(page.connection, function(c) { return c.prefix === "Druckgurt aufgebogen" })
+            var bent = Find.item(page.connectionBlock, function(c) { return c.prefix === "Druckgurt aufgebogen" })
             reveal(bent)
             mouseClick(Find.item(bent, function(c) { return c.inbetween !== undefined }))
             verify(page.kragData.bent)
@@ -188,16 +188,16 @@ Item {
             page.errorMessage.close()
             tryVerify(function() { return !page.errorMessage.visible })
             page.kragData.setDeadLoad(1, 0)
-            page.loads.initialise()
+            page.loadBlock.initialise()
         }
 
         // The shear type carries no moment: its boxes are off and zero.
         function test_4_theShearTypeTakesNoMoment() {
             designLoads(20, 15)
             page.connectorSettings.type = "H"
-            verify(!page.loads.designMomentChoice.enabled)
+            verify(!page.loadBlock.loadBox("design", "moment", 0).enabled)
             compare(page.kragData.getDesignLoad(1), 0)
-            verify(page.view.isShearType)
+            verify(page.viewBlock.isShearType)
             page.connectorSettings.type = "D"
             compare(page.kragData.getDesignLoad(1), 15)
         }
@@ -212,7 +212,7 @@ Item {
             page.results.update()
             var force = page.results.anchorForceInfo.value
             page.acceptSave(file)
-            typeInto(page.geometry.widthChoice, "1400")
+            typeInto(page.geometryBlock.widthChoice, "1400")
             verify(!page.computed)
             page.acceptLoad(file)
             verify(page.computed)
@@ -220,7 +220,7 @@ Item {
             compare(page.results.connectorChoice.currentIndex, 2)
             compare(page.kragData.selected, 2)
             compare(page.results.anchorForceInfo.value, force)
-            compare(page.loads.designMomentChoice.value, 18.9)
+            compare(page.loadBlock.loadBox("design", "moment", 0).value, 18.9)
             page.acceptLoad(file)
             verify(page.computed)
             compare(page.results.connectorChoice.currentIndex, 2)
@@ -229,7 +229,7 @@ Item {
         function test_6_printingWritesTheChosenConnector() {
             designLoads(25.2, 18.9)
             calculate()
-            tryVerify(function() { return page.view.exporter.image().length > 1000 }, 5000)
+            tryVerify(function() { return page.viewBlock.exporter.image().length > 1000 }, 5000)
             var file = url("tst_Krag.pdf")
             verify(page.report(file))
             verify(TestFiles.pdfPages(file) >= 1)
@@ -316,16 +316,16 @@ Item {
         }
 
         function test_9_aLiveMomentAgainstThePermanentOneIsLeftOut(data) {
-            reveal(page.loads.designLoadsCheck)
-            mouseClick(Find.checkBox(page.loads.designLoadsCheck))
+            reveal(page.loadBlock.designLoadsCheck)
+            mouseClick(Find.checkBox(page.loadBlock.designLoadsCheck))
             verify(!page.kragData.useDesignLoads)
-            tryVerify(function() { return page.loads.deadMomentChoice.visible })
+            tryVerify(function() { return page.loadBlock.loadBox("dead", "moment", 0).visible })
             waitForRendering(page)
             var typed = [
-                { box: page.loads.deadMomentChoice, value: 20 },
-                { box: page.loads.liveMomentChoice, value: -10 },
-                { box: page.loads.deadForceChoice, value: data.deadShear },
-                { box: page.loads.liveForceChoice, value: data.liveShear }
+                { box: page.loadBlock.loadBox("dead", "moment", 0), value: 20 },
+                { box: page.loadBlock.loadBox("live", "moment", 0), value: -10 },
+                { box: page.loadBlock.loadBox("dead", "force", 0), value: data.deadShear },
+                { box: page.loadBlock.loadBox("live", "force", 0), value: data.liveShear }
             ]
             for (var i = 0; i < typed.length; ++i) {
                 typeInto(typed[i].box, local(typed[i].value, 2))
@@ -336,7 +336,7 @@ Item {
             var connector = page.results.model.get(0)
             fuzzyCompare(connector.moments[Connector.Z], 27, 1e-9)
             fuzzyCompare(connector.forces[Connector.Y], data.shear, 1e-9)
-            tryVerify(function() { return page.view.exporter.image().length > 1000 }, 5000)
+            tryVerify(function() { return page.viewBlock.exporter.image().length > 1000 }, 5000)
             var file = url("tst_Krag.characteristic.pdf")
             verify(page.report(file))
             var text = TestFiles.pdfText(file)
@@ -349,13 +349,13 @@ Item {
                 page.kragData.setDeadLoad(index, 0)
                 page.kragData.setLiveLoad(index, 0)
             }
-            page.loads.initialise()
+            page.loadBlock.initialise()
         }
 
         function test_7_screenshot() {
             designLoads(25.2, 18.9)
             calculate()
-            tryVerify(function() { return page.view.painted })
+            tryVerify(function() { return page.viewBlock.painted })
             var saved = false
             page.grabToImage(function(result) { saved = result.saveToFile("Krag.png") })
             tryVerify(function() { return saved })

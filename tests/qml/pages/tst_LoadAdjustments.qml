@@ -112,17 +112,17 @@ Item {
                 { tag: "parapet loads of 1e300 either way", page: "attika",
                   edits: { useDesignLoads: "1", designLoads: "{1e+300 0 -1e+300}" },
                   lines: [
-                      { line: function(p) { return p.loadBlock.kinds[2].moment }, name: "", file: /1e\+?300/i,
-                        limit: function(p) { return p.loadBlock.kinds[2].moment.maximum },
+                      { line: function(p) { return p.loadBlock.loadBox("design", "moment", 0) }, name: "", file: /1e\+?300/i,
+                        limit: function(p) { return p.loadBlock.loadBox("design", "moment", 0).maximum },
                         data: function(p) { return p.attikaData.getDesignLoad(0) } },
-                      { line: function(p) { return p.loadBlock.kinds[2].qx }, name: "", file: /-1e\+?300/i,
-                        limit: function(p) { return p.loadBlock.kinds[2].qx.minimum },
+                      { line: function(p) { return p.loadBlock.loadBox("design", "force", 1) }, name: "", file: /-1e\+?300/i,
+                        limit: function(p) { return p.loadBlock.loadBox("design", "force", 1).minimum },
                         data: function(p) { return p.attikaData.getDesignLoad(2) } }
                   ] },
                 { tag: "negative width of a cantilever connection", page: "krag", edits: { width: "-500" },
                   lines: [
-                      { line: function(p) { return p.geometry.widthChoice }, name: "Einflussbreite", file: "-500",
-                        limit: function(p) { return p.geometry.widthChoice.minimum },
+                      { line: function(p) { return p.geometryBlock.widthChoice }, name: "Einflussbreite", file: "-500",
+                        limit: function(p) { return p.geometryBlock.widthChoice.minimum },
                         data: function(p) { return p.kragData.width } }
                   ] }
             ]
@@ -177,7 +177,7 @@ Item {
                   expected: function() { var row = Ravelo.concrete.get(0); return [row.name, row.eModul, row.fctm] } },
                 { tag: "connector type", page: "krag", name: Ravelo.ravelo + "-Typ", file: "X&lt;b&gt;Y",
                   edits: { rvType: "\"X<b>Y\"" },
-                  first: function() { return page("krag").connection.typeChoice.value },
+                  first: function() { return page("krag").connectionBlock.typeChoice.value },
                   stored: function(p) { return [p.connectorSettings.type] },
                   expected: function() { return [Ravelo.allTypes.get(0).name] } }
             ]

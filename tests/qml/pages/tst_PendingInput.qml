@@ -124,7 +124,7 @@ Item {
                         p.kragData.setLoad("design", "moment", 0, 10)
                         p.loadBlock.initialise()
                     },
-                    line: function(p) { return p.loadBlock.designMomentChoice },
+                    line: function(p) { return p.loadBlock.loadBox("design", "moment", 0) },
                     held: function(p) { return p.kragData.load("design", "moment", 0) }
                 },
                 konsole: {
@@ -134,7 +134,7 @@ Item {
                         p.konsoleData.setLoad("design", "moment", 2, 10)
                         p.loadBlock.initialise()
                     },
-                    line: function(p) { return p.loadBlock.boxes.Design.Moment[2] },
+                    line: function(p) { return p.loadBlock.loadBox("design", "moment", 2) },
                     held: function(p) { return p.konsoleData.load("design", "moment", 2) }
                 },
                 attika: {
@@ -143,7 +143,7 @@ Item {
                         p.attikaData.setLoad("design", "moment", 0, 3)
                         p.loadBlock.initialise()
                     },
-                    line: function(p) { return p.loadBlock.kinds[2].moment },
+                    line: function(p) { return p.loadBlock.loadBox("design", "moment", 0) },
                     held: function(p) { return p.attikaData.load("design", "moment", 0) }
                 }
             }
@@ -232,7 +232,7 @@ Item {
             p.loadBlock.initialise()
             p.calculate()
             verify(p.computed)
-            typeAndLeave(p.loadBlock.designMomentChoice, "0")
+            typeAndLeave(p.loadBlock.loadBox("design", "moment", 0), "0")
             UrlLog.clear()
             press("previewButton")
             tryVerify(function() { return p.errorMessage.visible })

@@ -38,7 +38,10 @@ Item {
             return created
         }
 
+        // path: the names of properties, or a function of the page.
         function at(item, path) {
+            if (typeof path === "function")
+                return path(item)
             return path.split(".").reduce(function(parent, name) { return parent[name] }, item)
         }
 
@@ -91,7 +94,7 @@ Item {
                   shown: "2500", stored: "geometry.length1", held: 2500, note: wholeNumbers + "2500." },
                 { tag: "a whole length with a decimal", file: "Rectangular", box: "geometryBlock.lengthChoice",
                   typed: "2500.0", shown: "2500", stored: "geometry.length1", held: 2500, note: "" },
-                { tag: "a slab thickness to its step", file: "Krag", box: "geometry.thickPlateChoice", typed: "175",
+                { tag: "a slab thickness to its step", file: "Krag", box: "geometryBlock.thickPlateChoice", typed: "175",
                   shown: "180", stored: "kragData.plateThickness", held: 180,
                   note: "Zulässig sind Vielfache von 10. Übernommen wurde 180." },
                 { tag: "a live load to two decimals", file: "Rectangular", box: "loadBlock.liveLoadChoice",
@@ -106,9 +109,10 @@ Item {
                 { tag: "a thickness on the side view", file: "Rectangular", drawing: "sideView.thickInInput",
                   typed: "175", shown: "180", stored: "geometry.thicknessIn", held: 180,
                   note: "Zulässig sind Vielfache von 10. Übernommen wurde 180." },
-                { tag: "a section-force page's width rounds", file: "Krag", box: "geometry.widthChoice",
+                { tag: "a section-force page's width rounds", file: "Krag", box: "geometryBlock.widthChoice",
                   typed: "1234.6", shown: "1235", stored: "kragData.width", held: 1235, note: wholeNumbers + "1235." },
-                { tag: "a section-force page's load", file: "Krag", box: "loads.deadForceChoice", typed: "12.3456",
+                { tag: "a section-force page's load", file: "Krag",
+                  box: function(item) { return item.loadBlock.loadBox("dead", "force", 0) }, typed: "12.3456",
                   shown: "12.35", held: 12.35, note: "Zulässig sind Vielfache von 0.01. Übernommen wurde 12.35." }
             ]
         }
