@@ -11,12 +11,12 @@ import "../components/layout"
 CustomGroupBox {
     id: root
 
-    property AttikaData attikaData: null
+    required property AttikaData attikaData
     property alias designLoadsCheck: designInput
     // The three kinds (dead, live, design), each with its moment, qy and qx box.
     readonly property var kinds: [dead, live, design]
 
-    readonly property bool useDesignLoads: attikaData !== null && attikaData.useDesignLoads
+    readonly property bool useDesignLoads: attikaData.useDesignLoads
 
     signal dataChanged()
     // The boxes show the loads read from a file.

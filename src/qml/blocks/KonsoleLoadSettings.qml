@@ -12,8 +12,8 @@ import "../components/layout"
 CustomGroupBox {
     id: root
 
-    property KonsoleData konsoleData: null
-    property ConnectorSettings connectorSettings: null
+    required property KonsoleData konsoleData
+    required property ConnectorSettings connectorSettings
     property alias designLoadsCheck: designInput
     // The boxes by kind, quantity and direction.
     readonly property var boxes_: ({
@@ -22,8 +22,8 @@ CustomGroupBox {
         design: { force: [designFx, designFy, designFz], moment: [designMx, designMy, designMz] }
     })
 
-    readonly property bool shearType: connectorSettings !== null && connectorSettings.type === Ravelo.rvA
-    readonly property bool useDesignLoads: konsoleData !== null && konsoleData.useDesignLoads
+    readonly property bool shearType: connectorSettings.type === Ravelo.rvA
+    readonly property bool useDesignLoads: konsoleData.useDesignLoads
     // The components the shear type locks, as stored before it was chosen.
     property var savedLoads: ({})
 
@@ -73,8 +73,6 @@ CustomGroupBox {
     title: qsTr("Belastung")
 
     onShearTypeChanged: {
-        if (!konsoleData)
-            return
         if (shearType)
             lockForShear()
         else

@@ -12,13 +12,13 @@ import "../components/layout"
 CustomGroupBox {
     id: root
 
-    property KragData kragData: null
-    property ConnectorSettings connectorSettings: null
+    required property KragData kragData
+    required property ConnectorSettings connectorSettings
     property alias designLoadsCheck: designInput
 
-    readonly property string type: connectorSettings ? connectorSettings.type : ""
+    readonly property string type: connectorSettings.type
     readonly property bool shearType: ConnectorName.getVersion(type) === "" && ConnectorName.getType(type) === Ravelo.rvA
-    readonly property bool useDesignLoads: kragData !== null && kragData.useDesignLoads
+    readonly property bool useDesignLoads: kragData.useDesignLoads
     // The moments (design, dead, live) from before the shear type.
     property var savedMoments: [0, 0, 0]
 
