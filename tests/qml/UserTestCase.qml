@@ -3,8 +3,8 @@ import QtTest 1.2
 import "components/Find.js" as Find
 
 // A TestCase with the actions of a user on a page: find a control by its
-// object name, scroll it into sight, type into a number box, choose an entry
-// of a combo box.
+// object name, scroll it into sight, type into a number box or a text field,
+// choose an entry of a combo box with the mouse or the keyboard.
 TestCase {
     // The first item below parent whose objectName is name, or null.
     function named(parent, name) {
@@ -39,13 +39,40 @@ TestCase {
         return input.text
     }
 
+    // Replaces what the text field holds as a user does: click into it,
+    // select all of it and delete it, type text. A text field takes each key
+    // as it comes, so no Return follows.
+    function typeText(field, text) {
+        reveal(field)
+        mouseClick(field)
+        verify(field.activeFocus)
+        keySequence(StandardKey.SelectAll)
+        keyClick(Qt.Key_Backspace)
+        for (var i = 0; i < text.length; ++i)
+            keyClick(text.charAt(i))
+    }
+
     // Opens the combo box and clicks its entry at index.
     function choose(box, index) {
         mouseClick(box)
         tryVerify(function() { return box.popup.opened })
         var entry = box.popup.contentItem.itemAtIndex(index)
         verify(entry !== null, "entry " + index)
+        verify(entry.enabled, "entry " + index + " enabled")
         mouseClick(entry)
         tryVerify(function() { return !box.popup.visible })
+    }
+
+    // Opens the combo box, moves steps entries down from the current one (up
+    // while steps is negative) and accepts with Return. The keys reach also
+    // an entry the mouse cannot click, which the box itself must refuse.
+    function chooseWithKeys(box, steps) {
+        verify(box.visible)
+        mouseClick(box)
+        tryVerify(function() { return box.popup.opened })
+        for (var i = 0; i < Math.abs(steps); ++i)
+            keyClick(steps > 0 ? Qt.Key_Down : Qt.Key_Up)
+        keyClick(Qt.Key_Return)
+        tryVerify(function() { return !box.popup.opened })
     }
 }

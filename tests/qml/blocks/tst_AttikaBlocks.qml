@@ -60,17 +60,6 @@ Item {
             compare(ConsoleLog.lines.filter(function(line) { return /^(qrc|file):/.test(line) }), [])
         }
 
-        // Opens the box, moves down steps entries from the current one and accepts.
-        function choose(line, steps) {
-            var box = Find.comboBox(line)
-            mouseClick(box)
-            tryVerify(function() { return box.popup.opened }, 1000)
-            for (var i = 0; i < steps; ++i)
-                keyClick(Qt.Key_Down)
-            keyClick(Qt.Key_Return)
-            tryVerify(function() { return !box.popup.opened })
-        }
-
         function typeOnDrawing(text, typed) {
             verify(text.visible)
             mouseClick(text)
@@ -82,10 +71,6 @@ Item {
 
         function painted() {
             tryVerify(function() { return view.plot.available && view.drawing.mlAxis[0] > 0 }, 5000)
-        }
-
-        function label(name) {
-            return Find.item(view, function(child) { return child.objectName === name })
         }
 
         function save(item, file) {
@@ -117,7 +102,7 @@ Item {
             compare(box.currentText, "DUR")
             compare(connection.minPlateHeight, 200)
             compare(connection.thickChoice.minimum, 200)
-            choose(connection.rvChoice, 1)
+            chooseWithKeys(Find.comboBox(connection.rvChoice), 1)
             compare(data.connectorType, "H_US")
             compare(box.currentText, "DUS")
             compare(connection.minPlateHeight, 250)
@@ -220,10 +205,10 @@ Item {
 
         function test_theAxisLabelShowsTheDistanceOnceComputed() {
             painted()
-            compare(label("axisLabel").text, "Achsabstand")
+            compare(named(view, "axisLabel").text, "Achsabstand")
             blocks.results.axisDist = 2478
             blocks.computed = true
-            compare(label("axisLabel").text, "Achsabstand &le; 2478 mm")
+            compare(named(view, "axisLabel").text, "Achsabstand &le; 2478 mm")
         }
 
         // Only the element installed across keeps its own height.

@@ -4,6 +4,7 @@ import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import "qrc:/blocks"
 import "../components/Find.js" as Find
+import ".."
 
 // The block "Berechnung" driven as a user drives it: the default stiffnesses
 // ticked, own values typed in, and the link that resets them.
@@ -27,7 +28,7 @@ Item {
         SignalSpy { signalName: "dataChanged" }
     }
 
-    TestCase {
+    UserTestCase {
         name: "BalconyCalculationSettings"
         when: windowShown
 
@@ -45,25 +46,12 @@ Item {
             spy = createTemporaryObject(spyComponent, root, { target: block })
         }
 
-        function named(name) {
-            return Find.item(block, function (child) { return child.objectName === name })
-        }
-
         function shown(name) {
-            return Number.fromLocaleString(Qt.locale(), Find.spinBox(named(name)).contentItem.text)
-        }
-
-        function type(name, text) {
-            var input = Find.spinBox(named(name)).contentItem
-            mouseClick(input, input.width - 5, input.height / 2)
-            keySequence(StandardKey.SelectAll)
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text.charAt(i))
-            keyClick(Qt.Key_Return)
+            return Number.fromLocaleString(Qt.locale(), Find.spinBox(named(block, name)).contentItem.text)
         }
 
         function untick() {
-            var box = Find.checkBox(named("useDefaultStiffnesses"))
+            var box = Find.checkBox(named(block, "useDefaultStiffnesses"))
             mouseClick(box)
             verify(!parameters.useDefaultStiffnesses)
         }
@@ -73,8 +61,8 @@ Item {
             compare(shown("springStiffness"), AppSettings.stiffness.spring)
             compare(shown("rotationStiffness"), AppSettings.stiffness.rotation)
             compare(shown("columnStiffness"), AppSettings.stiffness.column)
-            verify(!named("springStiffness").enabled)
-            verify(!named("columnStiffness").enabled)
+            verify(!named(block, "springStiffness").enabled)
+            verify(!named(block, "columnStiffness").enabled)
         }
 
         function test_untickingShowsTheOwnValues() {
@@ -82,14 +70,14 @@ Item {
             compare(shown("springStiffness"), 120000)
             compare(shown("rotationStiffness"), 7000)
             compare(shown("columnStiffness"), 90000)
-            verify(named("columnStiffness").enabled)
+            verify(named(block, "columnStiffness").enabled)
             verify(spy.count >= 1)
         }
 
         function test_columnStiffnessEditEmitsDataChanged() {
             untick()
             spy.clear()
-            type("columnStiffness", "50000")
+            typeInto(named(block, "columnStiffness"), "50000")
             compare(parameters.columnStiffness, 50000)
             compare(shown("columnStiffness"), 50000)
             compare(spy.count, 1)
@@ -98,15 +86,15 @@ Item {
 
         function test_theLinkResetsAndTicks() {
             untick()
-            type("springStiffness", "130000")
+            typeInto(named(block, "springStiffness"), "130000")
             spy.clear()
-            var link = named("resetStiffnesses")
+            var link = named(block, "resetStiffnesses")
             mouseClick(link, 10, link.height / 2)
             verify(parameters.useDefaultStiffnesses)
             compare(parameters.springStiffness, AppSettings.stiffness.spring)
             compare(parameters.columnStiffness, AppSettings.stiffness.column)
             compare(shown("springStiffness"), AppSettings.stiffness.spring)
-            verify(!named("springStiffness").enabled)
+            verify(!named(block, "springStiffness").enabled)
             verify(spy.count >= 1)
         }
 

@@ -3,10 +3,11 @@ import QtTest 1.2
 import MORVANE.Backend 1.0
 import "qrc:/blocks"
 import "../components/Find.js" as Find
+import ".."
 
 // The connection block: rib heights following support and thicknesses, the
 // blocked corner, and choices that follow the data objects.
-TestCase {
+UserTestCase {
     id: root
 
     name: "BalconyConnection"
@@ -50,20 +51,6 @@ TestCase {
         return createTemporaryObject(blockComponent, sheet, properties || {})
     }
 
-    function choose(line, index) {
-        var box = Find.comboBox(line)
-        mouseClick(box)
-        tryVerify(function() { return box.popup.opened })
-        var entry = box.popup.contentItem.itemAtIndex(index)
-        verify(entry.enabled, "entry " + index + " enabled")
-        mouseClick(entry)
-        tryVerify(function() { return !box.popup.visible })
-    }
-
-    function note(item, name) {
-        return Find.item(item, function(c) { return c.objectName === name })
-    }
-
     function spy(item, signalName) {
         return createTemporaryObject(spyComponent, root, { target: item, signalName: signalName })
     }
@@ -71,14 +58,14 @@ TestCase {
     function test_hingedSlabToSlabTakesTheLowestRib() {
         var item = block()
         compare(item.profileDistChoice.currentIndex, 1)
-        choose(item.supportChoice, 1)
+        choose(Find.comboBox(item.supportChoice), 1)
         verify(item.connectorSettings.simplySupported)
         compare(item.connectorSettings.profileDist, 110)
         compare(item.profileDistChoice.currentIndex, 0)
-        verify(!note(item, "rvaNote").visible)
-        choose(item.profileDistChoice, 2)
+        verify(!named(item, "rvaNote").visible)
+        choose(Find.comboBox(item.profileDistChoice), 2)
         compare(item.connectorSettings.profileDist, 150)
-        verify(note(item, "rvaNote").visible)
+        verify(named(item, "rvaNote").visible)
     }
 
     function test_thinnerSupportBlocksTheCorner_data() {
@@ -97,7 +84,7 @@ TestCase {
         compare(item.blockedCorner, data.allow)
         verify(item.showBlockedCornerMessage)
         verify(item.noAlternateRibHeight)
-        verify(note(item, "collisionNote").visible)
+        verify(named(item, "collisionNote").visible)
         verify(connectors.count > 0)
         // Already at 110: nothing new is chosen.
         item.connectorSettings.profileDistAlt = 130
@@ -108,12 +95,12 @@ TestCase {
 
     function test_narrowWallTakesTheLowestRib() {
         var item = block()
-        choose(item.supportChoice, 1)
-        choose(item.connectionChoice, 1)
+        choose(Find.comboBox(item.supportChoice), 1)
+        choose(Find.comboBox(item.connectionChoice), 1)
         compare(item.geometry.connType, "PW")
         compare(item.geometry.connUpDown, 1)
         verify(item.supportWidthChoice.visible)
-        choose(item.profileDistChoice, 1)
+        choose(Find.comboBox(item.profileDistChoice), 1)
         compare(item.connectorSettings.profileDist, 130)
         var connectors = spy(item, "refreshConnectors")
         item.supportWidthChoice.value = 150
@@ -166,7 +153,7 @@ TestCase {
 
     function test_screenshot() {
         var item = block()
-        choose(item.levelChangeChoice, 1)
+        choose(Find.comboBox(item.levelChangeChoice), 1)
         var saved = false
         sheet.grabToImage(function(result) { saved = result.saveToFile("BalconyConnection.png") })
         tryVerify(function() { return saved })

@@ -5,6 +5,7 @@ import MORVANE.Backend 1.0
 import "qrc:/blocks"
 import QuarixTest 1.0
 import "../components/Find.js" as Find
+import ".."
 
 // The general data block driven as a user drives it: typing the name,
 // choosing grades and the insulation, clicking fire protection; and a loaded
@@ -42,7 +43,7 @@ Item {
         }
     }
 
-    TestCase {
+    UserTestCase {
         name: "GeneralDataInput"
         when: windowShown
 
@@ -80,24 +81,6 @@ Item {
             return found
         }
 
-        function chooseWithKeys(comboLine, steps) {
-            var box = Find.comboBox(comboLine)
-            mouseClick(box)
-            tryVerify(function() { return box.popup.opened })
-            for (var i = 0; i < Math.abs(steps); ++i)
-                keyClick(steps > 0 ? Qt.Key_Down : Qt.Key_Up)
-            keyClick(Qt.Key_Return)
-            tryVerify(function() { return !box.popup.opened })
-        }
-
-        function typeInto(field, text) {
-            mouseClick(field)
-            verify(field.activeFocus)
-            keySequence(StandardKey.SelectAll)
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text.charAt(i))
-        }
-
         // The text field that shows placeholder while empty.
         function field(placeholder) {
             var found = Find.item(block, function(child) {
@@ -121,7 +104,7 @@ Item {
         }
 
         function test_choosingAConcreteGradeWritesItsWholeRow() {
-            chooseWithKeys(line("Betongüte"), 2)
+            chooseWithKeys(Find.comboBox(line("Betongüte")), 2)
             compare(line("Betongüte").value, "C30/37")
             compare(material.concreteType, "C30/37")
             compare(material.eModulConcrete, 33000)
@@ -152,7 +135,7 @@ Item {
         }
 
         function test_anUnknownModulusRaisesAnErrorAndKeepsTheSelection() {
-            chooseWithKeys(line("Betongüte"), 1)
+            chooseWithKeys(Find.comboBox(line("Betongüte")), 1)
             material.eModulConcrete = 32000
             verify(consoleHas("Failed to initialise concrete emodul"))
             compare(line("Betongüte").value, "C25/30")
@@ -176,7 +159,7 @@ Item {
 
         function test_anUnknownStrengthFallsBackToTheFirstRow(data) {
             if (data.concreteSteps > 0)
-                chooseWithKeys(line("Betongüte"), data.concreteSteps)
+                chooseWithKeys(Find.comboBox(line("Betongüte")), data.concreteSteps)
             material[data.property] = data.loaded
             verify(consoleHas(data.message + " Reset it to zero"))
             compare(line(data.line).value, data.shown)
@@ -192,7 +175,7 @@ Item {
 
         function test_aDoubleQuoteCannotBeTyped(data) {
             var input = field(data.placeholder)
-            typeInto(input, 'Haus "A"')
+            typeText(input, 'Haus "A"')
             compare(input.text, "Haus A")
             compare(project[data.property], "Haus A")
             keySequence(StandardKey.SelectAll)
@@ -206,7 +189,7 @@ Item {
         }
 
         function test_choosingTheInsulationWritesItOnce() {
-            chooseWithKeys(line("Dämmstoffdicke"), 1)
+            chooseWithKeys(Find.comboBox(line("Dämmstoffdicke")), 1)
             compare(settings.thickness, 120)
             compare(log, ["refreshConnectors", "dataChanged"])
         }

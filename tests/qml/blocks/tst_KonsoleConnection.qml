@@ -53,18 +53,6 @@ Item {
             compare(ConsoleLog.lines.filter(function(line) { return /^(qrc|file):/.test(line) }), [])
         }
 
-        // Opens the box, moves down steps entries from the current one and accepts.
-        function choose(line, steps) {
-            var box = Find.comboBox(line)
-            verify(box.visible, line.name)
-            mouseClick(box)
-            tryVerify(function() { return box.popup.opened }, 1000, line.name)
-            for (var i = 0; i < steps; ++i)
-                keyClick(Qt.Key_Down)
-            keyClick(Qt.Key_Return)
-            tryVerify(function() { return !box.popup.opened })
-        }
-
         function test_theFirstTypeReplacesOneOfNoEntry() {
             compare(settings.type, "D")
             compare(connection.tkChoice.currentIndex, 0)
@@ -73,18 +61,18 @@ Item {
         }
 
         function test_theShearTypeOffersOnlyTheLowestRib() {
-            choose(connection.profileDistChoice, 2)
+            chooseWithKeys(Find.comboBox(connection.profileDistChoice), 2)
             compare(settings.profileDist, 150)
-            choose(connection.tkChoice, 1)
+            chooseWithKeys(Find.comboBox(connection.tkChoice), 1)
             compare(settings.type, "H")
             compare(settings.profileDist, 110)
             compare(connection.profileDistChoice.currentIndex, 0)
-            choose(connection.profileDistChoice, 1)
+            chooseWithKeys(Find.comboBox(connection.profileDistChoice), 1)
             compare(settings.profileDist, 110)
             verify(changes >= 2)
-            choose(connection.tkChoice, 1)
+            chooseWithKeys(Find.comboBox(connection.tkChoice), 1)
             compare(settings.type, "DUR")
-            choose(connection.profileDistChoice, 1)
+            chooseWithKeys(Find.comboBox(connection.profileDistChoice), 1)
             compare(settings.profileDist, 130)
         }
 
@@ -101,9 +89,10 @@ Item {
             typeInto(geometry.widthChoice, String(row.width))
             compare(data.width, row.width)
             compare(settings.height, row.width)
-            choose(connection.profileDistChoice, 4)
+            chooseWithKeys(Find.comboBox(connection.profileDistChoice), 4)
             compare(settings.profileDist, row.highest === 190 ? 190 : 110)
-            choose(connection.profileDistChoice, row.index - connection.profileDistChoice.currentIndex)
+            chooseWithKeys(Find.comboBox(connection.profileDistChoice),
+                           row.index - connection.profileDistChoice.currentIndex)
             compare(settings.profileDist, row.highest)
             var box = Find.comboBox(connection.profileDistChoice)
             mouseClick(box)
@@ -139,14 +128,14 @@ Item {
             tryVerify(function() { return connection.levelChangeChoice.y > connection.connectionKindChoice.y })
             verify(connection.levelChangeChoice.visible)
             compare(connection.levelChangeChoice.name, "Auswahl Niveausprung")
-            choose(connection.connectionKindChoice, 1)
+            chooseWithKeys(Find.comboBox(connection.connectionKindChoice), 1)
             verify(data.plateWall)
             compare(connection.levelChangeChoice.name, "Anschlussrichtung")
             compare(Find.comboBox(connection.levelChangeChoice).currentText, "oben")
-            choose(connection.levelChangeChoice, 1)
+            chooseWithKeys(Find.comboBox(connection.levelChangeChoice), 1)
             compare(data.connUpDown, -1)
             compare(Find.comboBox(connection.levelChangeChoice).currentText, "unten")
-            choose(connection.tkChoice, 1)
+            chooseWithKeys(Find.comboBox(connection.tkChoice), 1)
             compare(settings.type, "H")
             verify(!connection.connectionKindChoice.visible)
             verify(!data.plateWall)
@@ -178,7 +167,7 @@ Item {
 
         function test_theWidthMinimumLeavesRoomForTheRibs() {
             compare(geometry.widthChoice.minimum, 160)
-            choose(connection.profileDistChoice, 4)
+            chooseWithKeys(Find.comboBox(connection.profileDistChoice), 4)
             compare(settings.profileDist, 190)
             compare(geometry.widthChoice.minimum, 240)
         }
