@@ -4,8 +4,8 @@ import QtQuick.Controls 2.12
 import QtTest 1.2
 import MORVANE.Qml 1.0
 import "qrc:/components/dialogs"
-import "Find.js" as Find
 import "FixtureState.js" as State
+import ".."
 
 // The tool bar over a stack of fixture pages, built as the main window
 // builds its own: page loaders, their Repeater, then the settings page.
@@ -91,15 +91,12 @@ Item {
         }
     }
 
-    TestCase {
+    UserTestCase {
         name: "MenuBar"
         when: windowShown
 
-        function named(name) {
-            return Find.item(toolBar, function(child) { return child.objectName === name })
-        }
-
-        function choose(index) {
+        // Shows the page at index as the drawer does.
+        function openPage(index) {
             drawer.currentIndex = index
             stack.currentIndex = index
         }
@@ -114,30 +111,30 @@ Item {
 
         function test_startHasNoPage() {
             compare(toolBar.getCurrentPage(), false)
-            compare(named("pageTitle").text, "")
-            verify(!named("calculateButton").visible)
-            verify(!named("previewButton").visible)
+            compare(named(toolBar, "pageTitle").text, "")
+            verify(!named(toolBar, "calculateButton").visible)
+            verify(!named(toolBar, "previewButton").visible)
         }
 
         function test_designUntilComputed() {
-            choose(1)
-            compare(named("pageTitle").text, "Fixture fixture")
-            verify(named("calculateButton").visible)
-            verify(!named("previewButton").visible)
-            verify(named("saveButton").visible)
-            mouseClick(named("calculateButton"))
+            openPage(1)
+            compare(named(toolBar, "pageTitle").text, "Fixture fixture")
+            verify(named(toolBar, "calculateButton").visible)
+            verify(!named(toolBar, "previewButton").visible)
+            verify(named(toolBar, "saveButton").visible)
+            mouseClick(named(toolBar, "calculateButton"))
             compare(State.calls, ["calculate fixture"])
             toolBar.currentPage.computed = true
             toolBar.refresh()
-            verify(!named("calculateButton").visible)
-            verify(named("previewButton").visible)
-            verify(named("reportButton").visible)
-            mouseClick(named("reportButton"))
+            verify(!named(toolBar, "calculateButton").visible)
+            verify(named(toolBar, "previewButton").visible)
+            verify(named(toolBar, "reportButton").visible)
+            mouseClick(named(toolBar, "reportButton"))
             compare(State.calls, ["calculate fixture", "print fixture"])
         }
 
         function test_settingsIsOnePastTheLastPage() {
-            choose(3)
+            openPage(3)
             compare(toolBar.currentPage.basename, "start")
             compare(toolBar.currentPage, stack.children[4].item)
         }
@@ -190,7 +187,7 @@ Item {
 
         function chooseOption(text) {
             var menu = optionsMenu()
-            mouseClick(named("optionsButton"))
+            mouseClick(named(toolBar, "optionsButton"))
             tryCompare(menu, "opened", true)
             // The items take their places when the menu is first drawn.
             tryVerify(function() { return menu.itemAt(menu.count - 1).y > 0 })
@@ -207,7 +204,7 @@ Item {
         }
 
         function test_loadDefaultsFailingLeavesReloadedPage() {
-            choose(1)
+            openPage(1)
             toolBar.currentPage.input = 3
             State.defaultsReadable = false
             chooseOption("Standard laden")
@@ -249,7 +246,7 @@ Item {
         }
 
         function test_debugItemsFollowDebugMode() {
-            choose(1)
+            openPage(1)
             var menu = optionsMenu()
             function shown(text) {
                 for (var j = 0; j < menu.count; ++j) {
@@ -258,7 +255,7 @@ Item {
                 }
                 return undefined
             }
-            mouseClick(named("optionsButton"))
+            mouseClick(named(toolBar, "optionsButton"))
             tryCompare(menu, "opened", true)
             compare(shown("Zurücksetzen"), true)
             compare(shown("Alles zurücksetzen"), false)
@@ -270,22 +267,22 @@ Item {
             AppSettings.debugMode = false
             toolBar.refresh()
             compare(shown("Alles zurücksetzen"), false)
-            mouseClick(named("optionsButton"))
+            mouseClick(named(toolBar, "optionsButton"))
             tryCompare(menu, "opened", false)
         }
 
         // The menu follows debug mode while it stays on one page, as it does
         // while the settings page takes the access code.
         function test_debugItemsFollowDebugModeAtOnce() {
-            choose(1)
+            openPage(1)
             var menu = optionsMenu()
             AppSettings.debugMode = true
-            mouseClick(named("optionsButton"))
+            mouseClick(named(toolBar, "optionsButton"))
             tryCompare(menu, "opened", true)
             verify(menu.debugVisible)
             AppSettings.debugMode = false
             verify(!menu.debugVisible)
-            mouseClick(named("optionsButton"))
+            mouseClick(named(toolBar, "optionsButton"))
             tryCompare(menu, "opened", false)
         }
 
@@ -293,7 +290,7 @@ Item {
         // opens it again.
         function test_pressBesideTheMenuClosesIt() {
             var menu = optionsMenu()
-            var button = named("optionsButton")
+            var button = named(toolBar, "optionsButton")
             mouseClick(button)
             tryCompare(menu, "opened", true)
             mouseMove(stack, 10, stack.height - 10)
@@ -309,7 +306,7 @@ Item {
         // The language button toggles its menu as the options button does,
         // also after a press beside the menu closed it.
         function test_languageMenuOpensAgainAfterAPressBesideIt() {
-            var button = named("languageButton")
+            var button = named(toolBar, "languageButton")
             button.visible = true
             var menu = null
             for (var i = 0; i < button.data.length; ++i)

@@ -7,6 +7,7 @@ import MORVANE.Qml 1.0
 import QuarixTest 1.0
 import "qrc:/data"
 import "../components/Find.js" as Find
+import ".."
 
 // The settings page inside the main window, driven as a user drives it: from
 // the drawer's entry, typing into the fields, clicking boxes and links. The
@@ -16,7 +17,7 @@ import "../components/Find.js" as Find
 Item {
     id: root
 
-    TestCase {
+    UserTestCase {
         id: test
 
         name: "SettingsPage"
@@ -30,10 +31,6 @@ Item {
         SignalSpy {
             id: connectedSpy
             signalName: "connectedChanged"
-        }
-
-        function named(parent, name) {
-            return Find.item(parent, function(child) { return child.objectName === name })
         }
 
         function toolBarItem(name) { return named(window.contentItem, name) }
@@ -81,12 +78,10 @@ Item {
 
         // Scrolls the settings column until item shows, as the user does with
         // its scroll bar; first the columns place what was just shown.
-        function reveal(item) {
+        function revealPlaced(item) {
             var placing = [named(page, "columns"), named(page, "settings"), named(page, "data")]
             tryVerify(function() { return placing.every(function(item) { return !isPolishScheduled(item) }) })
-            var flickable = named(page, "settingsColumn").contentItem
-            var top = item.mapToItem(flickable.contentItem, 0, 0).y
-            flickable.contentY = Math.max(0, Math.min(top - 20, flickable.contentHeight - flickable.height))
+            reveal(item)
             return item
         }
 
@@ -105,20 +100,15 @@ Item {
             return Find.textInput(line)
         }
 
-        // Replaces what a text field holds by typing, one key at a time.
-        function typeInto(input, text) {
-            reveal(input)
+        // Replaces what a text field of the page holds by typing.
+        function typeIntoField(input, text) {
+            revealPlaced(input)
             regainFocus()
-            click(input)
-            verify(input.activeFocus)
-            keyClick(Qt.Key_A, Qt.ControlModifier)
-            keyClick(Qt.Key_Backspace)
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text.charAt(i))
+            typeText(input, text)
         }
 
         function typeCompany(text) {
-            typeInto(field(named(page, "user_company")), text)
+            typeIntoField(field(named(page, "user_company")), text)
             keyClick(Qt.Key_Tab)
         }
 
@@ -136,13 +126,13 @@ Item {
         }
 
         function clickBox(name) {
-            var box = reveal(named(page, name))
+            var box = revealPlaced(named(page, name))
             click(Find.checkBox(box))
             return box
         }
 
         function clickLink(name) {
-            var link = reveal(named(page, name))
+            var link = revealPlaced(named(page, name))
             verify(link.visible, name)
             click(link, 5, link.height / 2)
         }
@@ -196,7 +186,7 @@ Item {
         function test_1_userFieldsWriteAtOnce(row) {
             var input = field(named(page, "user_" + row.key))
             compare(input.placeholderText, "", "this edition shows no placeholder")
-            typeInto(input, row.typed.substring(0, 3))
+            typeIntoField(input, row.typed.substring(0, 3))
             compare(AppSettings.user[row.key], row.typed.substring(0, 3), "written while typing")
             for (var i = 3; i < row.typed.length; ++i)
                 keyClick(row.typed.charAt(i))
@@ -349,9 +339,8 @@ Item {
 
         function test_4_meshSizeKeepsToItsRange(row) {
             typeCompany(accessCode)
+            typeInto(revealPlaced(named(page, "meshSize")), row.typed)
             var input = Find.spinBox(named(page, "meshSize")).contentItem
-            typeInto(input, row.typed)
-            keyClick(Qt.Key_Return)
             compare(AppSettings.analysis.meshSize, row.stored)
             compare(Number.fromLocaleString(Qt.locale(), input.text), row.stored)
             verify(input.contentWidth <= input.width, "the number shows whole between the step buttons")
@@ -461,7 +450,7 @@ Item {
 
         // Closing the window windowed stores what was typed for the next start.
         function test_7_closingStoresTheUserData() {
-            typeInto(field(named(page, "user_name")), "Anna Berger")
+            typeIntoField(field(named(page, "user_name")), "Anna Berger")
             typeCompany("Berger & Partner")
             clickBox("report_sketches")
             var sketches = AppSettings.report.sketches

@@ -4,6 +4,7 @@ import QtTest 1.2
 import MORVANE.Qml 1.0
 import "qrc:/pages"
 import "../components/Find.js" as Find
+import ".."
 
 // The comparison page as a user meets it: the built-in table or the one
 // last loaded, the filter choices, the chosen product's own replacement and
@@ -21,7 +22,7 @@ Item {
         Comparison {}
     }
 
-    TestCase {
+    UserTestCase {
         name: "Comparison"
         when: windowShown
 
@@ -41,7 +42,8 @@ Item {
             return page
         }
 
-        function named(page, name) {
+        // The choice line whose name column reads name.
+        function choiceLine(page, name) {
             return Find.item(page, function(child) { return child.name === name && child.currentIndex !== undefined })
         }
 
@@ -57,14 +59,10 @@ Item {
             return list
         }
 
-        // Picks the entry as a user does with the keyboard, from the top.
-        function choose(choice, text) {
-            var box = Find.comboBox(choice)
-            box.forceActiveFocus()
-            keyClick(Qt.Key_Home)
-            verify(box.activeFocus)
-            for (var i = 0; i < box.count && box.currentText !== text; ++i)
-                keyClick(Qt.Key_Down)
+        // Chooses the entry that reads text in the choice line name.
+        function chooseEntry(page, name, text) {
+            var box = Find.comboBox(choiceLine(page, name))
+            choose(box, box.find(text))
             compare(box.currentText, text)
         }
 
@@ -91,7 +89,7 @@ Item {
             var page = makePage()
             compare(page.name, "Vergleichstabelle")
             compare(page.basename, "comparison")
-            compare(entries(named(page, "Hersteller")), ["Anbieter Nord", "Anbieter Ost", "Anbieter West"])
+            compare(entries(choiceLine(page, "Hersteller")), ["Anbieter Nord", "Anbieter Ost", "Anbieter West"])
             verify(!page.errorMessage.visible)
             compare(item(page, "Datenbank-Datei").value, "")
         }
@@ -104,7 +102,7 @@ Item {
             compare(page.errorMessage.message, "Datenbank-Datei '" + path + "' existiert nicht.")
             tryVerify(function() { return page.errorMessage.visible })
             closeWarning(page)
-            compare(entries(named(page, "Hersteller")), ["Anbieter Nord", "Anbieter Ost", "Anbieter West"])
+            compare(entries(choiceLine(page, "Hersteller")), ["Anbieter Nord", "Anbieter Ost", "Anbieter West"])
         }
 
         function test_aLoadedTableIsRememberedForTheNextPage() {
@@ -113,10 +111,10 @@ Item {
             compare(AppSettings.get("AppSettings", "database", "intern"), userTable)
             var path = userTable.replace("file://", "")
             compare(item(page, "Datenbank-Datei").value, path)
-            compare(entries(named(page, "Hersteller")), ["Anbieter Sued", "Anbieter Mitte"])
+            compare(entries(choiceLine(page, "Hersteller")), ["Anbieter Sued", "Anbieter Mitte"])
 
             var next = makePage()
-            compare(entries(named(next, "Hersteller")), ["Anbieter Sued", "Anbieter Mitte"])
+            compare(entries(choiceLine(next, "Hersteller")), ["Anbieter Sued", "Anbieter Mitte"])
             compare(item(next, "Datenbank-Datei").value, path)
         }
 
@@ -130,62 +128,62 @@ Item {
                                                      + path) === 0, page.errorMessage.message)
             closeWarning(page)
             compare(AppSettings.get("AppSettings", "database", "intern"), userTable)
-            compare(entries(named(page, "Hersteller")), ["Anbieter Sued", "Anbieter Mitte"])
-            choose(named(page, "Hersteller"), "Anbieter Mitte")
+            compare(entries(choiceLine(page, "Hersteller")), ["Anbieter Sued", "Anbieter Mitte"])
+            chooseEntry(page, "Hersteller", "Anbieter Mitte")
             compare(shown(page).type, "D")
         }
 
         function test_singleEntriesAreChosenDownTheLevels() {
             var page = makePage()
-            choose(named(page, "Hersteller"), "Anbieter Ost")
-            compare(named(page, "Typ").value, "Q-Plus")
-            compare(named(page, "Ausführung").value, "M")
+            chooseEntry(page, "Hersteller", "Anbieter Ost")
+            compare(choiceLine(page, "Typ").value, "Q-Plus")
+            compare(choiceLine(page, "Ausführung").value, "M")
             // Two thicknesses: the user chooses.
-            compare(named(page, "Deckenstärke").currentIndex, -1)
-            compare(entries(named(page, "Deckenstärke")), ["180", "220"])
+            compare(choiceLine(page, "Deckenstärke").currentIndex, -1)
+            compare(entries(choiceLine(page, "Deckenstärke")), ["180", "220"])
             compare(shown(page), { type: "DUR", axis: "0.3", alternative: "DUS", force: "24", remarks: "Stahlbetongedaemmt" })
 
             page.loadDatabase(userTable)
-            choose(named(page, "Hersteller"), "Anbieter Sued")
-            compare(named(page, "Typ").value, "S1")
-            compare(named(page, "Ausführung").value, "A")
-            compare(named(page, "Deckenstärke").value, "200")
+            chooseEntry(page, "Hersteller", "Anbieter Sued")
+            compare(choiceLine(page, "Typ").value, "S1")
+            compare(choiceLine(page, "Ausführung").value, "A")
+            compare(choiceLine(page, "Deckenstärke").value, "200")
             compare(shown(page), { type: "H", axis: "1.25", alternative: "DP", force: "30", remarks: "nur Probe" })
         }
 
         function test_thicknessNarrowsTheProducts() {
             var page = makePage()
-            choose(named(page, "Hersteller"), "Anbieter Ost")
-            choose(named(page, "Deckenstärke"), "220")
-            compare(named(page, "Auswahl").count, 1)
-            verify(named(page, "Auswahl").value.indexOf("t=220") > 0, named(page, "Auswahl").value)
+            chooseEntry(page, "Hersteller", "Anbieter Ost")
+            chooseEntry(page, "Deckenstärke", "220")
+            compare(choiceLine(page, "Auswahl").count, 1)
+            verify(choiceLine(page, "Auswahl").value.indexOf("t=220") > 0, choiceLine(page, "Auswahl").value)
             mouseClick(Find.item(page, function(child) { return child.text === "Zurücksetzen" }))
-            compare(named(page, "Hersteller").currentIndex, -1)
-            compare(named(page, "Deckenstärke").currentIndex, -1)
-            compare(named(page, "Auswahl").count, 12)
+            compare(choiceLine(page, "Hersteller").currentIndex, -1)
+            compare(choiceLine(page, "Deckenstärke").currentIndex, -1)
+            compare(choiceLine(page, "Auswahl").count, 12)
         }
 
         function test_aProductWithoutAlternativeHidesIt() {
             var page = makePage()
-            choose(named(page, "Hersteller"), "Anbieter Nord")
-            choose(named(page, "Typ"), "KQ")
-            compare(named(page, "Ausführung").value, "10")
+            chooseEntry(page, "Hersteller", "Anbieter Nord")
+            chooseEntry(page, "Typ", "KQ")
+            compare(choiceLine(page, "Ausführung").value, "10")
             compare(shown(page).type, "H")
             compare(shown(page).remarks, "nur Querkraft")
             verify(!item(page, "Alternative").visible)
             verify(!item(page, "V<sub>Rd</sub>").visible)
-            choose(named(page, "Typ"), "KX")
+            chooseEntry(page, "Typ", "KX")
             verify(item(page, "Alternative").visible)
             verify(item(page, "V<sub>Rd</sub>").visible)
         }
 
         function test_noMatchingProductEmptiesTheOwnProduct() {
             var page = makePage()
-            choose(named(page, "Hersteller"), "Anbieter West")
+            chooseEntry(page, "Hersteller", "Anbieter West")
             verify(shown(page).type !== "")
             page.model.filtered.setThickness(999)
             page.update()
-            compare(named(page, "Auswahl").count, 0)
+            compare(choiceLine(page, "Auswahl").count, 0)
             compare(shown(page), { type: "", axis: "", alternative: "", force: "", remarks: "" })
         }
 
@@ -201,7 +199,7 @@ Item {
             verify(chooser.selectExisting)
             compare(chooser.nameFilters, ["CSV-Dateien (*.csv)"])
             verify(!chooser.visible)
-            var link = Find.item(page, function(child) { return child.objectName === "loadDatabase" })
+            var link = named(page, "loadDatabase")
             mouseClick(link, 10, link.height / 2)
             tryVerify(function() { return chooser.visible })
             chooser.close()
@@ -209,10 +207,10 @@ Item {
 
         function test_screenshotWithAProductChosen() {
             var page = makePage()
-            choose(named(page, "Hersteller"), "Anbieter Nord")
-            choose(named(page, "Typ"), "KX")
-            choose(named(page, "Ausführung"), "20")
-            choose(named(page, "Deckenstärke"), "180")
+            chooseEntry(page, "Hersteller", "Anbieter Nord")
+            chooseEntry(page, "Typ", "KX")
+            chooseEntry(page, "Ausführung", "20")
+            chooseEntry(page, "Deckenstärke", "180")
             var saved = false
             page.grabToImage(function(result) { saved = result.saveToFile("comparison_page.png") })
             tryVerify(function() { return saved })

@@ -5,7 +5,7 @@ import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import QuarixTest 1.0
 import "qrc:/components/dialogs"
-import "../components/Find.js" as Find
+import ".."
 
 // A concrete page that supplies only its names and the five functions, used
 // through the tool bar as the main window builds it.
@@ -49,13 +49,9 @@ Item {
         model: pageList
     }
 
-    TestCase {
+    UserTestCase {
         name: "ModelPageMenu"
         when: windowShown
-
-        function named(name) {
-            return Find.item(toolBar, function(child) { return child.objectName === name })
-        }
 
         function page() {
             return toolBar.currentPage
@@ -71,7 +67,7 @@ Item {
 
         function chooseOption(text) {
             var menu = optionsMenu()
-            mouseClick(named("optionsButton"))
+            mouseClick(named(toolBar, "optionsButton"))
             tryCompare(menu, "opened", true)
             var item = null
             for (var i = 0; i < menu.count; ++i) {
@@ -106,18 +102,18 @@ Item {
 
         function test_1_calculateThenPreview() {
             refreshed()
-            verify(named("calculateButton").visible)
-            verify(!named("previewButton").visible)
-            mouseClick(named("calculateButton"))
+            verify(named(toolBar, "calculateButton").visible)
+            verify(!named(toolBar, "previewButton").visible)
+            mouseClick(named(toolBar, "calculateButton"))
             verify(page().computed)
-            verify(!named("calculateButton").visible)
-            verify(named("previewButton").visible)
-            verify(named("reportButton").visible)
-            verify(named("saveButton").visible)
+            verify(!named(toolBar, "calculateButton").visible)
+            verify(named(toolBar, "previewButton").visible)
+            verify(named(toolBar, "reportButton").visible)
+            verify(named(toolBar, "saveButton").visible)
 
             page().printCodes = [2]
             waitForRendering(toolBar)
-            mouseClick(named("previewButton"))
+            mouseClick(named(toolBar, "previewButton"))
             compare(UrlLog.urls, [StandardPaths.fileUrl(StandardPaths.CacheLocation, "preview.pdf").toString()])
         }
 
