@@ -212,7 +212,8 @@ Item {
             mouseClick(item.plot, point[0], point[1])
         }
 
-        function typeInto(text, typed) {
+        // Clicks a dimension on the plan and types into the field it opens.
+        function typeOnDrawing(text, typed) {
             mouseClick(text)
             tryVerify(function() { return text.poppedUp })
             var field = Find.textInput(root.Overlay.overlay)
@@ -291,7 +292,7 @@ Item {
                                      { geometry: item.geometry })
             item.geometrySettings = geometryBlock
             var spy = make(connectorsSpyComponent, { target: geometryBlock })
-            typeInto(item[data.text], data.typed)
+            typeOnDrawing(item[data.text], data.typed)
             compare(item.geometry[data.property], Number(data.typed))
             compare(item[data.text].value, Number(data.typed))
             compare(geometryBlock[data.choice].value, Number(data.typed))
@@ -310,7 +311,7 @@ Item {
             waitForPaint(item)
             verify(item.extLeftInput.visible)
             compare(item.extLeftInput.value, 200)
-            typeInto(item.extLeftInput, "300")
+            typeOnDrawing(item.extLeftInput, "300")
             compare(item.geometry.extLeft, 300)
             compare(geometryBlock.extLeftChoice.value, 300)
             compare(spy.count, 1)
@@ -339,10 +340,10 @@ Item {
             verify(item.boundaryLoadInput1.visible)
             verify(item.boundaryMomentInput1.visible)
             verify(!item.boundaryLoadInput2.visible)
-            typeInto(item.boundaryLoadInput1, "12")
+            typeOnDrawing(item.boundaryLoadInput1, "12")
             compare(item.loads.getBoundaryLoad(data.boundary), 12)
             compare(item.boundaryLoadInput1.value, 12)
-            typeInto(item.boundaryMomentInput1, "3")
+            typeOnDrawing(item.boundaryMomentInput1, "3")
             compare(item.loads.getBoundaryMoment(data.boundary), 3)
             compare(spy.count, 2)
         }

@@ -61,7 +61,8 @@ Item {
             return null
         }
 
-        function named(item, name) {
+        // The labelled line whose name column reads name.
+        function line(item, name) {
             return Find.item(item, function(child) { return child.name === name && child.prefix !== undefined })
         }
 
@@ -189,7 +190,7 @@ Item {
             p.acceptLoad(url)
             var shown = message(p)
             tryVerify(function() { return shown.visible })
-            compare(named(p, data.name).currentIndex, 0)
+            compare(line(p, data.name).currentIndex, 0)
             compare(data.stored(p), data.expected())
             var entry = data.name + ": " + data.file + " in der Datei, jetzt " + data.first()
             verify(shown.informativeText.indexOf(entry) >= 0, shown.informativeText)

@@ -384,7 +384,7 @@ Item {
         }
 
         // The message with the file it names.
-        function named(message, url) {
+        function withFile(message, url) {
             return message.indexOf("%1") >= 0 ? message.arg(StandardPaths.localFile(url)) : message
         }
 
@@ -406,7 +406,7 @@ Item {
             var page = newPage()
             var url = homeUrl(data.file)
             compare(page.checkReportStatus(data.code, url, false), data.result)
-            compare(page.errorMessage.message, named(data.message, url))
+            compare(page.errorMessage.message, withFile(data.message, url))
             compare(page.errorMessage.visible, data.message !== "")
         }
 
@@ -432,7 +432,7 @@ Item {
 
             page.acceptPrint(url)
 
-            compare(page.errorMessage.message, named(data.message, url))
+            compare(page.errorMessage.message, withFile(data.message, url))
             compare(page.errorMessage.visible, data.message !== "")
             if (data.title !== undefined)
                 compare(page.errorMessage.title, data.title)

@@ -119,7 +119,8 @@ Item {
             return url
         }
 
-        function named(item, name) {
+        // The labelled line whose name column reads name.
+        function line(item, name) {
             return Find.item(item, function(child) { return child.name === name && child.prefix !== undefined })
         }
 
@@ -254,7 +255,7 @@ Item {
             p.acceptLoad(url)
             var message = dialog(p, "adjustmentsMessage")
             tryVerify(function() { return message.visible })
-            compare(shown(named(p, data.box)), typeof data.shows === "function" ? data.shows(p) : data.shows)
+            compare(shown(line(p, data.box)), typeof data.shows === "function" ? data.shows(p) : data.shows)
             for (var i = 0; i < data.listed.length; ++i) {
                 var listed = data.listed[i]
                 verify(typeof listed === "string" ? message.informativeText.indexOf(listed) >= 0
