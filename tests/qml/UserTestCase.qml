@@ -68,6 +68,8 @@ TestCase {
     // an entry the mouse cannot click, which the box itself must refuse.
     function chooseWithKeys(box, steps) {
         verify(box.visible)
+        // A box just shown is placed with the next frame.
+        waitForRendering(box)
         mouseClick(box)
         tryVerify(function() { return box.popup.opened })
         for (var i = 0; i < Math.abs(steps); ++i)

@@ -55,21 +55,9 @@ Item {
             compare(ConsoleLog.lines.filter(function(line) { return /^(qrc|file):/.test(line) }), [])
         }
 
-        function chooseWithKeys(comboLine, steps) {
-            var box = Find.comboBox(comboLine)
-            // A box just shown is placed with the next frame.
-            waitForRendering(box)
-            mouseClick(box)
-            tryVerify(function() { return box.popup.opened })
-            for (var i = 0; i < Math.abs(steps); ++i)
-                keyClick(steps > 0 ? Qt.Key_Down : Qt.Key_Up)
-            keyClick(Qt.Key_Return)
-            tryVerify(function() { return !box.popup.opened })
-        }
-
         function chooseType(name) {
             var box = Find.comboBox(connection.typeChoice)
-            chooseWithKeys(connection.typeChoice, box.find(name) - box.currentIndex)
+            chooseWithKeys(box, box.find(name) - box.currentIndex)
             compare(settings.type, name)
         }
 
@@ -96,25 +84,25 @@ Item {
             compare(connection.levelChangeChoice.value, "nach oben")
             compare(data.connUpDown, 1)
             verify(log.indexOf("dataChanged") >= 0)
-            chooseWithKeys(connection.levelChangeChoice, 1)
+            chooseWithKeys(Find.comboBox(connection.levelChangeChoice), 1)
             compare(data.connUpDown, -1)
         }
 
         function test_aWallConnectionAsksForTheDirection() {
             chooseType("DP")
-            chooseWithKeys(connection.connectionKindChoice, 1)
+            chooseWithKeys(Find.comboBox(connection.connectionKindChoice), 1)
             verify(data.plateWall)
             compare(connection.levelChangeChoice.name, "Anschlussrichtung")
             compare(connection.levelChangeChoice.value, "oben")
             log.length = 0
-            chooseWithKeys(connection.levelChangeChoice, 1)
+            chooseWithKeys(Find.comboBox(connection.levelChangeChoice), 1)
             compare(data.connUpDown, -1)
             compare(log, ["dataChanged"])
         }
 
         function test_leavingTheSpecialFormClearsLevelChangeAndWall() {
             chooseType("DP")
-            chooseWithKeys(connection.connectionKindChoice, 1)
+            chooseWithKeys(Find.comboBox(connection.connectionKindChoice), 1)
             chooseType("D")
             compare(data.connUpDown, 0)
             verify(!data.plateWall)
@@ -126,7 +114,7 @@ Item {
         // 160 mm leave 110 for the ribs.
         function test_aThinSlabAllowsOnlyTheLowestRibHeight() {
             compare(data.plateThickness, 160)
-            chooseWithKeys(connection.profileDistChoice, 1)
+            chooseWithKeys(Find.comboBox(connection.profileDistChoice), 1)
             compare(settings.profileDist, 110)
             compare(connection.profileDistChoice.value, "110")
         }
@@ -149,7 +137,7 @@ Item {
         // The insulation height follows the rib height; its least value too.
         function test_theEpsHeightFollowsTheRibHeight() {
             data.plateThickness = 300
-            chooseWithKeys(connection.profileDistChoice, -2)
+            chooseWithKeys(Find.comboBox(connection.profileDistChoice), -2)
             compare(settings.profileDist, 150)
             compare(settings.height, 200)
             compare(connection.epsHeightChoice.minimum, 200)
@@ -174,7 +162,7 @@ Item {
             compare(settings.profileDist, 190)
             chooseType("H")
             compare(settings.profileDist, 110)
-            chooseWithKeys(connection.profileDistChoice, 2)
+            chooseWithKeys(Find.comboBox(connection.profileDistChoice), 2)
             compare(settings.profileDist, 110)
             chooseType("D")
             compare(settings.profileDist, 190)
@@ -220,7 +208,7 @@ Item {
         function test_screenshot() {
             data.plateThickness = 250
             chooseType("DP")
-            chooseWithKeys(connection.connectionKindChoice, 1)
+            chooseWithKeys(Find.comboBox(connection.connectionKindChoice), 1)
             var saved = false
             root.grabToImage(function(result) { saved = result.saveToFile("KragConnection.png") })
             tryVerify(function() { return saved })

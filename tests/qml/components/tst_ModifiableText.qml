@@ -65,7 +65,7 @@ Item {
             return field
         }
 
-        function typeText(text) {
+        function typeKeys(text) {
             for (var i = 0; i < text.length; ++i)
                 keyClick(text.charAt(i))
         }
@@ -90,7 +90,7 @@ Item {
             var text = create(textComponent, { valueStep: data.valueStep, decimals: data.decimals })
             var spy = createTemporaryObject(spyComponent, root, { target: text })
             var field = openField(text)
-            typeText(data.typed.join(sep.decimal))
+            typeKeys(data.typed.join(sep.decimal))
             keyClick(Qt.Key_Return)
             compare(spy.count, 1)
             compare(spy.signalArguments[0][0], data.expected)
@@ -109,7 +109,7 @@ Item {
             var text = create(textComponent)
             var spy = createTemporaryObject(spyComponent, root, { target: text })
             var field = openField(text)
-            typeText(data.typed)
+            typeKeys(data.typed)
             verify(Qt.colorEqual(field.color, data.acceptable ? DesignSettings.page.colors.text
                                                               : DesignSettings.page.colors.invalid))
             keyClick(Qt.Key_Return)
@@ -133,7 +133,7 @@ Item {
             var text = create(textComponent)
             var spy = createTemporaryObject(spyComponent, root, { target: text })
             var field = openField(text)
-            typeText(data.typed)
+            typeKeys(data.typed)
             if (data.enter)
                 keyClick(Qt.Key_Return)
             compare(field.text, data.field)
