@@ -9,8 +9,9 @@
 
 namespace quarix::test {
 
-// Serves one update manifest on the loopback address to the QML tests; QML
-// reaches it as the singleton ManifestServer of the module QuarixTest.
+// Serves one update manifest on the loopback address to the QML tests, and
+// takes what the analytics client sends there; QML reaches it as the
+// singleton ManifestServer of the module QuarixTest.
 class ManifestServer : public QObject
 {
     Q_OBJECT
@@ -41,6 +42,17 @@ public:
         for (int i = index; i < requests.size(); ++i)
             paths.append(QString::fromUtf8(requests.at(i).path));
         return paths;
+    }
+
+    // The decoded query item key of each request from the index'th on, in
+    // the order they arrived; a null text where a request lacks it.
+    Q_INVOKABLE QStringList requestQueries(int index, const QString& key) const
+    {
+        QStringList values;
+        const auto& requests = m_server.requests();
+        for (int i = index; i < requests.size(); ++i)
+            values.append(requests.at(i).query(key));
+        return values;
     }
 
 private:

@@ -44,7 +44,7 @@ BalconyPageBase {
             return true
         setError_(qsTr("Der Balkon ist nicht ausreichend gelagert"), "")
         errorMessage.open()
-        sendEvent_("RV bent but negative moment")
+        sendEvent_("insufficiently supported")
         return false
     }
 

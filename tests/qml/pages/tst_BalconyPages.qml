@@ -202,6 +202,23 @@ Item {
             compare(item.errorMessage.message, "Der Balkon ist nicht ausreichend gelagert")
         }
 
+        // The analytics client hears of the refusal under its own label.
+        function test_refusedCantileverIsReportedAsInsufficientlySupported() {
+            var item = page("Rectangular")
+            choose(Find.comboBox(item.connectionBlock.supportChoice), 1)
+            verify(!item.connectorIntervalList[0].clamped())
+            Matomo.postMessage()
+            var sent = ManifestServer.requestCount()
+            Matomo.trackingURL = ManifestServer.serve("{}")
+            Matomo.enabled = true
+            item.calculate()
+            Matomo.postMessage()
+            tryVerify(function() { return ManifestServer.requestCount() > sent }, 5000)
+            Matomo.enabled = false
+            compare(ManifestServer.requestQueries(sent, "e_a"), ["Rechteckbalkon"])
+            compare(ManifestServer.requestQueries(sent, "e_n"), ["insufficiently supported"])
+        }
+
         function test_loggiaSideEditReachesBothSides() {
             var item = page("Loggia")
             var first = item.connectorIntervalList[1]
