@@ -58,42 +58,6 @@ bool TextFileIO::loadCase(const QUrl& fileURL, bool withResults, Project* projec
     return false;
 }
 
-bool TextFileIO::saveAttika(
-    QUrl fileURL, Project* project, Material* material, ConnectorSettings* settings, AttikaData* attikaData)
-{
-    return saveCase(fileURL, project, material, settings, attikaData);
-}
-
-bool TextFileIO::loadAttika(QUrl fileURL, bool withResults, Project* project, Material* material,
-    ConnectorSettings* settings, AttikaData* attikaData)
-{
-    return loadCase(fileURL, withResults, project, material, settings, attikaData);
-}
-
-bool TextFileIO::saveKonsole(
-    QUrl fileURL, Project* project, Material* material, ConnectorSettings* settings, KonsoleData* konsoleData)
-{
-    return saveCase(fileURL, project, material, settings, konsoleData);
-}
-
-bool TextFileIO::loadKonsole(QUrl fileURL, bool withResults, Project* project, Material* material,
-    ConnectorSettings* settings, KonsoleData* konsoleData)
-{
-    return loadCase(fileURL, withResults, project, material, settings, konsoleData);
-}
-
-bool TextFileIO::saveKrag(
-    QUrl fileURL, Project* project, Material* material, ConnectorSettings* settings, KragData* kragData)
-{
-    return saveCase(fileURL, project, material, settings, kragData);
-}
-
-bool TextFileIO::loadKrag(QUrl fileURL, bool withResults, Project* project, Material* material,
-    ConnectorSettings* settings, KragData* kragData)
-{
-    return loadCase(fileURL, withResults, project, material, settings, kragData);
-}
-
 bool TextFileIO::saveRectangular(QUrl fileURL, Project* project, CalculationParameters* calculationParameters,
     RectangularGeometry* geometry, Material* material, BalconyLoad* load, ConnectorSettings* connectorSettings,
     ConnectorIntervalsContainer* connectorIntervals, SupportReactions* reactions,

@@ -84,28 +84,12 @@ public:
 
 public slots:
     // The save and load of the section-force pages, for whichever of the
-    // three cases the page holds; the slots of the three cases hand their
-    // objects to these.
+    // three cases the page holds.
     bool saveCase(const QUrl& fileURL, zeb::interface::Project* project, zeb::interface::Material* material,
         zeb::interface::ConnectorSettings* settings, zeb::interface::CommonData* caseData);
     bool loadCase(const QUrl& fileURL, bool withResults, zeb::interface::Project* project,
         zeb::interface::Material* material, zeb::interface::ConnectorSettings* settings,
         zeb::interface::CommonData* caseData);
-    bool saveAttika(QUrl fileURL, zeb::interface::Project* project, zeb::interface::Material* material,
-        zeb::interface::ConnectorSettings* settings, zeb::interface::AttikaData* attikaData);
-    bool loadAttika(QUrl fileURL, bool withResults, zeb::interface::Project* project,
-        zeb::interface::Material* material, zeb::interface::ConnectorSettings* settings,
-        zeb::interface::AttikaData* attikaData);
-    bool saveKonsole(QUrl fileURL, zeb::interface::Project* project, zeb::interface::Material* material,
-        zeb::interface::ConnectorSettings* settings, zeb::interface::KonsoleData* konsoleData);
-    bool loadKonsole(QUrl fileURL, bool withResults, zeb::interface::Project* project,
-        zeb::interface::Material* material, zeb::interface::ConnectorSettings* settings,
-        zeb::interface::KonsoleData* konsoleData);
-    bool saveKrag(QUrl fileURL, zeb::interface::Project* project, zeb::interface::Material* material,
-        zeb::interface::ConnectorSettings* settings, zeb::interface::KragData* kragData);
-    bool loadKrag(QUrl fileURL, bool withResults, zeb::interface::Project* project,
-        zeb::interface::Material* material, zeb::interface::ConnectorSettings* settings,
-        zeb::interface::KragData* kragData);
     bool saveRectangular(QUrl fileURL, zeb::interface::Project* project,
         zeb::interface::CalculationParameters* calculationParameters, zeb::interface::RectangularGeometry* geometry,
         zeb::interface::Material* material, zeb::interface::BalconyLoad* load,

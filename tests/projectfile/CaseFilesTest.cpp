@@ -75,12 +75,12 @@ TEST(CaseFiles, KragRoundTripInTheOtherMode)
     KragFilePage saved;
     computeKrag(saved);
     saved.io.setScramble(true);
-    ASSERT_TRUE(saved.io.saveKrag(saved.url, &saved.project, &saved.material, &saved.settings, &saved.data));
+    ASSERT_TRUE(saved.io.saveCase(saved.url, &saved.project, &saved.material, &saved.settings, &saved.data));
 
     KragFilePage loaded;
     loaded.url = saved.url;
     ASSERT_TRUE(
-        loaded.io.loadKrag(loaded.url, true, &loaded.project, &loaded.material, &loaded.settings, &loaded.data));
+        loaded.io.loadCase(loaded.url, true, &loaded.project, &loaded.material, &loaded.settings, &loaded.data));
     EXPECT_EQ(loaded.project.name(), "Haus C");
     EXPECT_EQ(loaded.data.selected(), 2);
     ASSERT_EQ(loaded.model.count(), saved.model.count());
@@ -95,13 +95,13 @@ TEST(CaseFiles, KragWithoutResults)
 {
     KragFilePage saved;
     computeKrag(saved);
-    ASSERT_TRUE(saved.io.saveKrag(saved.url, &saved.project, &saved.material, &saved.settings, &saved.data));
+    ASSERT_TRUE(saved.io.saveCase(saved.url, &saved.project, &saved.material, &saved.settings, &saved.data));
 
     KragFilePage loaded;
     loaded.url = saved.url;
     loaded.data.setSelected(5);
     ASSERT_TRUE(
-        loaded.io.loadKrag(loaded.url, false, &loaded.project, &loaded.material, &loaded.settings, &loaded.data));
+        loaded.io.loadCase(loaded.url, false, &loaded.project, &loaded.material, &loaded.settings, &loaded.data));
     EXPECT_EQ(loaded.model.count(), 0);
     EXPECT_EQ(loaded.data.selected(), 5);
     EXPECT_FALSE(loaded.data.computed());
@@ -114,7 +114,7 @@ TEST(CaseFiles, KragWithAShortConnectorEntryLeavesThePage)
 {
     KragFilePage saved;
     computeKrag(saved);
-    ASSERT_TRUE(saved.io.saveKrag(saved.url, &saved.project, &saved.material, &saved.settings, &saved.data));
+    ASSERT_TRUE(saved.io.saveCase(saved.url, &saved.project, &saved.material, &saved.settings, &saved.data));
     std::string text = saved.plainFile();
     const std::string::size_type data = text.find("connectorData");
     ASSERT_NE(data, std::string::npos);
@@ -127,7 +127,7 @@ TEST(CaseFiles, KragWithAShortConnectorEntryLeavesThePage)
     loaded.project.setName("Haus D");
     const std::string before = loaded.sections();
     EXPECT_FALSE(
-        loaded.io.loadKrag(loaded.url, true, &loaded.project, &loaded.material, &loaded.settings, &loaded.data));
+        loaded.io.loadCase(loaded.url, true, &loaded.project, &loaded.material, &loaded.settings, &loaded.data));
     EXPECT_EQ(loaded.sections(), before);
     EXPECT_EQ(loaded.model.count(), int(loaded.data.records().size()));
 }
@@ -156,12 +156,12 @@ TEST(CaseFiles, KonsoleRoundTrip)
     KonsoleFilePage saved;
     computeKonsole(saved);
     saved.io.setScramble(true);
-    ASSERT_TRUE(saved.io.saveKonsole(saved.url, &saved.project, &saved.material, &saved.settings, &saved.data));
+    ASSERT_TRUE(saved.io.saveCase(saved.url, &saved.project, &saved.material, &saved.settings, &saved.data));
 
     KonsoleFilePage loaded;
     loaded.url = saved.url;
     loaded.io.setScramble(true);
-    ASSERT_TRUE(loaded.io.loadKonsole(
+    ASSERT_TRUE(loaded.io.loadCase(
         loaded.url, true, &loaded.project, &loaded.material, &loaded.settings, &loaded.data));
     EXPECT_EQ(loaded.model.count(), 35);
     EXPECT_EQ(loaded.data.selected(), 11);
@@ -173,14 +173,14 @@ TEST(CaseFiles, KonsoleRefusesALineLoadFile)
 {
     KragFilePage lineLoad;
     computeKrag(lineLoad);
-    ASSERT_TRUE(lineLoad.io.saveKrag(
+    ASSERT_TRUE(lineLoad.io.saveCase(
         lineLoad.url, &lineLoad.project, &lineLoad.material, &lineLoad.settings, &lineLoad.data));
 
     KonsoleFilePage page;
     computeKonsole(page);
     page.project.setName("Konsole 1");
     const std::string before = page.sections();
-    EXPECT_FALSE(page.io.loadKonsole(lineLoad.url, true, &page.project, &page.material, &page.settings, &page.data));
+    EXPECT_FALSE(page.io.loadCase(lineLoad.url, true, &page.project, &page.material, &page.settings, &page.data));
     // The detail tells why, as on the balcony pages.
     EXPECT_TRUE(page.io.log().startsWith("Read '" + lineLoad.url.toLocalFile() + "' (plain)\n"));
     EXPECT_TRUE(page.io.err().contains("(WW) Could not find these values: \ndeadForces\n"))
@@ -200,12 +200,12 @@ TEST(CaseFiles, AttikaRoundTrip)
     saved.data.setLoad(AttikaData::Design, AttikaData::Mz, 3.0);
     ASSERT_EQ(saved.data.analyse(), 4955);
     saved.data.setComputed(true);
-    ASSERT_TRUE(saved.io.saveAttika(saved.url, &saved.project, &saved.material, &saved.settings, &saved.data));
+    ASSERT_TRUE(saved.io.saveCase(saved.url, &saved.project, &saved.material, &saved.settings, &saved.data));
 
     CaseFilePage<AttikaData> loaded;
     loaded.url = saved.url;
     ASSERT_TRUE(
-        loaded.io.loadAttika(loaded.url, true, &loaded.project, &loaded.material, &loaded.settings, &loaded.data));
+        loaded.io.loadCase(loaded.url, true, &loaded.project, &loaded.material, &loaded.settings, &loaded.data));
     EXPECT_TRUE(loaded.data.computed());
     EXPECT_EQ(loaded.data.connectorType(), "Y_US");
     ASSERT_EQ(loaded.model.count(), 1);
@@ -223,14 +223,14 @@ TEST(CaseFiles, KragLoadIntoACaseWithoutAListChangesNothing)
     saved.material.setConcreteType("C30/37");
     saved.settings.setHeight(200);
     computeKrag(saved);
-    ASSERT_TRUE(saved.io.saveKrag(saved.url, &saved.project, &saved.material, &saved.settings, &saved.data));
+    ASSERT_TRUE(saved.io.saveCase(saved.url, &saved.project, &saved.material, &saved.settings, &saved.data));
 
     KragFilePage page;
     page.url = saved.url;
     page.project.setName("on the page");
     page.data.setModel(nullptr);
     const std::string before = page.sections();
-    EXPECT_FALSE(page.io.loadKrag(page.url, true, &page.project, &page.material, &page.settings, &page.data));
+    EXPECT_FALSE(page.io.loadCase(page.url, true, &page.project, &page.material, &page.settings, &page.data));
     EXPECT_EQ(page.project.name(), "on the page");
     EXPECT_EQ(page.sections(), before);
 }

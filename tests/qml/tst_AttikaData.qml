@@ -40,10 +40,10 @@ TestCase {
         compare(saved.attika.analyse(), 4955)
         compare(saved.model.count, 1)
         saved.attika.computed = true
-        verify(saved.io.saveAttika(url, saved.project, saved.material, saved.settings, saved.attika))
+        verify(saved.io.saveCase(url, saved.project, saved.material, saved.settings, saved.attika))
 
         var loaded = createTemporaryObject(pageComponent, root)
-        verify(loaded.io.loadAttika(url, true, loaded.project, loaded.material, loaded.settings, loaded.attika))
+        verify(loaded.io.loadCase(url, true, loaded.project, loaded.material, loaded.settings, loaded.attika))
         compare(loaded.model.count, 1)
         verify(loaded.attika.computed)
         compare(loaded.attika.connectorType, "Y_UR")

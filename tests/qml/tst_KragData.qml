@@ -42,10 +42,10 @@ TestCase {
         compare(saved.model.count, found)
         saved.data.computed = true
         saved.data.selected = 1
-        verify(saved.io.saveKrag(url, saved.project, saved.material, saved.settings, saved.data))
+        verify(saved.io.saveCase(url, saved.project, saved.material, saved.settings, saved.data))
 
         var loaded = createTemporaryObject(pageComponent, root)
-        verify(loaded.io.loadKrag(url, true, loaded.project, loaded.material, loaded.settings, loaded.data))
+        verify(loaded.io.loadCase(url, true, loaded.project, loaded.material, loaded.settings, loaded.data))
         compare(loaded.model.count, found)
         compare(loaded.data.selected, 1)
         compare(loaded.data.getDesignLoad(1), 18.9)
