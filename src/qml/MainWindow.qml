@@ -38,8 +38,7 @@ ApplicationWindow {
     }
 
     function fillPageList_(list, withInternal) {
-        if (SettingsCustomer.customer === "QX")
-            list.append({ name: qsTr("Start"), sourceFile: "qrc:/pages/StartQX.qml", section: "start" })
+        list.append({ name: qsTr("Start"), sourceFile: "qrc:/pages/StartQX.qml", section: "start" })
         list.append({ name: qsTr("Rechteckbalkon"), sourceFile: "qrc:/pages/Rectangular.qml", section: "geometry" })
         list.append({ name: qsTr("Loggia"), sourceFile: "qrc:/pages/Loggia.qml", section: "geometry" })
         list.append({ name: qsTr("Außeneckbalkon"), sourceFile: "qrc:/pages/OuterCorner.qml", section: "geometry" })

@@ -7,9 +7,8 @@ import "../components/controls"
 import "../components/layout"
 
 // The "Anschluss" group of the parapet page: the element type, the slab and
-// the parapet thickness. The types offered depend on the edition and on the
-// internal switch; the slab must be at least as thick as the chosen
-// version's support width.
+// the parapet thickness. It offers the shear element in its two versions;
+// the slab must be at least as thick as the chosen version's support width.
 CustomGroupBox {
     id: root
 
@@ -21,8 +20,9 @@ CustomGroupBox {
     property alias attikaChoice: attikaInput
     property alias rvChoice: typeInput
 
-    readonly property var tokens: attikaData ? offeredTokens(SettingsCustomer.customer, AppSettings.internalVersion)
-                                             : []
+    // The shear element in its two versions.
+    readonly property var tokens: attikaData ? [attikaData.shearBase + "_" + attikaData.version1,
+                                                attikaData.shearBase + "_" + attikaData.version2] : []
     readonly property string type: attikaData ? attikaData.connectorType : ""
     readonly property bool transverse: attikaData !== null && baseOf(type) === attikaData.transverseBase
 
@@ -37,19 +37,6 @@ CustomGroupBox {
         return parts[parts.length - 1]
     }
 
-    // The QX edition offers the shear element only; the others the parapet
-    // element too, and internally the transverse element as well.
-    function offeredTokens(customer, internal) {
-        var d = attikaData
-        function both(base) {
-            return [base + "_" + d.version1, base + "_" + d.version2]
-        }
-        if (customer === "QX")
-            return both(d.shearBase)
-        var list = both(d.parapetBase).concat(both(d.shearBase))
-        return internal ? list.concat(both(d.transverseBase)) : list
-    }
-
     function designation(token) {
         var base = baseOf(token)
         if (base === attikaData.transverseBase)
@@ -62,8 +49,6 @@ CustomGroupBox {
 
     function displayName(token) {
         var parts = [designation(token)]
-        if (SettingsCustomer.customer !== "QX")
-            parts.push(versionOf(token))
         if (baseOf(token) === attikaData.transverseBase)
             parts.push("(" + qsTr("quer") + ")")
         return parts.join(" ")

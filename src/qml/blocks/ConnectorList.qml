@@ -383,7 +383,7 @@ CustomGroupBox {
         return paragraphs
     }
 
-    title: SettingsCustomer.customer === "QX" ? ConnectorName.getProductName(true) : Ravelo.zezudero
+    title: ConnectorName.getProductName(true)
     onRefreshPlots: connectorsChanged()
     onConnectorsChanged: {
         exportConnectorList(connectorList)

@@ -21,7 +21,6 @@ CustomPage {
     // The code itself stays in the settings: the page only asks whether the
     // company text is it.
     readonly property bool debugMode: AppSettings.isDebugAccessCode(AppSettings.user.company)
-    readonly property bool enablePlaceholder: SettingsCustomer.customer === "ZEB"
     readonly property var window_: ApplicationWindow.window
     readonly property QtObject updater_: window_ ? window_.updater : null
     readonly property int settingsWidth_: DesignSettings.page.columns.settingsWidth
@@ -164,16 +163,11 @@ CustomPage {
 
                             Repeater {
                                 model: [
-                                    { key: "name", name: qsTr("Name"),
-                                      placeholder: qsTr("Erika Mustermann", "Standard-Name") },
-                                    { key: "company", name: qsTr("Firma"),
-                                      placeholder: qsTr("MORVANE", "Platzhalter-Firmenname des Anwenders der Software") },
-                                    { key: "address", name: qsTr("Adresse"),
-                                      placeholder: qsTr("Musterstraße 1, 12345 Musterstadt", "Platzhalter-Anschrift des Anwenders der Software") },
-                                    { key: "phone", name: qsTr("Telefon"),
-                                      placeholder: qsTr("+49 123 456789", "Platzhalter-Telefonnummer des Anwenders der Software") },
-                                    { key: "mail", name: qsTr("E-Mail"),
-                                      placeholder: qsTr("info@morvane.example", "Platzhalter-Mailadresse des Anwenders der Software") }
+                                    { key: "name", name: qsTr("Name") },
+                                    { key: "company", name: qsTr("Firma") },
+                                    { key: "address", name: qsTr("Adresse") },
+                                    { key: "phone", name: qsTr("Telefon") },
+                                    { key: "mail", name: qsTr("E-Mail") }
                                 ]
 
                                 CustomTextInput {
@@ -183,7 +177,6 @@ CustomPage {
                                     prefixWidth: 2
                                     suffixWidth: 2
                                     name: modelData.name
-                                    placeholderText: root.enablePlaceholder ? modelData.placeholder : ""
                                     validator: withoutQuote
                                     value: AppSettings.user[modelData.key]
                                     onValueChanged: AppSettings.user[modelData.key] = value

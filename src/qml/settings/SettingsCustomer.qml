@@ -8,7 +8,7 @@ import MORVANE.Qml 1.0
 QtObject {
     id: root
 
-    // Compared with "QX" and "ZEB" where content depends on the edition.
+    // The edition's code.
     readonly property string customer: "QX"
 
     readonly property QtObject links: QtObject {

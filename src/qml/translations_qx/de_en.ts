@@ -1161,10 +1161,6 @@
         <source>Deutsch (Schweiz)</source>
         <translation>German (Switzerland)</translation>
     </message>
-    <message>
-        <source>Systemsprache</source>
-        <translation>System language</translation>
-    </message>
 </context>
 <context>
     <name>LegendDrawing</name>
@@ -1631,45 +1627,20 @@
         <translation>Name</translation>
     </message>
     <message>
-        <source>Erika Mustermann</source>
-        <comment>Standard-Name</comment>
-        <translation>Jane Doe</translation>
-    </message>
-    <message>
         <source>Firma</source>
         <translation>Company</translation>
-    </message>
-    <message>
-        <source>MORVANE</source>
-        <comment>Platzhalter-Firmenname des Anwenders der Software</comment>
-        <translation>MORVANE</translation>
     </message>
     <message>
         <source>Adresse</source>
         <translation>Address</translation>
     </message>
     <message>
-        <source>Musterstraße 1, 12345 Musterstadt</source>
-        <comment>Platzhalter-Anschrift des Anwenders der Software</comment>
-        <translation>1 Sample Street, 12345 Sampletown</translation>
-    </message>
-    <message>
         <source>Telefon</source>
         <translation>Phone</translation>
     </message>
     <message>
-        <source>+49 123 456789</source>
-        <comment>Platzhalter-Telefonnummer des Anwenders der Software</comment>
-        <translation>+49 123 456789</translation>
-    </message>
-    <message>
         <source>E-Mail</source>
         <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>info@morvane.example</source>
-        <comment>Platzhalter-Mailadresse des Anwenders der Software</comment>
-        <translation>info@morvane.example</translation>
     </message>
     <message>
         <source>Bericht nach dem Speichern öffnen</source>

@@ -81,16 +81,15 @@ Item {
 
         function test_offeredTypesFollowEditionAndInternalSwitch_data() {
             return [
-                { tag: "QX", customer: "QX", internal: false, tokens: ["H_UR", "H_US"] },
-                { tag: "QX internal", customer: "QX", internal: true, tokens: ["H_UR", "H_US"] },
-                { tag: "other", customer: "XY", internal: false, tokens: ["Y_UR", "Y_US", "H_UR", "H_US"] },
-                { tag: "other internal", customer: "XY", internal: true,
-                  tokens: ["Y_UR", "Y_US", "H_UR", "H_US", "Z_UR", "Z_US"] }
+                { tag: "QX", internal: false, tokens: ["H_UR", "H_US"] },
+                { tag: "QX internal", internal: true, tokens: ["H_UR", "H_US"] }
             ]
         }
 
         function test_offeredTypesFollowEditionAndInternalSwitch(row) {
-            compare(connection.offeredTokens(row.customer, row.internal), row.tokens)
+            AppSettings.internalVersion = row.internal
+            compare(connection.tokens, row.tokens)
+            AppSettings.internalVersion = false
         }
 
         // This edition: two shear elements, named without their version; the

@@ -91,30 +91,26 @@ Item {
             compare(entry.selected, [0, 0, 0, 0, 0])
         }
 
-        // Rows: length (mm), rib factor, edition; shown rib numbers, utilisations (%), moment resistances (kNm).
+        // Rows: length (mm), rib factor; shown rib numbers, utilisations (%), moment resistances (kNm).
         function test_importData_data() {
             return [
-                { tag: "full, 3 ribs at 0.9", length: 1000, factor: 2.7, customer: "QX",
+                { tag: "full, 3 ribs at 0.9", length: 1000, factor: 2.7,
                   ribs: [3, 4, 5, 6, 7, 8, 9, 10], utilisations: [90, 67.5, 54, 45, 38.57, 33.75, 30, 27],
                   moments: [6, 8, 10, 12, 14, 16, 18, 20], failed: [] },
-                { tag: "full, 11 ribs failed", length: 1000, factor: 10.5, customer: "QX",
+                { tag: "full, 11 ribs failed", length: 1000, factor: 10.5,
                   ribs: [11], utilisations: [100 * (10.5 / 11) / 10 * 11], moments: [20], failed: [1] },
-                { tag: "half, 6 ribs", length: 500, factor: 2.4, customer: "ZEB",
-                  ribs: [6, 8, 10], utilisations: [80, 60, 48], moments: [6, 8, 10], failed: [] },
-                { tag: "half, 6 ribs in QX", length: 500, factor: 2.4, customer: "QX",
+                { tag: "half, 6 ribs in QX", length: 500, factor: 2.4,
                   ribs: [3, 4], utilisations: [80, 60], moments: [6, 8], failed: [] },
-                { tag: "half, 2 ribs at 0.4 in QX", length: 500, factor: 0.4, customer: "QX",
+                { tag: "half, 2 ribs at 0.4 in QX", length: 500, factor: 0.4,
                   ribs: [2, 3, 4], utilisations: [20, 13.333, 10], moments: [4, 6, 8], failed: [] },
-                { tag: "half, without load", length: 500, factor: 0, customer: "ZEB",
-                  ribs: [0, 2, 4, 6, 8, 10], utilisations: [0, 0, 0, 0, 0, 0], moments: [0, 2, 4, 6, 8, 10], failed: [] },
-                { tag: "other length", length: 300, factor: 1.5, customer: "QX",
+                { tag: "other length", length: 300, factor: 1.5,
                   ribs: [3], utilisations: [50], moments: [6], failed: [] }
             ]
         }
 
         // The failing interval sits second, behind a loaded full one.
         function test_importData(data) {
-            var entry = results({ customer: data.customer })
+            var entry = results()
             calculated(entry, [1000, data.length], "V", 150, [1.2, data.factor])
             compare(entry.ribNumbers[1], data.ribs)
             compareNumbers(entry.capacities[1], data.utilisations, "utilisations")

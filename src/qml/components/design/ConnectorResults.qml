@@ -24,8 +24,6 @@ QtObject {
     property bool active: false
     property int count: 0
     property bool rvfEnabled: Ravelo.rvfEnabled
-    // The edition: "QX" offers half-length connectors with 2 to 4 ribs only.
-    property string customer: SettingsCustomer.customer
 
     property var ribNumbers: []
     property var capacities: []
@@ -200,8 +198,7 @@ QtObject {
             var r2 = roundUpEven(r)
             for (j = r2; j <= Math.max(r2, maxRibs); j += 2)
                 add(j, j, j > 0 ? 100 * capacity / j * r2 : 0, 0.5 * j)
-            if (customer === "QX")
-                all = halvedAlternatives(all)
+            all = halvedAlternatives(all)
         } else {
             add(r, r, 100 * capacity, r)
         }
@@ -214,8 +211,8 @@ QtObject {
         }
     }
 
-    // This edition shows a half-length connector by its own ribs, 2 to 4 of them; where none of
-    // these is left the first alternative stays.
+    // A half-length connector shows by its own ribs, 2 to 4 of them; where none of these is left
+    // the first alternative stays.
     function halvedAlternatives(all) {
         var kept = all.filter(function (alt) { return alt.ribs / 2 >= 2 && alt.ribs / 2 <= 4 })
         if (kept.length === 0)
@@ -248,18 +245,17 @@ QtObject {
     function shearVersionRibs(r, lengthClass, type) {
         var maxV12 = type === "V" ? maxRibs : 5
         var r2 = roundUpEven(r)
-        var halved = customer === "QX"
         if (lengthClass === "full")
             return r <= maxV12 ? range(r, maxV12) : [r]
         if (lengthClass === "half" && type === "V") {
             var even = []
             for (var j = r2; j <= maxRibs; j += 2)
-                if (!halved || (j / 2 >= 2 && j / 2 <= 4))
+                if (j / 2 >= 2 && j / 2 <= 4)
                     even.push(j)
             return even
         }
         if (lengthClass === "half")
-            return halved ? (r2 === 4 ? [2] : []) : (r2 === 2 ? [2, 4] : (r2 === 4 ? [4] : []))
+            return r2 === 4 ? [2] : []
         return r <= maxV12 ? [r] : []
     }
 

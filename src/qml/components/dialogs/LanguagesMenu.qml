@@ -41,23 +41,12 @@ Menu {
 
     component LanguageItem: MenuItem {
         property string code
-        property string edition
 
-        readonly property bool shown: SettingsCustomer.customer === edition
-
-        visible: shown
-        height: shown ? implicitHeight : 0
         onTriggered: root.choose_(code, text)
     }
 
     LanguageItem {
-        code: "de_de"
-        edition: "ZEB"
-        text: root.label_("Deutsch", code)
-    }
-    LanguageItem {
         code: "de_ch"
-        edition: "QX"
         text: root.label_("Deutsch", code)
         ToolTip.text: qsTr("Deutsch (Schweiz)")
         ToolTip.visible: hovered
@@ -65,37 +54,11 @@ Menu {
         ToolTip.timeout: 5000
     }
     LanguageItem {
-        code: "en_us"
-        edition: "ZEB"
-        text: root.label_("English", code)
-    }
-    LanguageItem {
         code: "it_it"
-        edition: "QX"
         text: root.label_("Italiano", code)
     }
     LanguageItem {
         code: "fr_fr"
-        edition: "QX"
         text: root.label_("Français", code)
-    }
-    LanguageItem {
-        code: "pl_pl"
-        edition: "ZEB"
-        text: root.label_("Polski", code)
-    }
-    LanguageItem {
-        code: "sk_sk"
-        edition: "ZEB"
-        text: root.label_("Slovensky", code)
-    }
-    MenuSeparator {
-        visible: SettingsCustomer.customer === "ZEB"
-        height: SettingsCustomer.customer === "ZEB" ? implicitHeight : 0
-    }
-    LanguageItem {
-        code: "ss_ss"
-        edition: "ZEB"
-        text: root.label_(qsTr("Systemsprache"), code)
     }
 }
