@@ -62,18 +62,6 @@ function fillTip(tip, dir, tipLength, tipWidth, context) {
     context.fill()
 }
 
-// The rectangle between the two corners, framed by borderThickness on every side.
-function drawBorderedRectangle(lowerLeft, upperRight, fillColor, borderColor, borderThickness, context) {
-    var x = Math.min(lowerLeft[0], upperRight[0])
-    var y = Math.min(lowerLeft[1], upperRight[1])
-    var width = Math.abs(upperRight[0] - lowerLeft[0])
-    var height = Math.abs(upperRight[1] - lowerLeft[1])
-    context.fillStyle = borderColor
-    context.fillRect(x - borderThickness, y - borderThickness, width + 2 * borderThickness, height + 2 * borderThickness)
-    context.fillStyle = fillColor
-    context.fillRect(x, y, width, height)
-}
-
 // Dashes of dashType [dash, gap], stretched alike so that the line starts
 // with a whole dash and its last dash starts one dash before the end. A line
 // too short for two dashes and a gap draws nothing.
@@ -174,13 +162,6 @@ function topViewArrow(midPoint, radius, lineWidth, color, context) {
     context.moveTo(midPoint[0] - d, midPoint[1] + d)
     context.lineTo(midPoint[0] + d, midPoint[1] - d)
     context.stroke()
-}
-
-// Load symbols evenly spaced along the line, both ends included.
-function topViewLineLoad(from, to, gap, radius, lineWidth, color, context) {
-    var points = evenlySpaced(from, to, gap)
-    for (var i = 0; i < points.length; ++i)
-        topViewArrow(points[i], radius, lineWidth, color, context)
 }
 
 // A dimension line measuring along axis (0: x, 1: y), side (+1 or -1) away
@@ -395,23 +376,6 @@ function textInCircle(text, textHeight, textColor, center, radius, lineWidth, li
     context.textAlign = "left"
     context.fillStyle = textColor
     context.fillText(text, center[0] - context.measureText(text).width / 2, center[1])
-}
-
-// Running whole-pixel coordinates: x(val) and y(val) add val, round to the
-// nearest integer and return the new coordinate.
-function relativePositioner(startX, startY) {
-    var x = startX === undefined ? 0 : startX
-    var y = startY === undefined ? 0 : startY
-    return {
-        x: function(val) {
-            x = Math.round(x + val)
-            return x
-        },
-        y: function(val) {
-            y = Math.round(y + val)
-            return y
-        }
-    }
 }
 
 // Parallel projection of [x, y, z]: turned about z by beta, then about x by

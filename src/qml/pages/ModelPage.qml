@@ -447,15 +447,6 @@ CustomPage {
         })
     }
 
-    // Each result entry of a balcony page's list writes its own debug text.
-    function debugConnectorResults(results) {
-        for (var i = 0; i < results.length; ++i) {
-            console.log("Connector results", i, "active:", results[i].active)
-            if (results[i].active)
-                results[i].debug()
-        }
-    }
-
     withTextFileIO: true
     withCalculate: true
     withReport: true

@@ -163,10 +163,9 @@ TestCase {
         compare(context.named("font=").length, 2)
     }
 
+    // The arrows of a line load stand at these points.
     function test_lineLoadSymbolsIncludeBothEnds() {
-        var context = recorder()
-        Drawing.topViewLineLoad([0, 10], [100, 10], 30, 4, 1, "green", context)
-        var centres = context.named("arc").map(function(call) { return call.args[0] })
+        var centres = Drawing.evenlySpaced([0, 10], [100, 10], 30).map(function(point) { return point[0] })
         compare(centres.length, 4)
         fuzzyCompare(centres[0], 0, 1e-9)
         fuzzyCompare(centres[1], 100 / 3, 1e-9)
@@ -175,9 +174,7 @@ TestCase {
     }
 
     function test_lineLoadShorterThanItsGapHasBothEnds() {
-        var context = recorder()
-        Drawing.topViewLineLoad([0, 0], [0, 20], 30, 4, 1, "green", context)
-        compare(context.named("arc").map(function(call) { return call.args[1] }), [0, 20])
+        compare(Drawing.evenlySpaced([0, 0], [0, 20], 30).map(function(point) { return point[1] }), [0, 20])
     }
 
     function test_verticalLineLoadArrows() {
@@ -258,25 +255,10 @@ TestCase {
         compare(context.fillStyle, "white")
     }
 
-    function test_relativePositionerRoundsItsRunningCoordinate() {
-        var positioner = Drawing.relativePositioner(10)
-        compare(positioner.x(2.4), 12)
-        compare(positioner.x(0.6), 13)
-        compare(positioner.y(3.5), 4)
-        compare(positioner.y(-1), 3)
-    }
-
     function test_projection() {
         fuzzyPoint(Drawing.threeD2twoD([1, 0, 0], 0, 90), [0, 1], "about z")
         fuzzyPoint(Drawing.threeD2twoD([0, 1, 0], 90, 0), [0, 0], "about x")
         fuzzyPoint(Drawing.threeD2twoD([0, 0, 1], 90, 0), [0, -1], "z up")
-    }
-
-    function test_borderedRectangle() {
-        var context = recorder()
-        Drawing.drawBorderedRectangle([10, 30], [40, 20], "white", "black", 2, context)
-        compare(context.named("fillRect").map(function(call) { return call.args }), [[8, 18, 34, 14], [10, 20, 30, 10]])
-        compare(context.fillStyle, "white")
     }
 
     function test_clearCanvasKeepsTheCallersTransform() {

@@ -100,7 +100,6 @@ Item {
             function initialise(entry) { record("initialise " + entry.name) }
             function importData(settings, entry) { record("import " + settings.type + " " + entry.name) }
             function exportData() { record("export") }
-            function debug() { console.log(name, "debug") }
         }
     }
 
@@ -591,15 +590,6 @@ Item {
             results[2].active = false
             data.call(page, intervals, results)
             compare(calls, data.calls)
-        }
-
-        function test_debugOfResultsNamesEveryEntry() {
-            var page = newPage()
-            var results = entries(["r0", "r1"])
-            results[1].active = false
-            ConsoleLog.clear()
-            page.debugConnectorResults(results)
-            compare(ConsoleLog.lines, ["Connector results 0 active: true", "r0 debug", "Connector results 1 active: false"])
         }
     }
 }

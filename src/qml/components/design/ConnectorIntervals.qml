@@ -191,11 +191,6 @@ ListModel {
         insert(insertionIndex(idx), { "length": gapLength, "type": "FREE", "alt": false, "ribHeight": 0 })
     }
 
-    function newConnectorWithLength(settings, index, connLength, connType) {
-        insert(insertionIndex(index), { "length": connLength, "type": connType ? connType : defaultType(settings),
-                   "alt": false, "ribHeight": settings.profileDist })
-    }
-
     // The length of the connector that fits the remaining length, 0 when none does.
     function fittingLength(settings, remaining) {
         var full = fullLength(settings)
@@ -316,16 +311,6 @@ ListModel {
         altCorner = ci.altCorner
         cornerGap = ci.cornerGap
         needCornerGap = ci.needCornerGap
-    }
-
-    function debug() {
-        console.log("boundaryID=" + boundaryID + " boundaryLength=" + boundaryLength + " active=" + active
-                    + " side=" + side + " half=" + half + " floatingRV=" + floatingRV + " altCorner=" + altCorner
-                    + " other=" + other + " cornerGap=" + cornerGap + " needCornerGap=" + needCornerGap
-                    + " blockedCorner=" + blockedCorner + " defaultRibHeight=" + defaultRibHeight
-                    + " maxRibHeight=" + maxRibHeight)
-        for (var i = 0; i < count; ++i)
-            console.log("i=" + i + " length= " + get(i).length + " type=" + get(i).type + " alt=" + get(i).alt)
     }
 
     // Automatic arrangement.

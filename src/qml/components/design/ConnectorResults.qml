@@ -416,23 +416,7 @@ QtObject {
         return connectorResultsContainer.hasFailed()
     }
 
-    function hasFailedRVF() {
-        return connectorResultsContainerRVF.hasFailed()
-    }
-
     function isFailed(interval) {
         return failed.indexOf(interval) >= 0
-    }
-
-    function debug() {
-        console.log("ConnectorResults boundaryID=" + boundaryID + " count=" + count + " failed=" + failed
-                    + " failedRVF=" + failedRVF)
-        for (var i = 0; i < ribNumbers.length; ++i)
-            console.log("i=" + i + " ribNumbers=" + ribNumbers[i] + " capacities=" + capacities[i]
-                        + " maxMoments=" + maxMoments[i] + " maxForces=" + maxForces[i]
-                        + " ribNumbersRVF=" + ribNumbersRVF[i] + " capacitiesRVF=" + capacitiesRVF[i]
-                        + " ribNumbersV12=" + ribNumbersV12[i] + " moments=" + moments[i] + " forces=" + forces[i]
-                        + " selected=" + selected[i] + " uGurt=" + uGurt[i] + " types=" + types[i]
-                        + " typeNames=" + typeNames[i])
     }
 }
