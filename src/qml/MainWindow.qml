@@ -97,7 +97,7 @@ ApplicationWindow {
         Matomo.locked = true
         if (AppSettings.appVersionIsNewer()) {
             console.log("Reset defaults and initialize global stiffnesses because version is newer than the last run version")
-            toolBar.replaceAllDefaults()
+            pageLifecycle.replaceAllDefaults()
             AppSettings.stiffness.initialize()
         }
         Qt.callLater(tellReplacedLanguage_)
@@ -139,9 +139,9 @@ ApplicationWindow {
     // Closing waits while a page holds unsaved input: the window closes once
     // the user saved or gave up each such page.
     function closing_(close) {
-        if (!closingAgreed_ && toolBar.hasUnsavedWork()) {
+        if (!closingAgreed_ && pageLifecycle.hasUnsavedWork()) {
             close.accepted = false
-            toolBar.afterAllUnsavedWork(function() {
+            pageLifecycle.afterAllUnsavedWork(function() {
                 closingAgreed_ = true
                 mainWindow.close()
             })
@@ -263,7 +263,7 @@ ApplicationWindow {
         }
 
         Repeater {
-            model: toolBar.model
+            model: pageLifecycle.model
 
             // The layout sizes only the page it shows; the others take its
             // size too, so that each is laid out before it first shows.
@@ -289,13 +289,19 @@ ApplicationWindow {
         }
     }
 
+    PageLifecycle {
+        id: pageLifecycle
+
+        pages: stackLayout
+        model: mainWindow.version.isInternal ? analysisCasesInternal : analysisCases
+    }
+
     MenuBar {
         id: toolBar
         objectName: "menuBar"
 
         width: parent.width
-        pages: stackLayout
-        model: mainWindow.version.isInternal ? analysisCasesInternal : analysisCases
+        lifecycle: pageLifecycle
         menuDrawer: drawer
     }
 
@@ -307,7 +313,7 @@ ApplicationWindow {
         position: 0
         topMargin: toolBar.height
         pages: stackLayout
-        model: toolBar.model
+        model: pageLifecycle.model
     }
 
     SoftwareUpdater {

@@ -4,11 +4,14 @@ import QtQuick.Controls 2.12
 import QtTest 1.2
 import MORVANE.Qml 1.0
 import "qrc:/components/dialogs"
+import "qrc:/pages"
+import "Find.js" as Find
 import "FixtureState.js" as State
 import ".."
 
-// The tool bar over a stack of fixture pages, built as the main window
-// builds its own: page loaders, their Repeater, then the settings page.
+// The tool bar and the pages' lifecycle over a stack of fixture pages, built
+// as the main window builds its own: page loaders, their Repeater, then the
+// settings page.
 Item {
     id: root
 
@@ -35,11 +38,16 @@ Item {
         Loader { source: "FixtureStart.qml" }
     }
 
+    PageLifecycle {
+        id: pageLifecycle
+        pages: stack
+        model: pageList
+    }
+
     MenuBar {
         id: toolBar
         width: parent.width
-        pages: stack
-        model: pageList
+        lifecycle: pageLifecycle
         menuDrawer: drawer
     }
 
@@ -57,7 +65,7 @@ Item {
 
         Item {
             property alias stack: freshStack
-            property alias toolBar: freshBar
+            property alias lifecycle: freshLifecycle
 
             width: 1000
             height: 600
@@ -81,12 +89,16 @@ Item {
                 Loader { source: "FixtureStart.qml" }
             }
 
-            MenuBar {
-                id: freshBar
-                width: parent.width
+            PageLifecycle {
+                id: freshLifecycle
                 pages: freshStack
                 model: freshList
                 Component.onCompleted: replaceAllDefaults()
+            }
+
+            MenuBar {
+                width: parent.width
+                lifecycle: freshLifecycle
             }
         }
     }
@@ -142,7 +154,7 @@ Item {
         function test_resetAllReloadsAndSaves() {
             stack.children[1].item.input = 3
             stack.children[0].item.marker = 5
-            toolBar.resetAllDefaults()
+            pageLifecycle.resetAllDefaults()
             compare(stack.children[1].item.input, 0)
             compare(stack.children[0].item.marker, 5)
             compare(State.calls, ["save fixture", "save fixture"])
@@ -171,7 +183,7 @@ Item {
             made[0].input = 3
             State.calls = []
             State.defaultsWritable = true
-            started.toolBar.replaceAllDefaults()
+            started.lifecycle.replaceAllDefaults()
             tryCompare(State, "calls", ["save fixture", "save fixture"])
             verify(started.stack.children[1].item !== made[0])
             compare(started.stack.children[1].item.input, 0)
@@ -217,22 +229,22 @@ Item {
 
         function test_loadAllDefaultsSavesFreshWhereUnreadable() {
             State.defaultsReadable = false
-            toolBar.loadAllDefaults()
+            pageLifecycle.loadAllDefaults()
             compare(State.calls, ["load fixture", "save fixture", "load fixture", "save fixture"])
         }
 
         function shownMessages() {
-            return [1, 2].filter(function(index) { return toolBar.pageAt_(index).errorMessage.visible })
+            return [1, 2].filter(function(index) { return pageLifecycle.pageAt(index).errorMessage.visible })
         }
 
         // A cache folder that takes no file fails every page alike.
         function test_defaultsStoredTogetherFailingTellOnce_data() {
             return [
-                { tag: "reset", store: function() { toolBar.resetAllDefaults() },
+                { tag: "reset", store: function() { pageLifecycle.resetAllDefaults() },
                   calls: ["save fixture", "save fixture"] },
                 { tag: "unreadable", store: function() {
                     State.defaultsReadable = false
-                    toolBar.loadAllDefaults()
+                    pageLifecycle.loadAllDefaults()
                 }, calls: ["load fixture", "save fixture", "load fixture", "save fixture"] }
             ]
         }
@@ -242,7 +254,7 @@ Item {
             data.store()
             compare(State.calls, data.calls)
             compare(shownMessages(), [1])
-            toolBar.pageAt_(1).errorMessage.close()
+            pageLifecycle.pageAt(1).errorMessage.close()
         }
 
         function test_debugItemsFollowDebugMode() {

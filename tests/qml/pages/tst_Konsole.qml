@@ -6,6 +6,7 @@ import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import QuarixTest 1.0
 import "qrc:/components/dialogs"
+import "qrc:/pages"
 import "../components/Find.js" as Find
 import ".."
 
@@ -37,11 +38,16 @@ Item {
         }
     }
 
+    PageLifecycle {
+        id: pageLifecycle
+        pages: stack
+        model: pageList
+    }
+
     MenuBar {
         id: toolBar
         width: parent.width
-        pages: stack
-        model: pageList
+        lifecycle: pageLifecycle
         menuDrawer: drawer
     }
 

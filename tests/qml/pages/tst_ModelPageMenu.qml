@@ -6,6 +6,8 @@ import MORVANE.Qml 1.0
 import QuarixTest 1.0
 import "qrc:/components/dialogs"
 import ".."
+import "qrc:/pages"
+import "../components/Find.js" as Find
 
 // A concrete page that supplies only its names and the five functions, used
 // through the tool bar as the main window builds it.
@@ -34,11 +36,16 @@ Item {
         Loader { source: "../components/FixtureStart.qml" }
     }
 
+    PageLifecycle {
+        id: pageLifecycle
+        pages: stack
+        model: pageList
+    }
+
     MenuBar {
         id: toolBar
         width: parent.width
-        pages: stack
-        model: pageList
+        lifecycle: pageLifecycle
         menuDrawer: drawer
     }
 

@@ -4,12 +4,13 @@ import QtQuick.Layouts 1.12
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import "../../blocks"
+import "../../pages"
 import "../../fonts"
 import "../../settings"
 
 // The tool bar: logo, product, the current page's title and the actions it
-// offers, and the options menu. It also reloads pages and loads or resets
-// their stored defaults.
+// offers, and the options menu. What it offers of the pages' life (a page
+// made anew, the defaults loaded or stored) the page lifecycle does.
 ToolBar {
     id: toolBar
 
@@ -17,44 +18,15 @@ ToolBar {
     property bool showIcon: false
     property bool showAppName: SettingsCustomer.menu.showAppName
     property real fontFactor: 0.9
-    property StackLayout pages
-    property ListModel model
-    readonly property int modelSize: model ? model.count : 0
+    property PageLifecycle lifecycle
     property var currentPage: false
     property MenuDrawer menuDrawer
     property alias aboutDialog: aboutDialog
     readonly property int currentIndex: menuDrawer ? menuDrawer.currentIndex : -1
-    // Whether the pages have loaded their defaults since they were made;
-    // set by replaceAllDefaults before, they store what they were made with.
-    property bool defaultsLoaded_: false
-    property bool storesMadeInputs_: false
-
-    // The settings page follows the page loaders and the Repeater that makes them.
-    function settingsIndex_() {
-        return modelSize
-    }
-
-    function childAt_(index) {
-        if (!pages || index < 0)
-            return null
-        var child = index === settingsIndex_() ? pages.children[index + 1] : pages.children[index]
-        return child === undefined ? null : child
-    }
-
-    function pageAt_(index) {
-        var child = childAt_(index)
-        if (child === null)
-            return null
-        if (!child.item) {
-            console.log("Page", index, "did not load:", child.source)
-            return null
-        }
-        return child.item
-    }
 
     function getCurrentPage() {
-        var child = childAt_(currentIndex)
-        return child === null ? false : child.item
+        var page = lifecycle ? lifecycle.pageAt(currentIndex) : null
+        return page === null ? false : page
     }
 
     function updateButtons(page) {
@@ -79,121 +51,14 @@ ToolBar {
         updateMenu(currentPage)
     }
 
-    function reload_(index) {
-        if (index === settingsIndex_())
-            return null
-        var child = childAt_(index)
-        if (child === null)
-            return null
-        child.source = ""
-        child.source = model.get(index).sourceFile
-        return pageAt_(index)
-    }
-
     function reloadCurrentPage() {
-        reload_(currentIndex)
-        refresh()
+        lifecycle.reload(currentIndex)
     }
 
     // Runs action, which replaces the current page's input, once input the
     // user has not saved is saved or given up.
     function afterUnsavedWork_(action) {
-        if (currentPage && currentPage.afterUnsavedWork !== undefined)
-            currentPage.afterUnsavedWork(action)
-        else
-            action()
-    }
-
-    // The first page of the stack with unsaved input that is not among
-    // givenUp, or null.
-    function unsavedPage_(givenUp) {
-        for (var i = 0; i < pages.children.length; ++i) {
-            var page = pages.children[i].item
-            if (page && page.unsaved === true && givenUp.indexOf(page) < 0)
-                return page
-        }
-        return null
-    }
-
-    function hasUnsavedWork() {
-        return unsavedPage_([]) !== null
-    }
-
-    // Runs action, which replaces or closes the input of every page, once
-    // each page's unsaved input is saved or given up, asking page by page; a
-    // cancelled question stops there and runs nothing.
-    function afterAllUnsavedWork(action) {
-        afterUnsavedWorkOf_([], action)
-    }
-
-    function afterUnsavedWorkOf_(givenUp, action) {
-        var page = unsavedPage_(givenUp)
-        if (page === null) {
-            action()
-            return
-        }
-        page.afterUnsavedWork(function() {
-            if (page.unsaved)
-                givenUp.push(page)
-            afterUnsavedWorkOf_(givenUp, action)
-        })
-    }
-
-    // Stores the inputs the page at index holds as its defaults; the page
-    // that could not store them, its message kept closed, else null.
-    function storeInputs_(index) {
-        var page = pageAt_(index)
-        if (page && page.withSaveDefaults && page.saveDefaults(true) === false)
-            return page
-        return null
-    }
-
-    // The same with the fresh inputs of the page made anew.
-    function saveFreshDefaults_(index) {
-        reload_(index)
-        return storeInputs_(index)
-    }
-
-    // Where the defaults of several pages are stored at once, one cause (a
-    // full or unwritable cache folder) fails them all alike: only the first
-    // page that failed tells the user, the others tell the log.
-    function storeAll_(store) {
-        var failed = null
-        for (var i = 1; i < settingsIndex_(); ++i) {
-            var unsaved = store(i)
-            failed = failed || unsaved
-        }
-        if (failed)
-            failed.errorMessage.open()
-    }
-
-    function loadAllDefaults() {
-        defaultsLoaded_ = true
-        if (storesMadeInputs_) {
-            storesMadeInputs_ = false
-            storeAll_(storeInputs_)
-            return
-        }
-        storeAll_(function(index) {
-            var page = pageAt_(index)
-            return page && !page.loadDefaults() ? saveFreshDefaults_(index) : null
-        })
-    }
-
-    function resetAllDefaults() {
-        storeAll_(function(index) { return pageAt_(index) ? saveFreshDefaults_(index) : null })
-    }
-
-    // A first start after an install or update: the defaults an older
-    // version stored give way to the inputs the pages are made with. Pages
-    // about to be made, or made with nothing loaded into them yet, store
-    // their inputs as they are, where they would have loaded the old ones;
-    // pages that took the old ones are made anew (resetAllDefaults).
-    function replaceAllDefaults() {
-        if (defaultsLoaded_)
-            Qt.callLater(resetAllDefaults)
-        else
-            storesMadeInputs_ = true
+        lifecycle.afterUnsavedWork(currentPage, action)
     }
 
     function openUrl_(url) {
@@ -203,8 +68,6 @@ ToolBar {
 
     height: DesignSettings.menuBar.height
     onCurrentIndexChanged: refresh()
-    // Once the page list is filled and its pages are made.
-    onModelSizeChanged: Qt.callLater(loadAllDefaults)
     Component.onCompleted: refresh()
 
     background: Rectangle {
@@ -218,6 +81,16 @@ ToolBar {
 
         function onDebugModeChanged() {
             toolBar.refresh()
+        }
+    }
+
+    // The page shown was made anew: the buttons and menu act on the new one.
+    Connections {
+        target: toolBar.lifecycle
+
+        function onReloaded(index) {
+            if (index === toolBar.currentIndex)
+                toolBar.refresh()
         }
     }
 
@@ -451,7 +324,7 @@ ToolBar {
             height: optionsMenu.debugVisible ? implicitHeight : 0
             onTriggered: {
                 console.log("reset all")
-                toolBar.afterAllUnsavedWork(toolBar.resetAllDefaults)
+                toolBar.lifecycle.afterAllUnsavedWork(toolBar.lifecycle.resetAllDefaults)
             }
         }
         MenuItem {
