@@ -257,6 +257,18 @@ Item {
             pageLifecycle.pageAt(1).errorMessage.close()
         }
 
+        // "Alles zurücksetzen" makes the shown page anew too: the buttons act
+        // on the new page, not on the one that is gone.
+        function test_resetAllLeavesTheToolBarOnTheNewPage() {
+            openPage(1)
+            var old = toolBar.currentPage
+            pageLifecycle.resetAllDefaults()
+            verify(toolBar.currentPage !== old)
+            compare(toolBar.currentPage, stack.children[1].item)
+            mouseClick(named(toolBar, "calculateButton"))
+            compare(State.calls, ["save fixture", "save fixture", "calculate fixture"])
+        }
+
         function test_debugItemsFollowDebugMode() {
             openPage(1)
             var menu = optionsMenu()
