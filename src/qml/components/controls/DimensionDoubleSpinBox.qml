@@ -19,13 +19,13 @@ InputLine {
     property alias otherFocus: spinBox.otherFocus
     readonly property alias spinBoxFocus: spinBox.activeFocus
     readonly property real factor: Math.pow(10, decimals)
-    // While its page reads a file: the last value given to the box, not one
-    // that a handler of changed sets back (last tells a new value from
-    // a change of the limits). Kept out of the box's properties: the binding
-    // of the inner value writes them. After the reading a clamped value is
-    // reported once more, now that the handlers write it.
-    readonly property var given_: ({ file: undefined, last: undefined, reporting: false })
-    property var clampedFileValue_: undefined
+    // The last value given to the box, not one that a handler of changed
+    // sets back (last tells a new value from a change of the limits): while
+    // its page reads a file, the whole-number box keeps it as the file's.
+    // Kept out of the box's properties: the binding of the inner value writes
+    // them. After the reading a clamped value is reported once more, now that
+    // the handlers write it.
+    readonly property var given_: ({ last: undefined, reporting: false })
 
     signal changed(real val)
 
@@ -38,8 +38,8 @@ InputLine {
     }
 
     function take_(val) {
-        if (val !== given_.last && !given_.reporting && LoadAdjustments.readsInto(root))
-            given_.file = val
+        if (val !== given_.last && !given_.reporting)
+            spinBox.fileGave(val)
         given_.last = val
         return limitedValue_(val)
     }
@@ -64,6 +64,8 @@ InputLine {
         value: Math.round(root.take_(root.value) * root.factor)
         valueStep: 1
         decimals: root.decimals
+        line: root
+        givenByLine: true
 
         // A text that is not read as one number keeps the value: falling
         // back to 0 would put a wrong dimension or load into the page's data.
@@ -78,26 +80,6 @@ InputLine {
         }
 
         onValueChanged: root.report_(value / root.factor)
-    }
-
-    Connections {
-        target: LoadAdjustments
-
-        function onEnding() {
-            var given = root.given_.file
-            root.given_.file = undefined
-            if (given === undefined)
-                return
-            var used = root.limitedValue_(given)
-            if (spinBox.noteFileValue(root, given, root.minimum, root.maximum, used))
-                root.clampedFileValue_ = used
-        }
-
-        function onEnded() {
-            var used = root.clampedFileValue_
-            root.clampedFileValue_ = undefined
-            if (used !== undefined)
-                root.report_(used)
-        }
+        onFileValueClamped: root.report_(used)
     }
 }

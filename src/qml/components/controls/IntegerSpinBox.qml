@@ -20,13 +20,22 @@ SpinBox {
     property int decimals: 0
     readonly property real factor: Math.pow(10, decimals)
     // The labelled line of the box. While its page reads a file such a box
-    // keeps a value beyond its limits; when the reading ends and the limits
-    // hold again it has clamped the value, which the line notes for the user
-    // and reports as modified, so that its data takes what the box shows.
+    // keeps what the file gave: its own value, beyond its limits, or, where
+    // givenByLine, the value the line hands over with fileGave. When the
+    // reading ends and the limits hold again, a value the box had to clamp is
+    // noted for the user on the line and reported by fileValueClamped (its
+    // own value also as modified), so that the data takes what the box shows.
     property Item line: null
+    // The line keeps a value of its own, which may lie beyond the whole
+    // numbers of the box: the box's limits stay while a file is read.
+    property bool givenByLine: false
+    // The file's value in the numbers the box shows (value / factor).
     property var fileValue_: undefined
     // Says beside the box why a typed text was not taken as it stood.
     readonly property alias notice: notice
+
+    // A file's value was beyond the limits; used (value / factor) is shown instead.
+    signal fileValueClamped(real used)
 
     // Writes the value's text over what was typed. The spin box clamps and
     // rounds what it reads, so the value may stay as it was (a second entry
@@ -68,14 +77,24 @@ SpinBox {
         return held
     }
 
-    // Where a file's value given lies beyond the limits low..high, the load
-    // message of the page lists for line that used is taken instead (values,
-    // not scaled by factor). Returns whether it did.
-    function noteFileValue(line, given, low, high, used) {
-        if (given >= low && given <= high)
-            return false
+    // The line's value given, which a file being read into its page sets.
+    function fileGave(given) {
+        if (LoadAdjustments.readsInto(root))
+            fileValue_ = given
+    }
+
+    // Where the file's value lies beyond the limits, the load message of the
+    // page lists for the line that the value shown is taken instead.
+    function noteFileValue_() {
+        var given = fileValue_
+        fileValue_ = undefined
+        var used = value / factor
+        if (given === undefined || (given >= from / factor && given <= to / factor))
+            return
         LoadAdjustments.note(line, valueText(given), valueText(used))
-        return true
+        fileValueClamped(used)
+        if (!givenByLine)
+            valueModified()
     }
 
     // A text that is not read as one number keeps the value.
@@ -131,7 +150,7 @@ SpinBox {
         target: root
         property: "from"
         value: -2147483648
-        when: root.line !== null && LoadAdjustments.readsInto(root)
+        when: root.line !== null && !root.givenByLine && LoadAdjustments.readsInto(root)
         restoreMode: Binding.RestoreBindingOrValue
     }
 
@@ -139,7 +158,7 @@ SpinBox {
         target: root
         property: "to"
         value: 2147483647
-        when: root.line !== null && LoadAdjustments.readsInto(root)
+        when: root.line !== null && !root.givenByLine && LoadAdjustments.readsInto(root)
         restoreMode: Binding.RestoreBindingOrValue
     }
 
@@ -147,15 +166,12 @@ SpinBox {
         target: root.line !== null ? LoadAdjustments : null
 
         function onEnding() {
-            root.fileValue_ = root.value
+            if (!root.givenByLine)
+                root.fileValue_ = root.value / root.factor
         }
 
         function onEnded() {
-            var given = root.fileValue_
-            root.fileValue_ = undefined
-            if (root.noteFileValue(root.line, given / root.factor, root.from / root.factor, root.to / root.factor,
-                                   root.value / root.factor))
-                root.valueModified()
+            root.noteFileValue_()
         }
     }
 
