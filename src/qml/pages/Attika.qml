@@ -15,8 +15,8 @@ CasePage {
         sideViewWidth: 450
     }
     property AttikaData attikaData: AttikaData {
-        plateThickness: 200
-        attikaThickness: 160
+        plateThickness: Initial.attika.plateThickness
+        attikaThickness: Initial.attika.attikaThickness
         computed: root.computed
         debug: AppSettings.report.debug
         debugFile: AppSettings.report.debugFile

@@ -13,8 +13,8 @@ CasePage {
     id: root
 
     property KonsoleData konsoleData: KonsoleData {
-        width: 300
-        height: 1200
+        width: Initial.konsole.width
+        height: Initial.konsole.height
         computed: root.computed
         debug: AppSettings.report.debug
         debugFile: AppSettings.report.debugFile

@@ -13,8 +13,8 @@ CasePage {
 
     property KragData kragData: KragData {
         plateThickness: root.connectorSettings.height
-        width: 1000
-        length: 1000
+        width: Initial.krag.width
+        length: Initial.krag.length
         bent: false
         computed: root.computed
         debug: AppSettings.report.debug

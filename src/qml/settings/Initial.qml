@@ -2,7 +2,9 @@ pragma Singleton
 import QtQuick 2.12
 import MORVANE.Backend 1.0
 
-// Initial input values in display units: written in SI, times the unit's fromSI.
+// The inputs every page starts with, in display units: written in SI, times
+// the unit's fromSI. A page takes its starting values from here alone; what
+// it stores as its defaults replaces them once it is made.
 QtObject {
     id: root
 
@@ -34,9 +36,17 @@ QtObject {
         readonly property real length1: 1.0 * root.lScale
         readonly property real length2: 2.0 * root.lScale
     }
+    readonly property QtObject krag: QtObject {
+        readonly property real width: 1.0 * root.lScale
+        readonly property real length: 1.0 * root.lScale
+    }
     readonly property QtObject konsole: QtObject {
         readonly property real width: 0.30 * root.lScale
-        readonly property real height: 0.50 * root.lScale
+        readonly property real height: 1.20 * root.lScale
+    }
+    readonly property QtObject attika: QtObject {
+        readonly property real plateThickness: 0.20 * root.lScale
+        readonly property real attikaThickness: 0.16 * root.lScale
     }
     readonly property QtObject load: QtObject {
         readonly property real weight: SettingsCustomer.balcony.load.weight * root.wScale
