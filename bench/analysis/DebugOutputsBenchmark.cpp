@@ -6,6 +6,7 @@
 // and their sum; the ratio of that sum to the plain analysis, and the size of
 // the VTK file in MiB. The files go to a temporary folder.
 
+#include "SlabCases.h"
 #include "analysis/Analyse.h"
 #include "analysis/BoundaryReactions.h"
 #include "analysis/BoundarySupports.h"
@@ -28,51 +29,6 @@ namespace zeb::fem {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-constexpr SpringPair clamped{2.5e8, 1e7};
-constexpr SpringPair hinged{2.5e8, 0.0};
-
-AnalysisInput common(double h)
-{
-    AnalysisInput input;
-    input.thickIn = 0.18;
-    input.thickOut = 0.16;
-    input.meshSize = h;
-    input.springs.assign(4, {});
-    input.youngsModulus = 3.0e10;
-    input.nu = 0.2;
-    input.density = 1.35 * 2500.0;
-    input.columnStiffness = 4e8;
-    input.surfaceLoad = 7350.0;
-    input.lineLoads.assign(4, 0.0);
-    input.lineMoments.assign(4, 0.0);
-    return input;
-}
-
-// 2.0 m x 1.0 m, clamped along the building by two 1 m connectors.
-AnalysisInput balcony()
-{
-    AnalysisInput input = common(0.15);
-    input.length1 = 2.0;
-    input.width1 = 1.0;
-    input.intervalLengths = {{1.0, 1.0}, {1.0}, {2.0}, {1.0}};
-    input.springs[0] = {clamped, clamped};
-    input.lineLoads[2] = 1350.0;
-    return input;
-}
-
-// 12 m x 3 m, clamped along the building, hinged on both side walls.
-AnalysisInput loggia(double h)
-{
-    AnalysisInput input = common(h);
-    input.length1 = 12.0;
-    input.width1 = 3.0;
-    input.intervalLengths = {std::vector<double>(12, 1.0), {1.0, 1.0, 1.0}, {12.0}, {1.0, 1.0, 1.0}};
-    input.springs[0] = std::vector<SpringPair>(12, clamped);
-    input.springs[1] = std::vector<SpringPair>(3, hinged);
-    input.springs[3] = std::vector<SpringPair>(3, hinged);
-    return input;
-}
 
 double millisecondsSince(Clock::time_point& start)
 {
@@ -140,9 +96,9 @@ void BM_DebugOutputs(benchmark::State& state, const AnalysisInput& input)
     std::cout.rdbuf(out);
 }
 
-BENCHMARK_CAPTURE(BM_DebugOutputs, balcony_2x1_h015, balcony())->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DebugOutputs, loggia_12x3_h015, loggia(0.15))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DebugOutputs, loggia_12x3_h005, loggia(0.05))->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_DebugOutputs, balcony_2x1_h015, bench::balcony())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DebugOutputs, loggia_12x3_h015, bench::loggia(0.15))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DebugOutputs, loggia_12x3_h005, bench::loggia(0.05))->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 } // namespace zeb::fem
