@@ -56,6 +56,16 @@ protected:
         m_environment.insert("QT_QPA_PLATFORM", "offscreen");
     }
 
+    // The program draws through OpenGL on the software renderer, on the X
+    // display named, as on a machine without a graphics driver.
+    void drawThroughSoftwareOpenGl(const QString& display)
+    {
+        m_environment.insert("DISPLAY", display);
+        m_environment.insert("QT_QPA_PLATFORM", "xcb");
+        m_environment.insert("LIBGL_ALWAYS_SOFTWARE", "1");
+        m_environment.remove("QT_QUICK_BACKEND");
+    }
+
     void setLanguage(const QString& name)
     {
         QSettings store(m_home.filePath("config/MORVANE/QUARIX.conf"), QSettings::IniFormat);
@@ -240,10 +250,7 @@ TEST_P(FullCacheStart, OpensTheMainWindowWithOneMessage)
             GTEST_SKIP() << "this process cannot mount a file system of its own";
     }
     const VirtualDisplay display;
-    m_environment.insert("DISPLAY", display.name());
-    m_environment.insert("QT_QPA_PLATFORM", "xcb");
-    m_environment.insert("LIBGL_ALWAYS_SOFTWARE", "1");
-    m_environment.remove("QT_QUICK_BACKEND");
+    drawThroughSoftwareOpenGl(display.name());
     const QString cache = m_home.filePath("cache");
 
     const QStringList lines = runUntil("qml: Error shown: ", GetParam().shellCommand, launcher);
@@ -322,10 +329,7 @@ TEST_F(Program, CacheFolderFilledAfterTheStartEndsNothing)
     if (launcher.isEmpty())
         GTEST_SKIP() << "this process cannot mount a file system of its own";
     const VirtualDisplay display;
-    m_environment.insert("DISPLAY", display.name());
-    m_environment.insert("QT_QPA_PLATFORM", "xcb");
-    m_environment.insert("LIBGL_ALWAYS_SOFTWARE", "1");
-    m_environment.remove("QT_QUICK_BACKEND");
+    drawThroughSoftwareOpenGl(display.name());
     start("mount -t tmpfs -o size=6m tmpfs \"$XDG_CACHE_HOME\"", launcher);
     const auto showsUnlessEnded = [&](const QPoint& point, bool shown) {
         return QTest::qWaitFor([&] {
