@@ -1,6 +1,8 @@
 #ifndef QUARIX_APP_HTTPGET_H
 #define QUARIX_APP_HTTPGET_H
 
+#include "app/ReceivedBytes.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -15,8 +17,13 @@ namespace zeb::app {
 
 // One HTTP/1.1 GET over a connection of its own (TLS for an https address),
 // read on the thread that makes it. The answer as it is sent, status line,
-// headers and body together, may take at most maximumBytes, and the whole
-// exchange at most timeout milliseconds; a longer or slower answer is ended.
+// headers and body together, interim answers (1xx) before it included, may
+// take at most maximumBytes, and the whole exchange at most timeout
+// milliseconds; a longer or slower answer is ended.
+// The answer is read as HTTP/1.1 writes it: interim answers are passed over,
+// a few of them at most; a switch of protocols, which the request never asks
+// for, and an answer whose framing is malformed or contradicts itself end
+// the request, since its body's end could only be guessed.
 // However the request ends (answered, failed, too large, too slow, aborted),
 // its connection is closed at once, so that no peer keeps the program
 // reading. The body is kept as it is sent, never inflated.
@@ -32,7 +39,8 @@ public:
 
     enum class Failure {
         None,
-        // No connection, a broken one, or an answer that is no HTTP.
+        // No connection, a broken one, or an answer that is no HTTP/1.x or
+        // is framed wrongly.
         Network,
         // A status of 400 or above.
         Status,
@@ -62,6 +70,11 @@ public:
     // Why the request failed; empty while it has not.
     QString errorString() const;
 
+    // The work of reading the answer: its bytes searched, copied and moved,
+    // each time that happened. It stays within a few times the answer's
+    // size, however the answer is cut into pieces.
+    qint64 readingWork() const;
+
     // Ends a running request as Aborted; finished() is emitted before it returns.
     void abort();
 
@@ -70,13 +83,19 @@ signals:
 
 private:
     enum class Framing { Length, Chunked, UntilClose, None };
+    // The part of a chunk that is read next.
+    enum class ChunkPart { Size, Data, DataEnd };
 
     void send();
     void read();
-    void readHead();
-    void frameBody(qint64 headSize);
+    bool readHead();
+    bool readFinalHead(const QList<QByteArray>& lines);
+    void frameBody();
+    void frameByLength();
+    qint64 roomLeft() const;
     void readBody();
     void readChunks();
+    void readChunkSize(const QByteArray& line);
     void connectionClosed();
     void connectionFailed();
     void complete();
@@ -88,18 +107,20 @@ private:
     qint64 m_maximumBytes;
     QByteArray m_request;
     // What has come and is not read yet.
-    QByteArray m_pending;
+    ReceivedBytes m_pending;
     // How much of m_pending holds no end of the head, or of a chunk's size
     // line, that the reader waits for.
     int m_searched = 0;
     qint64 m_received = 0;
     bool m_running = true;
+    int m_interimHeads = 0;
     bool m_headRead = false;
     int m_status = 0;
     QByteArray m_reason;
     QList<Header> m_headers;
     Framing m_framing = Framing::UntilClose;
     qint64 m_length = 0;
+    ChunkPart m_chunkPart = ChunkPart::Size;
     qint64 m_chunkLeft = 0;
     QByteArray m_body;
     Failure m_failure = Failure::None;

@@ -30,6 +30,14 @@ struct AnswerCase
 
 std::ostream& operator<<(std::ostream& out, const AnswerCase& item) { return out << item.name; }
 
+QByteArray interimAnswers(int count)
+{
+    QByteArray heads;
+    for (int i = 0; i < count; ++i)
+        heads += "HTTP/1.1 102 Processing\r\n\r\n";
+    return heads;
+}
+
 const AnswerCase answerCases[] = {
     {"ContentLength", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello and more", 200, "hello", Failure::None},
     {"Chunked",
@@ -46,16 +54,68 @@ const AnswerCase answerCases[] = {
     {"InvalidChunkSize", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nhello\r\n0\r\n\r\n", 200, "",
      Failure::Network},
     {"InvalidLength", "HTTP/1.1 200 OK\r\nContent-Length: -3\r\n\r\nabc", 200, "", Failure::Network},
+    // Interim answers come before the answer and are passed over; a switch
+    // of protocols was never asked for.
+    {"InterimThenAnswer",
+     "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 103 Early Hints\r\nLink: </a.css>; rel=preload\r\n\r\n"
+     "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok",
+     200, "ok", Failure::None},
+    {"InterimThenNoContent", "HTTP/1.1 103 Early Hints\r\nLink: </a.css>\r\n\r\nHTTP/1.1 204 No Content\r\n\r\n",
+     204, "", Failure::None},
+    {"TenInterimAnswers", interimAnswers(10) + "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", 200, "ok",
+     Failure::None},
+    {"TwentyInterimAnswers", interimAnswers(20) + "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", 0, "",
+     Failure::Network},
+    {"UnaskedSwitch",
+     "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n\r\n"
+     "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok",
+     0, "", Failure::Network},
+    // Lengths beyond any number end the request before a byte of the body.
+    {"LargestLength", "HTTP/1.1 200 OK\r\nContent-Length: 9223372036854775807\r\n\r\nabc", 200, "",
+     Failure::TooLarge},
+    {"LengthBeyondAnyNumber", "HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999999\r\n\r\nabc", 200, "",
+     Failure::TooLarge},
+    {"ChunkBeyondAnyNumber",
+     "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nffffffffffffffffffffff\r\nabc\r\n0\r\n\r\n", 200, "",
+     Failure::TooLarge},
+    // One length, however often it is given.
+    {"RepeatedLength", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 2, 02\r\n\r\nok", 200, "ok",
+     Failure::None},
+    // Framing that is malformed or contradicts itself.
+    {"ConflictingLengths", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 5\r\n\r\nhello", 200, "",
+     Failure::Network},
+    {"ConflictingLengthList", "HTTP/1.1 200 OK\r\nContent-Length: 5, 2\r\n\r\nhello", 200, "", Failure::Network},
+    {"SignedLength", "HTTP/1.1 200 OK\r\nContent-Length: +2\r\n\r\nok", 200, "", Failure::Network},
+    {"EmptyLength", "HTTP/1.1 200 OK\r\nContent-Length:\r\n\r\nok", 200, "", Failure::Network},
+    {"LengthAndChunked",
+     "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n0\r\n\r\n", 200, "",
+     Failure::Network},
+    {"PrefixedChunkSize", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0x2\r\nok\r\n0\r\n\r\n", 200, "",
+     Failure::Network},
+    {"SignedChunkSize", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n+2\r\nok\r\n0\r\n\r\n", 200, "",
+     Failure::Network},
+    {"ChunkWithoutItsLineBreak", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok0\r\n\r\n", 200,
+     "ok", Failure::Network},
+    {"ChunkLongerThanItsSize", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nokay\r\n0\r\n\r\n",
+     200, "ok", Failure::Network},
+    {"SignedStatus", "HTTP/1.1 +200 OK\r\nContent-Length: 2\r\n\r\nok", 0, "", Failure::Network},
+    {"FourDigitStatus", "HTTP/1.1 0200 OK\r\nContent-Length: 2\r\n\r\nok", 0, "", Failure::Network},
+    {"HttpTwo", "HTTP/2 200\r\nContent-Length: 2\r\n\r\nok", 0, "", Failure::Network},
+    {"BlankBeforeHttp", " HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", 0, "", Failure::Network},
+    {"StatusWithoutReason", "HTTP/1.1 200\r\nContent-Length: 2\r\n\r\nok", 200, "ok", Failure::None},
 };
 
 class HttpGetAnswer : public ::testing::TestWithParam<AnswerCase>
 {
 };
 
+// Whatever the answer, its connection is closed when the request ends, and
+// the next request to the server gets its answer.
 TEST_P(HttpGetAnswer, ReadsStatusAndBody)
 {
     LoopbackHttpServer server;
     server.enqueue({200, {}, GetParam().written, 0, LoopbackHttpServer::Delivery::AsWritten});
+    server.setDefaultResponse({204, {}, {}, 0});
     HttpGet request(server.url("/x"), {}, 1024, patience);
     QSignalSpy finished(&request, &HttpGet::finished);
     ASSERT_TRUE(finished.wait(patience));
@@ -65,10 +125,41 @@ TEST_P(HttpGetAnswer, ReadsStatusAndBody)
     EXPECT_EQ(request.body(), GetParam().body);
     EXPECT_EQ(request.failure(), GetParam().failure) << request.errorString().toStdString();
     EXPECT_EQ(request.errorString().isEmpty(), GetParam().failure == Failure::None);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 0; }, patience));
+
+    HttpGet next(server.url("/y"), {}, 1024, patience);
+    QSignalSpy nextFinished(&next, &HttpGet::finished);
+    ASSERT_TRUE(nextFinished.wait(patience));
+    EXPECT_EQ(next.status(), 204);
+    EXPECT_EQ(next.failure(), Failure::None);
+    EXPECT_EQ(server.requests().size(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HttpGetAnswer, ::testing::ValuesIn(answerCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// An answer of one-byte chunks up to the bound of 1 MiB (six bytes of
+// answer per byte of body) is read with a work of a few bytes per byte, not
+// with the rest of a piece moved for every chunk read.
+TEST(HttpGet, ReadsOneByteChunksWithWorkLinearInTheAnswer)
+{
+    constexpr qint64 bound = 1024 * 1024;
+    const QByteArray head = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const QByteArray end = "0\r\n\r\n";
+    const int chunks = static_cast<int>((bound - head.size() - end.size()) / 6);
+    QByteArray answer = head;
+    for (int i = 0; i < chunks; ++i)
+        answer += "1\r\nx\r\n";
+    answer += end;
+    LoopbackHttpServer server;
+    server.enqueue({200, {}, answer, 0, LoopbackHttpServer::Delivery::AsWritten});
+    HttpGet request(server.url("/x"), {}, bound, 60000);
+    QSignalSpy finished(&request, &HttpGet::finished);
+    ASSERT_TRUE(finished.wait(60000));
+    EXPECT_EQ(request.failure(), Failure::None) << request.errorString().toStdString();
+    EXPECT_EQ(request.body(), QByteArray(chunks, 'x'));
+    EXPECT_LE(request.readingWork(), 4 * answer.size());
+}
 
 TEST(HttpGet, SendsOneGetWithItsHeadersOnAConnectionThatCloses)
 {

@@ -179,6 +179,22 @@ TEST_F(MatomoClient, FiveMessagesGoInOneCycleInOrder)
     EXPECT_EQ(server.requests().size(), 5);
 }
 
+// An endpoint that sends early hints before its answer takes each message
+// once: the hints are no answer.
+TEST_F(MatomoClient, InterimAnswersBeforeTheAnswerSendEachMessageOnce)
+{
+    const QByteArray answer = "HTTP/1.1 103 Early Hints\r\nLink: </a.css>; rel=preload\r\n\r\n"
+                              "HTTP/1.1 204 No Content\r\n\r\n";
+    for (int i = 0; i < 2; ++i)
+        server.enqueue({200, {}, answer, 0, Delivery::AsWritten});
+    matomo.sendPageView("A");
+    matomo.sendPageView("B");
+    tick();
+    EXPECT_EQ(pages(), QStringList({"A.html", "B.html"}));
+    EXPECT_TRUE(matomo.debugLog().endsWith("<p>ok</p><p>empty queue</p>")) << matomo.debugLog().toStdString();
+    EXPECT_TRUE(errorLines().isEmpty());
+}
+
 TEST_F(MatomoClient, ServerErrorKeepsTheMessageForTheNextTick)
 {
     server.enqueue({500, {}, "broken", 0});

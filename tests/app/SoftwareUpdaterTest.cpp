@@ -140,6 +140,16 @@ TEST_F(Updater, SignalsAfterAReadableManifestInOrder)
                                   "latestVersionChanged", "downloadLinkChanged"}));
 }
 
+TEST_F(Updater, ManifestAfterAnInterimAnswerIsRead)
+{
+    server.enqueue({200, {}, "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 30\r\n\r\n"
+                             R"({"Windows":{"latest":"3.0.1"}})",
+                    0, LoopbackHttpServer::Delivery::AsWritten});
+    check();
+    EXPECT_TRUE(updater.connected()) << updater.debugLog().toStdString();
+    EXPECT_EQ(updater.latestVersion(), QString("3.0.1"));
+}
+
 TEST_F(Updater, InvalidBodyKeepsTheEarlierManifest)
 {
     checkWith(R"({"Windows":{"latest":"3.0.1"}})");
