@@ -355,6 +355,8 @@ Popup {
         required property string type
         required property real length
         readonly property bool connector: type === "MV" || type === "V"
+        // A gap of an earlier version may be shorter than the program now allows.
+        readonly property bool shortGap: !connector && length < workingCopy.minGap
         property bool ribByHand: false
 
         objectName: "interval" + index
@@ -437,7 +439,9 @@ Popup {
             nameWidth: 0
             prefixWidth: 0
             suffix: Units.length.name
-            minimum: workingCopy.minGap
+            labelColor: row.shortGap ? DesignSettings.page.colors.invalid : DesignSettings.page.colors.text
+            // The box shows a short gap as held and steps from it; it goes no shorter.
+            minimum: Math.min(workingCopy.minGap, row.length)
             maximum: root.boundaryLength
             value: row.length
             onValueModified: {
@@ -490,6 +494,16 @@ Popup {
             iWidth: 30
             text: "\u2194"
             onClicked: root.openDistribution(row.index)
+        }
+
+        Text {
+            objectName: "shortGap"
+            visible: row.shortGap
+            height: parent.height
+            font.pixelSize: 12
+            verticalAlignment: Text.AlignVCenter
+            text: qsTr("unter %1 %2").arg(workingCopy.minGap).arg(Units.length.name)
+            color: DesignSettings.page.colors.invalid
         }
     }
 }

@@ -4,10 +4,12 @@ import MORVANE.Backend 1.0
 import "../components/controls"
 import "../settings"
 import "../data"
+import "../js/distribution.js" as Distribution
 
 // Distributes connectors of one width evenly over one interval: either their
 // number is given and the distance follows, or the distance is given and the
-// number follows. Lengths in millimetres.
+// number follows. It offers no number, distance or indentation that leaves a
+// gap shorter than minGap. Lengths in millimetres.
 Popup {
     id: root
 
@@ -30,17 +32,23 @@ Popup {
     property bool offsetRightCheckedLast: false
     property real connectorDistance: 0
     property bool useConnectorDistance: false
+    readonly property real minGap: Limits.connectors.minGap
     readonly property real intervalSpace: intervalLength - (offsetLeftActive ? offsetLeft : 0)
                                           - (offsetRightActive ? offsetRight : 0)
-    readonly property int numConnectorsMaxDist: Math.abs(Math.floor((intervalSpace - connectorWidth)
-                                                                    / (connectorWidth + connectorDistance))) + 1
-    readonly property int numConnectorsMax: useConnectorDistance ? numConnectorsMaxDist
-                                                                 : Math.floor(intervalSpace / connectorWidth)
+    // The most connectors at the given distance.
+    readonly property int numConnectorsMaxDist: rowAtDistance(connectorDistance).count
+    // The most connectors whose row fits; 0 when none does.
+    readonly property int numConnectorsMax: useConnectorDistance ? numConnectorsMaxDist : mostFittingCount()
+    // The row as chosen leaves no gap shorter than minGap.
+    readonly property bool fitting: Distribution.fits(useConnectorDistance ? rowAtDistance(connectorDistance)
+                                                                           : rowOf(numConnectors), minGap)
     readonly property real leftSpace: intervalLength - (useConnectorDistance ? 2 * connectorWidth + connectorDistance
                                                                              : numConnectors * connectorWidth)
-    // The distance between connectors when their number is given.
+    // The distance between connectors when their number is given, cut to
+    // whole millimetres as the row has it; the last gap takes what the cut leaves.
     readonly property real shownDistance: !useConnectorDistance && numConnectors > 1
-                                          ? (intervalSpace - numConnectors * connectorWidth) / (numConnectors - 1)
+                                          ? Math.floor((intervalSpace - numConnectors * connectorWidth)
+                                                       / (numConnectors - 1))
                                           : connectorDistance
     readonly property int shownNumber: useConnectorDistance ? numConnectorsMaxDist : numConnectors
     readonly property string title: qsTr("Verteilung im Intervall %3: %1-%2 mm", "1=von, 2=bis, 3=IntervallID")
@@ -53,6 +61,49 @@ Popup {
     signal reset()
     signal apply()
     signal done()
+
+    function rowOf(count) {
+        return Distribution.layout(intervalLength, count, connectorWidth, offsetLeftActive ? offsetLeft : -1,
+                                   offsetRightActive ? offsetRight : -1, -1, minGap)
+    }
+
+    function rowAtDistance(distance) {
+        return Distribution.layout(intervalLength, 0, connectorWidth, offsetLeftActive ? offsetLeft : -1,
+                                   offsetRightActive ? offsetRight : -1, distance, minGap)
+    }
+
+    function countFits(count) {
+        return Distribution.fits(rowOf(count), minGap)
+    }
+
+    function mostFittingCount() {
+        for (var count = Math.floor(intervalSpace / connectorWidth); count >= 1; --count) {
+            if (countFits(count))
+                return count
+        }
+        return 0
+    }
+
+    // The count that fits nearest to count, first in the direction (+1 or -1)
+    // the user went; count itself where none fits.
+    function fittingCount(count, direction) {
+        var directions = [direction, -direction]
+        for (var d = 0; d < 2; ++d) {
+            for (var n = count; n >= 1 && n <= numConnectorsMax; n += directions[d]) {
+                if (countFits(n))
+                    return n
+            }
+        }
+        return count
+    }
+
+    // A gap shorter than minGap is no choice: a value below it goes up to
+    // minGap, or down to 0 where it came down.
+    function withoutShortGap(value, previous) {
+        if (value <= 0 || value >= minGap)
+            return value
+        return value < previous ? 0 : minGap
+    }
 
     // With a distance given, or a single connector, only one indentation may be active.
     function onlyOneIndentation() {
@@ -134,7 +185,7 @@ Popup {
         intervalType = type
         intervalOffset = connectorIntervals.coordinateOf(intervalId)
         connectorWidth = Math.min(1000, intervalLength)
-        numConnectors = Math.max(1, Math.min(2, numConnectorsMax))
+        numConnectors = fittingCount(Math.max(1, Math.min(2, numConnectorsMax)), -1)
         widthChoice.currentIndex = sizeIndex(connectorWidth)
     }
 
@@ -150,6 +201,7 @@ Popup {
 
         CustomComboBox {
             id: widthChoice
+            objectName: "width"
 
             name: qsTr("Breite der %1").arg(Ravelo.zezudero)
             suffix: Units.length.name
@@ -163,6 +215,7 @@ Popup {
 
         CheckableDimensionSpinBox {
             id: numberChoice
+            objectName: "number"
             followsFile: false
 
             name: qsTr("Anzahl der %1").arg(Ravelo.zezudero)
@@ -173,11 +226,15 @@ Popup {
             // The spin box clamped its value to the former maximum.
             onMaximumChanged: value = Qt.binding(function() { return root.shownNumber })
             onClicked: root.useConnectorDistance = !checked
-            onValueModified: root.numConnectors = value
+            onValueModified: {
+                root.numConnectors = root.fittingCount(value, value < root.numConnectors ? -1 : 1)
+                value = Qt.binding(function() { return root.shownNumber })
+            }
         }
 
         CheckableDimensionSpinBox {
             id: distanceChoice
+            objectName: "distance"
             followsFile: false
 
             name: qsTr("%1-Abstand").arg(Ravelo.ravelo)
@@ -186,14 +243,18 @@ Popup {
             maximum: Math.max(0, root.intervalSpace - root.connectorWidth)
             step: Limits.supportWidth.step
             checked: root.useConnectorDistance
-            value: Math.round(root.shownDistance)
-            onMaximumChanged: value = Qt.binding(function() { return Math.round(root.shownDistance) })
+            value: root.shownDistance
+            onMaximumChanged: value = Qt.binding(function() { return root.shownDistance })
             onClicked: root.useConnectorDistance = checked
-            onValueModified: root.connectorDistance = value
+            onValueModified: {
+                root.connectorDistance = root.withoutShortGap(value, root.connectorDistance)
+                value = Qt.binding(function() { return root.shownDistance })
+            }
         }
 
         CheckableDimensionSpinBox {
             id: leftChoice
+            objectName: "indentLeft"
             followsFile: false
 
             name: qsTr("Einrückung links")
@@ -203,11 +264,15 @@ Popup {
             checked: root.offsetLeftActive
             value: root.offsetLeft
             onClicked: root.setOffsetLeftActive(checked)
-            onValueModified: root.offsetLeft = value
+            onValueModified: {
+                root.offsetLeft = root.withoutShortGap(value, root.offsetLeft)
+                value = Qt.binding(function() { return root.offsetLeft })
+            }
         }
 
         CheckableDimensionSpinBox {
             id: rightChoice
+            objectName: "indentRight"
             followsFile: false
 
             name: qsTr("Einrückung rechts")
@@ -217,7 +282,17 @@ Popup {
             checked: root.offsetRightActive
             value: root.offsetRight
             onClicked: root.setOffsetRightActive(checked)
-            onValueModified: root.offsetRight = value
+            onValueModified: {
+                root.offsetRight = root.withoutShortGap(value, root.offsetRight)
+                value = Qt.binding(function() { return root.offsetRight })
+            }
+        }
+
+        Text {
+            objectName: "shortGap"
+            visible: !root.fitting
+            text: qsTr("Diese Verteilung ließe einen Abstand unter %1 %2.").arg(root.minGap).arg(Units.length.name)
+            color: DesignSettings.page.colors.invalid
         }
 
         Row {
@@ -225,6 +300,7 @@ Popup {
 
             BorderedButton {
                 text: qsTr("Anwenden")
+                enabled: root.fitting
                 onClicked: root.applyDistribution()
             }
             BorderedButton {

@@ -562,6 +562,10 @@
         <source>Die Intervalle sind zusammen %1 %3 lang, der Rand %2 %3. Sie müssen den Rand genau füllen.</source>
         <translation>Die Intervalle sind zusammen %1 %3 lang, der Rand %2 %3. Sie müssen den Rand genau füllen.</translation>
     </message>
+    <message>
+        <source>unter %1 %2</source>
+        <translation>unter %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ConnectorDistribution</name>
@@ -605,6 +609,10 @@
     <message>
         <source>Fertig</source>
         <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Diese Verteilung ließe einen Abstand unter %1 %2.</source>
+        <translation>Diese Verteilung liesse einen Abstand unter %1 %2.</translation>
     </message>
 </context>
 <context>

@@ -562,6 +562,10 @@
         <source>Die Intervalle sind zusammen %1 %3 lang, der Rand %2 %3. Sie müssen den Rand genau füllen.</source>
         <translation>The intervals add up to %1 %3, the edge is %2 %3 long. They must fill the edge exactly.</translation>
     </message>
+    <message>
+        <source>unter %1 %2</source>
+        <translation>below %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ConnectorDistribution</name>
@@ -605,6 +609,10 @@
     <message>
         <source>Fertig</source>
         <translation>Done</translation>
+    </message>
+    <message>
+        <source>Diese Verteilung ließe einen Abstand unter %1 %2.</source>
+        <translation>This distribution would leave a spacing below %1 %2.</translation>
     </message>
 </context>
 <context>

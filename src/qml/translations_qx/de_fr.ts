@@ -562,6 +562,10 @@
         <source>Die Intervalle sind zusammen %1 %3 lang, der Rand %2 %3. Sie müssen den Rand genau füllen.</source>
         <translation>Les intervalles mesurent ensemble %1 %3, le bord %2 %3. Ils doivent remplir exactement le bord.</translation>
     </message>
+    <message>
+        <source>unter %1 %2</source>
+        <translation>moins de %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ConnectorDistribution</name>
@@ -605,6 +609,10 @@
     <message>
         <source>Fertig</source>
         <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Diese Verteilung ließe einen Abstand unter %1 %2.</source>
+        <translation>Cette répartition laisserait un espacement de moins de %1 %2.</translation>
     </message>
 </context>
 <context>

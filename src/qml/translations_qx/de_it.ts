@@ -562,6 +562,10 @@
         <source>Die Intervalle sind zusammen %1 %3 lang, der Rand %2 %3. Sie müssen den Rand genau füllen.</source>
         <translation>Gli intervalli misurano insieme %1 %3, il bordo %2 %3. Devono riempire esattamente il bordo.</translation>
     </message>
+    <message>
+        <source>unter %1 %2</source>
+        <translation>meno di %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ConnectorDistribution</name>
@@ -605,6 +609,10 @@
     <message>
         <source>Fertig</source>
         <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>Diese Verteilung ließe einen Abstand unter %1 %2.</source>
+        <translation>Questa distribuzione lascerebbe una distanza inferiore a %1 %2.</translation>
     </message>
 </context>
 <context>

@@ -357,10 +357,13 @@ Item {
                   expected: [["FREE", 1500, false, 0], ["MV", 400, false, 150], ["FREE", 100, false, 0]] },
                 { tag: "one in the middle", count: 1, type: "", left: -1, right: -1, distance: -1,
                   expected: [["FREE", 800, false, 0], ["MV", 400, false, 150], ["FREE", 800, false, 0]] },
-                { tag: "spacing cut to whole mm", count: 4, type: "", left: -1, right: -1, distance: -1,
-                  width: 300, expected: [["MV", 300, false, 150], ["FREE", 266, false, 0], ["MV", 300, false, 150],
-                             ["FREE", 266, false, 0], ["MV", 300, false, 150], ["FREE", 266, false, 0],
-                             ["MV", 300, false, 150], ["FREE", 2, false, 0]] }
+                { tag: "spacing cut to whole mm, the last gap takes the cut", count: 4, type: "", left: -1,
+                  right: -1, distance: -1, width: 300,
+                  expected: [["MV", 300, false, 150], ["FREE", 266, false, 0], ["MV", 300, false, 150],
+                             ["FREE", 266, false, 0], ["MV", 300, false, 150], ["FREE", 268, false, 0],
+                             ["MV", 300, false, 150]] },
+                { tag: "distance leaving 5 mm: one connector fewer", count: 2, type: "", left: -1, right: -1,
+                  distance: 195, width: 900, expected: [["MV", 900, false, 150], ["FREE", 1100, false, 0]] }
             ]
         }
 

@@ -77,18 +77,33 @@ Item {
             mouseClick(Find.item(line, function(c) { return c.inbetween !== undefined }))
         }
 
-        // Opens the arrangement editor of a boundary with its button, sets the
-        // support of one interval and closes the editor with "Fertig".
-        function arrangeByHand(item, button, interval, support) {
+        // Opens the arrangement editor of a boundary with its button.
+        function editorOf(item, button) {
             mouseClick(clickable(item.situation.buttons, button))
             var editor = item.situation.editor
             tryVerify(function() { return editor.opened })
+            return editor
+        }
+
+        function editorRow(editor, interval) {
             var row = null
             tryVerify(function() {
-                row = Find.item(editor.intervalList.contentItem, function(c) {
-                    return c.objectName === "interval" + interval })
+                row = named(editor.intervalList.contentItem, "interval" + interval)
                 return row !== null
             })
+            return row
+        }
+
+        function finishEditor(editor) {
+            mouseClick(clickable(editor.contentItem, "Fertig"))
+            tryVerify(function() { return !editor.visible })
+        }
+
+        // Opens the arrangement editor of a boundary with its button, sets the
+        // support of one interval and closes the editor with "Fertig".
+        function arrangeByHand(item, button, interval, support) {
+            var editor = editorOf(item, button)
+            var row = editorRow(editor, interval)
             var box = Find.item(row, function(c) { return c.objectName === "support" })
             var entry = -1
             for (var i = 0; i < box.model.count; ++i) {
@@ -96,8 +111,67 @@ Item {
                     entry = i
             }
             choose(box, entry)
-            mouseClick(clickable(editor.contentItem, "Fertig"))
-            tryVerify(function() { return !editor.visible })
+            finishEditor(editor)
+        }
+
+        // Opens the distribution popup of an interval of the open editor and
+        // chooses the connectors' width there.
+        function distributionOn(editor, interval, width) {
+            if (interval < 0)
+                mouseClick(clickable(editor.contentItem, "Verteilen"))
+            else
+                mouseClick(named(editorRow(editor, interval), "distribute"))
+            var popup = editor.distribution
+            tryVerify(function() { return popup.opened })
+            var box = Find.comboBox(named(popup.contentItem, "width"))
+            var entry = -1
+            for (var i = 0; i < box.model.count; ++i) {
+                if (box.model.get(i).size === width)
+                    entry = i
+            }
+            choose(box, entry)
+            return popup
+        }
+
+        // Applies the popup's distribution and closes popup and editor.
+        function applyDistribution(editor, popup) {
+            mouseClick(clickable(popup.contentItem, "Anwenden"))
+            mouseClick(clickable(popup.contentItem, "Fertig"))
+            tryVerify(function() { return !popup.visible })
+            finishEditor(editor)
+        }
+
+        // A loggia of the given size; Rand 1/3 holds a corner gap of 80 mm, a
+        // free interval and a connector of 1000 mm.
+        function loggia(length, width) {
+            var item = page("Loggia")
+            typeInto(item.geometryBlock.lengthChoice, length)
+            typeInto(item.geometryBlock.widthChoice, width)
+            return item
+        }
+
+        function lengths(entry) {
+            var list = []
+            for (var i = 0; i < entry.count; ++i)
+                list.push(entry.lengthOf(i))
+            return list
+        }
+
+        // The values one after the other, count times over.
+        function repeated(values, count) {
+            var list = []
+            for (var i = 0; i < count; ++i)
+                list = list.concat(values)
+            return list
+        }
+
+        function shortGaps(entry) {
+            var gaps = []
+            for (var i = 0; i < entry.count; ++i) {
+                if (entry.typeOf(i) === "FREE" && entry.lengthOf(i) < entry.minGap)
+                    gaps.push(entry.lengthOf(i))
+            }
+            return gaps
         }
 
         // The page's dialogs are no items: they sit in its content data.
@@ -584,6 +658,76 @@ Item {
             regainFocus()
             item.calculate()
             verify(item.computed, item.errorMessage.message)
+        }
+
+        // The distribution popup offers no number of connectors, and no
+        // distance, that leaves a gap under the smallest one: 13 connectors of
+        // 300 mm in 3920 mm would stand 1 mm apart, in 3905 mm leave 5 mm,
+        // and fill 3900 mm exactly. Where a distance is given, the number
+        // that follows leaves no short rest either.
+        function test_distributionLeavesNoShortGap_data() {
+            return [
+                { tag: "13 x 300 in 3920", width: "5000", line: "number", typed: "13", shown: 12,
+                  lengths: [80].concat(repeated([300, 29], 10), [300, 30, 300, 1000]) },
+                { tag: "13 x 300 in 3905", width: "4985", line: "number", typed: "13", shown: 12,
+                  lengths: [80].concat(repeated([300, 27], 10), [300, 35, 300, 1000]) },
+                { tag: "13 x 300 in 3900", width: "4980", line: "number", typed: "13", shown: 13,
+                  lengths: [80].concat(repeated([300], 13), [1000]) },
+                { tag: "distance 0 in 3905", width: "4985", line: "distance", typed: "0", shown: 12,
+                  lengths: [80].concat(repeated([300], 12), [305, 1000]) },
+                { tag: "distance 0 in 3920", width: "5000", line: "distance", typed: "0", shown: 13,
+                  lengths: [80].concat(repeated([300], 13), [20, 1000]) }
+            ]
+        }
+
+        function test_distributionLeavesNoShortGap(data) {
+            var item = loggia("6000", data.width)
+            var entry = item.connectorIntervalList[1]
+            var editor = editorOf(item, "Rand 1/3")
+            var popup = distributionOn(editor, 1, 300)
+            var line = named(popup.contentItem, data.line)
+            if (data.line === "distance")
+                clickCheckBox(line)
+            typeInto(line, data.typed)
+            compare(shown(named(popup.contentItem, "number")), data.shown)
+            verify(!named(popup.contentItem, "shortGap").visible)
+            applyDistribution(editor, popup)
+            compare(lengths(entry), data.lengths)
+            compare(shortGaps(entry), [])
+        }
+
+        // A file of an earlier version may hold gaps under the smallest one:
+        // it opens with them, and the editor shows such a gap as held, marked,
+        // and steps from it, no shorter.
+        function test_anEarlierFilesShortGapsOpenAsHeld() {
+            var item = loggia("6000", "5000")
+            var held = [80].concat(repeated([300, 1], 12), [300, 8, 1000])
+            var types = ["CORNER"].concat(repeated(["V", "FREE"], 12), ["V", "FREE", "V"])
+            item.connectorIntervalList[1].initialise(held, types, held.map(function() { return false }),
+                                                     held.map(function() { return 150 }))
+            var url = file("tst_BalconyPages_shortGaps.qxt")
+            verify(item.writeTextFile(url))
+            var opened = page("Loggia")
+            verify(opened.readTextFile(url, true))
+            compare(lengths(opened.connectorIntervalList[1]), held)
+            var editor = editorOf(opened, "Rand 1/3")
+            var row = editorRow(editor, 2)
+            var gap = named(row, "gap")
+            compare(shown(gap), 1)
+            verify(named(row, "shortGap").visible)
+            var box = Find.spinBox(gap)
+            mouseClick(box.down.indicator)
+            compare(shown(gap), 1)
+            compare(editor.workingCopy.lengthOf(2), 1)
+            mouseClick(box.up.indicator)
+            compare(shown(gap), 2)
+            compare(editor.workingCopy.lengthOf(2), 2)
+            verify(named(row, "shortGap").visible)
+            typeInto(gap, "10")
+            compare(editor.workingCopy.lengthOf(2), 10)
+            verify(!named(row, "shortGap").visible)
+            mouseClick(clickable(editor.contentItem, "Abbruch"))
+            tryVerify(function() { return !editor.visible })
         }
 
         // Intervals that do not add up to their edge are refused with the

@@ -298,8 +298,8 @@ Item {
         }
 
         // A loggia whose report does not fit on nine pages: 6000 x 5000 mm, a
-        // live load of 5 kN/m², the large gap of the sides as 13 connectors
-        // of 300 mm, the front as 58 of 100 mm between gaps of 20 mm, so
+        // live load of 5 kN/m², the large gap of the sides as 12 connectors
+        // of 300 mm (13 would stand 1 mm apart), the front as 58 of 100 mm between gaps of 20 mm, so
         // that the slab is symmetric, with the laying list.
         function test_longLoggiaReport() {
             var item = page("Loggia")
@@ -320,7 +320,7 @@ Item {
                 return row !== null
             })
             mouseClick(named(row, "distribute"))
-            fillDistribution(editor, 13, 300)
+            fillDistribution(editor, 12, 300)
             editor = openEditor(item, "Rand 4")
             mouseClick(clickable(editor.contentItem, "Verteilen"))
             fillDistribution(editor, 58, 100, 20)
@@ -344,14 +344,14 @@ Item {
             verify(/Dieser Bericht ist unvollständig: Er ist länger als 9 Seiten\. Nicht gedruckt: Verlegeliste ab Nr\. \d+\./
                    .test(last), last)
 
-            // The mirrored sides print the same rows, the 13 short connectors
+            // The mirrored sides print the same rows, the 12 short connectors
             // and the full hinged element of each, the clamped ones hogging as
             // their diagrams.
             var words = TestFiles.pdfWords(url)
             var connectors = [Connector.FIXED, Connector.HINGED]
             var rand3 = numbersOf(item, 1, connectors)
             var rand1 = numbersOf(item, 3, connectors)
-            compare(rand3.length, 14)
+            compare(rand3.length, 13)
             compare(rand1.length, rand3.length)
             rand3.forEach(function(number, k) {
                 compare(rowValues(words, rand1[k]), rowValues(words, number), "rows " + number + " and " + rand1[k])

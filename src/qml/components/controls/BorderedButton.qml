@@ -3,7 +3,7 @@ import QtQuick.Controls 2.12
 import "../../settings"
 
 // A button of a given size with a border and a rich-text label, which vOffset
-// moves up or down.
+// moves up or down; greyed while disabled.
 Button {
     id: root
 
@@ -27,7 +27,8 @@ Button {
             text: root.text
             textFormat: Text.RichText
             font.pixelSize: root.pixelSize
-            color: root.activeFocus ? DesignSettings.page.colors.focus : root.tColor
+            color: !root.enabled ? DesignSettings.page.colors.pressed
+                                 : root.activeFocus ? DesignSettings.page.colors.focus : root.tColor
         }
     }
 

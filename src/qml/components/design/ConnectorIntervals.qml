@@ -2,6 +2,7 @@ import QtQuick 2.12
 import MORVANE.Backend 1.0
 import "../../settings"
 import "../../data"
+import "../../js/distribution.js" as Distribution
 
 // The connector intervals along one boundary of a balcony, from its start
 // (left) to its end (right): connectors, clamped "MV" or hinged "V", and
@@ -459,63 +460,21 @@ ListModel {
         return last
     }
 
-    // Replaces interval intervalId by a row of equal connectors with gaps. An offset of 0 or more is
-    // fixed, a negative one free; a connectorDistance of 0 or more fixes the spacing and the count.
+    // Replaces interval intervalId by a row of equal connectors with gaps as distribution.js lays
+    // it out. An offset of 0 or more is fixed, a negative one free; a connectorDistance of 0 or more
+    // fixes the spacing and the count.
     function distribute(settings, intervalId, numConnectors, connectorWidth, connectorType, offsetLeft,
                         offsetRight, connectorDistance) {
-        var leftActive = offsetLeft >= 0
-        var rightActive = offsetRight >= 0
-        var left = Math.max(offsetLeft, 0)
-        var right = Math.max(offsetRight, 0)
-        var length = get(intervalId).length
-        var space = length - left - right
-        var n = numConnectors
-        var w = connectorWidth
-        var spacing = n > 1 ? (space - n * w) / (n - 1) : (space - n * w) / 2
-        if (connectorDistance >= 0) {
-            var d = connectorDistance
-            n = Math.floor(space / (w + d))
-            if (space - n * w - (n - 1) * d >= d + w)
-                ++n
-            var occupied = n * w + (n - 1) * d
-            if (leftActive && rightActive)
-                console.log("offsetLeft & offsetRight active")
-            if (!rightActive || leftActive)
-                right = length - left - occupied
-            else
-                left = length - right - occupied
-            spacing = d
-        } else if (n === 1) {
-            left += spacing
-            right += spacing
-            if (leftActive && !rightActive) {
-                right += spacing
-                left -= spacing
-            } else if (rightActive && !leftActive) {
-                left += spacing
-                right -= spacing
-            }
-        }
-        spacing = Math.floor(spacing)
-        var at = intervalId + 1
-        var rest = length
-        var put = function (type, pieceLength, height) {
-            insert(at++, { "length": pieceLength, "type": type, "alt": false, "ribHeight": height })
-            rest -= pieceLength
-        }
+        if (connectorDistance >= 0 && offsetLeft >= 0 && offsetRight >= 0)
+            console.log("offsetLeft & offsetRight active")
+        var row = Distribution.layout(get(intervalId).length, numConnectors, connectorWidth, offsetLeft, offsetRight,
+                                      connectorDistance, minGap)
         var type = connectorType ? connectorType : defaultType(settings)
-        if (left > 0)
-            put("FREE", left, 0)
-        for (var i = 0; i < n - 1; ++i) {
-            put(type, w, settings.profileDist)
-            if (spacing > 0)
-                put("FREE", spacing, 0)
-        }
-        put(type, w, settings.profileDist)
-        if (rest > right)
-            right = rest
-        if (right > 0)
-            put("FREE", right, 0)
+        var at = intervalId + 1
+        row.pieces.forEach(function(piece) {
+            insert(at++, { "length": piece.length, "type": piece.connector ? type : "FREE", "alt": false,
+                           "ribHeight": piece.connector ? settings.profileDist : 0 })
+        })
         remove(intervalId)
     }
 }
