@@ -188,8 +188,8 @@ BalconyPageBase {
         }).map(function(entry) { return entry.boundaryID })
     }
 
-    function handArrangedLabels_() {
-        return handArranged.map(function(b) { return arrangementLabels[b] }).join(", ")
+    function labels_(boundaryIDs) {
+        return boundaryIDs.map(function(b) { return arrangementLabels[b] }).join(", ")
     }
 
     // The word of an interval's support kind; none for a clamped connector.
@@ -278,28 +278,30 @@ BalconyPageBase {
 
     // An input that the automatic arrangement follows changed. A load asks
     // nothing: the user edited none of its values, and the load settles the
-    // arrangement once all of them hold.
+    // arrangement once all of them hold. Hand arrangements that no longer
+    // fit their boundary are replaced at once; the user decides on those
+    // that still fit. A box may write a clamped length only after the
+    // message is shown: the message then tells of that change as well.
     function connectorsChanged_() {
-        if (reading_ || arrangementDialog.visible)
+        if (reading_)
             return
         if (LoadAdjustments.notesFor(root)) {
             arrangementInputChanged_ = true
             return
         }
+        var unfitting = handArranged.filter(function(b) {
+            return !arrangementCheck.fits(connectorIntervalList[b], connectorSettings)
+        })
+        var replaced = (arrangementDialog.visible ? arrangementDialog.replaced : []).concat(unfitting)
+        handArranged = handArranged.filter(function(b) { return unfitting.indexOf(b) < 0 })
         if (handArranged.length === 0) {
             arrangementsReplaced_()
+            if (replaced.length > 0)
+                arrangementDialog.tellReplaced(replaced)
             return
         }
-        var fitting = handArranged.every(function(b) {
-            return arrangementCheck.fits(connectorIntervalList[b], connectorSettings)
-        })
-        if (fitting) {
-            arrangementDialog.askToKeep(handArrangedLabels_())
-            return
-        }
-        var labels = handArrangedLabels_()
-        arrangementsReplaced_()
-        arrangementDialog.tellReplaced(labels)
+        handArrangementKept_()
+        arrangementDialog.askToKeep(handArranged, replaced)
     }
 
     function intervalsEdited_() {
@@ -345,29 +347,39 @@ BalconyPageBase {
         }
     }
 
-    // Asks whether intervals arranged by hand stay, or says that they were
-    // replaced because they no longer fit.
+    // Says which intervals arranged by hand were replaced because they no
+    // longer fit, and asks whether those that still fit stay.
     LazyMessageDialog {
         id: arrangementDialog
         objectName: "arrangementDialog"
         owner: root
 
         property bool question: false
+        // The boundaries whose hand arrangements the message says were replaced.
+        property var replaced: []
 
-        function askToKeep(labels) {
+        // Names the replaced arrangements first, where there are any.
+        function askToKeep(kept, replacedIDs) {
             question = true
-            text = qsTr("Die Korbeinteilung von %1 wurde von Hand bearbeitet und passt weiterhin zum Rand.")
-                   .arg(labels)
+            replaced = replacedIDs
+            text = (replacedIDs.length > 0 ? replacedText_(replacedIDs) + "\n\n" : "")
+                   + qsTr("Die Korbeinteilung von %1 wurde von Hand bearbeitet und passt weiterhin zum Rand.")
+                   .arg(root.labels_(kept))
             informativeText = qsTr("Soll sie beibehalten werden? Sonst ersetzt sie die automatische Korbeinteilung.")
             icon = StandardIcon.Question
             standardButtons = StandardButton.Yes | StandardButton.No
             open()
         }
 
-        function tellReplaced(labels) {
+        function replacedText_(replacedIDs) {
+            return qsTr("Die von Hand bearbeitete Korbeinteilung von %1 passt nicht mehr zum Rand; die automatische Korbeinteilung hat sie ersetzt.")
+                   .arg(root.labels_(replacedIDs))
+        }
+
+        function tellReplaced(replacedIDs) {
             question = false
-            text = qsTr("Die von Hand bearbeitete Korbeinteilung von %1 passt nicht mehr zum Rand; die automatische Korbeinteilung hat sie ersetzt.")
-                   .arg(labels)
+            replaced = replacedIDs
+            text = replacedText_(replacedIDs)
             informativeText = ""
             icon = StandardIcon.Information
             standardButtons = StandardButton.Ok

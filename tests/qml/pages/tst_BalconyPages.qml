@@ -6,6 +6,7 @@ import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import QuarixTest 1.0
 import "qrc:/pages"
+import "qrc:/components/design"
 import "../components/Find.js" as Find
 import ".."
 
@@ -24,6 +25,11 @@ Item {
 
         function refresh() {
         }
+    }
+
+    Component {
+        id: intervalsComponent
+        ConnectorIntervals {}
     }
 
     Component {
@@ -728,6 +734,84 @@ Item {
             verify(!named(row, "shortGap").visible)
             mouseClick(clickable(editor.contentItem, "Abbruch"))
             tryVerify(function() { return !editor.visible })
+        }
+
+        // A change of the slab replaces only the hand arrangements that no
+        // longer fit their edge and names those; the user decides on the
+        // others as when all fit. The loggia's length of 2500.5 mm leaves
+        // Rand 1/3 as it was; the outer corner's insulation of 120 mm makes
+        // its leg of 450 mm, at its least, 40 mm longer, Rand 5, and leaves Rand 6.
+        function test_onlyArrangementsThatNoLongerFitAreReplaced_data() {
+            return [
+                { tag: "Loggia, Länge, kept", file: "Loggia", answer: StandardButton.Yes,
+                  replaced: ["Rand 4", 0], kept: ["Rand 1/3", 1] },
+                { tag: "Loggia, Länge, replaced on request", file: "Loggia", answer: StandardButton.No,
+                  replaced: ["Rand 4", 0], kept: ["Rand 1/3", 1] },
+                { tag: "Außeneckbalkon, Dämmstoffdicke, kept", file: "OuterCorner", answer: StandardButton.Yes,
+                  replaced: ["Rand 5", 1], kept: ["Rand 6", 0] }
+            ]
+        }
+
+        function test_onlyArrangementsThatNoLongerFitAreReplaced(data) {
+            var item = page(data.file)
+            var loggiaPage = data.file === "Loggia"
+            var editor, popup
+            if (loggiaPage) {
+                typeInto(item.geometryBlock.lengthChoice, "6000")
+                typeInto(item.geometryBlock.widthChoice, "5000")
+                editor = editorOf(item, "Rand 4")
+                popup = distributionOn(editor, -1, 100)
+                typeInto(named(popup.contentItem, "number"), "58")
+                clickCheckBox(named(popup.contentItem, "indentLeft"))
+                typeInto(named(popup.contentItem, "indentLeft"), "20")
+                applyDistribution(editor, popup)
+                editor = editorOf(item, "Rand 1/3")
+                popup = distributionOn(editor, 1, 300)
+                typeInto(named(popup.contentItem, "number"), "12")
+                applyDistribution(editor, popup)
+            } else {
+                typeInto(item.geometryBlock.length2Choice, "450")
+                editor = editorOf(item, "Rand 5")
+                popup = distributionOn(editor, 0, 400)
+                typeInto(named(popup.contentItem, "number"), "1")
+                applyDistribution(editor, popup)
+                arrangeByHand(item, "Rand 6", 0, "V")
+            }
+            var kept = item.connectorIntervalList[data.kept[1]]
+            var keptLengths = lengths(kept)
+            var keptTypes = types(kept)
+            compare(item.handArranged.slice().sort(), [0, 1])
+            var dialog = pageDialog(item, "arrangementDialog")
+            if (loggiaPage)
+                typeInto(item.geometryBlock.lengthChoice, "2500,5")
+            else
+                chooseWithKeys(Find.comboBox(item.generalBlock.insulationThicknessChoice), 1)
+            tryVerify(function() { return dialog.visible })
+            var replacedAt = dialog.text.indexOf("passt nicht mehr zum Rand")
+            var keptAt = dialog.text.indexOf("passt weiterhin zum Rand")
+            verify(replacedAt > 0 && keptAt > replacedAt, dialog.text)
+            compare(dialog.text.substring(0, replacedAt).match(/Rand [\d\/]+/g), [data.replaced[0]])
+            compare(dialog.text.substring(replacedAt, keptAt).match(/Rand [\d\/]+/g), [data.kept[0]])
+            var replaced = item.connectorIntervalList[data.replaced[1]]
+            compare(replaced.totalLength(), replaced.boundaryLength)
+            dialog.click(data.answer)
+            tryVerify(function() { return !dialog.visible })
+            var automatic = createTemporaryObject(intervalsComponent, root)
+            automatic.copyFrom(replaced)
+            automatic.blockedCorner = replaced.blockedCorner
+            automatic.automatic(item.connectorSettings)
+            compare(lengths(replaced), lengths(automatic))
+            if (data.answer === StandardButton.Yes) {
+                compare(lengths(kept), keptLengths)
+                compare(types(kept), keptTypes)
+                compare(item.handArranged, [data.kept[1]])
+            } else {
+                automatic.copyFrom(kept)
+                automatic.blockedCorner = kept.blockedCorner
+                automatic.automatic(item.connectorSettings)
+                compare(lengths(kept), lengths(automatic))
+                compare(item.handArranged, [])
+            }
         }
 
         // Intervals that do not add up to their edge are refused with the
