@@ -66,8 +66,11 @@ KragAnalysis::Outcome KragAnalysis::run()
     line() << "# connector-length=" << toSI(1000, Units::instance()->length) << ", balcony width=" << m_b << '\n';
 
     designForces();
-    if (m_in.bent && m_M < 0.0)
-        return Outcome{NegativeMomentOnBent, false, {}};
+    if (m_in.bent) {
+        const NegativeMoment negative = mostNegativeMoment();
+        if (negative.moment < 0.0)
+            return Outcome{NegativeMomentOnBent, false, {}, negative};
+    }
     m_rib = checkOneRib();
 
     Outcome outcome;
@@ -103,7 +106,7 @@ void KragAnalysis::designForces()
         = LoadCombination::components(m_in.useDesignLoads, m_in.deadLoad, m_in.liveLoad, m_in.designLoad);
     m_V = toSI(design[0].value, units.lineLoad) * m_b * m_f;
     const double M0 = toSI(design[1].value, units.lineMoment) * m_b;
-    m_M = std::fabs(M0) < std::fabs(m_V * m_t) ? m_V * m_t : M0;
+    m_M = leastMoment(m_V, M0);
 
     if (m_in.useDesignLoads) {
         const double designToCamber = 1.217;
@@ -122,6 +125,44 @@ void KragAnalysis::designForces()
     requireFinite(m_V, "Line-load analysis: the design shear force");
     requireFinite(m_M, "Line-load analysis: the design moment");
     requireFinite(m_MzEle, "Line-load analysis: the camber moment");
+}
+
+double KragAnalysis::leastMoment(double V, double M0) const
+{
+    return std::fabs(M0) < std::fabs(V * m_t) ? V * m_t : M0;
+}
+
+// A bent-up lower chord carries no negative moment in any design situation:
+// the variable load may act or not, and the permanent load may relieve.
+// Entered design values are one situation.
+KragAnalysis::NegativeMoment KragAnalysis::mostNegativeMoment() const
+{
+    const Units& units = *Units::instance();
+    // Per metre of width, from the shear force and moment (kN/m, kNm/m).
+    const auto moment = [&](double shear, double M0) {
+        return fromSI(leastMoment(toSI(shear, units.lineLoad) * m_f, toSI(M0, units.lineMoment)), units.lineMoment);
+    };
+    NegativeMoment negative;
+    if (m_in.useDesignLoads) {
+        negative.moment = std::min(0.0, moment(m_in.designLoad[0], m_in.designLoad[1]));
+        return negative;
+    }
+    bool positive = false;
+    for (const LoadFactors& factors : LoadCombination::factorPairs()) {
+        const auto combined = [&](int i) {
+            return LoadCombination::combine(factors, m_in.deadLoad[i], m_in.liveLoad[i]);
+        };
+        const double M = moment(combined(0), combined(1));
+        line() << "# design situation gammaG=" << factors.permanent << ", gammaQ=" << factors.variable
+               << ": moment per metre " << M << '\n';
+        positive = positive || M > 0.0;
+        if (M < negative.moment) {
+            negative.moment = M;
+            negative.withLiveLoad = factors.variable != 0.0;
+        }
+    }
+    negative.reverses = negative.moment < 0.0 && positive;
+    return negative;
 }
 
 KragAnalysis::OneRib KragAnalysis::checkOneRib()
@@ -154,13 +195,16 @@ double KragAnalysis::shearUtilisation(const ConnectorChoice3D& check, const Conn
     if (!(r1.anchorUtilisation[0] > eta1))
         return eta1;
     const double etaR = r2.anchorUtilisation[0];
+    // The camber loads need not have the design moment's sign; the diagram
+    // lies on the side of the design moment.
+    const double camberMoment = std::copysign(m_MzEle, m_M);
     bool degenerate = false;
     const auto divide = [&degenerate](double a, double b) {
         const double q = b != 0.0 ? a / b : 0.0;
         degenerate = degenerate || b == 0.0 || !std::isfinite(q);
         return std::isfinite(q) ? q : 0.0;
     };
-    const double MRdReinf = divide(m_MzEle, etaR);
+    const double MRdReinf = divide(camberMoment, etaR);
     line() << "# Capacity determined by reinforcement. eta=" << etaR << '\n';
     line() << "         P4=(etaReinf,MRdReinf,VRdReinf)=(" << etaR << ", " << MRdReinf << ", 0.0)\n";
     const ConnectorChoice pentagon(m_in.hr, m_in.insulation120, m_log);
@@ -172,7 +216,7 @@ double KragAnalysis::shearUtilisation(const ConnectorChoice3D& check, const Conn
         return 0.0;
     }
 
-    const double MRd0 = divide(m_MzEle, r2.stressUtilisation[0]);
+    const double MRd0 = divide(camberMoment, r2.stressUtilisation[0]);
     const double Vp = divide(MRd0 - MRdReinf, MRd0 - divide(m_M, eta1)) * divide(m_V, eta1);
     const ConnectorChoice3D::Result r3 = check.calculate(0.0, Vp, 0.0, 0.0, 0.0, MRdReinf, m_log);
     const double etaCheck = r3.stressUtilisation[0];

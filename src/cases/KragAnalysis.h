@@ -46,6 +46,16 @@ class KragAnalysis
 public:
     enum Status { NoConnector = 0, NegativeMomentOnBent = -1, TooManyRibs = -2, ComputationFailed = -3 };
 
+    // The most negative design moment (kNm/m) of the design situations,
+    // below 0 where one was found; whether the variable load acts in that
+    // situation, and whether another one gives a positive moment.
+    struct NegativeMoment
+    {
+        double moment = 0.0;
+        bool withLiveLoad = false;
+        bool reverses = false;
+    };
+
     struct Outcome
     {
         // The number of connectors found, or a Status.
@@ -53,6 +63,8 @@ public:
         // False when the page's list stays as it was.
         bool replacesList = true;
         std::vector<KragRecord> records;
+        // What refused a bent-up lower chord.
+        NegativeMoment negativeMoment;
     };
 
     KragAnalysis(const KragInput& input, std::ostream& log);
@@ -76,6 +88,10 @@ private:
     };
 
     void designForces();
+    // The moment the connection takes: M0, or V t where that is larger.
+    double leastMoment(double V, double M0) const;
+    // Over every design situation, each factor pair on both components.
+    NegativeMoment mostNegativeMoment() const;
     OneRib checkOneRib();
     double shearUtilisation(const ConnectorChoice3D& check, const ConnectorChoice3D::Result& r1,
         const ConnectorChoice3D::Result& r2, double eta1);

@@ -343,15 +343,33 @@ int KragData::analyse()
     try {
         KragAnalysis analysis(analysisInput(), log);
         const KragAnalysis::Outcome outcome = analysis.run();
+        setNegativeMoment(outcome.negativeMoment);
         if (outcome.replacesList)
             replaceRecords(outcome.records);
         return outcome.status;
     } catch (const std::exception& error) {
         log << tag << "[E] " << error.what() << '\n';
         qWarning().noquote() << "KragData:" << error.what();
+        setNegativeMoment({});
         replaceRecords({});
         return KragAnalysis::ComputationFailed;
     }
+}
+
+KragData::Reversal KragData::reversal() const
+{
+    if (!m_negativeMoment.reverses)
+        return NoReversal;
+    return m_negativeMoment.withLiveLoad ? ReversedWithLiveLoad : ReversedWithoutLiveLoad;
+}
+
+void KragData::setNegativeMoment(const KragAnalysis::NegativeMoment& negative)
+{
+    const double moment = m_negativeMoment.moment;
+    const Reversal before = reversal();
+    m_negativeMoment = negative;
+    if (moment != negative.moment || reversal() != before)
+        emit negativeMomentChanged();
 }
 
 } // namespace zeb::interface

@@ -34,8 +34,17 @@ class KragData : public CommonData
     Q_PROPERTY(bool ignoreDistances READ ignoreDistances WRITE setIgnoreDistances NOTIFY ignoreDistancesChanged)
     // The row the user chose in the results list.
     Q_PROPERTY(int selected READ selected WRITE setSelected NOTIFY selectedChanged)
+    // The most negative design moment (kNm/m) that refused a bent-up lower
+    // chord in the last analysis, 0 when none did, and what turned it
+    // negative where another design situation gives a positive moment.
+    Q_PROPERTY(double negativeMoment READ negativeMoment NOTIFY negativeMomentChanged)
+    Q_PROPERTY(Reversal reversal READ reversal NOTIFY negativeMomentChanged)
 
 public:
+    // Whether the variable load acting or left out turns the moment negative.
+    enum Reversal { NoReversal, ReversedWithLiveLoad, ReversedWithoutLiveLoad };
+    Q_ENUM(Reversal)
+
     using ConnectorRecord = KragRecord;
     // Index 0 is the line shear force (kN/m), 1 the line moment (kNm/m).
     using Loads = std::array<double, 2>;
@@ -48,6 +57,8 @@ public:
     bool bent() const { return m_bent; }
     bool ignoreDistances() const { return m_ignoreDistances; }
     int selected() const { return m_selected; }
+    double negativeMoment() const { return m_negativeMoment.moment; }
+    Reversal reversal() const;
     void setPlateThickness(int value);
     void setWidth(int value);
     void setLength(int value);
@@ -93,7 +104,7 @@ public:
 
     // The number of connectors listed; 0 without member objects, without
     // load or without a feasible connector; -1 for a negative moment on a
-    // bent-up lower chord, -2 when the width holds too few ribs, -3 when the
+    // bent-up lower chord in any design situation (negativeMoment), -2 when the width holds too few ribs, -3 when the
     // computation failed. Codes 0 and below -1 leave the list empty, -1 and
     // missing objects leave it as it was.
     int analyse() override;
@@ -106,6 +117,7 @@ signals:
     void ignoreDistancesChanged(bool val);
     void selectedChanged();
     void loadChanged();
+    void negativeMomentChanged();
 
 protected:
     double caseLoad(LoadKind kind, LoadQuantity quantity, int index) const override;
@@ -118,6 +130,7 @@ private:
     const Loads& loads(LoadKind kind) const;
     KragInput analysisInput() const;
     void replaceRecords(const std::vector<ConnectorRecord>& records);
+    void setNegativeMoment(const KragAnalysis::NegativeMoment& negative);
 
     int m_plateThickness = 0;
     int m_width = 1000;
@@ -127,6 +140,7 @@ private:
     int m_selected = 0;
     std::array<Loads, 3> m_loads{};
     std::vector<ConnectorRecord> m_records;
+    KragAnalysis::NegativeMoment m_negativeMoment;
 };
 
 } // namespace zeb::interface

@@ -2,9 +2,23 @@
 
 #include "model/Constants.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zeb::interface {
+
+namespace {
+
+// In the order of the governing combinations, the permanent load alone at
+// gammaG,inf last.
+std::array<LoadFactors, 4> pairsWith(double variableFactor)
+{
+    const constants::SafetyFactor& gamma = Constants::instance()->safetyFactor;
+    return {{{gamma.gammaDeadLoad(), variableFactor}, {gamma.gammaDeadLoad(), 0.0},
+        {gamma.gammaDeadLoadFavourable(), variableFactor}, {gamma.gammaDeadLoadFavourable(), 0.0}}};
+}
+
+} // namespace
 
 LoadCombination LoadCombination::design(double permanent, double variable)
 {
@@ -12,26 +26,39 @@ LoadCombination LoadCombination::design(double permanent, double variable)
 }
 
 // On a tie the combination listed first stays: both parts where a part is 0,
-// the permanent part alone where it equals the favourable combination.
+// the permanent part alone where it equals the favourable combination. The
+// permanent part alone at gammaG,inf is never larger than at gammaG, so it
+// only ever is the other end.
 LoadCombination LoadCombination::withVariableFactor(double permanent, double variable, double variableFactor)
 {
-    const constants::SafetyFactor& gamma = Constants::instance()->safetyFactor;
-    const LoadCombination candidates[] = {
-        {gamma.gammaDeadLoad() * permanent + variableFactor * variable, Both},
-        {gamma.gammaDeadLoad() * permanent, VariableLeftOut},
-        {gamma.gammaDeadLoadFavourable() * permanent + variableFactor * variable, PermanentFavourable},
-    };
-    LoadCombination governing = candidates[0];
-    for (const LoadCombination& candidate : candidates) {
-        if (std::fabs(candidate.value) > std::fabs(governing.value))
-            governing = candidate;
+    const std::array<LoadFactors, 4> pairs = pairsWith(variableFactor);
+    std::array<double, 4> values{};
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        values[i] = combine(pairs[i], permanent, variable);
+
+    std::size_t kept = 0;
+    for (std::size_t i = 1; i < 3; ++i) {
+        if (std::fabs(values[i]) > std::fabs(values[kept]))
+            kept = i;
     }
-    return governing;
+    const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
+    const std::size_t other = std::size_t((values[kept] == *highest ? lowest : highest) - values.begin());
+    return {values[kept], Governing(kept), values[other], pairs[other]};
 }
 
 LoadCombination LoadCombination::entered(double value)
 {
-    return {value, Both};
+    return {value, Both, value, {}};
+}
+
+std::array<LoadFactors, 4> LoadCombination::factorPairs()
+{
+    return pairsWith(Constants::instance()->safetyFactor.gammaLiveLoad());
+}
+
+double LoadCombination::combine(const LoadFactors& factors, double permanent, double variable)
+{
+    return factors.permanent * permanent + factors.variable * variable;
 }
 
 } // namespace zeb::interface

@@ -6,20 +6,33 @@
 
 namespace zeb::interface {
 
+// The partial factors of one design situation: gammaG on the permanent
+// part, gammaQ on the variable part.
+struct LoadFactors
+{
+    double permanent = 0.0;
+    double variable = 0.0;
+};
+
 // The design value of one load component of a section-force case, from its
 // permanent part G and its variable part Q. A variable load may only make the
 // design worse: of
 //
 //   gammaG G + gammaQ Q     (both parts)
 //   gammaG G                (the variable part acts against G: left out)
-//   1.0 G + gammaQ Q        (it acts against G and outweighs it: G favourable)
+//   gammaG,inf G + gammaQ Q (it acts against G and outweighs it: G favourable)
 //
 // the one of largest magnitude governs, with its sign. With G and Q of one
 // sign, or either of them 0, that is always gammaG G + gammaQ Q. The factors
 // are the design constants (gammaDeadLoad, gammaDeadLoadFavourable,
 // gammaLiveLoad); the camber takes its own share of the variable part in
-// place of gammaQ. Each component of a case is combined on its own: an
-// envelope, on the safe side for a connector check.
+// place of gammaQ. Each component of a case is combined on its own: the
+// magnitude a connector is designed for.
+//
+// The design situations gammaG in {gammaG, gammaG,inf} and gammaQ in
+// {gammaQ, 0} span the values a component takes. The one kept is the end of
+// that range of larger magnitude; the other end can have the other sign, so a
+// check that depends on the sign runs at every factor pair (factorPairs).
 struct LoadCombination
 {
     enum Governing
@@ -31,6 +44,13 @@ struct LoadCombination
 
     double value = 0.0;
     Governing governing = Both;
+    // The other end of the range, and the factors that give it; value itself
+    // for an entered design value.
+    double otherEnd = 0.0;
+    LoadFactors otherFactors;
+
+    // Whether the other end has the other sign.
+    bool reverses() const { return value * otherEnd < 0.0; }
 
     // With the design factor of the variable part.
     static LoadCombination design(double permanent, double variable);
@@ -38,6 +58,11 @@ struct LoadCombination
     static LoadCombination withVariableFactor(double permanent, double variable, double variableFactor);
     // A design value entered as such, taken as it stands.
     static LoadCombination entered(double value);
+
+    // The four design situations, both factors alike for every component of
+    // a case: (gammaG, gammaQ), (gammaG, 0), (gammaG,inf, gammaQ), (gammaG,inf, 0).
+    static std::array<LoadFactors, 4> factorPairs();
+    static double combine(const LoadFactors& factors, double permanent, double variable);
 
     // Per component: the entered design values, or the combination of the
     // permanent and the variable values.

@@ -246,13 +246,13 @@ void ConnectorChoice3D::stresses(int arrangement, int kind, const Loads& loads, 
 
         const double sigmaX = std::fabs(loads.Fx) / (k * Ar);
         const double mLocY = shearY / (2.0 * k);
-        const double mRibZ = (torsionY + loads.Mz) / k;
+        const double mRibZ = (torsionY + std::fabs(loads.Mz)) / k;
         const double sigmaZ = std::max(mLocY * ypi / Izp + std::fabs(mRibZ * yri / Izr),
                                        mLocY * ypo / Izp + std::fabs(mRibZ * yro / Izr));
         const double maxZ = halfWidth + c.cDist + c.ymax;
         const double Wtot = (Ar * c.S + k * Iyr) / maxZ;
         const double sigmaY = (std::fabs(loads.Fz) + std::fabs(dFz[c.i])) * t / 2.0 / (2.0 * k) / Wyp
-                              + std::fabs((std::fabs(dFz[c.i]) * t / 2.0 + loads.My) / Wtot);
+                              + (std::fabs(dFz[c.i]) * t / 2.0 + std::fabs(loads.My)) / Wtot;
         stress[c.i] = sigmaX + sigmaY + sigmaZ;
 
         const double capacity = stress[c.i] / sigmaLim();

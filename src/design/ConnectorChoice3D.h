@@ -64,6 +64,8 @@ public:
     ConnectorChoice3D(int caseKind, double hr, double W, bool insulation120, bool fireProtection);
 
     // The check under the given design loads; writes its steps to the log.
+    // Only magnitudes count: the forces that torsion adds act with either
+    // sign of a moment, so no sign of a design value lowers a result.
     Result calculate(double Fx, double Fy, double Fz, double Mx, double My, double Mz, std::ostream& log) const;
 
     // Lateral offset of an element's centre from the centre of the width (m);

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 using quarix::test::MessageCapture;
 using zeb::interface::Connector;
@@ -191,6 +192,51 @@ TEST(KonsoleData, ShearForceSetsTheLeastMoment)
         EXPECT_NEAR(r.momentY, 1.08, 1e-12);
     }
 }
+
+// A moment whose variable load outweighs the permanent one (3 and -7 kNm:
+// 0.80 x 3 - 1.5 x 7 = -8.1) stresses every configuration as its mirror
+// (-3 and 7: +8.1) does, also where a torsion moment (1.35 x 2 = 2.7 kNm)
+// adds forces to the profiles off the centre: no sign of a design value
+// lowers the stress.
+struct OpposingMomentRow
+{
+    const char* name;
+    int direction; // 1: My, 2: Mz
+    double torsion;
+};
+
+class OpposingMoment : public testing::TestWithParam<OpposingMomentRow>
+{
+};
+
+TEST_P(OpposingMoment, StressesAsItsMagnitude)
+{
+    const OpposingMomentRow& row = GetParam();
+    const auto listed = [&row](double sign) {
+        KonsolePage page;
+        page.data.setDeadMoment(0, row.torsion);
+        page.data.setDeadMoment(row.direction, sign * 3.0);
+        page.data.setLiveMoment(row.direction, sign * -7.0);
+        EXPECT_EQ(page.data.analyse(), 1);
+        return page.data.records();
+    };
+    const std::vector<KonsoleRecord> opposing = listed(1.0);
+    const std::vector<KonsoleRecord> mirrored = listed(-1.0);
+    ASSERT_FALSE(opposing.empty());
+    ASSERT_EQ(opposing.size(), mirrored.size());
+    for (std::size_t i = 0; i < opposing.size(); ++i) {
+        SCOPED_TRACE(configuration(opposing[i]));
+        EXPECT_EQ(configuration(opposing[i]), configuration(mirrored[i]));
+        const double designMoment = row.direction == 1 ? opposing[i].momentY : opposing[i].momentZ;
+        EXPECT_NEAR(designMoment, -8.1, 1e-12);
+        EXPECT_DOUBLE_EQ(opposing[i].stressUtilisation, mirrored[i].stressUtilisation);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(KonsoleData, OpposingMoment,
+    testing::Values(OpposingMomentRow{"Mz", 2, 0.0}, OpposingMomentRow{"MzWithTorsion", 2, 2.0},
+        OpposingMomentRow{"My", 1, 0.0}, OpposingMomentRow{"MyWithTorsion", 1, 2.0}),
+    [](const testing::TestParamInfo<OpposingMomentRow>& info) { return std::string(info.param.name); });
 
 TEST(KonsoleData, OverloadListsNothing)
 {

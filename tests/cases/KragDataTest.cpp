@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -225,6 +226,124 @@ TEST(KragData, BentChordRefusesANegativeMomentAndKeepsTheList)
     EXPECT_EQ(page.data.analyse(), -1);
     EXPECT_EQ(page.model.count(), found);
     EXPECT_EQ(page.data.records().size(), std::size_t(found));
+}
+
+// Permanent and variable loads (kN/m, kNm/m) of the line-load case with a
+// bent-up lower chord, slab 160 mm. The moment's design situations
+// (gammaG, gammaQ) in {1.35, 0.80} x {1.5, 0} run, for G = 12, from
+// 9.6 + 1.5 min(Q, 0) to 16.2 + 1.5 max(Q, 0); the connector is designed for
+// the end of larger magnitude, and the chord is refused where any situation
+// gives a negative moment: with the variable load where Q reverses it, without
+// it where the permanent load alone is negative. Without a moment the shear
+// force's lever 0.08 m sets it in each situation.
+struct BentChordRow
+{
+    const char* name;
+    double deadMoment;
+    double liveMoment;
+    double deadShear;
+    double liveShear;
+    double kept;
+    double otherEnd;
+    double negative; // 0: accepted
+    KragData::Reversal reversal;
+};
+
+const BentChordRow bentChordRows[] = {
+    {"12 and 5", 12.0, 5.0, 0.0, 0.0, 23.7, 9.6, 0.0, KragData::NoReversal},
+    {"12 and -8", 12.0, -8.0, 0.0, 0.0, 16.2, -2.4, -2.4, KragData::ReversedWithLiveLoad},
+    {"12 and -12", 12.0, -12.0, 0.0, 0.0, 16.2, -8.4, -8.4, KragData::ReversedWithLiveLoad},
+    {"12 and -15", 12.0, -15.0, 0.0, 0.0, 16.2, -12.9, -12.9, KragData::ReversedWithLiveLoad},
+    {"12 and -18", 12.0, -18.0, 0.0, 0.0, -17.4, 16.2, -17.4, KragData::ReversedWithLiveLoad},
+    {"12 and -20", 12.0, -20.0, 0.0, 0.0, -20.4, 16.2, -20.4, KragData::ReversedWithLiveLoad},
+    // 1.35 x -5 = -6.75 without the variable load; 0.80 x -5 + 15 = 11 is kept.
+    {"-5 and 10", -5.0, 10.0, 0.0, 0.0, 11.0, -6.75, -6.75, KragData::ReversedWithoutLiveLoad},
+    // Negative in every situation: nothing reverses.
+    {"-20 and 0", -20.0, 0.0, 0.0, 0.0, -27.0, -16.0, -27.0, KragData::NoReversal},
+    // M 0 and V from 0.80 x 10 - 15 = -7 to 13.5 kN/m: M from -0.56 to 1.08.
+    {"least moment", 0.0, 0.0, 10.0, -10.0, 0.0, 0.0, -0.56, KragData::ReversedWithLiveLoad},
+};
+
+class BentChord : public testing::TestWithParam<BentChordRow>
+{
+};
+
+TEST_P(BentChord, HoldsInEveryDesignSituation)
+{
+    const BentChordRow& row = GetParam();
+    KragPage page;
+    page.data.setPlateThickness(160);
+    page.data.setBent(true);
+    page.data.setLoad(KragData::Dead, 1, row.deadMoment);
+    page.data.setLoad(KragData::Live, 1, row.liveMoment);
+    page.data.setLoad(KragData::Dead, 0, row.deadShear);
+    page.data.setLoad(KragData::Live, 0, row.liveShear);
+    const auto moment = page.data.designLoads()[1];
+    EXPECT_NEAR(moment.value, row.kept, 1e-12);
+    EXPECT_NEAR(moment.otherEnd, row.otherEnd, 1e-12);
+
+    const int status = page.data.analyse();
+    EXPECT_NEAR(page.data.negativeMoment(), row.negative, 1e-12);
+    EXPECT_EQ(page.data.reversal(), row.reversal);
+    if (row.negative < 0.0) {
+        EXPECT_EQ(status, -1);
+    } else {
+        ASSERT_GT(status, 0);
+        EXPECT_NEAR(page.data.records().front().moment, row.kept, 1e-12);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(KragData, BentChord, testing::ValuesIn(bentChordRows),
+    [](const testing::TestParamInfo<BentChordRow>& info) {
+        std::string name = info.param.name;
+        for (char& c : name) {
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        }
+        return name;
+    });
+
+// A design moment entered below 0 is its one design situation; a moment
+// refused once and then accepted is cleared.
+TEST(KragData, NegativeMomentFollowsTheLastAnalysis)
+{
+    KragPage page;
+    page.data.setPlateThickness(160);
+    page.data.setBent(true);
+    QSignalSpy changes(&page.data, &KragData::negativeMomentChanged);
+    setDesignLoads(page.data, 0.0, -4.0);
+    EXPECT_EQ(page.data.analyse(), -1);
+    EXPECT_NEAR(page.data.negativeMoment(), -4.0, 1e-12);
+    EXPECT_EQ(page.data.reversal(), KragData::NoReversal);
+    EXPECT_EQ(changes.count(), 1);
+    setDesignLoads(page.data, 0.0, 4.0);
+    EXPECT_GT(page.data.analyse(), 0);
+    EXPECT_EQ(page.data.negativeMoment(), 0.0);
+    EXPECT_EQ(changes.count(), 2);
+}
+
+// The shear capacity of the interaction diagram follows the magnitudes of
+// the design and the camber moment: M 12 and -28 kNm/m (design
+// 0.80 x 12 - 42 = -32.4, camber 1.35 x 12 = +16.2) gives what M 0 and
+// -21.6 (design -32.4, camber 0.75 x -21.6 = -16.2) and their mirror give,
+// under the same shear force 1.35 x 2 + 1.5 x 1 = 4.2 kN/m.
+TEST(KragData, TheShearInteractionTakesTheCamberOnTheDesignMomentsSide)
+{
+    const auto firstForceUtilisation = [](double deadMoment, double liveMoment) {
+        KragPage page;
+        page.data.setPlateThickness(160);
+        page.data.setLoad(KragData::Dead, 0, 2.0);
+        page.data.setLoad(KragData::Live, 0, 1.0);
+        page.data.setLoad(KragData::Dead, 1, deadMoment);
+        page.data.setLoad(KragData::Live, 1, liveMoment);
+        EXPECT_GT(page.data.analyse(), 0);
+        const KragRecord& first = page.data.records().front();
+        EXPECT_NE(first.forceUtilisation, first.loadUtilisation) << "the anchor bars govern";
+        return first.forceUtilisation;
+    };
+    const double opposed = firstForceUtilisation(12.0, -28.0);
+    EXPECT_NEAR(opposed, firstForceUtilisation(0.0, -21.6), 1e-9);
+    EXPECT_NEAR(opposed, firstForceUtilisation(0.0, 21.6), 1e-9);
 }
 
 TEST(KragData, TooManyRibsForTheWidth)

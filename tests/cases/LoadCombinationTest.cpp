@@ -18,7 +18,7 @@ using namespace zeb::interface;
 namespace {
 
 // A variable load against the permanent one is left out while it is small
-// and enters with the permanent load at 1.0 once it outweighs it; where
+// and enters with the permanent load at 0.80 once it outweighs it; where
 // either part is 0 both parts enter, whatever the sign.
 TEST(LoadCombination, AVariableLoadNeverLowersTheDesign)
 {
@@ -32,12 +32,12 @@ TEST(LoadCombination, AVariableLoadNeverLowersTheDesign)
         {10.0, 4.0, 19.5, LoadCombination::Both},
         {-10.0, -4.0, -19.5, LoadCombination::Both},
         {24.0, -4.0, 32.4, LoadCombination::VariableLeftOut},
-        {12.0, -28.0, -30.0, LoadCombination::PermanentFavourable},
-        {-12.0, 28.0, 30.0, LoadCombination::PermanentFavourable},
+        {12.0, -28.0, -32.4, LoadCombination::PermanentFavourable},
+        {-12.0, 28.0, 32.4, LoadCombination::PermanentFavourable},
         {10.0, 0.0, 13.5, LoadCombination::Both},
         {0.0, -10.0, -15.0, LoadCombination::Both},
-        // 1.35 G = 13.5 and 1.0 G + 1.5 Q = -13.5: the permanent load alone.
-        {10.0, -47.0 / 3.0, 13.5, LoadCombination::VariableLeftOut},
+        // 1.35 G = 13.5 and 0.80 G + 1.5 Q = -13.5: the permanent load alone.
+        {10.0, -43.0 / 3.0, 13.5, LoadCombination::VariableLeftOut},
     };
     for (const auto& c : cases) {
         const LoadCombination combined = LoadCombination::design(c.permanent, c.variable);
@@ -54,7 +54,7 @@ TEST(LoadCombination, TheCamberShareFollowsTheSameRule)
     EXPECT_NEAR(against.value, 27.0, 1e-12);
     EXPECT_EQ(against.governing, LoadCombination::VariableLeftOut);
     const LoadCombination outweighing = LoadCombination::withVariableFactor(10.0, -40.0, 0.75);
-    EXPECT_NEAR(outweighing.value, -20.0, 1e-12);
+    EXPECT_NEAR(outweighing.value, -22.0, 1e-12);
     EXPECT_EQ(outweighing.governing, LoadCombination::PermanentFavourable);
 }
 
@@ -97,9 +97,9 @@ const Row rows[] = {
     // 1.5 x 4 = 6 < 0.35 x 24 = 8.4: 1.35 x 24 = 32.4 (not 26.4): 4.36, 2.18 ribs;
     // 458.8 mm. Camber 32.4 (not 29.4).
     {"against, smaller", false, {24.0, -4.0}, {}, 32.4, 0.0, 32.4, 5, 3, 458},
-    // 12 - 1.5 x 28 = -30 outweighs 1.35 x 12 = 16.2 (and -25.8): 4.04, 2.02 ribs;
-    // 495.5 mm. Camber: 12 - 0.75 x 28 = -9 does not outweigh 16.2 (nor -4.8).
-    {"against, outweighing", false, {12.0, -28.0}, {}, -30.0, 0.0, 16.2, 5, 3, 495},
+    // 0.80 x 12 - 1.5 x 28 = -32.4 outweighs 1.35 x 12 = 16.2 (and -25.8): 4.36, 2.18
+    // ribs; 458.8 mm. Camber: 9.6 - 0.75 x 28 = -11.4 does not outweigh 16.2 (nor -4.8).
+    {"against, outweighing", false, {12.0, -28.0}, {}, -32.4, 0.0, 16.2, 5, 3, 458},
     // 1.35 x 10 = 13.5: 1.82, 0.91 ribs; 1101.2 mm.
     {"no variable part", false, {10.0, 0.0}, {}, 13.5, 0.0, 13.5, 2, 1, 1101},
     // 1.5 x 10 = 15: 2.02, 1.01 ribs; 991.1 mm. Camber 0.75 x 10.

@@ -231,22 +231,28 @@ TEST(ConnectorChoice3D, TorsionAddsToEveryConfigurationWhateverItsSign)
     }
 }
 
-// The torsion's vertical forces add to a positive Mz and relieve a negative
-// one in the rib stress, while the anchor bars take both magnitudes.
-TEST(ConnectorChoice3D, SignOfMzMattersOnlyTogetherWithTorsion)
+// The torsion's forces act with either sign of My and Mz: the stress, as the
+// anchor bars, takes the magnitudes, so a moment of the other sign never
+// relieves a configuration.
+TEST(ConnectorChoice3D, NoSignOfAMomentLowersTheStress)
 {
     const ConnectorChoice3D check(ConnectorChoice3D::Bracket, 0.15, 2.0, true, false);
-    const Result plain = calculate(check, {0, 10000.0, 0, 0, 0, 5000.0});
-    const Result plainNegative = calculate(check, {0, 10000.0, 0, 0, 0, -5000.0});
-    const Result twisted = calculate(check, {0, 10000.0, 0, 600.0, 0, 5000.0});
-    const Result twistedNegative = calculate(check, {0, 10000.0, 0, 600.0, 0, -5000.0});
-    for (int i = 0; i < ConnectorChoice3D::configurations; ++i) {
-        EXPECT_EQ(plain.stress[i], plainNegative.stress[i]) << i;
-        EXPECT_EQ(twisted.anchorForce[i], twistedNegative.anchorForce[i]) << i;
+    for (double Mx : {0.0, 600.0}) {
+        const Result positive = calculate(check, {0, 10000.0, 8000.0, Mx, 3000.0, 5000.0});
+        const Result negativeMz = calculate(check, {0, 10000.0, 8000.0, Mx, 3000.0, -5000.0});
+        const Result negativeMy = calculate(check, {0, 10000.0, 8000.0, Mx, -3000.0, 5000.0});
+        for (int i = 0; i < ConnectorChoice3D::configurations; ++i) {
+            EXPECT_EQ(positive.stress[i], negativeMz.stress[i]) << Mx << " " << i;
+            EXPECT_EQ(positive.stress[i], negativeMy.stress[i]) << Mx << " " << i;
+            EXPECT_EQ(positive.anchorForce[i], negativeMz.anchorForce[i]) << Mx << " " << i;
+            EXPECT_EQ(positive.anchorForce[i], negativeMy.anchorForce[i]) << Mx << " " << i;
+        }
     }
-    // Configurations whose outer ribs sit off the centre get vertical torsion forces.
+    // Configurations whose outer ribs sit off the centre get torsion forces.
     const int offCentre = ConnectorChoice3D::index(Extremal, Standard, 4);
-    EXPECT_GT(twisted.stress[offCentre], twistedNegative.stress[offCentre]);
+    const Result plain = calculate(check, {0, 10000.0, 8000.0, 0.0, 3000.0, -5000.0});
+    const Result twisted = calculate(check, {0, 10000.0, 8000.0, 600.0, 3000.0, -5000.0});
+    EXPECT_GT(twisted.stress[offCentre], plain.stress[offCentre]);
 }
 
 TEST(ConnectorChoice3D, OffsetsOfTheElements)

@@ -126,7 +126,7 @@ TEST(Constants, fixedValues)
     EXPECT_EQ(all.plate.expansionJointDistance(), 12000);
     EXPECT_EQ(all.plate.expansionJointDistanceCorner(), 6000);
     EXPECT_DOUBLE_EQ(all.safetyFactor.gammaDeadLoad(), 1.35);
-    EXPECT_DOUBLE_EQ(all.safetyFactor.gammaDeadLoadFavourable(), 1.0);
+    EXPECT_DOUBLE_EQ(all.safetyFactor.gammaDeadLoadFavourable(), 0.80);
     EXPECT_DOUBLE_EQ(all.safetyFactor.gammaLiveLoad(), 1.5);
     EXPECT_DOUBLE_EQ(all.safetyFactor.gammaSteel(), 1.15);
     EXPECT_EQ(constants::Insulation().lenth(), 1000);

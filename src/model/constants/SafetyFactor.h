@@ -6,7 +6,8 @@
 
 namespace zeb::interface::constants {
 
-// Partial safety factors of the design.
+// Partial safety factors of the design. The load factors are SIA 260's:
+// gammaG 1.35, gammaG,inf 0.80 (a permanent load that relieves) and gammaQ 1.5.
 class SafetyFactor
 {
     Q_GADGET
@@ -17,9 +18,9 @@ class SafetyFactor
 
 public:
     double gammaDeadLoad() const { return 1.35; }
-    // A permanent load that a larger opposing variable load outweighs
-    // relieves the connection: it enters without a safety margin.
-    double gammaDeadLoadFavourable() const { return 1.0; }
+    // A permanent load that relieves the connection, as where a larger
+    // opposing variable load outweighs it.
+    double gammaDeadLoadFavourable() const { return 0.80; }
     double gammaLiveLoad() const { return 1.5; }
     double gammaSteel() const { return 1.15; }
 };

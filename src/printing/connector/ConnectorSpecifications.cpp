@@ -14,9 +14,11 @@
 #include "printing/HtmlBlock.h"
 #include "projectfile/sections/Units.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 namespace zeb::printing {
 namespace {
@@ -81,6 +83,18 @@ std::string dimensionRow(const QString& label, const QString& symbol, const QStr
 QString fixed2(double value)
 {
     return QString::number(value, 'f', 2);
+}
+
+// "symbol = value unit" of one load component.
+QString loadText(const QString& symbol, const QString& subscript, double value, const QString& unit)
+{
+    return symbol.arg(subscript, 0) + QStringLiteral(" = ") + fixed2(value) + QStringLiteral(" ") + unit;
+}
+
+// The permanent load's factor, kept on one line.
+QString permanentFactorText(double factor)
+{
+    return formula::safetyFactor.arg(QStringLiteral("G"), 0) + QStringLiteral("&nbsp;=&nbsp;") + fixed2(factor);
 }
 
 QString concreteCoverText(int thickness, const interface::ConnectorSettings* settings)
@@ -317,9 +331,10 @@ void ConnectorSpecifications::combinedRows(std::ostream& out, const LoadFamily& 
         values(family.combinedForces()));
     if (!moments && !forces)
         out << labelledRow(tr("Keine Design-Lasten"), QString(), false);
-    const QString sentence = opposingLoadsSentence(family);
-    if (!sentence.isEmpty())
-        out << spanRow(sentence);
+    QStringList sentences{opposingLoadsSentence(family), otherEndsSentence(family)};
+    sentences.removeAll(QString());
+    if (!sentences.isEmpty())
+        out << spanRow(sentences.join(QStringLiteral(" ")));
 }
 
 // Names the components by their design symbols, moments before forces.
@@ -340,9 +355,8 @@ QString ConnectorSpecifications::opposingLoadsSentence(const LoadFamily& family)
     };
     collect(family.combinedMoments(), family.momentSymbols[Design]);
     collect(family.combinedForces(), family.forceSymbols[Design]);
-    // The factor stays on one line.
-    const QString factor = formula::safetyFactor.arg(QStringLiteral("G"), 0) + QStringLiteral("&nbsp;=&nbsp;")
-        + fixed2(interface::Constants::instance()->safetyFactor.gammaDeadLoadFavourable());
+    const QString factor =
+        permanentFactorText(interface::Constants::instance()->safetyFactor.gammaDeadLoadFavourable());
     const QString separator = QStringLiteral(", ");
     if (!leftOut.isEmpty() && !favourable.isEmpty())
         return tr("Für %1 und %2 wirkt die Nutzlast der ständigen Last entgegen: für %1 ist sie nicht angesetzt, "
@@ -358,6 +372,46 @@ QString ConnectorSpecifications::opposingLoadsSentence(const LoadFamily& family)
     return {};
 }
 
+// Groups the components by the design situation of their other end, in the
+// order they come, moments before forces.
+QString ConnectorSpecifications::otherEndsSentence(const LoadFamily& family) const
+{
+    struct Situation
+    {
+        interface::LoadFactors factors;
+        QStringList loads;
+    };
+    std::vector<Situation> situations;
+    const Subscripts& subscripts = family.subscripts[Design];
+    const auto collect = [&](const Combined& combined, const QString& symbol, const QString& unit) {
+        for (std::size_t i = 0; i < combined.size(); ++i) {
+            if (!combined[i].reverses())
+                continue;
+            const interface::LoadFactors& factors = combined[i].otherFactors;
+            auto situation = std::find_if(situations.begin(), situations.end(), [&factors](const Situation& s) {
+                return s.factors.permanent == factors.permanent && s.factors.variable == factors.variable;
+            });
+            if (situation == situations.end())
+                situation = situations.insert(situations.end(), Situation{factors, {}});
+            situation->loads << loadText(symbol, subscripts[i], combined[i].otherEnd, unit);
+        }
+    };
+    collect(family.combinedMoments(), family.momentSymbols[Design], family.momentUnit);
+    collect(family.combinedForces(), family.forceSymbols[Design], family.forceUnit);
+    if (situations.empty())
+        return {};
+
+    QStringList parts;
+    for (const Situation& situation : situations) {
+        const QString text = situation.factors.variable != 0.0 ? tr("mit %1 und voller Nutzlast: %2")
+                                                               : tr("mit %1 ohne Nutzlast: %2");
+        parts << text.arg(permanentFactorText(situation.factors.permanent), situation.loads.join(QStringLiteral(", ")));
+    }
+    QString sentence = parts.join(QStringLiteral("; ")) + QStringLiteral(".");
+    sentence[0] = sentence[0].toUpper();
+    return sentence;
+}
+
 bool ConnectorSpecifications::loadRows(std::ostream& out, const QString& label, const QString& symbol,
     const QString& unit, const std::string& labelWidth, const Subscripts& subscripts, const Values& values) const
 {
@@ -366,8 +420,7 @@ bool ConnectorSpecifications::loadRows(std::ostream& out, const QString& label, 
         const double v = values[i];
         if (!(std::abs(v) > 1e-5) || !std::isfinite(v))
             continue;
-        const QString value =
-            symbol.arg(subscripts[i], 0) + QStringLiteral(" = ") + fixed2(v) + QStringLiteral(" ") + unit;
+        const QString value = loadText(symbol, subscripts[i], v, unit);
         out << "<tr>"
             << htmlLabelValueCells(written ? std::string() : utf8(label + QStringLiteral(":")), utf8(value),
                    "dataBlockLeft", "dataBlockLeft", labelWidth, {}, false)

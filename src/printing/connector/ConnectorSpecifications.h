@@ -73,8 +73,10 @@ public:
 
     // "Belastung": the design loads as entered, or the permanent and live
     // loads and the design values the analysis combines from them, with a
-    // sentence where a live load was left out or outweighed the permanent
-    // load; then the safety-factor remark and the main norms.
+    // sentence where a live load was left out of a design value or outweighed
+    // the permanent load, and one with the values of the other sign that the
+    // other end of a component's range takes; then the safety-factor remark
+    // and the main norms.
     std::string kragLoadsTable(const interface::KragData* data) const;
     std::string konsoleLoadsTable(const interface::KonsoleData* data) const;
     std::string attikaLoadsTable(const interface::AttikaData* data) const;
@@ -112,6 +114,9 @@ private:
     // sentence on the components whose live load acts against the permanent one.
     void combinedRows(std::ostream& out, const LoadFamily& family) const;
     QString opposingLoadsSentence(const LoadFamily& family) const;
+    // The components whose other design situation gives the other sign,
+    // with that value and its factors.
+    QString otherEndsSentence(const LoadFamily& family) const;
     void appendBlock(BlockList& blocks, const std::string& left, const std::string& right) const;
 };
 

@@ -5,6 +5,7 @@ import MORVANE.Reports 1.0
 import "../blocks"
 import "../data"
 import "../settings"
+import "../js/numeric.js" as Numeric
 
 // The line-load page ("Schnittkrafteingabe"): a connection loaded by a line
 // shear force and moment, sized directly from them.
@@ -37,10 +38,24 @@ CasePage {
         })
     }
 
+    // The design situation whose moment turned negative where another one
+    // gives a positive moment.
+    function reversal_() {
+        if (kragData.reversal === KragData.NoReversal)
+            return ""
+        var moment = "M_Ed = " + Numeric.displayText(kragData.negativeMoment, 2,
+                                                     Numeric.interfaceLocale(AppSettings.language.name))
+                + " " + Units.lineMoment.name
+        var sentence = kragData.reversal === KragData.ReversedWithLiveLoad
+                ? qsTr("Mit der Nutzlast kehrt sich das Moment um: %1.")
+                : qsTr("Ohne Nutzlast kehrt sich das Moment um: %1.")
+        return " " + sentence.arg(moment)
+    }
+
     function failureOf(status) {
         if (status === -1)
             return { message: qsTr("%1 mit aufgebogenem Untergurt können keine negativen Momente übertragen.")
-                              .arg(Ravelo.zezudero), event: "RV bent but negative moment" }
+                              .arg(Ravelo.zezudero) + reversal_(), event: "RV bent but negative moment" }
         if (status === 0 && !hasLoad_())
             return "nothing"
         if (status <= 0)

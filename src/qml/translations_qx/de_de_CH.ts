@@ -973,6 +973,14 @@
         <source>Es konnten für diese Belastung keine %1 gefunden werden.</source>
         <translation>Es konnten für diese Belastung keine %1 gefunden werden.</translation>
     </message>
+    <message>
+        <source>Mit der Nutzlast kehrt sich das Moment um: %1.</source>
+        <translation>Mit der Nutzlast kehrt sich das Moment um: %1.</translation>
+    </message>
+    <message>
+        <source>Ohne Nutzlast kehrt sich das Moment um: %1.</source>
+        <translation>Ohne Nutzlast kehrt sich das Moment um: %1.</translation>
+    </message>
 </context>
 <context>
     <name>KragConnection</name>
@@ -2536,6 +2544,14 @@
     <message>
         <source>Für %1 wirkt die Nutzlast der ständigen Last entgegen und überwiegt; die ständige Last ist dort günstig wirkend mit %2 angesetzt.</source>
         <translation>Für %1 wirkt die Nutzlast der ständigen Last entgegen und überwiegt; die ständige Last ist dort günstig wirkend mit %2 angesetzt.</translation>
+    </message>
+    <message>
+        <source>mit %1 und voller Nutzlast: %2</source>
+        <translation>mit %1 und voller Nutzlast: %2</translation>
+    </message>
+    <message>
+        <source>mit %1 ohne Nutzlast: %2</source>
+        <translation>mit %1 ohne Nutzlast: %2</translation>
     </message>
 </context>
 <context>

@@ -973,6 +973,14 @@
         <source>Es konnten für diese Belastung keine %1 gefunden werden.</source>
         <translation>No %1 could be found for these loads.</translation>
     </message>
+    <message>
+        <source>Mit der Nutzlast kehrt sich das Moment um: %1.</source>
+        <translation>With the imposed load the moment reverses: %1.</translation>
+    </message>
+    <message>
+        <source>Ohne Nutzlast kehrt sich das Moment um: %1.</source>
+        <translation>Without the imposed load the moment reverses: %1.</translation>
+    </message>
 </context>
 <context>
     <name>KragConnection</name>
@@ -2536,6 +2544,14 @@
     <message>
         <source>Für %1 wirkt die Nutzlast der ständigen Last entgegen und überwiegt; die ständige Last ist dort günstig wirkend mit %2 angesetzt.</source>
         <translation>For %1 the imposed load acts against the permanent load and outweighs it; the permanent load enters there as favourable with %2.</translation>
+    </message>
+    <message>
+        <source>mit %1 und voller Nutzlast: %2</source>
+        <translation>with %1 and the full imposed load: %2</translation>
+    </message>
+    <message>
+        <source>mit %1 ohne Nutzlast: %2</source>
+        <translation>with %1 and no imposed load: %2</translation>
     </message>
 </context>
 <context>

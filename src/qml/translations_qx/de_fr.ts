@@ -973,6 +973,14 @@
         <source>Es konnten für diese Belastung keine %1 gefunden werden.</source>
         <translation>Aucun %1 n&apos;a pu être trouvé pour ces charges.</translation>
     </message>
+    <message>
+        <source>Mit der Nutzlast kehrt sich das Moment um: %1.</source>
+        <translation>Avec la charge utile, le moment change de signe : %1.</translation>
+    </message>
+    <message>
+        <source>Ohne Nutzlast kehrt sich das Moment um: %1.</source>
+        <translation>Sans charge utile, le moment change de signe : %1.</translation>
+    </message>
 </context>
 <context>
     <name>KragConnection</name>
@@ -2536,6 +2544,14 @@
     <message>
         <source>Für %1 wirkt die Nutzlast der ständigen Last entgegen und überwiegt; die ständige Last ist dort günstig wirkend mit %2 angesetzt.</source>
         <translation>Pour %1, la charge utile agit à l&apos;encontre de la charge permanente et l&apos;emporte ; la charge permanente y est prise en compte comme favorable avec %2.</translation>
+    </message>
+    <message>
+        <source>mit %1 und voller Nutzlast: %2</source>
+        <translation>avec %1 et la charge utile entière : %2</translation>
+    </message>
+    <message>
+        <source>mit %1 ohne Nutzlast: %2</source>
+        <translation>avec %1 sans charge utile : %2</translation>
     </message>
 </context>
 <context>

@@ -973,6 +973,14 @@
         <source>Es konnten für diese Belastung keine %1 gefunden werden.</source>
         <translation>Non è stato possibile trovare %1 per questi carichi.</translation>
     </message>
+    <message>
+        <source>Mit der Nutzlast kehrt sich das Moment um: %1.</source>
+        <translation>Con il carico di esercizio il momento cambia segno: %1.</translation>
+    </message>
+    <message>
+        <source>Ohne Nutzlast kehrt sich das Moment um: %1.</source>
+        <translation>Senza carico di esercizio il momento cambia segno: %1.</translation>
+    </message>
 </context>
 <context>
     <name>KragConnection</name>
@@ -2536,6 +2544,14 @@
     <message>
         <source>Für %1 wirkt die Nutzlast der ständigen Last entgegen und überwiegt; die ständige Last ist dort günstig wirkend mit %2 angesetzt.</source>
         <translation>Per %1 il carico di esercizio agisce in senso opposto al carico permanente e prevale; il carico permanente vi è considerato come favorevole con %2.</translation>
+    </message>
+    <message>
+        <source>mit %1 und voller Nutzlast: %2</source>
+        <translation>con %1 e il carico di esercizio pieno: %2</translation>
+    </message>
+    <message>
+        <source>mit %1 ohne Nutzlast: %2</source>
+        <translation>con %1 senza carico di esercizio: %2</translation>
     </message>
 </context>
 <context>

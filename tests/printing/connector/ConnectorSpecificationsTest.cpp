@@ -388,7 +388,7 @@ TEST_F(ConnectorGerman, LineLoadCharacteristicLoadsCarryCharacteristicSymbols)
         "Nutzlasten|(&gamma;<sub>Q</sub> = 1.50)\n"
         "Momente:|M<sub>Ek,Q</sub> = 20.00 kNm/m\n"
         "Design-Lasten|\n"
-        "Momente:|M<sub>Ed</sub> = 17.50 kNm/m\n"
+        "Momente:|M<sub>Ed</sub> = 20.00 kNm/m\n" // 0.80 x -12.5 + 1.5 x 20
         "Kräfte:|V<sub>Ed</sub> = 40.50 kN/m\n");
     data.setUseDesignLoads(true);
     data.setDesignLoad(1, 7);
@@ -410,12 +410,16 @@ std::vector<std::string> spanTexts(const std::string& html)
 
 // The design values the analysis takes follow the characteristic loads, and
 // one sentence names the components whose live load acts against the
-// permanent one: left out (1.35 G) or outweighing it (1.0 G + 1.5 Q).
+// permanent one: left out (1.35 G) or outweighing it (0.80 G + 1.5 Q). One
+// more gives, by design situation, the value of the other sign that such a
+// component takes at the other end of its range.
 TEST_F(ConnectorGerman, DesignValuesAndTheSentenceOnOpposingLiveLoads)
 {
     const std::string leftOut = "wirkt die Nutzlast der ständigen Last entgegen und ist daher nicht angesetzt.";
     const std::string favourable = "wirkt die Nutzlast der ständigen Last entgegen und überwiegt; die ständige Last "
-                                   "ist dort günstig wirkend mit &gamma;<sub>G</sub>&nbsp;=&nbsp;1.00 angesetzt.";
+                                   "ist dort günstig wirkend mit &gamma;<sub>G</sub>&nbsp;=&nbsp;0.80 angesetzt.";
+    const std::string withLive = "Mit &gamma;<sub>G</sub>&nbsp;=&nbsp;0.80 und voller Nutzlast: ";
+    const std::string withoutLive = "Mit &gamma;<sub>G</sub>&nbsp;=&nbsp;1.35 ohne Nutzlast: ";
     const struct
     {
         const char* name;
@@ -441,7 +445,35 @@ TEST_F(ConnectorGerman, DesignValuesAndTheSentenceOnOpposingLiveLoads)
                 data.setLiveLoad(data.idxMz(), -3);
                 return ConnectorSpecifications().attikaLoadsTable(&data);
             },
-            "Design-Lasten|\nMomente:|m<sub>z</sub> = -3.50 kNm/m\n", "Für m<sub>z</sub> " + favourable},
+            "Design-Lasten|\nMomente:|m<sub>z</sub> = -3.70 kNm/m\n",
+            "Für m<sub>z</sub> " + favourable + " " + withoutLive + "m<sub>z</sub> = 1.35 kNm/m."},
+        {"line-load case, moment of the other sign with the live load",
+            [] {
+                KragData data;
+                data.setDeadLoad(1, 12);
+                data.setLiveLoad(1, -12);
+                return ConnectorSpecifications().kragLoadsTable(&data);
+            },
+            "Design-Lasten|\nMomente:|M<sub>Ed</sub> = 16.20 kNm/m\n",
+            "Für M<sub>Ed</sub> " + leftOut + " " + withLive + "M<sub>Ed</sub> = -8.40 kNm/m."},
+        {"bracket, other ends in two design situations",
+            [] {
+                KonsoleData data;
+                data.setDeadMoment(1, 5);
+                data.setLiveMoment(1, -5);
+                data.setDeadMoment(2, 12);
+                data.setLiveMoment(2, -12);
+                data.setDeadForce(2, 2);
+                data.setLiveForce(2, -6);
+                return ConnectorSpecifications().konsoleLoadsTable(&data);
+            },
+            "Design-Lasten|\nMomente:|M<sub>y</sub> = 6.75 kNm\n|M<sub>z</sub> = 16.20 kNm\n"
+            "Kräfte:|F<sub>z</sub> = -7.40 kN\n",
+            "Für M<sub>y</sub>, M<sub>z</sub> und F<sub>z</sub> wirkt die Nutzlast der ständigen Last entgegen: für "
+            "M<sub>y</sub>, M<sub>z</sub> ist sie nicht angesetzt, für F<sub>z</sub> überwiegt sie, und die ständige "
+            "Last ist dort günstig wirkend mit &gamma;<sub>G</sub>&nbsp;=&nbsp;0.80 angesetzt. "
+                + withLive + "M<sub>y</sub> = -3.50 kNm, M<sub>z</sub> = -8.40 kNm; mit "
+                  "&gamma;<sub>G</sub>&nbsp;=&nbsp;1.35 ohne Nutzlast: F<sub>z</sub> = 2.70 kN."},
         {"bracket, both kinds and one of one sign",
             [] {
                 KonsoleData data;
@@ -456,10 +488,11 @@ TEST_F(ConnectorGerman, DesignValuesAndTheSentenceOnOpposingLiveLoads)
                 return ConnectorSpecifications().konsoleLoadsTable(&data);
             },
             "Design-Lasten|\nMomente:|M<sub>x</sub> = 5.40 kNm\n|M<sub>y</sub> = 4.35 kNm\n"
-            "|M<sub>z</sub> = -10.80 kNm\nKräfte:|F<sub>z</sub> = -7.00 kN\n",
+            "|M<sub>z</sub> = -10.80 kNm\nKräfte:|F<sub>z</sub> = -7.40 kN\n",
             "Für M<sub>x</sub>, M<sub>z</sub> und F<sub>z</sub> wirkt die Nutzlast der ständigen Last entgegen: für "
             "M<sub>x</sub>, M<sub>z</sub> ist sie nicht angesetzt, für F<sub>z</sub> überwiegt sie, und die ständige "
-            "Last ist dort günstig wirkend mit &gamma;<sub>G</sub>&nbsp;=&nbsp;1.00 angesetzt."},
+            "Last ist dort günstig wirkend mit &gamma;<sub>G</sub>&nbsp;=&nbsp;0.80 angesetzt. "
+                + withoutLive + "F<sub>z</sub> = 2.70 kN."},
         {"loads of one sign",
             [] {
                 KonsoleData data;
@@ -497,14 +530,16 @@ TEST_F(ConnectorGerman, DesignValuesAndTheSentenceOnOpposingLiveLoads)
     }
 }
 
-// The sentence comes from the program's catalogue of the report's language.
+// The sentences come from the program's catalogue of the report's language.
 TEST(ConnectorLoadsTable, TheSentenceOnOpposingLiveLoadsIsTranslated)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"de_en", "For q<sub>y</sub> the imposed load acts against the permanent load and outweighs it; the "
-                  "permanent load enters there as favourable with &gamma;<sub>G</sub>&nbsp;=&nbsp;1.00."},
+                  "permanent load enters there as favourable with &gamma;<sub>G</sub>&nbsp;=&nbsp;0.80. With "
+                  "&gamma;<sub>G</sub>&nbsp;=&nbsp;1.35 and no imposed load: q<sub>y</sub> = 2.70 kN/m."},
         {"de_it", "Per q<sub>y</sub> il carico di esercizio agisce in senso opposto al carico permanente e prevale; "
-                  "il carico permanente vi è considerato come favorevole con &gamma;<sub>G</sub>&nbsp;=&nbsp;1.00."}};
+                  "il carico permanente vi è considerato come favorevole con &gamma;<sub>G</sub>&nbsp;=&nbsp;0.80. "
+                  "Con &gamma;<sub>G</sub>&nbsp;=&nbsp;1.35 senza carico di esercizio: q<sub>y</sub> = 2.70 kN/m."}};
     AttikaData data;
     data.setDeadLoad(data.idxQy(), 2);
     data.setLiveLoad(data.idxQy(), -5);
@@ -515,6 +550,38 @@ TEST(ConnectorLoadsTable, TheSentenceOnOpposingLiveLoadsIsTranslated)
         const std::string html = ConnectorSpecifications().attikaLoadsTable(&data);
         QCoreApplication::removeTranslator(&translator);
         EXPECT_EQ(spanTexts(html), std::vector<std::string>{sentence}) << catalogue;
+    }
+}
+
+// Both design situations of the other ends, in every catalogue: m_z 12 and
+// -12 kNm/m reaches 0.80 x 12 - 18 = -8.4 with the live load, q_y 2 and
+// -5 kN/m 1.35 x 2 = 2.7 without it.
+TEST(ConnectorLoadsTable, TheOtherEndsAreTranslated)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"de_de_CH", "Mit &gamma;<sub>G</sub>&nbsp;=&nbsp;0.80 und voller Nutzlast: m<sub>z</sub> = -8.40 kNm/m; mit "
+                     "&gamma;<sub>G</sub>&nbsp;=&nbsp;1.35 ohne Nutzlast: q<sub>y</sub> = 2.70 kN/m."},
+        {"de_en", "With &gamma;<sub>G</sub>&nbsp;=&nbsp;0.80 and the full imposed load: m<sub>z</sub> = -8.40 kNm/m; "
+                  "with &gamma;<sub>G</sub>&nbsp;=&nbsp;1.35 and no imposed load: q<sub>y</sub> = 2.70 kN/m."},
+        {"de_fr", "Avec &gamma;<sub>G</sub>&nbsp;=&nbsp;0.80 et la charge utile entière : m<sub>z</sub> = -8.40 "
+                  "kNm/m; avec &gamma;<sub>G</sub>&nbsp;=&nbsp;1.35 sans charge utile : q<sub>y</sub> = 2.70 kN/m."},
+        {"de_it", "Con &gamma;<sub>G</sub>&nbsp;=&nbsp;0.80 e il carico di esercizio pieno: m<sub>z</sub> = -8.40 "
+                  "kNm/m; con &gamma;<sub>G</sub>&nbsp;=&nbsp;1.35 senza carico di esercizio: q<sub>y</sub> = 2.70 "
+                  "kN/m."}};
+    AttikaData data;
+    data.setDeadLoad(data.idxMz(), 12);
+    data.setLiveLoad(data.idxMz(), -12);
+    data.setDeadLoad(data.idxQy(), 2);
+    data.setLiveLoad(data.idxQy(), -5);
+    for (const auto& [catalogue, sentence] : cases) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(":/translations_qx/") + catalogue + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&translator);
+        const std::string html = ConnectorSpecifications().attikaLoadsTable(&data);
+        QCoreApplication::removeTranslator(&translator);
+        const std::vector<std::string> spans = spanTexts(html);
+        ASSERT_EQ(spans.size(), 1u) << catalogue;
+        EXPECT_TRUE(contains(spans.front(), sentence)) << catalogue << "\n" << spans.front();
     }
 }
 

@@ -352,6 +352,81 @@ Item {
             page.loadBlock.initialise()
         }
 
+        // Permanent and live moments typed as a user types them, with the
+        // design loads switched off.
+        function typeCharacteristicMoments(dead, live) {
+            reveal(page.loadBlock.designLoadsCheck)
+            mouseClick(Find.checkBox(page.loadBlock.designLoadsCheck))
+            verify(!page.kragData.useDesignLoads)
+            tryVerify(function() { return page.loadBlock.loadBox("dead", "moment", 0).visible })
+            waitForRendering(page)
+            var typed = [
+                { box: page.loadBlock.loadBox("dead", "moment", 0), value: dead },
+                { box: page.loadBlock.loadBox("live", "moment", 0), value: live }
+            ]
+            for (var i = 0; i < typed.length; ++i) {
+                typeInto(typed[i].box, local(typed[i].value, 2))
+                compare(typed[i].box.value, typed[i].value)
+            }
+        }
+
+        function clearCharacteristicLoads() {
+            for (var index = 0; index < 2; ++index) {
+                page.kragData.setDeadLoad(index, 0)
+                page.kragData.setLiveLoad(index, 0)
+            }
+            page.loadBlock.initialise()
+        }
+
+        // A bent-up lower chord holds in no design situation where the
+        // moment turns negative: 12 and -12 kNm/m reach 0.80 x 12 - 1.5 x 12
+        // = -8.4 with the live load, -5 and 10 reach 1.35 x -5 = -6.75
+        // without it, although the moments designed for are 16.2 and 11.
+        function test_9_bBentChordRefusesAMomentThatReverses_data() {
+            return [
+                { tag: "with the live load", dead: 12, live: -12,
+                  reversal: "Mit der Nutzlast kehrt sich das Moment um: M_Ed = " + local(-8.4, 2) + " kNm/m." },
+                { tag: "without the live load", dead: -5, live: 10,
+                  reversal: "Ohne Nutzlast kehrt sich das Moment um: M_Ed = " + local(-6.75, 2) + " kNm/m." }
+            ]
+        }
+
+        function test_9_bBentChordRefusesAMomentThatReverses(data) {
+            typeCharacteristicMoments(data.dead, data.live)
+            var bent = Find.item(page.connectionBlock, function(c) { return c.prefix === "Druckgurt aufgebogen" })
+            reveal(bent)
+            mouseClick(Find.item(bent, function(c) { return c.inbetween !== undefined }))
+            verify(page.kragData.bent)
+            page.errorMessage.message = ""
+            calculate()
+            verify(!page.computed)
+            compare(page.errorMessage.message,
+                    "Kragplattenanschlüsse mit aufgebogenem Untergurt können keine negativen Momente übertragen. "
+                    + data.reversal)
+            page.errorMessage.close()
+            tryVerify(function() { return !page.errorMessage.visible })
+            clearCharacteristicLoads()
+        }
+
+        // A straight chord takes 12 and -12 kNm/m: designed for 1.35 x 12 =
+        // 16.2 kNm/m, and the report's loads block names the other end,
+        // 0.80 x 12 - 1.5 x 12 = -8.4 kNm/m, with its factors.
+        function test_9_cTheReportNamesTheOtherEnd() {
+            typeCharacteristicMoments(12, -12)
+            verify(!page.kragData.bent)
+            calculate()
+            verify(page.computed)
+            fuzzyCompare(page.results.model.get(0).moments[Connector.Z], 16.2, 1e-9)
+            tryVerify(function() { return page.viewBlock.exporter.image().length > 1000 }, 5000)
+            var file = url("tst_Krag.otherEnd.pdf")
+            verify(page.report(file))
+            var text = TestFiles.pdfText(file).replace(/\s+/g, " ")
+            verify(/MEd = 16\.20 kNm\/m/.test(text), text)
+            verify(/Mit γ ?G = 0\.80 und voller Nutzlast: MEd = -8\.40 kNm\/m\./.test(text), text)
+            TestFiles.remove(file)
+            clearCharacteristicLoads()
+        }
+
         function test_7_screenshot() {
             designLoads(25.2, 18.9)
             calculate()
