@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -250,18 +249,18 @@ struct BentChordRow
 };
 
 const BentChordRow bentChordRows[] = {
-    {"12 and 5", 12.0, 5.0, 0.0, 0.0, 23.7, 9.6, 0.0, KragData::NoReversal},
-    {"12 and -8", 12.0, -8.0, 0.0, 0.0, 16.2, -2.4, -2.4, KragData::ReversedWithLiveLoad},
-    {"12 and -12", 12.0, -12.0, 0.0, 0.0, 16.2, -8.4, -8.4, KragData::ReversedWithLiveLoad},
-    {"12 and -15", 12.0, -15.0, 0.0, 0.0, 16.2, -12.9, -12.9, KragData::ReversedWithLiveLoad},
-    {"12 and -18", 12.0, -18.0, 0.0, 0.0, -17.4, 16.2, -17.4, KragData::ReversedWithLiveLoad},
-    {"12 and -20", 12.0, -20.0, 0.0, 0.0, -20.4, 16.2, -20.4, KragData::ReversedWithLiveLoad},
+    {"G12_Q5", 12.0, 5.0, 0.0, 0.0, 23.7, 9.6, 0.0, KragData::NoReversal},
+    {"G12_Qminus8", 12.0, -8.0, 0.0, 0.0, 16.2, -2.4, -2.4, KragData::ReversedWithLiveLoad},
+    {"G12_Qminus12", 12.0, -12.0, 0.0, 0.0, 16.2, -8.4, -8.4, KragData::ReversedWithLiveLoad},
+    {"G12_Qminus15", 12.0, -15.0, 0.0, 0.0, 16.2, -12.9, -12.9, KragData::ReversedWithLiveLoad},
+    {"G12_Qminus18", 12.0, -18.0, 0.0, 0.0, -17.4, 16.2, -17.4, KragData::ReversedWithLiveLoad},
+    {"G12_Qminus20", 12.0, -20.0, 0.0, 0.0, -20.4, 16.2, -20.4, KragData::ReversedWithLiveLoad},
     // 1.35 x -5 = -6.75 without the variable load; 0.80 x -5 + 15 = 11 is kept.
-    {"-5 and 10", -5.0, 10.0, 0.0, 0.0, 11.0, -6.75, -6.75, KragData::ReversedWithoutLiveLoad},
+    {"Gminus5_Q10", -5.0, 10.0, 0.0, 0.0, 11.0, -6.75, -6.75, KragData::ReversedWithoutLiveLoad},
     // Negative in every situation: nothing reverses.
-    {"-20 and 0", -20.0, 0.0, 0.0, 0.0, -27.0, -16.0, -27.0, KragData::NoReversal},
+    {"Gminus20_Q0", -20.0, 0.0, 0.0, 0.0, -27.0, -16.0, -27.0, KragData::NoReversal},
     // M 0 and V from 0.80 x 10 - 15 = -7 to 13.5 kN/m: M from -0.56 to 1.08.
-    {"least moment", 0.0, 0.0, 10.0, -10.0, 0.0, 0.0, -0.56, KragData::ReversedWithLiveLoad},
+    {"leastMoment", 0.0, 0.0, 10.0, -10.0, 0.0, 0.0, -0.56, KragData::ReversedWithLiveLoad},
 };
 
 class BentChord : public testing::TestWithParam<BentChordRow>
@@ -294,14 +293,7 @@ TEST_P(BentChord, HoldsInEveryDesignSituation)
 }
 
 INSTANTIATE_TEST_SUITE_P(KragData, BentChord, testing::ValuesIn(bentChordRows),
-    [](const testing::TestParamInfo<BentChordRow>& info) {
-        std::string name = info.param.name;
-        for (char& c : name) {
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        }
-        return name;
-    });
+    [](const testing::TestParamInfo<BentChordRow>& info) { return std::string(info.param.name); });
 
 // A design moment entered below 0 is its one design situation; a moment
 // refused once and then accepted is cleared.

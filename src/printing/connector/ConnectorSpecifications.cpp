@@ -393,7 +393,9 @@ QString ConnectorSpecifications::otherEndsSentence(const LoadFamily& family) con
             });
             if (situation == situations.end())
                 situation = situations.insert(situations.end(), Situation{factors, {}});
-            situation->loads << loadText(symbol, subscripts[i], combined[i].otherEnd, unit);
+            // Each value stays on one line with its symbol and unit.
+            situation->loads << loadText(symbol, subscripts[i], combined[i].otherEnd, unit)
+                                    .replace(QStringLiteral(" "), QStringLiteral("&nbsp;"));
         }
     };
     collect(family.combinedMoments(), family.momentSymbols[Design], family.momentUnit);

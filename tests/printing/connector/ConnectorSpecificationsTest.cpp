@@ -397,6 +397,15 @@ TEST_F(ConnectorGerman, LineLoadCharacteristicLoadsCarryCharacteristicSymbols)
         "Momente:|M<sub>Ed</sub> = 7.00 kNm/m\n");
 }
 
+// A load as the sentences keep it on one line.
+std::string oneLine(const std::string& text)
+{
+    std::string kept;
+    for (char c : text)
+        kept += c == ' ' ? std::string("&nbsp;") : std::string(1, c);
+    return kept;
+}
+
 // The texts of the cells that span the table's two columns.
 std::vector<std::string> spanTexts(const std::string& html)
 {
@@ -446,7 +455,7 @@ TEST_F(ConnectorGerman, DesignValuesAndTheSentenceOnOpposingLiveLoads)
                 return ConnectorSpecifications().attikaLoadsTable(&data);
             },
             "Design-Lasten|\nMomente:|m<sub>z</sub> = -3.70 kNm/m\n",
-            "Für m<sub>z</sub> " + favourable + " " + withoutLive + "m<sub>z</sub> = 1.35 kNm/m."},
+            "Für m<sub>z</sub> " + favourable + " " + withoutLive + oneLine("m<sub>z</sub> = 1.35 kNm/m") + "."},
         {"line-load case, moment of the other sign with the live load",
             [] {
                 KragData data;
@@ -455,7 +464,7 @@ TEST_F(ConnectorGerman, DesignValuesAndTheSentenceOnOpposingLiveLoads)
                 return ConnectorSpecifications().kragLoadsTable(&data);
             },
             "Design-Lasten|\nMomente:|M<sub>Ed</sub> = 16.20 kNm/m\n",
-            "Für M<sub>Ed</sub> " + leftOut + " " + withLive + "M<sub>Ed</sub> = -8.40 kNm/m."},
+            "Für M<sub>Ed</sub> " + leftOut + " " + withLive + oneLine("M<sub>Ed</sub> = -8.40 kNm/m") + "."},
         {"bracket, other ends in two design situations",
             [] {
                 KonsoleData data;
@@ -472,8 +481,9 @@ TEST_F(ConnectorGerman, DesignValuesAndTheSentenceOnOpposingLiveLoads)
             "Für M<sub>y</sub>, M<sub>z</sub> und F<sub>z</sub> wirkt die Nutzlast der ständigen Last entgegen: für "
             "M<sub>y</sub>, M<sub>z</sub> ist sie nicht angesetzt, für F<sub>z</sub> überwiegt sie, und die ständige "
             "Last ist dort günstig wirkend mit &gamma;<sub>G</sub>&nbsp;=&nbsp;0.80 angesetzt. "
-                + withLive + "M<sub>y</sub> = -3.50 kNm, M<sub>z</sub> = -8.40 kNm; mit "
-                  "&gamma;<sub>G</sub>&nbsp;=&nbsp;1.35 ohne Nutzlast: F<sub>z</sub> = 2.70 kN."},
+                + withLive + oneLine("M<sub>y</sub> = -3.50 kNm") + ", " + oneLine("M<sub>z</sub> = -8.40 kNm")
+                + "; mit &gamma;<sub>G</sub>&nbsp;=&nbsp;1.35 ohne Nutzlast: " + oneLine("F<sub>z</sub> = 2.70 kN")
+                + "."},
         {"bracket, both kinds and one of one sign",
             [] {
                 KonsoleData data;
@@ -492,7 +502,7 @@ TEST_F(ConnectorGerman, DesignValuesAndTheSentenceOnOpposingLiveLoads)
             "Für M<sub>x</sub>, M<sub>z</sub> und F<sub>z</sub> wirkt die Nutzlast der ständigen Last entgegen: für "
             "M<sub>x</sub>, M<sub>z</sub> ist sie nicht angesetzt, für F<sub>z</sub> überwiegt sie, und die ständige "
             "Last ist dort günstig wirkend mit &gamma;<sub>G</sub>&nbsp;=&nbsp;0.80 angesetzt. "
-                + withoutLive + "F<sub>z</sub> = 2.70 kN."},
+                + withoutLive + oneLine("F<sub>z</sub> = 2.70 kN") + "."},
         {"loads of one sign",
             [] {
                 KonsoleData data;
@@ -530,27 +540,36 @@ TEST_F(ConnectorGerman, DesignValuesAndTheSentenceOnOpposingLiveLoads)
     }
 }
 
+// The spanning texts of the parapet's loads table in one of the program's
+// catalogues.
+std::vector<std::string> translatedSpans(const char* catalogue, const AttikaData& data)
+{
+    QTranslator translator;
+    EXPECT_TRUE(translator.load(QStringLiteral(":/translations_qx/") + catalogue + QStringLiteral(".qm")));
+    QCoreApplication::installTranslator(&translator);
+    const std::string html = ConnectorSpecifications().attikaLoadsTable(&data);
+    QCoreApplication::removeTranslator(&translator);
+    return spanTexts(html);
+}
+
 // The sentences come from the program's catalogue of the report's language.
 TEST(ConnectorLoadsTable, TheSentenceOnOpposingLiveLoadsIsTranslated)
 {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::string qy = oneLine("q<sub>y</sub> = 2.70 kN/m");
+    const std::pair<const char*, std::string> cases[] = {
         {"de_en", "For q<sub>y</sub> the imposed load acts against the permanent load and outweighs it; the "
                   "permanent load enters there as favourable with &gamma;<sub>G</sub>&nbsp;=&nbsp;0.80. With "
-                  "&gamma;<sub>G</sub>&nbsp;=&nbsp;1.35 and no imposed load: q<sub>y</sub> = 2.70 kN/m."},
+                  "&gamma;<sub>G</sub>&nbsp;=&nbsp;1.35 and no imposed load: "
+                + qy + "."},
         {"de_it", "Per q<sub>y</sub> il carico di esercizio agisce in senso opposto al carico permanente e prevale; "
                   "il carico permanente vi è considerato come favorevole con &gamma;<sub>G</sub>&nbsp;=&nbsp;0.80. "
-                  "Con &gamma;<sub>G</sub>&nbsp;=&nbsp;1.35 senza carico di esercizio: q<sub>y</sub> = 2.70 kN/m."}};
+                  "Con &gamma;<sub>G</sub>&nbsp;=&nbsp;1.35 senza carico di esercizio: "
+                + qy + "."}};
     AttikaData data;
     data.setDeadLoad(data.idxQy(), 2);
     data.setLiveLoad(data.idxQy(), -5);
-    for (const auto& [catalogue, sentence] : cases) {
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QStringLiteral(":/translations_qx/") + catalogue + QStringLiteral(".qm")));
-        QCoreApplication::installTranslator(&translator);
-        const std::string html = ConnectorSpecifications().attikaLoadsTable(&data);
-        QCoreApplication::removeTranslator(&translator);
-        EXPECT_EQ(spanTexts(html), std::vector<std::string>{sentence}) << catalogue;
-    }
+    for (const auto& [catalogue, sentence] : cases)
+        EXPECT_EQ(translatedSpans(catalogue, data), std::vector<std::string>{sentence}) << catalogue;
 }
 
 // Both design situations of the other ends, in every catalogue: m_z 12 and
@@ -558,30 +577,27 @@ TEST(ConnectorLoadsTable, TheSentenceOnOpposingLiveLoadsIsTranslated)
 // -5 kN/m 1.35 x 2 = 2.7 without it.
 TEST(ConnectorLoadsTable, TheOtherEndsAreTranslated)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"de_de_CH", "Mit &gamma;<sub>G</sub>&nbsp;=&nbsp;0.80 und voller Nutzlast: m<sub>z</sub> = -8.40 kNm/m; mit "
-                     "&gamma;<sub>G</sub>&nbsp;=&nbsp;1.35 ohne Nutzlast: q<sub>y</sub> = 2.70 kN/m."},
-        {"de_en", "With &gamma;<sub>G</sub>&nbsp;=&nbsp;0.80 and the full imposed load: m<sub>z</sub> = -8.40 kNm/m; "
-                  "with &gamma;<sub>G</sub>&nbsp;=&nbsp;1.35 and no imposed load: q<sub>y</sub> = 2.70 kN/m."},
-        {"de_fr", "Avec &gamma;<sub>G</sub>&nbsp;=&nbsp;0.80 et la charge utile entière : m<sub>z</sub> = -8.40 "
-                  "kNm/m; avec &gamma;<sub>G</sub>&nbsp;=&nbsp;1.35 sans charge utile : q<sub>y</sub> = 2.70 kN/m."},
-        {"de_it", "Con &gamma;<sub>G</sub>&nbsp;=&nbsp;0.80 e il carico di esercizio pieno: m<sub>z</sub> = -8.40 "
-                  "kNm/m; con &gamma;<sub>G</sub>&nbsp;=&nbsp;1.35 senza carico di esercizio: q<sub>y</sub> = 2.70 "
-                  "kN/m."}};
+    const std::string mz = oneLine("m<sub>z</sub> = -8.40 kNm/m");
+    const std::string qy = oneLine("q<sub>y</sub> = 2.70 kN/m");
+    const std::string live = "&gamma;<sub>G</sub>&nbsp;=&nbsp;0.80";
+    const std::string permanent = "&gamma;<sub>G</sub>&nbsp;=&nbsp;1.35";
+    const std::pair<const char*, std::string> cases[] = {
+        {"de_de_CH", "Mit " + live + " und voller Nutzlast: " + mz + "; mit " + permanent + " ohne Nutzlast: " + qy},
+        {"de_en", "With " + live + " and the full imposed load: " + mz + "; with " + permanent
+                + " and no imposed load: " + qy},
+        {"de_fr", "Avec " + live + " et la charge utile entière : " + mz + "; avec " + permanent
+                + " sans charge utile : " + qy},
+        {"de_it", "Con " + live + " e il carico di esercizio pieno: " + mz + "; con " + permanent
+                + " senza carico di esercizio: " + qy}};
     AttikaData data;
     data.setDeadLoad(data.idxMz(), 12);
     data.setLiveLoad(data.idxMz(), -12);
     data.setDeadLoad(data.idxQy(), 2);
     data.setLiveLoad(data.idxQy(), -5);
     for (const auto& [catalogue, sentence] : cases) {
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QStringLiteral(":/translations_qx/") + catalogue + QStringLiteral(".qm")));
-        QCoreApplication::installTranslator(&translator);
-        const std::string html = ConnectorSpecifications().attikaLoadsTable(&data);
-        QCoreApplication::removeTranslator(&translator);
-        const std::vector<std::string> spans = spanTexts(html);
+        const std::vector<std::string> spans = translatedSpans(catalogue, data);
         ASSERT_EQ(spans.size(), 1u) << catalogue;
-        EXPECT_TRUE(contains(spans.front(), sentence)) << catalogue << "\n" << spans.front();
+        EXPECT_TRUE(contains(spans.front(), sentence + ".")) << catalogue << "\n" << spans.front();
     }
 }
 
