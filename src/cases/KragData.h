@@ -104,9 +104,10 @@ public:
 
     // The number of connectors listed; 0 without member objects, without
     // load or without a feasible connector; -1 for a negative moment on a
-    // bent-up lower chord in any design situation (negativeMoment), -2 when the width holds too few ribs, -3 when the
-    // computation failed. Codes 0 and below -1 leave the list empty, -1 and
-    // missing objects leave it as it was.
+    // bent-up lower chord in any design situation (negativeMoment), -2 when
+    // the width holds too few ribs, -3 when the computation failed. Codes 0
+    // and below -1 leave the list empty, -1 and missing objects leave it as
+    // it was.
     int analyse() override;
 
 signals:
