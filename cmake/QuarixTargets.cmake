@@ -111,10 +111,15 @@ set(QUARIX_TEST_ENVIRONMENT
   ASAN_OPTIONS=detect_leaks=0
   UBSAN_OPTIONS=print_stacktrace=1)
 
-# A GoogleTest executable whose tests ctest lists one by one. Usage:
-#   quarix_test(name SOURCES a_test.cpp ... LIBS lib ...)
+# A GoogleTest program whose cases share one process: the program, its Qt
+# application and its sanitizers start once instead of once per case, and
+# the program reports each case by its name. SHARDS n splits the cases into n
+# ctest tests name_1 .. name_n, which ctest runs side by side. Usage:
+#   quarix_test(name [SHARDS n] SOURCES a_test.cpp ... LIBS lib ...)
+# GTEST_FILTER in the environment of ctest picks cases, as in
+#   GTEST_FILTER='Grid.*' ctest --test-dir build -R '^analysis_tests$' -V
 function(quarix_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} quarix_test_main GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
@@ -125,24 +130,17 @@ function(quarix_test name)
   # Qt takes a runtime folder only when no one but its owner may enter it.
   file(MAKE_DIRECTORY ${QUARIX_TEST_HOME}/runtime)
   execute_process(COMMAND chmod 700 ${QUARIX_TEST_HOME}/runtime)
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  quarix_test_environment(${name})
-endfunction()
-
-# Gives the tests that ctest discovers in the GoogleTest program name the
-# test environment. gtest_discover_tests would pass it on as a flat list of
-# property names and values, which ends the environment after its first
-# variable; a script that ctest reads after the discovered tests sets it on
-# all of them as one value instead.
-function(quarix_test_environment name)
-  set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
-  file(WRITE ${script}
-    "if(${name}_TESTS)\n"
-    "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${QUARIX_TEST_ENVIRONMENT}]==])\n"
-    "endif()\n")
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+  if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${QUARIX_TEST_ENVIRONMENT}")
+    return()
+  endif()
+  foreach(shard RANGE 1 ${ARG_SHARDS})
+    math(EXPR index "${shard} - 1")
+    add_test(NAME ${name}_${shard} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name}_${shard} PROPERTIES ENVIRONMENT
+      "${QUARIX_TEST_ENVIRONMENT};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
+  endforeach()
 endfunction()
 
 # A Google Benchmark executable under bench/; the helpers at the top of bench/

@@ -21,13 +21,23 @@ using zeb::app::Matomo;
 
 namespace {
 
+// The one analytics client outlives this test, which shares its process with
+// the other tests of the client: it ends sending nowhere, with the screen
+// resolution it had before the window set its screen's.
 class ErrorWindow : public TemporarySettingsStore
 {
 protected:
+    void SetUp() override
+    {
+        TemporarySettingsStore::SetUp();
+        m_screenRes = Matomo::instance()->screenRes();
+    }
+
     void TearDown() override
     {
         Matomo::instance()->setEnabled(false);
         Matomo::instance()->setSendInterval(3600000);
+        Matomo::instance()->setScreenRes(m_screenRes);
     }
 
     // The first request that carries key=value.
@@ -41,6 +51,7 @@ protected:
     }
 
     LoopbackHttpServer server;
+    QString m_screenRes;
 };
 
 // The program's error path: the exception is queued before the window
