@@ -12,21 +12,25 @@ import "../components/layout"
 CustomGroupBox {
     id: root
 
-    property AttikaData attikaData: null
-    property ConnectorSettings connectorSettings: null
+    required property AttikaData attikaData
+    required property ConnectorSettings connectorSettings
     property ConnectorListModel model: ConnectorListModel {}
     property int minPlateHeight: Ravelo.typeRVAV1.minSupportWidth
     property alias thickChoice: plateInput
     property alias attikaChoice: attikaInput
     property alias rvChoice: typeInput
+    readonly property alias attikaMinimum: attikaInput.minimum
+    readonly property alias plateMinimum: plateInput.minimum
 
     // The shear element in its two versions.
-    readonly property var tokens: attikaData ? [attikaData.shearBase + "_" + attikaData.version1,
-                                                attikaData.shearBase + "_" + attikaData.version2] : []
-    readonly property string type: attikaData ? attikaData.connectorType : ""
-    readonly property bool transverse: attikaData !== null && baseOf(type) === attikaData.transverseBase
+    readonly property var tokens: [attikaData.shearBase + "_" + attikaData.version1,
+                                   attikaData.shearBase + "_" + attikaData.version2]
+    readonly property string type: attikaData.connectorType
+    readonly property bool transverse: baseOf(type) === attikaData.transverseBase
 
     signal dataChanged()
+    // The box of key took or lost the keyboard focus.
+    signal focusMoved(string key, bool focused)
 
     function baseOf(token) {
         return token.split("_")[0]
@@ -76,8 +80,6 @@ CustomGroupBox {
     // along, so that the page draws, saves and prints what the box shows.
     // The input that moved the minimum reports the change.
     function followMinimums() {
-        if (!attikaData)
-            return
         if (attikaData.attikaThickness < attikaInput.minimum) {
             attikaData.attikaThickness = attikaInput.minimum
             connectorSettings.height = transverse ? 160 : attikaInput.minimum
@@ -97,8 +99,6 @@ CustomGroupBox {
     title: qsTr("Anschluss")
 
     Component.onCompleted: {
-        if (!attikaData)
-            return
         if (tokens.indexOf(type) < 0)
             attikaData.connectorType = tokens[0]
         showType()
@@ -109,7 +109,7 @@ CustomGroupBox {
         target: LoadAdjustments
 
         function onEnding() {
-            if (!root.attikaData || !LoadAdjustments.readsInto(root) || root.tokens.indexOf(root.type) >= 0)
+            if (!LoadAdjustments.readsInto(root) || root.tokens.indexOf(root.type) >= 0)
                 return
             var stored = root.type
             root.chooseType(0)
@@ -141,7 +141,7 @@ CustomGroupBox {
             id: typeInput
 
             name: qsTr("%1-Typ", "1=Ravelo").arg(Ravelo.ravelo)
-            model: root.attikaData ? root.tokens.map(root.displayName) : []
+            model: root.tokens.map(root.displayName)
             onActivated: root.chooseType(index)
         }
 
@@ -155,8 +155,9 @@ CustomGroupBox {
             maximum: Limits.attika.thicknessIn.max
             step: Limits.attika.thicknessIn.step
             valueStep: Limits.attika.thicknessIn.valueStep
-            value: root.attikaData ? root.attikaData.plateThickness : 0
+            value: root.attikaData.plateThickness
             onMinimumChanged: root.followMinimums()
+            onSpinBoxFocusChanged: root.focusMoved("plateThickness", spinBoxFocus)
             onValueModified: {
                 root.attikaData.plateThickness = value
                 root.dataChanged()
@@ -170,14 +171,15 @@ CustomGroupBox {
             prefix: Symbols.thickI.arg("a")
             suffix: Units.length.name
             minimum: root.transverse ? Constants.connectorGeometry.ribTypeWidth
-                                       + (root.connectorSettings && root.connectorSettings.fireProtection
+                                       + (root.connectorSettings.fireProtection
                                           ? Constants.fireProtectionRibType.delta : 20)
                                      : Limits.attika.thickness.min
             maximum: Limits.attika.thickness.max
             step: Limits.attika.thickness.step
             valueStep: Limits.attika.thickness.valueStep
-            value: root.attikaData ? root.attikaData.attikaThickness : 0
+            value: root.attikaData.attikaThickness
             onMinimumChanged: root.followMinimums()
+            onSpinBoxFocusChanged: root.focusMoved("attikaThickness", spinBoxFocus)
             onValueModified: {
                 root.attikaData.attikaThickness = value
                 root.connectorSettings.height = root.transverse ? 160 : value

@@ -12,8 +12,8 @@ import "../js/numeric.js" as Numeric
 CustomGroupBox {
     id: root
 
-    property AttikaData attikaData: null
-    property ConnectorSettings connectorSettings: null
+    required property AttikaData attikaData
+    required property ConnectorSettings connectorSettings
     property Connector connector: null
     property int axisDist: 0
     property string reinforcementArea: ""
@@ -40,13 +40,10 @@ CustomGroupBox {
         reinforcementForce = rounded(connector.extra[Connector.REINFORCEMENT_FORCE], Units.force)
         var distance = connector.capacities[Connector.DISTANCE]
         axisDist = distance > 0 ? Math.round(1000 / distance) : 0
-        if (connectorSettings)
-            concreteCover = connectorSettings.concreteCover(connectorSettings.height)
+        concreteCover = connectorSettings.concreteCover(connectorSettings.height)
     }
 
     function remarkTexts() {
-        if (!connectorSettings)
-            return []
         var texts = [TextModules.averageConcreteCover
                      .arg(Symbols.concreteCover + "=" + concreteCover + Units.length.name)
                      .arg(connectorSettings.height + Units.length.name),

@@ -13,13 +13,15 @@ import "../components/drawings"
 CustomGroupBox {
     id: root
 
-    property AttikaData attikaData: null
-    property ConnectorSettings connectorSettings: null
-    property var generalSettings: null
-    // The page's AttikaConnection, whose spin boxes hand their focus over.
-    property var connectionSettings: null
-    // The page's AttikaResults, with the axis distance.
-    property var results: null
+    required property AttikaData attikaData
+    required property ConnectorSettings connectorSettings
+    // The least parapet and slab thicknesses the connection takes.
+    property real attikaMinimum: Limits.attika.thickness.min
+    property real plateMinimum: Limits.attika.thicknessIn.min
+    // The connectors' axis distance the results found.
+    property int axisDistance: 0
+    // The key of the page's box with the focus: the value of that key is highlighted.
+    property string twinFocus: ""
     property Connector connector: null
     property bool computed: false
     property alias drawing: screenDrawing
@@ -29,7 +31,6 @@ CustomGroupBox {
     property alias plateInput: plateText
     property alias exporter: exportCanvas
 
-    readonly property bool ready: attikaData !== null && connectorSettings !== null
     // The texts over the drawing wait for the points the first paint gives them.
     property bool painted: false
 
@@ -60,13 +61,9 @@ CustomGroupBox {
                       connectorSettings.height, size.width, size.length)
     }
 
-    function axisDistance() {
-        return results ? results.axisDist : 0
-    }
-
     title: qsTr("Skizze")
 
-    onReadyChanged: rePaint()
+    Component.onCompleted: rePaint()
 
     Connections {
         target: root.attikaData
@@ -120,9 +117,8 @@ CustomGroupBox {
             onPaint: {
                 var context = getContext("2d")
                 context.reset()
-                root.painted = root.ready
-                if (root.ready)
-                    root.paintOn(canvas, screenDrawing, context)
+                root.painted = true
+                root.paintOn(canvas, screenDrawing, context)
             }
         }
 
@@ -149,13 +145,12 @@ CustomGroupBox {
             y: screenDrawing.mlAttika[1] - height
             visible: root.painted
             prefix: Symbols.thickI.arg("a") + ":"
-            value: root.ready ? root.attikaData.attikaThickness : 0
-            minimum: root.connectionSettings ? root.connectionSettings.attikaChoice.minimum
-                                             : Limits.attika.thickness.min
+            value: root.attikaData.attikaThickness
+            minimum: root.attikaMinimum
             maximum: Limits.attika.thickness.max
             valueStep: Limits.attika.thickness.valueStep
             decimals: Units.length.decimals
-            otherFocus: root.connectionSettings !== null && root.connectionSettings.attikaChoice.spinBoxFocus
+            otherFocus: root.twinFocus === "attikaThickness"
             onChanged: {
                 root.attikaData.attikaThickness = val
                 if (!root.transverse())
@@ -167,8 +162,7 @@ CustomGroupBox {
         ComboBoxOnClick {
             id: thickText
 
-            readonly property var thicknesses: root.generalSettings
-                                               ? root.generalSettings.insulationThicknessChoice.model : [80, 120]
+            readonly property var thicknesses: Ravelo.insulationThicknesses
 
             // The box takes its model first and then shows the stored thickness.
             function show() {
@@ -181,11 +175,11 @@ CustomGroupBox {
             visible: root.painted
             prefix: Symbols.thickI.arg("") + ":"
             model: thicknesses
-            value: root.ready ? root.connectorSettings.thickness : 0
+            value: root.connectorSettings.thickness
             onModelChanged: show()
             onValueChanged: show()
             onChanged: {
-                if (!root.ready || val === root.connectorSettings.thickness)
+                if (val === root.connectorSettings.thickness)
                     return
                 root.connectorSettings.thickness = val
                 root.rePaint()
@@ -199,13 +193,12 @@ CustomGroupBox {
             y: screenDrawing.mlPlate[1] - height / 2
             visible: root.painted
             prefix: Symbols.thickI.arg("p") + ":"
-            value: root.ready ? root.attikaData.plateThickness : 0
-            minimum: root.connectionSettings ? root.connectionSettings.thickChoice.minimum
-                                             : Limits.attika.thicknessIn.min
+            value: root.attikaData.plateThickness
+            minimum: root.plateMinimum
             maximum: Limits.attika.thicknessIn.max
             valueStep: Limits.attika.thicknessIn.valueStep
             decimals: Units.length.decimals
-            otherFocus: root.connectionSettings !== null && root.connectionSettings.thickChoice.spinBoxFocus
+            otherFocus: root.twinFocus === "plateThickness"
             onChanged: {
                 root.attikaData.plateThickness = val
                 root.rePaint()
@@ -250,7 +243,7 @@ CustomGroupBox {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignBottom
             wrapMode: Text.Wrap
-            text: qsTr("Achsabstand") + (root.computed ? " &le; " + root.axisDistance() + " " + Units.length.name : "")
+            text: qsTr("Achsabstand") + (root.computed ? " &le; " + root.axisDistance + " " + Units.length.name : "")
         }
 
         // The picture for the report: the values written in.
@@ -260,11 +253,9 @@ CustomGroupBox {
             function image() {
                 var context = getContext("2d")
                 context.reset()
-                if (root.ready) {
-                    root.paintOn(exportCanvas, exportDrawing, context)
-                    exportDrawing.annotate(context, root.axisDistance(), root.attikaData.attikaThickness,
-                                           root.attikaData.plateThickness, root.connectorSettings.thickness)
-                }
+                root.paintOn(exportCanvas, exportDrawing, context)
+                exportDrawing.annotate(context, root.axisDistance, root.attikaData.attikaThickness,
+                                       root.attikaData.plateThickness, root.connectorSettings.thickness)
                 return toDataURL("image/png")
             }
 

@@ -13,8 +13,8 @@ import "../components/layout"
 CustomGroupBox {
     id: root
 
-    // The page's parameters; the block makes its own until the page hands its object over.
-    property CalculationParameters calculationParameters: CalculationParameters {}
+    // The page's parameters.
+    required property CalculationParameters calculationParameters
 
     signal dataChanged()
     signal defaultsChanged()

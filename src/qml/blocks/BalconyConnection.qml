@@ -10,8 +10,8 @@ import "../data"
 CustomGroupBox {
     id: root
 
-    property ConnectorSettings connectorSettings
-    property var geometry
+    required property ConnectorSettings connectorSettings
+    required property var geometry
     // The slab may be thinner at its free edge.
     property bool vaulted: false
     property bool blockedCorner: false
@@ -20,12 +20,16 @@ CustomGroupBox {
     property bool showBlockedCornerMessage: false
     property bool noAlternateRibHeight: false
     readonly property int sumMinConcreteCover: 2 * Constants.reinforcement.getMinConcreteToRibDistance(false)
-    readonly property bool rvaStandard: connectorSettings !== null && connectorSettings.simplySupported
-                                        && geometry && geometry.connType === "PP" && geometry.connUpDown === 0
-    readonly property bool plateToPlate: geometry ? geometry.connType === "PP" : true
-    readonly property bool levelChanged: geometry ? geometry.connUpDown !== 0 : false
+    readonly property bool rvaStandard: connectorSettings.simplySupported
+                                        && geometry.connType === "PP" && geometry.connUpDown === 0
+    readonly property bool plateToPlate: geometry.connType === "PP"
+    readonly property bool levelChanged: geometry.connUpDown !== 0
     // Set while a hinged slab's support is narrower than a clamped one allows.
     property bool narrowSupport: false
+    // The free edge's thickness is set apart from the support's.
+    readonly property bool freeEdgeSet: thickOutChoice.checked
+    // The key of the value open on a drawing: the box of that key is highlighted.
+    property string twinFocus: ""
 
     property alias connectionChoice: connectionChoice
     property alias levelChangeChoice: levelChangeChoice
@@ -44,6 +48,8 @@ CustomGroupBox {
     signal refreshConnectors()
     signal sideView()
     signal topView()
+    // The box of key took or lost the keyboard focus.
+    signal focusMoved(string key, bool focused)
 
     function hmin() {
         var h = thickInChoice.value
@@ -63,6 +69,18 @@ CustomGroupBox {
                 return
             }
         }
+    }
+
+    // The free edge's thickness, typed on a drawing, is set apart from the support's.
+    function setFreeEdge() {
+        thickOutChoice.checked = true
+    }
+
+    // A box of a value that a drawing shows took or lost the focus.
+    function boxFocusMoved_(key, focused) {
+        focusMoved(key, focused)
+        if (focused)
+            sideView()
     }
 
     function updateVaulted() {
@@ -215,7 +233,7 @@ CustomGroupBox {
         target: LoadAdjustments
 
         function onEnding() {
-            if (root.geometry && root.connectorSettings && LoadAdjustments.readsInto(root))
+            if (LoadAdjustments.readsInto(root))
                 root.settleChoices()
         }
     }
@@ -339,10 +357,11 @@ CustomGroupBox {
             minimum: Limits.thicknessIn.min
             maximum: Limits.thicknessIn.max
             step: Limits.thicknessIn.step
-            value: root.geometry ? root.geometry.thicknessIn : 0
-            onSpinBoxFocusChanged: if (spinBoxFocus) root.sideView()
+            value: root.geometry.thicknessIn
+            otherFocus: root.twinFocus === "thicknessIn"
+            onSpinBoxFocusChanged: root.boxFocusMoved_("thicknessIn", spinBoxFocus)
             onValueChanged: {
-                if (!root.geometry || root.geometry.thicknessIn === value)
+                if (root.geometry.thicknessIn === value)
                     return
                 root.geometry.thicknessIn = value
                 if (!thickOutChoice.checked)
@@ -361,11 +380,12 @@ CustomGroupBox {
             minimum: Limits.thicknessOut.min
             maximum: Limits.thicknessOut.max
             step: Limits.thicknessOut.step
-            value: root.geometry ? root.geometry.thicknessOut : 0
+            value: root.geometry.thicknessOut
             checked: false
-            onSpinBoxFocusChanged: if (spinBoxFocus) root.sideView()
+            otherFocus: root.twinFocus === "thicknessOut"
+            onSpinBoxFocusChanged: root.boxFocusMoved_("thicknessOut", spinBoxFocus)
             onValueChanged: {
-                if (!root.geometry || !checked || root.geometry.thicknessOut === value)
+                if (!checked || root.geometry.thicknessOut === value)
                     return
                 root.geometry.thicknessOut = value
                 root.dataChanged()
@@ -389,10 +409,11 @@ CustomGroupBox {
             minimum: Limits.thicknessPlate.min
             maximum: Limits.thicknessPlate.max
             step: Limits.thicknessPlate.step
-            value: root.geometry ? root.geometry.thicknessPlate : 0
-            onSpinBoxFocusChanged: if (spinBoxFocus) root.sideView()
+            value: root.geometry.thicknessPlate
+            otherFocus: root.twinFocus === "thicknessPlate"
+            onSpinBoxFocusChanged: root.boxFocusMoved_("thicknessPlate", spinBoxFocus)
             onValueChanged: {
-                if (!root.geometry || root.geometry.thicknessPlate === value)
+                if (root.geometry.thicknessPlate === value)
                     return
                 root.geometry.thicknessPlate = value
                 root.heightsChanged()
@@ -409,10 +430,11 @@ CustomGroupBox {
             minimum: Limits.levelChange.min
             maximum: Limits.levelChange.max
             step: Limits.levelChange.step
-            value: root.geometry ? root.geometry.levelChange : 0
-            onSpinBoxFocusChanged: if (spinBoxFocus) root.sideView()
+            value: root.geometry.levelChange
+            otherFocus: root.twinFocus === "levelChange"
+            onSpinBoxFocusChanged: root.boxFocusMoved_("levelChange", spinBoxFocus)
             onValueChanged: {
-                if (!root.geometry || root.geometry.levelChange === value)
+                if (root.geometry.levelChange === value)
                     return
                 root.geometry.levelChange = value
                 if (value <= 0)
@@ -434,10 +456,11 @@ CustomGroupBox {
             minimum: hinged ? Limits.supportWidth.minQ : Limits.supportWidth.min
             maximum: Limits.supportWidth.max
             step: Limits.supportWidth.step
-            value: root.geometry ? root.geometry.suppWidth : 0
-            onSpinBoxFocusChanged: if (spinBoxFocus) root.sideView()
+            value: root.geometry.suppWidth
+            otherFocus: root.twinFocus === "suppWidth"
+            onSpinBoxFocusChanged: root.boxFocusMoved_("suppWidth", spinBoxFocus)
             onValueChanged: {
-                if (!root.geometry || root.geometry.suppWidth === value)
+                if (root.geometry.suppWidth === value)
                     return
                 root.geometry.suppWidth = value
                 var shearMinimum = Math.min(Ravelo.typeRVAV1.minSupportWidth, Ravelo.typeRVAV2.minSupportWidth)
@@ -471,7 +494,7 @@ CustomGroupBox {
             id: exposureChoice
 
             prefix: qsTr("Körbe vorgesetzt")
-            checked: root.connectorSettings ? root.connectorSettings.outside : false
+            checked: root.connectorSettings.outside
             onClicked: {
                 root.connectorSettings.outside = checked
                 root.dataChanged()

@@ -12,7 +12,7 @@ import "../js/numeric.js" as Numeric
 CustomGroupBox {
     id: root
 
-    property BalconyLoad loads: null
+    required property BalconyLoad loads
     // Input row k edits the boundary boundaryMap[k - 1] of loads.
     property var boundaryMap: [0, 1, 2, 3]
     property alias coverWeightChoice: coverWeightInput
@@ -28,14 +28,16 @@ CustomGroupBox {
 
     // While the boxes are set from the stored loads nothing is written back.
     property bool initialising: false
+    // The key of the value open on a drawing: the box of that key is highlighted.
+    property string twinFocus: ""
 
     signal dataChanged()
     signal refreshPlots()
+    // The box of key took or lost the keyboard focus.
+    signal focusMoved(string key, bool focused)
 
     // Sets the boxes by assignment: a binding would loop with their handlers.
     function initialise() {
-        if (!loads)
-            return
         initialising = true
         coverWeightInput.value = loads.getCoverWeight()
         liveLoadInput.value = loads.getLiveLoad()
@@ -45,6 +47,12 @@ CustomGroupBox {
             rows[k].momentChoice.value = loads.getBoundaryMoment(rows[k].boundary)
         }
         initialising = false
+    }
+
+    // The surface loads, typed elsewhere, reach their boxes as if typed there.
+    function takeSurfaceLoads() {
+        coverWeightInput.value = loads.coverWeight
+        liveLoadInput.value = loads.liveLoad
     }
 
     // A file's density that is no density of a concrete slab becomes the
@@ -59,7 +67,7 @@ CustomGroupBox {
     }
 
     function edited(write) {
-        if (!loads || initialising)
+        if (initialising)
             return
         write()
         dataChanged()
@@ -67,7 +75,7 @@ CustomGroupBox {
     }
 
     function isLoaded(boundary) {
-        return loads !== null && loads.loadedBoundary[boundary] === true
+        return loads.loadedBoundary[boundary] === true
     }
 
     function twoDecimals(value) {
@@ -90,7 +98,7 @@ CustomGroupBox {
         target: LoadAdjustments
 
         function onEnding() {
-            if (root.loads && LoadAdjustments.readsInto(root))
+            if (LoadAdjustments.readsInto(root))
                 root.settleDensity()
         }
     }
@@ -104,7 +112,7 @@ CustomGroupBox {
             name: qsTr("Eigengewicht")
             prefix: Symbols.specificWeight
             suffix: Units.weight.name
-            value: root.loads ? root.loads.deadWeight : ""
+            value: root.loads.deadWeight
         }
 
         DimensionDoubleSpinBox {
@@ -117,6 +125,8 @@ CustomGroupBox {
             maximum: Limits.surfaceLoad.max
             step: Limits.surfaceLoad.step
             decimals: Units.surfaceLoad.decimals
+            otherFocus: root.twinFocus === "coverWeight"
+            onSpinBoxFocusChanged: root.focusMoved("coverWeight", spinBoxFocus)
             onChanged: root.edited(function() { root.loads.coverWeight = val })
         }
 
@@ -130,6 +140,8 @@ CustomGroupBox {
             maximum: Limits.surfaceLoad.max
             step: Limits.surfaceLoad.step
             decimals: Units.surfaceLoad.decimals
+            otherFocus: root.twinFocus === "liveLoad"
+            onSpinBoxFocusChanged: root.focusMoved("liveLoad", spinBoxFocus)
             onChanged: root.edited(function() { root.loads.liveLoad = val })
         }
 
@@ -199,6 +211,8 @@ CustomGroupBox {
             maximum: Limits.lineLoad.max
             step: Limits.lineLoad.step
             decimals: Units.lineLoad.decimals
+            otherFocus: root.twinFocus === "boundaryLoad" + row.number
+            onSpinBoxFocusChanged: root.focusMoved("boundaryLoad" + row.number, spinBoxFocus)
             onChanged: root.edited(function() { root.loads.setBoundaryLoad(row.boundary, val) })
         }
 
@@ -212,6 +226,8 @@ CustomGroupBox {
             maximum: Limits.lineMoment.max
             step: Limits.lineMoment.step
             decimals: Units.lineMoment.decimals
+            otherFocus: root.twinFocus === "boundaryMoment" + row.number
+            onSpinBoxFocusChanged: root.focusMoved("boundaryMoment" + row.number, spinBoxFocus)
             onChanged: root.edited(function() { root.loads.setBoundaryMoment(row.boundary, val) })
         }
     }

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtGraphicalEffects 1.12
 import MORVANE.Backend 1.0
+import "../data"
 import "../settings"
 import "../components/controls"
 import "../components/layout"
@@ -8,22 +9,22 @@ import "../components/drawings"
 
 // The "Ansicht" group: the section through slab, insulation and wall with
 // its dimensions and loads as values to edit in place, and the connector,
-// which a click moves in front of the wall line or back into it. The values
-// are highlighted while the matching control of another block has the focus.
+// which a click moves in front of the wall line or back into it. A value is
+// highlighted while the page's box of the same key has the focus.
 CustomGroupBox {
     id: root
 
     property alias plot: canvas
     property BalconySideViewDrawing drawing: BalconySideViewDrawing {}
-    property var geometry: null
-    property var loads: null
-    property var connectorSettings: null
-    property var generalBlock: null
-    property var connectionBlock: null
-    property var geometryBlock: null
-    property var loadBlock: null
+    required property var geometry
+    required property var loads
+    required property var connectorSettings
     // The slab has another thickness at its free edge.
     property bool vaulted: false
+    // The free edge's thickness is set apart from the support's.
+    property bool freeEdgeSet: false
+    // The key of the page's box with the focus: the value of that key is highlighted.
+    property string twinFocus: ""
 
     property alias thickOutInput: thickOutText
     property alias thickInInput: thickInText
@@ -36,10 +37,9 @@ CustomGroupBox {
     // The picture for the report.
     property alias exporter: exportCanvas
 
-    readonly property bool ready: geometry !== null && loads !== null && connectorSettings !== null
-    readonly property bool kindPP: ready && geometry.connType === "PP"
+    readonly property bool kindPP: geometry.connType === "PP"
     readonly property bool levelChanged: kindPP && geometry.connUpDown !== 0 && geometry.levelChange > 0
-    readonly property real supportWidthMinimum: ready && connectorSettings.simplySupported
+    readonly property real supportWidthMinimum: connectorSettings.simplySupported
                                                 ? Limits.supportWidth.minQ : Limits.supportWidth.min
     readonly property real labelShift: 3
     // The picture's far end stands near the canvas' right edge: the values
@@ -48,12 +48,12 @@ CustomGroupBox {
 
     signal dataChanged()
     signal refreshPlots()
-
-    // A flag (focus, check state) of a control of another block; false while
-    // that block or control is missing.
-    function flagOf(block, control, flag) {
-        return block !== null && block !== undefined && block[control] !== undefined && block[control][flag] === true
-    }
+    // The value of key was opened for editing or closed.
+    signal focusMoved(string key, bool focused)
+    // The free edge's thickness was typed: it is set apart from the support's.
+    signal freeEdgeTyped()
+    // The floor build-up or the live load was typed.
+    signal surfaceLoadTyped()
 
     function edited() {
         canvas.requestPaint()
@@ -66,18 +66,15 @@ CustomGroupBox {
         edited()
     }
 
-    // Writes the load and the load block's box, which reports it as its own change.
-    function writeLoad(property, choice, value) {
+    function writeLoad(property, value) {
         loads[property] = value
-        if (loadBlock)
-            loadBlock[choice].value = value
+        surfaceLoadTyped()
         edited()
     }
 
     // Follows the stored thickness; one that is no entry selects none.
     function showConnectorThickness() {
-        if (connectorSettings)
-            connectorThicknessText.currentIndex = connectorThicknessText.find(String(connectorSettings.thickness))
+        connectorThicknessText.currentIndex = connectorThicknessText.find(String(connectorSettings.thickness))
     }
 
     // Item centres beside a mark; a text turned by -90 degrees is as wide as
@@ -135,8 +132,6 @@ CustomGroupBox {
             onPaint: {
                 var context = getContext("2d")
                 context.reset()
-                if (!root.ready)
-                    return
                 root.drawing.paint(context, width - root.labelMargin, height, 0.87, root.geometry,
                                    root.connectorSettings, root.loads, root.vaulted)
                 exportCanvas.requestPaint()
@@ -153,7 +148,7 @@ CustomGroupBox {
             cursorShape: overConnector ? Qt.PointingHandCursor : Qt.ArrowCursor
 
             onPressed: {
-                if (!root.ready || !root.drawing.onConnector([mouse.x, mouse.y])) {
+                if (!root.drawing.onConnector([mouse.x, mouse.y])) {
                     mouse.accepted = false
                     return
                 }
@@ -180,7 +175,7 @@ CustomGroupBox {
 
         // Points where the connector goes on a click.
         Item {
-            readonly property bool outside: root.ready && root.connectorSettings.outside
+            readonly property bool outside: root.connectorSettings.outside
 
             x: outside ? connectorOutline.x + connectorOutline.width : connectorOutline.x - width
             y: connectorOutline.y + (connectorOutline.height - height) / 2
@@ -216,22 +211,22 @@ CustomGroupBox {
 
             readonly property var corner: root.inside(root.leftOf(root.drawing.mlThickOut, thickOutText, true),
                                                      thickOutText, true)
-            readonly property bool checked: root.flagOf(root.connectionBlock, "thickOutChoice", "checked")
+            readonly property bool checked: root.freeEdgeSet
 
             x: corner[0]
             y: corner[1]
             rotation: -90
-            visible: root.ready && root.vaulted
+            visible: root.vaulted
             prefix: Symbols.thickI.arg("a2") + ":"
-            value: root.ready ? root.geometry.thicknessOut : 0
+            value: root.geometry.thicknessOut
             minimum: checked ? Limits.thicknessOut.min : Limits.thicknessIn.min
             maximum: checked ? Limits.thicknessOut.max : Limits.thicknessIn.max
             valueStep: checked ? Limits.thicknessOut.valueStep : Limits.thicknessIn.valueStep
             decimals: Units.length.decimals
-            otherFocus: root.flagOf(root.connectionBlock, "thickOutChoice", "spinBoxFocus")
+            otherFocus: root.twinFocus === "thicknessOut"
+            onPoppedUpChanged: root.focusMoved("thicknessOut", poppedUp)
             onChanged: {
-                if (root.connectionBlock)
-                    root.connectionBlock.thickOutChoice.checked = true
+                root.freeEdgeTyped()
                 root.writeGeometry("thicknessOut", val)
             }
         }
@@ -245,14 +240,14 @@ CustomGroupBox {
             x: corner[0]
             y: corner[1]
             rotation: -90
-            visible: root.ready
             prefix: Symbols.thickI.arg("a1") + ":"
-            value: root.ready ? root.geometry.thicknessIn : 0
+            value: root.geometry.thicknessIn
             minimum: Limits.thicknessIn.min
             maximum: Limits.thicknessIn.max
             valueStep: Limits.thicknessIn.valueStep
             decimals: Units.length.decimals
-            otherFocus: root.flagOf(root.connectionBlock, "thickInChoice", "spinBoxFocus")
+            otherFocus: root.twinFocus === "thicknessIn"
+            onPoppedUpChanged: root.focusMoved("thicknessIn", poppedUp)
             onChanged: root.writeGeometry("thicknessIn", val)
         }
 
@@ -267,12 +262,13 @@ CustomGroupBox {
             rotation: -90
             visible: root.kindPP
             prefix: Symbols.thickI.arg("i") + ":"
-            value: root.ready ? root.geometry.thicknessPlate : 0
+            value: root.geometry.thicknessPlate
             minimum: Limits.thicknessPlate.min
             maximum: Limits.thicknessPlate.max
             valueStep: Limits.thicknessPlate.valueStep
             decimals: Units.length.decimals
-            otherFocus: root.flagOf(root.connectionBlock, "thickPlateChoice", "spinBoxFocus")
+            otherFocus: root.twinFocus === "thicknessPlate"
+            onPoppedUpChanged: root.focusMoved("thicknessPlate", poppedUp)
             onChanged: root.writeGeometry("thicknessPlate", val)
         }
 
@@ -287,12 +283,13 @@ CustomGroupBox {
             rotation: -90
             visible: root.levelChanged
             prefix: Symbols.thickI.arg("s") + ":"
-            value: root.ready ? root.geometry.levelChange : 0
+            value: root.geometry.levelChange
             minimum: Limits.levelChange.min
             maximum: Limits.levelChange.max
             valueStep: Limits.levelChange.valueStep
             decimals: Units.length.decimals
-            otherFocus: root.flagOf(root.connectionBlock, "levelChangeDistChoice", "spinBoxFocus")
+            otherFocus: root.twinFocus === "levelChange"
+            onPoppedUpChanged: root.focusMoved("levelChange", poppedUp)
             onChanged: root.writeGeometry("levelChange", val)
         }
 
@@ -306,14 +303,15 @@ CustomGroupBox {
 
             x: corner[0]
             y: corner[1]
-            visible: root.levelChanged || (root.ready && root.geometry.connType === "PW")
+            visible: root.levelChanged || root.geometry.connType === "PW"
             prefix: Symbols.widthI.arg("s") + ":"
-            value: root.ready ? root.geometry.suppWidth : 0
+            value: root.geometry.suppWidth
             minimum: root.supportWidthMinimum
             maximum: Limits.supportWidth.max
             valueStep: Limits.supportWidth.valueStep
             decimals: Units.length.decimals
-            otherFocus: root.flagOf(root.connectionBlock, "supportWidthChoice", "spinBoxFocus")
+            otherFocus: root.twinFocus === "suppWidth"
+            onPoppedUpChanged: root.focusMoved("suppWidth", poppedUp)
             onChanged: root.writeGeometry("suppWidth", Math.max(val, root.supportWidthMinimum))
         }
 
@@ -325,16 +323,16 @@ CustomGroupBox {
 
             x: corner[0]
             y: corner[1]
-            visible: root.ready
             prefix: Symbols.coverWeight + ":"
             prefixWidth: 25
-            value: root.ready ? root.loads.coverWeight : 0
+            value: root.loads.coverWeight
             minimum: Limits.surfaceLoad.min
             maximum: Limits.surfaceLoad.max
             valueStep: Limits.surfaceLoad.valueStep
             decimals: Units.surfaceLoad.decimals
-            otherFocus: root.flagOf(root.loadBlock, "coverWeightChoice", "spinBoxFocus")
-            onChanged: root.writeLoad("coverWeight", "coverWeightChoice", val)
+            otherFocus: root.twinFocus === "coverWeight"
+            onPoppedUpChanged: root.focusMoved("coverWeight", poppedUp)
+            onChanged: root.writeLoad("coverWeight", val)
         }
 
         ModifiableText {
@@ -345,16 +343,16 @@ CustomGroupBox {
 
             x: corner[0]
             y: corner[1]
-            visible: root.ready
             prefix: Symbols.liveLoad + ":"
             prefixWidth: 25
-            value: root.ready ? root.loads.liveLoad : 0
+            value: root.loads.liveLoad
             minimum: Limits.surfaceLoad.min
             maximum: Limits.surfaceLoad.max
             valueStep: Limits.surfaceLoad.valueStep
             decimals: Units.surfaceLoad.decimals
-            otherFocus: root.flagOf(root.loadBlock, "liveLoadChoice", "spinBoxFocus")
-            onChanged: root.writeLoad("liveLoad", "liveLoadChoice", val)
+            otherFocus: root.twinFocus === "liveLoad"
+            onPoppedUpChanged: root.focusMoved("liveLoad", poppedUp)
+            onChanged: root.writeLoad("liveLoad", val)
         }
 
         // Only the user's choice is written: the box reports a change also
@@ -367,13 +365,13 @@ CustomGroupBox {
 
             x: corner[0]
             y: corner[1]
-            visible: root.ready
-            value: root.ready ? root.connectorSettings.thickness : 0
-            model: root.generalBlock ? root.generalBlock.insulationThicknessChoice.model : []
-            otherFocus: root.flagOf(root.generalBlock, "insulationThicknessChoice", "comboBoxFocus")
+            value: root.connectorSettings.thickness
+            model: Ravelo.insulationThicknesses
+            otherFocus: root.twinFocus === "thickness"
             onModelChanged: root.showConnectorThickness()
+            onPoppedUpChanged: root.focusMoved("thickness", poppedUp)
             onChanged: {
-                if (!poppedUp || !root.ready || val === root.connectorSettings.thickness)
+                if (!poppedUp || val === root.connectorSettings.thickness)
                     return
                 root.connectorSettings.thickness = val
                 canvas.requestPaint()
@@ -397,8 +395,6 @@ CustomGroupBox {
             onPaint: {
                 var context = getContext("2d")
                 context.reset()
-                if (!root.ready)
-                    return
                 exportDrawing.paint(context, width, height, DrawingSettings.plot.sideView.fill, root.geometry,
                                     root.connectorSettings, root.loads, root.vaulted)
                 exportDrawing.annotate(context, root.geometry, root.loads, root.connectorSettings, root.vaulted)

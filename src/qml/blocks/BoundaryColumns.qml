@@ -17,7 +17,7 @@ Popup {
     id: root
 
     // The page's geometry.
-    property QtObject geometry: null
+    required property QtObject geometry
     // The boundary being edited; -1 before the first edit.
     property int boundaryNum: -1
     // The axis along which the boundary runs, "x" or "y".
@@ -42,7 +42,7 @@ Popup {
     // Opens the dialog for boundary bc; a negative bc (a click beside every
     // boundary) does nothing.
     function edit(bc) {
-        if (bc < 0 || !geometry)
+        if (bc < 0)
             return
         var vertices = geometry.getBoundaryVerticesView(bc)
         begin = vertices[0]
@@ -75,7 +75,7 @@ Popup {
     }
 
     function writeBack() {
-        if (!geometry || boundaryNum < 0)
+        if (boundaryNum < 0)
             return
         var list = positions()
         if (sameList(list, geometry.getBoundaryColumns(boundaryNum)))

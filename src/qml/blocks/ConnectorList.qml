@@ -20,8 +20,8 @@ CustomGroupBox {
     // once and as the report lists them: taken from the exported list.
     property string freeIntervals: ""
     property ConnectorListModel connectorList: ConnectorListModel {}
-    property ConnectorSettings connectorSettings
-    property var geometry
+    required property ConnectorSettings connectorSettings
+    required property var geometry
     property bool calculationFailed: true
     property bool computed: false
     // Raised by every rebuild and choice, so that rows re-read the results.
@@ -154,7 +154,7 @@ CustomGroupBox {
     }
 
     function plateWall() {
-        return geometry !== undefined && geometry !== null && geometry.connType === "PW"
+        return geometry.connType === "PW"
     }
 
     // The connector record of a connector interval.
@@ -346,8 +346,8 @@ CustomGroupBox {
 
     function concreteCoverText() {
         var mm = Units.length.name
-        var cover = connectorSettings ? connectorSettings.concreteCover(connectorSettings.height) : 0
-        var height = connectorSettings ? connectorSettings.height : 0
+        var cover = connectorSettings.concreteCover(connectorSettings.height)
+        var height = connectorSettings.height
         return TextModules.averageConcreteCover.arg(Symbols.concreteCover + " = " + cover + " " + mm)
                                                .arg(height + " " + mm)
     }
@@ -359,7 +359,7 @@ CustomGroupBox {
     function expansionJointText() {
         var corner = siLength(Constants.plate.expansionJointDistanceCorner)
         var standard = siLength(Constants.plate.expansionJointDistance)
-        var type = geometry ? geometry.balconyType : BalconyType.RECTANGULAR
+        var type = geometry.balconyType
         if (type === BalconyType.INNERCORNER || type === BalconyType.LSHAPE)
             return TextModules.expansionJointDistanceCorner.arg(corner).arg(standard)
         if (type === BalconyType.LOGGIA)
@@ -493,8 +493,8 @@ CustomGroupBox {
             color: DesignSettings.page.colors.text
             text: {
                 root.revision
-                root.connectorSettings ? root.connectorSettings.profileDist : 0
-                root.geometry ? root.geometry.thicknessIn : 0
+                root.connectorSettings.profileDist
+                root.geometry.thicknessIn
                 return "<p>" + root.remarkParagraphs().join("</p><p>") + "</p>"
             }
         }

@@ -13,11 +13,11 @@ import "../settings"
 CustomGroupBox {
     id: root
 
-    property var geometry
-    property ConnectorSettings connectorSettings
+    required property var geometry
+    required property ConnectorSettings connectorSettings
     // One interval list per geometric boundary.
     property var connectorIntervals: []
-    property real boundaryHeight: geometry ? geometry.thicknessIn : 200
+    property real boundaryHeight: geometry.thicknessIn
     property var buttonSequence: [0]
     property var buttonLabels: ["-"]
     property var boundarySequence: [0]

@@ -11,18 +11,22 @@ import "../components/layout"
 CustomGroupBox {
     id: root
 
-    property Project project: null
-    property Material material: null
+    required property Project project
+    required property Material material
     // The page's ConnectorSettings.
-    property var connectorSettings: null
+    required property var connectorSettings
     property alias insulationThicknessChoice: insulationInput
     property bool bentChoice: false
+    // The key of the value open on a drawing: the box of that key is highlighted.
+    property string twinFocus: ""
 
     // An input changed: the project is no longer computed.
     signal dataChanged()
     signal refreshPlots()
     // Insulation or fire protection changed: the connector layout must be rebuilt.
     signal refreshConnectors()
+    // The box of key took or lost the keyboard focus.
+    signal focusMoved(string key, bool focused)
 
     // A row that the material holds already changes no input: a box that
     // only comes to show the loaded grade leaves a loaded result standing.
@@ -161,7 +165,7 @@ CustomGroupBox {
 
     // A file's thickness of no entry becomes the first entry.
     function settleThickness() {
-        if (!connectorSettings || insulationInput.find(String(connectorSettings.thickness)) >= 0)
+        if (insulationInput.find(String(connectorSettings.thickness)) >= 0)
             return
         LoadAdjustments.note(insulationInput, String(connectorSettings.thickness), String(insulationInput.model[0]))
         insulationInput.currentIndex = 0
@@ -170,15 +174,14 @@ CustomGroupBox {
 
     // Follows the stored thickness; one that is no entry selects none.
     function showThickness() {
-        if (connectorSettings)
-            insulationInput.currentIndex = insulationInput.find(String(connectorSettings.thickness))
+        insulationInput.currentIndex = insulationInput.find(String(connectorSettings.thickness))
     }
 
     // Only an entry of the list is written: no choice would store 0. The
     // change of the stored thickness reports it.
     function writeThickness(row) {
         var thickness = insulationInput.model[row]
-        if (connectorSettings && row >= 0 && thickness !== connectorSettings.thickness)
+        if (row >= 0 && thickness !== connectorSettings.thickness)
             connectorSettings.thickness = thickness
     }
 
@@ -220,8 +223,6 @@ CustomGroupBox {
             if (!LoadAdjustments.readsInto(root))
                 return
             root.settleThickness()
-            if (!root.material)
-                return
             root.settleConcrete()
             root.settleSteel()
         }
@@ -269,9 +270,9 @@ CustomGroupBox {
             placeholderText: qsTr("Projektname")
             nameWidth: 0
             prefixWidth: 0
-            value: root.project ? root.project.name : ""
+            value: root.project.name
             validator: RegExpValidator { regExp: /[^"]+/ }
-            onValueChanged: if (root.project) root.project.name = value
+            onValueChanged: root.project.name = value
         }
 
         CustomTextInput {
@@ -280,9 +281,9 @@ CustomGroupBox {
             placeholderText: qsTr("Anmerkungen")
             nameWidth: 0
             prefixWidth: 0
-            value: root.project ? root.project.remark : ""
+            value: root.project.remark
             validator: RegExpValidator { regExp: /[^"]+/ }
-            onValueChanged: if (root.project) root.project.remark = value
+            onValueChanged: root.project.remark = value
         }
 
         CustomComboBox {
@@ -292,7 +293,7 @@ CustomGroupBox {
             model: Ravelo.concrete
             textRole: "name"
             currentIndex: Initial.material.concrete.defaultIndex
-            onValueChanged: if (root.material && currentIndex >= 0) root.writeConcreteRow(currentIndex)
+            onValueChanged: if (currentIndex >= 0) root.writeConcreteRow(currentIndex)
         }
 
         CustomComboBox {
@@ -302,7 +303,7 @@ CustomGroupBox {
             model: Ravelo.steel
             textRole: "name"
             currentIndex: Initial.material.steel.defaultIndex
-            onValueChanged: if (root.material && currentIndex >= 0) root.writeSteelRow(currentIndex)
+            onValueChanged: if (currentIndex >= 0) root.writeSteelRow(currentIndex)
         }
 
         CustomComboBox {
@@ -310,7 +311,9 @@ CustomGroupBox {
 
             name: qsTr("Dämmstoffdicke")
             suffix: Units.length.name
-            model: [80, 120]
+            model: Ravelo.insulationThicknesses
+            otherFocus: root.twinFocus === "thickness"
+            onComboBoxFocusChanged: root.focusMoved("thickness", comboBoxFocus)
             onActivated: root.writeThickness(index)
         }
 
@@ -318,10 +321,8 @@ CustomGroupBox {
             id: fireProtectionInput
 
             prefix: qsTr("Erhöhter Brandwiderstand")
-            checked: root.connectorSettings ? root.connectorSettings.fireProtection : false
+            checked: root.connectorSettings.fireProtection
             onClicked: {
-                if (!root.connectorSettings)
-                    return
                 root.connectorSettings.fireProtection = checked
                 root.refreshConnectors()
                 root.dataChanged()

@@ -13,8 +13,8 @@ import "../components/layout"
 CustomGroupBox {
     id: root
 
-    property KonsoleData konsoleData: null
-    property ConnectorSettings connectorSettings: null
+    required property KonsoleData konsoleData
+    required property ConnectorSettings connectorSettings
     property alias tkChoice: typeInput
     property alias profileDistChoice: ribHeightInput
     property alias connectionKindChoice: kindInput
@@ -22,18 +22,16 @@ CustomGroupBox {
     property alias coverNote: coverText
 
     readonly property int sumMinConcreteCover: 2 * Constants.reinforcement.getMinConcreteToRibDistance(false)
-    readonly property string type: connectorSettings ? connectorSettings.type : ""
+    readonly property string type: connectorSettings.type
     readonly property bool shearType: type === Ravelo.rvA
     readonly property bool kindShown: type === Ravelo.rvM_SF
-    readonly property bool wall: konsoleData !== null && konsoleData.plateWall
-    readonly property int bracketWidth: konsoleData ? konsoleData.width : 0
+    readonly property bool wall: konsoleData.plateWall
+    readonly property int bracketWidth: konsoleData.width
     // The rib heights the current type offers.
     readonly property QtObject range: shearType ? Ravelo.typeRVA : Ravelo.typeDefault
     // Concrete beside the ribs, both sides together, without and with stirrups.
-    readonly property int coverWithoutStirrups: connectorSettings
-                                                ? connectorSettings.height - connectorSettings.profileDist
-                                                  + 2 * Constants.connectorGeometry.profileEdgeToReinforcementDistance
-                                                : 0
+    readonly property int coverWithoutStirrups: connectorSettings.height - connectorSettings.profileDist
+                                                + 2 * Constants.connectorGeometry.profileEdgeToReinforcementDistance
     readonly property int coverWithStirrups: coverWithoutStirrups - 2 * Constants.reinforcement.diamStirrup
 
     // The connector height as a load's message names it; it sits in this
@@ -97,8 +95,6 @@ CustomGroupBox {
 
     // The settings start with a type of no entry: the first entry replaces it.
     Component.onCompleted: {
-        if (!connectorSettings)
-            return
         if (indexOfType(type) < 0)
             connectorSettings.type = Ravelo.noRVF.get(0).name
         typeInput.currentIndex = indexOfType(type)
@@ -109,8 +105,6 @@ CustomGroupBox {
 
     // The level change shows its first entry: the data holds it too.
     onKindShownChanged: {
-        if (!konsoleData)
-            return
         if (kindShown) {
             if (konsoleData.connUpDown === 0)
                 konsoleData.connUpDown = 1
@@ -130,14 +124,14 @@ CustomGroupBox {
         target: LoadAdjustments
 
         function onEnding() {
-            if (!root.connectorSettings || !root.konsoleData || !LoadAdjustments.readsInto(root))
+            if (!LoadAdjustments.readsInto(root))
                 return
             root.settleType()
             root.settleRibHeight()
         }
 
         function onSettling() {
-            if (!root.connectorSettings || !root.konsoleData || !LoadAdjustments.notesFor(root))
+            if (!LoadAdjustments.notesFor(root))
                 return
             var fileHeight = root.fileHeight_ !== null ? root.fileHeight_ : root.connectorSettings.height
             root.fileHeight_ = null

@@ -10,13 +10,15 @@ import "../components/limits"
 CustomGroupBox {
     id: root
 
-    property KonsoleData konsoleData: null
-    property ConnectorSettings connectorSettings: null
-    property KonsoleLimits limits: null
+    required property KonsoleData konsoleData
+    required property ConnectorSettings connectorSettings
+    required property KonsoleLimits limits
     property alias widthChoice: widthInput
     property alias heightChoice: heightInput
 
     signal dataChanged()
+    // The box of key took or lost the keyboard focus.
+    signal focusMoved(string key, bool focused)
 
     title: qsTr("Geometrie")
 
@@ -29,11 +31,12 @@ CustomGroupBox {
             name: qsTr("Breite")
             prefix: Symbols.widthI.arg("")
             suffix: Units.length.name
-            minimum: root.limits ? root.limits.width.min : 0
-            maximum: root.limits ? root.limits.width.max : 0
-            step: root.limits ? root.limits.width.step : 1
-            valueStep: root.limits ? root.limits.width.valueStep : 0
-            value: root.konsoleData ? root.konsoleData.width : 0
+            minimum: root.limits.width.min
+            maximum: root.limits.width.max
+            step: root.limits.width.step
+            valueStep: root.limits.width.valueStep
+            value: root.konsoleData.width
+            onSpinBoxFocusChanged: root.focusMoved("width", spinBoxFocus)
             onValueModified: {
                 root.konsoleData.width = value
                 root.connectorSettings.height = value
@@ -47,11 +50,12 @@ CustomGroupBox {
             name: qsTr("Höhe")
             prefix: Symbols.thickI.arg("")
             suffix: Units.length.name
-            minimum: root.limits ? root.limits.height.min : 0
-            maximum: root.limits ? root.limits.height.max : 0
-            step: root.limits ? root.limits.height.step : 1
-            valueStep: root.limits ? root.limits.height.valueStep : 0
-            value: root.konsoleData ? root.konsoleData.height : 0
+            minimum: root.limits.height.min
+            maximum: root.limits.height.max
+            step: root.limits.height.step
+            valueStep: root.limits.height.valueStep
+            value: root.konsoleData.height
+            onSpinBoxFocusChanged: root.focusMoved("height", spinBoxFocus)
             onValueModified: {
                 root.konsoleData.height = value
                 root.dataChanged()

@@ -12,8 +12,8 @@ import "../js/numeric.js" as Numeric
 CustomGroupBox {
     id: root
 
-    property KonsoleData konsoleData: null
-    property ConnectorSettings connectorSettings: null
+    required property KonsoleData konsoleData
+    required property ConnectorSettings connectorSettings
     property int concreteCover: 0
     property alias model: listModel
     property alias which: connectorInput.currentIndex

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import MORVANE.Backend 1.0
+import "../data"
 import "../settings"
 import "../components/controls"
 import "../components/layout"
@@ -14,17 +15,15 @@ import "../components/limits"
 CustomGroupBox {
     id: root
 
-    property KonsoleData konsoleData: null
-    property ConnectorSettings connectorSettings: null
-    // The page's general-data and geometry blocks.
-    property var generalSettings: null
-    property var geometrySettings: null
-    property KonsoleLimits limits: null
-    property ConnectorListModel results: null
+    required property KonsoleData konsoleData
+    required property ConnectorSettings connectorSettings
+    required property KonsoleLimits limits
+    required property ConnectorListModel results
+    // The key of the page's box with the focus: the value of that key is highlighted.
+    property string twinFocus: ""
     property int which: 0
     property bool symbolicRibs: false
     readonly property int boundaryGap: screenDrawing.boundaryGap
-    readonly property bool ready: konsoleData !== null && connectorSettings !== null
     // The texts over the drawing wait for the points the first paint gives them.
     property bool painted: false
     property alias plot: canvas
@@ -34,6 +33,9 @@ CustomGroupBox {
     property alias heightInput: heightText
     property alias thickInput: thickText
     property alias gapNote: gapText
+
+    // A value typed on the drawing changed the bracket.
+    signal dataChanged()
 
     function rePaint() {
         canvas.requestPaint()
@@ -45,14 +47,13 @@ CustomGroupBox {
     }
 
     function reportGeometryChange() {
-        if (geometrySettings)
-            geometrySettings.dataChanged()
+        dataChanged()
         rePaint()
     }
 
     title: qsTr("Perspektive")
 
-    onReadyChanged: rePaint()
+    Component.onCompleted: rePaint()
     onWhichChanged: rePaint()
 
     Connections {
@@ -114,9 +115,7 @@ CustomGroupBox {
                 onPaint: {
                     var context = getContext("2d")
                     context.reset()
-                    root.painted = root.ready
-                    if (!root.ready)
-                        return
+                    root.painted = true
                     root.paintOn(canvas, screenDrawing, 0.55, context)
                     exportCanvas.requestPaint()
                 }
@@ -141,12 +140,12 @@ CustomGroupBox {
                 y: screenDrawing.mlYAnchor[1] - height
                 visible: root.painted
                 prefix: Symbols.widthI.arg("") + ":"
-                value: root.ready ? root.konsoleData.width : 0
-                minimum: root.limits ? root.limits.width.min : 0
-                maximum: root.limits ? root.limits.width.max : 0
-                valueStep: root.limits ? root.limits.width.valueStep : 0
+                value: root.konsoleData.width
+                minimum: root.limits.width.min
+                maximum: root.limits.width.max
+                valueStep: root.limits.width.valueStep
                 decimals: Units.length.decimals
-                otherFocus: root.geometrySettings !== null && root.geometrySettings.widthChoice.spinBoxFocus
+                otherFocus: root.twinFocus === "width"
                 onChanged: {
                     root.konsoleData.width = val
                     root.connectorSettings.height = val
@@ -161,12 +160,12 @@ CustomGroupBox {
                 y: screenDrawing.mlZAnchor[1] - height / 2
                 visible: root.painted
                 prefix: Symbols.thickI.arg("") + ":"
-                value: root.ready ? root.konsoleData.height : 0
-                minimum: root.limits ? root.limits.height.min : 0
-                maximum: root.limits ? root.limits.height.max : 0
-                valueStep: root.limits ? root.limits.height.valueStep : 0
+                value: root.konsoleData.height
+                minimum: root.limits.height.min
+                maximum: root.limits.height.max
+                valueStep: root.limits.height.valueStep
                 decimals: Units.length.decimals
-                otherFocus: root.geometrySettings !== null && root.geometrySettings.heightChoice.spinBoxFocus
+                otherFocus: root.twinFocus === "height"
                 onChanged: {
                     root.konsoleData.height = val
                     root.reportGeometryChange()
@@ -180,9 +179,7 @@ CustomGroupBox {
                 y: screenDrawing.mlXAnchor[1] - height
                 visible: root.painted
                 prefix: Symbols.thickI.arg("") + ":"
-                readonly property var thicknesses: root.generalSettings
-                                                   && root.generalSettings.insulationThicknessChoice.model
-                                                   ? root.generalSettings.insulationThicknessChoice.model : [80, 120]
+                readonly property var thicknesses: Ravelo.insulationThicknesses
 
                 // The box takes its model first and then shows the stored thickness.
                 function show() {
@@ -190,11 +187,11 @@ CustomGroupBox {
                 }
 
                 model: thicknesses
-                value: root.ready ? root.connectorSettings.thickness : 0
+                value: root.connectorSettings.thickness
                 onModelChanged: show()
                 onValueChanged: show()
                 onChanged: {
-                    if (!root.ready || val === root.connectorSettings.thickness)
+                    if (val === root.connectorSettings.thickness)
                         return
                     root.connectorSettings.thickness = val
                     root.rePaint()
@@ -236,8 +233,6 @@ CustomGroupBox {
                 onPaint: {
                     var context = getContext("2d")
                     context.reset()
-                    if (!root.ready)
-                        return
                     root.paintOn(exportCanvas, exportDrawing, DrawingSettings.plot.konsole.fill, context)
                     exportDrawing.annotate(context, root.konsoleData, root.connectorSettings)
                 }

@@ -14,8 +14,8 @@ import "../components/layout"
 CustomGroupBox {
     id: root
 
-    property KragData kragData: null
-    property ConnectorSettings connectorSettings: null
+    required property KragData kragData
+    required property ConnectorSettings connectorSettings
     property bool bentChoice: true
     property bool epsChoice: true
     property alias profileDistChoice: ribHeightInput
@@ -29,11 +29,11 @@ CustomGroupBox {
 
     // Concrete above and below the ribs, together.
     readonly property int sumMinConcreteCover: 2 * Constants.reinforcement.getMinConcreteToRibDistance(false)
-    readonly property string type: connectorSettings ? connectorSettings.type : ""
+    readonly property string type: connectorSettings.type
     readonly property bool shearType: ConnectorName.getVersion(type) === "" && ConnectorName.getType(type) === Ravelo.rvA
     readonly property bool rvfType: type.substring(0, 3) === Ravelo.rvF
     readonly property bool kindShown: type === Ravelo.rvM_SF
-    readonly property bool wall: kragData !== null && kragData.plateWall
+    readonly property bool wall: kragData.plateWall
     // The rib heights the current type offers.
     property int minRibHeight: Ravelo.typeDefault.minRibHeight
     property int maxRibHeight: Ravelo.typeDefault.maxRibHeight
@@ -108,8 +108,6 @@ CustomGroupBox {
     }
 
     function showLevelChange() {
-        if (!kragData)
-            return
         var keys = [1, -1]
         levelInput.currentIndex = keys.indexOf(kragData.connUpDown)
     }
@@ -117,8 +115,6 @@ CustomGroupBox {
     title: qsTr("Anschluss")
 
     Component.onCompleted: {
-        if (!kragData || !connectorSettings)
-            return
         kragData.connUpDown = 0
         kragData.plateWall = false
         // A type that is no entry (none yet) becomes the first entry.
@@ -129,8 +125,6 @@ CustomGroupBox {
     }
 
     onKindShownChanged: {
-        if (!kragData)
-            return
         if (!kindShown) {
             kindInput.currentIndex = 0
             levelInput.currentIndex = -1
@@ -166,7 +160,7 @@ CustomGroupBox {
         property int fileRibHeight: 0
 
         function onEnding() {
-            if (!root.connectorSettings || !root.kragData || !LoadAdjustments.readsInto(root))
+            if (!LoadAdjustments.readsInto(root))
                 return
             fileRibHeight = root.connectorSettings.profileDist
             if (root.indexOfType(root.type) < 0) {
@@ -180,7 +174,7 @@ CustomGroupBox {
         }
 
         function onSettling() {
-            if (!root.connectorSettings || !root.kragData || !LoadAdjustments.notesFor(root))
+            if (!LoadAdjustments.notesFor(root))
                 return
             var row = ribHeightInput.rowOf(root.connectorSettings.profileDist)
             if (row < 0 || !ribHeightInput.selectable(Ravelo.rib.get(row).ribHeight))
@@ -267,7 +261,7 @@ CustomGroupBox {
             }
 
             function selectable(ribHeight) {
-                return root.kragData !== null && ribHeight <= root.kragData.plateThickness - root.sumMinConcreteCover
+                return ribHeight <= root.kragData.plateThickness - root.sumMinConcreteCover
                         && ribHeight >= root.minRibHeight && ribHeight <= root.maxRibHeight
                         && (!root.rvfType || ribHeight > 110)
             }
@@ -316,8 +310,7 @@ CustomGroupBox {
         CheckableDimensionSpinBox {
             id: epsInput
 
-            readonly property int lowest: root.connectorSettings ? root.connectorSettings.profileDist
-                                                                   + root.sumMinConcreteCover : 0
+            readonly property int lowest: root.connectorSettings.profileDist + root.sumMinConcreteCover
 
             name: qsTr("EPS-Höhe")
             prefix: Symbols.thickI.arg("EPS")
@@ -327,8 +320,8 @@ CustomGroupBox {
             maximum: Limits.thicknessIn.max
             step: Limits.thicknessIn.step
             valueStep: Limits.thicknessIn.valueStep
-            value: root.connectorSettings ? root.connectorSettings.height : 0
-            checked: root.connectorSettings !== null && root.connectorSettings.customEPSHeight
+            value: root.connectorSettings.height
+            checked: root.connectorSettings.customEPSHeight
             onValueModified: {
                 root.connectorSettings.height = value
                 root.dataChanged()
@@ -348,7 +341,7 @@ CustomGroupBox {
 
             prefix: qsTr("Druckgurt aufgebogen")
             visible: root.bentChoice && !root.rvfType
-            checked: root.kragData !== null && root.kragData.bent
+            checked: root.kragData.bent
             onClicked: {
                 root.kragData.bent = checked
                 root.dataChanged()
@@ -360,7 +353,7 @@ CustomGroupBox {
             id: ignoreInput
 
             prefix: qsTr("Abstände ignorieren")
-            checked: root.kragData !== null && root.kragData.ignoreDistances
+            checked: root.kragData.ignoreDistances
             onClicked: {
                 root.kragData.ignoreDistances = checked
                 root.dataChanged()

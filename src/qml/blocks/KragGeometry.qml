@@ -12,22 +12,23 @@ import "../components/layout"
 CustomGroupBox {
     id: root
 
-    property KragData kragData: null
-    property ConnectorSettings connectorSettings: null
-    // The connection block's rib-height box.
-    property var profileDistChoice: null
+    required property KragData kragData
+    required property ConnectorSettings connectorSettings
     property bool lengthVisible: false
     property alias widthChoice: widthInput
     property alias lengthChoice: lengthInput
     property alias thickPlateChoice: thickPlateInput
 
     readonly property int sumMinConcreteCover: 2 * Constants.reinforcement.getMinConcreteToRibDistance(false)
-    readonly property bool rvfType: connectorSettings !== null
-                                    && connectorSettings.type.substring(0, 5) === Ravelo.rvF
+    readonly property bool rvfType: connectorSettings.type.substring(0, 5) === Ravelo.rvF
     readonly property int thicknessMinimum: (rvfType ? Ravelo.typeRVF.minRibHeight : Ravelo.typeDefault.minRibHeight)
                                             + sumMinConcreteCover
 
     signal dataChanged()
+    // A new slab thickness, not read from a file: the rib height must fit it.
+    signal ribHeightToFit(real height)
+    // The box of key took or lost the keyboard focus.
+    signal focusMoved(string key, bool focused)
 
     title: qsTr("Geometrie")
 
@@ -44,7 +45,7 @@ CustomGroupBox {
             maximum: Limits.krag.width.max
             step: Limits.krag.width.step
             valueStep: Limits.krag.width.valueStep
-            value: root.kragData ? root.kragData.width : 0
+            value: root.kragData.width
             onValueModified: {
                 root.kragData.width = value
                 root.dataChanged()
@@ -62,7 +63,7 @@ CustomGroupBox {
             maximum: Limits.krag.length.max
             step: Limits.krag.length.step
             valueStep: Limits.krag.length.valueStep
-            value: root.kragData ? root.kragData.length : 0
+            value: root.kragData.length
             onValueModified: {
                 root.kragData.length = value
                 root.dataChanged()
@@ -80,7 +81,8 @@ CustomGroupBox {
             maximum: Limits.krag.thicknessIn.max
             step: Limits.krag.thicknessIn.step
             valueStep: Limits.krag.thicknessIn.valueStep
-            value: root.kragData ? root.kragData.plateThickness : 0
+            value: root.kragData.plateThickness
+            onSpinBoxFocusChanged: root.focusMoved("plateThickness", spinBoxFocus)
             onValueModified: root.kragData.plateThickness = value
         }
     }
@@ -92,8 +94,8 @@ CustomGroupBox {
         // A file's thickness leaves the file's rib height standing: the
         // rib height settles once the whole file is read.
         function onPlateThicknessChanged(val) {
-            if (root.profileDistChoice && !LoadAdjustments.readsInto(root))
-                root.profileDistChoice.adaptToHeight(val)
+            if (!LoadAdjustments.readsInto(root))
+                root.ribHeightToFit(val)
             root.dataChanged()
         }
     }

@@ -14,8 +14,8 @@ import "../js/numeric.js" as Numeric
 CustomGroupBox {
     id: root
 
-    property KragData kragData: null
-    property ConnectorSettings connectorSettings: null
+    required property KragData kragData
+    required property ConnectorSettings connectorSettings
     property bool computed: false
     property ConnectorListModel model: ConnectorListModel {}
     property alias connectorChoice: connectorInput
@@ -24,9 +24,9 @@ CustomGroupBox {
     property alias elevationInfo: elevationLine
     property alias remarks: remarkList
 
-    readonly property string type: connectorSettings ? connectorSettings.type : ""
+    readonly property string type: connectorSettings.type
     readonly property bool shearType: ConnectorName.getVersion(type) === "" && ConnectorName.getType(type) === Ravelo.rvA
-    readonly property bool ignoreDistances: kragData !== null && kragData.ignoreDistances
+    readonly property bool ignoreDistances: kragData.ignoreDistances
     property real elevation: 0
     property real reinforcementForce: 0
     property real reinforcementArea: 0
@@ -48,7 +48,7 @@ CustomGroupBox {
     // A stored row outside the list chooses the first: a result is never
     // read from a missing connector.
     function update() {
-        if (model.count === 0 || !kragData)
+        if (model.count === 0)
             return
         var row = kragData.selected
         connectorInput.currentIndex = row >= 0 && row < model.count ? row : 0
@@ -88,8 +88,6 @@ CustomGroupBox {
     }
 
     function remarkTexts() {
-        if (!kragData || !connectorSettings)
-            return []
         var texts = [TextModules.defaultNorm]
         if (!shearType)
             texts.push(TextModules.recommendedElevationRemark)

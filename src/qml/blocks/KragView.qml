@@ -12,16 +12,15 @@ import "../components/drawings"
 CustomGroupBox {
     id: root
 
-    property KragData kragData: null
-    property ConnectorSettings connectorSettings: null
-    // The page's KragGeometry: its slab-thickness box and whether the length shows.
-    property var geometryBlock: null
+    required property KragData kragData
+    required property ConnectorSettings connectorSettings
+    // The cantilever length shows, as on the geometry block.
+    property bool lengthVisible: false
+    // The key of the page's box with the focus: the value of that key is highlighted.
+    property string twinFocus: ""
     property bool withNormalForce: false
-    readonly property bool ready: kragData !== null && connectorSettings !== null
-    readonly property bool isShearType: connectorSettings !== null
-                                        && ConnectorName.getVersion(connectorSettings.type) === ""
+    readonly property bool isShearType: ConnectorName.getVersion(connectorSettings.type) === ""
                                         && ConnectorName.getType(connectorSettings.type) === Ravelo.rvA
-    readonly property bool lengthVisible: geometryBlock !== null && geometryBlock.lengthVisible === true
     // The texts over the drawing wait for the points the first paint gives them.
     property bool painted: false
     property alias plot: canvas
@@ -45,7 +44,7 @@ CustomGroupBox {
     title: qsTr("Skizze")
 
     onIsShearTypeChanged: rePaint()
-    onReadyChanged: rePaint()
+    Component.onCompleted: rePaint()
 
     Connections {
         target: root.kragData
@@ -93,9 +92,7 @@ CustomGroupBox {
                 onPaint: {
                     var context = getContext("2d")
                     context.reset()
-                    root.painted = root.ready
-                    if (!root.ready)
-                        return
+                    root.painted = true
                     root.paintOn(canvas, screenDrawing, context)
                     exportCanvas.requestPaint()
                 }
@@ -130,13 +127,13 @@ CustomGroupBox {
                 rotation: -90
                 visible: root.painted
                 prefix: Symbols.thickI.arg("a") + ":"
-                value: root.ready ? root.kragData.plateThickness : 0
-                minimum: root.ready ? root.connectorSettings.profileDist
-                                      + 2 * Constants.reinforcement.getMinConcreteToRibDistance(false) : 0
+                value: root.kragData.plateThickness
+                minimum: root.connectorSettings.profileDist
+                         + 2 * Constants.reinforcement.getMinConcreteToRibDistance(false)
                 maximum: Limits.krag.thicknessIn.max
                 valueStep: Limits.krag.thicknessIn.valueStep
                 decimals: Units.length.decimals
-                otherFocus: root.geometryBlock !== null && root.geometryBlock.thickPlateChoice.spinBoxFocus
+                otherFocus: root.twinFocus === "plateThickness"
                 onChanged: root.kragData.plateThickness = val
             }
 
@@ -147,7 +144,7 @@ CustomGroupBox {
                 y: screenDrawing.mlLengthPlate[1] - height
                 visible: root.painted && root.lengthVisible
                 prefix: Symbols.lengthI.arg("0") + ":"
-                value: root.ready ? root.kragData.length : 0
+                value: root.kragData.length
                 minimum: Limits.krag.length.min
                 maximum: Limits.krag.length.max
                 valueStep: Limits.krag.length.valueStep
@@ -199,8 +196,6 @@ CustomGroupBox {
                 onPaint: {
                     var context = getContext("2d")
                     context.reset()
-                    if (!root.ready)
-                        return
                     root.paintOn(exportCanvas, exportDrawing, context)
                     exportDrawing.annotate(context, root.kragData.plateThickness, root.kragData.length,
                                            root.lengthVisible, root.isShearType)

@@ -12,9 +12,7 @@ CustomGroupBox {
     id: root
 
     // The page's LShapedGeometry.
-    property QtObject geometry: null
-    // The page's BoundaryColumns dialog.
-    property QtObject boundaryColumns: null
+    required property QtObject geometry
     // Which of the four column buttons show.
     property var boundaryColumnVisibility: [false, false, false, false]
     // Ranges of the four dimensions; the page passes its limits object. The
@@ -31,6 +29,9 @@ CustomGroupBox {
     property alias extBottomChoice: extBottomInput
     property alias boundaryColumnChoice: columnButtons
 
+    // The key of the value open on a drawing: the box of that key is highlighted.
+    property string twinFocus: ""
+
     // An input changed the model.
     signal dataChanged()
     // The drawings must repaint.
@@ -40,6 +41,10 @@ CustomGroupBox {
     // An input gained focus.
     signal topView()
     signal sideView()
+    // The box of key took or lost the keyboard focus.
+    signal focusMoved(string key, bool focused)
+    // A column button asks for the columns of a boundary.
+    signal columnsRequested(int boundary)
 
     // Writes a box's value to the geometry, whether typed or clamped by the
     // box's range. A geometry value beyond that range came through the box's
@@ -50,8 +55,6 @@ CustomGroupBox {
     // is written at once, so that the arrangement settled after it is that
     // of the clamped length.
     function boxChanged(line, property, write) {
-        if (!geometry)
-            return
         var stored = geometry[property]
         if ((stored < line.minimum || stored > line.maximum) && !LoadAdjustments.notesFor(root))
             Qt.callLater(function() { write(line, property) })
@@ -59,9 +62,14 @@ CustomGroupBox {
             write(line, property)
     }
 
+    // A box of a value that the plan shows took or lost the focus.
+    function boxFocusMoved_(key, focused) {
+        focusMoved(key, focused)
+        if (focused)
+            topView()
+    }
+
     function writeDimension(line, property) {
-        if (!geometry)
-            return
         geometry[property] = line.value
         dataChanged()
         refreshPlots()
@@ -69,8 +77,6 @@ CustomGroupBox {
     }
 
     function writeOverhang(line, property) {
-        if (!geometry)
-            return
         geometry[property] = line.value
         dataChanged()
         refreshPlots()
@@ -78,8 +84,6 @@ CustomGroupBox {
 
     // An overhang switched on or off frees or closes its corner for a column.
     function overhangSwitched(property, checked, corner) {
-        if (!geometry)
-            return
         geometry[property] = checked
         var possible = geometry.possibleCornerColumns
         possible[corner] = checked
@@ -103,9 +107,10 @@ CustomGroupBox {
             maximum: root.limits.length1.max
             step: Limits.outerCorner.length.step
             valueStep: Limits.outerCorner.length.valueStep
-            value: root.geometry ? root.geometry.length1 : 0
+            value: root.geometry.length1
             onValueChanged: root.boxChanged(length1Input, "length1", root.writeDimension)
-            onSpinBoxFocusChanged: if (spinBoxFocus) root.topView()
+            otherFocus: root.twinFocus === "length1"
+            onSpinBoxFocusChanged: root.boxFocusMoved_("length1", spinBoxFocus)
         }
 
         DimensionSpinBox {
@@ -118,9 +123,10 @@ CustomGroupBox {
             maximum: root.limits.length2.max
             step: Limits.outerCorner.length.step
             valueStep: Limits.outerCorner.length.valueStep
-            value: root.geometry ? root.geometry.length2 : 0
+            value: root.geometry.length2
             onValueChanged: root.boxChanged(length2Input, "length2", root.writeDimension)
-            onSpinBoxFocusChanged: if (spinBoxFocus) root.topView()
+            otherFocus: root.twinFocus === "length2"
+            onSpinBoxFocusChanged: root.boxFocusMoved_("length2", spinBoxFocus)
         }
 
         DimensionSpinBox {
@@ -133,9 +139,10 @@ CustomGroupBox {
             maximum: root.limits.width1.max
             step: Limits.outerCorner.width.step
             valueStep: Limits.outerCorner.width.valueStep
-            value: root.geometry ? root.geometry.width1 : 0
+            value: root.geometry.width1
             onValueChanged: root.boxChanged(width1Input, "width1", root.writeDimension)
-            onSpinBoxFocusChanged: if (spinBoxFocus) root.topView()
+            otherFocus: root.twinFocus === "width1"
+            onSpinBoxFocusChanged: root.boxFocusMoved_("width1", spinBoxFocus)
         }
 
         DimensionSpinBox {
@@ -148,9 +155,10 @@ CustomGroupBox {
             maximum: root.limits.width2.max
             step: Limits.outerCorner.width.step
             valueStep: Limits.outerCorner.width.valueStep
-            value: root.geometry ? root.geometry.width2 : 0
+            value: root.geometry.width2
             onValueChanged: root.boxChanged(width2Input, "width2", root.writeDimension)
-            onSpinBoxFocusChanged: if (spinBoxFocus) root.topView()
+            otherFocus: root.twinFocus === "width2"
+            onSpinBoxFocusChanged: root.boxFocusMoved_("width2", spinBoxFocus)
         }
 
         CheckableDimensionSpinBox {
@@ -163,11 +171,12 @@ CustomGroupBox {
             maximum: Limits.extension.max
             step: Limits.extension.step
             valueStep: Limits.extension.valueStep
-            value: root.geometry ? root.geometry.extRight : 0
-            checked: root.geometry ? root.geometry.withExtRight : false
+            value: root.geometry.extRight
+            checked: root.geometry.withExtRight
             onValueChanged: root.boxChanged(extRightInput, "extRight", root.writeOverhang)
             onCheckedChanged: root.overhangSwitched("withExtRight", checked, 2)
-            onSpinBoxFocusChanged: if (spinBoxFocus) root.topView()
+            otherFocus: root.twinFocus === "extRight"
+            onSpinBoxFocusChanged: root.boxFocusMoved_("extRight", spinBoxFocus)
         }
 
         CheckableDimensionSpinBox {
@@ -180,11 +189,12 @@ CustomGroupBox {
             maximum: Limits.extension.max
             step: Limits.extension.step
             valueStep: Limits.extension.valueStep
-            value: root.geometry ? root.geometry.extBottom : 0
-            checked: root.geometry ? root.geometry.withExtBottom : false
+            value: root.geometry.extBottom
+            checked: root.geometry.withExtBottom
             onValueChanged: root.boxChanged(extBottomInput, "extBottom", root.writeOverhang)
             onCheckedChanged: root.overhangSwitched("withExtBottom", checked, 0)
-            onSpinBoxFocusChanged: if (spinBoxFocus) root.topView()
+            otherFocus: root.twinFocus === "extBottom"
+            onSpinBoxFocusChanged: root.boxFocusMoved_("extBottom", spinBoxFocus)
         }
 
         FourNumberButtons {
@@ -193,7 +203,7 @@ CustomGroupBox {
             prefix: qsTr("Randstützen")
             visibility: root.boundaryColumnVisibility
             // Button n carries the label of boundary 6 - n.
-            onClicked: if (root.boundaryColumns) root.boundaryColumns.edit(6 - number)
+            onClicked: root.columnsRequested(6 - number)
         }
     }
 }

@@ -16,15 +16,13 @@ CustomGroupBox {
     readonly property alias exporter: plan.exporter
     property bool computed: false
     property LShapedTopViewDrawing drawing: LShapedTopViewDrawing {}
-    property QtObject geometry: null
-    property QtObject loads: null
-    property QtObject connectorSettings: null
+    required property QtObject geometry
+    required property QtObject loads
+    required property QtObject connectorSettings
     // One interval list per boundary.
     property var connectorIntervalList: []
-    // The input blocks whose focused spin boxes highlight the values here.
-    property QtObject geometrySettings: null
-    property QtObject loadSettings: null
-    property QtObject boundaryColumns: null
+    // The key of the page's box with the focus: the value of that key is highlighted.
+    property string twinFocus: ""
     property var boundaryLabels: []
     property QtObject limits: OuterCornerLimits {}
 
@@ -46,6 +44,10 @@ CustomGroupBox {
     // An input on the drawing changed the model.
     signal dataChanged()
     signal refreshPlots()
+    // The value of key was opened for editing or closed.
+    signal focusMoved(string key, bool focused)
+    // A press on the plan asks for the columns of a boundary, -1 for none.
+    signal columnsRequested(int boundary)
 
     // Shows the stored boundary loads and moments; value k belongs to boundary 6 - k.
     function initialise() {
@@ -81,20 +83,21 @@ CustomGroupBox {
         connectorSettings: root.connectorSettings
         connectorIntervalList: root.connectorIntervalList
         boundaryLabels: root.boundaryLabels
-        boundaryColumns: root.boundaryColumns
         computed: root.computed
         onDataChanged: root.dataChanged()
         onBoundaryLoadsChanged: root.initialise()
+        onColumnsRequested: root.columnsRequested(boundary)
 
         TopViewText {
             id: length1Text
 
             anchor: root.drawing.mlAbove1
             prefix: Symbols.lengthI.arg("1") + ":"
-            value: root.geometry ? root.geometry.length1 : 0
+            value: root.geometry.length1
             decimals: Units.length.decimals
             range: root.limits.length1
-            otherFocus: plan.focusOf(root.geometrySettings, "length1Choice")
+            otherFocus: root.twinFocus === "length1"
+            onPoppedUpChanged: root.focusMoved("length1", poppedUp)
             onChanged: root.geometry.length1 = val
         }
 
@@ -103,10 +106,11 @@ CustomGroupBox {
 
             anchor: root.drawing.mlAbove2
             prefix: Symbols.lengthI.arg("2") + ":"
-            value: root.geometry ? root.geometry.length2 : 0
+            value: root.geometry.length2
             decimals: Units.length.decimals
             range: root.limits.length2
-            otherFocus: plan.focusOf(root.geometrySettings, "length2Choice")
+            otherFocus: root.twinFocus === "length2"
+            onPoppedUpChanged: root.focusMoved("length2", poppedUp)
             onChanged: root.geometry.length2 = val
         }
 
@@ -116,10 +120,11 @@ CustomGroupBox {
             anchor: root.drawing.mlLeft1
             placement: "beside"
             prefix: Symbols.widthI.arg("1") + ":"
-            value: root.geometry ? root.geometry.width1 : 0
+            value: root.geometry.width1
             decimals: Units.length.decimals
             range: root.limits.width1
-            otherFocus: plan.focusOf(root.geometrySettings, "width1Choice")
+            otherFocus: root.twinFocus === "width1"
+            onPoppedUpChanged: root.focusMoved("width1", poppedUp)
             onChanged: root.geometry.width1 = val
         }
 
@@ -129,10 +134,11 @@ CustomGroupBox {
             anchor: root.drawing.mlLeft2
             placement: "beside"
             prefix: Symbols.widthI.arg("2") + ":"
-            value: root.geometry ? root.geometry.width2 : 0
+            value: root.geometry.width2
             decimals: Units.length.decimals
             range: root.limits.width2
-            otherFocus: plan.focusOf(root.geometrySettings, "width2Choice")
+            otherFocus: root.twinFocus === "width2"
+            onPoppedUpChanged: root.focusMoved("width2", poppedUp)
             onChanged: root.geometry.width2 = val
         }
 
@@ -140,13 +146,14 @@ CustomGroupBox {
             id: extRightText
 
             anchor: root.drawing.mlExtRight
-            visible: root.geometry !== null && root.geometry.withExtRight
+            visible: root.geometry.withExtRight
             prefix: Symbols.lengthI.arg("R") + ":"
-            value: root.geometry ? root.geometry.extRight : 0
+            value: root.geometry.extRight
             drawnLength: value * root.drawing.scaling
             decimals: Units.length.decimals
             range: Limits.extension
-            otherFocus: plan.focusOf(root.geometrySettings, "extRightChoice")
+            otherFocus: root.twinFocus === "extRight"
+            onPoppedUpChanged: root.focusMoved("extRight", poppedUp)
             onChanged: plan.writeOverhang("extRight", val)
         }
 
@@ -155,13 +162,14 @@ CustomGroupBox {
 
             anchor: root.drawing.mlExtBottom
             placement: "beside"
-            visible: root.geometry !== null && root.geometry.withExtBottom
+            visible: root.geometry.withExtBottom
             prefix: Symbols.widthI.arg("U") + ":"
-            value: root.geometry ? root.geometry.extBottom : 0
+            value: root.geometry.extBottom
             drawnLength: value * root.drawing.scaling
             decimals: Units.length.decimals
             range: Limits.extension
-            otherFocus: plan.focusOf(root.geometrySettings, "extBottomChoice")
+            otherFocus: root.twinFocus === "extBottom"
+            onPoppedUpChanged: root.focusMoved("extBottom", poppedUp)
             onChanged: plan.writeOverhang("extBottom", val)
         }
 
@@ -175,7 +183,8 @@ CustomGroupBox {
             decimals: Units.lineLoad.decimals
             range: Limits.lineLoad
             prefix: Symbols.boundaryLoadI.arg("1") + ":"
-            otherFocus: plan.focusOf(root.loadSettings, "boundaryLoadChoice1")
+            otherFocus: root.twinFocus === "boundaryLoad1"
+            onPoppedUpChanged: root.focusMoved("boundaryLoad1", poppedUp)
             onChanged: plan.writeLoad(loadText1, 5, val)
         }
 
@@ -189,7 +198,8 @@ CustomGroupBox {
             decimals: Units.lineMoment.decimals
             range: Limits.lineMoment
             prefix: Symbols.boundaryMomentI.arg("1") + ":"
-            otherFocus: plan.focusOf(root.loadSettings, "boundaryMomentChoice1")
+            otherFocus: root.twinFocus === "boundaryMoment1"
+            onPoppedUpChanged: root.focusMoved("boundaryMoment1", poppedUp)
             onChanged: plan.writeMoment(momentText1, 5, val)
         }
 
@@ -203,7 +213,8 @@ CustomGroupBox {
             decimals: Units.lineLoad.decimals
             range: Limits.lineLoad
             prefix: Symbols.boundaryLoadI.arg("2") + ":"
-            otherFocus: plan.focusOf(root.loadSettings, "boundaryLoadChoice2")
+            otherFocus: root.twinFocus === "boundaryLoad2"
+            onPoppedUpChanged: root.focusMoved("boundaryLoad2", poppedUp)
             onChanged: plan.writeLoad(loadText2, 4, val)
         }
 
@@ -217,7 +228,8 @@ CustomGroupBox {
             decimals: Units.lineMoment.decimals
             range: Limits.lineMoment
             prefix: Symbols.boundaryMomentI.arg("2") + ":"
-            otherFocus: plan.focusOf(root.loadSettings, "boundaryMomentChoice2")
+            otherFocus: root.twinFocus === "boundaryMoment2"
+            onPoppedUpChanged: root.focusMoved("boundaryMoment2", poppedUp)
             onChanged: plan.writeMoment(momentText2, 4, val)
         }
 
@@ -231,7 +243,8 @@ CustomGroupBox {
             decimals: Units.lineLoad.decimals
             range: Limits.lineLoad
             prefix: Symbols.boundaryLoadI.arg("3") + ":"
-            otherFocus: plan.focusOf(root.loadSettings, "boundaryLoadChoice3")
+            otherFocus: root.twinFocus === "boundaryLoad3"
+            onPoppedUpChanged: root.focusMoved("boundaryLoad3", poppedUp)
             onChanged: plan.writeLoad(loadText3, 3, val)
         }
 
@@ -245,7 +258,8 @@ CustomGroupBox {
             decimals: Units.lineMoment.decimals
             range: Limits.lineMoment
             prefix: Symbols.boundaryMomentI.arg("3") + ":"
-            otherFocus: plan.focusOf(root.loadSettings, "boundaryMomentChoice3")
+            otherFocus: root.twinFocus === "boundaryMoment3"
+            onPoppedUpChanged: root.focusMoved("boundaryMoment3", poppedUp)
             onChanged: plan.writeMoment(momentText3, 3, val)
         }
 
@@ -259,7 +273,8 @@ CustomGroupBox {
             decimals: Units.lineLoad.decimals
             range: Limits.lineLoad
             prefix: Symbols.boundaryLoadI.arg("4") + ":"
-            otherFocus: plan.focusOf(root.loadSettings, "boundaryLoadChoice4")
+            otherFocus: root.twinFocus === "boundaryLoad4"
+            onPoppedUpChanged: root.focusMoved("boundaryLoad4", poppedUp)
             onChanged: plan.writeLoad(loadText4, 2, val)
         }
 
@@ -273,7 +288,8 @@ CustomGroupBox {
             decimals: Units.lineMoment.decimals
             range: Limits.lineMoment
             prefix: Symbols.boundaryMomentI.arg("4") + ":"
-            otherFocus: plan.focusOf(root.loadSettings, "boundaryMomentChoice4")
+            otherFocus: root.twinFocus === "boundaryMoment4"
+            onPoppedUpChanged: root.focusMoved("boundaryMoment4", poppedUp)
             onChanged: plan.writeMoment(momentText4, 2, val)
         }
     }

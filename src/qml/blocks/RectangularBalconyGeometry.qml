@@ -11,9 +11,7 @@ CustomGroupBox {
     id: root
 
     // The page's RectangularGeometry.
-    property QtObject geometry: null
-    // The page's BoundaryColumns dialog.
-    property QtObject boundaryColumns: null
+    required property QtObject geometry
     // Which of the four column buttons show.
     property var boundaryColumnVisibility: [false, false, false, false]
     // Ranges of length and width; the pages pass their limits object.
@@ -29,6 +27,9 @@ CustomGroupBox {
     property alias extTopChoice: extTopInput
     property alias boundaryColumnChoice: columnButtons
 
+    // The key of the value open on a drawing: the box of that key is highlighted.
+    property string twinFocus: ""
+
     // An input changed the model.
     signal dataChanged()
     // The drawings must repaint.
@@ -38,6 +39,10 @@ CustomGroupBox {
     // An input gained focus.
     signal topView()
     signal sideView()
+    // The box of key took or lost the keyboard focus.
+    signal focusMoved(string key, bool focused)
+    // A column button asks for the columns of a boundary.
+    signal columnsRequested(int boundary)
 
     // Writes a box's value to the geometry, whether typed or clamped by the
     // box's range. A geometry value beyond that range came through the box's
@@ -48,8 +53,6 @@ CustomGroupBox {
     // is written at once, so that the arrangement settled after it is that
     // of the clamped length.
     function boxChanged(line, property, write) {
-        if (!geometry)
-            return
         var stored = geometry[property]
         if ((stored < line.minimum || stored > line.maximum) && !LoadAdjustments.notesFor(root))
             Qt.callLater(function() { write(line, property) })
@@ -57,9 +60,14 @@ CustomGroupBox {
             write(line, property)
     }
 
+    // A box of a value that the plan shows took or lost the focus.
+    function boxFocusMoved_(key, focused) {
+        focusMoved(key, focused)
+        if (focused)
+            topView()
+    }
+
     function writeDimension(line, property) {
-        if (!geometry)
-            return
         geometry[property] = line.value
         refreshConnectors()
         refreshPlots()
@@ -67,8 +75,6 @@ CustomGroupBox {
     }
 
     function writeOverhang(line, property) {
-        if (!geometry)
-            return
         geometry[property] = line.value
         dataChanged()
         refreshPlots()
@@ -76,8 +82,6 @@ CustomGroupBox {
 
     // An overhang switched on or off frees or closes its corners for a column.
     function overhangSwitched(property, checked, corners) {
-        if (!geometry)
-            return
         geometry[property] = checked
         var possible = geometry.possibleCornerColumns
         for (var i = 0; i < corners.length; ++i)
@@ -104,9 +108,10 @@ CustomGroupBox {
             maximum: root.limits.length.max
             step: Limits.lengths.step
             valueStep: Limits.lengths.valueStep
-            value: root.geometry ? root.geometry.length1 : 0
+            value: root.geometry.length1
             onValueChanged: root.boxChanged(lengthInput, "length1", root.writeDimension)
-            onSpinBoxFocusChanged: if (spinBoxFocus) root.topView()
+            otherFocus: root.twinFocus === "length1"
+            onSpinBoxFocusChanged: root.boxFocusMoved_("length1", spinBoxFocus)
         }
 
         DimensionSpinBox {
@@ -119,9 +124,10 @@ CustomGroupBox {
             maximum: root.limits.width.max
             step: Limits.lengths.step
             valueStep: Limits.lengths.valueStep
-            value: root.geometry ? root.geometry.width1 : 0
+            value: root.geometry.width1
             onValueChanged: root.boxChanged(widthInput, "width1", root.writeDimension)
-            onSpinBoxFocusChanged: if (spinBoxFocus) root.topView()
+            otherFocus: root.twinFocus === "width1"
+            onSpinBoxFocusChanged: root.boxFocusMoved_("width1", spinBoxFocus)
         }
 
         CheckableDimensionSpinBox {
@@ -135,11 +141,12 @@ CustomGroupBox {
             maximum: Limits.extension.max
             step: Limits.extension.step
             valueStep: Limits.extension.valueStep
-            value: root.geometry ? root.geometry.extLeft : 0
-            checked: root.geometry ? root.geometry.withExtLeft : false
+            value: root.geometry.extLeft
+            checked: root.geometry.withExtLeft
             onValueChanged: root.boxChanged(extLeftInput, "extLeft", root.writeOverhang)
             onCheckedChanged: root.overhangSwitched("withExtLeft", checked, [0])
-            onSpinBoxFocusChanged: if (spinBoxFocus) root.topView()
+            otherFocus: root.twinFocus === "extLeft"
+            onSpinBoxFocusChanged: root.boxFocusMoved_("extLeft", spinBoxFocus)
         }
 
         CheckableDimensionSpinBox {
@@ -153,11 +160,12 @@ CustomGroupBox {
             maximum: Limits.extension.max
             step: Limits.extension.step
             valueStep: Limits.extension.valueStep
-            value: root.geometry ? root.geometry.extRight : 0
-            checked: root.geometry ? root.geometry.withExtRight : false
+            value: root.geometry.extRight
+            checked: root.geometry.withExtRight
             onValueChanged: root.boxChanged(extRightInput, "extRight", root.writeOverhang)
             onCheckedChanged: root.overhangSwitched("withExtRight", checked, [1])
-            onSpinBoxFocusChanged: if (spinBoxFocus) root.topView()
+            otherFocus: root.twinFocus === "extRight"
+            onSpinBoxFocusChanged: root.boxFocusMoved_("extRight", spinBoxFocus)
         }
 
         CheckableDimensionSpinBox {
@@ -171,12 +179,13 @@ CustomGroupBox {
             maximum: Limits.extension.max
             step: Limits.extension.step
             valueStep: Limits.extension.valueStep
-            value: root.geometry ? root.geometry.extTop : 0
-            checked: root.geometry ? root.geometry.withExtTop : false
+            value: root.geometry.extTop
+            checked: root.geometry.withExtTop
             onValueChanged: root.boxChanged(extTopInput, "extTop", root.writeOverhang)
             // Without a left overhang input the front overhang frees both front corners.
             onCheckedChanged: root.overhangSwitched("withExtTop", checked, root.extensions[0] ? [2] : [2, 3])
-            onSpinBoxFocusChanged: if (spinBoxFocus) root.topView()
+            otherFocus: root.twinFocus === "extTop"
+            onSpinBoxFocusChanged: root.boxFocusMoved_("extTop", spinBoxFocus)
         }
 
         FourNumberButtons {
@@ -185,7 +194,7 @@ CustomGroupBox {
             prefix: qsTr("Randstützen")
             visibility: root.boundaryColumnVisibility
             // Button n carries the label of boundary 4 - n.
-            onClicked: if (root.boundaryColumns) root.boundaryColumns.edit(4 - number)
+            onClicked: root.columnsRequested(4 - number)
         }
     }
 }

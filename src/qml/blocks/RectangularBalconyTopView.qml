@@ -15,15 +15,13 @@ CustomGroupBox {
     readonly property alias exporter: plan.exporter
     property bool computed: false
     property RectangularBalconyTopViewDrawing drawing: RectangularBalconyTopViewDrawing {}
-    property QtObject geometry: null
-    property QtObject loads: null
-    property QtObject connectorSettings: null
+    required property QtObject geometry
+    required property QtObject loads
+    required property QtObject connectorSettings
     // One interval list per boundary.
     property var connectorIntervalList: []
-    // The input blocks whose focused spin boxes highlight the values here.
-    property QtObject geometrySettings: null
-    property QtObject loadSettings: null
-    property QtObject boundaryColumns: null
+    // The key of the page's box with the focus: the value of that key is highlighted.
+    property string twinFocus: ""
     property var boundaryLabels: []
     property QtObject limits: Limits.rectangular
 
@@ -42,6 +40,10 @@ CustomGroupBox {
     // An input on the drawing changed the model.
     signal dataChanged()
     signal refreshPlots()
+    // The value of key was opened for editing or closed.
+    signal focusMoved(string key, bool focused)
+    // A press on the plan asks for the columns of a boundary, -1 for none.
+    signal columnsRequested(int boundary)
 
     // Shows the stored boundary loads and moments; value k belongs to boundary 4 - k.
     function initialise() {
@@ -75,20 +77,21 @@ CustomGroupBox {
         connectorSettings: root.connectorSettings
         connectorIntervalList: root.connectorIntervalList
         boundaryLabels: root.boundaryLabels
-        boundaryColumns: root.boundaryColumns
         computed: root.computed
         onDataChanged: root.dataChanged()
         onBoundaryLoadsChanged: root.initialise()
+        onColumnsRequested: root.columnsRequested(boundary)
 
         TopViewText {
             id: lengthText
 
             anchor: root.drawing.mlAbove
             prefix: Symbols.lengthI.arg("") + ":"
-            value: root.geometry ? root.geometry.length1 : 0
+            value: root.geometry.length1
             decimals: Units.length.decimals
             range: root.limits.length
-            otherFocus: plan.focusOf(root.geometrySettings, "lengthChoice")
+            otherFocus: root.twinFocus === "length1"
+            onPoppedUpChanged: root.focusMoved("length1", poppedUp)
             onChanged: root.geometry.length1 = val
         }
 
@@ -98,10 +101,11 @@ CustomGroupBox {
             anchor: root.drawing.mlLeft
             placement: "beside"
             prefix: Symbols.widthI.arg("") + ":"
-            value: root.geometry ? root.geometry.width1 : 0
+            value: root.geometry.width1
             decimals: Units.length.decimals
             range: root.limits.width
-            otherFocus: plan.focusOf(root.geometrySettings, "widthChoice")
+            otherFocus: root.twinFocus === "width1"
+            onPoppedUpChanged: root.focusMoved("width1", poppedUp)
             onChanged: root.geometry.width1 = val
         }
 
@@ -109,13 +113,14 @@ CustomGroupBox {
             id: extLeftText
 
             anchor: root.drawing.mlExtLeft
-            visible: root.geometry !== null && root.geometry.withExtLeft
+            visible: root.geometry.withExtLeft
             prefix: Symbols.lengthI.arg("L") + ":"
-            value: root.geometry ? root.geometry.extLeft : 0
+            value: root.geometry.extLeft
             drawnLength: value * root.drawing.scaling
             decimals: Units.length.decimals
             range: Limits.extension
-            otherFocus: plan.focusOf(root.geometrySettings, "extLeftChoice")
+            otherFocus: root.twinFocus === "extLeft"
+            onPoppedUpChanged: root.focusMoved("extLeft", poppedUp)
             onChanged: plan.writeOverhang("extLeft", val)
         }
 
@@ -123,13 +128,14 @@ CustomGroupBox {
             id: extRightText
 
             anchor: root.drawing.mlExtRight
-            visible: root.geometry !== null && root.geometry.withExtRight
+            visible: root.geometry.withExtRight
             prefix: Symbols.lengthI.arg("R") + ":"
-            value: root.geometry ? root.geometry.extRight : 0
+            value: root.geometry.extRight
             drawnLength: value * root.drawing.scaling
             decimals: Units.length.decimals
             range: Limits.extension
-            otherFocus: plan.focusOf(root.geometrySettings, "extRightChoice")
+            otherFocus: root.twinFocus === "extRight"
+            onPoppedUpChanged: root.focusMoved("extRight", poppedUp)
             onChanged: plan.writeOverhang("extRight", val)
         }
 
@@ -138,13 +144,14 @@ CustomGroupBox {
 
             anchor: root.drawing.mlExtTop
             placement: "beside"
-            visible: root.geometry !== null && root.geometry.withExtTop
+            visible: root.geometry.withExtTop
             prefix: Symbols.widthI.arg("O") + ":"
-            value: root.geometry ? root.geometry.extTop : 0
+            value: root.geometry.extTop
             drawnLength: value * root.drawing.scaling
             decimals: Units.length.decimals
             range: Limits.extension
-            otherFocus: plan.focusOf(root.geometrySettings, "extTopChoice")
+            otherFocus: root.twinFocus === "extTop"
+            onPoppedUpChanged: root.focusMoved("extTop", poppedUp)
             onChanged: plan.writeOverhang("extTop", val)
         }
 
@@ -158,7 +165,8 @@ CustomGroupBox {
             decimals: Units.lineLoad.decimals
             range: Limits.lineLoad
             prefix: Symbols.boundaryLoadI.arg("1") + ":"
-            otherFocus: plan.focusOf(root.loadSettings, "boundaryLoadChoice1")
+            otherFocus: root.twinFocus === "boundaryLoad1"
+            onPoppedUpChanged: root.focusMoved("boundaryLoad1", poppedUp)
             onChanged: plan.writeLoad(loadText1, 3, val)
         }
 
@@ -172,7 +180,8 @@ CustomGroupBox {
             decimals: Units.lineMoment.decimals
             range: Limits.lineMoment
             prefix: Symbols.boundaryMomentI.arg("1") + ":"
-            otherFocus: plan.focusOf(root.loadSettings, "boundaryMomentChoice1")
+            otherFocus: root.twinFocus === "boundaryMoment1"
+            onPoppedUpChanged: root.focusMoved("boundaryMoment1", poppedUp)
             onChanged: plan.writeMoment(momentText1, 3, val)
         }
 
@@ -186,7 +195,8 @@ CustomGroupBox {
             decimals: Units.lineLoad.decimals
             range: Limits.lineLoad
             prefix: Symbols.boundaryLoadI.arg("2") + ":"
-            otherFocus: plan.focusOf(root.loadSettings, "boundaryLoadChoice2")
+            otherFocus: root.twinFocus === "boundaryLoad2"
+            onPoppedUpChanged: root.focusMoved("boundaryLoad2", poppedUp)
             onChanged: plan.writeLoad(loadText2, 2, val)
         }
 
@@ -200,7 +210,8 @@ CustomGroupBox {
             decimals: Units.lineMoment.decimals
             range: Limits.lineMoment
             prefix: Symbols.boundaryMomentI.arg("2") + ":"
-            otherFocus: plan.focusOf(root.loadSettings, "boundaryMomentChoice2")
+            otherFocus: root.twinFocus === "boundaryMoment2"
+            onPoppedUpChanged: root.focusMoved("boundaryMoment2", poppedUp)
             onChanged: plan.writeMoment(momentText2, 2, val)
         }
 
@@ -214,7 +225,8 @@ CustomGroupBox {
             decimals: Units.lineLoad.decimals
             range: Limits.lineLoad
             prefix: Symbols.boundaryLoadI.arg("3") + ":"
-            otherFocus: plan.focusOf(root.loadSettings, "boundaryLoadChoice3")
+            otherFocus: root.twinFocus === "boundaryLoad3"
+            onPoppedUpChanged: root.focusMoved("boundaryLoad3", poppedUp)
             onChanged: plan.writeLoad(loadText3, 1, val)
         }
 
@@ -228,7 +240,8 @@ CustomGroupBox {
             decimals: Units.lineMoment.decimals
             range: Limits.lineMoment
             prefix: Symbols.boundaryMomentI.arg("3") + ":"
-            otherFocus: plan.focusOf(root.loadSettings, "boundaryMomentChoice3")
+            otherFocus: root.twinFocus === "boundaryMoment3"
+            onPoppedUpChanged: root.focusMoved("boundaryMoment3", poppedUp)
             onChanged: plan.writeMoment(momentText3, 1, val)
         }
     }

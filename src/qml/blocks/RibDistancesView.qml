@@ -10,8 +10,8 @@ import "../settings"
 CustomGroupBox {
     id: root
 
-    // The ConnectorList block whose export is drawn.
-    property Item connectorList
+    // The connector list drawn; update() draws it anew.
+    property ConnectorListModel connectors: null
     property ConnectorListModel filteredList: ConnectorListModel {}
     property var connectorIntervals: []
     property real boundaryHeight: 200
@@ -40,7 +40,7 @@ CustomGroupBox {
         for (var p = 0; p < boundarySequence.length; ++p) {
             var b = boundarySequence[p]
             var intervals = connectorIntervals[b]
-            filteredList.filterBoundary(connectorList.connectorList, b)
+            filteredList.filterBoundary(connectors, b)
             if (filteredList.count === 0 || !intervals || intervals.count === 0 || intervals.boundaryLength <= 0)
                 continue
             entries.append({ label: boundaryLabels[p], boundary: b,
@@ -71,12 +71,6 @@ CustomGroupBox {
     }
 
     title: qsTr("Korbanordnung")
-
-    Connections {
-        target: root.connectorList
-
-        function onConnectorsChanged() { root.update() }
-    }
 
     ListModel {
         id: entries
@@ -112,7 +106,7 @@ CustomGroupBox {
                 ConnectorListModel {
                     id: boundaryList
 
-                    Component.onCompleted: filterBoundary(root.connectorList.connectorList, entry.boundary)
+                    Component.onCompleted: filterBoundary(root.connectors, entry.boundary)
                 }
 
                 RibDistanceDrawing {

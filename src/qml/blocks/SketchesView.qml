@@ -11,8 +11,8 @@ import "../settings"
 CustomGroupBox {
     id: root
 
-    // The ConnectorList block whose exported list is shown.
-    property Item connectorList
+    // The connector list whose sketches are shown; update() shows it anew.
+    property ConnectorListModel connectors: null
     property ConnectorListModel connectorListModel: ConnectorListModel {}
     // The user name that shows the sketch file and the rendering width, to check new drawings.
     readonly property string sketchDebugUser: "SKZ"
@@ -22,7 +22,7 @@ CustomGroupBox {
     readonly property alias list: list
 
     function update() {
-        connectorListModel.filterSketches(connectorList.connectorList)
+        connectorListModel.filterSketches(connectors)
     }
 
     function sketchSource(sketch) {
@@ -45,12 +45,6 @@ CustomGroupBox {
 
     title: qsTr("Schematische Darstellung")
     height: list.contentHeight + 40 + (debugDisplay ? debugRow.height : 0) + topPadding + bottomPadding
-
-    Connections {
-        target: root.connectorList
-
-        function onConnectorsChanged() { root.update() }
-    }
 
     Column {
         width: root.availableWidth

@@ -72,6 +72,13 @@ Item {
         ListElement { name: "EPS 80"; thickness: 80 }
         ListElement { name: "EPS 120"; thickness: 120 }
     }
+    // The insulation thicknesses, as every box and drawing offers them.
+    readonly property var insulationThicknesses: {
+        var thicknesses = []
+        for (var i = 0; i < insulation.count; ++i)
+            thicknesses.push(insulation.get(i).thickness)
+        return thicknesses
+    }
     readonly property ListModel rib: ListModel {
         ListElement { description: "110"; ribHeight: 110 }
         ListElement { description: "130"; ribHeight: 130 }

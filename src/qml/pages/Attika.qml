@@ -98,6 +98,7 @@ CasePage {
             width: root.inputWidth
             attikaData: root.attikaData
             connectorSettings: root.connectorSettings
+            onFocusMoved: root.twins.boxMoved(key, focused)
             onDataChanged: root.inputChanged()
         },
         AttikaLoadSettings {
@@ -116,9 +117,10 @@ CasePage {
             width: root.drawingsWidth
             attikaData: root.attikaData
             connectorSettings: root.connectorSettings
-            generalSettings: root.generalBlock
-            connectionSettings: connection
-            results: caseResults
+            attikaMinimum: connection.attikaMinimum
+            plateMinimum: connection.plateMinimum
+            axisDistance: caseResults.axisDist
+            twinFocus: root.twins.box
             computed: root.computed
         },
         AttikaResults {

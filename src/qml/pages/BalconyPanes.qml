@@ -81,9 +81,12 @@ PageContent {
         return contentWidth + 2 * DesignSettings.page.columns.margin + DesignSettings.page.columns.scrollBarSpace
     }
 
-    // Whether the plan's input of boundary load or moment k is open for editing.
-    function planLoadFocus_(k, input) {
-        return k <= planLoadCount && topView !== null && topView[input + k].poppedUp
+    // The key of the value open on a drawing, as the settings' boxes
+    // highlight it: the plan's boundary loads and moments only up to
+    // planLoadCount.
+    function drawingFocus_() {
+        var load = /^boundary(Load|Moment)(\d)$/.exec(twins.drawing)
+        return load && Number(load[2]) > planLoadCount ? "" : twins.drawing
     }
 
     // The field of every boundary record, in the geometry's order.
@@ -117,6 +120,10 @@ PageContent {
         situation.requestPaint()
     }
 
+    FocusTwins {
+        id: twins
+    }
+
     Row {
         objectName: "panes"
         height: root.height
@@ -140,7 +147,8 @@ PageContent {
                     project: root.project
                     material: root.material
                     connectorSettings: root.connectorSettings
-                    insulationThicknessChoice.otherFocus: sideView.connectorThicknessChoice.poppedUp
+                    twinFocus: root.drawingFocus_()
+                    onFocusMoved: twins.boxMoved(key, focused)
                     onDataChanged: root.edited()
                     onRefreshPlots: {
                         root.topView.plot.requestPaint()
@@ -158,11 +166,8 @@ PageContent {
                     vaulted: root.vaulted
                     allowBlockedCorner: root.allowBlockedCorner
                     blockedInsideBuilding: root.blockedInsideBuilding
-                    thickOutChoice.otherFocus: sideView.thickOutInput.poppedUp
-                    thickInChoice.otherFocus: sideView.thickInInput.poppedUp
-                    thickPlateChoice.otherFocus: sideView.thickPlateInput.poppedUp
-                    levelChangeDistChoice.otherFocus: sideView.levelChangeInput.poppedUp
-                    supportWidthChoice.otherFocus: sideView.supportWidthInput.poppedUp
+                    twinFocus: root.drawingFocus_()
+                    onFocusMoved: twins.boxMoved(key, focused)
                     onDataChanged: root.edited()
                     onRefreshPlots: {
                         root.topView.plot.requestPaint()
@@ -185,16 +190,8 @@ PageContent {
                     width: parent.width
                     loads: root.loads
                     boundaryMap: root.geometry.boundaryMap
-                    coverWeightChoice.otherFocus: sideView.coverWeightInput.poppedUp
-                    liveLoadChoice.otherFocus: sideView.liveLoadInput.poppedUp
-                    boundaryLoadChoice1.otherFocus: root.planLoadFocus_(1, "boundaryLoadInput")
-                    boundaryLoadChoice2.otherFocus: root.planLoadFocus_(2, "boundaryLoadInput")
-                    boundaryLoadChoice3.otherFocus: root.planLoadFocus_(3, "boundaryLoadInput")
-                    boundaryLoadChoice4.otherFocus: root.planLoadFocus_(4, "boundaryLoadInput")
-                    boundaryMomentChoice1.otherFocus: root.planLoadFocus_(1, "boundaryMomentInput")
-                    boundaryMomentChoice2.otherFocus: root.planLoadFocus_(2, "boundaryMomentInput")
-                    boundaryMomentChoice3.otherFocus: root.planLoadFocus_(3, "boundaryMomentInput")
-                    boundaryMomentChoice4.otherFocus: root.planLoadFocus_(4, "boundaryMomentInput")
+                    twinFocus: root.drawingFocus_()
+                    onFocusMoved: twins.boxMoved(key, focused)
                     onDataChanged: {
                         root.topView.initialise()
                         root.edited()
@@ -235,11 +232,12 @@ PageContent {
                     geometry: root.geometry
                     loads: root.loads
                     connectorSettings: root.connectorSettings
-                    generalBlock: root.generalBlock
-                    connectionBlock: root.connectionBlock
-                    geometryBlock: root.geometryBlock
-                    loadBlock: root.loadBlock
                     vaulted: connectionBlock.vaulted
+                    freeEdgeSet: connectionBlock.freeEdgeSet
+                    twinFocus: twins.box
+                    onFocusMoved: twins.drawingMoved(key, focused)
+                    onFreeEdgeTyped: connectionBlock.setFreeEdge()
+                    onSurfaceLoadTyped: loadBlock.takeSurfaceLoads()
                     onDataChanged: root.edited()
                     onRefreshPlots: {
                         root.topView.plot.requestPaint()
@@ -310,6 +308,10 @@ PageContent {
                     geometry: root.geometry
                     computed: root.computed
                     onRefreshPlots: reactionsView.requestPaint()
+                    onConnectorsChanged: {
+                        sketches.update()
+                        ribDistances.update()
+                    }
                 }
             }
         }
@@ -327,7 +329,7 @@ PageContent {
                 id: sketches
 
                 width: DesignSettings.page.columns.sketchesWidth
-                connectorList: root.connectorList
+                connectors: connectorList.connectorList
             }
         }
 
@@ -344,7 +346,7 @@ PageContent {
                 id: ribDistances
 
                 width: DesignSettings.page.columns.layoutDrawingWidth
-                connectorList: root.connectorList
+                connectors: connectorList.connectorList
                 connectorIntervals: root.connectorIntervalList
                 boundaryHeight: root.geometry.thicknessIn
                 boundaryLabels: root.layoutLabels
@@ -358,16 +360,13 @@ PageContent {
 
         RectangularBalconyGeometry {
             geometry: root.geometry
-            boundaryColumns: root.boundaryColumns
             boundaryColumnVisibility: root.columnButtons_()
             limits: root.limits
             connectorSettings: root.connectorSettings
             extensions: root.extensions
-            lengthChoice.otherFocus: root.topView.lengthInput.poppedUp
-            widthChoice.otherFocus: root.topView.widthInput.poppedUp
-            extLeftChoice.otherFocus: root.topView.extLeftInput.poppedUp
-            extRightChoice.otherFocus: root.topView.extRightInput.poppedUp
-            extTopChoice.otherFocus: root.topView.extTopInput.poppedUp
+            twinFocus: root.drawingFocus_()
+            onFocusMoved: twins.boxMoved(key, focused)
+            onColumnsRequested: root.boundaryColumns.edit(boundary)
             onDataChanged: root.edited()
             onRefreshPlots: root.repaintPlots_()
             onRefreshConnectors: root.arrangementInputEdited()
@@ -379,16 +378,12 @@ PageContent {
 
         LShapedBalconyGeometry {
             geometry: root.geometry
-            boundaryColumns: root.boundaryColumns
             boundaryColumnVisibility: root.columnButtons_()
             limits: root.limits
             connectorSettings: root.connectorSettings
-            length1Choice.otherFocus: root.topView.length1Input.poppedUp
-            length2Choice.otherFocus: root.topView.length2Input.poppedUp
-            width1Choice.otherFocus: root.topView.width1Input.poppedUp
-            width2Choice.otherFocus: root.topView.width2Input.poppedUp
-            extRightChoice.otherFocus: root.topView.extRightInput.poppedUp
-            extBottomChoice.otherFocus: root.topView.extBottomInput.poppedUp
+            twinFocus: root.drawingFocus_()
+            onFocusMoved: twins.boxMoved(key, focused)
+            onColumnsRequested: root.boundaryColumns.edit(boundary)
             onDataChanged: root.edited()
             onRefreshPlots: root.repaintPlots_()
             onRefreshConnectors: root.arrangementInputEdited()
@@ -405,11 +400,11 @@ PageContent {
             connectorSettings: root.connectorSettings
             connectorIntervalList: root.connectorIntervalList
             computed: root.computed
-            geometrySettings: root.geometryBlock
-            loadSettings: loadBlock
-            boundaryColumns: root.boundaryColumns
             boundaryLabels: root.planLabels_()
             limits: root.limits
+            twinFocus: twins.box
+            onFocusMoved: twins.drawingMoved(key, focused)
+            onColumnsRequested: root.boundaryColumns.edit(boundary)
             onDataChanged: {
                 loadBlock.initialise()
                 root.edited()
@@ -431,11 +426,11 @@ PageContent {
             connectorSettings: root.connectorSettings
             connectorIntervalList: root.connectorIntervalList
             computed: root.computed
-            geometrySettings: root.geometryBlock
-            loadSettings: loadBlock
-            boundaryColumns: root.boundaryColumns
             boundaryLabels: root.planLabels_()
             limits: root.limits
+            twinFocus: twins.box
+            onFocusMoved: twins.drawingMoved(key, focused)
+            onColumnsRequested: root.boundaryColumns.edit(boundary)
             onDataChanged: {
                 loadBlock.initialise()
                 root.edited()

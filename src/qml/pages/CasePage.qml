@@ -44,6 +44,8 @@ ModelPage {
     property alias drawingBlocks: drawingBlocks.data
     readonly property alias generalBlock: general
     readonly property alias sketchBlock: sketch
+    // The input that has the focus, by the key its box and its value on a drawing share.
+    readonly property FocusTwins twins: FocusTwins {}
     // A file is being read: what it changes is no input change.
     property bool reading_: false
 

@@ -105,6 +105,7 @@ CasePage {
             konsoleData: root.konsoleData
             connectorSettings: root.connectorSettings
             limits: root.limits
+            onFocusMoved: root.twins.boxMoved(key, focused)
             onDataChanged: root.inputChanged()
         },
         KonsoleLoadSettings {
@@ -124,8 +125,8 @@ CasePage {
             width: root.drawingsWidth
             konsoleData: root.konsoleData
             connectorSettings: root.connectorSettings
-            generalSettings: root.generalBlock
-            geometrySettings: geometryInput
+            twinFocus: root.twins.box
+            onDataChanged: root.inputChanged()
             limits: root.limits
             results: caseResults.model
             which: caseResults.which

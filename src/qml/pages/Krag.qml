@@ -101,7 +101,8 @@ CasePage {
             width: root.inputWidth
             kragData: root.kragData
             connectorSettings: root.connectorSettings
-            profileDistChoice: connectionInput.profileDistChoice
+            onRibHeightToFit: connectionInput.adaptToHeight(height)
+            onFocusMoved: root.twins.boxMoved(key, focused)
             onDataChanged: root.inputChanged()
         },
         KragConnection {
@@ -129,7 +130,8 @@ CasePage {
             width: root.drawingsWidth
             kragData: root.kragData
             connectorSettings: root.connectorSettings
-            geometryBlock: geometryInput
+            lengthVisible: geometryInput.lengthVisible
+            twinFocus: root.twins.box
         },
         KragResults {
             id: caseResults

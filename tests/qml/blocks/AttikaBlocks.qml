@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import MORVANE.Backend 1.0
 import "qrc:/blocks"
+import "qrc:/pages"
 
 // The parapet page's data objects and blocks, wired as the page wires them,
 // in two columns: general data, connection and loads; sketch and results.
@@ -16,6 +17,10 @@ Row {
     property alias view: view
     property alias results: results
     property bool computed: false
+
+    FocusTwins {
+        id: twins
+    }
 
     spacing: 10
 
@@ -67,6 +72,7 @@ Row {
             width: 510
             attikaData: attikaCase
             connectorSettings: settings
+            onFocusMoved: twins.boxMoved(key, focused)
         }
 
         AttikaLoadSettings {
@@ -86,9 +92,10 @@ Row {
             width: 600
             attikaData: attikaCase
             connectorSettings: settings
-            generalSettings: general
-            connectionSettings: connection
-            results: results
+            attikaMinimum: connection.attikaMinimum
+            plateMinimum: connection.plateMinimum
+            axisDistance: results.axisDist
+            twinFocus: twins.box
             computed: root.computed
         }
 

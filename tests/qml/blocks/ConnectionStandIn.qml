@@ -4,8 +4,9 @@ import "qrc:/settings"
 import "qrc:/components/controls"
 
 // Stands in for the balcony pages' connection block in the side view's
-// tests: the five dimension boxes the side view reads and writes, bound to
-// the geometry as the pages bind them.
+// tests: the five dimension boxes whose values the side view shows, bound to
+// the geometry as the pages bind them, with the block's focus keys and its
+// free edge.
 Column {
     id: root
 
@@ -16,6 +17,14 @@ Column {
     property alias levelChangeDistChoice: levelChange
     property alias supportWidthChoice: supportWidth
     property bool vaulted: thickOut.checked
+    readonly property bool freeEdgeSet: thickOut.checked
+    property string twinFocus: ""
+
+    signal focusMoved(string key, bool focused)
+
+    function setFreeEdge() {
+        thickOut.checked = true
+    }
 
     spacing: DesignSettings.page.blocks.spacing
 
@@ -26,6 +35,8 @@ Column {
         minimum: Limits.thicknessOut.min
         maximum: Limits.thicknessOut.max
         value: root.geometry ? root.geometry.thicknessOut : 0
+        otherFocus: root.twinFocus === "thicknessOut"
+        onSpinBoxFocusChanged: root.focusMoved("thicknessOut", spinBoxFocus)
     }
 
     DimensionSpinBox {
@@ -35,6 +46,8 @@ Column {
         minimum: Limits.thicknessIn.min
         maximum: Limits.thicknessIn.max
         value: root.geometry ? root.geometry.thicknessIn : 0
+        otherFocus: root.twinFocus === "thicknessIn"
+        onSpinBoxFocusChanged: root.focusMoved("thicknessIn", spinBoxFocus)
     }
 
     DimensionSpinBox {
@@ -44,6 +57,8 @@ Column {
         minimum: Limits.thicknessPlate.min
         maximum: Limits.thicknessPlate.max
         value: root.geometry ? root.geometry.thicknessPlate : 0
+        otherFocus: root.twinFocus === "thicknessPlate"
+        onSpinBoxFocusChanged: root.focusMoved("thicknessPlate", spinBoxFocus)
     }
 
     DimensionSpinBox {
@@ -53,6 +68,8 @@ Column {
         minimum: Limits.levelChange.min
         maximum: Limits.levelChange.max
         value: root.geometry ? root.geometry.levelChange : 0
+        otherFocus: root.twinFocus === "levelChange"
+        onSpinBoxFocusChanged: root.focusMoved("levelChange", spinBoxFocus)
     }
 
     DimensionSpinBox {
@@ -62,5 +79,7 @@ Column {
         minimum: Limits.supportWidth.minQ
         maximum: Limits.supportWidth.max
         value: root.geometry ? root.geometry.suppWidth : 0
+        otherFocus: root.twinFocus === "suppWidth"
+        onSpinBoxFocusChanged: root.focusMoved("suppWidth", spinBoxFocus)
     }
 }

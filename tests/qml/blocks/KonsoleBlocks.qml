@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import MORVANE.Backend 1.0
 import "qrc:/blocks"
+import "qrc:/pages"
 import "qrc:/components/limits"
 
 // The bracket page's data objects and blocks, wired as the page wires them,
@@ -19,6 +20,13 @@ Row {
     property alias view: view
     property alias results: results
     property bool computed: false
+
+    // An input changed the bracket, typed in a box or on the drawing.
+    signal inputChanged()
+
+    FocusTwins {
+        id: twins
+    }
 
     spacing: 10
 
@@ -81,6 +89,8 @@ Row {
             konsoleData: konsoleCase
             connectorSettings: settings
             limits: limits
+            onFocusMoved: twins.boxMoved(key, focused)
+            onDataChanged: root.inputChanged()
         }
 
         KonsoleLoadSettings {
@@ -101,7 +111,8 @@ Row {
             width: 600
             konsoleData: konsoleCase
             connectorSettings: settings
-            geometrySettings: geometry
+            twinFocus: twins.box
+            onDataChanged: root.inputChanged()
             limits: limits
             results: results.model
             which: results.which

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import MORVANE.Backend 1.0
 import "qrc:/blocks"
+import "qrc:/pages"
 
 // The line-load page's data objects and blocks, wired as the page wires
 // them, in two columns: geometry, connection and loads; side view and
@@ -17,6 +18,10 @@ Row {
     property alias view: view
     property alias results: results
     property bool computed: false
+
+    FocusTwins {
+        id: twins
+    }
 
     spacing: 10
 
@@ -64,7 +69,8 @@ Row {
             width: 510
             kragData: kragCase
             connectorSettings: settings
-            profileDistChoice: connection.profileDistChoice
+            onRibHeightToFit: connection.adaptToHeight(height)
+            onFocusMoved: twins.boxMoved(key, focused)
         }
 
         KragConnection {
@@ -93,7 +99,8 @@ Row {
             width: 600
             kragData: kragCase
             connectorSettings: settings
-            geometryBlock: geometry
+            lengthVisible: geometry.lengthVisible
+            twinFocus: twins.box
         }
 
         KragResults {

@@ -24,6 +24,10 @@ Item {
         BalconyCalculationSettings { x: 10; y: 10 }
     }
     Component {
+        id: parametersComponent
+        CalculationParameters {}
+    }
+    Component {
         id: spyComponent
         SignalSpy { signalName: "dataChanged" }
     }
@@ -37,8 +41,8 @@ Item {
         property var spy
 
         function init() {
-            block = createTemporaryObject(blockComponent, root)
-            parameters = block.calculationParameters
+            parameters = createTemporaryObject(parametersComponent, root)
+            block = createTemporaryObject(blockComponent, root, { calculationParameters: parameters })
             parameters.springStiffness = 120000
             parameters.rotationStiffness = 7000
             parameters.columnStiffness = 90000

@@ -5,6 +5,7 @@ import QtTest 1.2
 import MORVANE.Backend 1.0
 import "qrc:/settings"
 import "qrc:/blocks"
+import "qrc:/pages"
 import QuarixTest 1.0
 import "../components/Find.js" as Find
 
@@ -83,6 +84,8 @@ Item {
                     project: project
                     material: material
                     connectorSettings: settings
+                    twinFocus: twins.drawing
+                    onFocusMoved: twins.boxMoved(key, focused)
                 }
                 BalconyLoadSettings {
                     id: loadBlock
@@ -90,14 +93,19 @@ Item {
                     width: 510
                     loads: loads
                     boundaryMap: [3, 2, 1, 0]
+                    twinFocus: twins.drawing
+                    onFocusMoved: twins.boxMoved(key, focused)
                 }
                 ConnectionStandIn {
                     id: connection
 
                     geometry: geometry
+                    twinFocus: twins.drawing
+                    onFocusMoved: twins.boxMoved(key, focused)
                 }
             }
 
+            // Wired as the balcony pages wire it.
             BalconySideView {
                 id: view
 
@@ -105,10 +113,16 @@ Item {
                 geometry: geometry
                 loads: loads
                 connectorSettings: settings
-                generalBlock: general
-                connectionBlock: connection
-                loadBlock: loadBlock
                 vaulted: connection.vaulted
+                freeEdgeSet: connection.freeEdgeSet
+                twinFocus: twins.box
+                onFocusMoved: twins.drawingMoved(key, focused)
+                onFreeEdgeTyped: connection.setFreeEdge()
+                onSurfaceLoadTyped: loadBlock.takeSurfaceLoads()
+            }
+
+            FocusTwins {
+                id: twins
             }
         }
     }

@@ -279,8 +279,8 @@ Item {
         function test_columnButtonOpensItsBoundary(data) {
             var geometry = createTemporaryObject(data.geometry, root)
             var dialog = createTemporaryObject(dialogComponent, root, { geometry: geometry })
-            var geometryBlock = block(data.component, { geometry: geometry, boundaryColumns: dialog,
-                                                        boundaryColumnVisibility: data.visibility })
+            var geometryBlock = block(data.component, { geometry: geometry, boundaryColumnVisibility: data.visibility })
+            geometryBlock.columnsRequested.connect(dialog.edit)
             var button = Find.item(geometryBlock, function(child) {
                 return child.number === data.button && child.visible
             })
@@ -449,9 +449,10 @@ Item {
             var geometry = rectangle({ withExtLeft: true })
             geometry.setBoundaryColumns(2, [0.2, 0.45, 0.8])
             var dialog = createTemporaryObject(dialogComponent, root, { geometry: geometry, x: 300, y: 190 })
-            var rectangular = block(rectangularBlockComponent, { x: 0, y: 0, geometry: geometry, boundaryColumns: dialog,
+            var rectangular = block(rectangularBlockComponent, { x: 0, y: 0, geometry: geometry,
                                                                  extensions: [true, true, false],
                                                                  boundaryColumnVisibility: [true, true, true, false] })
+            rectangular.columnsRequested.connect(dialog.edit)
             var lShape = createTemporaryObject(lShapeComponent, root, { withExtRight: true })
             block(lShapedBlockComponent, { x: 505, y: 0, geometry: lShape,
                                            boundaryColumnVisibility: [true, true, true, true] })

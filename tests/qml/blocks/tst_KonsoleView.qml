@@ -47,7 +47,7 @@ Item {
             view = blocks.view
             data = blocks.konsoleData
             geometryChanges = 0
-            blocks.geometry.dataChanged.connect(function() { ++geometryChanges })
+            blocks.inputChanged.connect(function() { ++geometryChanges })
             tryVerify(function() { return view.painted })
         }
 

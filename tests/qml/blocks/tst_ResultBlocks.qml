@@ -136,6 +136,10 @@ TestCase {
                     connectorIntervalList: [slab.intervals0]
                     connectorResultList: [slab.results0]
                     onRefreshPlots: reactionsView.requestPaint()
+                    onConnectorsChanged: {
+                        sketches.update()
+                        ribs.update()
+                    }
                 }
             }
             Column {
@@ -146,13 +150,13 @@ TestCase {
                     id: sketches
 
                     width: parent.width
-                    connectorList: list
+                    connectors: list.connectorList
                 }
                 RibDistancesView {
                     id: ribs
 
                     width: parent.width
-                    connectorList: list
+                    connectors: list.connectorList
                     connectorIntervals: [slab.intervals0]
                     boundaryHeight: slab.geometry.thicknessIn
                     boundarySequence: [0]

@@ -48,8 +48,17 @@ TestCase {
         id: viewComponent
 
         RibDistancesView {
+            id: view
+
             width: 840
-            connectorList: listBlock
+            connectors: listBlock.connectorList
+
+            // As the page: the list's change shows anew.
+            Connections {
+                target: listBlock
+
+                function onConnectorsChanged() { view.update() }
+            }
         }
     }
 

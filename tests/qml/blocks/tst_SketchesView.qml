@@ -43,8 +43,17 @@ TestCase {
         id: sketchesComponent
 
         SketchesView {
+            id: view
+
             width: 600
-            connectorList: listBlock
+            connectors: listBlock.connectorList
+
+            // As the page: the list's change shows anew.
+            Connections {
+                target: listBlock
+
+                function onConnectorsChanged() { view.update() }
+            }
         }
     }
 

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.12
 import QtTest 1.2
 import MORVANE.Backend 1.0
 import "qrc:/blocks"
+import "qrc:/pages"
 import "qrc:/components/design"
 import "../components/Find.js" as Find
 
@@ -76,6 +77,12 @@ Item {
                 calls = calls.concat([boundary])
             }
         }
+    }
+
+    Component {
+        id: twinsComponent
+
+        FocusTwins {}
     }
 
     Component {
@@ -155,6 +162,9 @@ Item {
         name: "TopViewBlocks"
         when: windowShown
 
+        // The column editor of the last block made.
+        property var editor: null
+
         function make(component, properties) {
             var object = createTemporaryObject(component, root, properties || {})
             verify(object !== null)
@@ -175,13 +185,24 @@ Item {
                 geometry: make(rectangle ? rectangularComponent : lShapeComponent, properties || {}),
                 loads: make(loadsComponent, { numBoundaries: count }),
                 connectorSettings: make(settingsComponent),
-                connectorIntervalList: lists,
-                boundaryColumns: make(editorComponent)
+                connectorIntervalList: lists
             }
             var item = make(rectangle ? rectangleBlockComponent : lShapeBlockComponent, settings)
+            editor = make(editorComponent)
+            item.columnsRequested.connect(editor.edit)
             item.drawing.supportedBoundary = supported
             waitForPaint(item)
             return item
+        }
+
+        // Couples the focus of a settings block and the plan as the balcony
+        // pages do, by the keys their inputs share.
+        function wire(item, settingsBlock) {
+            var twins = make(twinsComponent)
+            settingsBlock.focusMoved.connect(twins.boxMoved)
+            item.focusMoved.connect(twins.drawingMoved)
+            item.twinFocus = Qt.binding(function() { return twins.box })
+            settingsBlock.twinFocus = Qt.binding(function() { return twins.drawing })
         }
 
         function waitForPaint(item) {
@@ -235,7 +256,7 @@ Item {
             compare(item.geometry.cornerColumns, [false, false, false, false])
             compare(spy.count, 2)
             // Every press asks the column editor too: the corner is no strip.
-            compare(item.boundaryColumns.calls, [-1, -1])
+            compare(editor.calls, [-1, -1])
         }
 
         function test_pressOnAStripOpensTheColumnEditor() {
@@ -244,7 +265,7 @@ Item {
             press(item, stripPoint(item, 2))
             press(item, centreOf([0, 0, item.plot.width, item.plot.height]))
             press(item, stripPoint(item, 0))
-            compare(item.boundaryColumns.calls, [2, -1, -1])
+            compare(editor.calls, [2, -1, -1])
             compare(spy.count, 0)
             compare(item.geometry.cornerColumns, [false, false, false, false])
         }
@@ -290,7 +311,7 @@ Item {
             var item = rectangle ? cantilever() : block("L", [true, true, false, false, false, false])
             var geometryBlock = make(rectangle ? rectangleGeometryBlockComponent : lShapeGeometryBlockComponent,
                                      { geometry: item.geometry })
-            item.geometrySettings = geometryBlock
+            wire(item, geometryBlock)
             var spy = make(connectorsSpyComponent, { target: geometryBlock })
             typeOnDrawing(item[data.text], data.typed)
             compare(item.geometry[data.property], Number(data.typed))
@@ -364,7 +385,7 @@ Item {
         function test_focusedGeometryInputHighlightsItsValue() {
             var item = cantilever()
             var geometryBlock = make(rectangleGeometryBlockComponent, { geometry: item.geometry })
-            item.geometrySettings = geometryBlock
+            wire(item, geometryBlock)
             verify(!item.lengthInput.otherFocus)
             mouseClick(Find.spinBox(geometryBlock.lengthChoice))
             tryVerify(function() { return item.lengthInput.otherFocus })
@@ -379,7 +400,7 @@ Item {
             var item = cantilever()
             item.loads.loadedBoundary = [false, false, false, true]
             var loadBlock = make(loadBlockComponent, { loads: item.loads })
-            item.loadSettings = loadBlock
+            wire(item, loadBlock)
             verify(!item.boundaryLoadInput1.otherFocus)
             var spinBox = Find.spinBox(loadBlock.boundaryLoadChoice1)
             verify(spinBox !== null)

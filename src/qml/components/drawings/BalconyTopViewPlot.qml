@@ -16,8 +16,6 @@ Item {
     property QtObject connectorSettings: null
     property var connectorIntervalList: []
     property var boundaryLabels: []
-    // The column editor: its edit(boundary) opens the boundary's columns.
-    property QtObject boundaryColumns: null
     property bool computed: false
     property int exportWidth: DrawingSettings.plot.topView.width
     readonly property alias plot: canvas
@@ -28,6 +26,9 @@ Item {
     signal dataChanged()
     // The boundary loads changed: typed anywhere or read from a file.
     signal boundaryLoadsChanged()
+    // A press on the plan asks for the columns of the boundary whose strip
+    // it hit, -1 for none.
+    signal columnsRequested(int boundary)
 
     function ready() {
         return geometry !== null && loads !== null && connectorSettings !== null && drawing !== null
@@ -38,11 +39,6 @@ Item {
                       connectorIntervalList, loads, computed)
         drawing.boundaryNumbers(context, geometry, boundaryLabels, connectorSettings)
         drawing.drawColumnRegions(context, geometry)
-    }
-
-    // Whether the spin box name of an input block has the keyboard focus.
-    function focusOf(block, name) {
-        return block !== null && block[name] !== undefined && block[name].spinBoxFocus === true
     }
 
     function isLoaded(b) {
@@ -134,8 +130,7 @@ Item {
                 canvas.requestPaint()
                 root.dataChanged()
             }
-            if (root.boundaryColumns)
-                root.boundaryColumns.edit(root.drawing.useBoundaryColumns(point, root.geometry))
+            root.columnsRequested(root.drawing.useBoundaryColumns(point, root.geometry))
         }
     }
 
