@@ -9,11 +9,14 @@
 #include "printing/HtmlBlock.h"
 #include "projectfile/sections/Units.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace zeb::printing {
 namespace {
@@ -48,6 +51,14 @@ QString percent(double utilisation)
     return fixed(100.0 * utilisation, 1) + QStringLiteral("%");
 }
 
+// The admissible axis distance in metres, the reciprocal of the distance
+// capacity; NaN where the capacity gives none.
+double spacingOf(double distanceCapacity)
+{
+    const double spacing = 1.0 / distanceCapacity;
+    return distanceCapacity > 0.0 && spacing < 1e12 ? spacing : std::nan("");
+}
+
 // What the three Parts of the section share, computed once per call.
 struct Values
 {
@@ -63,6 +74,9 @@ struct Values
     std::array<double, 3> moments{};
     std::array<double, 3> forces{};
     double uMax;
+    // The parapet's admissible axis distance in metres; NaN where its
+    // distance capacity gives none.
+    double maxSpacing;
     double reinforcementForce;
     bool parapet;
     bool camber;
@@ -76,6 +90,7 @@ Values::Values(const Connector& connector_, int caseNumber_)
     : connector(connector_)
     , caseNumber(caseNumber_)
     , uMax(std::max(connector_.capacity(Connector::ANCHOR_FORCE), connector_.capacity(Connector::ALL)))
+    , maxSpacing(spacingOf(connector_.capacity(Connector::DISTANCE)))
     , reinforcementForce(connector_.extraData(Connector::REINFORCEMENT_FORCE))
     , parapet(caseNumber_ == ConnectorResults::Attika)
 {
@@ -179,16 +194,17 @@ QString designation(const Connector& connector)
     return prefix + interface::ConnectorName::create(connector).toHtmlEscaped();
 }
 
-// The admissible axis distance in whole millimetres, the reciprocal of the
-// distance capacity as the page shows it; empty when the capacity gives none.
-QString axisDistance(double distanceCapacity)
+QString maxSpacingSymbol()
+{
+    return formula::lengthI.arg(QStringLiteral("max"), 0);
+}
+
+// The admissible axis distance in whole millimetres, as the page shows it.
+QString axisDistance(double maxSpacing)
 {
     const interface::BaseUnit& length = units().length;
-    const double distance = length.fromSI / distanceCapacity;
-    if (!(distanceCapacity > 0.0) || !(distance < 1e15))
-        return {};
-    return formula::lengthI.arg(QStringLiteral("max"), 0) + QStringLiteral(" = ")
-        + QString::number(std::lround(distance)) + QStringLiteral(" ") + length.name;
+    return maxSpacingSymbol() + QStringLiteral(" = ") + QString::number(std::lround(maxSpacing * length.fromSI))
+        + QStringLiteral(" ") + length.name;
 }
 
 std::string summaryTable(const Values& values)
@@ -198,9 +214,8 @@ std::string summaryTable(const Values& values)
                                        .arg(interface::ConnectorName::raveloWord(false, std::string()), 0)),
         designation(values.connector));
     if (values.parapet) {
-        const QString distance = axisDistance(values.connector.capacity(Connector::DISTANCE));
-        if (!distance.isEmpty())
-            html += summaryRow(ConnectorResults::tr("Maximaler Achsabstand"), distance);
+        if (std::isfinite(values.maxSpacing))
+            html += summaryRow(ConnectorResults::tr("Maximaler Achsabstand"), axisDistance(values.maxSpacing));
     } else if (app::releaseVersion() && std::isfinite(values.uMax)) {
         html += summaryRow(ConnectorResults::tr("Auslastung"), QStringLiteral("&#951; = ") + percent(values.uMax));
     }
@@ -235,42 +250,94 @@ std::string leftColumn(const Values& values)
     return columnCell(rows);
 }
 
-// The resistance beside a shown component: a blank row for the bracket and
-// where the utilisation gives none.
-std::string resistanceRow(const Values& values, const QString& symbol, int direction, double value,
-    double utilisation, const QString& unit)
+// A component's row in the right column: for the bracket a blank row; for
+// the line-load case the resistance, the magnitude of the design value over
+// its utilisation. The parapet's design values are per metre and its result
+// is the axis distance, not a utilisation: beside them stands the action one
+// connector takes at that distance. A blank row where no value is given.
+struct Component
 {
-    const double resistance = value / utilisation;
-    if (values.caseNumber == ConnectorResults::Konsole || !std::isfinite(resistance))
+    const QString& resisting;
+    const QString& design;
+    double utilisation;
+    const interface::BaseUnit& perMetre;
+    const interface::BaseUnit& perConnector;
+    const QString& unit;
+};
+
+std::string componentRow(const Values& values, const Component& component, int direction, double value)
+{
+    const QString subscript = values.subscript(direction);
+    const double shown = values.parapet
+        ? value * component.perMetre.toSI * values.maxSpacing * component.perConnector.fromSI
+        : std::abs(value / component.utilisation);
+    if (values.caseNumber == ConnectorResults::Konsole || !std::isfinite(shown))
         return blankRow();
-    return equationRow(symbol.arg(values.subscript(direction), 0) + QStringLiteral(" = "),
-        fixed(resistance, 2) + QStringLiteral(" ") + unit);
+    const QString symbol = values.parapet
+        ? component.design.arg(subscript, 0) + QStringLiteral(" &middot; ") + maxSpacingSymbol()
+        : component.resisting.arg(subscript, 0);
+    return equationRow(symbol + QStringLiteral(" = "), fixed(shown, 2) + QStringLiteral(" ") + component.unit);
 }
 
 std::string rightColumn(const Values& values)
 {
     const Connector& connector = values.connector;
+    const interface::Units& unit = units();
+    const Component moment{formula::resistingMoment, formula::designMoment, connector.capacity(Connector::MOMENT),
+        unit.lineMoment, unit.moment, values.resistanceMomentUnit};
+    const Component force{formula::resistingForce, formula::designForce, connector.capacity(Connector::FORCE),
+        unit.lineLoad, unit.force, values.resistanceForceUnit};
     std::string rows = utilisationRow(values, connector.capacity(Connector::ALL));
     for (int d = 0; d < 3; ++d) {
         if (values.shown(values.moments[d]))
-            rows += resistanceRow(values, formula::resistingMoment, d, values.moments[d],
-                connector.capacity(Connector::MOMENT), values.resistanceMomentUnit);
+            rows += componentRow(values, moment, d, values.moments[d]);
     }
     for (int d = 0; d < 3; ++d) {
         if (values.shown(values.forces[d]))
-            rows += resistanceRow(values, formula::resistingForce, d, values.forces[d],
-                connector.capacity(Connector::FORCE), values.resistanceForceUnit);
+            rows += componentRow(values, force, d, values.forces[d]);
     }
     if (!values.anyLoad())
         rows += spacerRow();
     if (values.ribCheck()) {
         rows += utilisationRow(values, connector.capacity(Connector::ANCHOR_FORCE));
         rows += equationRow(formula::appliedForce.arg(QStringLiteral("Rd"), 0) + QStringLiteral(" = "),
-            barForce(barResistance * units().force.fromSI));
+            barForce(barResistance * unit.force.fromSI));
     } else {
         rows += spacerRow();
     }
     return columnCell(rows);
+}
+
+// The bracket and the parapet are designed for at least the moment of a
+// shear force across the insulation: M_y from F_z, M_z from F_y. Where a
+// moment printed is that product, one line says why. Files of earlier
+// versions hold six significant digits, so the product counts as equal
+// within 1e-5 of the moment.
+std::string leverRow(const Values& values)
+{
+    if (values.caseNumber == ConnectorResults::Krag)
+        return {};
+    const interface::Units& unit = units();
+    const double lever = values.connector.dimension(Connector::THICKNESS) * unit.length.toSI
+        * (values.parapet ? unit.lineLoad.toSI * unit.lineMoment.fromSI : unit.force.toSI * unit.moment.fromSI);
+    QStringList equations;
+    for (const auto& [moment, force] : {std::pair{Connector::Y, Connector::Z}, std::pair{Connector::Z, Connector::Y}}) {
+        const double m = values.moments[moment];
+        const double f = values.forces[force];
+        if (values.shown(m) && values.shown(f) && std::abs(m - f * lever) <= 1e-5 * std::abs(m))
+            equations << formula::designMoment.arg(values.subscript(moment), 0) + QStringLiteral("&nbsp;=&nbsp;")
+                    + formula::designForce.arg(values.subscript(force), 0) + QStringLiteral("&nbsp;&middot;&nbsp;t");
+    }
+    if (equations.isEmpty())
+        return {};
+    // Equations and the thickness each stay on one line.
+    const QString thickness = QStringLiteral("t&nbsp;=&nbsp;")
+        + QString::number(values.connector.dimension(Connector::THICKNESS)) + QStringLiteral("&nbsp;")
+        + unit.length.name;
+    //: %1 is "t = 80 mm", %2 one or two equations such as "M_Ed,y = V_Ed,z · t".
+    return spanRow(ConnectorResults::tr("Mindestmoment aus dem Hebelarm der Querkraft über die Dämmstoffdicke %1: %2")
+                       .arg(thickness, 0)
+                       .arg(equations.join(QStringLiteral(", ")), 0));
 }
 
 std::string reinforcementRows(const Values& values)
@@ -301,7 +368,7 @@ std::string camberRows(const Values& values)
 
 std::string checkTable(const Values& values)
 {
-    return dataTableOpen() + "<tr>" + leftColumn(values) + rightColumn(values) + "</tr>" + spacerRow()
+    return dataTableOpen() + "<tr>" + leftColumn(values) + rightColumn(values) + "</tr>" + leverRow(values) + spacerRow()
         + reinforcementRows(values) + camberRows(values) + htmlTableClose();
 }
 

@@ -21,11 +21,15 @@ namespace zeb::printing {
 // call, the operation keeps no state.
 //
 // The parapet's and the line-load case's forces and moments are per connector
-// element: divided by the multiplicity when it is 1 or more. No "nan" or
-// "inf" is printed: a value that is not finite leaves its row out, and where
-// the right column needs a row to stay level, a resistance that cannot be
-// computed (a zero utilisation) leaves a blank row and a utilisation that is
-// not finite a spacer row.
+// element: divided by the multiplicity when it is 1 or more. Beside them the
+// line-load case prints its resistances, always as magnitudes; the parapet,
+// whose design values are per metre, the action one connector takes at the
+// admissible axis distance. No "nan" or "inf" is printed: a value that is not
+// finite leaves its row out, and where the right column needs a row to stay
+// level, a value that cannot be computed (a zero utilisation, no axis
+// distance) leaves a blank row and a utilisation that is not finite a spacer
+// row. Where the bracket's or the parapet's moment is the least one, that of
+// a shear force across the insulation, a line below the columns says so.
 class ConnectorResults : public QObject
 {
     Q_OBJECT

@@ -2392,6 +2392,11 @@
         <source>Empfohlene zusätzliche Überhöhung am freien Rand</source>
         <translation>Empfohlene zusätzliche Überhöhung am freien Rand</translation>
     </message>
+    <message>
+        <source>Mindestmoment aus dem Hebelarm der Querkraft über die Dämmstoffdicke %1: %2</source>
+        <extracomment>%1 is &quot;t = 80 mm&quot;, %2 one or two equations such as &quot;M_Ed,y = V_Ed,z · t&quot;.</extracomment>
+        <translation>Mindestmoment aus dem Hebelarm der Querkraft über die Dämmstoffdicke %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>zeb::printing::ConnectorSpecifications</name>

@@ -484,6 +484,59 @@ TEST_P(ConnectorReportsInCatalogue, NameTheProductInItsWords)
         EXPECT_FALSE(text.contains(standIn)) << text.toStdString();
 }
 
+// Printed from their analyses, in the catalogue's words: no resistance is
+// negative, also under a negative shear force; the parapet prints the action
+// per connector at its axis distance; the bracket's moment that the lever of
+// its shear force across the 80 mm insulation sets (42 kN · 0.08 m = 3.36 kNm
+// against the given 1.35 kNm) is explained.
+TEST_P(ConnectorReportsInCatalogue, NoNegativeResistanceAndTheLeverExplained)
+{
+    QTranslator catalogue;
+    const QString name = QString::fromUtf8(GetParam().catalogue);
+    if (!name.isEmpty()) {
+        ASSERT_TRUE(catalogue.load(QStringLiteral(":/translations_qx/") + name + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&catalogue);
+    }
+    KragPage krag;
+    krag.data.setPlateThickness(200);
+    krag.data.setUseDesignLoads(true);
+    krag.data.setDesignLoad(0, -35.0);
+    krag.data.setDesignLoad(1, 25.0);
+    ASSERT_GT(krag.data.analyse(), 0);
+    krag.connector = krag.model.connector(0);
+    KonsolePage bracket;
+    bracket.data.setUseDesignLoads(true);
+    bracket.data.setDesignForce(2, 42.0);
+    bracket.data.setDesignMoment(1, 1.35);
+    ASSERT_EQ(bracket.data.analyse(), 1);
+    ASSERT_GT(bracket.model.count(), 0);
+    bracket.connector = bracket.model.connector(0);
+    AttikaPage parapet;
+    parapet.data.setPlateThickness(200);
+    parapet.data.setAttikaThickness(160);
+    parapet.data.setConnectorType(tokenParapet() + "_" + tokenVersion2());
+    parapet.data.setUseDesignLoads(true);
+    parapet.data.setDesignLoad(parapet.data.idxMz(), -3.0);
+    parapet.data.setDesignLoad(parapet.data.idxQx(), -5.0);
+    ASSERT_GT(parapet.data.analyse(), 0);
+    parapet.connector = parapet.model.connector(0);
+    const QString texts[] = {printedText(krag.report), printedText(bracket.report), printedText(parapet.report)};
+    const QString lever = QCoreApplication::translate("zeb::printing::ConnectorResults",
+        "Mindestmoment aus dem Hebelarm der Querkraft über die Dämmstoffdicke %1: %2")
+                              .arg(QStringLiteral("t = 80 mm"), QStringLiteral("MEd,y = VEd,z · t"));
+    QCoreApplication::removeTranslator(&catalogue);
+
+    static const QRegularExpression negativeResistance(QStringLiteral("Rd[^=]{0,8}=\\s*-"));
+    for (const QString& text : texts)
+        EXPECT_FALSE(text.contains(negativeResistance)) << text.toStdString();
+    EXPECT_TRUE(texts[0].contains("VEd = -35.00")) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains(QRegularExpression(QStringLiteral("VRd = \\d")))) << texts[0].toStdString();
+    EXPECT_TRUE(texts[1].contains("MEd,y = 3.36 kNm")) << texts[1].toStdString();
+    EXPECT_TRUE(texts[1].contains(lever)) << lever.toStdString() << "\n" << texts[1].toStdString();
+    EXPECT_TRUE(texts[2].contains(QRegularExpression(QStringLiteral("VEd,x · ℓmax = -\\d")))) << texts[2].toStdString();
+    EXPECT_FALSE(texts[2].contains("VRd")) << texts[2].toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(ConnectorReportsPdf, ConnectorReportsInCatalogue,
     testing::Values(CatalogueCase{"", "Abstände der Kragplattenanschlüsse werden ignoriert"},
         CatalogueCase{"de_en", "Distances between the cantilever slab connectors are ignored"},

@@ -229,20 +229,105 @@ TEST(ConnectorResultsColumns, BracketMomentsBeforeForcesWithBlankRowsBeside)
     EXPECT_EQ(rowsOf(columns.right), (Rows{"&#951; = |50.0%", "blank", "blank", "spacer"}));
 }
 
-TEST(ConnectorResultsColumns, ParapetLineUnitsAndNoUtilisationRows)
+// The parapet's result is its axis distance: beside each design value per
+// metre stands the action one connector takes at that distance, signed like
+// the design value, whatever the force and moment utilisations say.
+TEST(ConnectorResultsColumns, ParapetLineUnitsAndTheActionsPerConnector)
 {
     Connector connector = connectorOf();
-    connector.setForce(Connector::X, 4);
-    connector.setCapacity(Connector::FORCE, 0.5);
+    connector.setMoment(Connector::Z, -3);
+    connector.setForce(Connector::X, -194.02);
+    connector.setForce(Connector::Y, 4);
+    connector.setCapacity(Connector::DISTANCE, 0.5); // at most 2 m apart
+    connector.setCapacity(Connector::FORCE, 0.3);
+    connector.setCapacity(Connector::MOMENT, 0.3);
     connector.setCapacity(Connector::ALL, 0.5);
     connector.setCapacity(Connector::ANCHOR_FORCE, 0.5);
     connector.setExtraData(Connector::REINFORCEMENT_FORCE, 10);
     const Columns columns(resultsHtml(connector, ConnectorResults::Attika));
     EXPECT_EQ(rowsOf(columns.left),
-        (Rows{"Nachweise des U-Profils:", "V<sub>Ed,x</sub> = |4.00 kN/m",
-            "Nachweis der angeschweißten Bewehrung (RV-Rippe):", "F<sub>Ed</sub> = |10.00 kN/&oslash;10mm"}));
-    EXPECT_EQ(rowsOf(columns.right), (Rows{"spacer", "V<sub>Rd,x</sub> = |8.00 kN/QUARIX", "spacer",
-                                         "F<sub>Rd</sub> = |37.54 kN/&oslash;10mm"}));
+        (Rows{"Nachweise des U-Profils:", "M<sub>Ed,z</sub> = |-3.00 kNm/m", "V<sub>Ed,x</sub> = |-194.02 kN/m",
+            "V<sub>Ed,y</sub> = |4.00 kN/m", "Nachweis der angeschweißten Bewehrung (RV-Rippe):",
+            "F<sub>Ed</sub> = |10.00 kN/&oslash;10mm"}));
+    const std::string atMax = " &middot; &#8467;<sub>max</sub> = ";
+    EXPECT_EQ(rowsOf(columns.right),
+        (Rows{"spacer", "M<sub>Ed,z</sub>" + atMax + "|-6.00 kNm/QUARIX", "V<sub>Ed,x</sub>" + atMax + "|-388.04 kN/QUARIX",
+            "V<sub>Ed,y</sub>" + atMax + "|8.00 kN/QUARIX", "spacer", "F<sub>Rd</sub> = |37.54 kN/&oslash;10mm"}));
+
+    connector.setCapacity(Connector::DISTANCE, 0.0);
+    EXPECT_EQ(rowsOf(Columns(resultsHtml(connector, ConnectorResults::Attika)).right),
+        (Rows{"spacer", "blank", "blank", "blank", "spacer", "F<sub>Rd</sub> = |37.54 kN/&oslash;10mm"}));
+}
+
+// A resistance is a magnitude: a negative design value divides into a
+// positive resistance.
+TEST(ConnectorResultsColumns, LineLoadResistancesAreMagnitudes)
+{
+    const struct
+    {
+        double moment;
+        double force;
+        Rows right;
+    } cases[] = {
+        {-12.5, -35, {"M<sub>Rd</sub> = |25.00 kNm/QUARIX", "V<sub>Rd</sub> = |70.00 kN/QUARIX"}},
+        {12.5, -35, {"M<sub>Rd</sub> = |25.00 kNm/QUARIX", "V<sub>Rd</sub> = |70.00 kN/QUARIX"}},
+        {-12.5, 35, {"M<sub>Rd</sub> = |25.00 kNm/QUARIX", "V<sub>Rd</sub> = |70.00 kN/QUARIX"}},
+    };
+    for (const auto& c : cases) {
+        Connector connector = connectorOf();
+        connector.setMoment(Connector::Z, c.moment);
+        connector.setForce(Connector::Y, c.force);
+        connector.setCapacity(Connector::MOMENT, 0.5);
+        connector.setCapacity(Connector::FORCE, 0.5);
+        const Rows right = rowsOf(Columns(resultsHtml(connector, ConnectorResults::Krag)).right);
+        ASSERT_EQ(right.size(), 4u);
+        EXPECT_EQ(Rows(right.begin() + 1, right.begin() + 3), c.right) << c.moment << " " << c.force;
+    }
+}
+
+// The bracket and the parapet take at least the moment of the shear force
+// across the insulation; where that sets a printed moment, one line below
+// the columns says so.
+TEST(ConnectorResultsColumns, ALineExplainsAMomentSetByTheShearForcesLever)
+{
+    const std::string my = "M<sub>Ed,y</sub>&nbsp;=&nbsp;V<sub>Ed,z</sub>&nbsp;&middot;&nbsp;t";
+    const std::string mz = "M<sub>Ed,z</sub>&nbsp;=&nbsp;V<sub>Ed,y</sub>&nbsp;&middot;&nbsp;t";
+    const struct
+    {
+        int caseNumber;
+        double forceY;
+        double forceZ;
+        double momentY;
+        double momentZ;
+        std::string equations; // empty: no line
+    } cases[] = {
+        {ConnectorResults::Konsole, 0, 42, 3.36, 0, my}, // 42 kN · 80 mm
+        {ConnectorResults::Konsole, 0, -42, -3.36, 0, my},
+        {ConnectorResults::Konsole, 0, 42, 3.36001, 0, my}, // six digits of an earlier file
+        {ConnectorResults::Konsole, 10, 42, 3.36, 0.8, my + ", " + mz},
+        {ConnectorResults::Konsole, 0, 42, 5, 0, ""}, // the given moment is larger
+        {ConnectorResults::Konsole, 0, 42, -3.36, 0, ""},
+        {ConnectorResults::Konsole, 0, 42, 3.37, 0, ""},
+        {ConnectorResults::Konsole, 0, 0, 3.36, 0, ""},
+        {ConnectorResults::Attika, 10, 0, 0, 0.8, mz}, // per metre
+        {ConnectorResults::Attika, 0, 10, 0.8, 0, my}, // placed across
+        {ConnectorResults::Krag, 10, 0, 0, 0.8, ""},
+    };
+    for (const auto& c : cases) {
+        Connector connector = connectorOf();
+        connector.setDimension(Connector::THICKNESS, 80);
+        connector.setCapacity(Connector::DISTANCE, 0.5);
+        connector.setForce(Connector::Y, c.forceY);
+        connector.setForce(Connector::Z, c.forceZ);
+        connector.setMoment(Connector::Y, c.momentY);
+        connector.setMoment(Connector::Z, c.momentZ);
+        const std::string html = resultsHtml(connector, c.caseNumber);
+        const std::string line = "</table></td></tr><tr><td colspan='2' class='dataBlockLeft' >Mindestmoment aus dem "
+                                 "Hebelarm der Querkraft über die Dämmstoffdicke t&nbsp;=&nbsp;80&nbsp;mm: "
+            + c.equations + "</td></tr><tr><td ></td><td ></td></tr>";
+        EXPECT_EQ(contains(html, line), !c.equations.empty()) << c.caseNumber << " " << c.momentY << "\n" << html;
+        EXPECT_EQ(contains(html, "Mindestmoment"), !c.equations.empty()) << c.caseNumber << " " << c.momentY;
+    }
 }
 
 TEST(ConnectorResultsColumns, ThresholdsOfComponentsAndRibCheck)
