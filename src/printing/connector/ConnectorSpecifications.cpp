@@ -280,22 +280,24 @@ std::string ConnectorSpecifications::attikaLoadsTable(const interface::AttikaDat
 
 std::string ConnectorSpecifications::loadsTable(const LoadFamily& family, bool useDesignLoads) const
 {
+    const interface::TextModules texts;
     std::ostringstream out;
     out << titleRows(tr("Belastung"));
     if (useDesignLoads) {
         groupRows(out, family, Design);
     } else {
+        // Each remark stands below the rows it speaks of: the characteristic
+        // loads hold no safety factors, the design values computed from them do.
         groupRows(out, family, Dead);
         out << htmlEmptyRow(2, "dataBlock");
         groupRows(out, family, Live);
+        out << "<tr><td colspan='2'>" << utf8(texts.loadsWithoutSafetyFactors) << "</td></tr>";
         out << htmlEmptyRow(2, "dataBlock");
         combinedRows(out, family);
     }
     out << closingRow();
-    const interface::TextModules texts;
-    out << "<tr><td colspan='2'>"
-        << utf8(useDesignLoads ? texts.loadsWithSafetyFactors : texts.loadsWithoutSafetyFactors) << "<br/><br/>"
-        << utf8(texts.defaultNorm) << "</td></tr>";
+    out << "<tr><td colspan='2'>" << utf8(texts.loadsWithSafetyFactors) << "<br/><br/>" << utf8(texts.defaultNorm)
+        << "</td></tr>";
     return out.str();
 }
 

@@ -72,11 +72,12 @@ public:
     std::string kragConnectionTable(const interface::KragData* data, const interface::ConnectorSettings* settings) const;
 
     // "Belastung": the design loads as entered, or the permanent and live
-    // loads and the design values the analysis combines from them, with a
-    // sentence where a live load was left out of a design value or outweighed
-    // the permanent load, and one with the values of the other sign that the
-    // other end of a component's range takes; then the safety-factor remark
-    // and the main norms.
+    // loads with the remark that they hold no safety factors, then the design
+    // values the analysis combines from them, with a sentence where a live
+    // load was left out of a design value or outweighed the permanent load,
+    // and one with the values of the other sign that the other end of a
+    // component's range takes; then the remark that the design values hold
+    // the safety factors, and the main norms.
     std::string kragLoadsTable(const interface::KragData* data) const;
     std::string konsoleLoadsTable(const interface::KonsoleData* data) const;
     std::string attikaLoadsTable(const interface::AttikaData* data) const;

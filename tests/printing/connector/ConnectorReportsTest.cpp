@@ -537,6 +537,49 @@ TEST_P(ConnectorReportsInCatalogue, NoNegativeResistanceAndTheLeverExplained)
     EXPECT_FALSE(texts[2].contains("VRd")) << texts[2].toStdString();
 }
 
+// With characteristic loads every report says in the catalogue's words,
+// right after the live loads and before the design values, that these loads
+// hold no safety factors, and after the design values that those hold them.
+TEST_P(ConnectorReportsInCatalogue, EachLoadsRemarkFollowsTheRowsItCovers)
+{
+    QTranslator catalogue;
+    const QString name = QString::fromUtf8(GetParam().catalogue);
+    if (!name.isEmpty()) {
+        ASSERT_TRUE(catalogue.load(QStringLiteral(":/translations_qx/") + name + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&catalogue);
+    }
+    KragPage krag;
+    krag.data.setDeadLoad(0, 30);
+    krag.data.setLiveLoad(0, 10);
+    krag.data.setDeadLoad(1, 20);
+    krag.data.setLiveLoad(1, 5);
+    KonsolePage bracket;
+    bracket.data.setDeadForce(2, 10);
+    bracket.data.setLiveForce(2, 5);
+    AttikaPage parapet;
+    parapet.data.setDeadLoad(parapet.data.idxMz(), 1);
+    parapet.data.setLiveLoad(parapet.data.idxMz(), 2);
+    const QString texts[] = {printedText(krag.report), printedText(bracket.report), printedText(parapet.report)};
+    const TextModules modules;
+    const QString without = modules.loadsWithoutSafetyFactors.simplified();
+    const QString with = modules.loadsWithSafetyFactors.simplified();
+    const auto translated = [](const char* text) {
+        return QCoreApplication::translate("zeb::printing::ConnectorSpecifications", text);
+    };
+    const QString live = translated("Nutzlasten");
+    const QString design = translated("Design-Lasten");
+    QCoreApplication::removeTranslator(&catalogue);
+
+    for (const QString& text : texts) {
+        const int withoutAt = text.indexOf(without);
+        EXPECT_GE(text.indexOf(live), 0) << live.toStdString() << "\n" << text.toStdString();
+        EXPECT_GT(withoutAt, text.indexOf(live)) << without.toStdString() << "\n" << text.toStdString();
+        EXPECT_EQ(text.lastIndexOf(without), withoutAt);
+        EXPECT_GT(text.indexOf(design), withoutAt) << text.toStdString();
+        EXPECT_GT(text.indexOf(with), text.indexOf(design)) << with.toStdString() << "\n" << text.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ConnectorReportsPdf, ConnectorReportsInCatalogue,
     testing::Values(CatalogueCase{"", "Abstände der Kragplattenanschlüsse werden ignoriert"},
         CatalogueCase{"de_en", "Distances between the cantilever slab connectors are ignored"},

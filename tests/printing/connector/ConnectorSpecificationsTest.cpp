@@ -615,6 +615,63 @@ TEST(ConnectorLoadsTable, RemarkFollowsTheLoadChoiceEvenWithoutLoads)
     EXPECT_FALSE(contains(design, "Ständige Lasten"));
 }
 
+// Each remark stands below the rows it covers: with characteristic loads the
+// remark that they hold no safety factors follows the live group, before the
+// design values, which end with the remark that they hold them; entered
+// design loads get only the latter.
+TEST(ConnectorLoadsTable, EachRemarkFollowsTheRowsItCovers)
+{
+    const std::string without = "<tr><td colspan='2'>Alle Schnittkräfte ohne Teilsicherheitsbeiwerte laut ";
+    const std::string with = "<tr><td colspan='2'>Schnittkräfte enthalten die Teilsicherheitsbeiwerte laut ";
+    const std::string live = ">Nutzlasten</td>";
+    const std::string design = ">Design-Lasten</td>";
+    const struct
+    {
+        const char* name;
+        std::string (*table)(bool useDesignLoads);
+    } cases[] = {
+        {"line-load case",
+            [](bool useDesignLoads) {
+                KragData data;
+                data.setDeadLoad(1, 20);
+                data.setLiveLoad(1, -10);
+                data.setDesignLoad(1, 30);
+                data.setUseDesignLoads(useDesignLoads);
+                return ConnectorSpecifications().kragLoadsTable(&data);
+            }},
+        {"bracket",
+            [](bool useDesignLoads) {
+                KonsoleData data;
+                data.setDeadForce(2, 10);
+                data.setLiveForce(2, 5);
+                data.setDesignForce(2, 20);
+                data.setUseDesignLoads(useDesignLoads);
+                return ConnectorSpecifications().konsoleLoadsTable(&data);
+            }},
+        {"parapet without loads",
+            [](bool useDesignLoads) {
+                AttikaData data;
+                data.setUseDesignLoads(useDesignLoads);
+                return ConnectorSpecifications().attikaLoadsTable(&data);
+            }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string characteristic = c.table(false);
+        const std::size_t withoutAt = characteristic.find(without);
+        ASSERT_NE(withoutAt, std::string::npos) << characteristic;
+        EXPECT_LT(characteristic.find(live), withoutAt) << characteristic;
+        EXPECT_EQ(characteristic.find(design), characteristic.find(design, withoutAt)) << characteristic;
+        EXPECT_LT(characteristic.find(design, withoutAt), characteristic.find(with)) << characteristic;
+        EXPECT_EQ(characteristic.find(without, withoutAt + 1), std::string::npos);
+
+        const std::string entered = c.table(true);
+        EXPECT_EQ(entered.find(without), std::string::npos) << entered;
+        EXPECT_LT(entered.find(design), entered.find(with)) << entered;
+        EXPECT_NE(entered.find(with), std::string::npos) << entered;
+    }
+}
+
 // --- Whole blocks ------------------------------------------------------------
 
 struct GoldenCase
