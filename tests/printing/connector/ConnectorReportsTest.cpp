@@ -448,8 +448,22 @@ struct CatalogueCase
     const char* note;
 };
 
+// Each test runs under its parameter's catalogue.
 class ConnectorReportsInCatalogue : public testing::TestWithParam<CatalogueCase>
 {
+protected:
+    void SetUp() override
+    {
+        const QString name = QString::fromUtf8(GetParam().catalogue);
+        if (name.isEmpty())
+            return;
+        ASSERT_TRUE(m_catalogue.load(QStringLiteral(":/translations_qx/") + name + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&m_catalogue);
+    }
+    void TearDown() override { QCoreApplication::removeTranslator(&m_catalogue); }
+
+private:
+    QTranslator m_catalogue;
 };
 
 QString printedText(Report& report)
@@ -462,12 +476,6 @@ QString printedText(Report& report)
 
 TEST_P(ConnectorReportsInCatalogue, NameTheProductInItsWords)
 {
-    QTranslator catalogue;
-    const QString name = QString::fromUtf8(GetParam().catalogue);
-    if (!name.isEmpty()) {
-        ASSERT_TRUE(catalogue.load(QStringLiteral(":/translations_qx/") + name + QStringLiteral(".qm")));
-        QCoreApplication::installTranslator(&catalogue);
-    }
     KragPage krag;
     krag.data.setIgnoreDistances(true);
     krag.report.setShowSketches(true);
@@ -476,7 +484,6 @@ TEST_P(ConnectorReportsInCatalogue, NameTheProductInItsWords)
     AttikaPage parapet;
     parapet.report.setShowSketches(true);
     const QString texts[] = {printedText(krag.report), printedText(bracket.report), printedText(parapet.report)};
-    QCoreApplication::removeTranslator(&catalogue);
 
     EXPECT_TRUE(texts[0].contains(QString::fromUtf8(GetParam().note))) << texts[0].toStdString();
     static const QRegularExpression standIn(QStringLiteral("Zezuder|Ravelo"), QRegularExpression::CaseInsensitiveOption);
@@ -491,12 +498,6 @@ TEST_P(ConnectorReportsInCatalogue, NameTheProductInItsWords)
 // against the given 1.35 kNm) is explained.
 TEST_P(ConnectorReportsInCatalogue, NoNegativeResistanceAndTheLeverExplained)
 {
-    QTranslator catalogue;
-    const QString name = QString::fromUtf8(GetParam().catalogue);
-    if (!name.isEmpty()) {
-        ASSERT_TRUE(catalogue.load(QStringLiteral(":/translations_qx/") + name + QStringLiteral(".qm")));
-        QCoreApplication::installTranslator(&catalogue);
-    }
     KragPage krag;
     krag.data.setPlateThickness(200);
     krag.data.setUseDesignLoads(true);
@@ -524,7 +525,6 @@ TEST_P(ConnectorReportsInCatalogue, NoNegativeResistanceAndTheLeverExplained)
     const QString lever = QCoreApplication::translate("zeb::printing::ConnectorResults",
         "Mindestmoment aus dem Hebelarm der Querkraft über die Dämmstoffdicke %1: %2")
                               .arg(QStringLiteral("t = 80 mm"), QStringLiteral("MEd,y = VEd,z · t"));
-    QCoreApplication::removeTranslator(&catalogue);
 
     static const QRegularExpression negativeResistance(QStringLiteral("Rd[^=]{0,8}=\\s*-"));
     for (const QString& text : texts)
@@ -542,12 +542,6 @@ TEST_P(ConnectorReportsInCatalogue, NoNegativeResistanceAndTheLeverExplained)
 // hold no safety factors, and after the design values that those hold them.
 TEST_P(ConnectorReportsInCatalogue, EachLoadsRemarkFollowsTheRowsItCovers)
 {
-    QTranslator catalogue;
-    const QString name = QString::fromUtf8(GetParam().catalogue);
-    if (!name.isEmpty()) {
-        ASSERT_TRUE(catalogue.load(QStringLiteral(":/translations_qx/") + name + QStringLiteral(".qm")));
-        QCoreApplication::installTranslator(&catalogue);
-    }
     KragPage krag;
     krag.data.setDeadLoad(0, 30);
     krag.data.setLiveLoad(0, 10);
@@ -568,7 +562,6 @@ TEST_P(ConnectorReportsInCatalogue, EachLoadsRemarkFollowsTheRowsItCovers)
     };
     const QString live = translated("Nutzlasten");
     const QString design = translated("Design-Lasten");
-    QCoreApplication::removeTranslator(&catalogue);
 
     for (const QString& text : texts) {
         const int withoutAt = text.indexOf(without);
