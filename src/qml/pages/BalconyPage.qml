@@ -42,7 +42,7 @@ BalconyPageBase {
     function supported_() {
         if (connectorIntervalList[0].clamped() || hasColumn_())
             return true
-        setError_(qsTr("Der Balkon ist nicht ausreichend gelagert"), "")
+        setError(qsTr("Der Balkon ist nicht ausreichend gelagert"), "")
         errorMessage.open()
         sendEvent_("insufficiently supported")
         return false
@@ -230,7 +230,7 @@ BalconyPageBase {
     // replaced arrangement, and, where the page changed an input the
     // arrangement follows, each kept one that differs from the automatic.
     function settleLoadedIntervals_() {
-        var inputChanged = arrangementInputChanged_
+        var followedInputChanged = arrangementInputChanged_
         arrangementInputChanged_ = false
         var replaced = arrangedEntries_().filter(function(entry) { return !fillsItsBoundary_(entry) })
         replaced.forEach(function(entry) {
@@ -239,7 +239,7 @@ BalconyPageBase {
             noteIntervals_(qsTr("Abschnitte am %1").arg(arrangementLabels[entry.boundaryID]), before, entry)
         })
         noteHandArrangement_()
-        if (inputChanged) {
+        if (followedInputChanged) {
             handArranged.forEach(function(b) {
                 var entry = connectorIntervalList[b]
                 noteIntervals_(qsTr("Von Hand bearbeitete Abschnitte am %1, beibehalten").arg(arrangementLabels[b]),
@@ -251,7 +251,7 @@ BalconyPageBase {
         cloneConnectorIntervals(connectorIntervalList)
         connectorList.clear()
         initializeResultList(connectorIntervalList, connectorResultList)
-        outdated_()
+        invalidateResults()
         situation.requestPaint()
         topView.plot.requestPaint()
     }
@@ -309,7 +309,7 @@ BalconyPageBase {
         cloneConnectorIntervals(connectorIntervalList)
         initializeResultList(connectorIntervalList, connectorResultList)
         noteHandArrangement_()
-        edited_()
+        inputChanged()
     }
 
     Component.onCompleted: {
@@ -318,7 +318,7 @@ BalconyPageBase {
         automaticIntervals_()
         situation.requestPaint()
         reactionsView.requestPaint()
-        setUpLoads_()
+        setUpLoads()
         connectionBlock.adaptToHeight(connectionBlock.hmin())
     }
 

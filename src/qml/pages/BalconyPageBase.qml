@@ -152,7 +152,8 @@ ModelPage {
         return values
     }
 
-    function setUpLoads_() {
+    // The loads of a new page: its loaded boundaries and the starting loads.
+    function setUpLoads() {
         loads.numBoundaries = geometricBoundaries
         loads.loadedBoundary = boundaryField("loaded")
         loads.deadWeight = Initial.load.weight
@@ -192,16 +193,17 @@ ModelPage {
         return values
     }
 
-    // The results no longer hold.
-    function outdated_() {
+    // The results no longer hold. The page calls it when the intervals it
+    // replaced outdate them.
+    function invalidateResults() {
         computed = false
         dataChanged()
     }
 
-    // Any edit invalidates the results.
-    function edited_() {
+    // Any edit invalidates the results and counts as unsaved.
+    function inputChanged() {
         inputEdited()
-        outdated_()
+        invalidateResults()
     }
 
     // The page keeps one entry per boundary in JavaScript arrays: a list of
@@ -484,7 +486,7 @@ ModelPage {
 
         parent: root
         geometry: root.geometry
-        onDataChanged: root.edited_()
+        onDataChanged: root.inputChanged()
         onRefreshPlots: root.topView.plot.requestPaint()
     }
 
@@ -520,7 +522,7 @@ ModelPage {
         layoutLabels: root.layoutLabels
         layoutSequence: root.layoutSequence
         popupParent: root
-        onEdited: root.edited_()
-        onResultsOutdated: root.outdated_()
+        onEdited: root.inputChanged()
+        onResultsOutdated: root.invalidateResults()
     }
 }

@@ -142,7 +142,7 @@ ModelPage {
             return
         }
         if (failure) {
-            setError_(failure.message, "")
+            setError(failure.message, "")
             errorMessage.open()
             Matomo.sendEvent("Analysis", name, failure.event)
             return

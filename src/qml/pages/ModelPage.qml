@@ -66,7 +66,7 @@ CustomPage {
     // The message first: a new message clears the detail. The kind
     // ("information", "warning" or "error") titles the message; an error
     // unless given.
-    function setError_(message, detail, kind) {
+    function setError(message, detail, kind) {
         errorMessage.message = message
         errorMessage.detail = detail
         errorMessage.kind = kind === undefined ? "error" : kind
@@ -109,7 +109,7 @@ CustomPage {
         var url = defaultsUrl_()
         if (writeTextFile(url))
             return true
-        setError_(qsTr("Die Standard-Eingaben konnten nicht in der Datei %1 gespeichert werden.").arg(localPath_(url))
+        setError(qsTr("Die Standard-Eingaben konnten nicht in der Datei %1 gespeichert werden.").arg(localPath_(url))
                   + " " + writeCause_(url), ioDetail_())
         if (!quiet)
             errorMessage.open()
@@ -208,7 +208,7 @@ CustomPage {
         var url = defaultsUrl_()
         var read = readNoting_(url, false)
         if (!read.loaded) {
-            setError_(qsTr("Das Laden der Standard-Eingaben ist fehlgeschlagen."), ioDetail_())
+            setError(qsTr("Das Laden der Standard-Eingaben ist fehlgeschlagen."), ioDetail_())
             console.error("Failed loading", url, errorMessage.message, errorMessage.detail)
             return false
         }
@@ -218,7 +218,7 @@ CustomPage {
 
     // A calculation without any load does nothing; the user hears why.
     function reportNothingToDesign() {
-        setError_(qsTr("Es gibt nichts zu bemessen: Auf den Anschluss wirkt keine Last."), "", "information")
+        setError(qsTr("Es gibt nichts zu bemessen: Auf den Anschluss wirkt keine Last."), "", "information")
         errorMessage.open()
         Matomo.sendEvent("Analysis", name, "no load")
     }
@@ -300,7 +300,7 @@ CustomPage {
             loaded_(read)
             return
         }
-        setError_(qsTr("Die Datei konnte nicht gelesen werden. ") + readCause_(), ioDetail_())
+        setError(qsTr("Die Datei konnte nicht gelesen werden. ") + readCause_(), ioDetail_())
         errorMessage.open()
         Matomo.sendException("Load", errorMessage.message)
         console.log("Failed loading", fileUrl)
@@ -317,7 +317,7 @@ CustomPage {
                 next()
             return
         }
-        setError_(qsTr("Das Projekt konnte nicht in der Datei %1 gespeichert werden.").arg(localPath_(fileUrl))
+        setError(qsTr("Das Projekt konnte nicht in der Datei %1 gespeichert werden.").arg(localPath_(fileUrl))
                   + " " + writeCause_(fileUrl), ioDetail_())
         errorMessage.open()
         Matomo.sendException("Save", errorMessage.message, 0)
@@ -333,7 +333,7 @@ CustomPage {
     function openReport_(fileUrl) {
         if (Qt.openUrlExternally(fileUrl))
             return true
-        setError_(qsTr("Der Bericht wurde in der Datei %1 gespeichert, aber es konnte kein Programm zum Anzeigen von PDF-Dateien gestartet werden.")
+        setError(qsTr("Der Bericht wurde in der Datei %1 gespeichert, aber es konnte kein Programm zum Anzeigen von PDF-Dateien gestartet werden.")
                   .arg(localPath_(fileUrl)), "", "warning")
         errorMessage.open()
         return false
@@ -409,7 +409,7 @@ CustomPage {
     }
 
     function reportFailure_(exitCode, fileUrl, isPreview) {
-        setError_(qsTr("Der Bericht konnte nicht in der Datei %1 geschrieben werden.").arg(localPath_(fileUrl)) + " "
+        setError(qsTr("Der Bericht konnte nicht in der Datei %1 geschrieben werden.").arg(localPath_(fileUrl)) + " "
                   + reportCause_(exitCode, fileUrl, isPreview), pdfReport ? pdfReport.failure : "")
         errorMessage.open()
         Matomo.sendException("Report", errorMessage.message, exitCode)
@@ -420,7 +420,7 @@ CustomPage {
     function reportDroppedContent_() {
         if (!pdfReport || pdfReport.droppedBlocks <= 0)
             return
-        setError_(qsTr("Der Bericht ist länger als neun Seiten; nicht alle Inhalte wurden gedruckt."), "", "warning")
+        setError(qsTr("Der Bericht ist länger als neun Seiten; nicht alle Inhalte wurden gedruckt."), "", "warning")
         errorMessage.open()
         console.log(errorMessage.message)
     }
