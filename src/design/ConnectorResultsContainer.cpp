@@ -110,10 +110,10 @@ void resizeAll(std::size_t size, T&... lists)
     throw std::out_of_range("invalid vector subscript");
 }
 
-void logRibs(std::ostream& log, double ribFactor, const IntervalRibs& ribs, int boundaries)
+void logRibs(std::ostream& log, double ribFactor, const IntervalRibs& ribs, int connectorBoundaries)
 {
     const double perRib = ribs.needed > 0 ? ribFactor / ribs.needed : 0.0;
-    log << "factor=" << ribFactor << ", nr=" << ribs.needed << ", capacity=" << perRib << ", size=" << boundaries;
+    log << "factor=" << ribFactor << ", nr=" << ribs.needed << ", capacity=" << perRib << ", size=" << connectorBoundaries;
     if (ribs.kind == IntervalRibs::Kind::Full)
         log << ", full: ";
     else if (ribs.kind == IntervalRibs::Kind::Half)

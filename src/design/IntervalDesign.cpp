@@ -82,13 +82,17 @@ IntervalDesign::IntervalDesign(const Inputs& inputs, const Outputs& outputs, std
 {
 }
 
-void IntervalDesign::checkOutputs(unsigned numBoundaries) const
+void IntervalDesign::checkOutputs(unsigned geometricBoundaries) const
 {
     const auto& lengths = m_in.container.lengths();
-    for (unsigned b = 0; b < numBoundaries && b < lengths.size(); ++b) {
+    const auto connectorBoundaries = static_cast<unsigned>(lengths.size());
+    for (unsigned b = 0; b < connectorBoundaries; ++b) {
         const std::size_t n = lengths[b].size();
         if (n == 0)
             continue;
+        if (b >= geometricBoundaries)
+            throw std::invalid_argument("Connector intervals of boundary " + std::to_string(b) + " on a slab of "
+                                        + std::to_string(geometricBoundaries) + " boundaries");
         if (b >= static_cast<unsigned>(m_out.reactions.numBoundaries()))
             throw std::invalid_argument("Support reactions of boundary " + std::to_string(b) + " missing");
         checkResultsFit(m_out.results, "Connector results", b, n);
@@ -96,12 +100,12 @@ void IntervalDesign::checkOutputs(unsigned numBoundaries) const
     }
 }
 
-int IntervalDesign::run(unsigned numBoundaries, PlateReactions& plate)
+int IntervalDesign::run(unsigned geometricBoundaries, PlateReactions& plate)
 {
     m_out.results.clearFailed();
     m_out.resultsRVF.clearFailed();
     const auto& lengths = m_in.container.lengths();
-    for (unsigned b = 0; b < numBoundaries; ++b) {
+    for (unsigned b = 0; b < geometricBoundaries; ++b) {
         if (b >= lengths.size() || lengths[b].empty())
             continue;
         int status = CalculatorStatus::SUCCESS;

@@ -59,18 +59,21 @@ public:
 
     IntervalDesign(const Inputs& inputs, const Outputs& outputs, std::ostream& log);
 
-    // Throws std::invalid_argument, naming the container, when an output has
-    // no entry for a boundary below numBoundaries that carries intervals, or
-    // a results container is not sized for that boundary's intervals. Meant
-    // to run before the analysis, so that a refused call writes nothing.
-    void checkOutputs(unsigned numBoundaries) const;
+    // The intervals container holds the connector boundaries, the slab has
+    // geometricBoundaries; every connector boundary that carries intervals
+    // must be one of the slab's. Throws std::invalid_argument when one is
+    // not, and, naming the container, when an output has no entry for such
+    // a boundary or a results container is not sized for its intervals.
+    // Meant to run before the analysis, so that a refused call writes nothing.
+    void checkOutputs(unsigned geometricBoundaries) const;
 
-    // Designs boundaries 0 to numBoundaries - 1 from the analysis's reactions
-    // (whose moments it shifts) and returns a CalculatorStatus::Status: SUCCESS;
+    // Designs the boundaries of the slab's geometricBoundaries that carry
+    // intervals from the analysis's reactions (whose moments it shifts) and
+    // returns a CalculatorStatus::Status: SUCCESS;
     // ERROR_STORAGE - n when the reactions of a boundary do not fit its n
     // intervals; ERROR_CAPACITY when a rib check fails or the slab cannot
     // take a connector's moment; ERROR_SOLVER for any other exception.
-    int run(unsigned numBoundaries, PlateReactions& plate);
+    int run(unsigned geometricBoundaries, PlateReactions& plate);
 
 private:
     // The loads of one interval (SI).

@@ -46,17 +46,17 @@ std::optional<fem::SpringPair> springPair(BoundaryType type, double kt, double k
     return std::nullopt;
 }
 
-std::optional<SupportIntervals> supportIntervals(unsigned numBoundaries,
+std::optional<SupportIntervals> supportIntervals(unsigned geometricBoundaries,
     const SupportIntervals::Lists<double>& lengths, const SupportIntervals::Lists<BoundaryType>& types,
     const SupportIntervals::Lists<double>& ribHeights, const std::vector<double>& innerLengths, double kt, double kr,
     bool debug, std::ostream& log)
 {
     SupportIntervals intervals;
-    intervals.lengths.resize(numBoundaries);
-    intervals.types.resize(numBoundaries);
-    intervals.ribHeights.resize(numBoundaries);
-    intervals.springs.resize(numBoundaries);
-    for (unsigned b = 0; b < numBoundaries; ++b) {
+    intervals.lengths.resize(geometricBoundaries);
+    intervals.types.resize(geometricBoundaries);
+    intervals.ribHeights.resize(geometricBoundaries);
+    intervals.springs.resize(geometricBoundaries);
+    for (unsigned b = 0; b < geometricBoundaries; ++b) {
         if (b >= lengths.size() || lengths[b].empty()) {
             intervals.lengths[b] = toSI({innerLengths.at(b)});
             continue;

@@ -30,14 +30,15 @@ struct SupportIntervals
     Lists<fem::SpringPair> springs;
 };
 
-// The intervals of boundaries 0 to numBoundaries - 1 from the intervals
-// container's lists (lengths and rib heights in mm). A boundary with
+// The intervals of the slab's boundaries 0 to geometricBoundaries - 1 from
+// the intervals container's lists (lengths and rib heights in mm), which hold
+// the connector boundaries. A boundary with
 // intervals gets their lengths, kinds, rib heights and spring pairs; one
 // without gets a single interval of its inner length (mm, innerLengths) and
 // no springs. An unknown support kind is logged as an error and gives no
 // result. Lists of one boundary that disagree in length, and an inner length
 // missing for a boundary without intervals, throw std::out_of_range.
-std::optional<SupportIntervals> supportIntervals(unsigned numBoundaries,
+std::optional<SupportIntervals> supportIntervals(unsigned geometricBoundaries,
     const SupportIntervals::Lists<double>& lengths, const SupportIntervals::Lists<BoundaryType>& types,
     const SupportIntervals::Lists<double>& ribHeights, const std::vector<double>& innerLengths, double kt, double kr,
     bool debug, std::ostream& log);

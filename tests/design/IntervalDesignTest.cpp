@@ -95,16 +95,19 @@ public:
             layOutBoundary(b, boundaries[b]);
     }
 
-    int run(bool debug = false)
+    // Designs on a slab with a boundary for each of the container's
+    // connector boundaries, unless geometricBoundaries says otherwise.
+    int run(bool debug = false, int geometricBoundaries = -1)
     {
-        const auto numBoundaries = static_cast<unsigned>(container.numBoundaries());
-        const auto intervals = supportIntervals(numBoundaries, container.lengths(), container.types(),
-            container.ribHeights(), std::vector<double>(numBoundaries, 1000.0), kt, kr, false, log);
+        const auto slab = static_cast<unsigned>(geometricBoundaries < 0 ? container.numBoundaries()
+                                                                        : geometricBoundaries);
+        const auto intervals = supportIntervals(slab, container.lengths(), container.types(), container.ribHeights(),
+            std::vector<double>(slab, 1000.0), kt, kr, false, log);
         EXPECT_TRUE(intervals.has_value());
         IntervalDesign design(
             {container, *intervals, geometry, material, settings, 0.1, debug}, {reactions, results, resultsRVF}, log);
-        design.checkOutputs(numBoundaries);
-        return design.run(numBoundaries, plate);
+        design.checkOutputs(slab);
+        return design.run(slab, plate);
     }
 
     RectangularGeometry geometry;
@@ -341,4 +344,23 @@ TEST_F(IntervalDesignTest, OutputsThatCannotTakeTheResultsAreRefusedBeforehand)
             EXPECT_EQ(error.what(), c.message);
         }
     }
+}
+
+// The containers hold the connector boundaries (one on the rectangular
+// balcony, four on the loggia), the slab has four or six: intervals on a
+// boundary the slab lacks would be left undesigned without a word.
+TEST_F(IntervalDesignTest, IntervalsOnABoundaryTheSlabLacksAreRefusedBeforehand)
+{
+    layOut({{clamped()}, {}, {}, {}, {clamped()}});
+    try {
+        run(false, 4);
+        ADD_FAILURE() << "no error";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_EQ(std::string(error.what()), "Connector intervals of boundary 4 on a slab of 4 boundaries");
+    }
+    EXPECT_EQ(valuesOf<int>(results.getRibNumbers(0)), std::vector<int>{0});
+
+    layOut({{clamped()}, {}, {}, {}, {}});
+    EXPECT_EQ(run(false, 4), Calculator::SUCCESS);
+    EXPECT_EQ(valuesOf<int>(results.getRibNumbers(0)), std::vector<int>{2});
 }

@@ -1,0 +1,93 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import "../../settings"
+
+// The shared layout of the labelled input lines: name, prefix, the control
+// and suffix side by side. The control, given as this item's children, fills
+// what the three text columns leave, less a 5-px margin before the suffix. A
+// text too long for its column shrinks rather than overlapping the next.
+// sizes is the line kind's entry of DesignSettings.page.
+Rectangle {
+    id: root
+
+    property QtObject sizes: DesignSettings.page.spinBox
+    // Rich texts of the three columns.
+    property alias name: nameText.text
+    property alias prefix: prefixText.text
+    property alias suffix: suffixText.text
+    property int nameWidth: sizes.widthName
+    property int prefixWidth: sizes.widthPrefix
+    property int suffixWidth: sizes.widthSuffix
+    // Space taken from the start of the name column (a check box).
+    property int leadWidth: 0
+    property alias nameAlignment: nameText.horizontalAlignment
+    property alias prefixAlignment: prefixText.horizontalAlignment
+    // Colour and visibility of prefix and suffix.
+    property color labelColor: DesignSettings.page.colors.text
+    property bool labelsVisible: true
+    property bool ttVisible: false
+    property string toolTipText: ""
+    default property alias control: controlArea.data
+    property alias lead: leadArea.data
+
+    width: sizes.width
+    height: sizes.height
+    color: "transparent"
+
+    Item {
+        id: leadArea
+
+        width: root.leadWidth
+        height: root.height
+    }
+
+    FittedText {
+        id: nameText
+
+        x: root.leadWidth
+        width: root.nameWidth - root.leadWidth
+        height: root.height
+        color: DesignSettings.page.colors.text
+
+        MouseArea {
+            id: nameHover
+
+            anchors.fill: parent
+            acceptedButtons: Qt.NoButton
+            hoverEnabled: root.ttVisible
+        }
+
+        ToolTip.visible: root.ttVisible && nameHover.containsMouse
+        ToolTip.delay: 500
+        ToolTip.timeout: 2000
+        ToolTip.text: root.toolTipText
+    }
+
+    FittedText {
+        id: prefixText
+
+        x: root.nameWidth
+        width: root.prefixWidth
+        height: root.height
+        color: root.labelColor
+        visible: root.labelsVisible
+    }
+
+    Item {
+        id: controlArea
+
+        x: root.nameWidth + root.prefixWidth
+        width: root.width - root.nameWidth - root.prefixWidth - root.suffixWidth - 5
+        height: root.height
+    }
+
+    FittedText {
+        id: suffixText
+
+        x: root.width - root.suffixWidth
+        width: root.suffixWidth
+        height: root.height
+        color: root.labelColor
+        visible: root.labelsVisible
+    }
+}
