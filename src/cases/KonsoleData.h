@@ -32,7 +32,7 @@ public:
     using Triple = std::array<double, 3>;
     enum ElementType { Standard = 0, RibType = 1 };
 
-    // Width 300 mm and height 1200 mm, as the page sets them.
+    // Width and height 0 until the page sets the dimensions it starts with.
     explicit KonsoleData(QObject* parent = nullptr);
 
     int width() const { return m_width; }
@@ -129,8 +129,8 @@ private:
     std::array<Triple, 2> designLoads() const;
     void listConnectors(const std::array<Triple, 2>& loads, std::ostream& log);
 
-    int m_width = 300;
-    int m_height = 1200;
+    int m_width = 0;
+    int m_height = 0;
     int m_selected = 0;
     std::array<Triple, 3> m_forces{};
     std::array<Triple, 3> m_moments{};

@@ -1,9 +1,23 @@
 #ifndef QUARIX_TESTS_CASES_CASEPAGE_H
 #define QUARIX_TESTS_CASES_CASEPAGE_H
 
+#include "cases/KonsoleData.h"
 #include "design/ConnectorListModel.h"
 #include "model/ConnectorSettings.h"
 #include "model/Material.h"
+
+// The bracket page starts its case at 300 x 1200 mm; the other cases start
+// as their classes do.
+inline void startAsItsPage(zeb::interface::KonsoleData& data)
+{
+    data.setWidth(300);
+    data.setHeight(1200);
+}
+
+template <typename Case>
+void startAsItsPage(Case&)
+{
+}
 
 // The objects a section-force page gives its case: concrete C20/25 and
 // reinforcing steel B 500 (design values), a connector of rib height 110 mm
@@ -25,6 +39,7 @@ struct CasePage
         data.setModel(&model);
         data.setConnectorSettings(&settings);
         data.setMaterial(&material);
+        startAsItsPage(data);
     }
 
     zeb::interface::ConnectorListModel model;

@@ -63,14 +63,6 @@ void expectRowMatchesRecord(const Connector& row, const KonsoleRecord& r)
 
 } // namespace
 
-TEST(KonsoleData, StartsAtThePageDimensions)
-{
-    KonsoleData data;
-    EXPECT_EQ(data.width(), 300);
-    EXPECT_EQ(data.height(), 1200);
-    EXPECT_EQ(data.selected(), 0);
-}
-
 TEST(KonsoleData, SectionOfANeverComputedCase)
 {
     KonsolePage page;
@@ -116,6 +108,7 @@ TEST(KonsoleData, WidthCheckAddsStripsOrFireProtection)
             "fireProtectionThickness=30 addition=30 requiredWidth=1230 availableWidth=1200 edgeDist=35\n"},
     };
     KonsoleData data;
+    startAsItsPage(data);
     for (const Row& row : rows) {
         std::ostringstream log;
         EXPECT_EQ(data.checkDistance(row.type, row.ribs, row.elementWidth, row.multiplicity, row.fireProtection, log),
@@ -372,6 +365,7 @@ TEST(KonsoleData, WithoutModelOrSettingsNothingIsRead)
     KonsoleData withoutSettings;
     withoutSettings.setModel(&model);
     for (KonsoleData* data : {&withoutModel, &withoutSettings}) {
+        startAsItsPage(*data);
         std::istringstream in(text);
         EXPECT_FALSE(data->readSection(in, QVersionNumber(1, 3), true));
         EXPECT_EQ(data->height(), 1200);

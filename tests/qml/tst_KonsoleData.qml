@@ -25,6 +25,7 @@ TestCase {
             property ConnectorSettings settings: ConnectorSettings { thickness: 80; height: 300; profileDist: 110 }
             property ConnectorListModel model: ConnectorListModel {}
             property KonsoleData konsole: KonsoleData {
+                width: 300; height: 1200
                 model: page.model; connectorSettings: page.settings; material: page.material
                 useDesignLoads: true
             }

@@ -78,7 +78,7 @@ CasePage {
     basename: "attika"
     fileExtension: ".attic" + SettingsCustomer.fileExtension
     connectorSettings.height: attikaData.attikaThickness
-    connectorSettings.profileDist: 110
+    connectorSettings.profileDist: Initial.attika.ribHeight
     caseData: attikaData
     caseReport: attikaReport
     loadBlock: loadInput

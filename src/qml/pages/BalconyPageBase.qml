@@ -358,10 +358,10 @@ ModelPage {
     ConnectorSettings {
         id: connectorSettings
 
-        fireProtection: false
-        outside: true
-        simplySupported: false
-        thickness: 80
+        fireProtection: Initial.connector.fireProtection
+        outside: Initial.connector.outside
+        simplySupported: Initial.connector.simplySupported
+        thickness: Initial.connector.insulation
         height: root.geometry.connUpDown === 0
                 ? Math.min(root.geometry.thicknessIn, root.geometry.thicknessPlate)
                 : root.geometry.thicknessIn

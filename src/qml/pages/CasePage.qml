@@ -18,10 +18,10 @@ ModelPage {
     // The page's title in the page list and the report.
     property string name
     property ConnectorSettings connectorSettings: ConnectorSettings {
-        fireProtection: false
-        outside: true
-        simplySupported: false
-        thickness: 80
+        fireProtection: Initial.connector.fireProtection
+        outside: Initial.connector.outside
+        simplySupported: Initial.connector.simplySupported
+        thickness: Initial.connector.insulation
     }
     // The case (KragData, KonsoleData or AttikaData) and its report.
     property QtObject caseData: null

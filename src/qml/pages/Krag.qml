@@ -86,8 +86,8 @@ CasePage {
     name: qsTr("Schnittkrafteingabe")
     basename: "krag"
     fileExtension: ".cantilever" + SettingsCustomer.fileExtension
-    connectorSettings.profileDist: 110
-    connectorSettings.height: 160
+    connectorSettings.profileDist: Initial.krag.ribHeight
+    connectorSettings.height: Initial.krag.plateThickness
     caseData: kragData
     caseReport: kragReport
     loadBlock: loadInput

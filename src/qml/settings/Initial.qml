@@ -17,6 +17,14 @@ QtObject {
     readonly property real supportWidth: 0.2 * lScale
     readonly property real levelChange: 0.1 * lScale
     readonly property QtObject material: SettingsCustomer.material
+    // Every page's connector: in front of the insulation, without fire
+    // protection, not simply supported.
+    readonly property QtObject connector: QtObject {
+        readonly property bool outside: true
+        readonly property bool fireProtection: false
+        readonly property bool simplySupported: false
+        readonly property real insulation: 0.08 * root.lScale
+    }
 
     readonly property QtObject rectangular: QtObject {
         readonly property real width: 1.0 * root.lScale
@@ -39,6 +47,8 @@ QtObject {
     readonly property QtObject krag: QtObject {
         readonly property real width: 1.0 * root.lScale
         readonly property real length: 1.0 * root.lScale
+        readonly property real plateThickness: 0.16 * root.lScale
+        readonly property real ribHeight: 0.11 * root.lScale
     }
     readonly property QtObject konsole: QtObject {
         readonly property real width: 0.30 * root.lScale
@@ -47,6 +57,7 @@ QtObject {
     readonly property QtObject attika: QtObject {
         readonly property real plateThickness: 0.20 * root.lScale
         readonly property real attikaThickness: 0.16 * root.lScale
+        readonly property real ribHeight: 0.11 * root.lScale
     }
     readonly property QtObject load: QtObject {
         readonly property real weight: SettingsCustomer.balcony.load.weight * root.wScale

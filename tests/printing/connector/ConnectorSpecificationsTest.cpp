@@ -1,6 +1,7 @@
 #include "printing/connector/ConnectorSpecifications.h"
 
 #include "GoldenFile.h"
+#include "cases/CasePage.h"
 #include "cases/AttikaData.h"
 #include "cases/KonsoleData.h"
 #include "cases/KragData.h"
@@ -342,6 +343,7 @@ std::string labelsOf(const std::string& html)
 TEST_F(ConnectorGerman, BracketWithMomentsAboutXAndZOnly)
 {
     KonsoleData data;
+    startAsItsPage(data);
     data.setUseDesignLoads(true);
     data.setDesignMoment(0, 4);
     data.setDesignMoment(2, -1.5);
@@ -712,6 +714,7 @@ std::string konsoleDesign()
     Inputs inputs;
     inputs.settings.setFireProtection(true);
     KonsoleData data;
+    startAsItsPage(data);
     data.setUseDesignLoads(true);
     data.setDesignForce(0, 2);
     data.setDesignForce(2, 45);
@@ -723,6 +726,7 @@ std::string konsoleLiveOnly()
 {
     Inputs inputs;
     KonsoleData data;
+    startAsItsPage(data);
     data.setLiveForce(2, 20);
     data.setLiveMoment(0, 1.5);
     return konsoleBlock(data, inputs);

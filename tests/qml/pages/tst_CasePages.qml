@@ -114,6 +114,36 @@ Item {
             return p
         }
 
+        // What a new page shows before the user typed anything: the
+        // dimensions it starts with, the insulation of 80 mm with the
+        // connector in front of it, without fire protection, and the rib
+        // height of 110 mm that the line-load and parapet pages start with.
+        function test_aNewPageShowsTheValuesItStartsWith_data() {
+            return [
+                { tag: "Schnittkrafteingabe", file: "Krag", ribHeight: 110,
+                  boxes: function(p) { return [[p.geometryBlock.widthChoice, 1000], [p.geometryBlock.lengthChoice, 1000],
+                                               [p.geometryBlock.thickPlateChoice, 160]] } },
+                { tag: "Schnittkrafteingabe 3D", file: "Konsole",
+                  boxes: function(p) { return [[p.geometryBlock.widthChoice, 300], [p.geometryBlock.heightChoice, 1200]] } },
+                { tag: "Attika", file: "Attika", ribHeight: 110,
+                  boxes: function(p) { return [[p.connectionBlock.thickChoice, 200], [p.connectionBlock.attikaChoice, 160]] } }
+            ]
+        }
+
+        function test_aNewPageShowsTheValuesItStartsWith(data) {
+            var p = page(data.file)
+            data.boxes(p).forEach(function(box) {
+                compare(shown(box[0]), box[1], box[0].name)
+            })
+            compare(Find.comboBox(p.generalBlock.insulationThicknessChoice).currentText, "80")
+            compare(p.connectorSettings.thickness, 80)
+            verify(p.connectorSettings.outside)
+            verify(!p.connectorSettings.fireProtection)
+            verify(!p.connectorSettings.simplySupported)
+            if (data.ribHeight !== undefined)
+                compare(p.connectorSettings.profileDist, data.ribHeight)
+        }
+
         function test_aCalculationComputesAndAnInputChangeClearsIt_data() {
             return cases()
         }
