@@ -12,7 +12,7 @@ TestCase {
     }
 
     function test_followsTheLog() {
-        var component = Qt.createComponent("qrc:/blocks/LogView.qml")
+        var component = Qt.createComponent("qrc:/components/dialogs/LogView.qml")
         compare(component.status, Component.Ready, component.errorString())
         var view = createTemporaryObject(component, root)
         verify(view !== null)

@@ -326,6 +326,29 @@ BalconyPageBase {
         id: arrangementCheck
     }
 
+    // What the calculator says of the calculation that calculate and
+    // showLoadedResults_ ask of it.
+    Connections {
+        target: root.femCalculator
+
+        function onCalculated() {
+            root.computed = true
+            root.dataChanged()
+        }
+
+        function onDesigned(failed) {
+            root.calculationFailed = failed
+            root.refreshView()
+        }
+
+        function onResultsLoading() {
+            root.exportConnectorIntervals(root.connectorIntervalList)
+            root.cloneConnectorIntervals(root.connectorIntervalList)
+            root.initializeResultList(root.connectorIntervalList, root.connectorResultList)
+            root.importConnectorResults(root.connectorIntervalList, root.connectorResultList, root.connectorSettings)
+        }
+    }
+
     Connections {
         target: root.panes
 

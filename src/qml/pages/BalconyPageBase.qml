@@ -10,7 +10,8 @@ import "../settings"
 // objects built from them, the interval and result entries of every boundary
 // and the helpers over their lists, the calculator, the report and its
 // bindings, and the five panes. What the page does with them lies in
-// BalconyPage.qml, the panes in BalconyPanes.qml.
+// BalconyPage.qml, the calculator's calls and answers among them; the panes
+// in BalconyPanes.qml.
 ModelPage {
     id: root
 
@@ -465,20 +466,6 @@ ModelPage {
         geometricBoundaries: root.geometricBoundaries
         errorMessage: root.errorMessage
         boundaryLabels: root.arrangementLabels
-        onCalculated: {
-            root.computed = true
-            root.dataChanged()
-        }
-        onDesigned: {
-            root.calculationFailed = failed
-            root.refreshView()
-        }
-        onResultsLoading: {
-            root.exportConnectorIntervals(root.connectorIntervalList)
-            root.cloneConnectorIntervals(root.connectorIntervalList)
-            root.initializeResultList(root.connectorIntervalList, root.connectorResultList)
-            root.importConnectorResults(root.connectorIntervalList, root.connectorResultList, root.connectorSettings)
-        }
     }
 
     BoundaryColumns {

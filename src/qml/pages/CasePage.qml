@@ -46,8 +46,6 @@ ModelPage {
     readonly property alias sketchBlock: sketch
     // The input that has the focus, by the key its box and its value on a drawing share.
     readonly property FocusTwins twins: FocusTwins {}
-    // A file is being read: what it changes is no input change.
-    property bool reading_: false
 
     // After a calculation that found connectors: the page shows them.
     function showCalculated(status) {
@@ -101,17 +99,13 @@ ModelPage {
     }
 
     function readTextFile(fileUrl, withResults) {
-        reading_ = true
-        var loaded = textFileIO.loadCase(fileUrl, withResults, project, material, connectorSettings, caseData)
-        if (loaded) {
-            loadBlock.initialise()
-            showLoadedResults(withResults)
-            refreshView()
-        }
-        reading_ = false
-        if (loaded)
-            dataChanged()
-        return loaded
+        if (!textFileIO.loadCase(fileUrl, withResults, project, material, connectorSettings, caseData))
+            return false
+        loadBlock.initialise()
+        showLoadedResults(withResults)
+        refreshView()
+        dataChanged()
+        return true
     }
 
     function writePDFReport(fileUrl) {
@@ -154,8 +148,9 @@ ModelPage {
         Matomo.sendEvent("Analysis", name, "success")
     }
 
+    // What a file being read changes is no input change.
     function inputChanged() {
-        if (reading_)
+        if (LoadAdjustments.readsInto(root))
             return
         computed = false
         inputEdited()

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "../../settings"
+import "../layout"
 
 // A labelled choice with a check box before the name that switches it on and
 // off: while unchecked the choice stays but cannot be changed. clicked

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "../../settings"
+import "../layout"
 
 // A labelled whole-number line with a check box before the name that
 // switches the value on and off: while unchecked the value stays but cannot

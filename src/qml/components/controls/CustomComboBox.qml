@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "../../settings"
+import "../layout"
 
 // A labelled choice. activated reports the user's choices only.
 InputLine {

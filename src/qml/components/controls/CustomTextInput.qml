@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import "../../settings"
+import "../layout"
 
 // A labelled line of free text.
 InputLine {

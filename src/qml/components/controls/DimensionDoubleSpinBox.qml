@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "../../settings"
+import "../layout"
 import "../../js/numeric.js" as Numeric
 
 // A labelled decimal line on a whole-number spin box that counts in units of

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "../../settings"
+import "../layout"
 
 // A labelled whole-number line: name, prefix (the symbol), the spin box and
 // suffix (the unit). Values are in display units; valueModified reports the

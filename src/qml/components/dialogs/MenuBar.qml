@@ -3,8 +3,6 @@ import QtQuick.Controls 2.12
 import QtQuick.Layouts 1.12
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
-import "../../blocks"
-import "../../pages"
 import "../../fonts"
 import "../../settings"
 
@@ -18,7 +16,9 @@ ToolBar {
     property bool showIcon: false
     property bool showAppName: SettingsCustomer.menu.showAppName
     property real fontFactor: 0.9
-    property PageLifecycle lifecycle
+    // The pages' lifecycle (PageLifecycle of pages/, which the window holds
+    // beside the pages): the tool bar offers what it does.
+    property QtObject lifecycle
     property var currentPage: false
     property MenuDrawer menuDrawer
     property alias aboutDialog: aboutDialog

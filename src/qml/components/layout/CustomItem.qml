@@ -1,6 +1,5 @@
 import QtQuick 2.12
 import "../../settings"
-import "../controls"
 
 // A labelled read-only result, its value right-aligned. Without a value the
 // prefix and suffix are hidden as well.

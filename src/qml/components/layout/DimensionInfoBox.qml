@@ -1,6 +1,5 @@
 import QtQuick 2.12
 import "../../settings"
-import "../controls"
 
 // A labelled read-only value, framed like a spin box, its number lined up
 // with the numbers of the spin boxes above and below.
