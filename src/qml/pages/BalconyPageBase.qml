@@ -35,7 +35,9 @@ ModelPage {
     //   columns      columns may stand along it; its column button shows
     //   reactions    the results show its support reactions
     property var boundaries: []
-    // Lengths in the display unit: length1, width1 and, L-shaped, length2, width2.
+    // The page's own starting geometry in the display unit, from Initial:
+    // length1, width1 and, L-shaped, length2, width2; any other value given
+    // here (a thickness) replaces the one all balcony pages start with.
     property var initialSize: ({})
     // Per connector boundary its index, the geometry's length it runs along
     // ("boundaryLength") and the values of its interval entry. needCornerGap
