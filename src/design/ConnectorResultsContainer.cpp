@@ -34,6 +34,7 @@ constexpr std::uint64_t minKeyWidth = 30;
 
 // Files from this version on hold the reinforcement inside the building.
 const QVersionNumber firstVersionWithInside(1, 1, 0);
+const QVersionNumber firstVersionWithWholeNumbers(1, 2, 2);
 
 // Connector type texts stand as single tokens: blanks become "_" and back.
 NestedList<std::string> toParameterList(const Lists<QString>& texts)
@@ -344,6 +345,7 @@ bool ConnectorResultsContainer::readSection(std::istream& in, const QVersionNumb
         return false;
     }
     section.applyTo(*this);
+    m_roundedInFile = fileVersion < firstVersionWithWholeNumbers;
     return true;
 }
 

@@ -97,6 +97,10 @@ public:
     // container unchanged, for a missing key, an unreadable value or lists
     // that do not fit each other.
     bool readSection(std::istream& in, const QVersionNumber& fileVersion);
+    // The section last read holds its numbers to six significant digits,
+    // as files before version 1.2.2 wrote them: a calculation of the same
+    // inputs gives them only to that precision.
+    Q_INVOKABLE bool roundedInFile() const { return m_roundedInFile; }
 
     // The per-interval values of boundary b as lists for QML.
     Q_INVOKABLE QVariant getRibNumbers(uint b) const;
@@ -149,6 +153,7 @@ private:
     void checkInterval(unsigned b, unsigned i) const;
 
     bool m_isRVF = false;
+    bool m_roundedInFile = false;
     Lists<int> m_ribNumbers;
     Lists<double> m_capacities;
     Lists<int> m_failed;

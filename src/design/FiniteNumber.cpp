@@ -50,9 +50,12 @@ void readFiniteNumber(std::istream& is, FiniteNumber& number)
         is.setstate(std::ios::failbit);
 }
 
+// As every other number of a project file: with the digits that read back
+// to the same value, so that a file reopened holds its results to the last
+// bit and a calculation of its inputs can be compared with them.
 void writeFiniteNumber(std::ostream& os, const FiniteNumber& number)
 {
-    os << (std::isfinite(number.value) ? number.value : 0.0);
+    mrbase::io::cmdl::detail_::ValueRule<double>::write(os, std::isfinite(number.value) ? number.value : 0.0);
 }
 
 } // namespace zeb::interface

@@ -60,8 +60,7 @@ protected:
     ConnectorResultsContainer rvf;
 };
 
-// The whole-number and text lists of the container as QML reads them; the
-// numbers with a fraction travel with six significant digits.
+// The whole-number and text lists of the container as QML reads them.
 QVariantList exactContents(const ConnectorResultsContainer& results)
 {
     QVariantList all{results.numBoundaries()};
@@ -242,6 +241,29 @@ TEST(ResultsSectionRead, FewerBoundariesThanTheCountKeepTheRest)
     EXPECT_EQ(results.getRibNumbers(2).toList(), QVariantList{11});
     EXPECT_EQ(results.getTypes(2).toList(), QVariantList());
     EXPECT_FALSE(results.hasFailed(2));
+}
+
+// A result is written with the digits that read back to it: a file reopened
+// holds its calculation to the last bit. Six digits, which files before
+// version 1.2.2 held, wrote the utilisation just below 0.28055 as 0.28055,
+// which reads back above it; such a file says that it rounded its numbers.
+TEST(ResultsSectionRead, NumbersComeBackToTheLastBit)
+{
+    const double belowBoundary = 0.28054999999999997;
+    std::string text = oneInterval("", true);
+    text.replace(text.find("{ { 0.5 } }"), 11, "{ { 0.28054999999999997 } }");
+    ConnectorResultsContainer results;
+    ASSERT_TRUE(readFrom(results, text));
+    ConnectorResultsContainer readBack;
+    ASSERT_TRUE(readFrom(readBack, sectionOf(results)));
+    const auto capacity = [&readBack] { return readBack.getCapacities(0).toList().value(0).toDouble(); };
+    EXPECT_EQ(capacity(), belowBoundary);
+    EXPECT_FALSE(readBack.roundedInFile());
+
+    text.replace(text.find("{ { 0.28054999999999997 } }"), 27, "{ { 0.28055 } }");
+    ASSERT_TRUE(readFrom(readBack, text, QVersionNumber(1, 2, 1)));
+    EXPECT_TRUE(readBack.roundedInFile());
+    EXPECT_GT(capacity(), belowBoundary);
 }
 
 // Files of earlier versions wrote the per-rib values of unloaded intervals as

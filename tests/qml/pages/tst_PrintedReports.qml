@@ -363,9 +363,15 @@ Item {
             item.textFileIO.scramble = false
             verify(item.writeTextFile(file))
             var saved = TestFiles.read(file)
+            // The file keeps every digit: mirrored, the sides agree to round-off.
             ;["moments", "momentsF", "forces"].forEach(function(key) {
                 var lists = savedLists(saved, key)
-                compare(lists[3], lists[1], key)
+                compare(lists[3].length, lists[1].length, key)
+                lists[3].forEach(function(value, k) {
+                    var a = Number(value)
+                    var b = Number(lists[1][k])
+                    verify(Math.abs(a - b) <= 1e-9 * Math.max(Math.abs(a), Math.abs(b), 1), key + ": " + a + ", " + b)
+                })
             })
 
             // No label of the front's arrangement picture over another, its
