@@ -233,6 +233,12 @@ void AttikaData::setResult(const ConnectorRecord& result)
     model()->append(connector);
 }
 
+void AttikaData::relist()
+{
+    if (model() && connectorSettings() && !m_result.vendor.isEmpty())
+        setResult(m_result);
+}
+
 void AttikaData::clearResult()
 {
     m_result = ConnectorRecord();

@@ -105,6 +105,7 @@ public:
     // The admissible axis distance in mm; 0 without member objects or when
     // no load reaches the connector (result and list then stay).
     int analyse() override;
+    void relist() override;
 
 signals:
     void plateThicknessChanged(int val);

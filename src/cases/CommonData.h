@@ -90,6 +90,12 @@ public slots:
     // Runs the case's check and fills the page's connector list; the result
     // is the case's status.
     virtual int analyse() = 0;
+    // Lists the connectors that the last analysis or read found anew, built
+    // with the connector settings and the case's inputs as they are now: a
+    // file whose values the page could not take as they stood shows its
+    // results through the values the page uses. Without model or connector
+    // settings nothing changes.
+    virtual void relist() = 0;
     // The case's section as the project file holds it.
     QString debug();
 

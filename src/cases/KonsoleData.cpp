@@ -241,6 +241,16 @@ void KonsoleData::addConnector(const ConnectorRecord& record)
     m_records.push_back(record);
 }
 
+void KonsoleData::relist()
+{
+    if (!model() || !connectorSettings())
+        return;
+    const std::vector<ConnectorRecord> records = m_records;
+    clear();
+    for (const ConnectorRecord& record : records)
+        addConnector(record);
+}
+
 bool KonsoleData::hasLoad() const
 {
     if (useDesignLoads())

@@ -97,6 +97,7 @@ public:
     // 1 when the analysis ran, whether or not a configuration was accepted;
     // 0 without load (nothing changes) or without member objects.
     int analyse() override;
+    void relist() override;
 
 public slots:
     // Empties the page's list and the records; without a model only the

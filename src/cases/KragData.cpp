@@ -200,6 +200,12 @@ void KragData::replaceRecords(const std::vector<ConnectorRecord>& records)
         addConnector(record);
 }
 
+void KragData::relist()
+{
+    if (model() && connectorSettings())
+        replaceRecords(std::vector<ConnectorRecord>(m_records));
+}
+
 void KragData::writeSection(std::ostream& text)
 {
     writeCaseTitle(text, tr("Schnittkrafteingabe"));

@@ -109,6 +109,7 @@ public:
     // and below -1 leave the list empty, -1 and missing objects leave it as
     // it was.
     int analyse() override;
+    void relist() override;
 
 signals:
     void plateThicknessChanged(int val);

@@ -2,16 +2,23 @@
 #define QUARIX_TESTS_CASES_CASEPAGE_H
 
 #include "cases/KonsoleData.h"
+#include "cases/KragData.h"
 #include "design/ConnectorListModel.h"
 #include "model/ConnectorSettings.h"
 #include "model/Material.h"
 
-// The bracket page starts its case at 300 x 1200 mm; the other cases start
-// as their classes do.
+// The bracket page starts its case at 300 x 1200 mm, the line-load page
+// with the connector's plate thickness of 160 mm; the parapet starts as its
+// class does.
 inline void startAsItsPage(zeb::interface::KonsoleData& data)
 {
     data.setWidth(300);
     data.setHeight(1200);
+}
+
+inline void startAsItsPage(zeb::interface::KragData& data)
+{
+    data.setPlateThickness(160);
 }
 
 template <typename Case>

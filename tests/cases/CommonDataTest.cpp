@@ -1,3 +1,4 @@
+#include "cases/CasePage.h"
 #include "cases/SampleCase.h"
 
 #include "cases/AttikaData.h"
@@ -182,4 +183,56 @@ TEST(CommonData, LoadOfNoComponentChangesNothing)
     EXPECT_EQ(attika.load(AttikaData::Live, AttikaData::Qx), 3.0);
     EXPECT_EQ(attika.load(AttikaData::Live, AttikaData::Mz), 0.0);
     EXPECT_EQ(attika.load(AttikaData::Live, AttikaData::Qy), 0.0);
+}
+
+namespace {
+
+// Loads each case finds connectors for, as its page's tests give them.
+void loadCase(CasePage<KragData>& page)
+{
+    page.data.setLoad("dead", "force", 0, 20.0);
+    page.data.setLoad("dead", "moment", 0, 10.0);
+}
+
+void loadCase(CasePage<KonsoleData>& page)
+{
+    page.data.setHeight(2500);
+    page.data.setUseDesignLoads(true);
+    page.data.setLoad("design", "moment", 2, 10.0);
+}
+
+void loadCase(CasePage<AttikaData>& page)
+{
+    page.data.setLoad("dead", "moment", 0, 3.0);
+}
+
+template <typename Case>
+class Relisted : public testing::Test
+{
+};
+
+using Cases = testing::Types<KragData, KonsoleData, AttikaData>;
+TYPED_TEST_SUITE(Relisted, Cases);
+
+} // namespace
+
+// The connectors found are listed again with the insulation of now, each
+// with the utilisation it was found with: a file whose insulation the page
+// could not take shows its results through the insulation the page uses.
+TYPED_TEST(Relisted, ConnectorsTakeTheSettingsOfNow)
+{
+    using zeb::interface::Connector;
+    CasePage<TypeParam> page;
+    loadCase(page);
+    ASSERT_GT(page.data.analyse(), 0);
+    const int count = page.model.count();
+    ASSERT_GT(count, 0);
+    const double capacity = page.model.connector(0).capacity(Connector::ALL);
+    EXPECT_EQ(page.model.connector(0).dimension(Connector::THICKNESS), 80);
+
+    page.settings.setThickness(120);
+    page.data.relist();
+    ASSERT_EQ(page.model.count(), count);
+    EXPECT_EQ(page.model.connector(0).dimension(Connector::THICKNESS), 120);
+    EXPECT_EQ(page.model.connector(0).capacity(Connector::ALL), capacity);
 }

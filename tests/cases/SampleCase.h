@@ -98,6 +98,8 @@ public:
     }
 
     int analyse() override { return span() > 0 ? 1 : 0; }
+    // Its one connector takes nothing from the settings.
+    void relist() override {}
 
 protected:
     double caseLoad(LoadKind kind, LoadQuantity quantity, int index) const override

@@ -102,6 +102,23 @@ BalconyPageBase {
         return printedRows(connectorModel)
     }
 
+    // A file of an earlier version kept its results to six significant
+    // digits, which its calculation gives again only to a hundred thousandth.
+    function resultsTolerance() {
+        return crContainer.roundedInFile() || crContainerRVF.roundedInFile() ? 1e-5 : 1e-9
+    }
+
+    // The connector list shows a file's results through the connector
+    // settings and intervals: once those have settled on the values the page
+    // uses (an insulation of no row, intervals arranged anew), it shows the
+    // file's results through them.
+    function settledResults(stored) {
+        if (!validResults_())
+            return stored
+        femCalculator.applyResults(connectorList)
+        return printedResults()
+    }
+
     function readTextFile(fileUrl, withResults) {
         var load = lShape ? textFileIO.loadLShape : textFileIO.loadRectangular
         reading_ = true

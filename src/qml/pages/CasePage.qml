@@ -74,23 +74,29 @@ ModelPage {
 
     // The rows the case found and the one the user chose.
     function printedResults() {
-        return printedRows(caseData.model) + " " + chosenRow_()
+        return { rows: printedRows(caseData.model), chosen: chosenRow_() }
     }
 
     function chosenRow_() {
         return caseData.selected !== undefined ? caseData.selected : -1
     }
 
+    // The rows show the file's results through the connector settings and
+    // the case's inputs: once those have settled on the values the page
+    // uses, the file's results are listed through them.
+    function settledResults(stored) {
+        caseData.relist()
+        return { rows: printedRows(caseData.model), chosen: stored.chosen }
+    }
+
     // The calculation chooses its own row. Where it finds the rows the file
     // holds, the file's choice stays chosen; other rows are a new result,
     // shown as "Bemessen" shows it.
-    function recalculate() {
-        var chosen = chosenRow_()
-        var stored = printedRows(caseData.model)
+    function recalculate(stored) {
         calculate()
-        if (!computed || chosen < 0 || printedRows(caseData.model) !== stored)
+        if (!computed || stored.chosen < 0 || !sameResults(printedRows(caseData.model), stored.rows))
             return
-        caseData.selected = chosen
+        caseData.selected = stored.chosen
         showLoadedResults(true)
     }
 

@@ -119,21 +119,25 @@ CustomPage {
 
     // Reads a file while the inputs note the values of it that they could
     // not take as they stood: whether it was read, those changes, whether it
-    // opened with a result and that result as the report prints it.
+    // opened with a result and that result as the report prints it, under
+    // the inputs the page uses once the reading has settled.
     function readNoting_(fileUrl, withResults) {
         var loaded = false
         var changes = []
         var withResult = false
-        var stored = ""
+        var stored = null
         LoadAdjustments.begin(root)
         try {
             loaded = readTextFile(fileUrl, withResults)
             withResult = loaded && withResults && computed
-            stored = withResult ? printedResults() : ""
+            stored = withResult ? printedResults() : null
         } finally {
             changes = LoadAdjustments.finish()
         }
-        return { loaded: loaded, changes: loaded ? changes : [], computed: withResult, results: stored }
+        if (withResult)
+            stored = settledResults(stored)
+        return { loaded: loaded, changes: loaded ? changes : [], computed: withResult, results: stored,
+                 tolerance: withResult ? resultsTolerance() : 0 }
     }
 
     // The page's input now differs from the file where a value was changed.
@@ -143,59 +147,102 @@ CustomPage {
     // differs from the file's.
     function loaded_(read) {
         unsaved = read.changes.length > 0
-        var notes = read.computed ? recalculated_(read.results) : []
+        var notes = read.computed ? recalculated_(read.results, read.tolerance) : []
         if (read.changes.length > 0 || notes.length > 0)
             adjustmentsMessage.tell(read.changes, notes)
     }
 
     // The sentences the load adds about its calculation: why it failed, or
-    // that its result is not the file's, and what the calculation said.
-    function recalculated_(stored) {
+    // that its result is not the file's, and what the calculation said. A
+    // result other than the file's is input the file does not hold yet.
+    function recalculated_(stored, tolerance) {
         errorMessage.message = ""
         computed = false
-        recalculate()
+        recalculate(stored)
         // The load's message tells what the calculation said: one window.
         var said = errorMessage.visible ? errorMessage.message : ""
         errorMessage.close()
         if (!computed)
             return [qsTr("Die Eingaben der Datei lassen sich nicht berechnen: Die Seite ist nicht berechnet."), said]
         var notes = []
-        if (printedResults() !== stored)
+        if (!sameResults(printedResults(), stored, tolerance)) {
+            unsaved = true
             notes.push(qsTr("Die Ergebnisse der Datei weichen von denen ab, die ihre Eingaben ergeben; die Seite zeigt die neu berechneten Ergebnisse."))
+        }
         if (said !== "")
             notes.push(said)
         return notes
     }
 
-    // The calculation of a loaded file; a page that keeps a choice among
-    // the results keeps the file's.
-    function recalculate() {
+    // The calculation of a loaded file whose result was stored, as
+    // printedResults gave it; a page that keeps a choice among the results
+    // keeps the file's.
+    function recalculate(stored) {
         calculate()
     }
 
-    // The results as the report prints them, as one text: two results that
-    // print alike give the same text. Each page lists its result rows.
+    // The results as the report prints them: rows of texts and numbers, each
+    // page its own. sameResults compares two of them.
     function printedResults() {
-        return ""
+        return []
     }
 
-    // The rows of a connector list model, each number to four significant
-    // digits, the most any result is printed with.
+    // The result a file opened with, stored as printedResults gave it while
+    // the file was read, as it shows once the values the page could not take
+    // as they stood have settled. A page whose results show through inputs
+    // beside them shows them again.
+    function settledResults(stored) {
+        return stored
+    }
+
+    // How closely the results read from the last file keep their
+    // calculation: a billionth, far above the round-off in which a
+    // recalculation may differ.
+    function resultsTolerance() {
+        return 1e-9
+    }
+
+    // Whether two results print alike. Texts and whole numbers are the same;
+    // other numbers differ by at most tolerance (a billionth unless given)
+    // of the larger, or both lie within it of 0 in the unit they are held
+    // in. Rounded to the digits a report prints, a value on a rounding
+    // boundary differed with its last bit.
+    function sameResults(a, b, tolerance) {
+        var within = tolerance === undefined ? resultsTolerance() : tolerance
+        if (typeof a === "number" && typeof b === "number")
+            return sameNumber_(a, b, within)
+        if (Array.isArray(a) && Array.isArray(b))
+            return a.length === b.length && a.every(function(value, i) { return sameResults(value, b[i], within) })
+        if (a !== null && b !== null && typeof a === "object" && typeof b === "object") {
+            var keys = Object.keys(a)
+            return sameResults(keys, Object.keys(b))
+                    && keys.every(function(key) { return sameResults(a[key], b[key], within) })
+        }
+        return a === b
+    }
+
+    function sameNumber_(a, b, tolerance) {
+        if (Number.isInteger(a) && Number.isInteger(b) || !isFinite(a) || !isFinite(b))
+            return a === b || isNaN(a) && isNaN(b)
+        return Math.abs(a - b) <= tolerance * Math.max(Math.abs(a), Math.abs(b))
+                || Math.abs(a) <= tolerance && Math.abs(b) <= tolerance
+    }
+
+    // The rows of a connector list model: every field of each connector the
+    // report prints from, lists as arrays.
     function printedRows(model) {
-        function rounded(value) {
-            if (typeof value === "number")
-                return isFinite(value) ? Number(value.toPrecision(4)) : String(value)
+        function plain(value) {
             if (Array.isArray(value) || (value && typeof value === "object" && value.length !== undefined))
-                return Array.prototype.map.call(value, rounded)
+                return Array.prototype.map.call(value, plain)
             return value
         }
         var rows = []
         for (var r = 0; r < model.count; ++r) {
             var c = model.get(r)
             rows.push([c.infos, c.ribs, c.multiplicity, c.support, c.dimensions, c.capacities, c.forces, c.moments,
-                       c.extra, c.flags].map(rounded))
+                       c.extra, c.flags].map(plain))
         }
-        return JSON.stringify(rows)
+        return rows
     }
 
     // 1 when no defaults are stored. A failed load keeps its message for the

@@ -407,7 +407,7 @@ Item {
             if (expected) {
                 var opened = p.printedResults()
                 p.calculate()
-                compare(p.printedResults(), opened)
+                verify(p.sameResults(p.printedResults(), opened), JSON.stringify(p.printedResults()))
             }
             TestFiles.remove(url)
         }
