@@ -338,15 +338,15 @@ ApplicationWindow {
     ErrorMessage {
         id: languageMessage
         objectName: "languageMessage"
+        owner: mainWindow
     }
 
-    MessageDialog {
+    LazyMessageDialog {
         id: softwareUpdateDialog
+        owner: mainWindow
 
         title: qsTr("Software-Aktualisierung")
         icon: StandardIcon.NoIcon
-        text: ""
-        informativeText: ""
         detailedText: qsTr("Sie können die Aktualität der Software im Bereich \"Einstellungen\" manuell überprüfen.")
         standardButtons: StandardButton.No | StandardButton.Yes
         onYes: mainWindow.openDownload_()

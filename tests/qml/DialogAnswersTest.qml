@@ -5,6 +5,7 @@ import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import QuarixTest 1.0
 import "components/Find.js" as Find
+import "qrc:/js/string.js" as StringLib
 
 // The dialogs of the main window and its pages as a user answers them, with
 // Qt's widget dialogs as in the program, from a first start on: a save that
@@ -284,6 +285,108 @@ Item {
             compare(message.title, row.title, message.message)
             verify(WidgetDialogs.press("OK"))
             tryVerify(function() { return !message.visible })
+        }
+
+        // The page's save, refused for a full disk: its message holds the
+        // file's log as its details.
+        function failSave() {
+            var message = page().errorMessage
+            openDialog("saveButton")
+            TestFiles.limitFileSizes(200)
+            verify(WidgetDialogs.typeAndAccept("Voll"))
+            tryVerify(function() { return message.visible }, 30000)
+            TestFiles.limitFileSizes(-1)
+            var shown = WidgetDialogs.shownMessage()
+            verify(shown.detailedText !== "", JSON.stringify(shown))
+            verify(shown.buttons.length > 1, JSON.stringify(shown))
+            verify(WidgetDialogs.press("OK"))
+            tryVerify(function() { return !message.visible })
+        }
+
+        function chooseSupport(index) {
+            var box = Find.comboBox(page().connectionBlock.supportChoice)
+            reveal(box)
+            choose(box, index)
+        }
+
+        // The page's own file with the keys of edits set to their values.
+        function savedWith(name, edits) {
+            var file = folderUrl(StandardPaths.writableLocation(StandardPaths.HomeLocation) + "/" + name
+                                 + page().fileExtension)
+            page().textFileIO.scramble = false
+            verify(page().writeTextFile(file))
+            var text = TestFiles.read(file)
+            for (var key in edits)
+                text = text.replace(new RegExp("^(" + key + " +).*$", "m"), "$1" + edits[key])
+            verify(TestFiles.write(file, text))
+            return file
+        }
+
+        // After a save that failed with its log as details, every other
+        // message shows its own text alone, without a button for details.
+        function test_3b_aMessageAfterAFailedSaveHasNoDetails_data() {
+            return [
+                { tag: "report saved, no viewer to show it", page: 1, pageName: "Rechteckbalkon", show: function() {
+                    calculate()
+                    UrlLog.setRefusing(true)
+                    openDialog("reportButton")
+                    verify(WidgetDialogs.typeAndAccept("Ohne Betrachter"))
+                } },
+                { tag: "balcony not sufficiently supported", page: 1, pageName: "Rechteckbalkon", show: function() {
+                    chooseSupport(1)
+                    clickToolBar("calculateButton")
+                }, after: function() { chooseSupport(0) } },
+                { tag: "report cut after nine pages", page: 2, pageName: "Loggia", show: function() {
+                    var file = folderUrl(StandardPaths.writableLocation(StandardPaths.HomeLocation) + "/Lang.loggia.qxt")
+                    verify(TestFiles.write(file, TestFiles.read(Qt.resolvedUrl("pages/data/cut-after-nine-pages.loggia.qxt"))))
+                    page().acceptLoad(file)
+                    verify(page().computed)
+                    openDialog("reportButton")
+                    verify(WidgetDialogs.typeAndAccept("Lang"))
+                } }
+            ]
+        }
+
+        function test_3b_aMessageAfterAFailedSaveHasNoDetails(row) {
+            showPage(row.page, row.pageName)
+            var message = page().errorMessage
+            failSave()
+            row.show()
+            tryVerify(function() { return message.visible }, 60000)
+            UrlLog.setRefusing(false)
+            var shown = WidgetDialogs.shownMessage()
+            verify(shown.text.indexOf(StringLib.escaped(message.message)) >= 0, JSON.stringify(shown))
+            compare(shown.detailedText, "")
+            compare(shown.buttons, ["OK"])
+            verify(WidgetDialogs.press("OK"))
+            tryVerify(function() { return !message.visible })
+            if (row.after)
+                row.after()
+        }
+
+        // A file whose intervals were arranged anew, then one whose load
+        // was edited: the second message holds its own sentence alone, no
+        // paragraph of the first.
+        function test_3c_aLoadsMessageHoldsNoParagraphOfAnEarlierOne() {
+            showPage(1, "Rechteckbalkon")
+            calculate()
+            var arranged = savedWith("Abschnitte", { lengths: "{ { 1500 1500 } }" })
+            var edited = savedWith("Nutzlast", { liveLoad: "7" })
+            page().acceptLoad(arranged)
+            tryVerify(function() { return WidgetDialogs.shownMessage().text !== undefined })
+            var shown = WidgetDialogs.shownMessage()
+            verify(shown.informativeText.indexOf("Abschnitte am Rand 4: 1500 mm + 1500 mm in der Datei") >= 0,
+                   JSON.stringify(shown))
+            verify(WidgetDialogs.press("OK"))
+            tryVerify(function() { return WidgetDialogs.shownMessage().text === undefined })
+            page().acceptLoad(edited)
+            tryVerify(function() { return WidgetDialogs.shownMessage().text !== undefined })
+            shown = WidgetDialogs.shownMessage()
+            compare(shown.text, "Die Ergebnisse der Datei weichen von denen ab, die ihre Eingaben ergeben; die Seite zeigt die neu berechneten Ergebnisse.")
+            compare(shown.informativeText, "")
+            compare(shown.detailedText, "")
+            verify(WidgetDialogs.press("OK"))
+            tryVerify(function() { return WidgetDialogs.shownMessage().text === undefined })
         }
 
         function test_4_resetGivesTheSettingsOfAFirstStart() {

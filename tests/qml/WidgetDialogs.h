@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
+#include <QVariantMap>
 
 namespace quarix::test {
 
@@ -112,6 +113,23 @@ public:
             }
         }
         return false;
+    }
+
+    // The shown message box as its user reads it: title, text, paragraph,
+    // details and the texts of its buttons, a button to show the details
+    // among them; empty while none is shown.
+    Q_INVOKABLE QVariantMap shownMessage() const
+    {
+        const auto* box = shown<QMessageBox>();
+        if (!box)
+            return {};
+        QStringList buttons;
+        for (const QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+            if (button->isVisibleTo(box))
+                buttons.append(button->text().remove('&'));
+        }
+        return {{"title", box->windowTitle()}, {"text", box->text()}, {"informativeText", box->informativeText()},
+            {"detailedText", box->detailedText()}, {"buttons", buttons}};
     }
 
 private:

@@ -147,6 +147,7 @@ Page {
 
     ErrorMessage {
         id: errorMessage
+        owner: root
     }
 
     // The columns' scroll views keep every wheel turn over them; this area

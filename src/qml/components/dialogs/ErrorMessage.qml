@@ -7,8 +7,9 @@ import "../../js/string.js" as StringLib
 // makes it an error, so set the message first and the detail and kind after
 // it. Ok logs both texts and closes. Both are plain texts and shown as they
 // stand: a file name or a text read from a file in them never turns into
-// markup.
-MessageDialog {
+// markup. Each message shows only its own details: one without any has no
+// button to show them.
+LazyMessageDialog {
     id: root
 
     property string message: ""
