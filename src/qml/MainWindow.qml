@@ -137,8 +137,11 @@ ApplicationWindow {
     }
 
     // Closing waits while a page holds unsaved input: the window closes once
-    // the user saved or gave up each such page.
+    // the user saved or gave up each such page. A value typed into a box and
+    // not yet confirmed is taken first, as Return would take it: it is an
+    // edit like any other.
     function closing_(close) {
+        pendingInputTaker.forceActiveFocus()
         if (!closingAgreed_ && pageLifecycle.hasUnsavedWork()) {
             close.accepted = false
             pageLifecycle.afterAllUnsavedWork(function() {
@@ -242,6 +245,13 @@ ApplicationWindow {
     ListModel {
         id: analysisCasesInternal
         Component.onCompleted: mainWindow.fillPageList_(analysisCasesInternal, true)
+    }
+
+    // Takes the focus from the box that has it, which then takes its
+    // typed value.
+    TextInput {
+        id: pendingInputTaker
+        visible: false
     }
 
     StackLayout {

@@ -45,6 +45,7 @@ Item {
         // A user's edit: the fire protection switched on the general block.
         function edit() {
             var line = Find.item(page().generalBlock, function(c) { return c.prefix === "Erhöhter Brandwiderstand" })
+            reveal(line)
             mouseClick(Find.item(line, function(c) { return c.inbetween !== undefined }))
             verify(page().unsaved)
         }
@@ -101,6 +102,35 @@ Item {
             verify(!window.visible)
             window.visible = true
             showLoggia()
+        }
+
+        // A value typed into a box and left there, without Return: closing
+        // takes it as Return would, asks about it, and the save holds it.
+        function test_1b_closingTakesATypedValue() {
+            verify(!page().unsaved)
+            page().textFileIO.scramble = false
+            window.requestActivate()
+            tryVerify(function() { return window.active })
+            var line = page().geometryBlock.lengthChoice
+            reveal(line)
+            var input = Find.spinBox(line).contentItem
+            mouseClick(input, input.width - 5, input.height / 2)
+            tryVerify(function() { return line.spinBoxFocus })
+            keySequence(StandardKey.SelectAll)
+            "3000".split("").forEach(function(key) { keyClick(key) })
+            verify(line.spinBoxFocus)
+            window.close()
+            tryVerify(function() { return prompt().visible })
+            verify(window.visible)
+            prompt().click(StandardButton.Save)
+            tryVerify(function() { return WidgetDialogs.shownFolder() !== "" })
+            var file = StandardPaths.fileUrl(StandardPaths.HomeLocation, "getippt.loggia.qxt")
+            verify(WidgetDialogs.typeAndAccept("getippt"))
+            tryVerify(function() { return !window.visible })
+            verify(/^length1 +3000$/m.test(TestFiles.read(file)), TestFiles.read(file))
+            window.visible = true
+            showLoggia()
+            verify(!page().unsaved)
         }
 
         function test_2_closingAfterAChangeAsks() {
