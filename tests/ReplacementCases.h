@@ -7,9 +7,17 @@
 #include <QString>
 #include <QStringList>
 
-#include <ostream>
+#include "app/settings/StandardPaths.h"
 
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <tuple>
+
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace quarix::test {
@@ -37,6 +45,11 @@ struct ReplacementCase
     const char* saveError;
     const char* printFailure;
     QStringList afterwards;
+    // What the page tells of the failed save and print
+    // (StandardPaths::writeCause of their error numbers).
+    int cause = zeb::interface::StandardPaths::OtherCause;
+    // The case makes a device, which only a privileged user may.
+    bool needsDevice = false;
 };
 
 inline void PrintTo(const ReplacementCase& replacement, std::ostream* out)
@@ -65,7 +78,56 @@ inline void makeLink(const QString& folder, const char* name, const char* target
     symlink(target, QFile::encodeName(QDir(folder).filePath(QString::fromLatin1(name))).constData());
 }
 
-// One line per entry of the folder, by name.
+inline QByteArray nativePath(const QString& folder, const char* name)
+{
+    return QFile::encodeName(QDir(folder).filePath(QString::fromLatin1(name)));
+}
+
+inline void makeFolder(const QString& folder, const char* name)
+{
+    mkdir(nativePath(folder, name).constData(), 0755);
+}
+
+inline void makePipe(const QString& folder, const char* name)
+{
+    mkfifo(nativePath(folder, name).constData(), 0666);
+}
+
+// A socket that nothing listens on any more; its name stays.
+inline void makeSocket(const QString& folder, const char* name)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = nativePath(folder, name);
+    if (static_cast<std::size_t>(path.size()) >= sizeof address.sun_path)
+        return;
+    std::copy(path.begin(), path.end(), address.sun_path);
+    const int handle = socket(AF_UNIX, SOCK_STREAM, 0);
+    bind(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    close(handle);
+}
+
+// A device like /dev/null of the folder's own; nothing where the user may
+// not make devices.
+inline void makeDevice(const QString& folder, const char* name)
+{
+    mknod(nativePath(folder, name).constData(), S_IFCHR | 0666, makedev(1, 3));
+}
+
+// What stands at path, when it is neither a link nor a regular file.
+inline QString specialKind(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("pipe");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("socket");
+    return QStringLiteral("device");
+}
+
+// One line per entry of the folder, by name. Only regular files are read:
+// reading a pipe would wait for a writer.
 inline QStringList describe(const QString& folder)
 {
     QStringList lines;
@@ -73,10 +135,16 @@ inline QStringList describe(const QString& folder)
         | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& entry : entries) {
         const QByteArray path = QFile::encodeName(entry.filePath());
-        if (entry.isSymLink()) {
+        struct stat status {};
+        lstat(path.constData(), &status);
+        if (S_ISLNK(status.st_mode)) {
             char target[4096];
             const ssize_t length = readlink(path.constData(), target, sizeof target);
             lines << entry.fileName() + " -> " + QString::fromLocal8Bit(target, length > 0 ? int(length) : 0);
+            continue;
+        }
+        if (!S_ISREG(status.st_mode)) {
+            lines << entry.fileName() + ": " + specialKind(status.st_mode);
             continue;
         }
         QFile file(entry.filePath());
@@ -84,8 +152,6 @@ inline QStringList describe(const QString& folder)
         const QByteArray bytes = file.readAll();
         const QString text = bytes == oldText ? "old" : bytes == otherText ? "other" : bytes == leftoverText
             ? "leftover" : "new";
-        struct stat status {};
-        lstat(path.constData(), &status);
         lines << QStringLiteral("%1: %2 %3").arg(entry.fileName(), text).arg(status.st_mode & 0777, 0, 8);
     }
     return lines;
@@ -93,22 +159,24 @@ inline QStringList describe(const QString& folder)
 
 } // namespace replacement
 
+using Cause = zeb::interface::StandardPaths::WriteCause;
+
 // The user protected the file, or its folder; the target is a link, a chain
 // of links, a link to nothing; somebody planted a link under the name of the
-// temporary file, or a killed save left a part of a file there; the file
-// system takes no file beyond a size.
+// temporary file, or a killed save left a part of a file there, or a folder
+// stands under that name; the file system takes no file beyond a size.
 inline const ReplacementCase replacementCases[] = {
     {"write-protected file",
         [](const QString& folder) { replacement::makeFile(folder, "target", replacement::oldText, 0444); }, 0, false,
         -2, "/target' for writing: Permission denied", "Permission denied", "/target' for writing: Permission denied",
-        {"target: old 444"}},
+        {"target: old 444"}, Cause::NoPermission},
     {"write-protected folder",
         [](const QString& folder) {
             replacement::makeFile(folder, "target", replacement::oldText, 0644);
             chmod(QFile::encodeName(folder).constData(), 0555);
         },
         0, false, -2, "cannot make a file in the folder", "Permission denied", "cannot make a file in the folder",
-        {"target: old 644"}},
+        {"target: old 644"}, Cause::NoPermission},
     {"link",
         [](const QString& folder) {
             replacement::makeFile(folder, "end", replacement::oldText, 0600);
@@ -138,10 +206,66 @@ inline const ReplacementCase replacementCases[] = {
             replacement::makeFile(folder, "target.part", replacement::leftoverText, 0600);
         },
         0, true, 1, "", "", "", {"target: new 644"}},
+    {"folder under the temporary name",
+        [](const QString& folder) {
+            replacement::makeFile(folder, "target", replacement::oldText, 0644);
+            replacement::makeFolder(folder, "target.part");
+        },
+        0, false, -1, "", "Is a directory", "Is a directory", {"target: old 644", "target.part: folder"},
+        Cause::NotARegularFile},
     {"file-size limit",
         [](const QString& folder) { replacement::makeFile(folder, "target", replacement::oldText, 0644); }, 2000,
         false, -1, "", "File too large", "/target' was not written completely", {"target: old 644"}},
 };
+
+// Where a regular file should be, at the target's name or at the end of its
+// link, stands a folder, a pipe, a socket or a device: nothing is written,
+// and it stays as it was. The tests make a device only inside their own
+// folder, never link to one outside it.
+inline const ReplacementCase specialFileCases[] = {
+    {"folder", [](const QString& folder) { replacement::makeFolder(folder, "target"); }, 0, false, -2,
+        "it is no regular file", "it is a folder, not a regular file", "it is no regular file", {"target: folder"},
+        Cause::NotARegularFile},
+    {"folder at the end of a link",
+        [](const QString& folder) {
+            replacement::makeFolder(folder, "end");
+            replacement::makeLink(folder, "target", "end");
+        },
+        0, false, -2, "it is no regular file", "it is a folder, not a regular file", "it is no regular file",
+        {"end: folder", "target -> end"}, Cause::NotARegularFile},
+    {"pipe", [](const QString& folder) { replacement::makePipe(folder, "target"); }, 0, false, -2,
+        "it is no regular file", "it is a named pipe, not a regular file", "it is no regular file", {"target: pipe"},
+        Cause::NotARegularFile},
+    {"pipe at the end of a link",
+        [](const QString& folder) {
+            replacement::makePipe(folder, "end");
+            replacement::makeLink(folder, "target", "end");
+        },
+        0, false, -2, "it is no regular file", "it is a named pipe, not a regular file", "it is no regular file",
+        {"end: pipe", "target -> end"}, Cause::NotARegularFile},
+    {"socket", [](const QString& folder) { replacement::makeSocket(folder, "target"); }, 0, false, -2,
+        "it is no regular file", "it is a socket, not a regular file", "it is no regular file", {"target: socket"},
+        Cause::NotARegularFile},
+    {"device", [](const QString& folder) { replacement::makeDevice(folder, "target"); }, 0, false, -2,
+        "it is no regular file", "it is a device, not a regular file", "it is no regular file", {"target: device"},
+        Cause::NotARegularFile, true},
+    {"device at the end of a link",
+        [](const QString& folder) {
+            replacement::makeDevice(folder, "end");
+            replacement::makeLink(folder, "target", "end");
+        },
+        0, false, -2, "it is no regular file", "it is a device, not a regular file", "it is no regular file",
+        {"end: device", "target -> end"}, Cause::NotARegularFile, true},
+};
+
+// "pipe_at_the_end_of_a_link_asOrdinaryUser" for the special-file case and
+// whom it is run as.
+inline std::string specialFileTestName(const testing::TestParamInfo<std::tuple<ReplacementCase, bool>>& info)
+{
+    std::string name = std::get<0>(info.param).what;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name + (std::get<1>(info.param) ? "_asOrdinaryUser" : "_asThisUser");
+}
 
 } // namespace quarix::test
 

@@ -236,18 +236,23 @@ void PrintJob::setDate(const QDate& date)
 int PrintJob::render()
 {
     m_failure.clear();
+    m_writeError = 0;
     const QString path = m_printer.outputFileName();
     interface::FileReplacement replacement(path);
-    QString error;
-    if (!replacement.open(error))
-        return fail(QStringLiteral("Cannot write '%1': %2").arg(path, error));
+    interface::WriteError error;
+    if (!replacement.open(error)) {
+        m_writeError = error.number;
+        return fail(QStringLiteral("Cannot write '%1': %2").arg(path, error.text));
+    }
     m_printer.setOutputFileName(replacement.openFileName());
     const int sheets = paint(path);
     m_printer.setOutputFileName(path);
     if (sheets < 0)
         return sheets;
-    if (!replacement.commit(error))
-        return fail(QStringLiteral("Cannot replace '%1': %2").arg(path, error));
+    if (!replacement.commit(error)) {
+        m_writeError = error.number;
+        return fail(QStringLiteral("Cannot replace '%1': %2").arg(path, error.text));
+    }
     return sheets;
 }
 

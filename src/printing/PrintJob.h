@@ -92,6 +92,9 @@ public:
     int render();
     // Why the last render failed, with the file it concerns; else empty.
     const QString& failure() const { return m_failure; }
+    // The system's error number of a render that could not open or replace
+    // the file (see interface::WriteError); else 0.
+    int writeError() const { return m_writeError; }
     // Fills pages() with documents of at most maxPages sheets together. A
     // block that makes its page too tall begins the next page; the first
     // block of a page, when taller, breaks across as many sheets as it needs,
@@ -159,6 +162,7 @@ private:
     int m_droppedBlocks = 0;
     QDate m_date;
     QString m_failure;
+    int m_writeError = 0;
 };
 
 // Replaces every occurrence of text, found without regard to case, by

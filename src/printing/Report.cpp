@@ -133,9 +133,10 @@ void Report::setDroppedBlocks(int value)
         emit droppedBlocksChanged();
 }
 
-void Report::setFailure(const QString& value)
+void Report::setFailure(const QString& value, int writeError)
 {
-    if (assignChanged(m_failure, value))
+    const bool textChanged = assignChanged(m_failure, value);
+    if (assignChanged(m_writeError, writeError) || textChanged)
         emit failureChanged();
 }
 
@@ -144,9 +145,10 @@ int Report::print(const QUrl& fileUrl)
     setDroppedBlocks(0);
     setFailure(QString());
     const bool complete = isComplete();
-    const QString problem = interface::StandardPaths::writeProblem(fileUrl);
+    int writeError = 0;
+    const QString problem = interface::StandardPaths::writeProblem(fileUrl, &writeError);
     if (!problem.isEmpty())
-        return fail(-2, QStringLiteral("Cannot write the report: ") + problem);
+        return fail(-2, QStringLiteral("Cannot write the report: ") + problem, writeError);
     if (!complete)
         return fail(-3, QStringLiteral("Report objects missing"));
     PrintJob job(fileUrl.toLocalFile(), m_project ? m_project->name() : QString(), styleSheet());
@@ -158,14 +160,14 @@ int Report::print(const QUrl& fileUrl)
     const int pages = job.render();
     setDroppedBlocks(job.droppedBlocks());
     if (pages < 0)
-        setFailure(job.failure());
+        setFailure(job.failure(), job.writeError());
     return pages;
 }
 
-int Report::fail(int code, const QString& reason)
+int Report::fail(int code, const QString& reason, int writeError)
 {
     qDebug().noquote() << reason;
-    setFailure(reason);
+    setFailure(reason, writeError);
     return code;
 }
 

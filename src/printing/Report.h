@@ -62,6 +62,9 @@ class Report : public QObject
     // Why the last print failed, with the file it concerns, in the file
     // system's words (English); empty after a print that succeeded.
     Q_PROPERTY(QString failure READ failure NOTIFY failureChanged)
+    // The system's error number of a print that could not write its file
+    // (see interface::WriteError), for StandardPaths.writeCause; else 0.
+    Q_PROPERTY(int writeError READ writeError NOTIFY failureChanged)
 
 public:
     using TextLists = std::vector<std::vector<QString>>;
@@ -127,6 +130,7 @@ public:
 
     int droppedBlocks() const { return m_droppedBlocks; }
     QString failure() const { return m_failure; }
+    int writeError() const { return m_writeError; }
 
     // The stand-in for a view that a page has not set: a 24 x 24 PNG data URL.
     static QString placeholderView();
@@ -158,9 +162,9 @@ public slots:
 
 private:
     void setDroppedBlocks(int value);
-    void setFailure(const QString& value);
+    void setFailure(const QString& value, int writeError = 0);
     // Keeps reason as failure and writes it to the debug output; returns code.
-    int fail(int code, const QString& reason);
+    int fail(int code, const QString& reason, int writeError = 0);
     // Runs build; the reason when it throws, else empty.
     QString buildInto(PrintJob& job);
 
@@ -187,6 +191,7 @@ private:
     bool m_showBoundaryLayout = true;
     int m_droppedBlocks = 0;
     QString m_failure;
+    int m_writeError = 0;
 };
 
 } // namespace zeb::printing

@@ -2,8 +2,6 @@
 
 #include "app/settings/StandardPaths.h"
 
-#include <QFileInfo>
-
 #include <cerrno>
 #include <cstdio>
 
@@ -19,16 +17,63 @@ QByteArray nativeName(const QString& path)
     return QFile::encodeName(path);
 }
 
-// The error text of the system's last failed call.
-QString lastError()
+// Fails with the system's last error.
+bool failed(WriteError& error)
 {
-    return qt_error_string(errno);
+    const int number = errno;
+    error = {number, qt_error_string(number)};
+    return false;
+}
+
+// What stands under path where a regular file should; empty for a regular
+// file or nothing.
+QString otherKind(const QString& path, int& number)
+{
+    struct stat status {};
+    if (stat(nativeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return QString();
+    number = S_ISDIR(status.st_mode) ? EISDIR : ENXIO;
+    if (S_ISDIR(status.st_mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(status.st_mode))
+        return QStringLiteral("a named pipe");
+    if (S_ISSOCK(status.st_mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("a device");
+}
+
+// Refuses, before anything is written, to replace anything but a regular file.
+bool isRegularOrNothing(const QString& path, WriteError& error)
+{
+    int number = 0;
+    const QString kind = otherKind(path, number);
+    if (kind.isEmpty())
+        return true;
+    error = {number, QStringLiteral("it is %1, not a regular file").arg(kind)};
+    return false;
 }
 
 // Whether this process, with its effective ids, may write the existing file.
 bool mayWrite(const QString& path)
 {
     return faccessat(AT_FDCWD, nativeName(path).constData(), W_OK, AT_EACCESS) == 0;
+}
+
+// The permissions a file made new gets: those the user's file mode mask
+// leaves of rw-rw-rw-. The mask is read where the system shows it: setting
+// it to read it would, for a moment, leave every file that another thread
+// makes open to all.
+mode_t newFileMode()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    mode_t mask = 022;
+    if (status.open(QIODevice::ReadOnly)) {
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            if (line.startsWith("Umask:"))
+                mask = static_cast<mode_t>(line.mid(6).trimmed().toUInt(nullptr, 8));
+        }
+    }
+    return 0666 & ~mask;
 }
 
 } // namespace
@@ -45,26 +90,22 @@ FileReplacement::~FileReplacement()
     discard();
 }
 
-bool FileReplacement::open(QString& error)
+bool FileReplacement::open(WriteError& error)
 {
     if (StandardPaths::isDanglingLink(m_requested)) {
-        error = QStringLiteral("it is a symbolic link that leads to no file");
+        error = {ENOENT, QStringLiteral("it is a symbolic link that leads to no file")};
         return false;
     }
-    if (QFileInfo::exists(m_path) && !mayWrite(m_path)) {
-        error = lastError();
+    if (!isRegularOrNothing(m_path, error))
         return false;
-    }
-    if (unlink(nativeName(m_temporary).constData()) != 0 && errno != ENOENT) {
-        error = lastError();
-        return false;
-    }
+    if (QFile::exists(m_path) && !mayWrite(m_path))
+        return failed(error);
+    if (unlink(nativeName(m_temporary).constData()) != 0 && errno != ENOENT)
+        return failed(error);
     const int handle = ::open(nativeName(m_temporary).constData(),
-        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (handle < 0) {
-        error = lastError();
-        return false;
-    }
+        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (handle < 0)
+        return failed(error);
     m_file.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
     return true;
 }
@@ -74,18 +115,9 @@ QString FileReplacement::openFileName() const
     return QStringLiteral("/proc/self/fd/%1").arg(m_file.handle());
 }
 
-bool FileReplacement::commit(QString& error)
+bool FileReplacement::commit(WriteError& error)
 {
-    struct stat old {};
-    if (stat(nativeName(m_path).constData(), &old) == 0 && fchmod(m_file.handle(), old.st_mode & 07777) != 0) {
-        error = lastError();
-        discard();
-        return false;
-    }
-    // The bytes reach the disk before the name changes, so that a crash of
-    // the system cannot leave the new name on an empty file.
-    if (fsync(m_file.handle()) != 0) {
-        error = lastError();
+    if (!takeOver(error)) {
         discard();
         return false;
     }
@@ -93,11 +125,35 @@ bool FileReplacement::commit(QString& error)
     // Unlike QFile::rename, the system's rename takes the place of an
     // existing file in one step.
     if (std::rename(nativeName(m_temporary).constData(), nativeName(m_path).constData()) != 0) {
-        error = lastError();
+        failed(error);
         unlink(nativeName(m_temporary).constData());
         return false;
     }
     return true;
+}
+
+// Gives the temporary file what the file it replaces had, group first, since
+// a change of group may clear the permissions' set-id bits; then its bytes
+// reach the disk before the name changes, so that a crash of the system
+// cannot leave the new name on an empty file.
+bool FileReplacement::takeOver(WriteError& error)
+{
+    const int handle = m_file.handle();
+    struct stat old {};
+    if (stat(nativeName(m_path).constData(), &old) != 0) {
+        if (fchmod(handle, newFileMode()) != 0)
+            return failed(error);
+    } else {
+        if (!isRegularOrNothing(m_path, error))
+            return false;
+        // Only a member of the group may give it; the file keeps the owner's
+        // group otherwise.
+        if (fchown(handle, static_cast<uid_t>(-1), old.st_gid) != 0 && errno != EPERM)
+            return failed(error);
+        if (fchmod(handle, old.st_mode & 07777) != 0)
+            return failed(error);
+    }
+    return fsync(handle) == 0 || failed(error);
 }
 
 void FileReplacement::discard()

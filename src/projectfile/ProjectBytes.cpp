@@ -1,7 +1,5 @@
 #include "projectfile/ProjectBytes.h"
 
-#include "projectfile/FileReplacement.h"
-
 #include <QFile>
 #include <QFileInfo>
 
@@ -35,7 +33,7 @@ void dropCarriageReturns(std::string& text)
     text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
 }
 
-bool storeText(const QString& path, const std::string& text, QString& error)
+bool storeText(const QString& path, const std::string& text, WriteError& error)
 {
     FileReplacement replacement(path);
     if (!replacement.open(error))
@@ -46,9 +44,9 @@ bool storeText(const QString& path, const std::string& text, QString& error)
     if (file.write(text.data(), size) == size)
         return replacement.commit(error);
     // A short write leaves the device without an error of its own; the
-    // system's error number then tells the cause (a full disk, a size limit).
+    // system's error number tells the cause (a full disk, a size limit).
     const int cause = errno;
-    error = file.error() == QFileDevice::NoError && cause != 0 ? qt_error_string(cause) : file.errorString();
+    error = {cause, file.error() == QFileDevice::NoError && cause != 0 ? qt_error_string(cause) : file.errorString()};
     return false;
 }
 

@@ -1,6 +1,8 @@
 #ifndef QUARIX_PROJECTFILE_PROJECTBYTES_H
 #define QUARIX_PROJECTFILE_PROJECTBYTES_H
 
+#include "projectfile/FileReplacement.h"
+
 #include <QString>
 
 #include <string>
@@ -28,10 +30,11 @@ constexpr qint64 maxProjectFileBytes = 64 * 1024 * 1024;
 
 // Replaces the file at path by text, byte for byte (see FileReplacement). The
 // old file stays untouched unless every byte could be written. False when that
-// failed, with the cause (the file system's error text) in error; refused
-// before anything is written when the user may not write the file or its
-// folder, or when path is a link that leads to no file.
-bool storeText(const QString& path, const std::string& text, QString& error);
+// failed, with the cause (the system's error number and text) in error;
+// refused before anything is written when the user may not write the file or
+// its folder, when it is no regular file, or when path is a link that leads
+// to no file.
+bool storeText(const QString& path, const std::string& text, WriteError& error);
 
 // The bytes of the file at path. False, with the cause in error, when it
 // cannot be read, and, before anything is read, when it is not a regular file

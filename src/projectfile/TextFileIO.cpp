@@ -114,7 +114,12 @@ bool TextFileIO::save(const QUrl& fileURL, const WriteSections& writeSections)
 {
     m_failure = NoFailure;
     m_failureKey.clear();
-    return inBothModes([&](bool scrambled) { return saveAttempt(fileURL, scrambled, writeSections); });
+    m_writeError = 0;
+    if (inBothModes([&](bool scrambled) { return saveAttempt(fileURL, scrambled, writeSections); })) {
+        m_writeError = 0;
+        return true;
+    }
+    return false;
 }
 
 bool TextFileIO::load(const QUrl& fileURL, const ReadSections& readSections)
@@ -151,10 +156,11 @@ bool TextFileIO::saveAttempt(const QUrl& fileURL, bool scrambled, const WriteSec
     if (scrambled)
         scrambleText(bytes);
 
-    QString error;
+    WriteError error;
     if (storeText(fileURL.toLocalFile(), bytes, error))
         return true;
-    m_err << "failed to write '" << path << "': " << error.toStdString() << '\n';
+    m_writeError = error.number;
+    m_err << "failed to write '" << path << "': " << error.text.toStdString() << '\n';
     return false;
 }
 

@@ -46,7 +46,8 @@ namespace zeb::interface {
 // log() and err() hold the progress and error lines of the last operation,
 // both attempts included; err() also holds why a section of a file in the
 // attempt's mode was refused. failure() and failureKey() tell why the last
-// load failed, for a sentence in the user's language. All object pointers
+// load failed, and writeError() why the last save failed, for a sentence in
+// the user's language. All object pointers
 // must be valid.
 class TextFileIO : public QObject
 {
@@ -126,6 +127,9 @@ public slots:
     // succeeded) and the key it concerns, if any.
     int failure() const { return m_failure; }
     QString failureKey() const { return m_failureKey; }
+    // The system's error number of the last failed save (see WriteError),
+    // for StandardPaths.writeCause; 0 after a save that succeeded.
+    int writeError() const { return m_writeError; }
 
 signals:
     void scrambleChanged(bool val);
@@ -170,6 +174,7 @@ private:
     std::ostringstream m_err;
     Failure m_failure = NoFailure;
     QString m_failureKey;
+    int m_writeError = 0;
 };
 
 } // namespace zeb::interface

@@ -18,24 +18,36 @@ QStandardPaths::StandardLocation location(int standardLocation)
     return static_cast<QStandardPaths::StandardLocation>(standardLocation);
 }
 
-QString openProblem(const QString& path)
+// The text of a problem, its error number kept in number.
+QString problem(int& number, int errorNumber, const QString& text)
+{
+    number = errorNumber;
+    return text;
+}
+
+QString openProblem(const QString& path, int& number)
 {
     const bool existed = QFileInfo::exists(path);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return QStringLiteral("cannot open '%1' for writing: %2").arg(path, file.errorString());
-    file.close();
+    const QByteArray name = QFile::encodeName(path);
+    const int handle = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (handle < 0) {
+        const int error = errno;
+        return problem(number, error, QStringLiteral("cannot open '%1' for writing: %2").arg(path, qt_error_string(error)));
+    }
+    close(handle);
     if (!existed)
-        file.remove();
+        unlink(name.constData());
     return QString();
 }
 
 // Why no file can be made in folder; empty when one can.
-QString folderProblem(const QString& folder)
+QString folderProblem(const QString& folder, int& number)
 {
     if (faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0)
         return QString();
-    return QStringLiteral("cannot make a file in the folder '%1': %2").arg(folder, qt_error_string(errno));
+    const int error = errno;
+    return problem(number, error,
+        QStringLiteral("cannot make a file in the folder '%1': %2").arg(folder, qt_error_string(error)));
 }
 
 } // namespace
@@ -51,24 +63,30 @@ StandardPaths* StandardPaths::instance()
     return paths;
 }
 
-QString StandardPaths::writeProblem(const QUrl& url)
+QString StandardPaths::writeProblem(const QUrl& url, int* errorNumber)
 {
+    int ignored = 0;
+    int& number = errorNumber ? *errorNumber : ignored;
+    number = 0;
     if (!url.isLocalFile() || url.toLocalFile().isEmpty())
-        return QStringLiteral("'%1' is no local file").arg(url.toString());
+        return problem(number, ENOENT, QStringLiteral("'%1' is no local file").arg(url.toString()));
     const QString requested = url.toLocalFile();
     if (isDanglingLink(requested))
-        return QStringLiteral("cannot write '%1': it is a symbolic link that leads to no file").arg(requested);
+        return problem(number, ENOENT,
+            QStringLiteral("cannot write '%1': it is a symbolic link that leads to no file").arg(requested));
     const QString path = linkEnd(requested);
     QFileInfo file(path);
     file.setCaching(false);
     if (!file.absoluteDir().exists())
-        return QStringLiteral("cannot write '%1': the folder '%2' does not exist").arg(path, file.absolutePath());
+        return problem(number, ENOENT,
+            QStringLiteral("cannot write '%1': the folder '%2' does not exist").arg(path, file.absolutePath()));
     if (file.exists() && !file.isFile())
-        return QStringLiteral("cannot write '%1': it is no regular file").arg(path);
-    const QString problem = openProblem(path);
-    if (!problem.isEmpty() || !file.exists())
-        return problem;
-    return folderProblem(file.absolutePath());
+        return problem(number, file.isDir() ? EISDIR : ENXIO,
+            QStringLiteral("cannot write '%1': it is no regular file").arg(path));
+    const QString openFailure = openProblem(path, number);
+    if (!openFailure.isEmpty() || !file.exists())
+        return openFailure;
+    return folderProblem(file.absolutePath(), number);
 }
 
 QString StandardPaths::linkEnd(const QString& path)
@@ -145,14 +163,26 @@ bool StandardPaths::folderExists(const QUrl& fileUrl) const
     return fileUrl.isLocalFile() && QFileInfo(fileUrl.toLocalFile()).absoluteDir().exists();
 }
 
-bool StandardPaths::isWritable(const QUrl& fileUrl) const
-{
-    return writeProblem(fileUrl).isEmpty();
-}
-
 bool StandardPaths::leadsNowhere(const QUrl& fileUrl) const
 {
     return fileUrl.isLocalFile() && isDanglingLink(fileUrl.toLocalFile());
+}
+
+int StandardPaths::writeCause(int errorNumber) const
+{
+    switch (errorNumber) {
+    case ENOSPC:
+    case EDQUOT:
+        return DiskFull;
+    case EACCES:
+    case EPERM:
+        return NoPermission;
+    case EISDIR:
+    case ENXIO:
+        return NotARegularFile;
+    default:
+        return OtherCause;
+    }
 }
 
 } // namespace zeb::interface

@@ -38,6 +38,19 @@ public:
     };
     Q_ENUM(StandardLocation)
 
+    // What the user is told of a failed write.
+    enum WriteCause {
+        OtherCause,
+        // ENOSPC, EDQUOT
+        DiskFull,
+        // EACCES, EPERM
+        NoPermission,
+        // EISDIR, ENXIO: a folder, a pipe, a device or a socket where a
+        // regular file should be (interface::WriteError).
+        NotARegularFile
+    };
+    Q_ENUM(WriteCause)
+
     explicit StandardPaths(QObject* parent = nullptr);
 
     static StandardPaths* instance();
@@ -47,8 +60,10 @@ public:
     // existing folder, a regular file when it exists, the program must be
     // able to open it for writing there, which is tried without changing an
     // existing file (one made for the trial is removed), and to make a file
-    // in that folder, as the replacement of an existing file does.
-    static QString writeProblem(const QUrl& url);
+    // in that folder, as the replacement of an existing file does. The
+    // system's error number of the problem goes to errorNumber unless it is
+    // null (see interface::WriteError).
+    static QString writeProblem(const QUrl& url, int* errorNumber = nullptr);
     // The file at the end of path's chain of symbolic links; path itself when
     // it is no link or leads to no file.
     static QString linkEnd(const QString& path);
@@ -71,10 +86,10 @@ public slots:
     bool exists(const QString& path) const;
     // Whether the folder that holds, or would hold, the local file exists.
     bool folderExists(const QUrl& fileUrl) const;
-    // Whether writeProblem finds nothing against url.
-    bool isWritable(const QUrl& fileUrl) const;
     // Whether the local file is a symbolic link that leads to no file.
     bool leadsNowhere(const QUrl& fileUrl) const;
+    // The WriteCause of the system's error number of a failed write.
+    int writeCause(int errorNumber) const;
 };
 
 } // namespace zeb::interface

@@ -88,15 +88,23 @@ CustomPage {
         return StandardPaths.localFile(fileUrl)
     }
 
-    // Why nothing, or not all, could be written to fileUrl.
-    function writeCause_(fileUrl) {
+    // Why nothing, or not all, could be written to fileUrl: what the system
+    // answered the write with (writeError, its error number).
+    function writeCause_(fileUrl, writeError) {
         if (StandardPaths.leadsNowhere(fileUrl))
             return qsTr("Die Datei ist eine Verknüpfung auf eine Datei, die es nicht gibt.")
         if (!StandardPaths.folderExists(fileUrl))
             return qsTr("Der Ordner existiert nicht.")
-        if (!StandardPaths.isWritable(fileUrl))
+        switch (StandardPaths.writeCause(writeError)) {
+        case StandardPaths.NoPermission:
             return qsTr("Sie besitzen keine Schreibrechte.")
-        return qsTr("Die Datei konnte nicht vollständig geschrieben werden. Ist der Datenträger voll oder die Datei in einem anderen Programm geöffnet?")
+        case StandardPaths.DiskFull:
+            return qsTr("Der Datenträger ist voll.")
+        case StandardPaths.NotARegularFile:
+            return qsTr("Unter ihrem Namen, oder unter dem ihrer Zwischendatei mit der Endung „.part“, steht keine gewöhnliche Datei, sondern ein Ordner, eine Pipe, ein Gerät oder ein Socket.")
+        default:
+            return qsTr("Die Datei konnte nicht vollständig geschrieben werden. Ist der Datenträger voll oder die Datei in einem anderen Programm geöffnet?")
+        }
     }
 
     // False when writing the defaults failed; the error message then says
@@ -110,7 +118,7 @@ CustomPage {
         if (writeTextFile(url))
             return true
         setError(qsTr("Die Standard-Eingaben konnten nicht in der Datei %1 gespeichert werden.").arg(localPath_(url))
-                  + " " + writeCause_(url), ioDetail_())
+                  + " " + writeCause_(url, textFileIO.writeError()), ioDetail_())
         if (!quiet)
             errorMessage.open()
         console.error("Failed saving", url, errorMessage.message, errorMessage.detail)
@@ -365,7 +373,7 @@ CustomPage {
             return
         }
         setError(qsTr("Das Projekt konnte nicht in der Datei %1 gespeichert werden.").arg(localPath_(fileUrl))
-                  + " " + writeCause_(fileUrl), ioDetail_())
+                  + " " + writeCause_(fileUrl, textFileIO.writeError()), ioDetail_())
         errorMessage.open()
         Matomo.sendException("Save", errorMessage.message, 0)
     }
@@ -452,7 +460,7 @@ CustomPage {
             return qsTr("Ein interner Fehler ist aufgetreten.")
         if (exitCode === -1 && isPreview)
             return qsTr("Ist das Vorschau-PDF noch geöffnet?")
-        return writeCause_(fileUrl)
+        return writeCause_(fileUrl, pdfReport ? pdfReport.writeError : 0)
     }
 
     function reportFailure_(exitCode, fileUrl, isPreview) {

@@ -1501,6 +1501,14 @@
         <source>Die Datei ist eine Verknüpfung auf eine Datei, die es nicht gibt.</source>
         <translation>Die Datei ist eine Verknüpfung auf eine Datei, die es nicht gibt.</translation>
     </message>
+    <message>
+        <source>Der Datenträger ist voll.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen, oder unter dem ihrer Zwischendatei mit der Endung „.part“, steht keine gewöhnliche Datei, sondern ein Ordner, eine Pipe, ein Gerät oder ein Socket.</source>
+        <translation>Unter ihrem Namen, oder unter dem ihrer Zwischendatei mit der Endung „.part“, steht keine gewöhnliche Datei, sondern ein Ordner, eine Pipe, ein Gerät oder ein Socket.</translation>
+    </message>
 </context>
 <context>
     <name>OuterCorner</name>

@@ -1501,6 +1501,14 @@
         <source>Die Datei ist eine Verknüpfung auf eine Datei, die es nicht gibt.</source>
         <translation>The file is a link to a file that does not exist.</translation>
     </message>
+    <message>
+        <source>Der Datenträger ist voll.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen, oder unter dem ihrer Zwischendatei mit der Endung „.part“, steht keine gewöhnliche Datei, sondern ein Ordner, eine Pipe, ein Gerät oder ein Socket.</source>
+        <translation>Under its name, or under that of its intermediate file with the extension “.part”, there is no regular file but a folder, a pipe, a device or a socket.</translation>
+    </message>
 </context>
 <context>
     <name>OuterCorner</name>

@@ -1501,6 +1501,14 @@
         <source>Die Datei ist eine Verknüpfung auf eine Datei, die es nicht gibt.</source>
         <translation>Le fichier est un lien vers un fichier qui n&apos;existe pas.</translation>
     </message>
+    <message>
+        <source>Der Datenträger ist voll.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen, oder unter dem ihrer Zwischendatei mit der Endung „.part“, steht keine gewöhnliche Datei, sondern ein Ordner, eine Pipe, ein Gerät oder ein Socket.</source>
+        <translation>Sous son nom, ou sous celui de son fichier intermédiaire avec l’extension « .part », il n’y a pas de fichier ordinaire, mais un dossier, un tube, un périphérique ou un socket.</translation>
+    </message>
 </context>
 <context>
     <name>OuterCorner</name>

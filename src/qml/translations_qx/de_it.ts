@@ -1501,6 +1501,14 @@
         <source>Die Datei ist eine Verknüpfung auf eine Datei, die es nicht gibt.</source>
         <translation>Il file è un collegamento a un file che non esiste.</translation>
     </message>
+    <message>
+        <source>Der Datenträger ist voll.</source>
+        <translation>Il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>Unter ihrem Namen, oder unter dem ihrer Zwischendatei mit der Endung „.part“, steht keine gewöhnliche Datei, sondern ein Ordner, eine Pipe, ein Gerät oder ein Socket.</source>
+        <translation>Con il suo nome, o con quello del suo file intermedio con l’estensione «.part», non c’è un file normale, ma una cartella, una pipe, un dispositivo o un socket.</translation>
+    </message>
 </context>
 <context>
     <name>OuterCorner</name>

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <utility>
+
 using zeb::interface::StandardPaths;
 
 namespace {
@@ -80,7 +83,7 @@ TEST_F(StandardPathsTest, WritableTargetsStayAsTheyWere)
     const QString fresh = home.filePath("fresh.pdf");
 
     EXPECT_EQ(StandardPaths::writeProblem(QUrl::fromLocalFile(existing)), QString());
-    EXPECT_TRUE(paths.isWritable(QUrl::fromLocalFile(fresh)));
+    EXPECT_EQ(StandardPaths::writeProblem(QUrl::fromLocalFile(fresh)), QString());
 
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("old report"));
@@ -97,13 +100,14 @@ TEST_F(StandardPathsTest, UnwritableTargetsNameTheirProblem)
 
     EXPECT_TRUE(StandardPaths::writeProblem(locked).startsWith("cannot open '" + locked.toLocalFile() + "' for writing: "))
         << StandardPaths::writeProblem(locked).toStdString();
-    EXPECT_FALSE(paths.isWritable(locked));
     EXPECT_TRUE(paths.folderExists(locked));
     EXPECT_EQ(StandardPaths::writeProblem(missing), "cannot write '" + missing.toLocalFile() + "': the folder '"
                                                          + home.filePath("missing") + "' does not exist");
     EXPECT_FALSE(paths.folderExists(missing));
-    EXPECT_EQ(StandardPaths::writeProblem(QUrl::fromLocalFile(home.path())),
+    int errorNumber = 0;
+    EXPECT_EQ(StandardPaths::writeProblem(QUrl::fromLocalFile(home.path()), &errorNumber),
               "cannot write '" + home.path() + "': it is no regular file");
+    EXPECT_EQ(paths.writeCause(errorNumber), StandardPaths::NotARegularFile);
     EXPECT_EQ(StandardPaths::writeProblem(QUrl("https://www.morvane.example/a.pdf")),
               "'https://www.morvane.example/a.pdf' is no local file");
     EXPECT_FALSE(paths.folderExists(QUrl("https://www.morvane.example/a.pdf")));
@@ -143,6 +147,20 @@ TEST(StandardPathsEnum, AppLocalDataSharesTheDataValue)
     EXPECT_EQ(StandardPaths::AppLocalDataLocation, 9);
     EXPECT_EQ(StandardPaths::DataLocation, 9);
     EXPECT_EQ(StandardPaths::AppConfigLocation, 18);
+}
+
+// The page tells a full disk, a missing permission and a name that holds no
+// regular file by the error number the write failed with; every other error
+// by what the write could not do.
+TEST_F(StandardPathsTest, WriteCausesFollowTheErrorNumber)
+{
+    const std::pair<int, StandardPaths::WriteCause> causes[] = {{ENOSPC, StandardPaths::DiskFull},
+        {EDQUOT, StandardPaths::DiskFull}, {EACCES, StandardPaths::NoPermission},
+        {EPERM, StandardPaths::NoPermission}, {EISDIR, StandardPaths::NotARegularFile},
+        {ENXIO, StandardPaths::NotARegularFile}, {EFBIG, StandardPaths::OtherCause}, {EIO, StandardPaths::OtherCause},
+        {0, StandardPaths::OtherCause}};
+    for (const auto& [number, cause] : causes)
+        EXPECT_EQ(paths.writeCause(number), cause) << qt_error_string(number).toStdString();
 }
 
 } // namespace

@@ -80,6 +80,7 @@ Item {
             var report = "Der Bericht konnte nicht in der Datei %1 geschrieben werden. "
             var defaults = "Die Standard-Eingaben konnten nicht in der Datei %1 gespeichert werden. "
             var nowhere = "Die Datei ist eine Verknüpfung auf eine Datei, die es nicht gibt."
+            var noFile = "Unter ihrem Namen, oder unter dem ihrer Zwischendatei mit der Endung „.part“, steht keine gewöhnliche Datei, sondern ein Ordner, eine Pipe, ein Gerät oder ein Socket."
             return [
                 { tag: "project into a missing folder", action: "acceptSave", place: "missing",
                   name: "house.cantilever.qxt", message: project + "Der Ordner existiert nicht." },
@@ -98,7 +99,13 @@ Item {
                 { tag: "project over a link to no file", action: "acceptSave", place: "home", link: "no such file",
                   name: "house.cantilever.qxt", message: project + nowhere },
                 { tag: "report over a link to no file", action: "acceptPrint", place: "home", link: "no such file",
-                  name: "house.pdf", message: report + nowhere }
+                  name: "house.pdf", message: report + nowhere },
+                { tag: "project over a folder", action: "acceptSave", place: "home", folder: "",
+                  name: "folder.cantilever.qxt", message: project + noFile },
+                { tag: "report over a folder", action: "acceptPrint", place: "home", folder: "",
+                  name: "folder.pdf", message: report + noFile },
+                { tag: "project with a folder under its temporary name", action: "acceptSave", place: "home",
+                  folder: ".part", name: "part.cantilever.qxt", message: project + noFile }
             ]
         }
 
@@ -108,6 +115,8 @@ Item {
             var path = StandardPaths.localFile(url)
             if (data.link)
                 verify(TestFiles.makeLink(url, data.link))
+            if (data.folder !== undefined)
+                verify(TestFiles.makeFolder(url + data.folder))
             if (data.full)
                 TestFiles.limitFileSizes(data.full)
             if (data.action === "saveDefaults")
@@ -119,7 +128,10 @@ Item {
             verify(page.errorMessage.visible)
             compare(page.errorMessage.message, data.message.arg(path))
             verify(page.errorMessage.detail.indexOf(path) >= 0, page.errorMessage.detail)
-            compare(TestFiles.size(url), -1, "nothing half written is left")
+            if (data.folder === "")
+                verify(TestFiles.makeFolder(url) && TestFiles.fileNames(url).length === 0, "the folder stays as it was")
+            else
+                compare(TestFiles.size(url), -1, "nothing half written is left")
             if (data.link)
                 compare(TestFiles.size(homeUrl(data.link)), -1, "nothing is made where the link points")
             compare(UrlLog.urls, [])
