@@ -24,6 +24,7 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace zeb::fem {
 namespace {
@@ -59,6 +60,12 @@ void BM_DebugOutputs(benchmark::State& state, const AnalysisInput& input)
     std::streambuf* const out = std::cout.rdbuf(nullptr);
     const Folder folder;
     const std::string prefix = (folder.path / "debug").string();
+    // Each run replaces the files of the run before, as a calculation does
+    // those of the log it replaces.
+    std::vector<std::string> written = {prefix + ".vtu", clampedListName(prefix)};
+    for (unsigned int b = 0; b < input.springs.size(); ++b)
+        written.push_back(reactionTableName(prefix, b));
+    const SideFiles files(prefix, written);
     std::ostream log(nullptr);
     double plain = 0.0, recovery = 0.0, vtk = 0.0, tables = 0.0;
     for (auto _ : state) {
@@ -77,12 +84,12 @@ void BM_DebugOutputs(benchmark::State& state, const AnalysisInput& input)
         start = Clock::now();
         system.recoverStressResultants(model.material());
         recovery += millisecondsSince(start);
-        writeVtkFile(system, model, prefix, log);
+        writeVtkFile(system, model, files, log);
         vtk += millisecondsSince(start);
         for (unsigned int b = 0; b < supports.size(); ++b)
             if (supports.boundary(b) != nullptr)
-                writeReactionTable(prefix, b, results, log);
-        writeClampedList(prefix, supports, results, log);
+                writeReactionTable(files, b, results, log);
+        writeClampedList(files, supports, results, log);
         tables += millisecondsSince(start);
     }
     const double n = static_cast<double>(state.iterations());

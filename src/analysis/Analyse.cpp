@@ -40,13 +40,13 @@ void exchange(ReactionLists& owner, const std::array<Lists*, 7>& caller) noexcep
 
 // With debug set, writes each supported boundary's table once its results
 // are complete.
-std::function<void(unsigned int)> reactionTables(const AnalysisInput& input, const ReactionLists& results,
-    std::ostream& log)
+std::function<void(unsigned int)> reactionTables(const AnalysisInput& input, const SideFiles& files,
+    const ReactionLists& results, std::ostream& log)
 {
     if (!input.debug) {
         return {};
     }
-    return [&input, &results, &log](unsigned int b) { writeReactionTable(input.debugFile, b, results, log); };
+    return [&files, &results, &log](unsigned int b) { writeReactionTable(files, b, results, log); };
 }
 
 // The shortest interval of all boundaries: the mesh follows every one.
@@ -94,7 +94,8 @@ void analyse(unsigned int numBoundaries, double length1, double length2, double 
 {
     const AnalysisInput input{numBoundaries, length1, length2, width1, width2, extLeft, extRight, extTop,
         extBottom, thickIn, thickOut, cornerColumns, boundaryColumns, meshSize, intervalLengths, springs,
-        youngsModulus, nu, density, columnStiffness, surfaceLoad, lineLoads, lineMoments, debug, std::move(debugFile)};
+        youngsModulus, nu, density, columnStiffness, surfaceLoad, lineLoads, lineMoments, debug, std::move(debugFile),
+        {}};
     // The caller's lists are lent to the analysis and given back with what it
     // has written, also when it throws.
     const std::array<Lists*, 7> caller{
@@ -120,11 +121,12 @@ void analyse(const AnalysisInput& input, ReactionLists& results, std::ostream& l
     assemblePlateSystem(system, model, supports, input, log);
     solve(system, input, log);
     ReactionSums sums;
-    evaluateReactions(system, supports, results, sums, log, reactionTables(input, results, log));
+    const SideFiles sideFiles(input.debugFile, input.replaceableDebugFiles);
+    evaluateReactions(system, supports, results, sums, log, reactionTables(input, sideFiles, results, log));
     checkResults(results);
     logSums(system, model, input.columnStiffness, sums, log);
     if (input.debug) {
-        writeDebugOutputs(system, model, supports, results, input.debugFile, log);
+        writeDebugOutputs(system, model, supports, results, sideFiles, log);
     }
     logLine(log) << "# Analysis done" << std::endl;
 }

@@ -53,7 +53,8 @@ namespace zeb::fem {
 // complete, then, after the sums, the smoothed stress resultants with the
 // solution in a VTK file and the clamped list; their lines begin "# [D] " or
 // "# Write reactions". A debug file that cannot be opened only costs its
-// contents and one "[E] " line in the log.
+// contents and one "[E] " line in the log; one that would replace a file
+// that no earlier calculation made is not written either (SideFiles.h).
 void analyse(unsigned int numBoundaries, double length1, double length2, double width1, double width2,
     double extLeft, double extRight, double extTop, double extBottom, double thickIn, double thickOut,
     const std::vector<bool>& cornerColumns, const std::vector<std::vector<double>>& boundaryColumns,

@@ -64,6 +64,10 @@ struct AnalysisInput
     // working directory.
     bool debug = false;
     std::string debugFile;
+    // The files of those names that the calculation log this one replaced
+    // named as its side files: only these are replaced, a file of the user's
+    // under such a name stays as it is (SideFiles).
+    std::vector<std::string> replaceableDebugFiles;
     // Eliminates every quadrilateral's centre node before the solution and
     // recovers it after (CondensedSystem); false solves the whole plate
     // system, with the same results up to rounding, to compare the two.

@@ -14,16 +14,6 @@
 namespace zeb::fem {
 namespace {
 
-// Opens a debug file for writing; logs the failure.
-std::ofstream openDebugFile(const std::string& name, std::ostream& log)
-{
-    std::ofstream file(name, std::ios::out | std::ios::trunc);
-    if (!file) {
-        logLine(log) << "[E] Cannot open " << name << std::endl;
-    }
-    return file;
-}
-
 using PlateFunction = vomra2addon::fe::FeFunction<vomra2mr::karvel::plate::PlateSpace>;
 
 // The reference midpoint of local edge j of a shape.
@@ -95,12 +85,11 @@ std::string clampedListName(const std::string& debugFile)
     return (debugFile.empty() ? std::string("balcony") : debugFile) + ".clamped.txt";
 }
 
-void writeReactionTable(const std::string& debugFile, unsigned int b, const ReactionLists& results,
-    std::ostream& log)
+void writeReactionTable(const SideFiles& files, unsigned int b, const ReactionLists& results, std::ostream& log)
 {
-    const std::string name = reactionTableName(debugFile, b);
+    const std::string name = reactionTableName(files.debugFile(), b);
     logLine(log) << "# Write reactions for boundary " << b << " to " << name << std::endl;
-    std::ofstream file = openDebugFile(name, log);
+    std::ofstream file = files.open(name, log);
     TableWriter table(file, {20, 16, 16}, "");
     table.header({"X", "V", "M"});
     for (std::size_t i = 0; i < results.positions[b].size(); ++i) {
@@ -108,10 +97,10 @@ void writeReactionTable(const std::string& debugFile, unsigned int b, const Reac
     }
 }
 
-void writeClampedList(const std::string& debugFile, const BoundarySupports& supports, const ReactionLists& results,
+void writeClampedList(const SideFiles& files, const BoundarySupports& supports, const ReactionLists& results,
     std::ostream& log)
 {
-    std::ofstream file = openDebugFile(clampedListName(debugFile), log);
+    std::ofstream file = files.open(clampedListName(files.debugFile()), log);
     for (unsigned int b = 0; b < supports.size(); ++b) {
         if (supports.boundary(b) == nullptr) {
             continue;
@@ -124,23 +113,21 @@ void writeClampedList(const std::string& debugFile, const BoundarySupports& supp
 }
 
 void writeDebugOutputs(PlateSystem& system, const PlateModel& model, const BoundarySupports& supports,
-    const ReactionLists& results, const std::string& debugFile, std::ostream& log)
+    const ReactionLists& results, const SideFiles& files, std::ostream& log)
 {
     logLine(log) << "# [D] Computing stress resultants ... " << std::endl;
     system.recoverStressResultants(model.material());
     logLine(log) << "# [D] Domain solution" << std::endl;
+    const std::string& debugFile = files.debugFile();
     const std::string name = debugFile.empty() ? std::string("balcony") : debugFile;
     logLine(log) << "# [D] Writing debug information to " << name << " and " << debugFile << ".vtu" << std::endl;
-    writeVtkFile(system, model, debugFile, log);
-    writeClampedList(debugFile, supports, results, log);
+    writeVtkFile(system, model, files, log);
+    writeClampedList(files, supports, results, log);
 }
 
-void writeVtkFile(const PlateSystem& system, const PlateModel& model, const std::string& debugFile, std::ostream& log)
+void writeVtkFile(const PlateSystem& system, const PlateModel& model, const SideFiles& files, std::ostream& log)
 {
-    vtu::Exporter exporter(model.hybridGrid(), debugFile, true);
-    if (!exporter.isOpen()) {
-        logLine(log) << "[E] Cannot open " << debugFile << ".vtu" << std::endl;
-    }
+    vtu::Exporter exporter(model.hybridGrid(), files.open(files.debugFile() + ".vtu", log), true);
     addPointData(exporter, system, model);
 }
 

@@ -164,6 +164,7 @@ int Calculator::analyseBalcony(const BalconyObjects<Geometry>& page, fem::Analys
 {
     CalculationLog calculationLog(m_debug, m_debugFile, "Balcony");
     std::ostream& log = calculationLog.stream();
+    input.replaceableDebugFiles = calculationLog.replaceableSideFiles();
     const Units& units = *Units::instance();
     const CalculationParameters& parameters = *page.calculationParameters;
     const Stiffnesses stiffnesses{parameters.getSpringStiffness() * units.stiffnessSpring.toSI,

@@ -80,8 +80,8 @@ void writeIntArray(std::ostream& stream, const char* openingLine, const std::vec
 
 } // namespace
 
-Exporter::Exporter(const GridHandle& grid, std::string prefix, bool quadratic)
-    : grid_(grid), fileName_(std::move(prefix) + ".vtu"), quadratic_(quadratic), stream_(fileName_)
+Exporter::Exporter(const GridHandle& grid, std::ofstream file, bool quadratic)
+    : grid_(grid), quadratic_(quadratic), stream_(std::move(file))
 {
     checkGridNumbering_<Node>(grid_);
     checkGridNumbering_<Edge>(grid_);

@@ -18,9 +18,9 @@
 namespace vtu {
 
 // Writes a two-dimensional hybrid grid with fields on its points and cells as
-// a VTK XML unstructured-grid file in ASCII (prefix + ".vtu").
+// a VTK XML unstructured-grid file in ASCII into a file that the caller opened.
 //
-// Life cycle: the constructor opens the file, checks the grid's numbering and
+// Life cycle: the constructor takes the file, checks the grid's numbering and
 // writes everything up to </Cells>; data entries are then appended; the
 // destructor writes the PointData and CellData sections and the closing lines
 // and closes the file.
@@ -34,8 +34,8 @@ namespace vtu {
 // - a point entry holds its values in point order, a cell entry by the cell
 //   mapper's index (triangles first, then quadrilaterals).
 //
-// A file that cannot be opened is not written and not reported: the debug
-// output is optional and the calculation goes on without it. The grid must not
+// A file that is not open is not written and not reported: the debug output
+// is optional and the calculation goes on without it. The grid must not
 // change while the exporter lives.
 class Exporter
 {
@@ -43,11 +43,10 @@ public:
     using GridHandle = std::shared_ptr<const vomra2::volume2dGrid::hybrid::Grid>;
     using DataList = std::vector<std::unique_ptr<Data>>;
 
-    // Shares the grid for its whole life. Creates (or truncates) prefix +
-    // ".vtu" and writes the mesh. Throws the std::runtime_error of
-    // checkGridNumbering_ when a vertex or edge index is not below its count;
-    // the file then exists and is empty.
-    Exporter(const GridHandle& grid, std::string prefix, bool quadratic);
+    // Shares the grid for its whole life. Takes the file and writes the mesh
+    // into it. Throws the std::runtime_error of checkGridNumbering_ when a
+    // vertex or edge index is not below its count; the file then stays empty.
+    Exporter(const GridHandle& grid, std::ofstream file, bool quadratic);
     // Completes and closes the file. Lets no exception out: an entry with a
     // part never set or with a wrong number of values is reported with its
     // error text on the standard error stream, and the file stays incomplete.
@@ -121,7 +120,6 @@ private:
     static std::vector<double> sampleCells_(const Field& field, const GridHandle& grid);
 
     GridHandle grid_;
-    std::string fileName_;
     bool quadratic_;
     std::ofstream stream_;
     bool finished_ = false;

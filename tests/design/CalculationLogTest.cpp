@@ -9,10 +9,16 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
 
 using namespace zeb::interface;
 using quarix::test::MessageCapture;
@@ -114,6 +120,51 @@ TEST_P(CalculationLogOver, LeavesTheFileAsItIsAndLogsToTheStandardOutput)
 
 INSTANTIATE_TEST_SUITE_P(Table, CalculationLogOver, ::testing::ValuesIn(foreignFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Somebody plants a link to a file of the user's where the debug file is to
+// be and removes it again, over and over: whenever the planting falls between
+// the log's steps, no log ever writes through the link.
+TEST(CalculationLog, NeverWritesThroughALinkPlantedWhileItOpens)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("calc.log");
+    const QString thesis = folder.filePath("thesis.txt");
+    std::ofstream(thesis.toStdString()) << "thesis\n";
+    std::atomic<bool> done{false};
+    std::thread planter([&] {
+        const QByteArray link = QFile::encodeName(path);
+        const QByteArray target = QFile::encodeName(thesis);
+        while (!done) {
+            symlink(target.constData(), link.constData());
+            unlink(link.constData());
+        }
+    });
+    const MessageCapture messages;
+    for (int i = 0; i < 2000; ++i)
+        CalculationLog(true, path, "Balcony");
+    done = true;
+    planter.join();
+    EXPECT_EQ(contents(thesis), "thesis\n");
+}
+
+// The log that replaces an earlier one knows the side files that one made,
+// and no others: a fresh log and one refused know none.
+TEST(CalculationLog, KnowsTheSideFilesOfTheLogItReplaces)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("calc.log");
+    const MessageCapture messages;
+    {
+        CalculationLog first(true, path, "Balcony");
+        EXPECT_TRUE(first.replaceableSideFiles().empty());
+        first.stream() << "{VUVAVU::analyse} # [D] Side file: " << path.toStdString() << ".vtu\n"
+                       << "{VUVAVU::analyse} # [D] Kept " << path.toStdString() << ".clamped.txt: no side file\n";
+    }
+    EXPECT_EQ(CalculationLog(true, path, "Balcony").replaceableSideFiles(),
+        std::vector<std::string>{path.toStdString() + ".vtu"});
+    std::ofstream(path.toStdString()) << "{VUVAVU::analyse} # [D] Side file: " << path.toStdString() << ".vtu\n";
+    EXPECT_TRUE(CalculationLog(true, path, "Balcony").replaceableSideFiles().empty());
+}
 
 TEST(CalculationLog, FallsBackToTheStandardOutput)
 {

@@ -472,6 +472,46 @@ TEST(Calculator, DebugFilesLieBesideTheLogAndChangeNoResult)
     }
 }
 
+namespace {
+
+std::string fileText(const QString& path)
+{
+    std::ifstream file(path.toStdString());
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+// Files of the user's beside the debug log under the names of the analysis's
+// files stay as they are, and the log says so; the files that the first
+// calculation made are replaced by the second one, whose log names them again.
+TEST(Calculator, DebugFilesReplaceOnlyThoseTheLogBeforeMade)
+{
+    BalconyPage page(PageKind::Rectangular);
+    CoarseCalculator coarse;
+    const QString prefix = coarse.folder.filePath(QStringLiteral("calculation.log"));
+    const std::string drawing = "<VTKFile>the user's own</VTKFile>\n";
+    const std::string table = "the user's table\n";
+    std::ofstream((prefix + ".vtu").toStdString()) << drawing;
+    std::ofstream((prefix + ".react.0.dat").toStdString()) << table;
+    const std::string kept = "{VUVAVU::analyse} # [D] Kept " + prefix.toStdString();
+    const std::string made = "{VUVAVU::analyse} # [D] Side file: " + prefix.toStdString() + ".clamped.txt\n";
+
+    for (int calculation = 1; calculation <= 2; ++calculation) {
+        ASSERT_EQ(page.run(coarse.calculator), Calculator::SUCCESS);
+        const std::string log = coarse.log();
+        EXPECT_NE(log.find(kept + ".vtu: "), std::string::npos) << log;
+        EXPECT_NE(log.find(kept + ".react.0.dat: "), std::string::npos) << log;
+        EXPECT_NE(log.find(made), std::string::npos) << log;
+        EXPECT_EQ(fileText(prefix + ".vtu"), drawing);
+        EXPECT_EQ(fileText(prefix + ".react.0.dat"), table);
+        EXPECT_NE(fileText(prefix + ".clamped.txt"), "stale\n") << "in calculation " << calculation;
+        std::ofstream((prefix + ".clamped.txt").toStdString()) << "stale\n";
+    }
+}
+
 // Hostile values in every kind of input: each calculation either succeeds
 // with finite reactions or fails with its status and a message; none hands
 // NaN or infinity on (the test runs under the sanitizers).

@@ -17,6 +17,7 @@ using quarix::test::MeshFixture;
 using quarix::test::readFile;
 using quarix::test::readVtu;
 using quarix::test::testPrefix;
+using quarix::test::vtuFile;
 using vomra2addon::fe::GridViewFactory;
 using vomra2addon::fe::ScalarFeSpace;
 using vomra2mr::karvel::plate::PlateSpace;
@@ -126,7 +127,7 @@ TEST(ExporterAdders, PointSamplesOfAQuadrilateralInQuadraticMode)
 {
     const GridHandle grid = gridOf(MeshFixture::quads(1, 1));
     const Fields fields(grid);
-    Exporter exporter(grid, testPrefix(), true);
+    Exporter exporter(grid, vtuFile(testPrefix()), true);
     exporter("q", fields.scalarFunction, vtu::POINT_DATA);
     const auto& samples = onlyEntry(exporter.pointData(), "q");
     EXPECT_EQ(samples.size(), 8u);
@@ -138,7 +139,7 @@ TEST(ExporterAdders, PointSamplesOfAQuadrilateralInLinearMode)
 {
     const GridHandle grid = gridOf(MeshFixture::quads(1, 1));
     const Fields fields(grid);
-    Exporter exporter(grid, testPrefix(), false);
+    Exporter exporter(grid, vtuFile(testPrefix()), false);
     exporter("w", Component<0>(fields.plateFunction), vtu::POINT_DATA);
     expectNear(onlyEntry(exporter.pointData(), "w"), expectedPointSamples(grid, false, 1.0));
 }
@@ -147,7 +148,7 @@ TEST(ExporterAdders, EachComponentOfThePlateField)
 {
     const GridHandle grid = gridOf(mixedMesh());
     const Fields fields(grid);
-    Exporter exporter(grid, testPrefix(), true);
+    Exporter exporter(grid, vtuFile(testPrefix()), true);
     exporter("w", Component<0>(fields.plateFunction), vtu::POINT_DATA)(
         "alpha", Component<1>(fields.plateFunction), vtu::POINT_DATA)("beta", Component<2>(fields.plateFunction),
                                                                        vtu::POINT_DATA);
@@ -169,7 +170,7 @@ TEST(ExporterAdders, CellSamplesAtTheCentroidsInMapperOrder)
     mesh.element(Quad4, {0, 1, 2, 3}).element(Tria3, {1, 4, 2});
     const GridHandle grid = gridOf(mesh);
     const Fields fields(grid);
-    Exporter exporter(grid, testPrefix(), true);
+    Exporter exporter(grid, vtuFile(testPrefix()), true);
     exporter("q", fields.scalarFunction, vtu::CELL_DATA);
     // The triangle's reference point (2/3, 1/3) maps to the mean of its vertices.
     expectNear(onlyEntry(exporter.cellData(), "q"),
@@ -186,7 +187,7 @@ TEST(ExporterAdders, ScalarFieldReproducesItsNodeCoefficients)
     for (Eigen::Index i = 0; i < u.size(); ++i)
         u(i) = 1.0 + 0.37 * static_cast<double>(i * i % 11);
     const ScalarFunction f(space, u);
-    Exporter exporter(grid, testPrefix(), true);
+    Exporter exporter(grid, vtuFile(testPrefix()), true);
     exporter("q", f, vtu::POINT_DATA);
     const auto& samples = onlyEntry(exporter.pointData(), "q");
     const std::size_t numVertices = grid->numVertices();
@@ -211,7 +212,7 @@ TEST(ExporterAdders, NegativeDofCountsAsZero)
     // on local vertex 2 to see it read as 0.
     const_cast<ScalarFeSpace::Handler&>(space.dofHandler()).row(element)[2] = -1;
     const Eigen::VectorXd u = Eigen::VectorXd::Ones(space.numDofs());
-    Exporter exporter(grid, testPrefix(), true);
+    Exporter exporter(grid, vtuFile(testPrefix()), true);
     exporter("q", ScalarFunction(space, u), vtu::POINT_DATA);
     std::vector<double> expected(8, 1.0);
     expected.at(static_cast<std::size_t>(element.vertices[2]->index)) = 0.0;
@@ -222,7 +223,7 @@ TEST(ExporterAdders, SamplingFailureAppendsNothing)
 {
     const GridHandle grid = gridOf(MeshFixture::quads(1, 1));
     const Fields fields(grid);
-    Exporter exporter(grid, testPrefix(), true);
+    Exporter exporter(grid, vtuFile(testPrefix()), true);
     exporter("before", fields.scalarFunction, vtu::CELL_DATA);
     // A vertex index changed behind the exporter's back makes the sampling fail.
     auto& vertex = const_cast<vomra2::volume2dGrid::hybrid::Level&>(grid->leafLevel()).nodes[1];
@@ -237,7 +238,7 @@ TEST(ExporterAdders, ChainedCallsAppendInCallOrder)
 {
     const GridHandle grid = gridOf(mixedMesh());
     const Fields fields(grid);
-    Exporter exporter(grid, testPrefix(), true);
+    Exporter exporter(grid, vtuFile(testPrefix()), true);
     exporter("w", Component<0>(fields.plateFunction), vtu::POINT_DATA)("c", fields.scalarFunction, vtu::CELL_DATA)(
         "q", fields.scalarFunction, vtu::POINT_DATA)("q", fields.scalarFunction, vtu::POINT_DATA);
     std::vector<std::string> points;
@@ -255,7 +256,7 @@ TEST(ExporterAddersDeathTest, UnknownEntityEndsTheProgram)
     const std::string prefix = testPrefix();
     EXPECT_EXIT(
         {
-            Exporter exporter(grid, prefix, true);
+            Exporter exporter(grid, vtuFile(prefix), true);
             exporter("q", fields.scalarFunction, static_cast<vtu::Entity>(2));
         },
         ::testing::ExitedWithCode(255), "^vtu::Exporter::operator\\(\\): Unknown vtu-entity!\n$");
@@ -267,7 +268,7 @@ TEST(ExporterAdders, MixedGridFileIsValidXmlAndReadsBack)
     const Fields fields(grid);
     const std::string prefix = testPrefix();
     {
-        Exporter exporter(grid, prefix, true);
+        Exporter exporter(grid, vtuFile(prefix), true);
         exporter("w", Component<0>(fields.plateFunction), vtu::POINT_DATA)(
             "alpha", Component<1>(fields.plateFunction), vtu::POINT_DATA)("q", fields.scalarFunction, vtu::POINT_DATA)(
             "c", fields.scalarFunction, vtu::CELL_DATA);
@@ -284,7 +285,7 @@ TEST(ExporterAdders, SlabSizedGridFileReadsBack)
     const Fields fields(grid);
     const std::string prefix = testPrefix();
     {
-        Exporter exporter(grid, prefix, true);
+        Exporter exporter(grid, vtuFile(prefix), true);
         exporter("w", Component<0>(fields.plateFunction), vtu::POINT_DATA)(
             "alpha", Component<1>(fields.plateFunction), vtu::POINT_DATA)(
             "beta", Component<2>(fields.plateFunction), vtu::POINT_DATA)("mxx", fields.scalarFunction,

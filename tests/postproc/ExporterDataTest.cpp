@@ -16,6 +16,7 @@ using quarix::test::linesOf;
 using quarix::test::MeshFixture;
 using quarix::test::readFile;
 using quarix::test::testPrefix;
+using quarix::test::vtuFile;
 using vtu::Exporter;
 
 namespace {
@@ -57,7 +58,7 @@ std::vector<std::string> linesAfterCells(const std::string& text)
 TEST(ExporterData, WithoutEntriesThePieceClosesAfterTheCells)
 {
     const std::string prefix = testPrefix();
-    Exporter(gridOf(oneQuad()), prefix, true);
+    Exporter(gridOf(oneQuad()), vtuFile(prefix), true);
     EXPECT_EQ(linesAfterCells(readFile(prefix + ".vtu")),
               (std::vector<std::string>{"</Piece>", "</UnstructuredGrid>", "</VTKFile>"}));
 }
@@ -66,7 +67,7 @@ TEST(ExporterData, CellDataAloneHasNoPointDataSection)
 {
     const std::string prefix = testPrefix();
     {
-        Exporter exporter(gridOf(oneQuad()), prefix, false);
+        Exporter exporter(gridOf(oneQuad()), vtuFile(prefix), false);
         fill(exporter.appendData(vtu::CELL_DATA), 1, "c", {5.0});
     }
     EXPECT_EQ(linesAfterCells(readFile(prefix + ".vtu")),
@@ -79,7 +80,7 @@ TEST(ExporterData, CellValuesAreWrittenInTheOrderOfTheCells)
 {
     const std::string prefix = testPrefix();
     {
-        Exporter exporter(gridOf(quadThenTwoTriangles()), prefix, true);
+        Exporter exporter(gridOf(quadThenTwoTriangles()), vtuFile(prefix), true);
         fill(exporter.appendData(vtu::CELL_DATA), 1, "c", {10.0, 20.0, 30.0});
     }
     EXPECT_EQ(lineAfter(readFile(prefix + ".vtu"), "<DataArray type=\"Float32\" Name=\"c\" format=\"ascii\">"),
@@ -91,7 +92,7 @@ TEST(ExporterData, PointEntriesKeepTheirOrderInOneSection)
     const std::string prefix = testPrefix();
     {
         // Quadratic: 4 vertices and 4 edge midpoints.
-        Exporter exporter(gridOf(oneQuad()), prefix, true);
+        Exporter exporter(gridOf(oneQuad()), vtuFile(prefix), true);
         fill(exporter.appendData(vtu::POINT_DATA), 1, "w", {0, 1, 2, 3, 4, 5, 6, 7});
         fill(exporter.appendData(vtu::POINT_DATA), 2, "alpha", std::vector<double>(16, 0.5));
     }
@@ -106,7 +107,7 @@ TEST(ExporterData, PointEntriesKeepTheirOrderInOneSection)
 
 TEST(ExporterData, AppendedEntriesAreDistinctAndStayInTheirList)
 {
-    Exporter exporter(gridOf(oneQuad()), testPrefix(), false);
+    Exporter exporter(gridOf(oneQuad()), vtuFile(testPrefix()), false);
     vtu::Data* first = exporter.appendData(vtu::POINT_DATA);
     vtu::Data* second = exporter.appendData(vtu::POINT_DATA);
     EXPECT_NE(first, second);
@@ -125,7 +126,7 @@ TEST(ExporterData, SizeMismatchIsReportedAndLeavesTheFileIncomplete)
     const std::string prefix = testPrefix();
     CerrCapture cerr;
     {
-        Exporter exporter(gridOf(triangle), prefix, false);
+        Exporter exporter(gridOf(triangle), vtuFile(prefix), false);
         fill(exporter.appendData(vtu::POINT_DATA), 1, "w", {1, 2, 3});
         fill(exporter.appendData(vtu::POINT_DATA), 2, "bad", {1, 2, 3, 4, 5});
     }
@@ -141,7 +142,7 @@ TEST(ExporterData, NegativeComponentCountIsAMismatch)
     const std::string prefix = testPrefix();
     CerrCapture cerr;
     {
-        Exporter exporter(gridOf(oneQuad()), prefix, false);
+        Exporter exporter(gridOf(oneQuad()), vtuFile(prefix), false);
         fill(exporter.appendData(vtu::CELL_DATA), -1, "c", {1});
     }
     EXPECT_EQ(cerr.text(), "Sizes don't match: 1 * -1 != 1\n");
@@ -152,7 +153,7 @@ TEST(ExporterData, EntryWithAnUnsetPartIsReported)
     const std::string prefix = testPrefix();
     CerrCapture cerr;
     {
-        Exporter exporter(gridOf(oneQuad()), prefix, false);
+        Exporter exporter(gridOf(oneQuad()), vtuFile(prefix), false);
         vtu::Data* entry = exporter.appendData(vtu::POINT_DATA);
         entry->setDim(1);
         entry->setRealData({1, 2, 3, 4});
@@ -165,7 +166,7 @@ TEST(ExporterData, FileIsCompletedWhenAnExceptionLeavesTheScope)
 {
     const std::string prefix = testPrefix();
     try {
-        Exporter exporter(gridOf(oneQuad()), prefix, false);
+        Exporter exporter(gridOf(oneQuad()), vtuFile(prefix), false);
         fill(exporter.appendData(vtu::POINT_DATA), 1, "w", {1, 2, 3, 4});
         throw std::runtime_error("analysis failed");
     } catch (const std::runtime_error&) {

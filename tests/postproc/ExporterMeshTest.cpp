@@ -17,6 +17,7 @@ using quarix::test::MeshFixture;
 using quarix::test::readFile;
 using quarix::test::runtimeErrorOf;
 using quarix::test::testPrefix;
+using quarix::test::vtuFile;
 using vomra2::volume2dGrid::hybrid::Edge;
 using vomra2::volume2dGrid::hybrid::Node;
 using vtu::Exporter;
@@ -45,7 +46,7 @@ MeshFixture triangleThenQuad()
 std::string writtenFile(const MeshFixture& mesh, bool quadratic)
 {
     const std::string prefix = testPrefix();
-    Exporter(gridOf(mesh), prefix, quadratic);
+    Exporter(gridOf(mesh), vtuFile(prefix), quadratic);
     return readFile(prefix + ".vtu");
 }
 
@@ -60,7 +61,7 @@ TEST(ExporterMesh, OneQuadrilateralInQuadraticMode)
 {
     const std::string prefix = testPrefix();
     {
-        Exporter exporter(gridOf(twoByOneQuad()), prefix, true);
+        Exporter exporter(gridOf(twoByOneQuad()), vtuFile(prefix), true);
         vtu::Data* w = exporter.appendData(vtu::POINT_DATA);
         w->setDim(1);
         w->setDescriptor("w");
@@ -157,7 +158,7 @@ TEST(ExporterMesh, RefusedNumberingLeavesAnEmptyFile)
     auto& nodes = const_cast<vomra2::volume2dGrid::hybrid::Level&>(grid->leafLevel()).nodes;
     nodes[3].index = 4;
     const std::string prefix = testPrefix();
-    EXPECT_EQ(runtimeErrorOf([&] { Exporter(grid, prefix, true); }),
+    EXPECT_EQ(runtimeErrorOf([&] { Exporter(grid, vtuFile(prefix), true); }),
               "vtu::Exporter::checkGridNumbering_(): Node entities are either not numbered consecutively or "
               "numbering doesn't start with 0:\nnodeID      = 4\nnumVertices = 4");
     nodes[3].index = 3;
@@ -169,7 +170,7 @@ TEST(ExporterMesh, FolderThatDoesNotExistWritesNothing)
 {
     const std::string prefix = "no-such-folder/" + testPrefix();
     {
-        Exporter exporter(gridOf(twoByOneQuad()), prefix, true);
+        Exporter exporter(gridOf(twoByOneQuad()), vtuFile(prefix), true);
         vtu::Data* w = exporter.appendData(vtu::POINT_DATA);
         w->setDim(1);
         w->setDescriptor("w");

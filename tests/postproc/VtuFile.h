@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -31,6 +32,12 @@ inline std::string testPrefix()
     const std::string prefix = std::string("vtu_") + info->test_suite_name() + "_" + info->name();
     std::remove((prefix + ".vtu").c_str());
     return prefix;
+}
+
+// The file prefix + ".vtu", made new for an exporter.
+inline std::ofstream vtuFile(const std::string& prefix)
+{
+    return std::ofstream(prefix + ".vtu");
 }
 
 inline std::vector<std::string> linesOf(const std::string& text)
