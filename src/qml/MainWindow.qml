@@ -104,14 +104,15 @@ ApplicationWindow {
     }
 
     // The stored language had no catalogue, and the default one took its
-    // place. Told once the window has loaded: opened while it loads, the
-    // message held the loading up.
+    // place: information, no error. Told once the window has loaded: opened
+    // while it loads, the message held the loading up.
     function tellReplacedLanguage_() {
         var replaced = AppSettings.language.replacedName
         if (replaced === "")
             return
-        languageMessage.message = qsTr("Für die gespeicherte Sprache %1 hat das Programm keine Übersetzung. Es zeigt seine Standardsprache.")
-                                  .arg(replaced)
+        languageMessage.message = qsTr("Für die gespeicherte Sprache %1 hat das Programm keine Übersetzung. Es zeigt seine Standardsprache %2.")
+                                  .arg(replaced).arg(AppSettings.language.name)
+        languageMessage.kind = "information"
         languageMessage.open()
     }
 

@@ -351,12 +351,28 @@ TEST_F(Program, CacheFolderFilledAfterTheStartEndsNothing)
     stop();
 }
 
-// A stored language that this program has no catalogue for, as another
-// edition offers: the main window opens in the default language, with one
-// message that says so.
-TEST_F(Program, LanguageWithoutCatalogueStartsInTheDefaultLanguage)
+struct StoredLanguage
 {
-    setLanguage("pl_pl");
+    const char* stored;
+    // The system's language, for the system's language stored ("ss").
+    const char* system;
+};
+
+std::ostream& operator<<(std::ostream& out, const StoredLanguage& item) { return out << item.stored; }
+
+class LanguageWithoutCatalogue : public Program, public ::testing::WithParamInterface<StoredLanguage>
+{
+};
+
+// A stored language that this program has no catalogue for, as another
+// edition offers, or the system's language where that has none: the main
+// window opens in the default language, with one message that names the
+// language stored and the one shown.
+TEST_P(LanguageWithoutCatalogue, StartsInTheDefaultLanguage)
+{
+    setLanguage(GetParam().stored);
+    if (GetParam().system)
+        m_environment.insert("LC_ALL", GetParam().system);
     const QStringList lines = runUntil("qml: Error shown: ");
     const std::string output = lines.join('\n').toStdString();
     int at = -1;
@@ -368,9 +384,14 @@ TEST_F(Program, LanguageWithoutCatalogueStartsInTheDefaultLanguage)
         EXPECT_GE(at, 0) << start.toStdString() << "\n" << output;
     }
     EXPECT_EQ(lines.filter(QRegularExpression("^qml: Error shown: ")),
-              QStringList("qml: Error shown: Für die gespeicherte Sprache pl_pl hat das Programm keine Übersetzung. "
-                          "Es zeigt seine Standardsprache."))
+              QStringList(QStringLiteral("qml: Error shown: Für die gespeicherte Sprache %1 hat das Programm keine "
+                                         "Übersetzung. Es zeigt seine Standardsprache de_ch.")
+                              .arg(GetParam().stored)))
         << output;
 }
+
+INSTANTIATE_TEST_SUITE_P(Stored, LanguageWithoutCatalogue,
+    ::testing::Values(StoredLanguage{"pl_pl", nullptr}, StoredLanguage{"ss", "pl_PL.UTF-8"}),
+    [](const ::testing::TestParamInfo<StoredLanguage>& info) { return std::string(info.param.stored); });
 
 } // namespace

@@ -133,13 +133,18 @@ struct MissingCase
 {
     const char* stored;
     const char* description;
+    // The system's language where it matters.
+    const char* system;
 };
 
 std::ostream& operator<<(std::ostream& out, const MissingCase& c) { return out << c.stored; }
 
 const MissingCase missingCases[] = {
-    {"pl_pl", "(pl_PL, Polish, Latin, Poland)"},
-    {"sk_sk", "(sk_SK, Slovak, Latin, Slovakia)"},
+    {"pl_pl", "(pl_PL, Polish, Latin, Poland)", nullptr},
+    {"sk_sk", "(sk_SK, Slovak, Latin, Slovakia)", nullptr},
+    // The system's language, which is Polish: the language replaced is the
+    // one stored.
+    {"ss", "(pl_PL, Polish, Latin, Poland)", "pl_PL"},
 };
 
 class MissingCatalogue : public TranslatorWithLanguage, public ::testing::WithParamInterface<MissingCase>
@@ -150,7 +155,11 @@ class MissingCatalogue : public TranslatorWithLanguage, public ::testing::WithPa
 // settings too, so that the next save stores a language the program has.
 TEST_P(MissingCatalogue, FallsBackToTheDefaultLanguage)
 {
+    const QLocale system;
+    if (GetParam().system)
+        QLocale::setDefault(QLocale(GetParam().system));
     zeb::AppSettings::instance()->language()->setName(GetParam().stored);
+    QLocale::setDefault(system);
     Translator translator(qApp);
     EXPECT_TRUE(translator.ok());
     EXPECT_EQ(logLines(), QStringList({"Loading translator (" + QString(GetParam().description) + ") failed",

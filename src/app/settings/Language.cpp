@@ -63,6 +63,7 @@ QString lowerName(const QLocale& locale)
 Language::Language(QObject* parent)
     : QObject(parent)
     , m_locale(app::defaultLocale())
+    , m_chosenName(name())
 {
 }
 
@@ -73,6 +74,7 @@ QString Language::name() const { return lowerName(m_locale); }
 void Language::setName(const QString& text)
 {
     m_locale = localeFor(split(text));
+    m_chosenName = text;
     emit languageChanged();
 }
 
@@ -80,7 +82,7 @@ QString Language::replacedName() const { return m_replacedName; }
 
 void Language::replaceByDefault()
 {
-    m_replacedName = name();
+    m_replacedName = m_chosenName;
     setName(languageNameDefault());
 }
 
@@ -91,6 +93,7 @@ void Language::load(QSettings& store)
     store.endGroup();
     if (stored != name())
         setName(stored);
+    m_chosenName = stored;
 }
 
 void Language::save(QSettings& store) const

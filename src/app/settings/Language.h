@@ -14,8 +14,9 @@ class Language : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY languageChanged)
-    // The name of the language this run was to show and has no catalogue
-    // for; empty when it shows the language it was to.
+    // The language this run was to show and has no catalogue for, named as
+    // it was stored or set ("ss" for the system's); empty when it shows the
+    // language it was to.
     Q_PROPERTY(QString replacedName READ replacedName NOTIFY languageChanged)
 
 public:
@@ -45,6 +46,8 @@ signals:
 
 private:
     QLocale m_locale;
+    // The text that chose the locale.
+    QString m_chosenName;
     QString m_replacedName;
 };
 

@@ -1314,8 +1314,8 @@
         <translation>The list of changes could not be fetched: the software update server cannot be reached.</translation>
     </message>
     <message>
-        <source>Für die gespeicherte Sprache %1 hat das Programm keine Übersetzung. Es zeigt seine Standardsprache.</source>
-        <translation>The program has no translation for the stored language %1. It shows its default language.</translation>
+        <source>Für die gespeicherte Sprache %1 hat das Programm keine Übersetzung. Es zeigt seine Standardsprache %2.</source>
+        <translation>The program has no translation for the stored language %1. It shows its default language %2.</translation>
     </message>
 </context>
 <context>

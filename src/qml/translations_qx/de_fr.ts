@@ -1314,8 +1314,8 @@
         <translation>La liste des modifications n&apos;a pas pu être récupérée : le serveur de mise à jour du logiciel est injoignable.</translation>
     </message>
     <message>
-        <source>Für die gespeicherte Sprache %1 hat das Programm keine Übersetzung. Es zeigt seine Standardsprache.</source>
-        <translation>Le programme n&apos;a pas de traduction pour la langue enregistrée %1. Il s&apos;affiche dans sa langue par défaut.</translation>
+        <source>Für die gespeicherte Sprache %1 hat das Programm keine Übersetzung. Es zeigt seine Standardsprache %2.</source>
+        <translation>Le programme n&apos;a pas de traduction pour la langue enregistrée %1. Il s&apos;affiche dans sa langue par défaut %2.</translation>
     </message>
 </context>
 <context>

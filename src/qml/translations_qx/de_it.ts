@@ -1314,8 +1314,8 @@
         <translation>Non è stato possibile recuperare l&apos;elenco delle modifiche: il server di aggiornamento del software non è raggiungibile.</translation>
     </message>
     <message>
-        <source>Für die gespeicherte Sprache %1 hat das Programm keine Übersetzung. Es zeigt seine Standardsprache.</source>
-        <translation>Il programma non ha una traduzione per la lingua salvata %1. Viene mostrato nella sua lingua predefinita.</translation>
+        <source>Für die gespeicherte Sprache %1 hat das Programm keine Übersetzung. Es zeigt seine Standardsprache %2.</source>
+        <translation>Il programma non ha una traduzione per la lingua salvata %1. Viene mostrato nella sua lingua predefinita %2.</translation>
     </message>
 </context>
 <context>
