@@ -4,6 +4,7 @@
 #include "app/QmlRegistration.h"
 #include "app/ShaderCaches.h"
 #include "app/StartAnalytics.h"
+#include "app/StartEnvironment.h"
 #include "app/StartupSplash.h"
 #include "app/Translator.h"
 
@@ -45,6 +46,9 @@ int runErrorWindow(zeb::app::StartupSplash& splash, zeb::app::Logger& log)
 
 int main(int argc, char** argv)
 {
+    // The programs started for the user get the environment and signals as
+    // they are before the switches below.
+    zeb::app::StartEnvironment::keep();
     // A write beyond the file-size limit then fails (EFBIG) like one on a
     // full disk, and the save or print that made it says so, instead of the
     // signal ending the program with the user's input.

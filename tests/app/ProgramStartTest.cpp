@@ -12,6 +12,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <ostream>
 
 using quarix::test::LoopbackHttpServer;
@@ -393,5 +394,68 @@ TEST_P(LanguageWithoutCatalogue, StartsInTheDefaultLanguage)
 INSTANTIATE_TEST_SUITE_P(Stored, LanguageWithoutCatalogue,
     ::testing::Values(StoredLanguage{"pl_pl", nullptr}, StoredLanguage{"ss", "pl_PL.UTF-8"}),
     [](const ::testing::TestParamInfo<StoredLanguage>& info) { return std::string(info.param.stored); });
+
+// The X window of the display whose title starts with start (a dialog's
+// title is followed by the program's name); empty while there is none.
+QString windowTitled(const QString& display, const QString& start)
+{
+    QProcess xdotool;
+    xdotool.setProcessEnvironment(onDisplay(display));
+    xdotool.start("xdotool", {"search", "--onlyvisible", "--name", "^" + start});
+    xdotool.waitForFinished();
+    return QString::fromLatin1(xdotool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).value(0);
+}
+
+// The programs that this one starts for the user get the user's environment
+// and handling of signals, not the switches that the program sets for
+// itself: the download page that an obsolete version opens goes to the
+// system's launcher (here one of the test's, first in PATH, which writes down
+// what it got) without the cache switches and with SIGXFSZ not ignored.
+TEST_F(Program, ProgramsItStartsGetTheUsersEnvironmentAndSignals)
+{
+    const QString bin = m_home.filePath("bin");
+    const QString launched = m_home.filePath("launched.txt");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    QFile launcher(bin + "/xdg-open");
+    ASSERT_TRUE(launcher.open(QIODevice::WriteOnly));
+    launcher.write("#!/bin/sh\n{ echo \"address=$1\"; env; grep '^SigIgn:' /proc/self/status; } > \"$0.part\"\n"
+                   "mv \"$0.part\" \"" + launched.toUtf8() + "\"\n");
+    launcher.close();
+    launcher.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    m_environment.insert("PATH", bin + ":" + m_environment.value("PATH"));
+    m_environment.insert("QUARIX_USERS_OWN", "kept");
+    m_server.setDefaultResponse({200, {{"Content-Type", "application/json"}},
+        R"({"Windows":{"latest":"9.0.0","min":"9.0.0","download":"https://download.example/quarix"}})", 0});
+    const VirtualDisplay display;
+    drawThroughSoftwareOpenGl(display.name());
+
+    start(QString(), QStringList());
+    QString dialog;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        dialog = windowTitled(display.name(), "Software obsolet");
+        return !dialog.isEmpty() || m_program.state() == QProcess::NotRunning;
+    }, 60000));
+    ASSERT_FALSE(dialog.isEmpty()) << (m_output + m_program.readAll()).toStdString();
+    QProcess xdotool;
+    xdotool.setProcessEnvironment(onDisplay(display.name()));
+    xdotool.start("xdotool", {"windowfocus", "--sync", dialog, "key", "Return"});
+    ASSERT_TRUE(xdotool.waitForFinished());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(launched); }, 60000))
+        << (m_output + m_program.readAll()).toStdString();
+    m_program.waitForFinished(30000);
+
+    QFile file(launched);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList got = QString::fromUtf8(file.readAll()).split('\n');
+    EXPECT_TRUE(got.contains("address=https://download.example/quarix")) << got.join('\n').toStdString();
+    EXPECT_TRUE(got.contains("QUARIX_USERS_OWN=kept"));
+    EXPECT_TRUE(got.filter(QRegularExpression("^(QML_DISABLE_DISK_CACHE|MESA_SHADER_CACHE_DISABLE)=")).isEmpty())
+        << got.join('\n').toStdString();
+    const QString ignored = got.filter(QRegularExpression("^SigIgn:")).value(0).mid(7).trimmed();
+    bool read = false;
+    const qulonglong mask = ignored.toULongLong(&read, 16);
+    ASSERT_TRUE(read) << ignored.toStdString();
+    EXPECT_EQ(mask & (1ULL << (SIGXFSZ - 1)), 0ULL) << "SIGXFSZ ignored: " << ignored.toStdString();
+}
 
 } // namespace
