@@ -2,6 +2,7 @@
 #include "NetworkPrinters.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QPoint>
@@ -456,6 +457,36 @@ TEST_F(Program, ProgramsItStartsGetTheUsersEnvironmentAndSignals)
     const qulonglong mask = ignored.toULongLong(&read, 16);
     ASSERT_TRUE(read) << ignored.toStdString();
     EXPECT_EQ(mask & (1ULL << (SIGXFSZ - 1)), 0ULL) << "SIGXFSZ ignored: " << ignored.toStdString();
+}
+
+// Drawn through OpenGL on the software renderer, whose driver keeps its
+// shader cache with its index mapped into memory, the program keeps no shader
+// cache in the cache folder, neither the driver's nor Qt's scene graph's: a
+// disk that filled up during a session would end it with SIGBUS.
+TEST_F(Program, KeepsNoShaderCacheWhenDrawingThroughOpenGl)
+{
+    const VirtualDisplay display;
+    drawThroughSoftwareOpenGl(display.name());
+    start(QString(), QStringList());
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return m_program.state() == QProcess::NotRunning || showsEditionColour(display.name(), toolBarPoint);
+    }, 60000));
+    for (const int y : {drawerEntries[0], drawerEntries[4]}) {
+        clickAt(display.name(), 24, 25);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return showsEditionColour(display.name(), drawerPoint); }, 60000));
+        clickAt(display.name(), 100, y);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !showsEditionColour(display.name(), drawerPoint); }, 60000));
+    }
+    stop();
+    QStringList caches;
+    QDirIterator entries(m_home.filePath("cache"), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        entries.next();
+        if (entries.fileName().contains("shader", Qt::CaseInsensitive))
+            caches << entries.filePath();
+    }
+    EXPECT_EQ(caches, QStringList());
 }
 
 } // namespace
