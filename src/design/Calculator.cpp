@@ -243,25 +243,34 @@ int Calculator::design(const BalconyObjects<Geometry>& page, fem::AnalysisInput&
     calcLine(log) << "# Analyse load case\n";
     try {
         fem::analyse(input, plate, log);
-    } catch (const vomra2mr::karvel::shell::RigidBodyModeException& error) {
-        calcLine(log) << "[E] FEM interface reported " << error.numModes() << " rigid body modes: " << error.what()
-                      << "\n";
-        return ERROR_RIGID_BODY - error.numModes();
-    } catch (const fem::MeshTooFineException& error) {
-        calcLine(log) << "[E] FEM interface refused the mesh: " << error.what() << "\n";
-        qWarning().noquote() << "Calculator:" << error.what();
-        return ERROR_MESH_TOO_FINE;
-    } catch (const fem::SlenderMeshException& error) {
-        calcLine(log) << "[E] FEM interface reported an exception: " << error.what() << "\n";
-        qDebug().noquote() << "[E] FEM interface reported an exception:" << error.what();
-        return ERROR_SHORT_INTERVAL;
-    } catch (const std::exception& error) {
-        calcLine(log) << "[E] FEM interface reported an exception: " << error.what() << "\n";
-        qDebug().noquote() << "[E] FEM interface reported an exception:" << error.what();
-        return ERROR_SOLVER;
+    } catch (const std::exception&) {
+        return analysisFailure(log);
     }
     log << "\n";
     return intervalDesign.run(geometricBoundaries, plate);
+}
+
+int analysisFailure(std::ostream& log)
+{
+    try {
+        throw;
+    } catch (const vomra2mr::karvel::shell::RigidBodyModeException& error) {
+        calcLine(log) << "[E] FEM interface reported " << error.numModes() << " rigid body modes: " << error.what()
+                      << "\n";
+        return Calculator::ERROR_RIGID_BODY - error.numModes();
+    } catch (const fem::MeshTooFineException& error) {
+        calcLine(log) << "[E] FEM interface refused the mesh: " << error.what() << "\n";
+        qWarning().noquote() << "Calculator:" << error.what();
+        return Calculator::ERROR_MESH_TOO_FINE;
+    } catch (const fem::SlenderMeshException& error) {
+        calcLine(log) << "[E] FEM interface reported an exception: " << error.what() << "\n";
+        qDebug().noquote() << "[E] FEM interface reported an exception:" << error.what();
+        return Calculator::ERROR_SHORT_INTERVAL;
+    } catch (const std::exception& error) {
+        calcLine(log) << "[E] FEM interface reported an exception: " << error.what() << "\n";
+        qDebug().noquote() << "[E] FEM interface reported an exception:" << error.what();
+        return Calculator::ERROR_SOLVER;
+    }
 }
 
 } // namespace zeb::interface

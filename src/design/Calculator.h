@@ -114,6 +114,13 @@ private:
     bool m_condensed = true;
 };
 
+// The status of the analysis's failure that is being handled, to be called
+// in the handler of a std::exception that fem::analyse threw, with its line
+// in the log: the rigid-body modes; a mesh above the cell cap (a
+// MeshTooFineException, no other std::length_error); an interval too short
+// for the mesh; ERROR_SOLVER for any other failure.
+int analysisFailure(std::ostream& log);
+
 } // namespace zeb::interface
 
 #endif

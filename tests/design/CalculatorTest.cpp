@@ -5,6 +5,9 @@
 #include "design/Calculator.h"
 
 #include "MessageCapture.h"
+#include "analysis/MeshTooFineException.h"
+#include "analysis/RigidBodyModeException.h"
+#include "analysis/SlenderMeshException.h"
 #include "design/BalconyPageFixture.h"
 
 #include <QDir>
@@ -605,6 +608,51 @@ TEST(Calculator, AnIntervalSetFreeKeepsNoEarlierDesign)
         EXPECT_EQ(intsOf(results->getRibNumbers(0)).at(1), 0);
     }
 }
+
+// How each failure of the analysis reaches the page: only a mesh above the
+// cell cap reads as a mesh too fine, no other std::length_error, such as that
+// of a list that cannot grow.
+struct AnalysisFailureCase
+{
+    const char* name;
+    void (*raise)();
+    int status;
+};
+
+std::ostream& operator<<(std::ostream& out, const AnalysisFailureCase& item) { return out << item.name; }
+
+const AnalysisFailureCase analysisFailureCases[] = {
+    {"RigidBodyModes", [] { throw vomra2mr::karvel::shell::RigidBodyModeException(2); },
+     Calculator::ERROR_RIGID_BODY - 2},
+    {"MeshAboveTheCellCap", [] { throw zeb::fem::MeshTooFineException("more cells than an analysis may have"); },
+     Calculator::ERROR_MESH_TOO_FINE},
+    {"ListThatCannotGrow", [] { std::vector<double>().reserve(std::vector<double>().max_size() + 1); },
+     Calculator::ERROR_SOLVER},
+    {"OtherLengthError", [] { throw std::length_error("basic_string::_M_create"); }, Calculator::ERROR_SOLVER},
+    {"ShortInterval", [] { throw zeb::fem::SlenderMeshException(0.001, 0.15); }, Calculator::ERROR_SHORT_INTERVAL},
+    {"SingularSystem", [] { throw std::runtime_error("singular system"); }, Calculator::ERROR_SOLVER},
+};
+
+class AnalysisFailure : public ::testing::TestWithParam<AnalysisFailureCase>
+{
+};
+
+TEST_P(AnalysisFailure, HasItsOwnStatus)
+{
+    const MessageCapture messages;
+    std::ostringstream log;
+    int status = 0;
+    try {
+        GetParam().raise();
+    } catch (const std::exception&) {
+        status = analysisFailure(log);
+    }
+    EXPECT_EQ(status, GetParam().status);
+    EXPECT_EQ(log.str().rfind("{CalcFEM} [E] FEM interface ", 0), 0u) << log.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AnalysisFailure, ::testing::ValuesIn(analysisFailureCases),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A debug mesh size too fine for the slab asks for more cells than an
 // analysis may have: its own status, so that the page can say what to change.
