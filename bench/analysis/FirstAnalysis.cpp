@@ -10,7 +10,10 @@
 // on page faults; the warm ones per run), the growth of the resident set
 // during the first analysis (peak_MiB), besides the sizes of the mesh.
 //
-//   first_analysis balcony|loggia|lshape MESH_SIZE
+//   first_analysis balcony|loggia|lshape MESH_SIZE [no-huge-pages]
+//
+// With no-huge-pages the process is excluded from transparent huge pages
+// (PR_SET_THP_DISABLE), as on a machine whose setting is "never".
 
 #include "AnalysisPhases.h"
 #include "SlabCases.h"
@@ -20,6 +23,8 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+
+#include <sys/prctl.h>
 
 namespace zeb::fem::bench {
 namespace {
@@ -77,12 +82,16 @@ int main(int argc, char** argv)
 {
     zeb::fem::AnalysisInput input;
     try {
-        if (argc != 3) {
-            throw std::invalid_argument("two arguments");
+        const bool hugePages = argc == 3;
+        if (!hugePages && (argc != 4 || std::string(argv[3]) != "no-huge-pages")) {
+            throw std::invalid_argument("two arguments and no-huge-pages");
         }
         input = zeb::fem::bench::slab(argv[1], std::atof(argv[2]));
+        if (!hugePages && prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0) != 0) {
+            throw std::invalid_argument("huge pages cannot be disabled");
+        }
     } catch (const std::invalid_argument& error) {
-        std::cerr << error.what() << "; usage: first_analysis balcony|loggia|lshape MESH_SIZE\n";
+        std::cerr << error.what() << "; usage: first_analysis balcony|loggia|lshape MESH_SIZE [no-huge-pages]\n";
         return 2;
     }
     // The residual line of every solution would mix with the figures.

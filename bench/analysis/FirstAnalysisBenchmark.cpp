@@ -13,7 +13,10 @@
 //
 // Run with OMP_NUM_THREADS=1 and OPENBLAS_NUM_THREADS=1 for figures of one
 // thread; the transparent huge pages setting of the machine
-// (/sys/kernel/mm/transparent_hugepage/enabled) belongs beside them.
+// (/sys/kernel/mm/transparent_hugepage/enabled) belongs beside them. The
+// slabs marked "no_huge_pages" run in processes excluded from transparent
+// huge pages, as on a machine whose setting is "never": their first_faults
+// and first_ms beside those of the same slab with them.
 
 #include <benchmark/benchmark.h>
 
@@ -39,7 +42,7 @@ using Figures = std::map<std::string, double>;
 
 // The figures first_analysis writes for the slab, read from a new process;
 // empty when it cannot be started or fails.
-Figures firstAnalysisProcess(const std::string& kind, double h)
+Figures firstAnalysisProcess(const std::string& kind, double h, bool hugePages)
 {
     int channel[2];
     if (pipe(channel) != 0) {
@@ -52,7 +55,9 @@ Figures firstAnalysisProcess(const std::string& kind, double h)
     std::string program = QUARIX_FIRST_ANALYSIS;
     std::string size = std::to_string(h);
     std::string kindArgument = kind;
-    char* arguments[] = {program.data(), kindArgument.data(), size.data(), nullptr};
+    std::string noHugePages = "no-huge-pages";
+    char* arguments[] = {program.data(), kindArgument.data(), size.data(), hugePages ? nullptr : noHugePages.data(),
+                         nullptr};
     pid_t child = 0;
     const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -91,12 +96,12 @@ std::vector<double> sorted(const std::vector<Figures>& runs, const std::string& 
 // The figures of one slab shown with their range.
 const std::vector<std::string> ranged = {"first_ms", "warm_ms", "ratio_first_to_warm", "peak_MiB"};
 
-void BM_FirstAnalysis(benchmark::State& state, const std::string& kind, double h)
+void BM_FirstAnalysis(benchmark::State& state, const std::string& kind, double h, bool hugePages = true)
 {
     std::vector<Figures> runs;
     for (auto _ : state) {
         for (int i = 0; i < processes; ++i) {
-            runs.push_back(firstAnalysisProcess(kind, h));
+            runs.push_back(firstAnalysisProcess(kind, h, hugePages));
             if (runs.back().empty()) {
                 state.SkipWithError("first_analysis failed");
                 return;
@@ -120,9 +125,13 @@ BENCHMARK_CAPTURE(BM_FirstAnalysis, loggia_12x3_h015, "loggia", 0.15)
     ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FirstAnalysis, loggia_12x3_h005, "loggia", 0.05)
     ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstAnalysis, loggia_12x3_h005_no_huge_pages, "loggia", 0.05, false)
+    ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FirstAnalysis, lshape_h015, "lshape", 0.15)
     ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FirstAnalysis, loggia_12x3_h0035, "loggia", 0.035)
+    ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstAnalysis, loggia_12x3_h0035_no_huge_pages, "loggia", 0.035, false)
     ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

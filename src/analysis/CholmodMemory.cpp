@@ -8,11 +8,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <mutex>
 #include <new>
+#include <string>
 #include <unordered_map>
 
 #include <sys/mman.h>
+#include <sys/prctl.h>
 
 namespace zeb::fem {
 namespace {
@@ -90,9 +93,18 @@ void CholmodMemory::use()
     (void)used;
 }
 
+bool CholmodMemory::hugePagesGiven()
+{
+    std::string setting;
+    std::getline(std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"), setting);
+    const bool never = setting.empty() || setting.find("[never]") != std::string::npos;
+    return !never && prctl(PR_GET_THP_DISABLE, 0, 0, 0, 0) == 0;
+}
+
 CholmodMemory::FreshFactor::FreshFactor() : outer_(!freshFactor)
 {
-    freshFactor = true;
+    if (outer_)
+        freshFactor = hugePagesGiven();
 }
 
 CholmodMemory::FreshFactor::~FreshFactor()

@@ -5,7 +5,11 @@
 
 namespace zeb::fem {
 
-// CHOLMOD's blocks of a new factor on huge pages (PageAdvice). The analysis of
+// CHOLMOD's blocks of a new factor on huge pages (PageAdvice), where the
+// kernel gives them (hugePagesGiven); elsewhere all of CHOLMOD's blocks are
+// the C library's, whose heap keeps the pages of a freed factor for the next
+// one, where a mapping of its own would fault all of its small pages afresh
+// for every new pattern. The analysis of
 // a pattern and the first factorisation into its factor allocate CHOLMOD's
 // largest blocks, all of them fresh: the factor (15 MiB on the 12 x 3 m
 // loggia at 15 cm) and two copies of the pattern (1.5 MiB each). While a
@@ -29,7 +33,13 @@ public:
     // after the first change nothing. Safe from several threads.
     static void use();
 
-    // The blocks of the calling thread on huge pages while it lives.
+    // Whether the kernel gives this process transparent huge pages: their
+    // setting (/sys/kernel/mm/transparent_hugepage/enabled) is not "never",
+    // and the process is not excluded from them (PR_SET_THP_DISABLE).
+    static bool hugePagesGiven();
+
+    // The blocks of the calling thread on huge pages while it lives, where
+    // the kernel gives them when it is made.
     class FreshFactor
     {
     public:

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/prctl.h>
+
 namespace zeb::fem {
 namespace {
 
@@ -64,8 +66,8 @@ bool onBoundary(const void* block)
 
 TEST_F(Cholmod, ALargeBlockOfANewFactorLiesOnWholeHugePagesGivenBackWhenFreed)
 {
-    if (!quarix::test::hugePagesKnown())
-        GTEST_SKIP() << "no transparent huge pages in this kernel";
+    if (!CholmodMemory::hugePagesGiven())
+        GTEST_SKIP() << "the kernel gives this process no transparent huge pages";
     const std::size_t bytes = 3 * huge / 2;
     char* block = nullptr;
     {
@@ -96,6 +98,38 @@ TEST_F(Cholmod, AReallocatedBlockKeepsItsContents)
     ASSERT_NE(smaller, nullptr);
     EXPECT_EQ(std::memcmp(smaller, pattern(huge / 4).data(), huge / 4), 0) << "moved to the C library's";
     release(smaller, huge / 4);
+}
+
+// Transparent huge pages are disabled for the process while it lives.
+class HugePagesDisabled
+{
+public:
+    HugePagesDisabled() : m_before(prctl(PR_GET_THP_DISABLE, 0, 0, 0, 0)) { prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0); }
+    ~HugePagesDisabled() { prctl(PR_SET_THP_DISABLE, m_before, 0, 0, 0); }
+    HugePagesDisabled(const HugePagesDisabled&) = delete;
+    HugePagesDisabled& operator=(const HugePagesDisabled&) = delete;
+
+private:
+    int m_before;
+};
+
+// Where the kernel gives the process no huge pages, a large block of a new
+// factor is the C library's like any other: no mapping of its own with huge
+// pages asked for, whose small pages every new pattern would fault afresh.
+TEST_F(Cholmod, WithoutHugePagesForTheProcessALargeBlockIsTheCLibrarys)
+{
+    const HugePagesDisabled disabled;
+    EXPECT_FALSE(CholmodMemory::hugePagesGiven());
+    const std::size_t bytes = 3 * huge / 2;
+    char* block = nullptr;
+    {
+        const CholmodMemory::FreshFactor fresh;
+        block = static_cast<char*>(allocate(bytes));
+    }
+    ASSERT_NE(block, nullptr);
+    EXPECT_FALSE(hugePagesAdvised(block));
+    std::memset(block, 1, bytes);
+    release(block, bytes);
 }
 
 TEST(CholmodMemory, FreesABlockTheCLibraryAllocated)
@@ -137,8 +171,8 @@ PlateSolver::Matrix band()
 
 TEST(CholmodMemory, ANewFactorOfThePlateSolverLiesOnHugePagesAKeptOneMapsNothingMore)
 {
-    if (!quarix::test::hugePagesKnown())
-        GTEST_SKIP() << "no transparent huge pages in this kernel";
+    if (!CholmodMemory::hugePagesGiven())
+        GTEST_SKIP() << "the kernel gives this process no transparent huge pages";
     const PlateSolver::Matrix matrix = band();
     SpareFactor::release();
     const std::size_t before = advisedBytes();
