@@ -1,3 +1,4 @@
+#include "BuildTreeFolders.h"
 #include "ConsoleLog.h"
 #include "ManifestServer.h"
 #include "QmlCache.h"
@@ -14,6 +15,9 @@
 #include <QQmlEngine>
 #include <QStandardPaths>
 #include <QtQuickTest>
+
+#include <iostream>
+#include <string>
 
 // Registers the program's QML types before the tests' engines exist. The
 // settings the tests read and write live in Qt's test folders, never the user's.
@@ -81,6 +85,19 @@ public slots:
     }
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(quarix, Setup)
+// Runs no test with folders outside the build tree (BuildTreeFolders.h): Qt's
+// test mode puts the settings below the home, whatever else the environment
+// names.
+int main(int argc, char** argv)
+{
+    const std::string stray = quarix::test::strayFolderVariable(QUARIX_BUILD_TREE);
+    if (!stray.empty()) {
+        std::cerr << quarix::test::strayFolderMessage(stray, QUARIX_BUILD_TREE);
+        return 1;
+    }
+    QTEST_SET_MAIN_SOURCE_PATH
+    Setup setup;
+    return quick_test_main_with_setup(argc, argv, "quarix", QUICK_TEST_SOURCE_DIR, &setup);
+}
 
 #include "QmlTestMain.moc"
