@@ -66,11 +66,17 @@ public:
         return QDir(folder.toLocalFile()).entryList(QDir::Files, QDir::Name);
     }
 
-    // True also when there was no such file.
+    // True also when there was no such file; a link goes, not what it
+    // points to, and an empty folder goes as well.
     Q_INVOKABLE bool remove(const QUrl& url) const
     {
-        QFile file(url.toLocalFile());
-        return !file.exists() || file.remove();
+        const QString path = url.toLocalFile();
+        const QFileInfo info(path);
+        if (info.isSymLink())
+            return QFile::remove(path);
+        if (info.isDir())
+            return QDir().rmdir(path);
+        return !info.exists() || QFile::remove(path);
     }
 
     // The text pdftotext reads from the file; empty when it cannot read one.

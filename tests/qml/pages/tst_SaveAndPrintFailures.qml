@@ -135,6 +135,8 @@ Item {
             if (data.link)
                 compare(TestFiles.size(homeUrl(data.link)), -1, "nothing is made where the link points")
             compare(UrlLog.urls, [])
+            if (data.folder !== undefined)
+                verify(TestFiles.remove(url + data.folder))
         }
 
         function test_aViewerThatCannotBeStartedIsReported_data() {
