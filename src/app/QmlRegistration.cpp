@@ -39,8 +39,10 @@
 #include "projectfile/TextFileIO.h"
 #include "projectfile/sections/Units.h"
 
+#include <QApplication>
 #include <QQmlEngine>
 #include <QStringList>
+#include <QUrl>
 
 namespace zeb::app {
 namespace {
@@ -108,6 +110,18 @@ void registerValueTypes()
     qRegisterMetaType<interface::constants::SafetyFactor>();
 }
 
+// The pages' file dialogs are Qt's own wherever the program runs with
+// widgets, as it always does: the FileDialog of QtQuick.Dialogs would show a
+// desktop's own dialog where the platform offers one (Windows, a GTK or KDE
+// desktop), and that takes no proposed file.
+void registerFileDialog()
+{
+    const bool widgets = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+    qmlRegisterType(QUrl(widgets ? QStringLiteral("qrc:/components/dialogs/WidgetFileDialog.qml")
+                                 : QStringLiteral("qrc:/components/dialogs/QuickFileDialog.qml")),
+        qmlModule, 1, 0, "OwnFileDialog");
+}
+
 } // namespace
 
 void registerQmlTypes(QString& log)
@@ -142,6 +156,7 @@ void registerQmlTypes(QString& log)
     registerType<interface::BalconyType>(names, backend, "BalconyType");
     registerType<interface::BalconyLoad>(names, backend, "BalconyLoad");
     registerType<interface::AttikaData>(names, backend, "AttikaData");
+    registerFileDialog();
 }
 
 void registerQmlSingletons(QString& log)

@@ -60,6 +60,11 @@ int main(int argc, char** argv)
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     zeb::app::turnShaderCachesOff();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    // The file dialogs propose the project's file by its name in Qt's own
+    // dialog (ShownFileDialog); a desktop's own dialog, which QFileDialog
+    // would show where the platform offers one, takes no proposal, and the
+    // save dialog then proposed another file or a name cut at its first point.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
     // Qt takes the environment's C locale on Unix; calculation logs and
     // error texts format numbers with "%f" and must keep the point.

@@ -10,8 +10,9 @@ import "../../settings"
 // kind, also after a restart. A name typed without fileExtension gets it.
 // Callers take the file from chosen: the dialog asked about replacing the
 // name as typed, so a save whose extension names an existing file asks again
-// and, refused, opens the dialog once more with the name as typed.
-FileDialog {
+// and, refused, opens the dialog once more with the name as typed. It is Qt's
+// own dialog, whatever the desktop offers (OwnFileDialog).
+OwnFileDialog {
     id: root
 
     // The user's final choice, with fileExtension.
