@@ -7,9 +7,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "OrdinaryUser.h"
 #include "app/settings/StandardPaths.h"
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -265,6 +267,19 @@ inline std::string specialFileTestName(const testing::TestParamInfo<std::tuple<R
     std::string name = std::get<0>(info.param).what;
     std::replace(name.begin(), name.end(), ' ', '_');
     return name + (std::get<1>(info.param) ? "_asOrdinaryUser" : "_asThisUser");
+}
+
+// Makes the case's special file in folder and writes there with write, as
+// the test's own user or an ordinary one, into said; false, with nothing
+// written, where this process may not make the device the case needs.
+inline bool writeOverSpecialFile(const QString& folder, const ReplacementCase& replacement, bool asOrdinaryUser,
+    const std::function<QStringList()>& write, QStringList& said)
+{
+    replacement.arrange(folder);
+    if (replacement.needsDevice && replacement::describe(folder).isEmpty())
+        return false;
+    said = asOrdinaryUser ? runAsOrdinaryUser(folder, write) : write();
+    return true;
 }
 
 } // namespace quarix::test

@@ -81,12 +81,10 @@ TEST_P(SpecialFilePrint, IsRefusedAndLeavesItAsItWas)
     const auto& [replacement, asOrdinaryUser] = GetParam();
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    replacement.arrange(folder.path());
-    if (replacement.needsDevice && quarix::test::replacement::describe(folder.path()).isEmpty())
-        GTEST_SKIP() << "this process may not make a device";
-
+    QStringList said;
     const auto printHere = [&] { return print(folder.path(), 0); };
-    const QStringList said = asOrdinaryUser ? quarix::test::runAsOrdinaryUser(folder.path(), printHere) : printHere();
+    if (!quarix::test::writeOverSpecialFile(folder.path(), replacement, asOrdinaryUser, printHere, said))
+        GTEST_SKIP() << "this process may not make a device";
 
     expectSaid(said, folder.path(), replacement);
 }

@@ -112,12 +112,10 @@ TEST_P(SpecialFileSave, IsRefusedAndLeavesItAsItWas)
     const auto& [replacement, asOrdinaryUser] = GetParam();
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    replacement.arrange(folder.path());
-    if (replacement.needsDevice && quarix::test::replacement::describe(folder.path()).isEmpty())
-        GTEST_SKIP() << "this process may not make a device";
-
+    QStringList said;
     const auto saveHere = [&] { return save(folder.path(), 0); };
-    const QStringList said = asOrdinaryUser ? quarix::test::runAsOrdinaryUser(folder.path(), saveHere) : saveHere();
+    if (!quarix::test::writeOverSpecialFile(folder.path(), replacement, asOrdinaryUser, saveHere, said))
+        GTEST_SKIP() << "this process may not make a device";
 
     expectSaid(said, folder.path(), replacement);
 }
