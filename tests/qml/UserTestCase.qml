@@ -6,6 +6,19 @@ import "components/Find.js" as Find
 // object name, scroll it into sight, type into a number box or a text field,
 // choose an entry of a combo box with the mouse or the keyboard.
 TestCase {
+    // The temporary objects go in the reverse order of their making: a block
+    // made after the data objects it is given goes before them, so that no
+    // binding of the block reads a data object already gone. Deletion is
+    // deferred and follows the order of the destroy calls.
+    function qtest_destroyTemporaryObjects() {
+        for (var i = qtest_temporaryObjects.length - 1; i >= 0; --i) {
+            var temporaryObject = qtest_temporaryObjects[i]
+            if (temporaryObject && typeof temporaryObject.destroy === "function")
+                temporaryObject.destroy()
+        }
+        qtest_temporaryObjects = []
+    }
+
     // The first item below parent whose objectName is name, or null.
     function named(parent, name) {
         return Find.item(parent, function(child) { return child.objectName === name })

@@ -5,6 +5,7 @@ import MORVANE.Backend 1.0
 import "qrc:/blocks"
 import "qrc:/pages"
 import "qrc:/components/design"
+import ".."
 import "../components/Find.js" as Find
 
 // Both plan blocks driven as a user drives them: hovering and pressing the
@@ -156,7 +157,7 @@ Item {
         Image {}
     }
 
-    TestCase {
+    UserTestCase {
         id: testCase
 
         name: "TopViewBlocks"
