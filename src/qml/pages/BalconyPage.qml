@@ -21,9 +21,6 @@ BalconyPageBase {
     // a change of the inputs it follows replaces them only when the user
     // agrees, or when they no longer fit their boundary.
     property var handArranged: []
-    // While a file is read its intervals replace whatever an input change
-    // would arrange.
-    property bool reading_: false
     // Once the file is read, the page changed an input that the arrangement
     // follows (a clamped length, a choice of no row): the load's message
     // says which arrangements it kept.
@@ -121,9 +118,7 @@ BalconyPageBase {
 
     function readTextFile(fileUrl, withResults) {
         var load = lShape ? textFileIO.loadLShape : textFileIO.loadRectangular
-        reading_ = true
         var loaded = load.apply(textFileIO, [fileUrl, withResults].concat(dataObjects_()))
-        reading_ = false
         if (vaulted)
             connectionBlock.updateVaulted()
         if (!loaded)
@@ -300,7 +295,9 @@ BalconyPageBase {
     // that still fit. A box may write a clamped length only after the
     // message is shown: the message then tells of that change as well.
     function connectorsChanged_() {
-        if (reading_)
+        // While a file's values are written its intervals replace whatever
+        // an input change would arrange.
+        if (LoadAdjustments.writesFileInto(root))
             return
         if (LoadAdjustments.notesFor(root)) {
             arrangementInputChanged_ = true

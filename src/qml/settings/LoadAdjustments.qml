@@ -16,6 +16,9 @@ QtObject {
     property bool reading: false
     // Between begin and the end of finish: the inputs' notes are taken.
     property bool noting_: false
+    // While the inputs take the values they were given: what they change
+    // then is the page's adjustment, no longer the file's value.
+    property bool ending_: false
     // The page whose file is being read.
     property Item page_: null
     property var changes_: []
@@ -40,7 +43,9 @@ QtObject {
     // (rich texts of the program's own), the file's value and the value now
     // used (plain texts).
     function finish() {
+        ending_ = true
         ending()
+        ending_ = false
         reading = false
         ended()
         settling()
@@ -69,6 +74,12 @@ QtObject {
     // Whether a file is being read into the page that holds item.
     function readsInto(item) {
         return reading && onPage_(item)
+    }
+
+    // Whether the file's own values are being written into the page that
+    // holds item, before its inputs take what they were given.
+    function writesFileInto(item) {
+        return reading && !ending_ && onPage_(item)
     }
 
     // Whether the changes of the page that holds item are being noted: from
