@@ -396,6 +396,25 @@ Item {
             verify(!item.lengthInput.otherFocus)
         }
 
+        // A box with the focus whose value is then opened on the plan: the
+        // box stays highlighted while the plan edits its value, though the
+        // plan's editor took the keyboard focus from it.
+        function test_aFocusedBoxStaysHighlightedWhileThePlanEditsItsValue() {
+            var item = cantilever()
+            var geometryBlock = make(rectangleGeometryBlockComponent, { geometry: item.geometry })
+            wire(item, geometryBlock)
+            mouseClick(Find.spinBox(geometryBlock.lengthChoice))
+            tryVerify(function() { return item.lengthInput.otherFocus })
+            mouseClick(item.lengthInput)
+            tryVerify(function() { return item.lengthInput.poppedUp })
+            var field = Find.textInput(root.Overlay.overlay)
+            tryVerify(function() { return field.activeFocus })
+            verify(geometryBlock.lengthChoice.otherFocus)
+            verify(!geometryBlock.widthChoice.otherFocus)
+            keyClick(Qt.Key_Escape)
+            tryVerify(function() { return !item.lengthInput.poppedUp })
+        }
+
         // Clicking into the load block's first line load highlights load value 1.
         function test_loadBlockFocusHighlightsTheLoadValue() {
             var item = cantilever()
