@@ -14,10 +14,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace zeb::fem {
@@ -78,6 +80,66 @@ void solve(PlateSystem& system, const AnalysisInput& input, std::ostream& log)
     }
 }
 
+// Per interval the largest moment of the points of the boundary lines whose
+// middles lie in it.
+void fillMomentMaxima(const AnalysisInput& input, ReactionLists& results)
+{
+    results.momentMaxima.resize(results.moments.size());
+    for (std::size_t b = 0; b < results.moments.size(); ++b) {
+        const std::vector<double>& x = results.positions[b];
+        const std::vector<double>& m = results.moments[b];
+        const std::vector<double>& lengths = input.intervalLengths[b];
+        std::vector<double>& maxima = results.momentMaxima[b];
+        maxima.assign(input.springs[b].empty() ? 0 : lengths.size(), -std::numeric_limits<double>::infinity());
+        for (std::size_t e = 0; 3 * e + 2 < x.size() && !maxima.empty(); ++e) {
+            std::size_t i = 0;
+            double end = x[0] + lengths[0];
+            while (i + 1 < lengths.size() && end <= x[3 * e + 1])
+                end += lengths[++i];
+            maxima[i] = std::max({maxima[i], m[3 * e], m[3 * e + 1], m[3 * e + 2]});
+        }
+        for (double& maximum : maxima) {
+            if (std::isinf(maximum))
+                maximum = 0.0;
+        }
+    }
+}
+
+// The loads of case c of the input.
+AnalysisInput::LoadCase loadCase(const AnalysisInput& input, std::size_t c)
+{
+    if (c == 0)
+        return {input.density, input.surfaceLoad, input.lineLoads, input.lineMoments};
+    return input.furtherLoadCases.at(c - 1);
+}
+
+// The input with the load cases weighed by factors as its only loads.
+AnalysisInput weighed(const AnalysisInput& input, const std::vector<double>& factors)
+{
+    if (factors.size() != input.furtherLoadCases.size() + 1)
+        throw std::runtime_error("Situation of " + std::to_string(factors.size()) + " factors for "
+                                 + std::to_string(input.furtherLoadCases.size() + 1) + " load cases");
+    AnalysisInput single = input;
+    single.furtherLoadCases.clear();
+    single.situations.clear();
+    single.density = 0.0;
+    single.surfaceLoad = 0.0;
+    single.lineLoads.assign(input.lineLoads.size(), 0.0);
+    single.lineMoments.assign(input.lineMoments.size(), 0.0);
+    for (std::size_t c = 0; c < factors.size(); ++c) {
+        const AnalysisInput::LoadCase loads = loadCase(input, c);
+        if (loads.lineLoads.size() != single.lineLoads.size() || loads.lineMoments.size() != single.lineMoments.size())
+            throw std::runtime_error("Load case " + std::to_string(c) + " has line lists of the wrong size");
+        single.density += factors[c] * loads.density;
+        single.surfaceLoad += factors[c] * loads.surfaceLoad;
+        for (std::size_t b = 0; b < single.lineLoads.size(); ++b) {
+            single.lineLoads[b] += factors[c] * loads.lineLoads[b];
+            single.lineMoments[b] += factors[c] * loads.lineMoments[b];
+        }
+    }
+    return single;
+}
+
 } // namespace
 
 void analyse(unsigned int numBoundaries, double length1, double length2, double width1, double width2,
@@ -124,11 +186,27 @@ void analyse(const AnalysisInput& input, ReactionLists& results, std::ostream& l
     const SideFiles sideFiles(input.debugFile, input.replaceableDebugFiles);
     evaluateReactions(system, supports, results, sums, log, reactionTables(input, sideFiles, results, log));
     checkResults(results);
+    fillMomentMaxima(input, results);
     logSums(system, model, input.columnStiffness, sums, log);
     if (input.debug) {
         writeDebugOutputs(system, model, supports, results, sideFiles, log);
     }
     logLine(log) << "# Analysis done" << std::endl;
+}
+
+void analyse(const AnalysisInput& input, std::vector<ReactionLists>& results, std::ostream& log)
+{
+    std::vector<std::vector<double>> situations = input.situations;
+    if (situations.empty())
+        situations.assign(1, std::vector<double>(input.furtherLoadCases.size() + 1, 1.0));
+    std::vector<AnalysisInput> inputs;
+    for (const std::vector<double>& factors : situations)
+        inputs.push_back(weighed(input, factors));
+    results.assign(situations.size(), ReactionLists(input.springs.size()));
+    for (std::size_t s = 0; s < inputs.size(); ++s) {
+        inputs[s].debug = input.debug && s == 0;
+        analyse(inputs[s], results[s], log);
+    }
 }
 
 } // namespace zeb::fem

@@ -70,6 +70,11 @@ void analyse(unsigned int numBoundaries, double length1, double length2, double 
 // The same analysis of a bundled input.
 void analyse(const AnalysisInput& input, ReactionLists& results, std::ostream& log);
 
+// The analysis of every design situation of the input: results holds one
+// entry per situation, each the reactions of the load cases weighed by its
+// factors. Debug files describe the first situation.
+void analyse(const AnalysisInput& input, std::vector<ReactionLists>& results, std::ostream& log);
+
 } // namespace zeb::fem
 
 #endif

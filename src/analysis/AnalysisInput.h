@@ -76,6 +76,21 @@ struct AnalysisInput
     // computes every element's afresh, with the same results to the last
     // bit, to compare the two.
     bool shareElementMatrices = true;
+    // Loads of one further load case, characteristic, in the units of the
+    // fields above.
+    struct LoadCase
+    {
+        double density = 0.0;
+        double surfaceLoad = 0.0;
+        std::vector<double> lineLoads;
+        std::vector<double> lineMoments;
+    };
+    // The load cases after the input's own loads (density, surfaceLoad,
+    // lineLoads, lineMoments), which are load case 0.
+    std::vector<LoadCase> furtherLoadCases{};
+    // Per situation one factor per load case; empty: one situation, every
+    // case at factor 1.
+    std::vector<std::vector<double>> situations{};
 };
 
 } // namespace zeb::fem

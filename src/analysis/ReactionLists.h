@@ -18,7 +18,7 @@ struct ReactionLists
     explicit ReactionLists(std::size_t numBoundaries = 0)
         : positions(numBoundaries), forces(numBoundaries), moments(numBoundaries), peakForces(numBoundaries),
           peakMoments(numBoundaries), forceIntegrals(numBoundaries), momentIntegrals(numBoundaries),
-          resorted(numBoundaries, false)
+          momentMaxima(numBoundaries), resorted(numBoundaries, false)
     {
     }
 
@@ -34,6 +34,10 @@ struct ReactionLists
     // Integral of |F| (|M|) over the interval (N, N m).
     Lists forceIntegrals;
     Lists momentIntegrals;
+    // The largest line moment among the interval's points as `moments`
+    // holds them (N m/m): at most zero where the interval hogs at every
+    // point; zero for an interval without points.
+    Lists momentMaxima;
     // Per boundary: its points descended along its axis and were re-sorted,
     // which negated its forces and moments (not its peaks).
     std::vector<bool> resorted;

@@ -4,7 +4,7 @@
 #include "cases/AttikaRecord.h"
 #include "cases/AttikaTokens.h"
 #include "cases/CommonData.h"
-#include "cases/LoadCombination.h"
+#include "design/LoadCombination.h"
 
 #include <array>
 

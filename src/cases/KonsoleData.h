@@ -3,7 +3,7 @@
 
 #include "cases/CommonData.h"
 #include "cases/KonsoleRecord.h"
-#include "cases/LoadCombination.h"
+#include "design/LoadCombination.h"
 
 #include <array>
 #include <ostream>

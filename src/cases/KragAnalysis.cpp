@@ -1,7 +1,7 @@
 #include "cases/KragAnalysis.h"
 
 #include "cases/Elevation.h"
-#include "cases/LoadCombination.h"
+#include "design/LoadCombination.h"
 #include "design/ConnectorChoice.h"
 #include "design/SlabReinforcement.h"
 #include "model/Constants.h"

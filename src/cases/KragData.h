@@ -4,7 +4,7 @@
 #include "cases/CommonData.h"
 #include "cases/KragAnalysis.h"
 #include "cases/KragRecord.h"
-#include "cases/LoadCombination.h"
+#include "design/LoadCombination.h"
 
 #include <array>
 #include <vector>

@@ -56,6 +56,22 @@ BalconyObjects<Geometry> pageOf(CalculationParameters* calculationParameters, Ge
         reactions, connectorResults, connectorResultsRVF};
 }
 
+// The permanent action is the analysis's own load case, the live load and
+// the line moments follow it; each situation weighs the three.
+void setLoads(fem::AnalysisInput& input, const DesignLoads& loads)
+{
+    input.density = loads.permanent.density;
+    input.surfaceLoad = loads.permanent.surfaceLoad;
+    input.lineLoads = loads.permanent.lineLoads;
+    input.lineMoments = loads.permanent.lineMoments;
+    input.furtherLoadCases = {loads.liveLoad, loads.lineMoments};
+    input.situations.clear();
+    for (const DesignSituation& situation : loads.situations) {
+        input.situations.push_back(
+            {situation.permanentFactor(), situation.liveLoadFactor(), situation.lineMomentFactor()});
+    }
+}
+
 using settings::assignChanged;
 
 } // namespace
@@ -218,7 +234,7 @@ int Calculator::design(const BalconyObjects<Geometry>& page, fem::AnalysisInput&
     if (!intervals)
         return ERROR_BOUNDARY_TYPE;
     IntervalDesign intervalDesign({container, *intervals, geometry, *page.material, *page.connectorSettings,
-                                      m_momentShiftBase, m_debug},
+                                      loads.situations, m_momentShiftBase, m_debug},
         {*page.reactions, *page.connectorResults, *page.connectorResultsRVF}, log);
     intervalDesign.checkOutputs(geometricBoundaries);
     input.numBoundaries = geometricBoundaries;
@@ -231,23 +247,20 @@ int Calculator::design(const BalconyObjects<Geometry>& page, fem::AnalysisInput&
     input.springs = intervals->springs;
     input.youngsModulus = page.material->eModulConcrete() * units.youngsModulus.toSI;
     input.nu = usedNu();
-    input.density = loads.density;
     input.columnStiffness = stiffnesses.kc;
-    input.surfaceLoad = loads.surfaceLoad;
-    input.lineLoads = loads.lineLoads;
-    input.lineMoments = loads.lineMoments;
+    setLoads(input, loads);
     input.debug = m_debug;
     input.debugFile = QFile::encodeName(m_debugFile).toStdString();
     input.condense = m_condensed;
-    PlateReactions plate(geometricBoundaries);
+    std::vector<PlateReactions> plates;
     calcLine(log) << "# Analyse load case\n";
     try {
-        fem::analyse(input, plate, log);
+        fem::analyse(input, plates, log);
     } catch (const std::exception&) {
         return analysisFailure(log);
     }
     log << "\n";
-    return intervalDesign.run(geometricBoundaries, plate);
+    return intervalDesign.run(geometricBoundaries, plates);
 }
 
 int analysisFailure(std::ostream& log)

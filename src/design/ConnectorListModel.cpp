@@ -1,5 +1,6 @@
 #include "design/ConnectorListModel.h"
 
+#include "design/ReversalRemarks.h"
 #include "model/ConnectorName.h"
 #include "model/ConnectorSettings.h"
 
@@ -283,6 +284,11 @@ std::vector<int> ConnectorListModel::insulatedPositions() const
             insulated.push_back(static_cast<int>(label));
     }
     return insulated;
+}
+
+QStringList ConnectorListModel::reversalRemarks() const
+{
+    return ReversalRemarks::of(*this);
 }
 
 QString ConnectorListModel::insulatedNumbers() const

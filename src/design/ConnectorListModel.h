@@ -5,6 +5,7 @@
 
 #include <QAbstractListModel>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -108,6 +109,8 @@ public slots:
     void filterBoundary(zeb::interface::ConnectorListModel* cl, int boundaryID);
     // The one-based numbers of insulatedPositions, joined by ", ".
     QString insulatedNumbers() const;
+    // The remarks on reversed and lifting design values (ReversalRemarks).
+    QStringList reversalRemarks() const;
     // A new record without parent that the caller (QML) owns; null without settings.
     zeb::interface::Connector* createConnector(const QString& vendor, const QString& type,
         const QString& version, zeb::interface::ConnectorSettings* settings);

@@ -35,6 +35,14 @@ constexpr std::uint64_t minKeyWidth = 30;
 // Files from this version on hold the reinforcement inside the building.
 const QVersionNumber firstVersionWithInside(1, 1, 0);
 const QVersionNumber firstVersionWithWholeNumbers(1, 2, 2);
+// Files from this version on hold the other ends over the design situations.
+const QVersionNumber firstVersionWithOtherEnds(1, 2, 3);
+
+// Design situations are numbered 0..7.
+bool isSituation(int code)
+{
+    return code >= 0 && code < 8;
+}
 
 // Connector type texts stand as single tokens: blanks become "_" and back.
 NestedList<std::string> toParameterList(const Lists<QString>& texts)
@@ -138,6 +146,11 @@ struct ConnectorResultsContainer::Section
     NestedList<std::string> connTypes;
     NestedList<std::string> bent;
     NestedList<int> selectedRibNumbers;
+    NestedList<FiniteNumber> otherMoments;
+    NestedList<FiniteNumber> otherForces;
+    NestedList<int> otherMomentSituations;
+    NestedList<int> otherForceSituations;
+    NestedList<int> hogging;
 
     static Section of(const ConnectorResultsContainer& results)
     {
@@ -146,13 +159,22 @@ struct ConnectorResultsContainer::Section
             finiteLists(results.m_maxForcesPerRib), finiteLists(results.m_moments), finiteLists(results.m_forces),
             finiteLists(results.m_reinforcement), finiteLists(results.m_reinforcementInside),
             toParameterList(results.m_types), toParameterList(results.m_bent),
-            NestedList<int>(results.m_selectedRibNumbers)};
+            NestedList<int>(results.m_selectedRibNumbers), finiteLists(results.m_otherMoments),
+            finiteLists(results.m_otherForces), NestedList<int>(results.m_otherMomentSituations),
+            NestedList<int>(results.m_otherForceSituations), NestedList<int>(results.m_hogging)};
     }
 
     // Calls bind(key, &value) for every key of the section.
     template <typename Bind>
-    void bindKeys(const std::string& suffix, bool withInside, Bind bind)
+    void bindKeys(const std::string& suffix, bool withInside, bool withOtherEnds, Bind bind)
     {
+        if (withOtherEnds) {
+            bind("otherMoments" + suffix, &otherMoments);
+            bind("otherForces" + suffix, &otherForces);
+            bind("otherMomentSituations" + suffix, &otherMomentSituations);
+            bind("otherForceSituations" + suffix, &otherForceSituations);
+            bind("hogging" + suffix, &hogging);
+        }
         bind("numBoundaries" + suffix, &numBoundaries);
         bind("ribNumbers" + suffix, &ribNumbers);
         bind("failed" + suffix, &failed);
@@ -190,10 +212,33 @@ struct ConnectorResultsContainer::Section
                 return ((list.values[k].values.size() == intervals) && ...);
             };
             if (!agree(capacities, maxMomentsPerRib, maxForcesPerRib, moments, forces, reinforcement,
-                    reinforcementInside))
+                    reinforcementInside, otherMoments, otherForces, otherMomentSituations, otherForceSituations,
+                    hogging))
                 return false;
+            for (const auto* codes : {&otherMomentSituations, &otherForceSituations}) {
+                const auto& values = codes->values[k].values;
+                if (!std::all_of(values.begin(), values.end(), isSituation))
+                    return false;
+            }
         }
         return true;
+    }
+
+    // A file without other ends: each is the design value itself, as of a
+    // single situation, and a moment hogs where it is not positive.
+    void takeOtherEndsFromDesignValues()
+    {
+        otherMoments = moments;
+        otherForces = forces;
+        otherMomentSituations.values.clear();
+        hogging.values.clear();
+        for (const auto& inner : moments.values) {
+            otherMomentSituations.values.emplace_back().values.assign(inner.values.size(), 0);
+            auto& flags = hogging.values.emplace_back().values;
+            for (const FiniteNumber& moment : inner.values)
+                flags.push_back(moment.value <= 0.0 ? 1 : 0);
+        }
+        otherForceSituations = otherMomentSituations;
     }
 
     void applyTo(ConnectorResultsContainer& results) const
@@ -211,6 +256,11 @@ struct ConnectorResultsContainer::Section
         replaceLeading(results.m_bent, fromParameterList(bent));
         replaceLeading(results.m_selectedRibNumbers, nestedValues(selectedRibNumbers));
         replaceLeading(results.m_reinforcementInside, numbersOf(reinforcementInside));
+        replaceLeading(results.m_otherMoments, numbersOf(otherMoments));
+        replaceLeading(results.m_otherForces, numbersOf(otherForces));
+        replaceLeading(results.m_otherMomentSituations, nestedValues(otherMomentSituations));
+        replaceLeading(results.m_otherForceSituations, nestedValues(otherForceSituations));
+        replaceLeading(results.m_hogging, nestedValues(hogging));
     }
 };
 
@@ -229,7 +279,8 @@ void ConnectorResultsContainer::setNumBoundaries(int count)
     const int before = numBoundaries();
     const auto size = static_cast<std::size_t>(std::max(count, 0));
     resizeAll(size, m_ribNumbers, m_capacities, m_maxMomentsPerRib, m_maxForcesPerRib, m_moments, m_forces,
-        m_reinforcement, m_reinforcementInside);
+        m_reinforcement, m_reinforcementInside, m_otherMoments, m_otherForces, m_otherMomentSituations,
+        m_otherForceSituations, m_hogging);
     m_failed.assign(size, {});
     m_types.assign(size, {});
     m_bent.assign(size, {});
@@ -263,7 +314,8 @@ void ConnectorResultsContainer::resizeIntervals(unsigned b, std::size_t n)
 {
     checkBoundary(b);
     resizeAll(n, m_maxMomentsPerRib[b], m_maxForcesPerRib[b], m_moments[b], m_forces[b], m_reinforcement[b],
-        m_reinforcementInside[b]);
+        m_reinforcementInside[b], m_otherMoments[b], m_otherForces[b], m_otherMomentSituations[b],
+        m_otherForceSituations[b], m_hogging[b]);
 }
 
 void ConnectorResultsContainer::setFree(unsigned b, unsigned i)
@@ -271,9 +323,10 @@ void ConnectorResultsContainer::setFree(unsigned b, unsigned i)
     checkInterval(b, i);
     resizeIntervals(b, m_ribNumbers[b].size());
     for (auto* lists : {&m_reinforcement, &m_reinforcementInside, &m_moments, &m_forces, &m_maxMomentsPerRib,
-             &m_maxForcesPerRib, &m_capacities})
+             &m_maxForcesPerRib, &m_capacities, &m_otherMoments, &m_otherForces})
         (*lists)[b][i] = 0.0;
-    m_ribNumbers[b][i] = 0;
+    for (auto* lists : {&m_ribNumbers, &m_otherMomentSituations, &m_otherForceSituations, &m_hogging})
+        (*lists)[b][i] = 0;
     auto& failed = m_failed[b];
     failed.erase(std::remove(failed.begin(), failed.end(), static_cast<int>(i)), failed.end());
 }
@@ -298,6 +351,11 @@ double ConnectorResultsContainer::setResult(unsigned b, unsigned i, double lengt
     m_reinforcementInside[b][i] = reinforcementInside;
     m_moments[b][i] = moment;
     m_forces[b][i] = force;
+    m_otherMoments[b][i] = moment;
+    m_otherForces[b][i] = force;
+    m_otherMomentSituations[b][i] = 0;
+    m_otherForceSituations[b][i] = 0;
+    m_hogging[b][i] = moment <= 0.0 ? 1 : 0;
     m_maxMomentsPerRib[b][i] = finiteOrZero(maxMomentPerRib);
     m_maxForcesPerRib[b][i] = finiteOrZero(maxForcePerRib);
     m_capacities[b][i] = ribs.capacity;
@@ -314,16 +372,31 @@ double ConnectorResultsContainer::setResult(unsigned b, unsigned i, double lengt
     return m_capacities[b][i];
 }
 
+void ConnectorResultsContainer::setOtherEnds(unsigned b, unsigned i, const OtherEnds& ends)
+{
+    checkInterval(b, i);
+    if (!allFinite({ends.moment, ends.force}))
+        throw std::invalid_argument("other end not finite");
+    if (!isSituation(ends.momentSituation) || !isSituation(ends.forceSituation))
+        throw std::invalid_argument("no such design situation");
+    resizeIntervals(b, m_ribNumbers[b].size());
+    m_otherMoments[b][i] = ends.moment;
+    m_otherForces[b][i] = ends.force;
+    m_otherMomentSituations[b][i] = ends.momentSituation;
+    m_otherForceSituations[b][i] = ends.forceSituation;
+    m_hogging[b][i] = ends.hogging ? 1 : 0;
+}
+
 // The section: three comment lines around the title, the title line ending
 // in a blank and the key suffix ("F" for the RVF container, else nothing),
-// then the thirteen keys, each with the suffix, in byte order.
+// then the eighteen keys, each with the suffix, in byte order.
 void ConnectorResultsContainer::writeSection(std::ostream& out) const
 {
     const std::string suffix = m_isRVF ? "F" : "";
     out << "#  \n# " << tr("Ergebnisse").toStdString() << ' ' << suffix << "\n#  \n";
     Section section = Section::of(*this);
     mrbase::io::cmdl::Properties keys;
-    section.bindKeys(suffix, true, [&keys](const std::string& key, auto* value) { keys.add(key, value); });
+    section.bindKeys(suffix, true, true, [&keys](const std::string& key, auto* value) { keys.add(key, value); });
     keys.write(out, minKeyWidth);
 }
 
@@ -332,14 +405,17 @@ void ConnectorResultsContainer::writeSection(std::ostream& out) const
 bool ConnectorResultsContainer::readSection(std::istream& in, const QVersionNumber& fileVersion)
 {
     const bool withInside = fileVersion >= firstVersionWithInside;
+    const bool withOtherEnds = fileVersion >= firstVersionWithOtherEnds;
     Section section;
     SectionReader reader("ConnectorResultsContainer", "Failure to read: ");
-    section.bindKeys(m_isRVF ? "F" : "", withInside,
+    section.bindKeys(m_isRVF ? "F" : "", withInside, withOtherEnds,
         [&reader](const std::string& key, auto* value) { reader.bind(key, value); });
     if (!reader.readAll(in))
         return false;
     if (!withInside)
         section.reinforcementInside = section.reinforcement;
+    if (!withOtherEnds)
+        section.takeOtherEndsFromDesignValues();
     if (!section.fits()) {
         reader.reportFailure();
         return false;
@@ -364,6 +440,36 @@ void ConnectorResultsContainer::set(Lists<T>& lists, uint b, const QVariant& tmp
     catchForQml(this, [&] {
         checkBoundary(b);
         lists[b] = convert(tmp);
+    });
+}
+
+QVariant ConnectorResultsContainer::getOtherMoments(uint b) const
+{
+    return get(m_otherMoments, b, doublesToVariant);
+}
+
+QVariant ConnectorResultsContainer::getOtherForces(uint b) const
+{
+    return get(m_otherForces, b, doublesToVariant);
+}
+
+QVariant ConnectorResultsContainer::getOtherMomentSituations(uint b) const
+{
+    return get(m_otherMomentSituations, b, intsToVariant);
+}
+
+QVariant ConnectorResultsContainer::getOtherForceSituations(uint b) const
+{
+    return get(m_otherForceSituations, b, intsToVariant);
+}
+
+QVariant ConnectorResultsContainer::getHogging(uint b) const
+{
+    return get(m_hogging, b, [](const std::vector<int>& flags) {
+        QVariantList list;
+        for (const int flag : flags)
+            list.append(flag != 0);
+        return QVariant(list);
     });
 }
 

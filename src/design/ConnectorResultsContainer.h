@@ -28,6 +28,12 @@ class ConnectorSettings;
 // they failed. types, bent and selectedRibNumbers hold the user's choices per
 // interval. Every stored number is finite.
 //
+// The design moment and force of an interval are the values of largest
+// magnitude over the design situations; per interval the container also
+// keeps the other end of each (the design situation's code that gives it,
+// see DesignSituation) and whether the moment hogs at every point in every
+// situation, which decides whether a bent lower chord may be chosen.
+//
 // A boundary index must be below numBoundaries and an interval index below
 // the lengths of ribNumbers[b] and capacities[b]. The C++ members raise
 // std::out_of_range otherwise; the QML slots and invokables raise a
@@ -84,18 +90,34 @@ public:
         double maxForcePerRib, double moment, double force, double reinforcement, double reinforcementInside,
         const ConnectorSettings* settings, std::ostream& log);
 
+    // The other ends of interval i of boundary b over the design situations.
+    struct OtherEnds
+    {
+        double moment = 0.0;
+        int momentSituation = 0;
+        double force = 0.0;
+        int forceSituation = 0;
+        bool hogging = false;
+    };
+    // Stores them after the interval's result (which sets them as of a
+    // single situation: the design values themselves, hogging where the
+    // moment is not positive). Values that are not finite and situation
+    // codes outside 0..7 raise std::invalid_argument.
+    void setOtherEnds(unsigned b, unsigned i, const OtherEnds& ends);
+
     // Interval i of boundary b carries no connector: every value of it is 0
     // and it is no failed interval, so that no earlier design of it is kept,
     // shown or saved.
     void setFree(unsigned b, unsigned i);
 
     // Appends the results section: three comment lines around the title
-    // "Ergebnisse", then the thirteen keys, which end in "F" in the section of
+    // "Ergebnisse", then the eighteen keys, which end in "F" in the section of
     // the RVF container.
     void writeSection(std::ostream& out) const;
     // Reads the results section of a whole project text. False, with the
     // container unchanged, for a missing key, an unreadable value or lists
-    // that do not fit each other.
+    // that do not fit each other. A file before version 1.2.3 holds no other
+    // ends: they are taken as of a single situation.
     bool readSection(std::istream& in, const QVersionNumber& fileVersion);
     // The section last read holds its numbers to six significant digits,
     // as files before version 1.2.2 wrote them: a calculation of the same
@@ -115,6 +137,12 @@ public:
     Q_INVOKABLE QVariant getTypes(uint b) const;
     Q_INVOKABLE QVariant getBent(uint b) const;
     Q_INVOKABLE QVariant getSelectedRibNumbers(uint b) const;
+    Q_INVOKABLE QVariant getOtherMoments(uint b) const;
+    Q_INVOKABLE QVariant getOtherForces(uint b) const;
+    Q_INVOKABLE QVariant getOtherMomentSituations(uint b) const;
+    Q_INVOKABLE QVariant getOtherForceSituations(uint b) const;
+    // Per interval true where a bent lower chord may be chosen.
+    Q_INVOKABLE QVariant getHogging(uint b) const;
 
 signals:
     void numBoundariesChanged(int val);
@@ -166,6 +194,11 @@ private:
     Lists<QString> m_types;
     Lists<QString> m_bent;
     Lists<int> m_selectedRibNumbers;
+    Lists<double> m_otherMoments;
+    Lists<double> m_otherForces;
+    Lists<int> m_otherMomentSituations;
+    Lists<int> m_otherForceSituations;
+    Lists<int> m_hogging;
 };
 
 } // namespace zeb::interface

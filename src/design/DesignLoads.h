@@ -1,25 +1,25 @@
 #ifndef QUARIX_DESIGN_DESIGNLOADS_H
 #define QUARIX_DESIGN_DESIGNLOADS_H
 
+#include "analysis/AnalysisInput.h"
+#include "design/DesignSituation.h"
+
 #include <vector>
 
 namespace zeb::interface {
 
 class BalconyLoad;
 
-// The loads of a balcony slab scaled to design values and converted to SI:
-// the partial factor of dead loads on the slab's own weight, the floor
-// build-up and the line loads, that of live loads on the live load and the
-// line moments.
+// The loads of a balcony slab in SI as three characteristic load cases, and
+// the design situations that combine them: the permanent action (the slab's
+// own weight, the floor build-up, the line loads), the live load and the line
+// moments. Each case holds only its own loads.
 struct DesignLoads
 {
-    // Mass density of the slab times the dead-load factor (kg/m^3).
-    double density = 0.0;
-    // Uniform surface load, positive downwards (N/m^2).
-    double surfaceLoad = 0.0;
-    // Per boundary of the load object: line load (N/m) and line moment (N m/m).
-    std::vector<double> lineLoads;
-    std::vector<double> lineMoments;
+    fem::AnalysisInput::LoadCase permanent;
+    fem::AnalysisInput::LoadCase liveLoad;
+    fem::AnalysisInput::LoadCase lineMoments;
+    std::vector<DesignSituation> situations;
 };
 
 // A boundary that is not marked as loaded carries no line load or moment,

@@ -2,7 +2,7 @@
 
 #include "design/CalculationLog.h"
 #include "design/CalculatorStatus.h"
-#include "design/ConnectorResultsContainer.h"
+#include "design/LoadCombination.h"
 #include "design/SlabReinforcement.h"
 #include "model/BalconyGeometry.h"
 #include "model/ConnectorIntervalsContainer.h"
@@ -39,6 +39,17 @@ std::vector<double> scaled(std::vector<double> values, double factor)
 double perRib(double load, double factor)
 {
     return factor != 0.0 ? load / factor : 0.0;
+}
+
+// Moments of at most this magnitude (N m/m) count as none: they are neither
+// shifted nor take a side between hogging and sagging.
+constexpr double negligibleMoment = 1e-5;
+
+// A signed value of the interval whose magnitude is the integral and whose
+// sign is that of its peak.
+double signedLoad(double integral, double peak)
+{
+    return peak < 0.0 ? -integral : integral;
 }
 
 // Adds |force| x e to the moment, away from zero.
@@ -100,8 +111,11 @@ void IntervalDesign::checkOutputs(unsigned geometricBoundaries) const
     }
 }
 
-int IntervalDesign::run(unsigned geometricBoundaries, PlateReactions& plate)
+int IntervalDesign::run(unsigned geometricBoundaries, std::vector<PlateReactions>& plates)
 {
+    if (plates.size() != m_in.situations.size() || plates.empty())
+        throw std::invalid_argument("Reactions of " + std::to_string(plates.size()) + " design situations for "
+                                    + std::to_string(m_in.situations.size()));
     m_out.results.clearFailed();
     m_out.resultsRVF.clearFailed();
     const auto& lengths = m_in.container.lengths();
@@ -110,7 +124,7 @@ int IntervalDesign::run(unsigned geometricBoundaries, PlateReactions& plate)
             continue;
         int status = CalculatorStatus::SUCCESS;
         try {
-            status = designBoundary(b, plate);
+            status = designBoundary(b, plates);
         } catch (const std::exception& error) {
             clearFrom(b, 0, true);
             status = failure(error);
@@ -121,27 +135,29 @@ int IntervalDesign::run(unsigned geometricBoundaries, PlateReactions& plate)
     return CalculatorStatus::SUCCESS;
 }
 
-int IntervalDesign::designBoundary(unsigned b, PlateReactions& plate)
+int IntervalDesign::designBoundary(unsigned b, std::vector<PlateReactions>& plates)
 {
     const std::size_t n = m_in.container.lengths()[b].size();
-    if (!storagesFit(b, n, plate)) {
-        calcLine(m_log) << "[E] Error: storages sizes corrupt (" << n << ")\n";
-        clearFrom(b, 0, true);
-        return CalculatorStatus::ERROR_STORAGE - static_cast<int>(n);
+    for (const PlateReactions& plate : plates) {
+        if (!storagesFit(b, n, plate)) {
+            calcLine(m_log) << "[E] Error: storages sizes corrupt (" << n << ")\n";
+            clearFrom(b, 0, true);
+            return CalculatorStatus::ERROR_STORAGE - static_cast<int>(n);
+        }
     }
-    logValues("Max Moments (", ") Mmax=[ ", plate.peakMoments[b]);
-    logValues("Real Reactions (", ") m=[ ", plate.moments[b]);
-    logValues("Real Reactions (", ") q=[ ", plate.forces[b]);
-    orientPeakMoments(b, plate);
-    shiftMoments(b, plate);
-    storeReactions(b, plate);
+    logReactions(b, plates);
+    for (PlateReactions& plate : plates) {
+        orientPeakMoments(b, plate);
+        shiftMoments(b, plate);
+    }
+    storeReactions(b, plates);
     if (m_in.debug)
         logValues("Scaled Reactions (", ") m=[ ", m_out.reactions.moments()[b]);
     int connector = 0;
     for (std::size_t j = 0; j < n; ++j) {
         int status = CalculatorStatus::SUCCESS;
         try {
-            status = designInterval(b, j, n, connector, plate);
+            status = designInterval(b, j, n, connector, plates);
         } catch (const std::exception& error) {
             status = failure(error);
         }
@@ -165,6 +181,7 @@ bool IntervalDesign::storagesFit(unsigned b, std::size_t n, const PlateReactions
     const std::size_t points = plate.positions.at(b).size();
     return plate.peakMoments.at(b).size() == n && plate.peakForces.at(b).size() == n
            && plate.momentIntegrals.at(b).size() == n && plate.forceIntegrals.at(b).size() == n
+           && plate.momentMaxima.at(b).size() == n
            && plate.moments.at(b).size() == points && plate.forces.at(b).size() == points;
 }
 
@@ -174,6 +191,21 @@ void IntervalDesign::logValues(const char* label, const char* closing, const std
     for (double value : values)
         m_log << value << " ";
     m_log << "]\n";
+}
+
+void IntervalDesign::logReactions(unsigned b, const std::vector<PlateReactions>& plates)
+{
+    for (std::size_t s = 0; s < plates.size(); ++s) {
+        if (plates.size() > 1) {
+            const DesignSituation& situation = m_in.situations[s];
+            calcLine(m_log) << "Design situation " << situation.code() << ": gammaG=" << situation.permanentFactor()
+                            << ", gammaQ=" << situation.liveLoadFactor()
+                            << ", gammaM=" << situation.lineMomentFactor() << "\n";
+        }
+        logValues("Max Moments (", ") Mmax=[ ", plates[s].peakMoments[b]);
+        logValues("Real Reactions (", ") m=[ ", plates[s].moments[b]);
+        logValues("Real Reactions (", ") q=[ ", plates[s].forces[b]);
+    }
 }
 
 // A moment about the boundary turns with the direction in which the boundary
@@ -193,7 +225,7 @@ void IntervalDesign::shiftMoments(unsigned b, PlateReactions& plate) const
 {
     std::vector<double>& moments = plate.moments[b];
     for (std::size_t k = 0; k < moments.size(); ++k) {
-        if (std::abs(moments[k]) > 1e-5)
+        if (std::abs(moments[k]) > negligibleMoment)
             moments[k] = shifted(moments[k], plate.forces[b][k], m_eccentricity);
     }
     for (std::size_t j = 0; j < plate.peakMoments[b].size(); ++j) {
@@ -204,21 +236,76 @@ void IntervalDesign::shiftMoments(unsigned b, PlateReactions& plate) const
 
 // The forces keep the sign of the interval results on every boundary: the
 // analysis negated those of a re-sorted boundary, yet a vertical reaction
-// does not change with the direction in which its boundary runs.
-void IntervalDesign::storeReactions(unsigned b, const PlateReactions& plate)
+// does not change with the direction in which its boundary runs. Each point
+// keeps the value of largest magnitude over the situations and, beside it,
+// the other end of its range.
+void IntervalDesign::storeReactions(unsigned b, const std::vector<PlateReactions>& plates)
 {
     SupportReactions& reactions = m_out.reactions;
-    const bool resorted = b < plate.resorted.size() && plate.resorted[b];
-    reactions.positions().at(b) = scaled(plate.positions[b], units().length.fromSI);
-    reactions.forces().at(b) = scaled(plate.forces[b], (resorted ? -1.0 : 1.0) * units().force.fromSI);
-    reactions.moments().at(b) = scaled(plate.moments[b], units().moment.fromSI);
+    const PlateReactions& first = plates.front();
+    const bool resorted = b < first.resorted.size() && first.resorted[b];
+    reactions.positions().at(b) = scaled(first.positions[b], units().length.fromSI);
+    const struct
+    {
+        PlateReactions::Lists PlateReactions::*list;
+        std::vector<double>& kept;
+        std::vector<double>& other;
+        double factor;
+    } components[] = {
+        {&PlateReactions::forces, reactions.forces().at(b), reactions.otherForces().at(b),
+            (resorted ? -1.0 : 1.0) * units().force.fromSI},
+        {&PlateReactions::moments, reactions.moments().at(b), reactions.otherMoments().at(b),
+            units().moment.fromSI},
+    };
+    for (const auto& component : components) {
+        const std::size_t points = (first.*component.list)[b].size();
+        component.kept.assign(points, 0.0);
+        component.other.assign(points, 0.0);
+        std::vector<double> values(plates.size());
+        for (std::size_t k = 0; k < points; ++k) {
+            for (std::size_t s = 0; s < plates.size(); ++s)
+                values[s] = (plates[s].*component.list)[b][k] * component.factor;
+            const LoadCombination::Ends ends = LoadCombination::ends(values);
+            component.kept[k] = values[ends.kept];
+            component.other[k] = values[ends.other];
+        }
+    }
 }
 
-IntervalDesign::IntervalLoad IntervalDesign::intervalLoad(unsigned b, std::size_t j, const PlateReactions& plate) const
+// Each component on its own: its value of largest magnitude over the
+// situations is designed for, the other end of its range is recorded. The
+// moment hogs only where no situation sags at any point of the interval.
+IntervalDesign::Envelope IntervalDesign::envelope(
+    unsigned b, std::size_t j, const std::vector<PlateReactions>& plates) const
+{
+    std::vector<double> moments;
+    std::vector<double> forces;
+    bool hogging = true;
+    for (const PlateReactions& plate : plates) {
+        moments.push_back(signedLoad(plate.momentIntegrals[b][j], plate.peakMoments[b][j]));
+        forces.push_back(signedLoad(plate.forceIntegrals[b][j], plate.peakForces[b][j]));
+        hogging = hogging && plate.momentMaxima[b][j] <= negligibleMoment;
+    }
+    const LoadCombination::Ends momentEnds = LoadCombination::ends(moments);
+    const LoadCombination::Ends forceEnds = LoadCombination::ends(forces);
+    Envelope design{};
+    design.moment = moments[momentEnds.kept];
+    design.force = forces[forceEnds.kept];
+    design.momentSituation = momentEnds.kept;
+    design.forceSituation = forceEnds.kept;
+    design.other.moment = moments[momentEnds.other];
+    design.other.momentSituation = m_in.situations[momentEnds.other].code();
+    design.other.force = forces[forceEnds.other];
+    design.other.forceSituation = m_in.situations[forceEnds.other].code();
+    design.other.hogging = hogging;
+    return design;
+}
+
+IntervalDesign::IntervalLoad IntervalDesign::intervalLoad(unsigned b, std::size_t j, const Envelope& design) const
 {
     IntervalLoad load{};
-    load.Q = plate.forceIntegrals[b][j];
-    load.M = plate.momentIntegrals[b][j];
+    load.Q = std::abs(design.force);
+    load.M = std::abs(design.moment);
     load.lever = m_in.settings.thickness() * units().length.toSI;
     load.Meff = std::max(1.01 * load.Q * load.lever, load.M);
     load.QRVF = 2.0 * load.Q;
@@ -229,7 +316,7 @@ IntervalDesign::IntervalLoad IntervalDesign::intervalLoad(unsigned b, std::size_
 }
 
 int IntervalDesign::designInterval(
-    unsigned b, std::size_t j, std::size_t n, int& connector, const PlateReactions& plate)
+    unsigned b, std::size_t j, std::size_t n, int& connector, const std::vector<PlateReactions>& plates)
 {
     const BoundaryType type = m_in.intervals.types.at(b).at(j);
     if (type != BoundaryType::MV && type != BoundaryType::V) {
@@ -239,7 +326,8 @@ int IntervalDesign::designInterval(
         m_out.resultsRVF.setFree(b, static_cast<unsigned>(j));
         return CalculatorStatus::SUCCESS;
     }
-    const IntervalLoad load = intervalLoad(b, j, plate);
+    const Envelope design = envelope(b, j, plates);
+    const IntervalLoad load = intervalLoad(b, j, design);
     const ConnectorChoice choice(load.hrib, m_in.settings.twelve(), m_log);
     ++connector;
     if (m_in.debug) {
@@ -267,8 +355,8 @@ int IntervalDesign::designInterval(
         calcLine(m_log) << "[E] Error: slab cannot take the connector's moment\n";
         return CalculatorStatus::ERROR_CAPACITY;
     }
-    const double moment = plate.peakMoments[b][j] < 0.0 ? -load.M : load.M;
-    const double force = plate.peakForces[b][j] < 0.0 ? -load.Q : load.Q;
+    const double moment = design.moment;
+    const double force = design.force;
     const ConnectorSettings* settings = &m_in.settings;
 
     calcLine(m_log) << "      apply rib-factor RVx: ";
@@ -280,12 +368,15 @@ int IntervalDesign::designInterval(
         perRib(load.M, rfF.etaM), perRib(load.Q, rfF.etaV), moment, force, areasRVF.outside, areasRVF.inside,
         settings, m_log);
     m_log << "\n";
+    m_out.results.setOtherEnds(b, static_cast<unsigned>(j), design.other);
+    m_out.resultsRVF.setOtherEnds(b, static_cast<unsigned>(j), design.other);
 
     const auto& alts = m_in.container.alts();
     const bool alt = b < alts.size() && j < alts[b].size() && alts[b][j];
     calcLine(m_log) << "    " << (alt ? "(alt rib-height) " : "") << "Q=" << load.Q << ", M=" << load.M
-                    << ", Qeff=" << load.Q << ", Meff=" << load.Meff << ", maxM=" << plate.peakMoments[b][j]
-                    << ", maxQ=" << plate.peakForces[b][j] << ", ribHeight=" << load.hrib << "\n";
+                    << ", Qeff=" << load.Q << ", Meff=" << load.Meff
+                    << ", maxM=" << plates[design.momentSituation].peakMoments[b][j]
+                    << ", maxQ=" << plates[design.forceSituation].peakForces[b][j] << ", ribHeight=" << load.hrib << "\n";
     logSummary("RVx", rf, capacity, load, areas);
     m_log << ", l=" << load.length << "\n";
     logSummary("RVF", rfF, capacityRVF, load, areasRVF);
@@ -338,7 +429,8 @@ void IntervalDesign::logSummary(const std::string& variant, const ConnectorChoic
 void IntervalDesign::clearFrom(unsigned b, std::size_t j, bool withReactions)
 {
     SupportReactions& reactions = m_out.reactions;
-    for (SupportReactions::Lists* lists : {&reactions.positions(), &reactions.forces(), &reactions.moments()}) {
+    for (SupportReactions::Lists* lists : {&reactions.positions(), &reactions.forces(), &reactions.moments(),
+             &reactions.otherForces(), &reactions.otherMoments()}) {
         for (std::size_t c = withReactions ? b : b + 1; c < lists->size(); ++c)
             (*lists)[c].clear();
     }

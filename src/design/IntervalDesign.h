@@ -2,6 +2,8 @@
 #define QUARIX_DESIGN_INTERVALDESIGN_H
 
 #include "design/ConnectorChoice.h"
+#include "design/ConnectorResultsContainer.h"
+#include "design/DesignSituation.h"
 #include "design/PlateReactions.h"
 #include "design/SupportIntervals.h"
 
@@ -15,15 +17,19 @@ namespace zeb::interface {
 
 class BalconyGeometry;
 class ConnectorIntervalsContainer;
-class ConnectorResultsContainer;
 class ConnectorSettings;
 class Material;
 class SupportReactions;
 
 // Turns the reactions of the plate analysis into connector choices: shifts
-// the moments by the connector's eccentricity, stores the reactions in
-// display units and designs every clamped or hinged interval for the default
+// the moments of every design situation by the connector's eccentricity,
+// stores each point's range of reactions over the situations in display
+// units and designs every clamped or hinged interval for the default
 // connector and for the RVF connector, which takes twice the shear force.
+// Each component of an interval's load (its moment, its force) is designed
+// for its largest magnitude over the situations, with that situation's sign;
+// the other end of its range is stored beside it, so that a reaction whose
+// sign changes between situations is seen.
 //
 // The reactions of a boundary are stored before its intervals are designed
 // and every interval's results before the next one is designed. When the
@@ -43,6 +49,8 @@ public:
         const BalconyGeometry& geometry;
         const Material& material;
         const ConnectorSettings& settings;
+        // The design situations, in the order of the analysis's results.
+        const std::vector<DesignSituation>& situations;
         // Eccentricity (m) of a connector in front of the insulation.
         double momentShiftBase;
         bool debug;
@@ -68,14 +76,27 @@ public:
     void checkOutputs(unsigned geometricBoundaries) const;
 
     // Designs the boundaries of the slab's geometricBoundaries that carry
-    // intervals from the analysis's reactions (whose moments it shifts) and
-    // returns a CalculatorStatus::Status: SUCCESS;
+    // intervals from the analysis's reactions, one per design situation
+    // (whose moments it shifts), and returns a CalculatorStatus::Status:
+    // SUCCESS;
     // ERROR_STORAGE - n when the reactions of a boundary do not fit its n
     // intervals; ERROR_CAPACITY when a rib check fails or the slab cannot
     // take a connector's moment; ERROR_SOLVER for any other exception.
-    int run(unsigned geometricBoundaries, PlateReactions& plate);
+    int run(unsigned geometricBoundaries, std::vector<PlateReactions>& plates);
 
 private:
+    // The design moment and force of one interval (SI, signed) and the other
+    // ends of their ranges over the situations.
+    struct Envelope
+    {
+        double moment;
+        double force;
+        // The situations (indices) whose peaks give the signs.
+        std::size_t momentSituation;
+        std::size_t forceSituation;
+        ConnectorResultsContainer::OtherEnds other;
+    };
+
     // The loads of one interval (SI).
     struct IntervalLoad
     {
@@ -96,17 +117,20 @@ private:
         double inside;
     };
 
-    int designBoundary(unsigned b, PlateReactions& plate);
-    int designInterval(unsigned b, std::size_t j, std::size_t n, int& connector, const PlateReactions& plate);
+    int designBoundary(unsigned b, std::vector<PlateReactions>& plates);
+    int designInterval(
+        unsigned b, std::size_t j, std::size_t n, int& connector, const std::vector<PlateReactions>& plates);
     // Logs an unexpected error of the design and gives ERROR_SOLVER.
     int failure(const std::exception& error);
     bool storagesFit(unsigned b, std::size_t n, const PlateReactions& plate) const;
     void logValues(const char* label, const char* closing, const std::vector<double>& values);
+    void logReactions(unsigned b, const std::vector<PlateReactions>& plates);
     // Gives the peak moments of a re-sorted boundary the sign of its moments.
     void orientPeakMoments(unsigned b, PlateReactions& plate) const;
     void shiftMoments(unsigned b, PlateReactions& plate) const;
-    void storeReactions(unsigned b, const PlateReactions& plate);
-    IntervalLoad intervalLoad(unsigned b, std::size_t j, const PlateReactions& plate) const;
+    void storeReactions(unsigned b, const std::vector<PlateReactions>& plates);
+    Envelope envelope(unsigned b, std::size_t j, const std::vector<PlateReactions>& plates) const;
+    IntervalLoad intervalLoad(unsigned b, std::size_t j, const Envelope& design) const;
     bool ribFactorsFit(const ConnectorChoice::RibFactors& factors, const std::string& variant);
     Reinforcement reinforcement(double moment, const IntervalLoad& load, const std::string& variant);
     double reinforcementArea(double moment, int heightMm, const IntervalLoad& load, const std::string& label);

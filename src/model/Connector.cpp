@@ -349,6 +349,14 @@ void Connector::setFlag(Flag type, bool value)
     store(m_fields.flags, type, value);
 }
 
+void Connector::setOtherEnds(double force, int forceSituation, double moment, int momentSituation)
+{
+    m_fields.otherForce = force;
+    m_fields.otherForceSituation = forceSituation;
+    m_fields.otherMoment = moment;
+    m_fields.otherMomentSituation = momentSituation;
+}
+
 void Connector::setInfo(Info type, const QString& value)
 {
     if (store(m_fields.infos, type, value))

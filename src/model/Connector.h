@@ -93,6 +93,14 @@ public:
     double moment(Direction dir) const;
     double extraData(ExtraData type) const;
     bool flag(Flag type) const;
+    // The other end of the design force Fz and moment My over the design
+    // situations, with the codes of the situations that give them (see
+    // DesignSituation); the design values themselves where one situation
+    // was computed. In the units of force and moment.
+    double otherForce() const { return m_fields.otherForce; }
+    int otherForceSituation() const { return m_fields.otherForceSituation; }
+    double otherMoment() const { return m_fields.otherMoment; }
+    int otherMomentSituation() const { return m_fields.otherMomentSituation; }
 
     // An empty list changes nothing.
     void setPositionList(const std::vector<int>& positions);
@@ -128,6 +136,7 @@ public slots:
     void setForce(zeb::interface::Connector::Direction dir, double value);
     void setExtraData(zeb::interface::Connector::ExtraData type, double value);
     void setFlag(zeb::interface::Connector::Flag type, bool value);
+    void setOtherEnds(double force, int forceSituation, double moment, int momentSituation);
     // Emits infosChanged also when the text stays the same.
     void setInfo(zeb::interface::Connector::Info type, const QString& value);
     // Elements that are no numbers become 0; an empty list changes nothing.
@@ -160,6 +169,10 @@ private:
         std::array<double, 3> moments{};
         std::array<double, 5> extra{};
         std::array<bool, 5> flags{};
+        double otherForce = 0.0;
+        int otherForceSituation = 0;
+        double otherMoment = 0.0;
+        int otherMomentSituation = 0;
     };
 
     void applySettings(const ConnectorSettings& settings);

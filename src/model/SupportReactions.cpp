@@ -13,6 +13,13 @@ namespace zeb::interface {
 using mrbase::io::cmdl::ParameterList;
 using NestedList = ParameterList<ParameterList<double>>;
 
+namespace {
+
+// Files from this version on hold the other end of each point's range.
+const QVersionNumber firstVersionWithOtherEnds(1, 2, 3);
+
+} // namespace
+
 SupportReactions::SupportReactions(QObject* parent)
     : QObject(parent)
 {
@@ -29,6 +36,8 @@ void SupportReactions::setNumBoundaries(int count)
     m_x.resize(size);
     m_q.resize(size);
     m_m.resize(size);
+    m_qOther.resize(size);
+    m_mOther.resize(size);
 }
 
 QVariant SupportReactions::listAt(const Lists& lists, unsigned nb)
@@ -58,6 +67,16 @@ QVariant SupportReactions::getM(unsigned nb) const
     return listAt(m_m, nb);
 }
 
+QVariant SupportReactions::getOtherQ(unsigned nb) const
+{
+    return listAt(m_qOther, nb);
+}
+
+QVariant SupportReactions::getOtherM(unsigned nb) const
+{
+    return listAt(m_mOther, nb);
+}
+
 void SupportReactions::setX(unsigned nb, const QVariant& tmp)
 {
     setListAt(m_x, nb, tmp);
@@ -66,49 +85,64 @@ void SupportReactions::setX(unsigned nb, const QVariant& tmp)
 void SupportReactions::setQ(unsigned nb, const QVariant& tmp)
 {
     setListAt(m_q, nb, tmp);
+    setListAt(m_qOther, nb, tmp);
 }
 
 void SupportReactions::setM(unsigned nb, const QVariant& tmp)
 {
     setListAt(m_m, nb, tmp);
+    setListAt(m_mOther, nb, tmp);
 }
 
 void SupportReactions::writeSection(std::ostream& os) const
 {
     SectionWriter section(tr("Auflagerkräfte"));
     section.add("reactM", NestedList(m_m));
+    section.add("reactMOther", NestedList(m_mOther));
     section.add("reactV", NestedList(m_q));
+    section.add("reactVOther", NestedList(m_qOther));
     section.add("reactX", NestedList(m_x));
     section.write(os);
 }
 
-bool SupportReactions::readSection(std::istream& text, QVersionNumber)
+bool SupportReactions::readSection(std::istream& text, QVersionNumber fileVersion)
 {
+    const bool withOtherEnds = fileVersion >= firstVersionWithOtherEnds;
     NestedList moments;
     NestedList forces;
     NestedList positions;
+    NestedList otherMoments;
+    NestedList otherForces;
     SectionReader section("SupportReactions", "Support reactions failure to read: ");
     section.bind("reactM", &moments);
     section.bind("reactV", &forces);
     section.bind("reactX", &positions);
+    if (withOtherEnds) {
+        section.bind("reactMOther", &otherMoments);
+        section.bind("reactVOther", &otherForces);
+    }
     if (!section.readAll(text))
         return false;
 
     Lists x = nestedValues(positions);
     Lists q = nestedValues(forces);
     Lists m = nestedValues(moments);
+    Lists qOther = withOtherEnds ? nestedValues(otherForces) : q;
+    Lists mOther = withOtherEnds ? nestedValues(otherMoments) : m;
     if (q.size() != x.size() || m.size() != x.size()) {
         std::cerr << "Mismatch in reaction container sizes: " << q.size() << ", " << m.size() << ", " << x.size()
                   << std::endl;
         return false;
     }
-    if (!haveSameShape(x, q, m)) {
+    if (!haveSameShape(x, q, m, qOther, mOther)) {
         section.reportFailure();
         return false;
     }
     m_x = std::move(x);
     m_q = std::move(q);
     m_m = std::move(m);
+    m_qOther = std::move(qOther);
+    m_mOther = std::move(mOther);
     return true;
 }
 

@@ -12,12 +12,15 @@
 namespace zeb::interface {
 
 // What a calculation returns along each supported boundary: the evaluation
-// positions (m) and the line forces and line moments there. A plain store:
-// it converts nothing and emits no signals.
+// positions (m) and the line forces and line moments there. Over the design
+// situations each point's value spans a range: forces and moments hold the
+// end of larger magnitude, the other lists the opposite end, which equals
+// it where a single situation was computed. A plain store: it converts
+// nothing and emits no signals.
 class SupportReactions : public QObject
 {
     Q_OBJECT
-    // Read: the number of position lists. Write: resizes all three lists,
+    // Read: the number of position lists. Write: resizes all five lists,
     // new boundaries empty; no signal.
     Q_PROPERTY(int numBoundaries READ numBoundaries WRITE setNumBoundaries)
 
@@ -35,23 +38,32 @@ public:
     const Lists& positions() const { return m_x; }
     const Lists& forces() const { return m_q; }
     const Lists& moments() const { return m_m; }
+    const Lists& otherForces() const { return m_qOther; }
+    const Lists& otherMoments() const { return m_mOther; }
     Lists& positions() { return m_x; }
     Lists& forces() { return m_q; }
     Lists& moments() { return m_m; }
+    Lists& otherForces() { return m_qOther; }
+    Lists& otherMoments() { return m_mOther; }
 
     // The list of boundary nb as doubles; an empty list past the end.
     Q_INVOKABLE QVariant getX(unsigned nb) const;
     Q_INVOKABLE QVariant getQ(unsigned nb) const;
     Q_INVOKABLE QVariant getM(unsigned nb) const;
-    // Makes tmp, as doubles, the list of boundary nb. Only the list being set
-    // grows to nb + 1 boundaries when it is shorter.
+    Q_INVOKABLE QVariant getOtherQ(unsigned nb) const;
+    Q_INVOKABLE QVariant getOtherM(unsigned nb) const;
+    // Makes tmp, as doubles, the list of boundary nb; a force or moment list
+    // also its other end, as of a single situation. Only the lists being set
+    // grow to nb + 1 boundaries when they are shorter.
     Q_INVOKABLE void setX(unsigned nb, const QVariant& tmp);
     Q_INVOKABLE void setQ(unsigned nb, const QVariant& tmp);
     Q_INVOKABLE void setM(unsigned nb, const QVariant& tmp);
 
     // Appends the support-reactions section ("Auflagerkräfte").
     void writeSection(std::ostream& os) const;
-    // Reads the support-reactions section of a whole project text. Lists of
+    // Reads the support-reactions section of a whole project text; a file
+    // before version 1.2.3 holds no other ends, which then equal the values.
+    // Lists of
     // another number of boundaries than each other, or of another length on
     // one boundary, are refused: nothing is stored and the result is false,
     // as for a missing key or an unreadable value.
@@ -64,6 +76,8 @@ private:
     Lists m_x;
     Lists m_q;
     Lists m_m;
+    Lists m_qOther;
+    Lists m_mOther;
 };
 
 } // namespace zeb::interface

@@ -32,6 +32,11 @@ TextModules::TextModules(QObject* parent)
     , usedSafetyFactors(tr("Die verwendeten Teilsicherheitsbeiwerte haben für den Fußbodenaufbau (%1) sowie für die "
                            "vertikalen Randlasten (%2) den Wert %L5 und für die Verkehrslast (%3) und die "
                            "Randmomente (%4) den Wert %L6."))
+    , designSituations(tr("Jeder Abschnitt ist für die betragsgrößten Schnittkräfte aller Bemessungssituationen "
+                          "bemessen: die ständigen Lasten mit %1 oder, wo sie entlasten, mit %2, die Verkehrslast und "
+                          "die Randmomente je mit %3 oder nicht vorhanden."))
+    , reactionEnds(tr("Die Linien zeigen an jedem Punkt den größten und den kleinsten Wert über alle "
+                      "Bemessungssituationen: ausgezogen den betragsgrößeren, gestrichelt den anderen."))
     , averageConcreteCover(tr("In Bezug auf die maßgebende Querschnittshöhe von %3 beträgt die Betondeckung bei "
                               "mittiger Anordnung des %1 mindestens %2.",
         "1: Ravelos, 2: eine Formel, 3: eine Höhe")

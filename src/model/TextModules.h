@@ -14,6 +14,8 @@ class TextModules : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString usedSafetyFactors MEMBER usedSafetyFactors CONSTANT)
+    Q_PROPERTY(QString designSituations MEMBER designSituations CONSTANT)
+    Q_PROPERTY(QString reactionEnds MEMBER reactionEnds CONSTANT)
     Q_PROPERTY(QString averageConcreteCover MEMBER averageConcreteCover CONSTANT)
     Q_PROPERTY(QString averageConcreteCoverKonsole MEMBER averageConcreteCoverKonsole CONSTANT)
     Q_PROPERTY(QString recommendedElevationRemark MEMBER recommendedElevationRemark CONSTANT)
@@ -47,6 +49,11 @@ public:
     // %1-%4: formula symbols of floor build-up, boundary load, live load and
     // boundary moment; %L5, %L6: dead-load and live-load factors.
     const QString usedSafetyFactors;
+    // %1, %2: the factors of the permanent loads, %3: that of the variable
+    // loads, each with two decimals.
+    const QString designSituations;
+    // Under the support reactions' diagrams: the two lines of each.
+    const QString reactionEnds;
     // %2: the cover, %3: the governing height.
     const QString averageConcreteCover;
     // %1: the cover.

@@ -4,6 +4,7 @@
 #include "model/ConnectorName.h"
 #include "model/FormulaSymbols.h"
 #include "model/Project.h"
+#include "model/TextModules.h"
 #include "printing/ScreenResolution.h"
 #include "printing/Html.h"
 #include "printing/HtmlBlock.h"
@@ -131,8 +132,9 @@ void Elements::addReactionPlots(BlockList& blocks, const Texts& plots) const
         auto block = std::make_shared<HtmlBlock>();
         std::stringstream& html = block->stream();
         const QString title = tr("Schnittkraftverläufe");
+        // The legend of the two lines heads the first plot, whose block it stays with.
         if (i == 0)
-            html << sectionHeading(title);
+            html << sectionHeading(title) << htmlParagraph(interface::TextModules().reactionEnds.toStdString());
         block->setSubject(title, QString::fromStdString(textAt(plots[i], 0)));
         const interface::Units& units = *interface::Units::instance();
         html << htmlParagraph(textAt(plots[i], 0))

@@ -18,7 +18,7 @@ TEST(Identity, BuildConstants)
 {
     EXPECT_EQ(zeb::app::appName(), QString("QUARIX"));
     EXPECT_EQ(zeb::app::appVersionNumber().toString(), QString("3.0.0"));
-    EXPECT_EQ(zeb::app::fileFormatVersion().toString(), QString("1.2.2"));
+    EXPECT_EQ(zeb::app::fileFormatVersion().toString(), QString("1.2.3"));
     EXPECT_EQ(zeb::app::organizationName(), QString("MORVANE"));
     EXPECT_EQ(zeb::app::defaultLocale().name(), QString("de_CH"));
     EXPECT_TRUE(zeb::app::editionUpdateURL().startsWith("https://"));

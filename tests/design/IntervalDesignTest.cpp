@@ -3,6 +3,7 @@
 #include "MessageCapture.h"
 #include "design/Calculator.h"
 #include "design/ConnectorResultsContainer.h"
+#include "design/DesignSituation.h"
 #include "model/ConnectorIntervalsContainer.h"
 #include "model/ConnectorSettings.h"
 #include "model/Material.h"
@@ -91,8 +92,29 @@ public:
         for (QObject* object : std::vector<QObject*>{&container, &reactions, &results, &resultsRVF})
             object->setProperty("numBoundaries", count);
         plate = PlateReactions(static_cast<unsigned>(count));
+        further.clear();
+        situations = {DesignSituation{}};
         for (unsigned b = 0; b < boundaries.size(); ++b)
             layOutBoundary(b, boundaries[b]);
+    }
+
+    // One more design situation whose reactions are those laid out, every
+    // force times forceScale and every moment times momentScale.
+    PlateReactions& addSituation(int code, double forceScale, double momentScale)
+    {
+        PlateReactions scaledPlate = plate;
+        for (std::size_t b = 0; b < scaledPlate.positions.size(); ++b) {
+            scale(scaledPlate.forces[b], forceScale);
+            scale(scaledPlate.peakForces[b], forceScale);
+            scale(scaledPlate.forceIntegrals[b], std::abs(forceScale));
+            scale(scaledPlate.moments[b], momentScale);
+            scale(scaledPlate.peakMoments[b], momentScale);
+            scale(scaledPlate.momentIntegrals[b], std::abs(momentScale));
+            scale(scaledPlate.momentMaxima[b], momentScale);
+        }
+        situations.push_back(DesignSituation::ofCode(code));
+        further.push_back(scaledPlate);
+        return further.back();
     }
 
     // Designs on a slab with a boundary for each of the container's
@@ -105,9 +127,14 @@ public:
             std::vector<double>(slab, 1000.0), kt, kr, false, log);
         EXPECT_TRUE(intervals.has_value());
         IntervalDesign design(
-            {container, *intervals, geometry, material, settings, 0.1, debug}, {reactions, results, resultsRVF}, log);
+            {container, *intervals, geometry, material, settings, situations, 0.1, debug},
+            {reactions, results, resultsRVF}, log);
         design.checkOutputs(slab);
-        return design.run(slab, plate);
+        std::vector<PlateReactions> plates{plate};
+        plates.insert(plates.end(), further.begin(), further.end());
+        const int status = design.run(slab, plates);
+        plate = plates.front();
+        return status;
     }
 
     RectangularGeometry geometry;
@@ -117,10 +144,19 @@ public:
     SupportReactions reactions;
     ConnectorResultsContainer results;
     ConnectorResultsContainer resultsRVF;
+    // The reactions of the first design situation and of those added.
     PlateReactions plate{0};
+    std::vector<PlateReactions> further;
+    std::vector<DesignSituation> situations{DesignSituation{}};
     std::ostringstream log;
 
 private:
+    static void scale(std::vector<double>& values, double factor)
+    {
+        for (double& value : values)
+            value *= factor;
+    }
+
     void layOutBoundary(unsigned b, const std::vector<Interval>& intervals)
     {
         std::vector<double> lengths;
@@ -142,6 +178,7 @@ private:
             plate.peakMoments[b].push_back(interval.peakMoment);
             plate.forceIntegrals[b].push_back(interval.forceIntegral);
             plate.momentIntegrals[b].push_back(interval.momentIntegral);
+            plate.momentMaxima[b].push_back(interval.peakMoment / l);
         }
         container.setLengths(b, doublesToVariant(lengths));
         container.setTypes(b, boundaryTypesToVariant(types));
@@ -363,4 +400,64 @@ TEST_F(IntervalDesignTest, IntervalsOnABoundaryTheSlabLacksAreRefusedBeforehand)
     layOut({{clamped()}, {}, {}, {}, {}});
     EXPECT_EQ(run(false, 4), Calculator::SUCCESS);
     EXPECT_EQ(valuesOf<int>(results.getRibNumbers(0)), std::vector<int>{2});
+}
+
+namespace {
+
+// Three situations: the moment hogs in two and sags in the third, which
+// also gives the force of largest magnitude, upwards. Outside the
+// insulation the moments shift by |F| x 0.1 m.
+void layOutReversingSituations(IntervalDesignTest& t)
+{
+    t.settings.setOutside(true);
+    t.layOut({{clamped()}});
+    t.addSituation(1, -0.4, 0.5);
+    t.addSituation(3, -1.3, -0.25);
+}
+
+} // namespace
+
+TEST_F(IntervalDesignTest, EachComponentIsDesignedForItsLargestMagnitudeOverTheSituations)
+{
+    layOutReversingSituations(*this);
+    ASSERT_EQ(run(), Calculator::SUCCESS);
+    // Moments -(16000 + 1000), -(8000 + 400), +(4000 + 1300); forces 10000, -4000, -13000.
+    for (const ConnectorResultsContainer* container : {&results, &resultsRVF}) {
+        expectValues(valuesOf<double>(container->getMoments(0)), {-17000.0}, 1e-9);
+        expectValues(valuesOf<double>(container->getOtherMoments(0)), {5300.0}, 1e-9);
+        EXPECT_EQ(valuesOf<int>(container->getOtherMomentSituations(0)), std::vector<int>{3});
+        expectValues(valuesOf<double>(container->getForces(0)), {-13000.0}, 1e-9);
+        expectValues(valuesOf<double>(container->getOtherForces(0)), {10000.0}, 1e-9);
+        EXPECT_EQ(valuesOf<int>(container->getOtherForceSituations(0)), std::vector<int>{0});
+        EXPECT_EQ(container->getHogging(0).toList(), QVariantList{false});
+    }
+}
+
+TEST_F(IntervalDesignTest, EachPointKeepsBothEndsOfItsValues)
+{
+    layOutReversingSituations(*this);
+    ASSERT_EQ(run(), Calculator::SUCCESS);
+    // Per point 10 and -13 kN/m; -17 and 5.3 kNm/m after the shift.
+    expectValues(reactions.forces()[0], {-13.0, -13.0, -13.0}, 1e-12);
+    expectValues(reactions.otherForces()[0], {10.0, 10.0, 10.0}, 1e-12);
+    expectValues(reactions.moments()[0], {-17.0, -17.0, -17.0}, 1e-12);
+    expectValues(reactions.otherMoments()[0], {5.3, 5.3, 5.3}, 1e-12);
+}
+
+// A bent lower chord needs a hogging moment at every point in every
+// situation; a moment of at most 1e-5 N m/m takes no side.
+TEST_F(IntervalDesignTest, AnIntervalHogsOnlyWhereNoSituationSags)
+{
+    const struct
+    {
+        double largestMoment;
+        bool hogging;
+    } cases[] = {{-3.0, true}, {0.0, true}, {1e-5, true}, {2e-5, false}, {400.0, false}};
+    for (const auto& c : cases) {
+        layOut({{clamped()}});
+        addSituation(5, 1.0, 0.5).momentMaxima[0][0] = c.largestMoment;
+        addSituation(7, 1.0, 0.2);
+        ASSERT_EQ(run(), Calculator::SUCCESS);
+        EXPECT_EQ(results.getHogging(0).toList(), QVariantList{c.hogging}) << c.largestMoment;
+    }
 }

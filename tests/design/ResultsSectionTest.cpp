@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 using zeb::interface::ConnectorIntervalsContainer;
 using zeb::interface::ConnectorResultsContainer;
@@ -164,8 +165,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, TypeTexts,
 
 namespace {
 
-// One boundary with one interval, every key present.
-std::string oneInterval(const std::string& suffix, bool withInside)
+// One boundary with one interval, every key present: the reinforcement
+// inside and the other ends where asked for.
+std::string oneInterval(const std::string& suffix, bool withInside, bool withOtherEnds = true)
 {
     std::string text = "bent" + suffix + " { { G } }\n"
         + "capacities" + suffix + " { { 0.5 } }\n"
@@ -181,6 +183,11 @@ std::string oneInterval(const std::string& suffix, bool withInside)
         + "selectedRibNumbers" + suffix + " { { 1 } }\n";
     if (withInside)
         text += "reinforcementInside" + suffix + " { { 7 } }\n";
+    if (withOtherEnds) {
+        text += "otherMoments" + suffix + " { { -50 } }\n" + "otherForces" + suffix + " { { -60 } }\n"
+            + "otherMomentSituations" + suffix + " { { 3 } }\n" + "otherForceSituations" + suffix + " { { 6 } }\n"
+            + "hogging" + suffix + " { { 0 } }\n";
+    }
     return text;
 }
 
@@ -222,6 +229,34 @@ TEST(ResultsSectionVersions, CurrentFileNeedsTheReinforcementInsideOfEachSection
     EXPECT_EQ(errors.text(), "Failure to read: \n(WW) Could not find these values: \nreinforcementInsideF\n");
     EXPECT_EQ(rvf.numBoundaries(), 0);
     EXPECT_TRUE(readFrom(rvf, text, QVersionNumber(1, 0, 0)));
+}
+
+TEST(ResultsSectionVersions, TheOtherEndsAreReadAsTheFileHoldsThem)
+{
+    ConnectorResultsContainer results;
+    ASSERT_TRUE(readFrom(results, oneInterval("", true)));
+    EXPECT_EQ(results.getOtherMoments(0).toList(), QVariantList{-50.0});
+    EXPECT_EQ(results.getOtherForces(0).toList(), QVariantList{-60.0});
+    EXPECT_EQ(results.getOtherMomentSituations(0).toList(), QVariantList{3});
+    EXPECT_EQ(results.getOtherForceSituations(0).toList(), QVariantList{6});
+    EXPECT_EQ(results.getHogging(0).toList(), QVariantList{false});
+}
+
+// A file before version 1.2.3 was designed for one situation: each other end
+// is the design value itself, and a moment that is not positive hogs.
+TEST(ResultsSectionVersions, OlderFilesHaveOneSituation)
+{
+    for (const char* moment : {"400", "-400", "0"}) {
+        std::string text = oneInterval("", true, false);
+        text.replace(text.find("{ { 400 } }"), 11, std::string("{ { ") + moment + " } }");
+        ConnectorResultsContainer results;
+        ASSERT_TRUE(readFrom(results, text, QVersionNumber(1, 2, 2))) << moment;
+        EXPECT_EQ(results.getOtherMoments(0).toList(), QVariantList{std::stod(moment)});
+        EXPECT_EQ(results.getOtherForces(0).toList(), QVariantList{100.0});
+        EXPECT_EQ(results.getOtherMomentSituations(0).toList(), QVariantList{0});
+        EXPECT_EQ(results.getOtherForceSituations(0).toList(), QVariantList{0});
+        EXPECT_EQ(results.getHogging(0).toList(), QVariantList{std::stod(moment) <= 0.0}) << moment;
+    }
 }
 
 // The count may exceed the lists: the numbers of the boundaries beyond stay,
@@ -336,7 +371,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenSection,
         BrokenCase{"listOfOtherBoundaryCount", "{ { 400 } }", "{ { 400 } { } }", "Failure to read: \n"},
         BrokenCase{"choicesOfOtherBoundaryCount", "{ { 1 } }", "{ }", "Failure to read: \n"},
         BrokenCase{"numbersOfOtherIntervalCount", "{ { 0.5 } }", "{ { 0.5 0.5 } }", "Failure to read: \n"},
-        BrokenCase{"insideOfOtherIntervalCount", "{ { 7 } }", "{ { } }", "Failure to read: \n"}),
+        BrokenCase{"insideOfOtherIntervalCount", "{ { 7 } }", "{ { } }", "Failure to read: \n"},
+        BrokenCase{"missingOtherEnds", "hogging { { 0 } }\n", "", "Failure to read: \n"},
+        BrokenCase{"otherEndsOfOtherIntervalCount", "{ { -50 } }", "{ { -50 -50 } }", "Failure to read: \n"},
+        BrokenCase{"noSuchSituation", "{ { 6 } }", "{ { 8 } }", "Failure to read: \n"},
+        BrokenCase{"negativeSituation", "{ { 3 } }", "{ { -1 } }", "Failure to read: \n"}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
 
 // The lists of the choices may be shorter than the intervals (an empty type

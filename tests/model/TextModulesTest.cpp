@@ -81,9 +81,9 @@ TEST(TextModules, RemainingPlaceholdersAreFilledLowestFirst)
                           "(d) den Wert 1.50."));
 }
 
-TEST(TextModules, TwentyOneConstantPropertiesInMemberOrder)
+TEST(TextModules, ConstantPropertiesInMemberOrder)
 {
-    const QStringList expected{"usedSafetyFactors", "averageConcreteCover", "averageConcreteCoverKonsole",
+    const QStringList expected{"usedSafetyFactors", "designSituations", "reactionEnds", "averageConcreteCover", "averageConcreteCoverKonsole",
         "recommendedElevationRemark", "expansionJointDistance", "expansionJointDistanceCorner",
         "fireProtectedConnectorsAreLonger", "symbolicRibsShown", "boundaryGapKonsole", "maximalDistanceRV",
         "maximalDistanceRVignoreDist", "defaultNorm", "possibleCollision", "rvaRibHeight",

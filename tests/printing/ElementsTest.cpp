@@ -2,6 +2,7 @@
 
 #include "app/settings/AppSettings.h"
 #include "model/Project.h"
+#include "model/TextModules.h"
 #include "printing/HtmlBlock.h"
 
 #include <QCoreApplication>
@@ -307,8 +308,9 @@ TEST(ReactionPlots, ShowTheMomentBeforeTheShearForceInABlockPerBoundary)
     BlockList blocks;
     Elements().addReactionPlots(blocks, plots);
     ASSERT_EQ(blocks.size(), 3u);
-    EXPECT_EQ(htmlOf(blocks[0]), heading("Schnittkraftverläufe") + "<p >Rand 1</p>" + plotTable(momentLabel, "m1.png")
-            + plotTable(forceLabel, "v1.png"));
+    // The legend of the two lines stands once, under the heading.
+    EXPECT_EQ(htmlOf(blocks[0]), heading("Schnittkraftverläufe") + "<p >" + zeb::interface::TextModules().reactionEnds.toStdString()
+            + "</p><p >Rand 1</p>" + plotTable(momentLabel, "m1.png") + plotTable(forceLabel, "v1.png"));
     EXPECT_EQ(htmlOf(blocks[1]), "<p >Rand 2</p>" + plotTable(momentLabel, "m2.png") + plotTable(forceLabel, "v2.png"));
     EXPECT_EQ(htmlOf(blocks[2]), "<p ></p>" + plotTable(momentLabel, "m3.png") + plotTable(forceLabel, "v3.png"));
 }

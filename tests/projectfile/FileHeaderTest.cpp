@@ -96,7 +96,7 @@ TEST(FileHeader, NewHeaderDescribesTheRunningProgram)
 {
     const QDateTime before = QDateTime::currentDateTimeUtc();
     const FileHeader header(QUrl::fromLocalFile("/x.qxt"));
-    EXPECT_EQ(header.fileVersion, QVersionNumber(1, 2, 2));
+    EXPECT_EQ(header.fileVersion, QVersionNumber(1, 2, 3));
     EXPECT_EQ(header.appVersion, QVersionNumber(3, 0, 0));
     EXPECT_EQ(header.time.timeSpec(), Qt::UTC);
     EXPECT_GE(header.time, before);

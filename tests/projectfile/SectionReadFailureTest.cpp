@@ -148,7 +148,9 @@ TEST(SectionRead, ReactionListsOfUnequalCountAreRefused)
     SupportReactions reactions;
     const CerrCapture errors;
     EXPECT_FALSE(readFrom(reactions, "reactM { { 1 } { 2 } { 3 } { 4 } }\n"
+                                     "reactMOther { { 1 } { 2 } { 3 } { 4 } }\n"
                                      "reactV { { 1 } { 2 } { 3 } }\n"
+                                     "reactVOther { { 1 } { 2 } { 3 } }\n"
                                      "reactX { { 0 } { 0 } { 0 } { 0 } }\n"));
     EXPECT_EQ(errors.text(), "Mismatch in reaction container sizes: 3, 4, 4\n");
     EXPECT_EQ(reactions.numBoundaries(), 0);
@@ -160,10 +162,41 @@ TEST(SectionRead, ReactionListsOfUnequalLengthOnABoundaryAreRefused)
     SupportReactions reactions;
     const CerrCapture errors;
     EXPECT_FALSE(readFrom(reactions, "reactM { { 1 2 } }\n"
+                                     "reactMOther { { 1 2 } }\n"
                                      "reactV { { 1 } }\n"
+                                     "reactVOther { { 1 } }\n"
                                      "reactX { { 0 0.5 } }\n"));
     EXPECT_EQ(errors.text(), "Support reactions failure to read: \n");
     EXPECT_EQ(reactions.numBoundaries(), 0);
+}
+
+// Each point's other end belongs to it: lists of another shape are refused.
+// A file before version 1.2.3 holds none, and each point's range is its value.
+TEST(SectionRead, ReactionsOtherEndsFollowTheirPoints)
+{
+    const std::string text = "reactM { { 1 2 } }\n"
+                             "reactMOther { { 3 4 } }\n"
+                             "reactV { { 5 6 } }\n"
+                             "reactVOther { { 7 8 } }\n"
+                             "reactX { { 0 0.5 } }\n";
+    SupportReactions reactions;
+    ASSERT_TRUE(readFrom(reactions, text));
+    EXPECT_EQ(reactions.otherMoments(), (SupportReactions::Lists{{3.0, 4.0}}));
+    EXPECT_EQ(reactions.otherForces(), (SupportReactions::Lists{{7.0, 8.0}}));
+    for (const char* other : {"reactMOther { { 3 4 } }", "reactVOther { { 7 8 } }"}) {
+        std::string shorter = text;
+        const std::string key(other);
+        shorter.replace(shorter.find(key), key.size(), key.substr(0, key.find('{')) + "{ { 3 } }");
+        SupportReactions refused;
+        const CerrCapture errors;
+        EXPECT_FALSE(readFrom(refused, shorter)) << other;
+        EXPECT_EQ(refused.numBoundaries(), 0) << other;
+    }
+    SupportReactions older;
+    ASSERT_TRUE(readFrom(older, "reactM { { 1 2 } }\nreactV { { 5 6 } }\nreactX { { 0 0.5 } }\n",
+        QVersionNumber(1, 2, 2)));
+    EXPECT_EQ(older.otherMoments(), older.moments());
+    EXPECT_EQ(older.otherForces(), older.forces());
 }
 
 TEST(SectionRead, LineLoadsOfAnotherBoundaryCountAreRefused)

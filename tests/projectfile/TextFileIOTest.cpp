@@ -245,7 +245,7 @@ TEST(TextFileIO, HeaderLineSevenHoldsThePathTwice)
     for (int i = 0; i < 7; ++i)
         std::getline(text, line);
     EXPECT_EQ(line, "# " + file.path.toLocal8Bit().toStdString() + " (" + file.path.toStdString() + ") ");
-    const std::string fileVersion = keyLine("fileVersion", "{ 1 2 2 }");
+    const std::string fileVersion = keyLine("fileVersion", "{ 1 2 3 }");
     EXPECT_NE(file.bytes().find("# \n" + fileVersion), std::string::npos);
 }
 

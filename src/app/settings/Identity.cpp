@@ -14,7 +14,7 @@ QString organizationName() { return QStringLiteral("MORVANE"); }
 
 QString trackingSiteId() { return QStringLiteral("4"); }
 
-QVersionNumber fileFormatVersion() { return QVersionNumber(1, 2, 2); }
+QVersionNumber fileFormatVersion() { return QVersionNumber(1, 2, 3); }
 
 QLocale defaultLocale() { return QLocale(QLocale::German, QLocale::AnyScript, QLocale::Switzerland); }
 

@@ -4,6 +4,7 @@
 #include "model/BalconyLoad.h"
 #include "model/CalculationParameters.h"
 #include "model/ConnectorSettings.h"
+#include "model/Constants.h"
 #include "model/FormulaSymbols.h"
 #include "model/Material.h"
 #include "model/TextModules.h"
@@ -30,6 +31,11 @@ std::string utf8(const QString& text)
 const interface::Units& units()
 {
     return *interface::Units::instance();
+}
+
+QString twoDecimals(double value)
+{
+    return QString::number(value, 'f', 2);
 }
 
 // The bold title in the edition's colour over a rule of 90 %.
@@ -277,14 +283,17 @@ std::string BalconySpecifications::loadsTable(
         tr("Momente"), formula::boundaryMomentI, unit.lineMoment.name, &interface::BalconyLoad::getBoundaryMoment);
     rows += spacerRow();
 
+    const interface::constants::SafetyFactor& gamma = interface::Constants::instance()->safetyFactor;
     return rows
         + remarkRow(interface::TextModules()
                         .usedSafetyFactors.arg(formula::coverWeight)
                         .arg(formula::boundaryLoadI.arg(QString()))
                         .arg(formula::liveLoad)
                         .arg(formula::boundaryMomentI.arg(QString()))
-                        .arg(QString::number(1.35, 'f', 2))
-                        .arg(QString::number(1.5, 'f', 2)));
+                        .arg(twoDecimals(gamma.gammaDeadLoad()))
+                        .arg(twoDecimals(gamma.gammaLiveLoad())))
+        + remarkRow(interface::TextModules().designSituations.arg(twoDecimals(gamma.gammaDeadLoad()),
+            twoDecimals(gamma.gammaDeadLoadFavourable()), twoDecimals(gamma.gammaLiveLoad())));
 }
 
 int BalconySpecifications::concreteCover(int height, int profileDist)

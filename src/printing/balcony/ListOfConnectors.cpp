@@ -309,7 +309,11 @@ void ListOfConnectors::addConnectorTable(BlockList& blocks, const interface::Bal
     block->stream() << rule << htmlTableClose() << failedIntervals(*model) << legend(model->insulatedPositions());
     blocks.push_back(block);
 
-    auto notes = std::make_shared<HtmlBlock>(remarks(interface::TextModules(), geometry->balconyType()));
+    std::string reversals;
+    for (const QString& remark : model->reversalRemarks())
+        reversals += paragraph(remark);
+    auto notes
+        = std::make_shared<HtmlBlock>(reversals + remarks(interface::TextModules(), geometry->balconyType()));
     notes->setSubject(tr("Hinweise zu den Ergebnissen"));
     blocks.push_back(notes);
 }

@@ -1,7 +1,7 @@
 #ifndef QUARIX_PRINTING_CONNECTOR_CONNECTORSPECIFICATIONS_H
 #define QUARIX_PRINTING_CONNECTOR_CONNECTORSPECIFICATIONS_H
 
-#include "cases/LoadCombination.h"
+#include "design/LoadCombination.h"
 #include "printing/ContentBlock.h"
 
 #include <QObject>

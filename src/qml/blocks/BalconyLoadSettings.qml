@@ -179,6 +179,13 @@ CustomGroupBox {
                       .arg(root.twoDecimals(Constants.safetyFactor.gammaDeadLoad))
                       .arg(root.twoDecimals(Constants.safetyFactor.gammaLiveLoad))
         }
+
+        InformationText {
+            objectName: "designSituations"
+            text: TextModules.designSituations.arg(root.twoDecimals(Constants.safetyFactor.gammaDeadLoad))
+                      .arg(root.twoDecimals(Constants.safetyFactor.gammaDeadLoadFavourable))
+                      .arg(root.twoDecimals(Constants.safetyFactor.gammaLiveLoad))
+        }
     }
 
     // The heading, line load and moment of input row number.

@@ -26,6 +26,9 @@ CustomGroupBox {
     property bool computed: false
     // Raised by every rebuild and choice, so that rows re-read the results.
     property int revision: 0
+    // The remarks on design values whose sign changes between the design
+    // situations, as the exported list gives them.
+    property var reversals: []
     readonly property string straightCode: "G"
     readonly property string bentCode: "E"
     readonly property alias rows: rows
@@ -187,6 +190,8 @@ CustomGroupBox {
         record.setCapacity(Connector.FORCE, Math.abs(force) / maxForce)
         record.setForce(Connector.Z, force)
         record.setMoment(Connector.Y, moment)
+        record.setOtherEnds(cr.otherForces[num], cr.otherForceSituations[num], cr.otherMoments[num],
+                            cr.otherMomentSituations[num])
         record.setExtraData(Connector.REINFORCEMENT_AREA, cr.reinforcementArea[num])
         record.setExtraData(Connector.REINFORCEMENT_AREA_INSIDE, cr.reinforcementAreaInside[num])
         record.setExtraData(Connector.LEVEL_CHANGE, geometry.levelChange * geometry.connUpDown)
@@ -243,9 +248,9 @@ CustomGroupBox {
         return exportedList
     }
 
-    // The moments for which a bent lower chord can be chosen: hogging ones.
+    // A bent lower chord needs a moment that hogs in every design situation.
     function allowsBent(boundary, num) {
-        return resultsOf(boundary).moments[num] <= 0
+        return resultsOf(boundary).hogging[num] === true
     }
 
     // A hinged interval takes either lower chord, as the all-lower-chords row sets it.
@@ -368,7 +373,7 @@ CustomGroupBox {
     }
 
     function remarkParagraphs() {
-        var paragraphs = [TextModules.defaultNorm]
+        var paragraphs = reversals.concat([TextModules.defaultNorm])
         if (TextModules.polishRibTypeRemark !== "[polish_ribtype_remark]")
             paragraphs.push(TextModules.polishRibTypeRemark)
         paragraphs.push(concreteCoverText())
@@ -388,6 +393,7 @@ CustomGroupBox {
     onConnectorsChanged: {
         exportConnectorList(connectorList)
         freeIntervals = connectorList.insulatedNumbers()
+        reversals = connectorList.reversalRemarks()
     }
 
     ListModel {

@@ -1,5 +1,7 @@
 import QtQuick 2.12
+import MORVANE.Backend 1.0
 import "../components/layout"
+import "../settings"
 import "../components/drawings"
 
 // The block "Schnittgrößen": for up to three connector boundaries (bottom,
@@ -53,7 +55,7 @@ CustomGroupBox {
 
     function updateHeight() {
         var shown = active.filter(function(flag) { return flag === true }).length
-        height = 100 + shown * (2 * (cSpacing + plotHeight) + bottom.labelHeight)
+        height = 100 + legend.height + cSpacing + shown * (2 * (cSpacing + plotHeight) + bottom.labelHeight)
     }
 
     title: qsTr("Schnittgrößen")
@@ -63,6 +65,17 @@ CustomGroupBox {
     Column {
         width: root.availableWidth
         spacing: root.cSpacing
+
+        Text {
+            id: legend
+
+            objectName: "legend"
+            width: parent.width
+            wrapMode: Text.WordWrap
+            color: DesignSettings.page.colors.text
+            text: TextModules.reactionEnds
+            onHeightChanged: root.updateHeight()
+        }
 
         ReactionPosition {
             id: bottom

@@ -5,6 +5,7 @@ import MORVANE.Qml 1.0
 import "../components/design"
 import "../components/dialogs"
 import "../settings"
+import "../data"
 import "../js/timer.js" as Timer
 
 // The page of one balcony type: its inputs, drawings, the calculated
@@ -57,6 +58,30 @@ BalconyPageBase {
         Matomo.sendTiming("Analysis", name, Timer.measure(start))
         if (checkSupport)
             sendEvent_("success")
+    }
+
+    // A file's calculation keeps the choices it was saved with (type, rib
+    // alternative, lower chord) wherever the new results still offer them;
+    // a bent lower chord where the moment no longer hogs in every design
+    // situation turns straight, and each such change is returned as a line
+    // of the load's message.
+    function recalculate(stored) {
+        var chosen = connectorResultList.map(function (entry) { return entry.active ? entry.choices() : null })
+        calculate()
+        if (!computed)
+            return []
+        var changes = []
+        connectorResultList.forEach(function (entry, b) {
+            if (!chosen[b])
+                return
+            entry.restoreChoices(chosen[b], connectorIntervalList[b]).forEach(function (i) {
+                changes.push({ label: qsTr("Ausführung Untergurt Nr. %1").arg(connectorList.numLabel(b, i) + 1),
+                               unit: "", from: Ravelo.bentE, to: Ravelo.bentG })
+            })
+        })
+        connectorList.initialise()
+        connectorList.update()
+        return changes
     }
 
     function dataObjects_() {

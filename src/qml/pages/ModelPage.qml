@@ -155,7 +155,8 @@ CustomPage {
     // differs from the file's.
     function loaded_(read) {
         unsaved = read.changes.length > 0
-        var notes = read.computed ? recalculated_(read.results, read.tolerance) : []
+        var notes = read.computed ? recalculated_(read) : []
+        unsaved = unsaved || read.changes.length > 0
         if (read.changes.length > 0 || notes.length > 0)
             adjustmentsMessage.tell(read.changes, notes)
     }
@@ -163,17 +164,18 @@ CustomPage {
     // The sentences the load adds about its calculation: why it failed, or
     // that its result is not the file's, and what the calculation said. A
     // result other than the file's is input the file does not hold yet.
-    function recalculated_(stored, tolerance) {
+    function recalculated_(read) {
+        var stored = read.results
         errorMessage.message = ""
         computed = false
-        recalculate(stored)
+        read.changes = read.changes.concat(recalculate(stored) || [])
         // The load's message tells what the calculation said: one window.
         var said = errorMessage.visible ? errorMessage.message : ""
         errorMessage.close()
         if (!computed)
             return [qsTr("Die Eingaben der Datei lassen sich nicht berechnen: Die Seite ist nicht berechnet."), said]
         var notes = []
-        if (!sameResults(printedResults(), stored, tolerance)) {
+        if (!sameResults(printedResults(), stored, read.tolerance)) {
             unsaved = true
             notes.push(qsTr("Die Ergebnisse der Datei weichen von denen ab, die ihre Eingaben ergeben; die Seite zeigt die neu berechneten Ergebnisse."))
         }
@@ -184,9 +186,11 @@ CustomPage {
 
     // The calculation of a loaded file whose result was stored, as
     // printedResults gave it; a page that keeps a choice among the results
-    // keeps the file's.
+    // keeps the file's. Returns the changes to name as the file's values
+    // the page could not keep, in the form of LoadAdjustments' lines.
     function recalculate(stored) {
         calculate()
+        return []
     }
 
     // The results as the report prints them: rows of texts and numbers, each

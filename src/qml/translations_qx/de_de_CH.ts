@@ -367,6 +367,10 @@
         <source>Rand %1</source>
         <translation>Rand %1</translation>
     </message>
+    <message>
+        <source>Ausführung Untergurt Nr. %1</source>
+        <translation>Ausführung Untergurt Nr. %1</translation>
+    </message>
 </context>
 <context>
     <name>BalconyPanes</name>
@@ -1606,6 +1610,37 @@
     </message>
 </context>
 <context>
+    <name>ReversalRemarks</name>
+    <message>
+        <source>Verkehrslast mit %1</source>
+        <translation>Verkehrslast mit %1</translation>
+    </message>
+    <message>
+        <source>ohne Verkehrslast</source>
+        <translation>ohne Verkehrslast</translation>
+    </message>
+    <message>
+        <source>Randmomente mit %1</source>
+        <translation>Randmomente mit %1</translation>
+    </message>
+    <message>
+        <source>ohne Randmomente</source>
+        <translation>ohne Randmomente</translation>
+    </message>
+    <message>
+        <source>Nr. %1: %2</source>
+        <translation>Nr. %1: %2</translation>
+    </message>
+    <message>
+        <source>In einer anderen Bemessungssituation haben diese Schnittkräfte das andere Vorzeichen: %1.</source>
+        <translation>In einer anderen Bemessungssituation haben diese Schnittkräfte das andere Vorzeichen: %1.</translation>
+    </message>
+    <message>
+        <source>Bei Nr. %1 hebt eine Querkraft (%2 &gt; 0) die Platte an. Für abhebende Querkräfte geben die Daten der %3 keinen Widerstand an; ihre Aufnahme ist von der Tragwerksplanung nachzuweisen.</source>
+        <translation>Bei Nr. %1 hebt eine Querkraft (%2 &gt; 0) die Platte an. Für abhebende Querkräfte geben die Daten der %3 keinen Widerstand an; ihre Aufnahme ist von der Tragwerksplanung nachzuweisen.</translation>
+    </message>
+</context>
+<context>
     <name>RibDistancesView</name>
     <message>
         <source>Korbanordnung</source>
@@ -2156,6 +2191,14 @@
         <source>Es können bei überwiegender Querkraftbelastung Verformungen quer zu den %1 auftreten und zu ungleichmäßiger Belastung der einzelnen Rippen führen. Um dies zu verhindern sollte ihr maximaler Achsabstand %3 und der Abstand von der Mitte des %2 zum freien Rand %4 betragen. Bei größeren Abständen muss die Verformung der Platte in Querrichtung konstruktiv verhindert werden.</source>
         <comment>1=Zezuderon ,2=Ravelos, 3=Achsabstand, 4=Randabstand</comment>
         <translation>Es können bei überwiegender Querkraftbelastung Verformungen quer zu den %1 auftreten und zu ungleichmässiger Belastung der einzelnen Rippen führen. Um dies zu verhindern sollte ihr maximaler Achsabstand %3 und der Abstand von der Mitte des %2 zum freien Rand %4 betragen. Bei grösseren Abständen muss die Verformung der Platte in Querrichtung konstruktiv verhindert werden.</translation>
+    </message>
+    <message>
+        <source>Jeder Abschnitt ist für die betragsgrößten Schnittkräfte aller Bemessungssituationen bemessen: die ständigen Lasten mit %1 oder, wo sie entlasten, mit %2, die Verkehrslast und die Randmomente je mit %3 oder nicht vorhanden.</source>
+        <translation>Jeder Abschnitt ist für die betragsgrössten Schnittkräfte aller Bemessungssituationen bemessen: die ständigen Lasten mit %1 oder, wo sie entlasten, mit %2, die Verkehrslast und die Randmomente je mit %3 oder nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>Die Linien zeigen an jedem Punkt den größten und den kleinsten Wert über alle Bemessungssituationen: ausgezogen den betragsgrößeren, gestrichelt den anderen.</source>
+        <translation>Die Linien zeigen an jedem Punkt den grössten und den kleinsten Wert über alle Bemessungssituationen: ausgezogen den betragsgrösseren, gestrichelt den anderen.</translation>
     </message>
 </context>
 <context>

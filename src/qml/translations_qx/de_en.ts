@@ -367,6 +367,10 @@
         <source>Rand %1</source>
         <translation>Edge %1</translation>
     </message>
+    <message>
+        <source>Ausführung Untergurt Nr. %1</source>
+        <translation>Lower chord version no. %1</translation>
+    </message>
 </context>
 <context>
     <name>BalconyPanes</name>
@@ -1606,6 +1610,37 @@
     </message>
 </context>
 <context>
+    <name>ReversalRemarks</name>
+    <message>
+        <source>Verkehrslast mit %1</source>
+        <translation>imposed load with %1</translation>
+    </message>
+    <message>
+        <source>ohne Verkehrslast</source>
+        <translation>without imposed load</translation>
+    </message>
+    <message>
+        <source>Randmomente mit %1</source>
+        <translation>edge moments with %1</translation>
+    </message>
+    <message>
+        <source>ohne Randmomente</source>
+        <translation>without edge moments</translation>
+    </message>
+    <message>
+        <source>Nr. %1: %2</source>
+        <translation>No. %1: %2</translation>
+    </message>
+    <message>
+        <source>In einer anderen Bemessungssituation haben diese Schnittkräfte das andere Vorzeichen: %1.</source>
+        <translation>In another design situation these internal forces have the opposite sign: %1.</translation>
+    </message>
+    <message>
+        <source>Bei Nr. %1 hebt eine Querkraft (%2 &gt; 0) die Platte an. Für abhebende Querkräfte geben die Daten der %3 keinen Widerstand an; ihre Aufnahme ist von der Tragwerksplanung nachzuweisen.</source>
+        <translation>At no. %1 a shear force (%2 &gt; 0) lifts the slab. The data of the %3 give no resistance to uplifting shear forces; the structural engineer must verify how they are carried.</translation>
+    </message>
+</context>
+<context>
     <name>RibDistancesView</name>
     <message>
         <source>Korbanordnung</source>
@@ -2156,6 +2191,14 @@
         <source>Es können bei überwiegender Querkraftbelastung Verformungen quer zu den %1 auftreten und zu ungleichmäßiger Belastung der einzelnen Rippen führen. Um dies zu verhindern sollte ihr maximaler Achsabstand %3 und der Abstand von der Mitte des %2 zum freien Rand %4 betragen. Bei größeren Abständen muss die Verformung der Platte in Querrichtung konstruktiv verhindert werden.</source>
         <comment>1=Zezuderon ,2=Ravelos, 3=Achsabstand, 4=Randabstand</comment>
         <translation>Under predominant shear force loading, deformations transverse to the %1 can occur and lead to uneven loading of the individual ribs. To prevent this, their maximum centre-to-centre spacing should be %3 and the distance from the centre of the %2 to the free edge %4. With larger spacings, the transverse deformation of the slab must be prevented by structural detailing.</translation>
+    </message>
+    <message>
+        <source>Jeder Abschnitt ist für die betragsgrößten Schnittkräfte aller Bemessungssituationen bemessen: die ständigen Lasten mit %1 oder, wo sie entlasten, mit %2, die Verkehrslast und die Randmomente je mit %3 oder nicht vorhanden.</source>
+        <translation>Each section is designed for the internal forces of largest magnitude over all design situations: the permanent loads with %1 or, where they relieve, with %2, the imposed load and the edge moments each with %3 or absent.</translation>
+    </message>
+    <message>
+        <source>Die Linien zeigen an jedem Punkt den größten und den kleinsten Wert über alle Bemessungssituationen: ausgezogen den betragsgrößeren, gestrichelt den anderen.</source>
+        <translation>At each point the lines show the largest and the smallest value over all design situations: solid the one of larger magnitude, dashed the other.</translation>
     </message>
 </context>
 <context>

@@ -367,6 +367,10 @@
         <source>Rand %1</source>
         <translation>Bord %1</translation>
     </message>
+    <message>
+        <source>Ausführung Untergurt Nr. %1</source>
+        <translation>Version membrure inf. n° %1</translation>
+    </message>
 </context>
 <context>
     <name>BalconyPanes</name>
@@ -1606,6 +1610,37 @@
     </message>
 </context>
 <context>
+    <name>ReversalRemarks</name>
+    <message>
+        <source>Verkehrslast mit %1</source>
+        <translation>charge utile avec %1</translation>
+    </message>
+    <message>
+        <source>ohne Verkehrslast</source>
+        <translation>sans charge utile</translation>
+    </message>
+    <message>
+        <source>Randmomente mit %1</source>
+        <translation>moments de bord avec %1</translation>
+    </message>
+    <message>
+        <source>ohne Randmomente</source>
+        <translation>sans moments de bord</translation>
+    </message>
+    <message>
+        <source>Nr. %1: %2</source>
+        <translation>N° %1 : %2</translation>
+    </message>
+    <message>
+        <source>In einer anderen Bemessungssituation haben diese Schnittkräfte das andere Vorzeichen: %1.</source>
+        <translation>Dans une autre situation de projet, ces efforts internes sont de signe opposé : %1.</translation>
+    </message>
+    <message>
+        <source>Bei Nr. %1 hebt eine Querkraft (%2 &gt; 0) die Platte an. Für abhebende Querkräfte geben die Daten der %3 keinen Widerstand an; ihre Aufnahme ist von der Tragwerksplanung nachzuweisen.</source>
+        <translation>Au n° %1, un effort tranchant (%2 &gt; 0) soulève la dalle. Les données des %3 n&apos;indiquent aucune résistance aux efforts tranchants de soulèvement ; leur reprise doit être justifiée par l&apos;ingénieur structure.</translation>
+    </message>
+</context>
+<context>
     <name>RibDistancesView</name>
     <message>
         <source>Korbanordnung</source>
@@ -2156,6 +2191,14 @@
         <source>Es können bei überwiegender Querkraftbelastung Verformungen quer zu den %1 auftreten und zu ungleichmäßiger Belastung der einzelnen Rippen führen. Um dies zu verhindern sollte ihr maximaler Achsabstand %3 und der Abstand von der Mitte des %2 zum freien Rand %4 betragen. Bei größeren Abständen muss die Verformung der Platte in Querrichtung konstruktiv verhindert werden.</source>
         <comment>1=Zezuderon ,2=Ravelos, 3=Achsabstand, 4=Randabstand</comment>
         <translation>En cas de sollicitation prépondérante par l&apos;effort tranchant, des déformations transversales aux %1 peuvent survenir et entraîner une sollicitation inégale des différentes nervures. Pour l&apos;éviter, leur entraxe maximal devrait être de %3 et la distance entre le milieu du %2 et le bord libre de %4. Pour des espacements plus grands, la déformation transversale de la dalle doit être empêchée par des dispositions constructives.</translation>
+    </message>
+    <message>
+        <source>Jeder Abschnitt ist für die betragsgrößten Schnittkräfte aller Bemessungssituationen bemessen: die ständigen Lasten mit %1 oder, wo sie entlasten, mit %2, die Verkehrslast und die Randmomente je mit %3 oder nicht vorhanden.</source>
+        <translation>Chaque tronçon est dimensionné pour les efforts internes de plus grande valeur absolue de toutes les situations de projet : les charges permanentes avec %1 ou, lorsqu&apos;elles soulagent, avec %2, la charge utile et les moments de bord chacun avec %3 ou absents.</translation>
+    </message>
+    <message>
+        <source>Die Linien zeigen an jedem Punkt den größten und den kleinsten Wert über alle Bemessungssituationen: ausgezogen den betragsgrößeren, gestrichelt den anderen.</source>
+        <translation>En chaque point, les lignes montrent la plus grande et la plus petite valeur de toutes les situations de projet : en trait plein celle de plus grande valeur absolue, en tirets l&apos;autre.</translation>
     </message>
 </context>
 <context>

@@ -367,6 +367,10 @@
         <source>Rand %1</source>
         <translation>Bordo %1</translation>
     </message>
+    <message>
+        <source>Ausführung Untergurt Nr. %1</source>
+        <translation>Versione corrente inferiore n. %1</translation>
+    </message>
 </context>
 <context>
     <name>BalconyPanes</name>
@@ -1606,6 +1610,37 @@
     </message>
 </context>
 <context>
+    <name>ReversalRemarks</name>
+    <message>
+        <source>Verkehrslast mit %1</source>
+        <translation>carico di esercizio con %1</translation>
+    </message>
+    <message>
+        <source>ohne Verkehrslast</source>
+        <translation>senza carico di esercizio</translation>
+    </message>
+    <message>
+        <source>Randmomente mit %1</source>
+        <translation>momenti di bordo con %1</translation>
+    </message>
+    <message>
+        <source>ohne Randmomente</source>
+        <translation>senza momenti di bordo</translation>
+    </message>
+    <message>
+        <source>Nr. %1: %2</source>
+        <translation>N. %1: %2</translation>
+    </message>
+    <message>
+        <source>In einer anderen Bemessungssituation haben diese Schnittkräfte das andere Vorzeichen: %1.</source>
+        <translation>In un'altra situazione di progetto queste sollecitazioni hanno segno opposto: %1.</translation>
+    </message>
+    <message>
+        <source>Bei Nr. %1 hebt eine Querkraft (%2 &gt; 0) die Platte an. Für abhebende Querkräfte geben die Daten der %3 keinen Widerstand an; ihre Aufnahme ist von der Tragwerksplanung nachzuweisen.</source>
+        <translation>Al n. %1 un taglio (%2 &gt; 0) solleva la soletta. I dati dei %3 non indicano alcuna resistenza ai tagli di sollevamento; il loro assorbimento deve essere verificato dal progettista strutturale.</translation>
+    </message>
+</context>
+<context>
     <name>RibDistancesView</name>
     <message>
         <source>Korbanordnung</source>
@@ -2156,6 +2191,14 @@
         <source>Es können bei überwiegender Querkraftbelastung Verformungen quer zu den %1 auftreten und zu ungleichmäßiger Belastung der einzelnen Rippen führen. Um dies zu verhindern sollte ihr maximaler Achsabstand %3 und der Abstand von der Mitte des %2 zum freien Rand %4 betragen. Bei größeren Abständen muss die Verformung der Platte in Querrichtung konstruktiv verhindert werden.</source>
         <comment>1=Zezuderon ,2=Ravelos, 3=Achsabstand, 4=Randabstand</comment>
         <translation>In caso di sollecitazione prevalente a taglio, possono verificarsi deformazioni trasversali ai %1 che causano una sollecitazione non uniforme delle singole nervature. Per evitarlo, il loro interasse massimo dovrebbe essere %3 e la distanza dal centro del %2 al bordo libero %4. Con distanze maggiori, la deformazione trasversale della soletta deve essere impedita con accorgimenti costruttivi.</translation>
+    </message>
+    <message>
+        <source>Jeder Abschnitt ist für die betragsgrößten Schnittkräfte aller Bemessungssituationen bemessen: die ständigen Lasten mit %1 oder, wo sie entlasten, mit %2, die Verkehrslast und die Randmomente je mit %3 oder nicht vorhanden.</source>
+        <translation>Ogni tratto è dimensionato per le sollecitazioni di valore assoluto massimo di tutte le situazioni di progetto: i carichi permanenti con %1 o, dove alleggeriscono, con %2, il carico di esercizio e i momenti di bordo ciascuno con %3 o assenti.</translation>
+    </message>
+    <message>
+        <source>Die Linien zeigen an jedem Punkt den größten und den kleinsten Wert über alle Bemessungssituationen: ausgezogen den betragsgrößeren, gestrichelt den anderen.</source>
+        <translation>In ogni punto le linee mostrano il valore massimo e minimo di tutte le situazioni di progetto: a tratto continuo quello di valore assoluto maggiore, tratteggiato l&apos;altro.</translation>
     </message>
 </context>
 <context>

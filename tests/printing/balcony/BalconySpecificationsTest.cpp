@@ -524,14 +524,16 @@ TEST(SpecificationBlock, PrintsInAReport)
     report.blocks.push_back(std::make_shared<HtmlBlock>(RectangularPage().html()));
     report.blocks.push_back(std::make_shared<HtmlBlock>(LShapedPage().html()));
     const QString path = folder.filePath("specifications.pdf");
-    ASSERT_EQ(report.print(QUrl::fromLocalFile(path)), 1);
+    // Each block's loads end in two remarks on the factors: the two blocks fill two pages.
+    ASSERT_EQ(report.print(QUrl::fromLocalFile(path)), 2);
 
     QProcess pdftotext;
     pdftotext.start("pdftotext", {"-enc", "UTF-8", path, "-"});
     ASSERT_TRUE(pdftotext.waitForFinished(60000));
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
     for (const char* part : {"Allgemeine Angaben", "Dämmstoffdicke: 80 mm", "Erh. Brandwiderstand: nein", "Anschluss",
-             "Geometrie", "Belastung", "Stützen", "Eckstützen:", "(3400; 1500) mm", "mk2=0.75 kNm/m"})
+             "Geometrie", "Belastung", "Stützen", "Eckstützen:", "(3400; 1500) mm", "mk2=0.75 kNm/m",
+             "Bemessungssituationen"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
 }
 

@@ -21,7 +21,7 @@ inline void PrintTo(const QStringList& texts, std::ostream* os)
 }
 
 // The version the program writes today, and a whole project text to read from.
-inline const QVersionNumber currentVersion(1, 2, 2);
+inline const QVersionNumber currentVersion(1, 2, 3);
 
 // Reads with object's section reader from the start of text, as the project
 // file does for every section.

@@ -31,7 +31,8 @@ function results(entries) {
     var r = {
         types: [], typeNames: [], selected: [], ribNumbers: [], ribNumbersRVF: [], ribNumbersV12: [],
         capacities: [], capacitiesRVF: [], maxForces: [], maxForcesRVF: [], maxMoments: [], maxMomentsRVF: [],
-        moments: [], forces: [], uGurt: [], reinforcementArea: [], reinforcementAreaInside: [],
+        moments: [], forces: [], otherMoments: [], otherForces: [], otherMomentSituations: [],
+        otherForceSituations: [], hogging: [], uGurt: [], reinforcementArea: [], reinforcementAreaInside: [],
         failed: [], failedRVF: [], calls: [],
         setType: function(i, type) { r.types[i] = type; r.calls.push("setType " + i + " " + type) },
         setBent: function(i, code) { r.uGurt[i] = code; r.calls.push("setBent " + i + " " + code) },
@@ -60,6 +61,12 @@ function results(entries) {
         r.maxMomentsRVF.push(e.maxMomentsRVF || [0])
         r.moments.push(e.moment || 0)
         r.forces.push(e.force || 0)
+        // As of one design situation unless given: the design values themselves.
+        r.otherMoments.push(e.otherMoment !== undefined ? e.otherMoment : e.moment || 0)
+        r.otherForces.push(e.otherForce !== undefined ? e.otherForce : e.force || 0)
+        r.otherMomentSituations.push(e.otherMomentSituation || 0)
+        r.otherForceSituations.push(e.otherForceSituation || 0)
+        r.hogging.push(e.hogging !== undefined ? e.hogging : (e.moment || 0) <= 0)
         r.uGurt.push(e.uGurt || "G")
         r.reinforcementArea.push(e.area || [0])
         r.reinforcementAreaInside.push(e.areaInside || [0])

@@ -3,6 +3,7 @@ import QtTest 1.2
 import MORVANE.Backend 1.0
 import "qrc:/blocks"
 import "StandIns.js" as StandIns
+import "../components/Find.js" as Find
 
 // The reaction block of the pages: which plots it shows and their shared scale.
 TestCase {
@@ -120,11 +121,16 @@ TestCase {
         compare(view.exporter.forces.left.boundaryID, 0)
     }
 
+    // Each shown boundary adds its two plots under the legend.
     function test_heightFollowsTheShownBoundaries() {
-        var view = createTemporaryObject(viewComponent, root, { active: [true, false, false, false] })
+        var view = createTemporaryObject(viewComponent, root, { active: [false, false, false, false] })
+        var none = view.height
+        verify(none > 100 + Find.item(view, function(c) { return c.objectName === "legend" }).height)
+        view.active = [true, false, false, false]
         var one = view.height
+        verify(one > none)
         view.active = [true, true, false, true]
-        compare(view.height - 100, 3 * (one - 100))
+        compare(view.height - none, 3 * (one - none))
     }
 
     function test_screenshot() {

@@ -156,6 +156,47 @@ TestCase {
         verifyFiniteCalls(context)
     }
 
+    // The other end of each point's range is drawn in dashes of 4 px along its own curve; the
+    // solid curve keeps its quadratic pieces.
+    function test_theOtherEndIsDrawnDashed() {
+        var graph = createTemporaryObject(graphComponent, root)
+        var others = forceValues.map(function(v) { return v / 3 })
+        graph.computeScaling(400, 160, testGeometry, positions, forceValues.concat(others), momentValues, true,
+                             clampedMetre(), connectorResults())
+        var solid = Recording.create(6, 400, 160)
+        graph.drawForces(solid, positions, forceValues, true, clampedMetre(), connectorResults())
+        var both = Recording.create(6, 400, 160)
+        graph.drawForces(both, positions, forceValues, true, clampedMetre(), connectorResults(), others)
+        compare(both.named("quadraticCurveTo").length, solid.named("quadraticCurveTo").length)
+        // What the other end adds: the segments of both beyond those of the solid drawing.
+        var left = {}
+        solid.segments().forEach(function(segment) {
+            var key = JSON.stringify(segment)
+            left[key] = (left[key] || 0) + 1
+        })
+        var dashes = both.segments().filter(function(segment) {
+            var key = JSON.stringify(segment)
+            if (!left[key])
+                return true
+            --left[key]
+            return false
+        })
+        verify(dashes.length > 20, "dashes " + dashes.length)
+        var gaps = 0
+        dashes.forEach(function(dash, k) {
+            verify(Math.hypot(dash[1][0] - dash[0][0], dash[1][1] - dash[0][1]) <= 4 + 1e-9, "dash " + k)
+            if (k > 0 && Math.hypot(dash[0][0] - dashes[k - 1][1][0], dash[0][1] - dashes[k - 1][1][1]) > 1)
+                ++gaps
+        })
+        verify(gaps > 10, "gaps " + gaps)
+        // The dashes start at the other end of the first point.
+        var first = graph.toCanvas(0, others[0], graph.qScaling, graph.qMinPlot, graph.qMaxPlot)
+        verify(both.named("moveTo").some(function(call) {
+            return Math.abs(call.args[0] - first[0]) < 1e-9 && Math.abs(call.args[1] - first[1]) < 1e-9
+        }))
+        verifyFiniteCalls(both)
+    }
+
     function test_momentCurveLeavesHingedIntervalsOut() {
         var graph = createTemporaryObject(graphComponent, root)
         var intervals = StandIns.intervals([[500, "MV"], [500, "V"]])

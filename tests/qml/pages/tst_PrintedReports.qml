@@ -297,6 +297,107 @@ Item {
             })
         }
 
+        // The loggia of 2000 × 1000 mm (slab 200 mm, 2500 kg/m³, g_k 1, q_k 3 kN/m², clamped) with
+        // Rand 4 as 80 | 170 | 3 × 500 | 170 | 80 mm, the default's 1000 mm split in two. The front's line moment of 10 kNm/m lifts the
+        // back edge, which the permanent and the live load press down. By hand from single analyses
+        // of the middle interval (Nr. 4): 1.35 G gives -2805.3 N, 1.35 G + 1.5 q_k -4389.4 N and
+        // 1.35 G + 1.5 m_k +2550.9 N, so G = -2078.0 N, 1.5 q_k = -1584.1 N, 1.5 m_k = +5356.2 N and
+        // 0.80 G + 1.5 m_k = +3693.8 N. All loads at once give +966.9 N.
+        function reversedLoggia() {
+            var item = page("Loggia")
+            compare([item.geometry.length1, item.geometry.width1], [2000, 1000])
+            // The clamped interval of 1000 mm split into two of 500 mm.
+            var back = item.connectorIntervalList[0]
+            compare(back.lengthOf(2), 1000)
+            var editor = openEditor(item, "Rand 4")
+            var row = null
+            tryVerify(function() {
+                row = named(editor.intervalList.contentItem, "interval2")
+                return row !== null
+            })
+            mouseClick(named(row, "distribute"))
+            fillDistribution(editor, 2, 500)
+            var lengths = []
+            for (var i = 0; i < back.count; ++i)
+                lengths.push(back.lengthOf(i))
+            compare(lengths, [80, 170, 500, 500, 500, 170, 80])
+            return item
+        }
+
+        function frontMoment(item, value) {
+            var boxes = [1, 2, 3, 4].map(function(k) { return item.loadBlock["boundaryMomentChoice" + k] })
+                                    .filter(function(box) { return box.visible })
+            compare(boxes.length, 1)
+            typeInto(boxes[0], value)
+        }
+
+        function test_aReversedReactionIsDesignedForAndNamed() {
+            var item = reversedLoggia()
+            frontMoment(item, "10")
+            calculate(item)
+            var results = item.crContainer
+            fuzzyCompare(results.getForces(0)[3], -4389.4, 0.05)
+            fuzzyCompare(results.getOtherForces(0)[3], 3693.8, 0.01 * 3693.8)
+            // 0.80 G, no live load, the moments at 1.5.
+            compare(results.getOtherForceSituations(0)[3], 1 + 2)
+            // The front moment lifts the back edge but bends it further the same way: the moment
+            // hogs in every situation and a bent lower chord stays offered.
+            verify(results.getHogging(0)[3])
+            compare(item.connectorList.lowerChordCodes(0, 3), ["G", "E"])
+
+            var shown = item.connectorList.remarks.text.replace(/&nbsp;/g, " ").replace(/&gamma;/g, "γ")
+            var reversed = "In einer anderen Bemessungssituation haben diese Schnittkräfte das andere Vorzeichen:"
+            verify(shown.indexOf(reversed) >= 0, shown)
+            verify(/Nr\. 4: [^;]*V<sub>Ed<\/sub> = 3\.69 kN \(γ<sub>G<\/sub> = 0\.80, ohne Verkehrslast, Randmomente mit γ<sub>Q<\/sub> = 1\.50\)/
+                   .test(shown), shown)
+            verify(/Bei Nr\. [\d, ]*\b4\b[\d, ]* hebt eine Querkraft/.test(shown), shown)
+
+            var printedText = TestFiles.pdfText(printed(item, "reversed loggia")).replace(/\s+/g, " ")
+            verify(printedText.indexOf(reversed) >= 0, printedText)
+            verify(/Nr\. 4: [^;]*VEd = 3\.69 kN \(γG = 0\.80, ohne Verkehrslast, Randmomente mit γQ = 1\.50\)/
+                   .test(printedText), printedText)
+            verify(/Bei Nr\. [\d, ]*\b4\b[\d, ]* hebt eine Querkraft \(VEd > 0\) die Platte an\./.test(printedText),
+                   printedText)
+            verify(printedText.indexOf("ausgezogen den betragsgrößeren, gestrichelt den anderen") >= 0, printedText)
+        }
+
+        // Without the moment every load presses the back edge down: every situation hogs, a bent
+        // lower chord is offered and nothing is named.
+        function test_withoutTheMomentNothingReverses() {
+            var item = reversedLoggia()
+            calculate(item)
+            verify(item.crContainer.getHogging(0)[3])
+            compare(item.connectorList.lowerChordCodes(0, 3), ["G", "E"])
+            verify(item.crContainer.getForces(0)[3] < 0)
+            verify(item.connectorList.remarks.text.indexOf("andere Vorzeichen") < 0)
+            verify(item.connectorList.remarks.text.indexOf("hebt eine Querkraft") < 0)
+        }
+
+        // A Rechteckbalkon of 2000 × 2500 mm on columns at its front corners: with a line moment of
+        // 10 kNm/m on its free edges the back edge's moment sags where the permanent load relieves
+        // (0.80 G) and no live load acts, so neither clamped interval may take a bent lower chord;
+        // without the moment both may.
+        function test_aBentChordNeedsAMomentThatHogsInEverySituation() {
+            var item = page("Rectangular")
+            item.geometry.width1 = 2500
+            item.geometry.cornerColumns = [false, false, true, true]
+            calculate(item)
+            compare(item.connectorList.lowerChordCodes(0, 0), ["G", "E"])
+            var boxes = [1, 2, 3, 4].map(function(k) { return item.loadBlock["boundaryMomentChoice" + k] })
+                                    .filter(function(box) { return box.visible })
+            verify(boxes.length > 0)
+            boxes.forEach(function(box) { typeInto(box, "10") })
+            calculate(item)
+            var results = item.crContainer
+            verify(results.getMoments(0)[0] < 0)
+            verify(results.getOtherMoments(0)[0] > 0, results.getOtherMoments(0)[0])
+            verify(!results.getHogging(0)[0])
+            compare(item.connectorList.lowerChordCodes(0, 0), ["G"])
+            compare(item.connectorList.lowerChordCodes(0, 1), ["G"])
+            var shown = item.connectorList.remarks.text.replace(/&nbsp;/g, " ")
+            verify(/Nr\. 1: M<sub>Ed<\/sub> = \d+\.\d\d kNm \(/.test(shown), shown)
+        }
+
         // A loggia whose report does not fit on nine pages: 6000 x 5000 mm, a
         // live load of 5 kN/m², the large gap of the sides as 12 connectors
         // of 300 mm (13 would stand 1 mm apart), the front as 58 of 100 mm between gaps of 20 mm, so

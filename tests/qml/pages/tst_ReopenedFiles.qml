@@ -290,5 +290,46 @@ Item {
             verify(p.unsaved)
             TestFiles.remove(url)
         }
+
+        // The Rechteckbalkon of 2000 × 2500 mm on columns at its front corners, calculated as it
+        // opens, with a bent lower chord chosen as the table's box chooses it on its first clamped
+        // interval (Nr. 1), where every design situation hogs.
+        function balconyWithBentChord() {
+            var p = freshPage("cantilever")
+            p.geometry.width1 = 2500
+            p.geometry.cornerColumns = [false, false, true, true]
+            p.calculate()
+            verify(p.computed, p.errorMessage.message)
+            compare(p.connectorList.lowerChordCodes(0, 0), ["G", "E"])
+            p.connectorList.chooseLowerChord(0, 0, "E")
+            compare(p.connectorResultList[0].uGurt[0], "E")
+            return p
+        }
+
+        // A choice among the results is input the file holds: it opens as saved, without a word.
+        function test_aChosenLowerChordOpensAsSaved() {
+            var p = balconyWithBentChord()
+            var url = savedWith(p, {})
+            compare(opened(p, url), "")
+            verify(p.computed)
+            compare(p.connectorResultList[0].uGurt[0], "E")
+            verify(!p.unsaved)
+            TestFiles.remove(url)
+        }
+
+        // The same file with a line moment of 10 kNm/m on the free edges: the back edge's moment
+        // sags where the permanent load relieves, so the bent chord turns straight and the message
+        // names it.
+        function test_aRefusedBentChordOpensStraightAndIsNamed() {
+            var p = balconyWithBentChord()
+            var url = savedWith(p, { boundaryMoment: "{ 0 10 10 10 }" })
+            var told = opened(p, url)
+            verify(p.computed)
+            verify(!p.crContainer.getHogging(0)[0])
+            compare(p.connectorResultList[0].uGurt[0], "G")
+            verify(told.indexOf("Ausführung Untergurt Nr. 1: E in der Datei, jetzt -") >= 0, told)
+            verify(p.unsaved)
+            TestFiles.remove(url)
+        }
     }
 }

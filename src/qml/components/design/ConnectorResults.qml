@@ -40,6 +40,14 @@ QtObject {
     property var reinforcementAreaInside: []
     property var moments: []
     property var forces: []
+    // Per interval the other ends of the design moment and force over the
+    // design situations (display units) with the situations' codes, and
+    // whether the moment hogs everywhere in every situation.
+    property var otherMoments: []
+    property var otherForces: []
+    property var otherMomentSituations: []
+    property var otherForceSituations: []
+    property var hogging: []
     property var selected: []
     property var uGurt: []
     property var typeNames: [["X"]]
@@ -55,7 +63,8 @@ QtObject {
     property var ribScaleRVF: []
     readonly property var perIntervalArrays: ["ribNumbers", "capacities", "maxMoments", "maxForces", "ribNumbersRVF",
         "capacitiesRVF", "maxMomentsRVF", "maxForcesRVF", "ribNumbersV12", "reinforcementArea",
-        "reinforcementAreaInside", "moments", "forces", "selected", "uGurt", "typeNames", "types", "ribScale",
+        "reinforcementAreaInside", "moments", "forces", "otherMoments", "otherForces", "otherMomentSituations",
+        "otherForceSituations", "hogging", "selected", "uGurt", "typeNames", "types", "ribScale",
         "ribScaleRVF"]
 
     // The first n elements of list, undefined where it is shorter.
@@ -116,6 +125,11 @@ QtObject {
             a.ribNumbersV12[i] = v12
             a.moments[i] = 0
             a.forces[i] = 0
+            a.otherMoments[i] = 0
+            a.otherForces[i] = 0
+            a.otherMomentSituations[i] = 0
+            a.otherForceSituations[i] = 0
+            a.hogging[i] = false
             a.selected[i] = 0
             a.uGurt[i] = "X"
             a.ribScale[i] = 1
@@ -277,6 +291,11 @@ QtObject {
         var storedBent = container.getBent(boundaryID)
         var designMoments = container.getMoments(boundaryID)
         var designForces = container.getForces(boundaryID)
+        var otherMoments = container.getOtherMoments(boundaryID)
+        var otherForces = container.getOtherForces(boundaryID)
+        var otherMomentSituations = container.getOtherMomentSituations(boundaryID)
+        var otherForceSituations = container.getOtherForceSituations(boundaryID)
+        var hogging = container.getHogging(boundaryID)
         var reinforcement = container.getReinforcement(boundaryID)
         var reinforcementInside = container.getReinforcementInside(boundaryID)
         allocateArrays_(connectorIntervals)
@@ -291,6 +310,11 @@ QtObject {
             a.reinforcementAreaInside[i] = []
             a.moments[i] = valueAt(designMoments, i) * Units.moment.fromSI
             a.forces[i] = valueAt(designForces, i) * Units.force.fromSI
+            a.otherMoments[i] = valueAt(otherMoments, i) * Units.moment.fromSI
+            a.otherForces[i] = valueAt(otherForces, i) * Units.force.fromSI
+            a.otherMomentSituations[i] = valueAt(otherMomentSituations, i)
+            a.otherForceSituations[i] = valueAt(otherForceSituations, i)
+            a.hogging[i] = hogging[i] === true
             a.selected[i] = valueAt(chosen, i)
             a.uGurt[i] = "X"
             a.types[i] = "X"
@@ -410,6 +434,39 @@ QtObject {
         uGurt = list
         connectorResultsContainer.setBent(boundaryID, uGurt.map(orX))
         connectorResultsContainerRVF.setBent(boundaryID, uGurt.map(orX))
+    }
+
+    // The user's choices among the results: type, lower chord and rib alternative per interval.
+    function choices() {
+        return { "types": types.slice(), "uGurt": uGurt.slice(), "selected": selected.slice() }
+    }
+
+    // Takes the choices back after a new design where it still offers them; a bent lower chord
+    // where the moment no longer hogs in every situation becomes straight. Returns the intervals
+    // (indices) whose bent chord was refused.
+    function restoreChoices(chosen, connectorIntervals) {
+        var a = arrays()
+        var refused = []
+        for (var i = 0; i < connectorIntervals.count && i < chosen.types.length; ++i) {
+            if (!connectorIntervals.hasConnector(i))
+                continue
+            if (a.typeNames[i].indexOf(chosen.types[i]) >= 0)
+                a.types[i] = chosen.types[i]
+            if (chosen.selected[i] < a.ribNumbers[i].length)
+                a.selected[i] = chosen.selected[i]
+            var bentAllowed = a.hogging[i] || connectorIntervals.typeOf(i) === "V"
+            if (a.types[i] === Ravelo.rvF)
+                a.uGurt[i] = bentCode
+            else if (chosen.uGurt[i] === bentCode && !bentAllowed)
+                refused.push(i)
+            else if (chosen.uGurt[i] === bentCode || chosen.uGurt[i] === straightCode)
+                a.uGurt[i] = chosen.uGurt[i]
+            if (a.types[i] !== Ravelo.rvF && a.uGurt[i] === bentCode && !bentAllowed)
+                a.uGurt[i] = straightCode
+        }
+        store(a)
+        exportData()
+        return refused
     }
 
     function hasFailed() {

@@ -32,7 +32,9 @@ Canvas {
         return {
             x: valid ? source.getX(boundaryID) : [],
             q: valid ? source.getQ(boundaryID) : [],
-            m: valid ? source.getM(boundaryID) : []
+            m: valid ? source.getM(boundaryID) : [],
+            qOther: valid ? source.getOtherQ(boundaryID) : [],
+            mOther: valid ? source.getOtherM(boundaryID) : []
         }
     }
 
@@ -43,11 +45,13 @@ Canvas {
 
     function drawOn(context, target) {
         var r = reactionLists()
-        target.computeScaling(width, height, geometry, r.x, r.q, r.m, computed, connectorIntervals, connectorResults)
+        // The scales and extremes span both ends of every point's range.
+        target.computeScaling(width, height, geometry, r.x, r.q.concat(r.qOther), r.m.concat(r.mOther), computed,
+                              connectorIntervals, connectorResults)
         if (forces)
-            target.drawForces(context, r.x, r.q, computed, connectorIntervals, connectorResults)
+            target.drawForces(context, r.x, r.q, computed, connectorIntervals, connectorResults, r.qOther)
         else
-            target.drawMoments(context, r.x, r.m, computed, connectorIntervals, connectorResults)
+            target.drawMoments(context, r.x, r.m, computed, connectorIntervals, connectorResults, r.mOther)
     }
 
     // The plot drawn in the report's font, as a PNG data URL: the plot's

@@ -128,15 +128,17 @@ QtObject {
                 Math.min(s, scalingYext) * (y - cy) + canvasC[1]]
     }
 
-    function drawForces(context, x, q, computed, connectorIntervals, connectorResults) {
-        draw(context, x, q, computed, connectorIntervals, connectorResults, true)
+    // others: per point the other end of its range over the design
+    // situations, drawn dashed; none where left out.
+    function drawForces(context, x, q, computed, connectorIntervals, connectorResults, others) {
+        draw(context, x, q, computed, connectorIntervals, connectorResults, true, others)
     }
 
-    function drawMoments(context, x, m, computed, connectorIntervals, connectorResults) {
-        draw(context, x, m, computed, connectorIntervals, connectorResults, false)
+    function drawMoments(context, x, m, computed, connectorIntervals, connectorResults, others) {
+        draw(context, x, m, computed, connectorIntervals, connectorResults, false, others)
     }
 
-    function draw(context, x, values, computed, connectorIntervals, connectorResults, forcePlot) {
+    function draw(context, x, values, computed, connectorIntervals, connectorResults, forcePlot, others) {
         if (!hasReactions(x, computed)) {
             drawAxisOnly(context)
             return
@@ -153,7 +155,9 @@ QtObject {
         }
         plot.point = function(px, py) { return toCanvas(px, py, plot.scaling, plot.low, plot.high) }
         drawCapacities(context, plot, capacities(connectorIntervals, connectorResults))
-        drawCurve(context, plot)
+        drawCurve(context, plot, values, false)
+        if (others && others.length === values.length)
+            drawCurve(context, plot, others, true)
         drawLabels(context, plot)
         context.lineWidth = 1
         context.strokeStyle = "black"
@@ -217,24 +221,68 @@ QtObject {
         return Math.floor(plot.x.length / 3)
     }
 
-    function drawCurve(context, plot) {
+    // Solid, or dashed for the other end of each point's range; the canvas
+    // has no dash pattern of its own, so the dashes are drawn along points of
+    // the curve.
+    function drawCurve(context, plot, values, dashed) {
         context.lineWidth = 1
         context.strokeStyle = plot.forcePlot ? DrawingSettings.load.color : DrawingSettings.load.momentColor
         context.beginPath()
         for (var e = 0; e < elementCount(plot); ++e) {
             if (!isActive(plot, intervalOf(plot, plot.x[3 * e + 1])))
                 continue
-            var p1 = plot.point(plot.x[3 * e], plot.values[3 * e])
-            var p2 = plot.point(plot.x[3 * e + 1], plot.values[3 * e + 1])
-            var p3 = plot.point(plot.x[3 * e + 2], plot.values[3 * e + 2])
-            context.moveTo(p1[0], p1[1])
+            var p1 = plot.point(plot.x[3 * e], values[3 * e])
+            var p2 = plot.point(plot.x[3 * e + 1], values[3 * e + 1])
+            var p3 = plot.point(plot.x[3 * e + 2], values[3 * e + 2])
             var control = controlPoint(p1, p2, p3)
+            if (dashed) {
+                dashAlong(context, curvePoints(p1, control, p3))
+                continue
+            }
+            context.moveTo(p1[0], p1[1])
             if (control === null)
                 context.lineTo(p3[0], p3[1])
             else
                 context.quadraticCurveTo(control[0], control[1], p3[0], p3[1])
         }
         context.stroke()
+    }
+
+    // Points along the piece from p1 to p3, a quadratic Bézier through
+    // control or straight without one.
+    function curvePoints(p1, control, p3) {
+        var points = []
+        var steps = 16
+        for (var k = 0; k <= steps; ++k) {
+            var t = k / steps
+            var c = control === null ? [(p1[0] + p3[0]) / 2, (p1[1] + p3[1]) / 2] : control
+            points.push([(1 - t) * (1 - t) * p1[0] + 2 * t * (1 - t) * c[0] + t * t * p3[0],
+                         (1 - t) * (1 - t) * p1[1] + 2 * t * (1 - t) * c[1] + t * t * p3[1]])
+        }
+        return points
+    }
+
+    // Dashes of 4 px with gaps of 3 px along the polyline through points.
+    function dashAlong(context, points) {
+        var dash = 4
+        var period = 7
+        var travelled = 0
+        for (var k = 1; k < points.length; ++k) {
+            var from = points[k - 1]
+            var length = Drawing.distance(from, points[k])
+            for (var s = 0; s < length; ) {
+                var phase = (travelled + s) % period
+                var step = Math.min(length - s, phase < dash ? dash - phase : period - phase)
+                if (phase < dash) {
+                    var a = s / length
+                    var b = (s + step) / length
+                    context.moveTo(from[0] + a * (points[k][0] - from[0]), from[1] + a * (points[k][1] - from[1]))
+                    context.lineTo(from[0] + b * (points[k][0] - from[0]), from[1] + b * (points[k][1] - from[1]))
+                }
+                s += step
+            }
+            travelled += length
+        }
     }
 
     // The control point of the quadratic Bézier from p1 to p3 through p2, or

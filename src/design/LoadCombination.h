@@ -1,8 +1,9 @@
-#ifndef QUARIX_CASES_LOADCOMBINATION_H
-#define QUARIX_CASES_LOADCOMBINATION_H
+#ifndef QUARIX_DESIGN_LOADCOMBINATION_H
+#define QUARIX_DESIGN_LOADCOMBINATION_H
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 namespace zeb::interface {
 
@@ -58,6 +59,17 @@ struct LoadCombination
     static LoadCombination withVariableFactor(double permanent, double variable, double variableFactor);
     // A design value entered as such, taken as it stands.
     static LoadCombination entered(double value);
+
+    // The two ends of the values of one component over several design
+    // situations, as indices: kept is the first of the largest magnitude,
+    // other the end of the range opposite it (the smallest value where kept
+    // is the largest, else the largest). Both 0 for an empty list.
+    struct Ends
+    {
+        std::size_t kept = 0;
+        std::size_t other = 0;
+    };
+    static Ends ends(const std::vector<double>& values);
 
     // The four design situations, both factors alike for every component of
     // a case: (gammaG, gammaQ), (gammaG, 0), (gammaG,inf, gammaQ), (gammaG,inf, 0).

@@ -1,4 +1,4 @@
-#include "cases/LoadCombination.h"
+#include "design/LoadCombination.h"
 
 #include "model/Constants.h"
 
@@ -32,18 +32,25 @@ LoadCombination LoadCombination::design(double permanent, double variable)
 LoadCombination LoadCombination::withVariableFactor(double permanent, double variable, double variableFactor)
 {
     const std::array<LoadFactors, 4> pairs = pairsWith(variableFactor);
-    std::array<double, 4> values{};
+    std::vector<double> values(pairs.size());
     for (std::size_t i = 0; i < pairs.size(); ++i)
         values[i] = combine(pairs[i], permanent, variable);
+    const Ends found = ends(values);
+    return {values[found.kept], Governing(found.kept), values[found.other], pairs[found.other]};
+}
 
-    std::size_t kept = 0;
-    for (std::size_t i = 1; i < 3; ++i) {
-        if (std::fabs(values[i]) > std::fabs(values[kept]))
-            kept = i;
+LoadCombination::Ends LoadCombination::ends(const std::vector<double>& values)
+{
+    if (values.empty())
+        return {};
+    Ends found;
+    for (std::size_t i = 1; i < values.size(); ++i) {
+        if (std::fabs(values[i]) > std::fabs(values[found.kept]))
+            found.kept = i;
     }
     const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
-    const std::size_t other = std::size_t((values[kept] == *highest ? lowest : highest) - values.begin());
-    return {values[kept], Governing(kept), values[other], pairs[other]};
+    found.other = std::size_t((values[found.kept] == *highest ? lowest : highest) - values.begin());
+    return found;
 }
 
 LoadCombination LoadCombination::entered(double value)
