@@ -407,6 +407,167 @@ Item {
             verify(AppSettings.user.id !== firstId)
         }
 
+        // Keys reach the window again once a widget dialog has gone.
+        function activate() {
+            window.requestActivate()
+            tryVerify(function() { return window.active })
+        }
+
+        // A box shown within the time: a message box of Qt's widgets, the
+        // one the program shows (Qt Quick's own box takes Escape as a
+        // rejection in any case).
+        function widgetBoxShown() {
+            tryVerify(function() { return WidgetDialogs.shownMessage().text !== undefined }, 10000,
+                      "a widget message box")
+        }
+
+        function widgetBoxGone() {
+            tryVerify(function() { return WidgetDialogs.shownMessage().text === undefined }, 5000)
+        }
+
+        // The intervals of boundary in a saved file's text.
+        function savedIntervals(text, boundary) {
+            var line = text.match(/^lengths +(.*)$/m)[1]
+            return line.match(/\{[^{}]*\}/g)[boundary]
+        }
+
+        // Loads a loggia whose Rand 1/3 is arranged by hand and types a
+        // length at which it still fits: the page asks whether to keep it.
+        function askArrangement() {
+            showPage(2, "Loggia")
+            var file = folderUrl(StandardPaths.writableLocation(StandardPaths.HomeLocation) + "/Hand.loggia.qxt")
+            verify(TestFiles.write(file, TestFiles.read(Qt.resolvedUrl("pages/data/loggia-6000x5000-v1.2.1.loggia.qxt"))))
+            page().acceptLoad(file)
+            wait(100)
+            if (WidgetDialogs.shownMessage().text !== undefined) {
+                verify(WidgetDialogs.press("OK"))
+                widgetBoxGone()
+            }
+            compare(page().handArranged.slice().sort(), [0, 1])
+            var arranged = page().connectorIntervalList[1]
+            var lengths = []
+            for (var i = 0; i < arranged.count; ++i)
+                lengths.push(arranged.lengthOf(i))
+            activate()
+            typeInto(page().geometryBlock.lengthChoice, "2500,5")
+            return { file: file, lengths: "{ " + lengths.join(" ") + " }" }
+        }
+
+        function arrangementKept(asked) {
+            wait(200)
+            compare(WidgetDialogs.shownMessage(), {}, "asked again")
+            compare(page().handArranged, [1])
+            page().textFileIO.scramble = false
+            page().acceptSave(asked.file)
+            verify(!page().unsaved)
+            compare(savedIntervals(TestFiles.read(asked.file), 1), asked.lengths)
+        }
+
+        function askBeforeLoading() {
+            showPage(1, "Rechteckbalkon")
+            edit()
+            clickToolBar("loadButton")
+            return page().connectorSettings.fireProtection
+        }
+
+        function loadCancelled(fireProtection) {
+            wait(200)
+            compare(WidgetDialogs.shownFolder(), "", "the load went on")
+            verify(page().unsaved)
+            compare(page().connectorSettings.fireProtection, fireProtection)
+        }
+
+        function askToReplace() {
+            showPage(1, "Rechteckbalkon")
+            openDialog("saveButton")
+            var folder = WidgetDialogs.shownFolder()
+            var existing = folderUrl(folder + "/Haus.v3" + extension)
+            verify(TestFiles.write(existing, "an earlier project"))
+            verify(WidgetDialogs.typeAndAccept("Haus.v3"))
+            return { folder: folder, existing: existing }
+        }
+
+        function notReplaced(asked) {
+            tryVerify(function() { return WidgetDialogs.shownFolder() === asked.folder }, 5000, "shown again")
+            compare(TestFiles.read(asked.existing), "an earlier project")
+            verify(WidgetDialogs.cancel())
+            dialogClosed()
+            compare(TestFiles.read(asked.existing), "an earlier project")
+        }
+
+        function askToUpdate() {
+            window.updater.url = ManifestServer.serve(manifest("3.1.0", "2.0.0"))
+            UrlLog.clear()
+            showSettings()
+            clickLink("checkLink")
+        }
+
+        function nothingDownloaded() {
+            wait(200)
+            compare(UrlLog.urls, [])
+        }
+
+        function askToResetAll() {
+            AppSettings.user.name = "Erika Beispiel"
+            showSettings()
+            clickLink("resetAllLink")
+        }
+
+        function nothingReset() {
+            compare(AppSettings.user.name, "Erika Beispiel")
+        }
+
+        function askToChangeTheLanguage() {
+            openDrawer()
+            var entry = named(window.overlay, "languageEntry")
+            mouseClick(entry)
+            var menu = null
+            for (var i = 0; i < entry.data.length; ++i) {
+                if (entry.data[i].objectName === "drawerLanguagesMenu")
+                    menu = entry.data[i]
+            }
+            tryCompare(menu, "opened", true)
+            for (i = 0; i < menu.count; ++i) {
+                if (menu.itemAt(i).text === "Italiano")
+                    mouseClick(menu.itemAt(i))
+            }
+            return AppSettings.language.name
+        }
+
+        function languageKept(language) {
+            compare(AppSettings.language.name, language)
+            toolBarItem("menuBar").menuDrawer.close()
+            closedDrawer()
+        }
+
+        // Every question the program asks, with what shows that its answer
+        // kept everything as it was.
+        function test_4b_escapeOrTheCloseButtonKeepsEverything_data() {
+            var questions = [
+                { name: "keep the hand arrangement", ask: askArrangement, kept: arrangementKept },
+                { name: "unsaved input before a load", ask: askBeforeLoading, kept: loadCancelled },
+                { name: "replace a file", ask: askToReplace, kept: notReplaced },
+                { name: "download an update", ask: askToUpdate, kept: nothingDownloaded },
+                { name: "reset all settings", ask: askToResetAll, kept: nothingReset },
+                { name: "change the language", ask: askToChangeTheLanguage, kept: languageKept }
+            ]
+            var rows = []
+            questions.forEach(function(question) {
+                ;["Escape", "close button"].forEach(function(way) {
+                    rows.push({ tag: question.name + ", " + way, question: question, escape: way === "Escape" })
+                })
+            })
+            return rows
+        }
+
+        function test_4b_escapeOrTheCloseButtonKeepsEverything(row) {
+            var asked = row.question.ask()
+            widgetBoxShown()
+            verify(row.escape ? WidgetDialogs.pressEscape() : WidgetDialogs.closeWindow())
+            widgetBoxGone()
+            row.question.kept(asked)
+        }
+
         // Ends the program, so it runs last.
         function test_5_everyObsoleteAnswerAsksAboutUnsavedInput() {
             showPage(1, "Rechteckbalkon")

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -113,6 +114,30 @@ public:
             }
         }
         return false;
+    }
+
+    // Presses Escape in the shown message box; false while none is shown.
+    Q_INVOKABLE bool pressEscape() const
+    {
+        auto* box = shown<QMessageBox>();
+        if (!box)
+            return false;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(box, &press);
+        QApplication::sendEvent(box, &release);
+        return true;
+    }
+
+    // Closes the shown message box as its window's close button does; false
+    // while none is shown.
+    Q_INVOKABLE bool closeWindow() const
+    {
+        auto* box = shown<QMessageBox>();
+        if (!box)
+            return false;
+        box->close();
+        return true;
     }
 
     // The shown message box as its user reads it: title, text, paragraph,

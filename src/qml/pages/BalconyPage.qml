@@ -429,7 +429,9 @@ BalconyPageBase {
                    .arg(root.labels_(kept))
             informativeText = qsTr("Soll sie beibehalten werden? Sonst ersetzt sie die automatische Korbeinteilung.")
             icon = StandardIcon.Question
-            standardButtons = StandardButton.Yes | StandardButton.No
+            // Qt's widget box answers Escape with "No" where it has no
+            // Cancel, which would drop the user's arrangement.
+            standardButtons = StandardButton.Yes | StandardButton.No | StandardButton.Cancel
             open()
         }
 
@@ -449,7 +451,8 @@ BalconyPageBase {
         }
 
         // A button may send a second signal as the box closes: the first
-        // answers. Closed without an answer, nothing of the user's is dropped.
+        // answers. Cancelled or closed without an answer, nothing of the
+        // user's is dropped.
         function answer_(keep) {
             if (!question)
                 return
