@@ -155,17 +155,11 @@ HttpGet::HttpGet(const QUrl& url, const QList<Header>& headers, qint64 maximumBy
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpGet::read);
     connect(m_socket, &QTcpSocket::disconnected, this, &HttpGet::connectionClosed);
     connect(m_socket, &QTcpSocket::errorOccurred, this, &HttpGet::connectionFailed);
-    if (auto* secure = qobject_cast<QSslSocket*>(m_socket)) {
-        connect(secure, &QSslSocket::encrypted, this, &HttpGet::send);
-        secure->connectToHostEncrypted(url.host(), static_cast<quint16>(url.port(443)));
-    } else if (url.scheme() == QLatin1String("http") && !url.host().isEmpty()) {
-        connect(m_socket, &QTcpSocket::connected, this, &HttpGet::send);
-        m_socket->connectToHost(url.host(), static_cast<quint16>(url.port(80)));
-    } else {
-        QMetaObject::invokeMethod(
-            this, [this] { end(Failure::Network, QStringLiteral("no http(s) address: ") + m_url.toString()); },
-            Qt::QueuedConnection);
-    }
+    // The system may refuse a connection inside the call that asks for it
+    // (no route, a firewall, a host it already looked up): started from the
+    // event loop, the request ends only once its maker has connected to
+    // finished().
+    QMetaObject::invokeMethod(this, &HttpGet::start, Qt::QueuedConnection);
 }
 
 HttpGet::~HttpGet()
@@ -203,6 +197,21 @@ QString HttpGet::errorString() const { return m_error; }
 void HttpGet::abort()
 {
     end(Failure::Aborted, canceled);
+}
+
+void HttpGet::start()
+{
+    if (!m_running)
+        return;
+    if (auto* secure = qobject_cast<QSslSocket*>(m_socket)) {
+        connect(secure, &QSslSocket::encrypted, this, &HttpGet::send);
+        secure->connectToHostEncrypted(m_url.host(), static_cast<quint16>(m_url.port(443)));
+    } else if (m_url.scheme() == QLatin1String("http") && !m_url.host().isEmpty()) {
+        connect(m_socket, &QTcpSocket::connected, this, &HttpGet::send);
+        m_socket->connectToHost(m_url.host(), static_cast<quint16>(m_url.port(80)));
+    } else {
+        end(Failure::Network, QStringLiteral("no http(s) address: ") + m_url.toString());
+    }
 }
 
 void HttpGet::send()

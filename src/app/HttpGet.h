@@ -27,7 +27,8 @@ namespace zeb::app {
 // However the request ends (answered, failed, too large, too slow, aborted),
 // its connection is closed at once, so that no peer keeps the program
 // reading. The body is kept as it is sent, never inflated.
-// Life cycle: the request starts when it is made and emits finished() once;
+// Life cycle: the request starts once the event loop runs after it was made,
+// and emits finished() once, never before its maker could connect to it;
 // then its status, headers and body stay readable. Delete it later than the
 // slot that finished() calls.
 class HttpGet : public QObject
@@ -86,6 +87,7 @@ private:
     // The part of a chunk that is read next.
     enum class ChunkPart { Size, Data, DataEnd };
 
+    void start();
     void send();
     void read();
     bool readHead();

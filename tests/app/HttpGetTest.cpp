@@ -2,6 +2,7 @@
 
 #include "LoopbackHttpServer.h"
 #include "NetworkPrinters.h"
+#include "RefusedAddress.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -10,7 +11,9 @@
 #include <memory>
 #include <ostream>
 
+using quarix::test::failsInsideConnect;
 using quarix::test::LoopbackHttpServer;
+using quarix::test::refusedAtOnce;
 using zeb::app::HttpGet;
 using Failure = zeb::app::HttpGet::Failure;
 
@@ -223,6 +226,20 @@ TEST(HttpGet, AddressesWithoutAServerFail)
         EXPECT_EQ(request.failure(), Failure::Network) << address.toStdString();
         EXPECT_FALSE(request.errorString().isEmpty());
     }
+}
+
+// A connection that the system refuses while the request is being made
+// still ends the request after its maker connected to finished().
+TEST(HttpGet, ARefusalInsideTheConnectReachesTheCaller)
+{
+    if (!failsInsideConnect(refusedAtOnce()))
+        GTEST_SKIP() << "this system does not refuse " << refusedAtOnce().toString().toStdString() << " at once";
+    HttpGet request(refusedAtOnce(), {}, 1024, patience);
+    QSignalSpy finished(&request, &HttpGet::finished);
+    ASSERT_TRUE(finished.wait(patience));
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(request.failure(), Failure::Network);
+    EXPECT_FALSE(request.errorString().isEmpty());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "HostileAnswers.h"
 #include "LoopbackHttpServer.h"
 #include "NetworkPrinters.h"
+#include "RefusedAddress.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -63,6 +64,20 @@ protected:
         for (const auto& request : server.requests())
             result.append(request.query(QStringLiteral("url")).remove(pageBase() + "QUARIX/"));
         return result;
+    }
+
+    // The message stays queued through a failed request to the unreachable
+    // address and goes at the next tick, once the server answers.
+    void expectKeptThrough(const QString& unreachable)
+    {
+        matomo.setTrackingURL(unreachable);
+        matomo.sendPageView("A");
+        tick();
+        EXPECT_EQ(errorLines().size(), 1);
+        EXPECT_TRUE(server.requests().isEmpty());
+        matomo.setTrackingURL(server.url(QStringLiteral("/matomo.php")).toString());
+        tick();
+        EXPECT_EQ(pages(), QStringList({"A.html"}));
     }
 
     QStringList errorLines() const
@@ -218,13 +233,16 @@ TEST_F(MatomoClient, UnreachableEndpointKeepsTheMessage)
         LoopbackHttpServer closed;
         port = closed.url().port();
     }
-    matomo.setTrackingURL(QStringLiteral("http://127.0.0.1:%1/matomo.php").arg(port));
-    matomo.sendPageView("A");
-    tick();
-    EXPECT_EQ(errorLines().size(), 1);
-    matomo.setTrackingURL(server.url(QStringLiteral("/matomo.php")).toString());
-    tick();
-    EXPECT_EQ(pages(), QStringList({"A.html"}));
+    expectKeptThrough(QStringLiteral("http://127.0.0.1:%1/matomo.php").arg(port));
+}
+
+// The system refuses the connection while the request is being made.
+TEST_F(MatomoClient, EndpointRefusedAtOnceKeepsTheMessage)
+{
+    if (!quarix::test::failsInsideConnect(quarix::test::refusedAtOnce()))
+        GTEST_SKIP() << "this system does not refuse " << quarix::test::refusedAtOnce().toString().toStdString()
+                     << " at once";
+    expectKeptThrough(quarix::test::refusedAtOnce(QStringLiteral("/matomo.php")).toString());
 }
 
 // Messages exactly four hours old still go; older ones are dropped in the

@@ -4,6 +4,7 @@
 #include "HostileAnswers.h"
 #include "LoopbackHttpServer.h"
 #include "NetworkPrinters.h"
+#include "RefusedAddress.h"
 #include "app/settings/TemporarySettingsStore.h"
 
 #include <QProcess>
@@ -248,6 +249,19 @@ TEST_F(Updater, SlowServerTimesOut)
 {
     server.enqueue({200, {}, R"({"Windows":{"latest":"3.0.0"}})", 3000});
     updater.setTimeout(200);
+    check();
+    EXPECT_FALSE(updater.connected());
+    EXPECT_TRUE(updater.debugLog().contains("<p>[E] error</p>"));
+}
+
+// The system refuses the connection while the check is being started: the
+// check still ends, as one that could not reach its server.
+TEST_F(Updater, RefusalInsideTheConnectEndsTheCheck)
+{
+    if (!quarix::test::failsInsideConnect(quarix::test::refusedAtOnce()))
+        GTEST_SKIP() << "this system does not refuse " << quarix::test::refusedAtOnce().toString().toStdString()
+                     << " at once";
+    updater.setUrl(quarix::test::refusedAtOnce(QStringLiteral("/manifest.json")).toString());
     check();
     EXPECT_FALSE(updater.connected());
     EXPECT_TRUE(updater.debugLog().contains("<p>[E] error</p>"));

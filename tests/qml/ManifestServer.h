@@ -2,6 +2,7 @@
 #define QUARIX_TESTS_QML_MANIFESTSERVER_H
 
 #include "LoopbackHttpServer.h"
+#include "RefusedAddress.h"
 
 #include <QObject>
 #include <QString>
@@ -29,6 +30,14 @@ public:
     {
         m_server.setDefaultResponse({200, {{"Content-Type", "application/json"}}, json.toUtf8(), delay});
         return m_server.url(QStringLiteral("/manifest.json")).toString();
+    }
+
+    // A manifest's address whose connection the system refuses inside the
+    // call that asks for it; empty where the system refuses none at once.
+    Q_INVOKABLE QString refusedAtOnce() const
+    {
+        const QUrl address = quarix::test::refusedAtOnce(QStringLiteral("/manifest.json"));
+        return quarix::test::failsInsideConnect(address) ? address.toString() : QString();
     }
 
     // How many requests arrived so far.

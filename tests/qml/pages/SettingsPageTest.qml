@@ -279,6 +279,18 @@ Item {
             compare(statusText(), "Software-Update-Server konnte nicht erreicht werden")
         }
 
+        // The system refuses the connection while the check is being
+        // started: the status still ends.
+        function test_3_updateStatusAfterARefusalAtOnce() {
+            var refused = ManifestServer.refusedAtOnce()
+            if (refused === "")
+                skip("this system refuses no connection at once")
+            window.updater.url = refused
+            clickLink("checkLink")
+            tryCompare(window.updater, "checking", false, 5000)
+            compare(statusText(), "Software-Update-Server konnte nicht erreicht werden")
+        }
+
         function test_3_checkLinkAsksTheServerAgain() {
             window.updater.url = ManifestServer.serve(manifest("3.0.0"), 0)
             var before = ManifestServer.requestCount()
