@@ -217,7 +217,8 @@ inline const ReplacementCase replacementCases[] = {
         Cause::NotARegularFile},
     {"file-size limit",
         [](const QString& folder) { replacement::makeFile(folder, "target", replacement::oldText, 0644); }, 2000,
-        false, -1, "", "File too large", "/target' was not written completely", {"target: old 644"}},
+        false, -1, "", "File too large", "/target' was not written completely", {"target: old 644"},
+        Cause::FileTooLarge},
 };
 
 // Where a regular file should be, at the target's name or at the end of its

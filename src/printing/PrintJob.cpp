@@ -247,8 +247,12 @@ int PrintJob::render()
     m_printer.setOutputFileName(replacement.openFileName());
     const int sheets = paint(path);
     m_printer.setOutputFileName(path);
-    if (sheets < 0)
+    // The PDF writer does not tell why its writes failed; the system tells
+    // it of the next one.
+    if (sheets < 0) {
+        m_writeError = replacement.growthRefusal();
         return sheets;
+    }
     if (!replacement.commit(error)) {
         m_writeError = error.number;
         return fail(QStringLiteral("Cannot replace '%1': %2").arg(path, error.text));

@@ -92,8 +92,8 @@ public:
     int render();
     // Why the last render failed, with the file it concerns; else empty.
     const QString& failure() const { return m_failure; }
-    // The system's error number of a render that could not open or replace
-    // the file (see interface::WriteError); else 0.
+    // The system's error number of a render that could not open, write or
+    // replace the file (see interface::WriteError); else 0.
     int writeError() const { return m_writeError; }
     // Fills pages() with documents of at most maxPages sheets together. A
     // block that makes its page too tall begins the next page; the first

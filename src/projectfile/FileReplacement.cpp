@@ -3,6 +3,7 @@
 #include "app/settings/StandardPaths.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 
 #include <fcntl.h>
@@ -113,6 +114,30 @@ bool FileReplacement::open(WriteError& error)
 QString FileReplacement::openFileName() const
 {
     return QStringLiteral("/proc/self/fd/%1").arg(m_file.handle());
+}
+
+// Appends a block larger than the pieces a writer writes: on a full disk
+// the writer may have left room in the file's last block, where a single
+// byte would still fit.
+int FileReplacement::growthRefusal()
+{
+    static const char zeros[64 * 1024] = {};
+    const int handle = m_file.handle();
+    struct stat status {};
+    if (fstat(handle, &status) != 0)
+        return errno;
+    off_t end = status.st_size;
+    std::size_t left = sizeof zeros;
+    while (left > 0) {
+        const ssize_t written = pwrite(handle, zeros, left, end);
+        if (written < 0)
+            return errno;
+        if (written == 0)
+            return 0;
+        end += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return 0;
 }
 
 bool FileReplacement::commit(WriteError& error)

@@ -54,6 +54,12 @@ public:
     // its file by name: it stays bound to the file made by open, whatever is
     // put under the temporary file's name.
     QString openFileName() const;
+    // Why a writer that writes into the temporary file by name (see
+    // openFileName) left it short without saying why: the system's error
+    // number for growing the file further, which a write beyond the file-size
+    // limit (EFBIG), on a full disk (ENOSPC) or beyond a quota (EDQUOT)
+    // keeps getting; 0 when the file still grows.
+    int growthRefusal();
     // Puts the temporary file in the file's place, with the old file's
     // permissions and, where its owner may give it, the old file's group; a
     // new file gets the permissions the user's file mode mask leaves. False,

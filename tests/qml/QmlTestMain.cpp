@@ -1,5 +1,6 @@
 #include "BuildTreeFolders.h"
 #include "ConsoleLog.h"
+#include "FailingTextFileIO.h"
 #include "ManifestServer.h"
 #include "QmlCache.h"
 #include "ResultsFiller.h"
@@ -52,6 +53,7 @@ public slots:
         registerConsoleLog();
         qmlRegisterType<quarix::test::ResultsFiller>("QuarixTest", 1, 0, "ResultsFiller");
         qmlRegisterType<quarix::test::TestReport>("QuarixTest", 1, 0, "TestReport");
+        qmlRegisterType<quarix::test::FailingTextFileIO>("QuarixTest", 1, 0, "FailingTextFileIO");
         qmlRegisterSingletonType<quarix::test::TestFiles>("QuarixTest", 1, 0, "TestFiles",
             [](QQmlEngine*, QJSEngine*) -> QObject* {
                 auto* files = quarix::test::TestFiles::instance();

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QObject>
 #include <QProcess>
 #include <QRegularExpression>
@@ -13,6 +14,7 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <cerrno>
 #include <memory>
 
 namespace quarix::test {
@@ -158,6 +160,15 @@ public:
     Q_INVOKABLE bool makeLink(const QUrl& url, const QString& target) const
     {
         return QFile::link(target, url.toLocalFile());
+    }
+
+    // The system's error number of a write failure by its name (ENOSPC,
+    // EDQUOT, EFBIG, EACCES, EPERM, EISDIR, ENXIO, EIO); 0 for another name.
+    Q_INVOKABLE int errorNumber(const QString& name) const
+    {
+        const QMap<QString, int> numbers = {{"ENOSPC", ENOSPC}, {"EDQUOT", EDQUOT}, {"EFBIG", EFBIG},
+            {"EACCES", EACCES}, {"EPERM", EPERM}, {"EISDIR", EISDIR}, {"ENXIO", ENXIO}, {"EIO", EIO}};
+        return numbers.value(name);
     }
 
     // From now on no file grows beyond bytes, as on a full disk; a negative

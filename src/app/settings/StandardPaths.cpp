@@ -180,6 +180,8 @@ int StandardPaths::writeCause(int errorNumber) const
     case EISDIR:
     case ENXIO:
         return NotARegularFile;
+    case EFBIG:
+        return FileTooLarge;
     default:
         return OtherCause;
     }

@@ -47,7 +47,10 @@ public:
         NoPermission,
         // EISDIR, ENXIO: a folder, a pipe, a device or a socket where a
         // regular file should be (interface::WriteError).
-        NotARegularFile
+        NotARegularFile,
+        // EFBIG: the file would grow beyond the size the system lets a file
+        // of this process have (ulimit -f) or the file system takes.
+        FileTooLarge
     };
     Q_ENUM(WriteCause)
 

@@ -102,6 +102,8 @@ CustomPage {
             return qsTr("Der Datenträger ist voll.")
         case StandardPaths.NotARegularFile:
             return qsTr("Unter ihrem Namen, oder unter dem ihrer Zwischendatei mit der Endung „.part“, steht keine gewöhnliche Datei, sondern ein Ordner, eine Pipe, ein Gerät oder ein Socket.")
+        case StandardPaths.FileTooLarge:
+            return qsTr("Die Datei überschreitet die Dateigröße, die das System zulässt.")
         default:
             return qsTr("Die Datei konnte nicht vollständig geschrieben werden. Ist der Datenträger voll oder die Datei in einem anderen Programm geöffnet?")
         }
@@ -458,13 +460,16 @@ CustomPage {
         return checkReportStatus(writePDFReport(fileUrl), fileUrl, false)
     }
 
-    // Why the print into fileUrl failed with exitCode (-1 to -3).
+    // Why the print into fileUrl failed with exitCode (-1 to -3): by the
+    // system's error number where the write had one; a preview that could
+    // not be painted without one may be held by a viewer.
     function reportCause_(exitCode, fileUrl, isPreview) {
         if (exitCode === -3)
             return qsTr("Ein interner Fehler ist aufgetreten.")
-        if (exitCode === -1 && isPreview)
+        var writeError = pdfReport ? pdfReport.writeError : 0
+        if (exitCode === -1 && isPreview && writeError === 0)
             return qsTr("Ist das Vorschau-PDF noch geöffnet?")
-        return writeCause_(fileUrl, pdfReport ? pdfReport.writeError : 0)
+        return writeCause_(fileUrl, writeError)
     }
 
     function reportFailure_(exitCode, fileUrl, isPreview) {

@@ -1513,6 +1513,10 @@
         <source>Unter ihrem Namen, oder unter dem ihrer Zwischendatei mit der Endung „.part“, steht keine gewöhnliche Datei, sondern ein Ordner, eine Pipe, ein Gerät oder ein Socket.</source>
         <translation>Unter ihrem Namen, oder unter dem ihrer Zwischendatei mit der Endung „.part“, steht keine gewöhnliche Datei, sondern ein Ordner, eine Pipe, ein Gerät oder ein Socket.</translation>
     </message>
+    <message>
+        <source>Die Datei überschreitet die Dateigröße, die das System zulässt.</source>
+        <translation>Die Datei überschreitet die Dateigrösse, die das System zulässt.</translation>
+    </message>
 </context>
 <context>
     <name>OuterCorner</name>

@@ -1513,6 +1513,10 @@
         <source>Unter ihrem Namen, oder unter dem ihrer Zwischendatei mit der Endung „.part“, steht keine gewöhnliche Datei, sondern ein Ordner, eine Pipe, ein Gerät oder ein Socket.</source>
         <translation>Under its name, or under that of its intermediate file with the extension “.part”, there is no regular file but a folder, a pipe, a device or a socket.</translation>
     </message>
+    <message>
+        <source>Die Datei überschreitet die Dateigröße, die das System zulässt.</source>
+        <translation>The file exceeds the file size the system allows.</translation>
+    </message>
 </context>
 <context>
     <name>OuterCorner</name>

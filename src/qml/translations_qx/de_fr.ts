@@ -1513,6 +1513,10 @@
         <source>Unter ihrem Namen, oder unter dem ihrer Zwischendatei mit der Endung „.part“, steht keine gewöhnliche Datei, sondern ein Ordner, eine Pipe, ein Gerät oder ein Socket.</source>
         <translation>Sous son nom, ou sous celui de son fichier intermédiaire avec l’extension « .part », il n’y a pas de fichier ordinaire, mais un dossier, un tube, un périphérique ou un socket.</translation>
     </message>
+    <message>
+        <source>Die Datei überschreitet die Dateigröße, die das System zulässt.</source>
+        <translation>Le fichier dépasse la taille de fichier autorisée par le système.</translation>
+    </message>
 </context>
 <context>
     <name>OuterCorner</name>

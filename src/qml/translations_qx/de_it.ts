@@ -1513,6 +1513,10 @@
         <source>Unter ihrem Namen, oder unter dem ihrer Zwischendatei mit der Endung „.part“, steht keine gewöhnliche Datei, sondern ein Ordner, eine Pipe, ein Gerät oder ein Socket.</source>
         <translation>Con il suo nome, o con quello del suo file intermedio con l’estensione «.part», non c’è un file normale, ma una cartella, una pipe, un dispositivo o un socket.</translation>
     </message>
+    <message>
+        <source>Die Datei überschreitet die Dateigröße, die das System zulässt.</source>
+        <translation>Il file supera la dimensione di file consentita dal sistema.</translation>
+    </message>
 </context>
 <context>
     <name>OuterCorner</name>

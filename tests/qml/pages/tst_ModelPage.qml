@@ -58,6 +58,29 @@ Item {
         TestReport {}
     }
 
+    // A page whose saves fail as the system refused them with the error
+    // number of its text-file object.
+    Component {
+        id: failingSavePageComponent
+        FixtureModelPage {
+            function writeTextFile(fileUrl) {
+                return false
+            }
+
+            textFileIO: FailingTextFileIO {}
+        }
+    }
+
+    // A report whose print failed with the system's error number writeError.
+    Component {
+        id: failedReportComponent
+        QtObject {
+            property int writeError: 0
+            property string failure: "the write failed"
+            property int droppedBlocks: 0
+        }
+    }
+
     Component {
         id: intervalsComponent
         ConnectorIntervals {
@@ -407,6 +430,67 @@ Item {
             compare(page.checkReportStatus(data.code, url, false), data.result)
             compare(page.errorMessage.message, withFile(data.message, url))
             compare(page.errorMessage.visible, data.message !== "")
+        }
+
+        // A save, a print and a preview that the system refused name the
+        // cause by its error number, all in the same words.
+        function test_writeFailuresNameTheCauseTheSystemGave_data() {
+            var fullDisk = "Der Datenträger ist voll."
+            var noPermission = "Sie besitzen keine Schreibrechte."
+            var noFile = "Unter ihrem Namen, oder unter dem ihrer Zwischendatei mit der Endung „.part“, steht keine gewöhnliche Datei, sondern ein Ordner, eine Pipe, ein Gerät oder ein Socket."
+            var causes = [
+                { error: "ENOSPC", cause: fullDisk },
+                { error: "EDQUOT", cause: fullDisk },
+                { error: "EFBIG", cause: "Die Datei überschreitet die Dateigröße, die das System zulässt." },
+                { error: "EACCES", cause: noPermission },
+                { error: "EPERM", cause: noPermission },
+                { error: "EISDIR", cause: noFile },
+                { error: "ENXIO", cause: noFile },
+                { error: "EIO", cause: "Die Datei konnte nicht vollständig geschrieben werden. Ist der Datenträger voll oder die Datei in einem anderen Programm geöffnet?" }
+            ]
+            var writes = [
+                { name: "save", file: "refused.balcony.qxt",
+                  message: "Das Projekt konnte nicht in der Datei %1 gespeichert werden. " },
+                { name: "print", file: "refused.pdf", message: reportFailure },
+                { name: "preview", file: "preview8.pdf", message: reportFailure }
+            ]
+            var rows = []
+            writes.forEach(function(write) {
+                causes.forEach(function(cause) {
+                    rows.push({ tag: write.name + ", " + cause.error, write: write.name, error: cause.error,
+                                file: write.file, message: write.message + cause.cause })
+                })
+            })
+            return rows
+        }
+
+        function test_writeFailuresNameTheCauseTheSystemGave(data) {
+            var number = TestFiles.errorNumber(data.error)
+            verify(number > 0, data.error)
+            var page
+            var url
+            if (data.write === "save") {
+                page = createTemporaryObject(failingSavePageComponent, root)
+                page.textFileIO.errorNumber = number
+                url = homeUrl(data.file)
+                page.acceptSave(url)
+            } else {
+                page = newPage()
+                page.pdfReport = createTemporaryObject(failedReportComponent, root, { writeError: number })
+                if (data.write === "print") {
+                    url = homeUrl(data.file)
+                    page.printCodes = [-1]
+                    page.acceptPrint(url)
+                } else {
+                    url = cacheUrl(data.file)
+                    page.printCodes = [-1, -1, -1, -1, -1, -1, -1, -1, -1, -1]
+                    page.preview()
+                    tryCompare(page, "printedUrls", previewNames())
+                }
+            }
+            verify(page.errorMessage.visible)
+            compare(page.errorMessage.message, withFile(data.message, url))
+            compare(UrlLog.urls, [])
         }
 
         // The report's own codes, through its print slot.

@@ -26,7 +26,7 @@ Item {
     TestCase {
         id: testCase
 
-        readonly property string fullDisk: "Die Datei konnte nicht vollständig geschrieben werden. Ist der Datenträger voll oder die Datei in einem anderen Programm geöffnet?"
+        readonly property string sizeLimit: "Die Datei überschreitet die Dateigröße, die das System zulässt."
         property var page: null
 
         name: "SaveAndPrintFailures"
@@ -86,16 +86,18 @@ Item {
                   name: "house.cantilever.qxt", message: project + "Der Ordner existiert nicht." },
                 { tag: "project without write permission", action: "acceptSave", place: "unwritable",
                   name: "house.cantilever.qxt", message: project + "Sie besitzen keine Schreibrechte." },
-                { tag: "project on a full disk", action: "acceptSave", place: "home", full: 200,
-                  name: "house.cantilever.qxt", message: project + fullDisk },
+                { tag: "project past the file-size limit", action: "acceptSave", place: "home", full: 200,
+                  name: "house.cantilever.qxt", message: project + sizeLimit },
                 { tag: "report into a missing folder", action: "acceptPrint", place: "missing",
                   name: "house.pdf", message: report + "Der Ordner existiert nicht." },
                 { tag: "report without write permission", action: "acceptPrint", place: "unwritable",
                   name: "house.pdf", message: report + "Sie besitzen keine Schreibrechte." },
-                { tag: "report on a full disk", action: "acceptPrint", place: "home", full: 2000,
-                  name: "house.pdf", message: report + fullDisk },
-                { tag: "defaults on a full disk", action: "saveDefaults", place: "cache", full: 100,
-                  name: "krag", message: defaults + fullDisk },
+                { tag: "report past the file-size limit", action: "acceptPrint", place: "home", full: 2000,
+                  name: "house.pdf", message: report + sizeLimit },
+                { tag: "report past the file-size limit over an earlier one", action: "acceptPrint", place: "home",
+                  full: 2000, old: "%PDF-1.4 the earlier report %%EOF", name: "house.pdf", message: report + sizeLimit },
+                { tag: "defaults past the file-size limit", action: "saveDefaults", place: "cache", full: 100,
+                  name: "krag", message: defaults + sizeLimit },
                 { tag: "project over a link to no file", action: "acceptSave", place: "home", link: "no such file",
                   name: "house.cantilever.qxt", message: project + nowhere },
                 { tag: "report over a link to no file", action: "acceptPrint", place: "home", link: "no such file",
@@ -113,6 +115,8 @@ Item {
             var url = target(data.place, data.name)
             verify(TestFiles.remove(url))
             var path = StandardPaths.localFile(url)
+            if (data.old)
+                verify(TestFiles.write(url, data.old))
             if (data.link)
                 verify(TestFiles.makeLink(url, data.link))
             if (data.folder !== undefined)
@@ -130,6 +134,8 @@ Item {
             verify(page.errorMessage.detail.indexOf(path) >= 0, page.errorMessage.detail)
             if (data.folder === "")
                 verify(TestFiles.makeFolder(url) && TestFiles.fileNames(url).length === 0, "the folder stays as it was")
+            else if (data.old)
+                compare(TestFiles.read(url), data.old, "the earlier file stays as it was")
             else
                 compare(TestFiles.size(url), -1, "nothing half written is left")
             if (data.link)
