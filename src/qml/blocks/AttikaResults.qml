@@ -18,7 +18,11 @@ CustomGroupBox {
     property int axisDist: 0
     property string reinforcementArea: ""
     property string reinforcementForce: ""
-    property int concreteCover: 0
+    // Follows from the connector's height and the rib height alone: known
+    // before a calculation, it follows them at once. The binding reads the
+    // rib height itself, which the call depends on unseen.
+    readonly property int concreteCover: connectorSettings.profileDist > 0
+                                         ? connectorSettings.concreteCover(connectorSettings.height) : 0
     property bool computed: false
     property string rvName: ""
     property alias axisDistInfo: axisDistLine
@@ -40,7 +44,6 @@ CustomGroupBox {
         reinforcementForce = rounded(connector.extra[Connector.REINFORCEMENT_FORCE], Units.force)
         var distance = connector.capacities[Connector.DISTANCE]
         axisDist = distance > 0 ? Math.round(1000 / distance) : 0
-        concreteCover = connectorSettings.concreteCover(connectorSettings.height)
     }
 
     function remarkTexts() {
@@ -80,7 +83,7 @@ CustomGroupBox {
             suffixWidth: 90
             name: qsTr("Maximal zulässiger Achsabstand")
             prefix: Symbols.lengthI.arg("max") + " ="
-            value: String(root.axisDist)
+            value: root.connector ? String(root.axisDist) : ""
             suffix: Units.length.name
         }
 

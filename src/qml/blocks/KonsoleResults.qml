@@ -14,7 +14,11 @@ CustomGroupBox {
 
     required property KonsoleData konsoleData
     required property ConnectorSettings connectorSettings
-    property int concreteCover: 0
+    // Follows from the bracket's width and the rib height alone: known
+    // before a calculation, it follows them at once. The binding reads the
+    // rib height itself, which the call depends on unseen.
+    readonly property int concreteCover: connectorSettings.profileDist > 0
+                                         ? connectorSettings.concreteCover(konsoleData.width) : 0
     property alias model: listModel
     property alias which: connectorInput.currentIndex
     property alias connectorChoice: connectorInput
@@ -52,7 +56,6 @@ CustomGroupBox {
 
     function choose(row) {
         connectorInput.currentIndex = row
-        concreteCover = connectorSettings.concreteCover(konsoleData.width)
     }
 
     function exportConnector() {

@@ -32,7 +32,11 @@ CustomGroupBox {
     property real reinforcementArea: 0
     property bool ribType: false
     property int ribs: 0
-    property int concreteCover: 0
+    // Follows from the slab and the rib height alone: known before a
+    // calculation, it follows them at once. The binding reads the rib
+    // height itself, which the call depends on unseen.
+    readonly property int concreteCover: connectorSettings.profileDist > 0
+                                         ? connectorSettings.concreteCover(kragData.plateThickness) : 0
     // Millimetres, and the same three in metres.
     property int maxDistanceConnectors: 0
     property real maxDistanceBorder: 0
@@ -58,7 +62,6 @@ CustomGroupBox {
         reinforcementArea = connector.extra[Connector.REINFORCEMENT_AREA]
         ribType = connector.flags[Connector.RIBTYPE]
         ribs = connector.ribs
-        concreteCover = connectorSettings.concreteCover(kragData.plateThickness)
         maxDistanceConnectors = Constants.connectorDistance.getMaxDistance(ribs, ribType, kragData.plateThickness)
         maxDistanceBorder = maxDistanceConnectors / 2
         maxDistanceConnectorsM = maxDistanceConnectors * Units.length.toSI
@@ -87,6 +90,8 @@ CustomGroupBox {
         return ribType ? Constants.fireProtectionRibType.delta : Constants.fireProtection.delta
     }
 
+    // The distances and the fire addition belong to the chosen connector:
+    // they are told only once there is one.
     function remarkTexts() {
         var texts = [TextModules.defaultNorm]
         if (!shearType)
@@ -94,16 +99,16 @@ CustomGroupBox {
         texts.push(TextModules.averageConcreteCover
                    .arg(Symbols.concreteCover + "=" + concreteCover + Units.length.name)
                    .arg(kragData.plateThickness + Units.length.name))
-        if (ignoreDistances) {
+        if (computed && ignoreDistances) {
             texts.push(TextModules.maximalDistanceRVignoreDist.arg(metres(maxDistance, 2)))
             texts.push(TextModules.maximalDistanceKragIgnoreDist.arg(metres(maxDistanceConnectorsM, 2))
                        .arg(metres(maxDistanceBorderM, 2)))
-        } else {
+        } else if (computed) {
             texts.push(TextModules.maximalDistanceRV.arg(metres(maxDistance, 2)).arg(metres(maxDistance / 2, 2)))
         }
         texts.push(TextModules.expansionJointDistance
                    .arg(metres(Constants.plate.expansionJointDistance * Units.length.toSI, 0)))
-        if (connectorSettings.fireProtection && fireAddition() > 0)
+        if (computed && connectorSettings.fireProtection && fireAddition() > 0)
             texts.push(TextModules.fireProtectedConnectorsAreLonger.arg(ConnectorName.fireProtection(connectorSettings))
                        .arg(fireAddition()))
         texts.push(TextModules.limitDistanceOfReinforcement1 + " " + TextModules.limitDistanceOfReinforcement2)
@@ -181,7 +186,7 @@ CustomGroupBox {
         Repeater {
             id: remarkList
 
-            model: root.computed ? root.remarkTexts() : []
+            model: root.remarkTexts()
 
             InformationText {
                 width: root.availableWidth

@@ -75,11 +75,15 @@ Item {
             compare(results.elevationInfo.value, local(connector.extra[Connector.ELEVATION], 0))
         }
 
-        function test_nothingIsShownBeforeACalculation() {
+        // The remarks that follow from the inputs are there; those of a
+        // connector, its distances, are not.
+        function test_noResultIsShownBeforeACalculation() {
             verify(results.opacity < 1)
             verify(!results.connectorChoice.enabled)
             compare(results.anchorForceInfo.value, "")
-            compare(results.remarks.count, 0)
+            var distance = TextModules.maximalDistanceRV.split("%1")[0]
+            compare(remarks().filter(function(text) { return text.indexOf(distance) === 0 }), [])
+            verify(remarks().some(function(text) { return text.indexOf(Symbols.concreteCover) >= 0 }), remarks())
             compare(results.exportConnector(), null)
         }
 

@@ -144,6 +144,47 @@ Item {
                 compare(p.connectorSettings.profileDist, data.ribHeight)
         }
 
+        // The concrete cover follows from the inputs, (h - rib height) / 2
+        // + 5 mm of the profile's edge, h the section it lies in: a new
+        // page tells it before any calculation, and a changed thickness
+        // changes it (on the line-load page the rib height follows the slab:
+        // 130 mm in 190 mm); no result is told before there is one.
+        function test_theCoverIsToldFromTheInputsBeforeACalculation_data() {
+            return [
+                { tag: "Schnittkrafteingabe", file: "Krag", cover: 30, typed: 190, ribHeight: 130, changed: 35,
+                  box: function(p) { return p.geometryBlock.thickPlateChoice },
+                  unknown: function(p) {
+                      var distance = TextModules.maximalDistanceRV.split("%1")[0]
+                      return [p.results.anchorForceInfo.value, p.results.elevationInfo.value,
+                              remarks(p).indexOf(distance) >= 0 ? "the connectors' distance" : ""] } },
+                { tag: "Schnittkrafteingabe 3D", file: "Konsole", cover: 100, typed: 400, ribHeight: 110, changed: 150,
+                  box: function(p) { return p.geometryBlock.widthChoice },
+                  unknown: function(p) { return [p.results.anchorForceInfo.value === "-" ? "" : "a force"] } },
+                { tag: "Attika", file: "Attika", cover: 30, typed: 200, ribHeight: 110, changed: 50,
+                  box: function(p) { return p.connectionBlock.attikaChoice },
+                  unknown: function(p) { return [p.results.axisDistInfo.value, p.results.anchorForceInfo.value,
+                                                 p.results.reinforcementInfo.value] } }
+            ]
+        }
+
+        function remarks(p) {
+            var texts = []
+            for (var i = 0; i < p.results.remarks.count; ++i)
+                texts.push(p.results.remarks.itemAt(i).text)
+            return texts.join("\n")
+        }
+
+        function test_theCoverIsToldFromTheInputsBeforeACalculation(data) {
+            var p = page(data.file)
+            var cover = function(millimetres) { return Symbols.concreteCover + "=" + millimetres + Units.length.name }
+            verify(remarks(p).indexOf(cover(data.cover)) >= 0, remarks(p))
+            data.unknown(p).forEach(function(value) { compare(value, "") })
+            typeInto(data.box(p), String(data.typed))
+            compare(p.connectorSettings.profileDist, data.ribHeight)
+            verify(remarks(p).indexOf(cover(data.changed)) >= 0, remarks(p))
+            verify(!p.computed)
+        }
+
         function test_aCalculationComputesAndAnInputChangeClearsIt_data() {
             return cases()
         }
