@@ -24,6 +24,7 @@
 #include "model/ConnectorName.h"
 #include "model/ConnectorSettings.h"
 #include "model/Constants.h"
+#include "model/DataChanges.h"
 #include "model/LShapedGeometry.h"
 #include "model/Material.h"
 #include "model/Project.h"
@@ -156,6 +157,7 @@ void registerQmlTypes(QString& log)
     registerType<interface::BalconyType>(names, backend, "BalconyType");
     registerType<interface::BalconyLoad>(names, backend, "BalconyLoad");
     registerType<interface::AttikaData>(names, backend, "AttikaData");
+    registerType<interface::DataChanges>(names, backend, "DataChanges");
     registerFileDialog();
 }
 

@@ -27,14 +27,15 @@ const QStringList typeTable = {
     "AttikaReport", "TextFileIO", "SupportReactions", "SoftwareUpdater", "RectangularGeometry", "Project",
     "Material", "LShapedGeometry", "KragData", "KonsoleData", "ConnectorSettings", "ConnectorResultsContainer",
     "ConnectorListModel", "ConnectorIntervalsContainer", "Connector", "ComparisonListModel",
-    "CalculationParameters", "Calculator", "BalconyType", "BalconyLoad", "AttikaData"};
+    "CalculationParameters", "Calculator", "BalconyType", "BalconyLoad", "AttikaData", "DataChanges"};
 // The types that exist by now, each of them registered.
 const QStringList typesThatExist = {
     "BalconyReport", "UserSettings", "StiffnessSettings", "LShapedReport", "KragReport", "KonsoleReport", "AttikaReport",
     "TextFileIO", "SupportReactions", "SoftwareUpdater",
     "RectangularGeometry", "Project", "Material", "LShapedGeometry", "KragData", "KonsoleData",
     "ConnectorSettings", "ConnectorResultsContainer", "ConnectorListModel", "ConnectorIntervalsContainer",
-    "Connector", "ComparisonListModel", "CalculationParameters", "Calculator", "BalconyType", "BalconyLoad"};
+    "Connector", "ComparisonListModel", "CalculationParameters", "Calculator", "BalconyType", "BalconyLoad",
+    "DataChanges"};
 const QString singletonsLine = "Register QML singletons: Logger, Matomo, SystemInfo, AppSettings, ConnectorName, "
                                "StandardPaths, ShownFileDialog, TextModules, Symbols, Constants, Units";
 
