@@ -241,10 +241,12 @@ void IntervalDesign::shiftMoments(unsigned b, PlateReactions& plate) const
 // the other end of its range.
 void IntervalDesign::storeReactions(unsigned b, const std::vector<PlateReactions>& plates)
 {
-    SupportReactions& reactions = m_out.reactions;
     const PlateReactions& first = plates.front();
     const bool resorted = b < first.resorted.size() && first.resorted[b];
-    reactions.positions().at(b) = scaled(first.positions[b], units().length.fromSI);
+    std::vector<double> forces;
+    std::vector<double> otherForces;
+    std::vector<double> moments;
+    std::vector<double> otherMoments;
     const struct
     {
         PlateReactions::Lists PlateReactions::*list;
@@ -252,10 +254,8 @@ void IntervalDesign::storeReactions(unsigned b, const std::vector<PlateReactions
         std::vector<double>& other;
         double factor;
     } components[] = {
-        {&PlateReactions::forces, reactions.forces().at(b), reactions.otherForces().at(b),
-            (resorted ? -1.0 : 1.0) * units().force.fromSI},
-        {&PlateReactions::moments, reactions.moments().at(b), reactions.otherMoments().at(b),
-            units().moment.fromSI},
+        {&PlateReactions::forces, forces, otherForces, (resorted ? -1.0 : 1.0) * units().force.fromSI},
+        {&PlateReactions::moments, moments, otherMoments, units().moment.fromSI},
     };
     for (const auto& component : components) {
         const std::size_t points = (first.*component.list)[b].size();
@@ -270,6 +270,8 @@ void IntervalDesign::storeReactions(unsigned b, const std::vector<PlateReactions
             component.other[k] = values[ends.other];
         }
     }
+    m_out.reactions.setBoundary(b, scaled(first.positions[b], units().length.fromSI), std::move(forces),
+        std::move(moments), std::move(otherForces), std::move(otherMoments));
 }
 
 // Each component on its own: its value of largest magnitude over the

@@ -446,12 +446,21 @@ QVariant BalconyGeometry::getBoundaryColumns(int num) const
 
 void BalconyGeometry::setBoundaryColumns(int num, const QVariant& bcList)
 {
+    const std::vector<bool> corners = m_cornerColumns;
+    const std::vector<std::vector<double>> columns = m_boundaryColumns;
     catchForQml(this, [&] { applyBoundaryColumns(num, variantToDoubles(bcList)); });
+    if (m_boundaryColumns != columns)
+        emit boundaryColumnsChanged();
+    if (m_cornerColumns != corners)
+        emit cornerColumnsChanged();
 }
 
 bool BalconyGeometry::toggleCornerColumn(int num)
 {
-    return catchForQml(this, false, [&] { return switchCornerColumn(num); });
+    const bool toggled = catchForQml(this, false, [&] { return switchCornerColumn(num); });
+    if (toggled)
+        emit cornerColumnsChanged();
+    return toggled;
 }
 
 int BalconyGeometry::numColumns() const

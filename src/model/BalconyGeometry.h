@@ -202,14 +202,16 @@ public:
     // The boundary's column fractions with 0.0 and 1.0 for its set corner columns.
     Q_INVOKABLE QVariant getBoundaryColumns(int num) const;
     // Stores the boundary's columns; 0.0 and 1.0 switch its corner columns.
+    // Emits boundaryColumnsChanged and cornerColumnsChanged for what changed.
     Q_INVOKABLE void setBoundaryColumns(int num, const QVariant& bcList);
     // Total length T and width H of the outline, for the drawings' scale.
     Q_INVOKABLE virtual int totalLength() const = 0;
     Q_INVOKABLE virtual int totalWidth() const = 0;
 
 public slots:
-    // Switches the corner's column if one may stand there; false for a
-    // negative index (a missed hit test) and for an impossible corner.
+    // Switches the corner's column if one may stand there, with
+    // cornerColumnsChanged; false for a negative index (a missed hit test)
+    // and for an impossible corner.
     bool toggleCornerColumn(int num);
     // Columns placed on possible corners and along possible boundaries.
     int numColumns() const;

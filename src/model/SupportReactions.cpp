@@ -47,9 +47,13 @@ QVariant SupportReactions::listAt(const Lists& lists, unsigned nb)
 
 void SupportReactions::setListAt(Lists& lists, unsigned nb, const QVariant& tmp)
 {
+    std::vector<double> values = variantToDoubles(tmp);
+    if (nb < lists.size() && lists[nb] == values)
+        return;
     if (lists.size() <= nb)
         lists.resize(std::size_t(nb) + 1);
-    lists[nb] = variantToDoubles(tmp);
+    lists[nb] = std::move(values);
+    emit listsChanged();
 }
 
 QVariant SupportReactions::getX(unsigned nb) const
@@ -92,6 +96,17 @@ void SupportReactions::setM(unsigned nb, const QVariant& tmp)
 {
     setListAt(m_m, nb, tmp);
     setListAt(m_mOther, nb, tmp);
+}
+
+void SupportReactions::setBoundary(unsigned b, std::vector<double> positions, std::vector<double> forces,
+    std::vector<double> moments, std::vector<double> otherForces, std::vector<double> otherMoments)
+{
+    m_x.at(b) = std::move(positions);
+    m_q.at(b) = std::move(forces);
+    m_m.at(b) = std::move(moments);
+    m_qOther.at(b) = std::move(otherForces);
+    m_mOther.at(b) = std::move(otherMoments);
+    emit listsChanged();
 }
 
 void SupportReactions::writeSection(std::ostream& os) const
@@ -143,6 +158,7 @@ bool SupportReactions::readSection(std::istream& text, QVersionNumber fileVersio
     m_m = std::move(m);
     m_qOther = std::move(qOther);
     m_mOther = std::move(mOther);
+    emit listsChanged();
     return true;
 }
 

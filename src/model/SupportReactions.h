@@ -16,7 +16,7 @@ namespace zeb::interface {
 // situations each point's value spans a range: forces and moments hold the
 // end of larger magnitude, the other lists the opposite end, which equals
 // it where a single situation was computed. A plain store: it converts
-// nothing and emits no signals.
+// nothing, and tells of a new list by listsChanged.
 class SupportReactions : public QObject
 {
     Q_OBJECT
@@ -58,6 +58,10 @@ public:
     Q_INVOKABLE void setX(unsigned nb, const QVariant& tmp);
     Q_INVOKABLE void setQ(unsigned nb, const QVariant& tmp);
     Q_INVOKABLE void setM(unsigned nb, const QVariant& tmp);
+    // The lists of boundary b, as a calculation stores them;
+    // std::out_of_range for a boundary past numBoundaries.
+    void setBoundary(unsigned b, std::vector<double> positions, std::vector<double> forces,
+        std::vector<double> moments, std::vector<double> otherForces, std::vector<double> otherMoments);
 
     // Appends the support-reactions section ("Auflagerkräfte").
     void writeSection(std::ostream& os) const;
@@ -69,9 +73,13 @@ public:
     // as for a missing key or an unreadable value.
     bool readSection(std::istream& text, QVersionNumber fileVersion);
 
+signals:
+    // A list took other values: through a setter, a file read or a calculation.
+    void listsChanged();
+
 private:
     static QVariant listAt(const Lists& lists, unsigned nb);
-    static void setListAt(Lists& lists, unsigned nb, const QVariant& tmp);
+    void setListAt(Lists& lists, unsigned nb, const QVariant& tmp);
 
     Lists m_x;
     Lists m_q;

@@ -109,15 +109,36 @@ TEST(BalconyGeometry, silentProperties)
     geometry.setProperty("cornerColumns", QVariantList{false, false, true, false});
     geometry.setProperty("possibleBoundaryColumns", QVariantList{false, true, true, true});
     geometry.setProperty("boundaryColumns", QVariantList{QVariantList{}, QVariantList{0.5}, QVariantList{}, QVariantList{}});
-    geometry.setBoundaryColumns(1, QVariantList{0.25, 1.0});
-    geometry.toggleCornerColumn(3);
 
     EXPECT_EQ(geometry.balconyType(), BalconyType::LOGGIA);
     EXPECT_EQ(geometry.boundaryMap(), (std::vector<int>{3, 2, 1, 0}));
-    EXPECT_EQ(geometry.boundaryColumns()[1], std::vector<double>{0.25});
-    EXPECT_EQ(geometry.cornerColumns(), (std::vector<bool>{false, false, true, true}));
+    EXPECT_EQ(geometry.boundaryColumns()[1], std::vector<double>{0.5});
     for (const QSignalSpy* spy : {&typeAsType, &typeAsInt, &map, &possibleCorners, &corners, &possibleBoundaries, &columns})
         EXPECT_EQ(spy->count(), 0);
+}
+
+// The column editor and the plan edit the columns through these two: the
+// plan repaints on the signals of what changed.
+TEST(BalconyGeometry, columnEditsSignalWhatChanged)
+{
+    auto geometry = rectangular();
+    QSignalSpy corners(geometry.get(), &BalconyGeometry::cornerColumnsChanged);
+    QSignalSpy columns(geometry.get(), &BalconyGeometry::boundaryColumnsChanged);
+
+    geometry->setBoundaryColumns(2, QVariantList{0.5});
+    EXPECT_EQ(columns.count(), 1);
+    EXPECT_EQ(corners.count(), 0);
+    geometry->setBoundaryColumns(2, QVariantList{0.5});
+    EXPECT_EQ(columns.count(), 1) << "the same columns again";
+    geometry->setBoundaryColumns(2, QVariantList{0.5, 0.0});
+    EXPECT_EQ(columns.count(), 1) << "only the corner column at its start is new";
+    EXPECT_EQ(corners.count(), 1);
+
+    EXPECT_TRUE(geometry->toggleCornerColumn(3));
+    EXPECT_EQ(corners.count(), 2);
+    EXPECT_FALSE(geometry->toggleCornerColumn(0)) << "no column may stand there";
+    EXPECT_FALSE(geometry->toggleCornerColumn(-1));
+    EXPECT_EQ(corners.count(), 2);
 }
 
 TEST(BalconyGeometry, listPropertiesReadAsQmlLists)

@@ -1,6 +1,7 @@
 #include "model/ConnectorIntervalsContainer.h"
 #include "model/SupportReactions.h"
 
+#include <QSignalSpy>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -88,6 +89,23 @@ TEST(SupportReactions, ASetterGrowsOnlyTheListItSets)
     reactions.setX(1, QVariantList{0.0, 0.5});
     EXPECT_EQ(reactions.numBoundaries(), 2);
     EXPECT_EQ(reactions.moments().size(), 0u);
+}
+
+// The reaction plots repaint on listsChanged: every new list tells of
+// itself, the same list again does not.
+TEST(SupportReactions, ANewListTellsOfItself)
+{
+    SupportReactions reactions;
+    reactions.setNumBoundaries(2);
+    QSignalSpy changed(&reactions, &SupportReactions::listsChanged);
+    reactions.setQ(1, QVariantList{1.5, 2.5});
+    reactions.setQ(1, QVariantList{1.5, 2.5});
+    EXPECT_EQ(changed.count(), 1);
+    reactions.setBoundary(0, {0.0, 1.0}, {3.0, 4.0}, {-1.0, -2.0});
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(list(reactions.getM(0)), (QVariantList{-1.0, -2.0}));
+    EXPECT_THROW(reactions.setBoundary(2, {}, {}, {}), std::out_of_range);
+    EXPECT_EQ(changed.count(), 2);
 }
 
 TEST(SupportReactions, ResizingSetsAllThreeListsAndPastTheEndReadsEmpty)

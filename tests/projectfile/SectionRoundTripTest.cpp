@@ -249,8 +249,10 @@ TEST_F(SectionRoundTrip, ConnectorIntervals)
 TEST_F(SectionRoundTrip, SupportReactions)
 {
     SupportReactions fresh;
+    SignalLog emitted(&fresh);
     ASSERT_TRUE(readFrom(fresh, text));
     EXPECT_EQ(fresh.positions(), reactions.positions());
     EXPECT_EQ(fresh.forces(), reactions.forces());
     EXPECT_EQ(fresh.moments(), reactions.moments());
+    EXPECT_EQ(emitted.names, QStringList({"listsChanged"}));
 }
