@@ -65,38 +65,9 @@ CustomGroupBox {
 
     Component.onCompleted: rePaint()
 
-    Connections {
-        target: root.attikaData
-        ignoreUnknownSignals: true
-
-        function onPlateThicknessChanged() {
-            root.rePaint()
-        }
-
-        function onAttikaThicknessChanged() {
-            root.rePaint()
-        }
-
-        function onConnectorTypeChanged() {
-            root.rePaint()
-        }
-    }
-
-    Connections {
-        target: root.connectorSettings
-        ignoreUnknownSignals: true
-
-        function onThicknessChanged() {
-            root.rePaint()
-        }
-
-        function onHeightChanged() {
-            root.rePaint()
-        }
-
-        function onFireProtectionChanged() {
-            root.rePaint()
-        }
+    DataChanges {
+        objects: [root.attikaData, root.connectorSettings]
+        onChanged: root.rePaint()
     }
 
     Item {

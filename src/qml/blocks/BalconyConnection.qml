@@ -44,7 +44,6 @@ CustomGroupBox {
     property alias supportChoice: supportChoice
 
     signal dataChanged()
-    signal refreshPlots()
     signal refreshConnectors()
     signal sideView()
     signal topView()
@@ -160,14 +159,12 @@ CustomGroupBox {
         }
         dataChanged()
         refreshConnectors()
-        refreshPlots()
     }
 
     function heightsChanged() {
         connectorSettings.height = hmin()
         adaptToHeight(hmin())
         dataChanged()
-        refreshPlots()
     }
 
     // While a file is read a choice of no row waits for the end of the
@@ -286,7 +283,6 @@ CustomGroupBox {
             onActivated: {
                 root.connectorSettings.simplySupported = Ravelo.defaultSupport.get(index).type === "V"
                 root.adaptToHeight(root.hmin())
-                root.refreshPlots()
                 root.refreshConnectors()
                 root.dataChanged()
             }
@@ -309,7 +305,6 @@ CustomGroupBox {
                     root.geometry.connUpDown = 0
                 }
                 root.dataChanged()
-                root.refreshPlots()
             }
         }
 
@@ -329,7 +324,6 @@ CustomGroupBox {
                 root.connectorSettings.height = root.hmin()
                 root.adaptToHeight(root.hmin())
                 root.dataChanged()
-                root.refreshPlots()
             }
         }
 
@@ -344,7 +338,6 @@ CustomGroupBox {
             onActivated: {
                 root.geometry.connUpDown = directionModel.get(index).key
                 root.dataChanged()
-                root.refreshPlots()
             }
         }
 
@@ -389,13 +382,11 @@ CustomGroupBox {
                     return
                 root.geometry.thicknessOut = value
                 root.dataChanged()
-                root.refreshPlots()
             }
             onClicked: {
                 if (!checked)
                     root.geometry.thicknessOut = root.geometry.thicknessIn
                 root.dataChanged()
-                root.refreshPlots()
             }
         }
 
@@ -440,7 +431,6 @@ CustomGroupBox {
                 if (value <= 0)
                     root.geometry.connUpDown = 0
                 root.dataChanged()
-                root.refreshPlots()
             }
         }
 
@@ -471,7 +461,6 @@ CustomGroupBox {
                     root.refreshConnectors()
                 root.narrowSupport = narrow
                 root.dataChanged()
-                root.refreshPlots()
             }
         }
 
@@ -499,7 +488,6 @@ CustomGroupBox {
                 root.connectorSettings.outside = checked
                 root.dataChanged()
                 root.refreshConnectors()
-                root.refreshPlots()
             }
         }
 

@@ -32,7 +32,6 @@ CustomGroupBox {
     property string twinFocus: ""
 
     signal dataChanged()
-    signal refreshPlots()
     // The box of key took or lost the keyboard focus.
     signal focusMoved(string key, bool focused)
 
@@ -71,7 +70,6 @@ CustomGroupBox {
             return
         write()
         dataChanged()
-        refreshPlots()
     }
 
     function isLoaded(boundary) {

@@ -47,7 +47,6 @@ CustomGroupBox {
     readonly property real labelMargin: DrawingSettings.measureLine.distance + 2 * DrawingSettings.measureLine.inputHeight
 
     signal dataChanged()
-    signal refreshPlots()
     // The value of key was opened for editing or closed.
     signal focusMoved(string key, bool focused)
     // The free edge's thickness was typed: it is set apart from the support's.
@@ -55,21 +54,15 @@ CustomGroupBox {
     // The floor build-up or the live load was typed.
     signal surfaceLoadTyped()
 
-    function edited() {
-        canvas.requestPaint()
-        dataChanged()
-        refreshPlots()
-    }
-
     function writeGeometry(property, value) {
         geometry[property] = value
-        edited()
+        dataChanged()
     }
 
     function writeLoad(property, value) {
         loads[property] = value
         surfaceLoadTyped()
-        edited()
+        dataChanged()
     }
 
     // Follows the stored thickness; one that is no entry selects none.
@@ -105,6 +98,12 @@ CustomGroupBox {
     title: qsTr("Ansicht")
 
     onConnectorSettingsChanged: showConnectorThickness()
+    onVaultedChanged: canvas.requestPaint()
+
+    DataChanges {
+        objects: [root.geometry, root.loads, root.connectorSettings]
+        onChanged: canvas.requestPaint()
+    }
 
     Connections {
         target: root.connectorSettings
@@ -153,7 +152,6 @@ CustomGroupBox {
                     return
                 }
                 root.connectorSettings.outside = !root.connectorSettings.outside
-                canvas.requestPaint()
                 root.dataChanged()
             }
         }
@@ -374,8 +372,6 @@ CustomGroupBox {
                 if (!poppedUp || val === root.connectorSettings.thickness)
                     return
                 root.connectorSettings.thickness = val
-                canvas.requestPaint()
-                root.refreshPlots()
             }
         }
 

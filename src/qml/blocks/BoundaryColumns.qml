@@ -37,7 +37,6 @@ Popup {
 
     // Emitted when closing changed the geometry's columns.
     signal dataChanged()
-    signal refreshPlots()
 
     // Opens the dialog for boundary bc; a negative bc (a click beside every
     // boundary) does nothing.
@@ -82,7 +81,6 @@ Popup {
             return
         geometry.setBoundaryColumns(boundaryNum, list)
         dataChanged()
-        refreshPlots()
     }
 
     // Whole millimetres typed into the list are shown again as typed: the

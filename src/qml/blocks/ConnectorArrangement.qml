@@ -33,10 +33,6 @@ Popup {
     readonly property int maxRibHeight: connHeight - 2 * Constants.reinforcement.getMinConcreteToRibDistance(false)
 
     signal dataChanged()
-    signal refreshPlots()
-
-    function refresh() {
-    }
 
     function changed() {
         modified = true
@@ -205,7 +201,6 @@ Popup {
     onClosed: {
         if (modified)
             dataChanged()
-        refreshPlots()
     }
 
     ConnectorIntervals {

@@ -36,7 +36,6 @@ CustomGroupBox {
     readonly property alias allLowerChords: allLowerChords
     readonly property alias remarks: remarks
 
-    signal refreshPlots()
     signal connectorsChanged()
 
     function intervalsOf(boundary) {
@@ -318,13 +317,13 @@ CustomGroupBox {
         if (type === Ravelo.rvF)
             cr.setBent(num, bentCode)
         ++revision
-        refreshPlots()
+        connectorsChanged()
     }
 
     function chooseRibs(boundary, num, index) {
-        resultsOf(boundary).selected[num] = index
+        resultsOf(boundary).select(num, index)
         ++revision
-        refreshPlots()
+        connectorsChanged()
     }
 
     function chooseLowerChord(boundary, num, code) {
@@ -389,7 +388,6 @@ CustomGroupBox {
     }
 
     title: ConnectorName.getProductName(true)
-    onRefreshPlots: connectorsChanged()
     onConnectorsChanged: {
         exportConnectorList(connectorList)
         freeIntervals = connectorList.insulatedNumbers()

@@ -35,15 +35,6 @@ CustomGroupBox {
     readonly property alias buttons: buttons
 
     signal dataChanged()
-    signal refreshPlots()
-
-    function requestPaint() {
-        console.assert(boundarySequence.length === boundaryLabels.length
-                       && boundarySequence.length === axisLabels.length, "ConnectorSituation: boundary lists")
-        console.assert(buttonSequence.length === buttonLabels.length, "ConnectorSituation: button lists")
-        editor.refresh()
-        update()
-    }
 
     // The number of the interval before the first one of boundary b: a
     // corner shared by two boundaries counts once.
@@ -69,29 +60,43 @@ CustomGroupBox {
         return longest
     }
 
+    // The drawings of the boundaries that hold intervals. A drawing repaints
+    // when its intervals change; the list is made anew only when a drawing
+    // comes or goes, or its scale or first number changes.
     function update() {
+        console.assert(boundarySequence.length === boundaryLabels.length
+                       && boundarySequence.length === axisLabels.length, "ConnectorSituation: boundary lists")
+        console.assert(buttonSequence.length === buttonLabels.length, "ConnectorSituation: button lists")
         if (boundarySequence.length > connectorIntervals.length)
             throw new Error("ConnectorSituation: sequence length larger than connector intervals")
         if (boundarySequence.length !== boundaryLabels.length)
             throw new Error("ConnectorSituation: sequence- and label-length mismatch")
-        entries.clear()
+        var wanted = []
         var longest = longestBoundary()
         for (var p = 0; p < boundarySequence.length; ++p) {
             var b = boundarySequence[p]
             var intervals = connectorIntervals[b]
             if (!intervals || intervals.num() <= 0 || intervals.boundaryLength <= 0)
                 continue
-            entries.append({ name: boundaryLabels[p], boundary: b, scale: intervals.boundaryLength / longest,
-                             offset: labelOffset(b), axis: axisLabels[p] })
+            wanted.push({ name: boundaryLabels[p], boundary: b, scale: intervals.boundaryLength / longest,
+                          offset: labelOffset(b), axis: axisLabels[p] })
         }
+        var shown = []
+        for (var i = 0; i < entries.count; ++i) {
+            var entry = entries.get(i)
+            shown.push({ name: entry.name, boundary: entry.boundary, scale: entry.scale, offset: entry.offset,
+                         axis: entry.axis })
+        }
+        if (JSON.stringify(wanted) === JSON.stringify(shown))
+            return
+        entries.clear()
+        wanted.forEach(function(entry) { entries.append(entry) })
     }
 
     function resetAll() {
         for (var p = 0; p < boundarySequence.length; ++p)
             connectorIntervals[boundarySequence[p]].automatic(connectorSettings)
-        requestPaint()
         dataChanged()
-        refreshPlots()
     }
 
     function openEditor(b) {
@@ -116,6 +121,11 @@ CustomGroupBox {
 
     title: qsTr("Einbausituation")
     Component.onCompleted: update()
+
+    DataChanges {
+        objects: root.connectorIntervals
+        onChanged: Qt.callLater(root.update)
+    }
 
     ListModel {
         id: entries
@@ -183,9 +193,5 @@ CustomGroupBox {
         geometry: root.geometry
         connectorSettings: root.connectorSettings
         onDataChanged: root.dataChanged()
-        onRefreshPlots: {
-            root.requestPaint()
-            root.refreshPlots()
-        }
     }
 }

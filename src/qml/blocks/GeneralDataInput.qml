@@ -22,7 +22,6 @@ CustomGroupBox {
 
     // An input changed: the project is no longer computed.
     signal dataChanged()
-    signal refreshPlots()
     // Insulation or fire protection changed: the connector layout must be rebuilt.
     signal refreshConnectors()
     // The box of key took or lost the keyboard focus.

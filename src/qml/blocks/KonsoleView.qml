@@ -56,43 +56,9 @@ CustomGroupBox {
     Component.onCompleted: rePaint()
     onWhichChanged: rePaint()
 
-    Connections {
-        target: root.konsoleData
-        ignoreUnknownSignals: true
-
-        function onWidthChanged() {
-            root.rePaint()
-        }
-
-        function onHeightChanged() {
-            root.rePaint()
-        }
-    }
-
-    Connections {
-        target: root.connectorSettings
-        ignoreUnknownSignals: true
-
-        function onThicknessChanged() {
-            root.rePaint()
-        }
-
-        function onProfileDistChanged() {
-            root.rePaint()
-        }
-
-        function onFireProtectionChanged() {
-            root.rePaint()
-        }
-    }
-
-    Connections {
-        target: root.results
-        ignoreUnknownSignals: true
-
-        function onCountChanged() {
-            root.rePaint()
-        }
+    DataChanges {
+        objects: [root.konsoleData, root.connectorSettings, root.results]
+        onChanged: root.rePaint()
     }
 
     Column {

@@ -40,7 +40,6 @@ CustomGroupBox {
     property int typeIndex: 0
 
     signal dataChanged()
-    signal refreshPlots()
     signal refreshConnectors()
 
     function adaptToHeight(height) {
@@ -325,14 +324,12 @@ CustomGroupBox {
             onValueModified: {
                 root.connectorSettings.height = value
                 root.dataChanged()
-                root.refreshPlots()
             }
             onClicked: {
                 root.connectorSettings.customEPSHeight = checked
                 if (!checked)
                     root.connectorSettings.height = lowest
                 root.dataChanged()
-                root.refreshPlots()
             }
         }
 

@@ -43,33 +43,12 @@ CustomGroupBox {
 
     title: qsTr("Skizze")
 
-    onIsShearTypeChanged: rePaint()
+    onLengthVisibleChanged: rePaint()
     Component.onCompleted: rePaint()
 
-    Connections {
-        target: root.kragData
-        ignoreUnknownSignals: true
-
-        function onPlateThicknessChanged() {
-            root.rePaint()
-        }
-
-        function onLengthChanged() {
-            root.rePaint()
-        }
-    }
-
-    Connections {
-        target: root.connectorSettings
-        ignoreUnknownSignals: true
-
-        function onThicknessChanged() {
-            root.rePaint()
-        }
-
-        function onHeightChanged() {
-            root.rePaint()
-        }
+    DataChanges {
+        objects: [root.kragData, root.connectorSettings]
+        onChanged: root.rePaint()
     }
 
     Column {

@@ -34,8 +34,6 @@ CustomGroupBox {
 
     // An input changed the model.
     signal dataChanged()
-    // The drawings must repaint.
-    signal refreshPlots()
     // A dimension changed: the connector intervals must be rebuilt.
     signal refreshConnectors()
     // An input gained focus.
@@ -72,14 +70,12 @@ CustomGroupBox {
     function writeDimension(line, property) {
         geometry[property] = line.value
         dataChanged()
-        refreshPlots()
         refreshConnectors()
     }
 
     function writeOverhang(line, property) {
         geometry[property] = line.value
         dataChanged()
-        refreshPlots()
     }
 
     // An overhang switched on or off frees or closes its corner for a column.
@@ -89,7 +85,6 @@ CustomGroupBox {
         possible[corner] = checked
         geometry.possibleCornerColumns = possible
         dataChanged()
-        refreshPlots()
     }
 
     title: qsTr("Geometrie")

@@ -32,8 +32,6 @@ CustomGroupBox {
 
     // An input changed the model.
     signal dataChanged()
-    // The drawings must repaint.
-    signal refreshPlots()
     // A dimension changed: the connector intervals must be rebuilt.
     signal refreshConnectors()
     // An input gained focus.
@@ -70,14 +68,12 @@ CustomGroupBox {
     function writeDimension(line, property) {
         geometry[property] = line.value
         refreshConnectors()
-        refreshPlots()
         dataChanged()
     }
 
     function writeOverhang(line, property) {
         geometry[property] = line.value
         dataChanged()
-        refreshPlots()
     }
 
     // An overhang switched on or off frees or closes its corners for a column.
@@ -88,7 +84,6 @@ CustomGroupBox {
             possible[corners[i]] = checked
         geometry.possibleCornerColumns = possible
         dataChanged()
-        refreshPlots()
     }
 
     title: qsTr("Geometrie")

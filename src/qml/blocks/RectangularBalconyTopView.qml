@@ -39,7 +39,6 @@ CustomGroupBox {
 
     // An input on the drawing changed the model.
     signal dataChanged()
-    signal refreshPlots()
     // The value of key was opened for editing or closed.
     signal focusMoved(string key, bool focused)
     // A press on the plan asks for the columns of a boundary, -1 for none.

@@ -35,15 +35,6 @@ CustomGroupBox {
         }
     }
 
-    function requestPaint() {
-        [bottom, right, left].forEach(function(position) {
-            if (position.shown) {
-                position.momentPlot.requestPaint()
-                position.forcePlot.requestPaint()
-            }
-        })
-    }
-
     // The scale limit a plot takes from the two others of its kind.
     function sharedLimit(first, second, scaling) {
         if (first.visible && second.visible)

@@ -116,7 +116,6 @@ BalconyPageBase {
         computed = false
         connectorList.reset()
         connectorList.clear()
-        refreshView()
     }
 
     function printedResults() {
@@ -153,7 +152,6 @@ BalconyPageBase {
         initializeResultList(connectorIntervalList, connectorResultList)
         noteHandArrangement_()
         loadBlock.initialise()
-        refreshView()
         if (withResults)
             showLoadedResults_()
         return true
@@ -200,11 +198,8 @@ BalconyPageBase {
         return ribDistances.imagesReady()
     }
 
+    // The drawings follow their data, also while the page is hidden.
     function refreshView() {
-        topView.plot.requestPaint()
-        sideView.plot.requestPaint()
-        situation.requestPaint()
-        reactionsView.requestPaint()
     }
 
     // Also empties the connector list.
@@ -289,14 +284,10 @@ BalconyPageBase {
         connectorList.clear()
         initializeResultList(connectorIntervalList, connectorResultList)
         invalidateResults()
-        situation.requestPaint()
-        topView.plot.requestPaint()
     }
 
     function arrangementsReplaced_() {
         automaticIntervals_()
-        situation.requestPaint()
-        topView.plot.requestPaint()
     }
 
     // The boundaries the user arranged keep their intervals; every other one
@@ -309,8 +300,6 @@ BalconyPageBase {
         cloneConnectorIntervals(connectorIntervalList)
         connectorList.clear()
         initializeResultList(connectorIntervalList, connectorResultList)
-        situation.requestPaint()
-        topView.plot.requestPaint()
     }
 
     // An input that the automatic arrangement follows changed. A load asks
@@ -355,8 +344,6 @@ BalconyPageBase {
         project.type = basename
         project.typeName = name
         automaticIntervals_()
-        situation.requestPaint()
-        reactionsView.requestPaint()
         setUpLoads()
         connectionBlock.adaptToHeight(connectionBlock.hmin())
     }
@@ -377,7 +364,6 @@ BalconyPageBase {
 
         function onDesigned(failed) {
             root.calculationFailed = failed
-            root.refreshView()
         }
 
         function onResultsLoading() {

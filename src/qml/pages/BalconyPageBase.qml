@@ -476,7 +476,6 @@ ModelPage {
         parent: root
         geometry: root.geometry
         onDataChanged: root.inputChanged()
-        onRefreshPlots: root.topView.plot.requestPaint()
     }
 
     BalconyPanes {

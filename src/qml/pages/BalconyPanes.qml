@@ -114,12 +114,6 @@ PageContent {
         return visibility
     }
 
-    function repaintPlots_() {
-        topView.plot.requestPaint()
-        sideView.plot.requestPaint()
-        situation.requestPaint()
-    }
-
     FocusTwins {
         id: twins
     }
@@ -150,10 +144,6 @@ PageContent {
                     twinFocus: root.drawingFocus_()
                     onFocusMoved: twins.boxMoved(key, focused)
                     onDataChanged: root.edited()
-                    onRefreshPlots: {
-                        root.topView.plot.requestPaint()
-                        sideView.plot.requestPaint()
-                    }
                     onRefreshConnectors: root.arrangementInputEdited()
                 }
 
@@ -169,11 +159,6 @@ PageContent {
                     twinFocus: root.drawingFocus_()
                     onFocusMoved: twins.boxMoved(key, focused)
                     onDataChanged: root.edited()
-                    onRefreshPlots: {
-                        root.topView.plot.requestPaint()
-                        sideView.plot.requestPaint()
-                        situation.requestPaint()
-                    }
                     onRefreshConnectors: root.arrangementInputEdited()
                 }
 
@@ -195,10 +180,6 @@ PageContent {
                     onDataChanged: {
                         root.topView.initialise()
                         root.edited()
-                    }
-                    onRefreshPlots: {
-                        root.topView.plot.requestPaint()
-                        sideView.plot.requestPaint()
                     }
                 }
 
@@ -239,10 +220,6 @@ PageContent {
                     onFreeEdgeTyped: connectionBlock.setFreeEdge()
                     onSurfaceLoadTyped: loadBlock.takeSurfaceLoads()
                     onDataChanged: root.edited()
-                    onRefreshPlots: {
-                        root.topView.plot.requestPaint()
-                        situation.requestPaint()
-                    }
                 }
 
                 Loader {
@@ -267,7 +244,6 @@ PageContent {
                     axisLabels: root.axisLabels
                     popupParent: root.popupParent
                     onDataChanged: root.intervalsEdited()
-                    onRefreshPlots: root.topView.plot.requestPaint()
                 }
             }
         }
@@ -307,7 +283,6 @@ PageContent {
                     connectorSettings: root.connectorSettings
                     geometry: root.geometry
                     computed: root.computed
-                    onRefreshPlots: reactionsView.requestPaint()
                     onConnectorsChanged: {
                         sketches.update()
                         ribDistances.update()
@@ -368,7 +343,6 @@ PageContent {
             onFocusMoved: twins.boxMoved(key, focused)
             onColumnsRequested: root.boundaryColumns.edit(boundary)
             onDataChanged: root.edited()
-            onRefreshPlots: root.repaintPlots_()
             onRefreshConnectors: root.arrangementInputEdited()
         }
     }
@@ -385,7 +359,6 @@ PageContent {
             onFocusMoved: twins.boxMoved(key, focused)
             onColumnsRequested: root.boundaryColumns.edit(boundary)
             onDataChanged: root.edited()
-            onRefreshPlots: root.repaintPlots_()
             onRefreshConnectors: root.arrangementInputEdited()
         }
     }
@@ -409,10 +382,6 @@ PageContent {
                 loadBlock.initialise()
                 root.edited()
             }
-            onRefreshPlots: {
-                sideView.plot.requestPaint()
-                situation.requestPaint()
-            }
         }
     }
 
@@ -434,10 +403,6 @@ PageContent {
             onDataChanged: {
                 loadBlock.initialise()
                 root.edited()
-            }
-            onRefreshPlots: {
-                sideView.plot.requestPaint()
-                situation.requestPaint()
             }
         }
     }

@@ -109,7 +109,6 @@ ModelPage {
             return false
         loadBlock.initialise()
         showLoadedResults(withResults)
-        refreshView()
         dataChanged()
         return true
     }
@@ -128,8 +127,8 @@ ModelPage {
         return caseReport.print(fileUrl)
     }
 
+    // The view follows its data, also while the page is hidden.
     function refreshView() {
-        viewBlock.rePaint()
     }
 
     function calculate() {
@@ -150,7 +149,6 @@ ModelPage {
         computed = true
         showCalculated(status)
         dataChanged()
-        refreshView()
         Matomo.sendEvent("Analysis", name, "success")
     }
 
@@ -162,7 +160,6 @@ ModelPage {
         inputEdited()
         clearResults()
         dataChanged()
-        refreshView()
     }
 
     pdfReport: caseReport
@@ -198,7 +195,6 @@ ModelPage {
                         material: root.material
                         connectorSettings: root.connectorSettings
                         onDataChanged: root.inputChanged()
-                        onRefreshPlots: root.refreshView()
                         onRefreshConnectors: root.inputChanged()
                     }
 

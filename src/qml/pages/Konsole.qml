@@ -137,10 +137,7 @@ CasePage {
             width: root.drawingsWidth
             konsoleData: root.konsoleData
             connectorSettings: root.connectorSettings
-            onChanged: {
-                root.showConnector()
-                root.refreshView()
-            }
+            onChanged: root.showConnector()
         }
     ]
 }

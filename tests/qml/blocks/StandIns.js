@@ -36,6 +36,7 @@ function results(entries) {
         failed: [], failedRVF: [], calls: [],
         setType: function(i, type) { r.types[i] = type; r.calls.push("setType " + i + " " + type) },
         setBent: function(i, code) { r.uGurt[i] = code; r.calls.push("setBent " + i + " " + code) },
+        select: function(i, index) { r.selected[i] = index; r.calls.push("select " + i + " " + index) },
         isFailed: function(i) { return r.failed.indexOf(i) >= 0 }
     }
     // Alternatives not given repeat the first one for every rib number.

@@ -51,7 +51,7 @@ Item {
             block = createTemporaryObject(blockComponent, root, { loads: loads })
             verify(block !== null)
             var signals = []
-            ;["dataChanged", "refreshPlots"].forEach(function(name) {
+            ;["dataChanged"].forEach(function(name) {
                 block[name].connect(function() { signals.push(name) })
             })
             log = signals
@@ -88,7 +88,7 @@ Item {
         function test_typedLineLoadsReachTheirBoundary(data) {
             typeInto(block[data.choice], "5")
             compare(loads[data.read](data.boundary), 5)
-            compare(log, ["dataChanged", "refreshPlots"])
+            compare(log, ["dataChanged"])
             for (var b = 0; b < 4; ++b) {
                 if (b !== data.boundary)
                     compare(loads[data.read](b), 0, "boundary " + b)
@@ -105,7 +105,7 @@ Item {
         function test_typedSurfaceLoadsReachTheLoads(data) {
             typeInto(block[data.choice], Number(2.75).toLocaleString(Qt.locale(), "f", 2))
             compare(loads[data.property], 2.75)
-            compare(log, ["dataChanged", "refreshPlots"])
+            compare(log, ["dataChanged"])
         }
 
         // A boundary that is not loaded shows 0 whatever it stores.

@@ -305,7 +305,7 @@ Item {
         function test_insulationChosenUnderTheConnectorIsFollowedByTheGeneralBlock() {
             var choice = view.connectorThicknessChoice
             compare(choice.value, 80)
-            var refreshed = spy(view, "refreshPlots")
+            var painted = spy(view.plot, "paint")
             var rebuilt = spy(page.general, "refreshConnectors")
             var generalChanged = spy(page.general, "dataChanged")
             mouseClick(choice)
@@ -318,7 +318,7 @@ Item {
             keyClick(Qt.Key_Return)
             compare(page.settings.thickness, 120)
             compare(page.general.insulationThicknessChoice.value, "120")
-            compare(refreshed.count, 1)
+            tryVerify(function() { return painted.count > 0 }, 3000, "the view drew the new insulation")
             compare(rebuilt.count, 1)
             compare(generalChanged.count, 1)
             tryVerify(function() { return !choice.poppedUp })

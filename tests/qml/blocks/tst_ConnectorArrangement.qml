@@ -93,7 +93,6 @@ UserTestCase {
         var ci = boundary()
         var editor = editorOn(ci)
         var dataChanged = spy(editor, "dataChanged")
-        var refreshPlots = spy(editor, "refreshPlots")
         mouseClick(named(row(editor, 1), "remove"))
         compare(editor.workingCopy.count, 1)
         verify(editor.modified)
@@ -111,7 +110,6 @@ UserTestCase {
         compare(editor.workingCopy.count, 2, "the copy is the boundary again")
         compare(ci.count, 2)
         compare(dataChanged.count, 0)
-        compare(refreshPlots.count, 1)
     }
 
     function test_finishedEditWritesBack() {

@@ -87,9 +87,7 @@ TestCase {
     }
 
     function block() {
-        var item = createTemporaryObject(blockComponent, sheet, { connectorIntervals: loggia() })
-        item.requestPaint()
-        return item
+        return createTemporaryObject(blockComponent, sheet, { connectorIntervals: loggia() })
     }
 
     function test_labelOffsetsCountASharedCornerOnce() {
@@ -152,7 +150,6 @@ TestCase {
 
     function test_distributionWrittenBackIsDrawn() {
         var item = block()
-        var refresh = createTemporaryObject(spyComponent, root, { target: item, signalName: "refreshPlots" })
         var changed = createTemporaryObject(spyComponent, root, { target: item, signalName: "dataChanged" })
         item.openEditor(0)
         tryVerify(function() { return item.editor.opened })
@@ -164,8 +161,11 @@ TestCase {
         var back = item.connectorIntervals[0]
         compare(back.totalLength(), 3000)
         verify(back.count >= 5)
-        verify(changed.count === 1 && refresh.count === 1)
-        compare(item.entries.count, 2, "the drawings were rebuilt")
+        compare(changed.count, 1)
+        compare(item.entries.count, 2)
+        tryVerify(function() {
+            return item.drawings.itemAt(0).drawnLabels.some(function(label) { return label.text === String(back.count) })
+        }, 3000, "the last interval's number drawn")
     }
 
     function test_resetLaysOutEveryBoundary() {

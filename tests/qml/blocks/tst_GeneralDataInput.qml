@@ -63,7 +63,7 @@ Item {
                                           { project: project, material: material, connectorSettings: settings })
             verify(block !== null)
             var signals = []
-            ;["dataChanged", "refreshConnectors", "refreshPlots"].forEach(function(name) {
+            ;["dataChanged", "refreshConnectors"].forEach(function(name) {
                 block[name].connect(function() { signals.push(name) })
             })
             log = signals

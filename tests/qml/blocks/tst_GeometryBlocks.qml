@@ -137,7 +137,7 @@ Item {
         // The change signals of a block in the order they come.
         function recordSignals(block) {
             var log = []
-            var names = ["dataChanged", "refreshPlots", "refreshConnectors"]
+            var names = ["dataChanged", "refreshConnectors"]
             names.forEach(function(name) {
                 block[name].connect(function() { log.push(name) })
             })
@@ -149,8 +149,8 @@ Item {
         }
 
         function test_typedDimensionReachesTheGeometryWithItsSignals_data() {
-            var rectangular = ["refreshConnectors", "refreshPlots", "dataChanged"]
-            var lShaped = ["dataChanged", "refreshPlots", "refreshConnectors"]
+            var rectangular = ["refreshConnectors", "dataChanged"]
+            var lShaped = ["dataChanged", "refreshConnectors"]
             return [
                 { tag: "rectangular length", component: rectangularBlockComponent, geometry: rectangleComponent,
                   line: "lengthChoice", property: "length1", typed: "2500", order: rectangular },
@@ -185,7 +185,7 @@ Item {
             var log = recordSignals(geometryBlock)
             geometry.width1 = 1400
             compare(shownNumber(geometryBlock.widthChoice), 1400)
-            compare(log, ["refreshConnectors", "refreshPlots", "dataChanged"])
+            compare(log, ["refreshConnectors", "dataChanged"])
             // Beyond the range: the box clamps and the geometry follows.
             geometry.width1 = 9000
             compare(shownNumber(geometryBlock.widthChoice), 6000)
@@ -245,7 +245,7 @@ Item {
             mouseClick(Find.checkBox(line))
             verify(geometry[data.flag])
             compare(geometry.possibleCornerColumns, data.after)
-            compare(log, ["dataChanged", "refreshPlots"])
+            compare(log, ["dataChanged"])
             mouseClick(Find.checkBox(line))
             verify(!geometry[data.flag])
             compare(geometry.possibleCornerColumns, data.before)
@@ -261,7 +261,7 @@ Item {
             var log = recordSignals(geometryBlock)
             compare(typeInto(geometryBlock.extLeftChoice, "500"), "500")
             compare(geometry.extLeft, 500)
-            compare(log, ["dataChanged", "refreshPlots"])
+            compare(log, ["dataChanged"])
             verify(!geometryBlock.extTopChoice.visible)
         }
 
@@ -338,7 +338,7 @@ Item {
             var geometry = rectangle()
             var dialog = openDialog(geometry, 1)
             var changed = spy(dialog, "dataChanged")
-            var plots = spy(dialog, "refreshPlots")
+            var corners = spy(geometry, "cornerColumnsChanged")
             compare(dialog.model.count, 1)
             verify(dialog.model.get(0).virgin)
             compare(fieldOf(dialog, 0).text, "...")
@@ -346,7 +346,7 @@ Item {
             compare(dialog.coordinateText, "s<sub>y</sub>")
             closeDialog(dialog)
             compare(changed.count, 0)
-            compare(plots.count, 0)
+            compare(corners.count, 0)
             compare(geometry.boundaryColumns, [[], [], [], []])
         }
 
@@ -354,7 +354,7 @@ Item {
             var geometry = rectangle()
             var dialog = openDialog(geometry, 1)
             var changed = spy(dialog, "dataChanged")
-            var plots = spy(dialog, "refreshPlots")
+            var corners = spy(geometry, "cornerColumnsChanged")
             enterRunLength(dialog, 0, "1000")
             var field = fieldOf(dialog, 0)
             verify(!field.activeFocus)
@@ -364,7 +364,7 @@ Item {
             compare(dialog.model.get(0).pos, 1)
             closeDialog(dialog)
             compare(changed.count, 1)
-            compare(plots.count, 1)
+            compare(corners.count, 1, "the plan learns of the new corner column")
             compare(geometry.cornerColumns, [false, false, true, false])
             compare(geometry.boundaryColumns[1], [])
             dialog.edit(1)

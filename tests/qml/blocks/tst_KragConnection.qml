@@ -45,7 +45,7 @@ Item {
             data = blocks.kragData
             settings = blocks.settings
             var signals = []
-            ;["dataChanged", "refreshPlots", "refreshConnectors"].forEach(function(name) {
+            ;["dataChanged", "refreshConnectors"].forEach(function(name) {
                 connection[name].connect(function() { signals.push(name) })
             })
             log = signals
@@ -149,7 +149,7 @@ Item {
             log.length = 0
             clickCheck(connection.epsHeightChoice)
             verify(settings.customEPSHeight)
-            compare(log, ["dataChanged", "refreshPlots"])
+            compare(log, ["dataChanged"])
             typeInto(connection.epsHeightChoice, "280")
             compare(settings.height, 280)
             clickCheck(connection.epsHeightChoice)

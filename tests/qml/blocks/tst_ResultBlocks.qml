@@ -135,7 +135,6 @@ TestCase {
                     connectorSettings: slab.settings
                     connectorIntervalList: [slab.intervals0]
                     connectorResultList: [slab.results0]
-                    onRefreshPlots: reactionsView.requestPaint()
                     onConnectorsChanged: {
                         sketches.update()
                         ribs.update()
@@ -181,7 +180,6 @@ TestCase {
         var page = pageComponent.createObject(root, { slab: slab })
         created.push(page)
         page.list.initialise()
-        page.reactionsView.requestPaint()
         return page
     }
 

@@ -86,7 +86,6 @@ TestCase {
         var view = createTemporaryObject(viewComponent, root, {
             computed: true, boundaryLabels: ["Rand 4", "", "", ""], active: [true, false, false, false],
             connectorIntervalList: intervalLists([3000]), connectorResultList: resultLists(1) })
-        view.requestPaint()
         var bottom = view.exporter.moments.bottom
         tryVerify(function() { return bottom.scalingXint !== 1 })
         compare(bottom.scalingXext, Infinity)
@@ -104,7 +103,6 @@ TestCase {
         var view = createTemporaryObject(viewComponent, root, {
             computed: true, boundaryLabels: ["Rand 4", "Rand 3", "", "Rand 1"], active: [true, true, false, true],
             order: [3, 1, 2, 0], connectorIntervalList: intervalLists(lengths), connectorResultList: resultLists(4) })
-        view.requestPaint()
         ;["moments", "forces"].forEach(function(kind) {
             var plots = [view.exporter[kind].bottom, view.exporter[kind].right, view.exporter[kind].left]
             tryVerify(function() {
@@ -141,7 +139,6 @@ TestCase {
             computed: true, boundaryLabels: ["Rand 4", "Rand 3", "", "Rand 1"], active: [true, true, false, true],
             order: [3, 1, 2, 0], connectorIntervalList: intervalLists([1500, 2000, 0, 4000]),
             connectorResultList: resultLists(4) })
-        view.requestPaint()
         waitForRendering(view)
         var saved = false
         sheet.grabToImage(function(result) { saved = result.saveToFile("SupportReactionsView.png") })

@@ -428,6 +428,13 @@ QtObject {
         connectorResultsContainerRVF.setTypes(boundaryID, types.map(orX))
     }
 
+    // The rib-number alternative chosen for the interval.
+    function select(interval, index) {
+        var list = selected.slice()
+        list[interval] = index
+        selected = list
+    }
+
     function setBent(interval, label) {
         var list = uGurt.slice()
         list[interval] = orX(label)

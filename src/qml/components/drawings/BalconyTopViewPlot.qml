@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import MORVANE.Backend 1.0
+import MORVANE.Qml 1.0
 import "../../settings"
 
 // The canvas of a plan with its column squares and strips under the mouse,
@@ -47,7 +48,6 @@ Item {
 
     function writeOverhang(property, value) {
         geometry[property] = value
-        canvas.requestPaint()
         dataChanged()
     }
 
@@ -73,11 +73,20 @@ Item {
         return Math.min(plot.maxHeight, Math.max(plot.minHeight, height))
     }
 
+    onComputedChanged: canvas.requestPaint()
+    onBoundaryLabelsChanged: canvas.requestPaint()
+
+    // The drawing settings tell whether the intervals are numbered.
+    DataChanges {
+        objects: [root.geometry, root.loads, root.connectorSettings, AppSettings.drawings]
+                 .concat(root.connectorIntervalList)
+        onChanged: canvas.requestPaint()
+    }
+
     Connections {
         target: root.loads
 
         function onBoundaryLoadChanged() {
-            canvas.requestPaint()
             root.boundaryLoadsChanged()
         }
     }
@@ -126,10 +135,8 @@ Item {
         }
         onPressed: {
             var point = [mouse.x, mouse.y]
-            if (root.drawing.useCornerColumn(point, root.geometry)) {
-                canvas.requestPaint()
+            if (root.drawing.useCornerColumn(point, root.geometry))
                 root.dataChanged()
-            }
             root.columnsRequested(root.drawing.useBoundaryColumns(point, root.geometry))
         }
     }

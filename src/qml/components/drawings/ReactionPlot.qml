@@ -81,6 +81,7 @@ Canvas {
     contextType: "2d"
     antialiasing: true
     renderStrategy: Canvas.Immediate
+    onComputedChanged: requestPaint()
     onScalingXextChanged: requestPaint()
     onScalingYextChanged: requestPaint()
     onVisibleChanged: requestPaint()
@@ -92,6 +93,11 @@ Canvas {
         context.reset()
         paintOn(context, graph)
         extremes.text = extremesText()
+    }
+
+    DataChanges {
+        objects: [root.geometry, root.supportReactions, root.connectorIntervals, root.connectorResults]
+        onChanged: root.requestPaint()
     }
 
     ReactionsGraph {

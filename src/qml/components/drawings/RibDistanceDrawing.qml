@@ -465,6 +465,11 @@ Canvas {
     contextType: "2d"
     antialiasing: true
     renderStrategy: Canvas.Immediate
+    onBoundaryLengthChanged: requestPaint()
+    onBoundaryHeightChanged: requestPaint()
+    onScaleXChanged: requestPaint()
+    onFirstLabelChanged: requestPaint()
+    onAxisNameChanged: requestPaint()
     onShowRepeatedChanged: requestPaint()
     onShowRibDistancesChanged: requestPaint()
     onOffsetIntervalLabelsChanged: requestPaint()
@@ -474,6 +479,11 @@ Canvas {
         var context = getContext("2d")
         context.reset()
         draw(context)
+    }
+
+    DataChanges {
+        objects: [root.connectorIntervals, root.connectorListModel]
+        onChanged: root.requestPaint()
     }
 
     Text {
