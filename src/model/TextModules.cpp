@@ -1,6 +1,9 @@
 #include "model/TextModules.h"
 
+#include "model/BalconyType.h"
 #include "model/ConnectorName.h"
+#include "model/Constants.h"
+#include "projectfile/sections/Units.h"
 
 namespace zeb::interface {
 namespace {
@@ -23,6 +26,13 @@ QString plural()
 QString pluralDative()
 {
     return ConnectorName::raveloWord(true, "n");
+}
+
+// A distance in millimetres as whole metres with the unit: "6 m".
+QString wholeMetres(int millimetres)
+{
+    const BaseUnit& length = Units::instance()->length;
+    return QString::number(millimetres * length.toSI, 'f', 0) + QLatin1Char(' ') + length.siName;
 }
 
 } // namespace
@@ -125,6 +135,36 @@ TextModules* TextModules::instance()
 {
     static TextModules* const texts = new TextModules();
     return texts;
+}
+
+QStringList TextModules::resultRemarks(int balconyType) const
+{
+    QStringList paragraphs{defaultNorm};
+    if (polishRibTypeRemark != QStringLiteral("[polish_ribtype_remark]"))
+        paragraphs << polishRibTypeRemark;
+    paragraphs << QLatin1Char(' ') + designForUltimateLimitState + QLatin1Char(' ') + deformationChecksByEngineer
+               << expansionJointRemark(balconyType)
+               << limitDistanceOfReinforcement1 + QLatin1Char(' ') + limitDistanceOfReinforcement2
+               << referToEngineer;
+    return paragraphs;
+}
+
+// A balcony with a corner gets the distance from the corner and the one
+// between joints; a loggia the shorter one alone, any other the longer one.
+QString TextModules::expansionJointRemark(int balconyType) const
+{
+    const constants::Plate& plate = Constants::instance()->plate;
+    const QString corner = wholeMetres(plate.expansionJointDistanceCorner());
+    const QString general = wholeMetres(plate.expansionJointDistance());
+    switch (balconyType) {
+    case BalconyType::INNERCORNER:
+    case BalconyType::LSHAPE:
+        return expansionJointDistanceCorner.arg(corner, general);
+    case BalconyType::LOGGIA:
+        return expansionJointDistance.arg(corner);
+    default:
+        return expansionJointDistance.arg(general);
+    }
 }
 
 } // namespace zeb::interface

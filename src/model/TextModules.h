@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 namespace zeb::interface {
 
@@ -45,6 +46,13 @@ public:
     // reports build texts of their own, in the catalogue installed when they
     // print.
     static TextModules* instance();
+
+    // The remarks under a balcony's connector results, on the page and on
+    // paper alike, one paragraph each: the norms, the Polish remark where the
+    // catalogue translates its key, the design basis, the expansion joints
+    // for the BalconyType value, the reinforcement's distance and the user's
+    // responsibility.
+    Q_INVOKABLE QStringList resultRemarks(int balconyType) const;
 
     // %1-%4: formula symbols of floor build-up, boundary load, live load and
     // boundary moment; %L5, %L6: dead-load and live-load factors.
@@ -94,6 +102,9 @@ public:
     // The names under which the reports know two of the texts.
     const QString& loadsWithSafetyFactors = forcesIncludeSafetyFactors;
     const QString& loadsWithoutSafetyFactors = forcesWithoutSafetyFactors;
+
+private:
+    QString expansionJointRemark(int balconyType) const;
 };
 
 } // namespace zeb::interface

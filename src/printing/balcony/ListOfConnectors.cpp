@@ -2,11 +2,9 @@
 
 #include "design/ConnectorListModel.h"
 #include "model/BalconyGeometry.h"
-#include "model/BalconyType.h"
 #include "model/Connector.h"
 #include "model/ConnectorName.h"
 #include "model/ConnectorSettings.h"
-#include "model/Constants.h"
 #include "model/FormulaSymbols.h"
 #include "model/TextModules.h"
 #include "printing/Html.h"
@@ -147,12 +145,6 @@ const QString perMetre = QStringLiteral("/\u2060m");
 QString withUnit(const QString& text, const QString& unit)
 {
     return text + QStringLiteral(" [") + unit + QStringLiteral("]");
-}
-
-// Whole metres of a distance in millimetres.
-QString metres(int millimetres)
-{
-    return QString::number(millimetres * interface::Units::instance()->length.toSI, 'f', 0) + QStringLiteral(" m");
 }
 
 std::string paragraph(const QString& text)
@@ -384,30 +376,10 @@ std::string ListOfConnectors::legend(const std::vector<int>& insulated) const
 
 std::string ListOfConnectors::remarks(const interface::TextModules& texts, int balconyType) const
 {
-    const interface::constants::Plate& plate = interface::Constants::instance()->plate;
-    const QString corner = metres(plate.expansionJointDistanceCorner());
-    const QString general = metres(plate.expansionJointDistance());
-    QString joints;
-    switch (balconyType) {
-    case interface::BalconyType::INNERCORNER:
-    case interface::BalconyType::LSHAPE:
-        joints = texts.expansionJointDistanceCorner.arg(corner, general);
-        break;
-    case interface::BalconyType::LOGGIA:
-        joints = texts.expansionJointDistance.arg(corner);
-        break;
-    default:
-        joints = texts.expansionJointDistance.arg(general);
-    }
-    std::string html = paragraph(texts.defaultNorm);
-    if (texts.polishRibTypeRemark != QStringLiteral("[polish_ribtype_remark]"))
-        html += paragraph(texts.polishRibTypeRemark);
-    return html
-        + paragraph(QStringLiteral(" ") + texts.designForUltimateLimitState + QStringLiteral(" ")
-            + texts.deformationChecksByEngineer)
-        + paragraph(joints)
-        + paragraph(texts.limitDistanceOfReinforcement1 + QStringLiteral(" ") + texts.limitDistanceOfReinforcement2)
-        + paragraph(texts.referToEngineer);
+    std::string html;
+    for (const QString& text : texts.resultRemarks(balconyType))
+        html += paragraph(text);
+    return html;
 }
 
 void ListOfConnectors::addSketches(BlockList& blocks, ConnectorListModel* model, bool withNumbers) const

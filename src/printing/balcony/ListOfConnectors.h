@@ -44,8 +44,8 @@ public:
     void addConnectorTable(BlockList& blocks, const interface::BalconyGeometry* geometry,
         const interface::ConnectorListModel* model) const;
 
-    // The remark paragraphs of the results for a BalconyType value; the
-    // paragraph for Polish users only where the catalogue translates its key.
+    // The remarks under the results for a BalconyType value, those the
+    // balcony page shows under its connector list, as HTML paragraphs.
     std::string remarks(const interface::TextModules& texts, int balconyType) const;
 
     // "Schematische Darstellung": one block per sketch of the model's

@@ -34,6 +34,7 @@ CustomGroupBox {
     readonly property alias rows: rows
     readonly property alias table: table
     readonly property alias allLowerChords: allLowerChords
+    readonly property alias notes: notes
     readonly property alias remarks: remarks
 
     signal connectorsChanged()
@@ -356,35 +357,20 @@ CustomGroupBox {
                                                .arg(height + " " + mm)
     }
 
-    function siLength(millimetres) {
-        return Math.round(millimetres * Units.length.toSI) + " " + Units.length.siName
-    }
-
-    function expansionJointText() {
-        var corner = siLength(Constants.plate.expansionJointDistanceCorner)
-        var standard = siLength(Constants.plate.expansionJointDistance)
-        var type = geometry.balconyType
-        if (type === BalconyType.INNERCORNER || type === BalconyType.LSHAPE)
-            return TextModules.expansionJointDistanceCorner.arg(corner).arg(standard)
-        if (type === BalconyType.LOGGIA)
-            return TextModules.expansionJointDistance.arg(corner)
-        return TextModules.expansionJointDistance.arg(standard)
-    }
-
-    function remarkParagraphs() {
-        var paragraphs = reversals.concat([TextModules.defaultNorm])
-        if (TextModules.polishRibTypeRemark !== "[polish_ribtype_remark]")
-            paragraphs.push(TextModules.polishRibTypeRemark)
-        paragraphs.push(concreteCoverText())
+    // What the list says of its own connectors: the concrete cover they
+    // leave and the intervals that hold insulation elements instead. The
+    // report prints them with the connection and in the results' legend.
+    function noteParagraphs() {
+        var paragraphs = [concreteCoverText()]
         if (freeIntervals.length > 0) {
             paragraphs.push(qsTr("Abschnitte mit Thermischen Dämmelementen (%1)", "1: Abkürzung Thermische Dämmelemente")
                             .arg(ConnectorName.getExtraInsulation()) + ": " + freeIntervals)
         }
-        paragraphs.push(expansionJointText())
-        paragraphs.push(TextModules.limitDistanceOfReinforcement1 + " " + TextModules.limitDistanceOfReinforcement2)
-        paragraphs.push(TextModules.referToKrag.arg(qsTr("Schnittkrafteingabe")))
-        paragraphs.push(TextModules.referToEngineer)
         return paragraphs
+    }
+
+    function paragraphs(texts) {
+        return "<p>" + texts.join("</p><p>") + "</p>"
     }
 
     title: ConnectorName.getProductName(true)
@@ -489,7 +475,7 @@ CustomGroupBox {
         }
 
         Text {
-            id: remarks
+            id: notes
 
             width: parent.width
             wrapMode: Text.WordWrap
@@ -499,8 +485,20 @@ CustomGroupBox {
                 root.revision
                 root.connectorSettings.profileDist
                 root.geometry.thicknessIn
-                return "<p>" + root.remarkParagraphs().join("</p><p>") + "</p>"
+                return root.paragraphs(root.noteParagraphs())
             }
+        }
+
+        // The remarks that the report prints under the results, those on
+        // reversed design values first.
+        Text {
+            id: remarks
+
+            width: parent.width
+            wrapMode: Text.WordWrap
+            textFormat: Text.RichText
+            color: DesignSettings.page.colors.text
+            text: root.paragraphs(root.reversals.concat(TextModules.resultRemarks(root.geometry.balconyType)))
         }
     }
 

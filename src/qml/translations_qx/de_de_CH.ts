@@ -631,10 +631,6 @@
         <translation>Abschnitte mit Thermischen Dämmelementen (%1)</translation>
     </message>
     <message>
-        <source>Schnittkrafteingabe</source>
-        <translation>Schnittkrafteingabe</translation>
-    </message>
-    <message>
         <source>Nr.</source>
         <comment>Position des Ravelos</comment>
         <translation>Nr.</translation>

@@ -631,10 +631,6 @@
         <translation>Sections with thermal insulation elements (%1)</translation>
     </message>
     <message>
-        <source>Schnittkrafteingabe</source>
-        <translation>Internal force input</translation>
-    </message>
-    <message>
         <source>Nr.</source>
         <comment>Position des Ravelos</comment>
         <translation>No.</translation>

@@ -631,10 +631,6 @@
         <translation>Tronçons avec éléments d&apos;isolation thermique (%1)</translation>
     </message>
     <message>
-        <source>Schnittkrafteingabe</source>
-        <translation>Saisie des efforts</translation>
-    </message>
-    <message>
         <source>Nr.</source>
         <comment>Position des Ravelos</comment>
         <translation>N°</translation>

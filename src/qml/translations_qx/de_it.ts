@@ -631,10 +631,6 @@
         <translation>Tratti con elementi di isolamento termico (%1)</translation>
     </message>
     <message>
-        <source>Schnittkrafteingabe</source>
-        <translation>Inserimento sollecitazioni</translation>
-    </message>
-    <message>
         <source>Nr.</source>
         <comment>Position des Ravelos</comment>
         <translation>N.</translation>

@@ -402,17 +402,17 @@ UserTestCase {
         var text = item.remarks.text
         data.present.forEach(function(part) { verify(text.indexOf(part) >= 0, part + " in " + text) })
         data.absent.forEach(function(part) { verify(text.indexOf(part) < 0, part + " not in " + text) })
-        verify(text.indexOf(": 3, 5") >= 0, text)
+        verify(item.notes.text.indexOf(": 3, 5") >= 0, item.notes.text)
         testGeometry.balconyType = BalconyType.RECTANGULAR
     }
 
     function test_concreteCoverFollowsTheRibHeight() {
         var item = cornerBlock()
-        var before = item.remarks.text
+        var before = item.notes.text
         verify(before.indexOf(" = " + testSettings.concreteCover(200) + " mm") >= 0, before)
         testSettings.profileDist = 110
-        verify(item.remarks.text.indexOf(" = " + testSettings.concreteCover(200) + " mm") >= 0, item.remarks.text)
-        verify(item.remarks.text !== before)
+        verify(item.notes.text.indexOf(" = " + testSettings.concreteCover(200) + " mm") >= 0, item.notes.text)
+        verify(item.notes.text !== before)
         testSettings.profileDist = 130
     }
 
