@@ -516,5 +516,38 @@ Item {
             verify(/\(Ecke Rand 4\/\s*Rand 1\)/.test(listText), listText)
             verify(/\(Ecke Rand 4\/\s*Rand 3\)/.test(listText), listText)
         }
+
+        // The remarks under the connector list are those the report prints
+        // under the results, for each kind of balcony: among them its
+        // expansion joints, from the corner where it has one.
+        function test_remarksOnScreenAreThoseOnPaper_data() {
+            return [
+                { tag: "Rechteckbalkon", file: "Rectangular", joints: ["12 m"], not: "6 m" },
+                { tag: "Loggia", file: "Loggia", joints: ["6 m"], not: "12 m" },
+                { tag: "Inneneckbalkon", file: "InnerCorner", joints: ["vom Eckpunkt", "6 m", "12 m"] },
+                { tag: "Außeneckbalkon", file: "OuterCorner", joints: ["vom Eckpunkt", "6 m", "12 m"] }
+            ]
+        }
+
+        function test_remarksOnScreenAreThoseOnPaper(data) {
+            var item = page(data.file)
+            var shown = item.connectorList.remarks.text.replace(/<[^>]*>/g, " ")
+            data.joints.forEach(function(part) { verify(shown.indexOf(part) >= 0, part + " in " + shown) })
+            if (data.not)
+                verify(shown.indexOf(data.not) < 0, data.not + " not in " + shown)
+            // Where a line ends on paper is no difference: the texts compare without blanks.
+            var compact = function(text) { return text.replace(/\s+/g, "") }
+            var paper = compact(TestFiles.pdfText(printed(item, "remarks " + data.tag)))
+            var remarks = compact(shown)
+            var at = paper.indexOf(remarks)
+            verify(at >= 0, "on paper:\n" + paper + "\non screen:\n" + remarks)
+            // On paper the remarks follow the legend of the results, at most
+            // with a page break between, and the bill of materials follows them.
+            var legendEnd = paper.lastIndexOf("Biegebewehrunginnen[cm2/m]", at)
+            verify(legendEnd >= 0)
+            var between = paper.substring(legendEnd + "Biegebewehrunginnen[cm2/m]".length, at)
+            verify(between === "" || between.indexOf("Seite:") >= 0, between)
+            compare(paper.substr(at + remarks.length, "Stückliste".length), "Stückliste")
+        }
     }
 }
