@@ -45,15 +45,15 @@ QVariant SupportReactions::listAt(const Lists& lists, unsigned nb)
     return doublesToVariant(nb < lists.size() ? lists[nb] : std::vector<double>());
 }
 
-void SupportReactions::setListAt(Lists& lists, unsigned nb, const QVariant& tmp)
+bool SupportReactions::setListAt(Lists& lists, unsigned nb, const QVariant& tmp)
 {
     std::vector<double> values = variantToDoubles(tmp);
     if (nb < lists.size() && lists[nb] == values)
-        return;
+        return false;
     if (lists.size() <= nb)
         lists.resize(std::size_t(nb) + 1);
     lists[nb] = std::move(values);
-    emit listsChanged();
+    return true;
 }
 
 QVariant SupportReactions::getX(unsigned nb) const
@@ -83,19 +83,22 @@ QVariant SupportReactions::getOtherM(unsigned nb) const
 
 void SupportReactions::setX(unsigned nb, const QVariant& tmp)
 {
-    setListAt(m_x, nb, tmp);
+    if (setListAt(m_x, nb, tmp))
+        emit listsChanged();
 }
 
 void SupportReactions::setQ(unsigned nb, const QVariant& tmp)
 {
-    setListAt(m_q, nb, tmp);
-    setListAt(m_qOther, nb, tmp);
+    const bool values = setListAt(m_q, nb, tmp);
+    if (setListAt(m_qOther, nb, tmp) || values)
+        emit listsChanged();
 }
 
 void SupportReactions::setM(unsigned nb, const QVariant& tmp)
 {
-    setListAt(m_m, nb, tmp);
-    setListAt(m_mOther, nb, tmp);
+    const bool values = setListAt(m_m, nb, tmp);
+    if (setListAt(m_mOther, nb, tmp) || values)
+        emit listsChanged();
 }
 
 void SupportReactions::setBoundary(unsigned b, std::vector<double> positions, std::vector<double> forces,

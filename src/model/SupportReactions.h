@@ -79,7 +79,8 @@ signals:
 
 private:
     static QVariant listAt(const Lists& lists, unsigned nb);
-    void setListAt(Lists& lists, unsigned nb, const QVariant& tmp);
+    // Whether the list took other values.
+    static bool setListAt(Lists& lists, unsigned nb, const QVariant& tmp);
 
     Lists m_x;
     Lists m_q;

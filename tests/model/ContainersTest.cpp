@@ -101,10 +101,11 @@ TEST(SupportReactions, ANewListTellsOfItself)
     reactions.setQ(1, QVariantList{1.5, 2.5});
     reactions.setQ(1, QVariantList{1.5, 2.5});
     EXPECT_EQ(changed.count(), 1);
-    reactions.setBoundary(0, {0.0, 1.0}, {3.0, 4.0}, {-1.0, -2.0});
+    reactions.setBoundary(0, {0.0, 1.0}, {3.0, 4.0}, {-1.0, -2.0}, {1.0, 2.0}, {1.0, -3.0});
     EXPECT_EQ(changed.count(), 2);
     EXPECT_EQ(list(reactions.getM(0)), (QVariantList{-1.0, -2.0}));
-    EXPECT_THROW(reactions.setBoundary(2, {}, {}, {}), std::out_of_range);
+    EXPECT_EQ(list(reactions.getOtherM(0)), (QVariantList{1.0, -3.0}));
+    EXPECT_THROW(reactions.setBoundary(2, {}, {}, {}, {}, {}), std::out_of_range);
     EXPECT_EQ(changed.count(), 2);
 }
 

@@ -1633,7 +1633,7 @@
     </message>
     <message>
         <source>In einer anderen Bemessungssituation haben diese Schnittkräfte das andere Vorzeichen: %1.</source>
-        <translation>In un'altra situazione di progetto queste sollecitazioni hanno segno opposto: %1.</translation>
+        <translation>In un&apos;altra situazione di progetto queste sollecitazioni hanno segno opposto: %1.</translation>
     </message>
     <message>
         <source>Bei Nr. %1 hebt eine Querkraft (%2 &gt; 0) die Platte an. Für abhebende Querkräfte geben die Daten der %3 keinen Widerstand an; ihre Aufnahme ist von der Tragwerksplanung nachzuweisen.</source>
