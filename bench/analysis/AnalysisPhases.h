@@ -5,6 +5,7 @@
 #include "analysis/Analyse.h"
 #include "analysis/BoundaryReactions.h"
 #include "analysis/BoundarySupports.h"
+#include "analysis/LoadSituations.h"
 #include "analysis/PlateAssembly.h"
 #include "analysis/PlateModel.h"
 #include "analysis/PlateSolution.h"
@@ -18,6 +19,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -112,7 +114,8 @@ inline double timePhases(const AnalysisInput& input, Form form, Factorisation fa
     const std::string& prefix, Counters& counters, Matrix& matrix, Eigen::VectorXd& rhs)
 {
     std::ostream log(nullptr);
-    ReactionLists results(input.springs.size());
+    const LoadSituations situations(input);
+    std::vector<ReactionLists> results(situations.size(), ReactionLists(input.springs.size()));
     const auto begin = quarix::bench::ThreadClock::now();
     Laps laps(counters);
     const PlateModel model(input, log);
@@ -124,10 +127,10 @@ inline double timePhases(const AnalysisInput& input, Form form, Factorisation fa
     laps.lap(prefix + "3_assembly");
     const PlateSolver solver = factorisePlateSystem(system, factorisation);
     laps.lap(prefix + "4_factorise");
-    solveFactorised(system, solver, log);
+    solveFactorised(system, solver, situations, log);
     laps.lap(prefix + "5_solve");
     ReactionSums sums;
-    evaluateReactions(system, supports, results, sums, log);
+    evaluateReactions(system, supports, situations, results, sums, log);
     logSums(system, model, input.columnStiffness, sums, log);
     laps.lap(prefix + "6_results");
     const double whole =
@@ -147,7 +150,7 @@ inline double timePhases(const AnalysisInput& input, Form form, Factorisation fa
 inline double wholeAnalysis(const AnalysisInput& input)
 {
     std::ostream log(nullptr);
-    ReactionLists results(input.springs.size());
+    std::vector<ReactionLists> results;
     auto start = quarix::bench::ThreadClock::now();
     analyse(input, results, log);
     return quarix::bench::millisecondsSince(start);

@@ -11,6 +11,7 @@
 #include "analysis/BoundaryReactions.h"
 #include "analysis/BoundarySupports.h"
 #include "analysis/DebugOutputs.h"
+#include "analysis/LoadSituations.h"
 #include "analysis/PlateAssembly.h"
 #include "analysis/PlateModel.h"
 #include "analysis/PlateSolution.h"
@@ -68,8 +69,9 @@ void BM_DebugOutputs(benchmark::State& state, const AnalysisInput& input)
     const SideFiles files(prefix, written);
     std::ostream log(nullptr);
     double plain = 0.0, recovery = 0.0, vtk = 0.0, tables = 0.0;
+    const LoadSituations situations(input);
     for (auto _ : state) {
-        ReactionLists results(input.springs.size());
+        std::vector<ReactionLists> results;
         auto start = Clock::now();
         analyse(input, results, log);
         plain += millisecondsSince(start);
@@ -78,9 +80,9 @@ void BM_DebugOutputs(benchmark::State& state, const AnalysisInput& input)
         PlateSystem system(model.hybridGrid(), log, PlateSystem::Form::Condensed);
         const BoundarySupports supports(model.grid(), system.space, input);
         assemblePlateSystem(system, model, supports, input, log);
-        solvePlateSystem(system, log);
+        solvePlateSystem(system, situations, log);
         ReactionSums sums;
-        evaluateReactions(system, supports, results, sums, log);
+        evaluateReactions(system, supports, situations, results, sums, log);
         start = Clock::now();
         system.recoverStressResultants(model.material());
         recovery += millisecondsSince(start);
@@ -88,8 +90,8 @@ void BM_DebugOutputs(benchmark::State& state, const AnalysisInput& input)
         vtk += millisecondsSince(start);
         for (unsigned int b = 0; b < supports.size(); ++b)
             if (supports.boundary(b) != nullptr)
-                writeReactionTable(files, b, results, log);
-        writeClampedList(files, supports, results, log);
+                writeReactionTable(files, b, results.front(), log);
+        writeClampedList(files, supports, results.front(), log);
         tables += millisecondsSince(start);
     }
     const double n = static_cast<double>(state.iterations());

@@ -1,6 +1,7 @@
 // The plate analysis phase by phase on four slabs: the default rectangular
 // balcony, a 12 m x 3 m loggia at the default mesh size and at 5 cm, and an
-// outer-corner (L-shaped) balcony. Besides the phases of the analysis as the
+// outer-corner (L-shaped) balcony, each with the three load cases and eight
+// design situations of the design (SlabCases.h). Besides the phases of the analysis as the
 // program runs it (ms per analysis and page faults; the system condensed, its
 // element centres eliminated) each case reports the same phases of the
 // uncondensed path (the whole plate system, "u" before the phase's number),

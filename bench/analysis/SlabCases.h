@@ -12,6 +12,38 @@ constexpr double kr = 1e7;
 constexpr SpringPair clamped{kt, kr};
 constexpr SpringPair hinged{kt, 0.0};
 
+// The design situations of a balcony: the permanent loads at 1.35 or 0.80,
+// the live load and the line moments each at 1.5 or absent, every load first.
+inline std::vector<std::vector<double>> designSituations()
+{
+    std::vector<std::vector<double>> situations;
+    for (const double permanent : {1.35, 0.80}) {
+        for (const double live : {1.5, 0.0}) {
+            for (const double moments : {1.5, 0.0}) {
+                situations.push_back({permanent, live, moments});
+            }
+        }
+    }
+    return situations;
+}
+
+// The slab's loads as the design hands them over, characteristic: the
+// permanent loads (dead weight, line loads) as the input's own, then the
+// live load and the line moments as further load cases, in the eight design
+// situations. Every slab has a line moment on a free edge, so that all three
+// cases are solved.
+inline AnalysisInput withDesignSituations(AnalysisInput input, unsigned int momentBoundary)
+{
+    const std::vector<double> none(input.numBoundaries, 0.0);
+    AnalysisInput::LoadCase live{0.0, input.surfaceLoad, none, none};
+    AnalysisInput::LoadCase moments{0.0, 0.0, none, none};
+    moments.lineMoments[momentBoundary] = 10000.0;
+    input.surfaceLoad = 0.0;
+    input.furtherLoadCases = {live, moments};
+    input.situations = designSituations();
+    return input;
+}
+
 inline AnalysisInput common(unsigned int numBoundaries, double h)
 {
     AnalysisInput input;
@@ -22,9 +54,9 @@ inline AnalysisInput common(unsigned int numBoundaries, double h)
     input.springs.assign(numBoundaries, {});
     input.youngsModulus = 3.0e10;
     input.nu = 0.2;
-    input.density = 1.35 * 2500.0;
+    input.density = 2500.0;
     input.columnStiffness = 4e8;
-    input.surfaceLoad = 7350.0;
+    input.surfaceLoad = 4900.0;
     input.lineLoads.assign(numBoundaries, 0.0);
     input.lineMoments.assign(numBoundaries, 0.0);
     return input;
@@ -38,8 +70,8 @@ inline AnalysisInput balcony(double h = 0.15)
     input.width1 = 1.0;
     input.intervalLengths = {{1.0, 1.0}, {1.0}, {2.0}, {1.0}};
     input.springs[0] = {clamped, clamped};
-    input.lineLoads[2] = 1350.0;
-    return input;
+    input.lineLoads[2] = 1000.0;
+    return withDesignSituations(input, 2);
 }
 
 // 12 m x 3 m, clamped along the building, hinged on both side walls.
@@ -52,7 +84,7 @@ inline AnalysisInput loggia(double h)
     input.springs[0] = std::vector<SpringPair>(12, clamped);
     input.springs[1] = std::vector<SpringPair>(3, hinged);
     input.springs[3] = std::vector<SpringPair>(3, hinged);
-    return input;
+    return withDesignSituations(input, 2);
 }
 
 // Upper block 3.0 m x 1.5 m along boundary 1, leg 1.5 m x 2.0 m along
@@ -68,7 +100,7 @@ inline AnalysisInput lShaped(double h = 0.15)
     input.springs[0] = {clamped, clamped};
     input.springs[1] = {clamped, clamped, clamped};
     input.cornerColumns = {false, false, false, true, false, false};
-    return input;
+    return withDesignSituations(input, 3);
 }
 
 } // namespace zeb::fem::bench

@@ -6,6 +6,7 @@
 #include "analysis/DebugOutputs.h"
 #include "analysis/InaccurateSolutionException.h"
 #include "analysis/InputChecks.h"
+#include "analysis/LoadSituations.h"
 #include "analysis/PlateAssembly.h"
 #include "analysis/PlateModel.h"
 #include "analysis/PlateSolution.h"
@@ -14,12 +15,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <limits>
 #include <stdexcept>
-#include <string>
 #include <utility>
 
 namespace zeb::fem {
@@ -67,10 +66,10 @@ double shortestInterval(const AnalysisInput& input)
 // shorter than the mesh size fails for the slender elements there, and says
 // so. Every other failure keeps its own message: a singular system for the
 // supports, a factorisation that broke down, a solution that is not finite.
-void solve(PlateSystem& system, const AnalysisInput& input, std::ostream& log)
+void solve(PlateSystem& system, const LoadSituations& situations, const AnalysisInput& input, std::ostream& log)
 {
     try {
-        solvePlateSystem(system, log);
+        solvePlateSystem(system, situations, log);
     } catch (const InaccurateSolutionException&) {
         const double shortest = shortestInterval(input);
         if (shortest < SlenderMeshException::shortestAllowed(input.meshSize)) {
@@ -80,64 +79,29 @@ void solve(PlateSystem& system, const AnalysisInput& input, std::ostream& log)
     }
 }
 
-// Per interval the largest moment of the points of the boundary lines whose
-// middles lie in it.
-void fillMomentMaxima(const AnalysisInput& input, ReactionLists& results)
+// The analysis of a checked input: the first results.size() situations into
+// results, each with its lists at least as long as springs.
+void analyseChecked(const AnalysisInput& input, std::vector<ReactionLists>& results, std::ostream& log)
 {
-    results.momentMaxima.resize(results.moments.size());
-    for (std::size_t b = 0; b < results.moments.size(); ++b) {
-        const std::vector<double>& x = results.positions[b];
-        const std::vector<double>& m = results.moments[b];
-        const std::vector<double>& lengths = input.intervalLengths[b];
-        std::vector<double>& maxima = results.momentMaxima[b];
-        maxima.assign(input.springs[b].empty() ? 0 : lengths.size(), -std::numeric_limits<double>::infinity());
-        for (std::size_t e = 0; 3 * e + 2 < x.size() && !maxima.empty(); ++e) {
-            std::size_t i = 0;
-            double end = x[0] + lengths[0];
-            while (i + 1 < lengths.size() && end <= x[3 * e + 1])
-                end += lengths[++i];
-            maxima[i] = std::max({maxima[i], m[3 * e], m[3 * e + 1], m[3 * e + 2]});
-        }
-        for (double& maximum : maxima) {
-            if (std::isinf(maximum))
-                maximum = 0.0;
-        }
+    const LoadSituations situations(input);
+    const PlateModel model(input, log);
+    PlateSystem system(
+        model.hybridGrid(), log, input.condense ? PlateSystem::Form::Condensed : PlateSystem::Form::Whole);
+    const BoundarySupports supports(model.grid(), system.space, input);
+    assemblePlateSystem(system, model, supports, input, log);
+    solve(system, situations, input, log);
+    ReactionSums sums;
+    const SideFiles sideFiles(input.debugFile, input.replaceableDebugFiles);
+    evaluateReactions(
+        system, supports, situations, results, sums, log, reactionTables(input, sideFiles, results.front(), log));
+    for (const ReactionLists& lists : results) {
+        checkResults(lists);
     }
-}
-
-// The loads of case c of the input.
-AnalysisInput::LoadCase loadCase(const AnalysisInput& input, std::size_t c)
-{
-    if (c == 0)
-        return {input.density, input.surfaceLoad, input.lineLoads, input.lineMoments};
-    return input.furtherLoadCases.at(c - 1);
-}
-
-// The input with the load cases weighed by factors as its only loads.
-AnalysisInput weighed(const AnalysisInput& input, const std::vector<double>& factors)
-{
-    if (factors.size() != input.furtherLoadCases.size() + 1)
-        throw std::runtime_error("Situation of " + std::to_string(factors.size()) + " factors for "
-                                 + std::to_string(input.furtherLoadCases.size() + 1) + " load cases");
-    AnalysisInput single = input;
-    single.furtherLoadCases.clear();
-    single.situations.clear();
-    single.density = 0.0;
-    single.surfaceLoad = 0.0;
-    single.lineLoads.assign(input.lineLoads.size(), 0.0);
-    single.lineMoments.assign(input.lineMoments.size(), 0.0);
-    for (std::size_t c = 0; c < factors.size(); ++c) {
-        const AnalysisInput::LoadCase loads = loadCase(input, c);
-        if (loads.lineLoads.size() != single.lineLoads.size() || loads.lineMoments.size() != single.lineMoments.size())
-            throw std::runtime_error("Load case " + std::to_string(c) + " has line lists of the wrong size");
-        single.density += factors[c] * loads.density;
-        single.surfaceLoad += factors[c] * loads.surfaceLoad;
-        for (std::size_t b = 0; b < single.lineLoads.size(); ++b) {
-            single.lineLoads[b] += factors[c] * loads.lineLoads[b];
-            single.lineMoments[b] += factors[c] * loads.lineMoments[b];
-        }
+    logSums(system, model, input.columnStiffness, sums, log);
+    if (input.debug) {
+        writeDebugOutputs(system, model, supports, results.front(), sideFiles, log);
     }
-    return single;
+    logLine(log) << "# Analysis done" << std::endl;
 }
 
 } // namespace
@@ -162,7 +126,7 @@ void analyse(unsigned int numBoundaries, double length1, double length2, double 
     // has written, also when it throws.
     const std::array<Lists*, 7> caller{
         &positions, &forces, &moments, &peakForces, &peakMoments, &forceIntegrals, &momentIntegrals};
-    ReactionLists results;
+    ReactionLists results(springs.size());
     exchange(results, caller);
     try {
         analyse(input, results, log);
@@ -176,37 +140,25 @@ void analyse(unsigned int numBoundaries, double length1, double length2, double 
 void analyse(const AnalysisInput& input, ReactionLists& results, std::ostream& log)
 {
     checkInput(input, results);
-    const PlateModel model(input, log);
-    PlateSystem system(
-        model.hybridGrid(), log, input.condense ? PlateSystem::Form::Condensed : PlateSystem::Form::Whole);
-    const BoundarySupports supports(model.grid(), system.space, input);
-    assemblePlateSystem(system, model, supports, input, log);
-    solve(system, input, log);
-    ReactionSums sums;
-    const SideFiles sideFiles(input.debugFile, input.replaceableDebugFiles);
-    evaluateReactions(system, supports, results, sums, log, reactionTables(input, sideFiles, results, log));
-    checkResults(results);
-    fillMomentMaxima(input, results);
-    logSums(system, model, input.columnStiffness, sums, log);
-    if (input.debug) {
-        writeDebugOutputs(system, model, supports, results, sideFiles, log);
+    // The caller's lists are lent to the analysis of the first situation and
+    // given back with what it has written, also when it throws.
+    std::vector<ReactionLists> first(1);
+    std::swap(first.front(), results);
+    try {
+        analyseChecked(input, first, log);
+    } catch (...) {
+        std::swap(first.front(), results);
+        throw;
     }
-    logLine(log) << "# Analysis done" << std::endl;
+    std::swap(first.front(), results);
 }
 
 void analyse(const AnalysisInput& input, std::vector<ReactionLists>& results, std::ostream& log)
 {
-    std::vector<std::vector<double>> situations = input.situations;
-    if (situations.empty())
-        situations.assign(1, std::vector<double>(input.furtherLoadCases.size() + 1, 1.0));
-    std::vector<AnalysisInput> inputs;
-    for (const std::vector<double>& factors : situations)
-        inputs.push_back(weighed(input, factors));
-    results.assign(situations.size(), ReactionLists(input.springs.size()));
-    for (std::size_t s = 0; s < inputs.size(); ++s) {
-        inputs[s].debug = input.debug && s == 0;
-        analyse(inputs[s], results[s], log);
-    }
+    checkInput(input);
+    std::vector<ReactionLists> situations(LoadSituations(input).size(), ReactionLists(input.springs.size()));
+    analyseChecked(input, situations, log);
+    results.swap(situations);
 }
 
 } // namespace zeb::fem

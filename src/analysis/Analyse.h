@@ -67,12 +67,19 @@ void analyse(unsigned int numBoundaries, double length1, double length2, double 
     std::vector<std::vector<double>>& forceIntegrals, std::vector<std::vector<double>>& momentIntegrals,
     bool debug, std::string debugFile, std::ostream& log);
 
-// The same analysis of a bundled input.
+// The same analysis of a bundled input; of an input with several design
+// situations (AnalysisInput::situations) the first.
 void analyse(const AnalysisInput& input, ReactionLists& results, std::ostream& log);
 
-// The analysis of every design situation of the input: results holds one
-// entry per situation, each the reactions of the load cases weighed by its
-// factors. Debug files describe the first situation.
+// The analysis of every design situation of the input, all load cases solved
+// with one factorisation: `results` holds one ReactionLists per situation, in
+// the order of input.situations (one when it names none), each with one entry
+// per entry of springs. A situation's point reactions are the factored sums
+// of the load cases'; its peaks, integrals and largest moments are those of
+// these sums. The log, the logged sums and the debug files describe the
+// first situation. Failures as above; `results` is replaced only once every
+// situation's results are complete, and stays as passed when the analysis
+// throws.
 void analyse(const AnalysisInput& input, std::vector<ReactionLists>& results, std::ostream& log);
 
 } // namespace zeb::fem

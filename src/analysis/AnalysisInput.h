@@ -47,7 +47,8 @@ struct AnalysisInput
     std::vector<std::vector<SpringPair>> springs;
     double youngsModulus = 0.0;
     double nu = 0.0;
-    // Mass density with the load factor applied (kg/m^3).
+    // Mass density with the load factor applied, unless the situations apply
+    // it (kg/m^3).
     double density = 0.0;
     // Stiffness of every column spring (N/m).
     double columnStiffness = 0.0;
@@ -76,8 +77,9 @@ struct AnalysisInput
     // computes every element's afresh, with the same results to the last
     // bit, to compare the two.
     bool shareElementMatrices = true;
-    // Loads of one further load case, characteristic, in the units of the
-    // fields above.
+
+    // Loads of one further load case, characteristic, in the fields' units
+    // above.
     struct LoadCase
     {
         double density = 0.0;
@@ -85,11 +87,16 @@ struct AnalysisInput
         std::vector<double> lineLoads;
         std::vector<double> lineMoments;
     };
+
     // The load cases after the input's own loads (density, surfaceLoad,
-    // lineLoads, lineMoments), which are load case 0.
+    // lineLoads, lineMoments), which are load case 0. A case whose loads are
+    // all zero is not solved: its displacement is zero.
     std::vector<LoadCase> furtherLoadCases{};
-    // Per situation one factor per load case; empty: one situation, every
-    // case at factor 1.
+    // Per design situation one factor per load case (1 +
+    // furtherLoadCases.size()); its reactions are the factored sum of the
+    // cases'. Empty: one situation, every case at factor 1.
+    // (Both initialised, so that aggregate initialisations ending before them
+    // stay complete.)
     std::vector<std::vector<double>> situations{};
 };
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace zeb::fem {
@@ -28,18 +29,52 @@ struct BoundaryLists
     std::vector<double>& peakMoments;
     std::vector<double>& forceIntegrals;
     std::vector<double>& momentIntegrals;
+    std::vector<double>& momentMaxima;
+};
+
+// The smallest and the largest moment of every interval among its points, as
+// evaluated (before any re-sorting).
+struct MomentRange
+{
+    explicit MomentRange(std::size_t intervals)
+        : smallest(intervals, std::numeric_limits<double>::infinity()),
+          largest(intervals, -std::numeric_limits<double>::infinity())
+    {
+    }
+
+    void add(std::size_t j, double moment)
+    {
+        smallest[j] = std::min(smallest[j], moment);
+        largest[j] = std::max(largest[j], moment);
+    }
+
+    // The largest moment of every interval once re-sorting has negated them
+    // or not; zero for an interval without points.
+    std::vector<double> maxima(bool negated) const
+    {
+        std::vector<double> values(largest.size(), 0.0);
+        for (std::size_t j = 0; j < values.size(); ++j) {
+            if (smallest[j] <= largest[j]) {
+                values[j] = negated ? -smallest[j] : largest[j];
+            }
+        }
+        return values;
+    }
+
+    std::vector<double> smallest;
+    std::vector<double> largest;
 };
 
 BoundaryLists listsOf(ReactionLists& results, unsigned int b)
 {
     return {results.positions[b], results.forces[b], results.moments[b], results.peakForces[b],
-        results.peakMoments[b], results.forceIntegrals[b], results.momentIntegrals[b]};
+        results.peakMoments[b], results.forceIntegrals[b], results.momentIntegrals[b], results.momentMaxima[b]};
 }
 
 void clear(BoundaryLists& lists)
 {
     for (std::vector<double>* list : {&lists.positions, &lists.forces, &lists.moments, &lists.peakForces,
-             &lists.peakMoments, &lists.forceIntegrals, &lists.momentIntegrals}) {
+             &lists.peakMoments, &lists.forceIntegrals, &lists.momentIntegrals, &lists.momentMaxima}) {
         list->clear();
     }
 }
@@ -52,80 +87,137 @@ double lineLength(const Line& line)
     return vomra2::grid::curvedLineLength(line.type(), line.geometry.coordinates());
 }
 
-// The reactions of one line of boundary b at its three evaluation points.
-void evaluateLine(const BoundarySupports& supports, unsigned int b, const Line& line,
-    const Eigen::VectorXd& curveValues, BoundaryLists& lists, ReactionSums& sums, std::ostream& log)
+// The evaluation points of one supported boundary, three per line in the
+// order of its lines, and the reactions of every load case there.
+struct BoundaryPoints
 {
-    const auto& curveSpace = supports.boundary(b)->curveSpace();
-    const unsigned int axis = supports.tangentAxis(b);
-    const unsigned int j = supports.intervalOf(b, line);
-    const double intervalLength = supports.intervalLengths(b)[j];
-    const Eigen::Vector3d springs = supports.springVector(b, j);
-    const double length = lineLength(line);
-    const auto points = vomra2::grid::mapLinePoints<3>(line.type(), line.geometry.coordinates(),
-        Eigen::Matrix<double, 1, 3>(evaluationPoints[0], evaluationPoints[1], evaluationPoints[2]));
-    const auto coefficients = vomra2addon::fe::lineCoefficients(line, curveSpace, curveValues);
-    double forceTimesLength[3];
-    double momentTimesLength[3];
-    for (int k = 0; k < 3; ++k) {
-        const double x = points(axis, k);
-        const Eigen::Vector3d values = vomra2addon::fe::evaluateOnLine(line, evaluationPoints[k], coefficients);
-        const double force = springs(0) * values(0);
-        const double moment = springs(1 + axis) * values(1 + axis);
-        logLine(log) << "   - Element xi=" << evaluationPoints[k] << ", X=" << x << ", F=" << force << std::endl;
-        lists.positions.push_back(x);
-        lists.forces.push_back(force);
-        lists.moments.push_back(moment);
-        forceTimesLength[k] = force * intervalLength;
-        momentTimesLength[k] = moment * intervalLength;
-        const double weight = simpsonWeights[k] * length;
-        lists.forceIntegrals[j] += std::abs(force) * weight;
-        lists.momentIntegrals[j] += std::abs(moment) * weight;
-        sums.force += force * weight;
-        sums.momentX += springs(1) * values(1) * weight;
-        sums.momentY += springs(2) * values(2) * weight;
-    }
-    for (int k = 0; k < 3; ++k) {
-        lists.peakForces[j] = peakOf(lists.peakForces[j], forceTimesLength[k]);
-        lists.peakMoments[j] = peakOf(lists.peakMoments[j], momentTimesLength[k]);
-    }
-}
+    unsigned int axis = 0;
+    std::vector<double> positions;
+    // The interval holding the centre of the point's line, and the point's
+    // Simpson weight times the line's length.
+    std::vector<unsigned int> intervals;
+    std::vector<double> weights;
+    // Per load case F and M at every point.
+    std::vector<Eigen::VectorXd> forces;
+    std::vector<Eigen::VectorXd> moments;
+};
 
-// Returns whether the boundary's points were re-sorted.
-bool evaluateBoundary(const PlateSystem& system, const BoundarySupports& supports, unsigned int b,
-    BoundaryLists& lists, ReactionSums& sums, std::ostream& log)
+// The points of supported boundary b with the reactions of every load case's
+// displacement (over all plate dofs) there.
+BoundaryPoints evaluatePoints(
+    const BoundarySupports& supports, unsigned int b, const std::vector<Eigen::VectorXd>& displacements)
 {
     const auto& boundary = *supports.boundary(b);
-    const Eigen::VectorXd curveValues = boundary.coupling().multiply(system.u);
-    const std::size_t intervals = supports.intervalLengths(b).size();
+    const auto& curveSpace = boundary.curveSpace();
+    const auto& lines = curveSpace.elements();
+    BoundaryPoints points;
+    points.axis = supports.tangentAxis(b);
+    std::vector<Eigen::VectorXd> curveValues;
+    for (const Eigen::VectorXd& u : displacements) {
+        curveValues.push_back(boundary.coupling().multiply(u));
+        points.forces.emplace_back(3 * static_cast<Eigen::Index>(lines.size()));
+        points.moments.emplace_back(3 * static_cast<Eigen::Index>(lines.size()));
+    }
+    for (const Line& line : lines) {
+        const unsigned int j = supports.intervalOf(b, line);
+        const Eigen::Vector3d springs = supports.springVector(b, j);
+        const double length = lineLength(line);
+        const auto x = vomra2::grid::mapLinePoints<3>(line.type(), line.geometry.coordinates(),
+            Eigen::Matrix<double, 1, 3>(evaluationPoints[0], evaluationPoints[1], evaluationPoints[2]));
+        for (std::size_t c = 0; c < displacements.size(); ++c) {
+            const auto coefficients = vomra2addon::fe::lineCoefficients(line, curveSpace, curveValues[c]);
+            for (int k = 0; k < 3; ++k) {
+                const Eigen::Vector3d values = vomra2addon::fe::evaluateOnLine(line, evaluationPoints[k], coefficients);
+                const auto i = static_cast<Eigen::Index>(points.positions.size()) + k;
+                points.forces[c](i) = springs(0) * values(0);
+                points.moments[c](i) = springs(1 + points.axis) * values(1 + points.axis);
+            }
+        }
+        for (int k = 0; k < 3; ++k) {
+            points.positions.push_back(x(points.axis, k));
+            points.intervals.push_back(j);
+            points.weights.push_back(simpsonWeights[k] * length);
+        }
+    }
+    return points;
+}
+
+// Fills boundary b's lists of one situation from its reactions F and M at the
+// boundary's points; returns whether the points were re-sorted.
+bool fillLists(unsigned int b, const BoundaryPoints& points, const Eigen::VectorXd& forces,
+    const Eigen::VectorXd& moments, const std::vector<double>& intervalLengths, BoundaryLists& lists,
+    ReactionSums& sums, std::ostream& log)
+{
+    const std::size_t intervals = intervalLengths.size();
     lists.peakForces.assign(intervals, 0.0);
     lists.peakMoments.assign(intervals, 0.0);
     lists.forceIntegrals.assign(intervals, 0.0);
     lists.momentIntegrals.assign(intervals, 0.0);
-    for (const Line& line : boundary.curveSpace().elements()) {
-        evaluateLine(supports, b, line, curveValues, lists, sums, log);
+    MomentRange range(intervals);
+    // The springs turn about the tangent alone.
+    double& tangentMoments = points.axis == 0 ? sums.momentX : sums.momentY;
+    for (std::size_t i = 0; i < points.positions.size(); ++i) {
+        const double x = points.positions[i];
+        const double force = forces(static_cast<Eigen::Index>(i));
+        const double moment = moments(static_cast<Eigen::Index>(i));
+        const unsigned int j = points.intervals[i];
+        const double weight = points.weights[i];
+        logLine(log) << "   - Element xi=" << evaluationPoints[i % 3] << ", X=" << x << ", F=" << force << std::endl;
+        lists.positions.push_back(x);
+        lists.forces.push_back(force);
+        lists.moments.push_back(moment);
+        range.add(j, moment);
+        lists.peakForces[j] = peakOf(lists.peakForces[j], force * intervalLengths[j]);
+        lists.peakMoments[j] = peakOf(lists.peakMoments[j], moment * intervalLengths[j]);
+        lists.forceIntegrals[j] += std::abs(force) * weight;
+        lists.momentIntegrals[j] += std::abs(moment) * weight;
+        sums.force += force * weight;
+        tangentMoments += moment * weight;
     }
-    if (!resortAscending(lists.positions, lists.forces, lists.moments)) {
-        return false;
+    const bool resorted = resortAscending(lists.positions, lists.forces, lists.moments);
+    lists.momentMaxima = range.maxima(resorted);
+    if (resorted) {
+        logLine(log) << "# Resort results from boundary " << b << std::endl;
     }
-    logLine(log) << "# Resort results from boundary " << b << std::endl;
-    return true;
+    return resorted;
 }
 
 } // namespace
 
-void evaluateReactions(const PlateSystem& system, const BoundarySupports& supports, ReactionLists& results,
-    ReactionSums& sums, std::ostream& log, const std::function<void(unsigned int)>& boundaryDone)
+void evaluateReactions(const PlateSystem& system, const BoundarySupports& supports, const LoadSituations& situations,
+    std::vector<ReactionLists>& results, ReactionSums& sums, std::ostream& log,
+    const std::function<void(unsigned int)>& boundaryDone)
 {
-    results.resorted.assign(supports.size(), false);
+    std::vector<Eigen::VectorXd> displacements;
+    for (const Eigen::VectorXd& x : system.solutions) {
+        displacements.push_back(system.activeMap.expand(x));
+    }
+    for (ReactionLists& lists : results) {
+        lists.resorted.assign(supports.size(), false);
+    }
+    // The other situations' points and sums go nowhere.
+    std::ostream quiet(nullptr);
+    ReactionSums otherSums;
     for (unsigned int b = 0; b < supports.size(); ++b) {
-        BoundaryLists lists = listsOf(results, b);
-        clear(lists);
-        if (supports.boundary(b) != nullptr) {
-            results.resorted[b] = evaluateBoundary(system, supports, b, lists, sums, log);
-            if (boundaryDone) {
-                boundaryDone(b);
-            }
+        for (ReactionLists& lists : results) {
+            BoundaryLists boundaryLists = listsOf(lists, b);
+            clear(boundaryLists);
+        }
+        if (supports.boundary(b) == nullptr) {
+            continue;
+        }
+        const BoundaryPoints points = evaluatePoints(supports, b, displacements);
+        for (std::size_t s = 0; s < results.size(); ++s) {
+            const Eigen::VectorXd forces = situations.combined(
+                s, [&](std::size_t c) -> const Eigen::VectorXd& { return points.forces[c]; });
+            const Eigen::VectorXd moments = situations.combined(
+                s, [&](std::size_t c) -> const Eigen::VectorXd& { return points.moments[c]; });
+            BoundaryLists lists = listsOf(results[s], b);
+            results[s].resorted[b] = fillLists(b, points, forces, moments, supports.intervalLengths(b), lists,
+                s == 0 ? sums : otherSums, s == 0 ? log : quiet);
+        }
+        if (boundaryDone) {
+            boundaryDone(b);
         }
     }
 }

@@ -12,11 +12,34 @@
 namespace zeb::fem {
 namespace {
 
-void checkOnePerBoundary(const char* name, std::size_t size, unsigned int numBoundaries)
+void checkSize(const std::string& name, std::size_t size, std::size_t needed, const char* what)
 {
-    if (size != numBoundaries) {
-        throw std::runtime_error(std::string("Input list '") + name + "' has " + std::to_string(size) +
-            " entries for " + std::to_string(numBoundaries) + " boundaries");
+    if (size != needed) {
+        throw std::runtime_error("Input list '" + name + "' has " + std::to_string(size) + " entries for " +
+            std::to_string(needed) + " " + what);
+    }
+}
+
+void checkOnePerBoundary(const std::string& name, std::size_t size, unsigned int numBoundaries)
+{
+    checkSize(name, size, numBoundaries, "boundaries");
+}
+
+std::string furtherCase(std::size_t k)
+{
+    return "furtherLoadCases[" + std::to_string(k) + "]";
+}
+
+void checkLoadCases(const AnalysisInput& input)
+{
+    for (std::size_t k = 0; k < input.furtherLoadCases.size(); ++k) {
+        const AnalysisInput::LoadCase& loads = input.furtherLoadCases[k];
+        checkOnePerBoundary(furtherCase(k) + ".lineLoads", loads.lineLoads.size(), input.numBoundaries);
+        checkOnePerBoundary(furtherCase(k) + ".lineMoments", loads.lineMoments.size(), input.numBoundaries);
+    }
+    const std::size_t cases = 1 + input.furtherLoadCases.size();
+    for (std::size_t s = 0; s < input.situations.size(); ++s) {
+        checkSize("situations[" + std::to_string(s) + "]", input.situations[s].size(), cases, "load cases");
     }
 }
 
@@ -120,6 +143,14 @@ void checkNumbers(const AnalysisInput& input)
     }
     checkValues("lineLoads", input.lineLoads, Range::any);
     checkValues("lineMoments", input.lineMoments, Range::any);
+    for (std::size_t k = 0; k < input.furtherLoadCases.size(); ++k) {
+        const AnalysisInput::LoadCase& loads = input.furtherLoadCases[k];
+        checkValue(furtherCase(k) + ".density", loads.density, Range::any);
+        checkValue(furtherCase(k) + ".surfaceLoad", loads.surfaceLoad, Range::any);
+        checkValues(furtherCase(k) + ".lineLoads", loads.lineLoads, Range::any);
+        checkValues(furtherCase(k) + ".lineMoments", loads.lineMoments, Range::any);
+    }
+    checkNested("situations", input.situations, Range::any);
 }
 
 void checkMeshSize(const AnalysisInput& input)
@@ -143,9 +174,7 @@ void checkResultValues(const char* name, const std::vector<std::vector<double>>&
     }
 }
 
-} // namespace
-
-void checkInput(const AnalysisInput& input, const ReactionLists& results)
+void checkLists(const AnalysisInput& input)
 {
     const unsigned int n = input.numBoundaries;
     if (n != 4 && n != 6) {
@@ -155,7 +184,22 @@ void checkInput(const AnalysisInput& input, const ReactionLists& results)
     checkOnePerBoundary("springs", input.springs.size(), n);
     checkOnePerBoundary("lineLoads", input.lineLoads.size(), n);
     checkOnePerBoundary("lineMoments", input.lineMoments.size(), n);
+    checkLoadCases(input);
     checkSupportedBoundaries(input);
+}
+
+} // namespace
+
+void checkInput(const AnalysisInput& input)
+{
+    checkLists(input);
+    checkNumbers(input);
+    checkMeshSize(input);
+}
+
+void checkInput(const AnalysisInput& input, const ReactionLists& results)
+{
+    checkLists(input);
     const std::size_t needed = input.springs.size();
     checkResultList("positions", results.positions, needed);
     checkResultList("forces", results.forces, needed);
@@ -164,6 +208,7 @@ void checkInput(const AnalysisInput& input, const ReactionLists& results)
     checkResultList("peakMoments", results.peakMoments, needed);
     checkResultList("forceIntegrals", results.forceIntegrals, needed);
     checkResultList("momentIntegrals", results.momentIntegrals, needed);
+    checkResultList("momentMaxima", results.momentMaxima, needed);
     checkNumbers(input);
     checkMeshSize(input);
 }
@@ -177,6 +222,7 @@ void checkResults(const ReactionLists& results)
     checkResultValues("peakMoments", results.peakMoments);
     checkResultValues("forceIntegrals", results.forceIntegrals);
     checkResultValues("momentIntegrals", results.momentIntegrals);
+    checkResultValues("momentMaxima", results.momentMaxima);
 }
 
 } // namespace zeb::fem

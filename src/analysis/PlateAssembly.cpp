@@ -131,6 +131,22 @@ void addToMatrix(PlateSystem& system, std::int32_t row, std::int32_t column, dou
     }
 }
 
+// The right-hand side of every further load case, each after a line naming
+// its number.
+void assembleFurtherLoadCases(PlateSystem& system, const PlateModel& model,
+    const std::vector<AnalysisInput::LoadCase>& cases, std::ostream& log)
+{
+    system.furtherRhs.assign(cases.size(), Eigen::VectorXd::Zero(system.rhs.size()));
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        logLine(log) << "# Load case " << k + 1 << std::endl;
+        vomra2mr::karvel::plate::Material material = model.material();
+        material.density = cases[k].density;
+        assembleAreaLoads(system, material, cases[k].surfaceLoad, system.furtherRhs[k], log);
+        assembleLineLoads(
+            system, model.edgeLoadsOf(cases[k].lineLoads, cases[k].lineMoments), system.furtherRhs[k]);
+    }
+}
+
 } // namespace
 
 void assembleBoundarySprings(PlateSystem& system, const BoundarySupports& supports)
@@ -209,27 +225,34 @@ Eigen::Vector2d physicalPoint(const PlateSystem& system, const ElementPoint& poi
     return physicalPoint(elementAt(system, point.element), point.local);
 }
 
-void assembleAreaLoads(PlateSystem& system, const vomra2mr::karvel::plate::Material& material, double surfaceLoad,
-    std::ostream& log)
+void assembleAreaLoads(const PlateSystem& system, const vomra2mr::karvel::plate::Material& material,
+    double surfaceLoad, Eigen::VectorXd& rhs, std::ostream& log)
 {
     logLine(log) << "# Surface load = " << surfaceLoad << std::endl;
-    vomra2mr::la::VectorManager surface;
-    surface.initialize(static_cast<std::uint32_t>(system.activeMap.size()));
-    vomra2mr::karvel::plate::assembleSurfaceLoad(
-        system.activeMap, vomra2mr::karvel::plate::SurfaceLoad{surfaceLoad}, surface);
-    system.rhs += surface.vector();
+    if (surfaceLoad != 0.0) {
+        vomra2mr::la::VectorManager surface;
+        surface.initialize(static_cast<std::uint32_t>(system.activeMap.size()));
+        vomra2mr::karvel::plate::assembleSurfaceLoad(
+            system.activeMap, vomra2mr::karvel::plate::SurfaceLoad{surfaceLoad}, surface);
+        rhs += surface.vector();
+    }
 
     logLine(log) << "# Compute dead weight" << std::endl;
-    vomra2mr::la::VectorManager deadWeight;
-    deadWeight.initialize(static_cast<std::uint32_t>(system.activeMap.size()));
-    vomra2mr::karvel::plate::assembleDeadWeight(
-        system.activeMap, vomra2mr::karvel::plate::DeadWeight{material, gravity}, deadWeight);
-    system.rhs += deadWeight.vector();
+    if (material.density != 0.0) {
+        vomra2mr::la::VectorManager deadWeight;
+        deadWeight.initialize(static_cast<std::uint32_t>(system.activeMap.size()));
+        vomra2mr::karvel::plate::assembleDeadWeight(
+            system.activeMap, vomra2mr::karvel::plate::DeadWeight{material, gravity}, deadWeight);
+        rhs += deadWeight.vector();
+    }
 }
 
-void assembleLineLoads(PlateSystem& system, const std::vector<EdgeLoad>& loads)
+void assembleLineLoads(const PlateSystem& system, const std::vector<EdgeLoad>& loads, Eigen::VectorXd& rhs)
 {
     for (const EdgeLoad& load : loads) {
+        if (load.load == 0.0 && load.moment == 0.0) {
+            continue;
+        }
         Eigen::Vector3d p(load.load, 0.0, 0.0);
         p(load.rotation) = load.moment;
         for (const BoundaryEdge& edge : load.edges) {
@@ -241,7 +264,7 @@ void assembleLineLoads(PlateSystem& system, const std::vector<EdgeLoad>& loads)
                 if (row < 0) {
                     throw std::runtime_error("Wrong index partition");
                 }
-                system.rhs(row) += vector(i);
+                rhs(row) += vector(i);
             }
         }
     }
@@ -255,8 +278,9 @@ void assemblePlateSystem(PlateSystem& system, const PlateModel& model, const Bou
     addSpringDiagonal(system);
     assembleColumnSprings(system, model.columnPoints(), input.columnStiffness);
     checkRigidBodyModes(system);
-    assembleAreaLoads(system, model.material(), input.surfaceLoad, log);
-    assembleLineLoads(system, model.edgeLoads());
+    assembleAreaLoads(system, model.material(), input.surfaceLoad, system.rhs, log);
+    assembleLineLoads(system, model.edgeLoads(), system.rhs);
+    assembleFurtherLoadCases(system, model, input.furtherLoadCases, log);
 }
 
 } // namespace zeb::fem

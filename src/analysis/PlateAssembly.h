@@ -50,19 +50,23 @@ void checkRigidBodyModes(PlateSystem& system);
 Eigen::Vector2d physicalPoint(const PlateSystem& system, const ElementPoint& point);
 
 // Adds the uniform surface load q (positive downwards) and the dead weight
-// t(y) density g of the material to the right-hand side, logging each.
-void assembleAreaLoads(PlateSystem& system, const vomra2mr::karvel::plate::Material& material, double surfaceLoad,
-    std::ostream& log);
+// t(y) density g of the material to a right-hand side (one entry per active
+// dof), logging each; a load of zero adds nothing.
+void assembleAreaLoads(const PlateSystem& system, const vomra2mr::karvel::plate::Material& material,
+    double surfaceLoad, Eigen::VectorXd& rhs, std::ostream& log);
 
 // Adds the line load on w and the line moment on the boundary's rotation
 // along every element side of every boundary, supported or not, with the
-// 2-point Gauss rule. Throws std::runtime_error "Element number <k> is out of
-// bound" for an element the grid lacks and "Wrong index partition" for a dof
-// outside the system.
-void assembleLineLoads(PlateSystem& system, const std::vector<EdgeLoad>& loads);
+// 2-point Gauss rule, to a right-hand side; a boundary without either adds
+// nothing. Throws std::runtime_error "Element number <k> is out of bound" for
+// an element the grid lacks and "Wrong index partition" for a dof outside the
+// system.
+void assembleLineLoads(const PlateSystem& system, const std::vector<EdgeLoad>& loads, Eigen::VectorXd& rhs);
 
 // Every step in order: boundary springs, stiffness, spring diagonal, column
-// springs, the rigid-body check, then the surface load, the dead weight and the line loads.
+// springs, the rigid-body check, then the surface load, the dead weight and
+// the line loads: the input's own into rhs, those of every further load case
+// into furtherRhs.
 void assemblePlateSystem(PlateSystem& system, const PlateModel& model, const BoundarySupports& supports,
     const AnalysisInput& input, std::ostream& log);
 

@@ -28,7 +28,7 @@ PlateModel::PlateModel(const AnalysisInput& input, std::ostream& log)
     , hybridGrid_(std::make_shared<const HybridGrid>(grid_->proxy(), 1.0))
     , material_(makeMaterial(input, log))
     , columnPoints_(makeColumnPoints(input))
-    , edgeLoads_(makeEdgeLoads(input))
+    , edgeLoads_(edgeLoadsOf(input.lineLoads, input.lineMoments))
 {
 }
 
@@ -76,14 +76,15 @@ std::vector<ElementPoint> PlateModel::makeColumnPoints(const AnalysisInput& inpu
     return points;
 }
 
-std::vector<EdgeLoad> PlateModel::makeEdgeLoads(const AnalysisInput& input) const
+std::vector<EdgeLoad> PlateModel::edgeLoadsOf(const std::vector<double>& lineLoads,
+    const std::vector<double>& lineMoments) const
 {
     const std::vector<double> signs = grid_->orientationSigns();
     const std::vector<int> rotations = grid_->rotationDofIndices();
     std::vector<EdgeLoad> loads;
-    for (std::size_t b = 0; b < input.lineLoads.size(); ++b) {
-        loads.push_back({grid_->boundaryEdges(static_cast<unsigned int>(b)), input.lineMoments[b] * signs[b],
-            rotations[b], -input.lineLoads[b]});
+    for (std::size_t b = 0; b < lineLoads.size(); ++b) {
+        loads.push_back({grid_->boundaryEdges(static_cast<unsigned int>(b)), lineMoments[b] * signs[b],
+            rotations[b], -lineLoads[b]});
     }
     return loads;
 }

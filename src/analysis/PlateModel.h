@@ -40,12 +40,15 @@ public:
     const std::vector<ElementPoint>& columnPoints() const { return columnPoints_; }
     // One entry per entry of lineLoads.
     const std::vector<EdgeLoad>& edgeLoads() const { return edgeLoads_; }
+    // The edge loads of other line loads and moments, one entry per entry of
+    // lineLoads.
+    std::vector<EdgeLoad> edgeLoadsOf(const std::vector<double>& lineLoads,
+        const std::vector<double>& lineMoments) const;
 
 private:
     static std::unique_ptr<Grid> makeGrid(const AnalysisInput& input, std::ostream& log);
     static vomra2mr::karvel::plate::Material makeMaterial(const AnalysisInput& input, std::ostream& log);
     std::vector<ElementPoint> makeColumnPoints(const AnalysisInput& input) const;
-    std::vector<EdgeLoad> makeEdgeLoads(const AnalysisInput& input) const;
 
     // The balcony mesh outlives the hybrid grid built from its proxy.
     std::unique_ptr<Grid> grid_;

@@ -124,9 +124,9 @@ std::unique_ptr<PlateSolver::LU> PlateSolver::factoriseLu_(const Matrix& matrix)
     return lu;
 }
 
-Eigen::VectorXd PlateSolver::solution(const Eigen::VectorXd& rhs) const
+Eigen::MatrixXd PlateSolver::solution(const Eigen::MatrixXd& rhs) const
 {
-    Eigen::VectorXd x;
+    Eigen::MatrixXd x;
     bool solved = false;
     if (lu_) {
         x = lu_->solve(rhs);
@@ -141,12 +141,15 @@ Eigen::VectorXd PlateSolver::solution(const Eigen::VectorXd& rhs) const
     return x;
 }
 
-Eigen::VectorXd PlateSolver::solve(const Eigen::VectorXd& rhs) const
+Eigen::MatrixXd PlateSolver::solve(const Eigen::MatrixXd& rhs) const
 {
-    const Eigen::VectorXd x = solution(rhs);
-    const Eigen::VectorXd product =
-        storage_ == Storage::Full ? Eigen::VectorXd(matrix_ * x) : Eigen::VectorXd(matrix_.selfadjointView<Eigen::Lower>() * x);
-    checkResidual((product - rhs).norm(), rhs.norm());
+    const Eigen::MatrixXd x = solution(rhs);
+    const Eigen::MatrixXd product = storage_ == Storage::Full
+        ? Eigen::MatrixXd(matrix_ * x)
+        : Eigen::MatrixXd(matrix_.selfadjointView<Eigen::Lower>() * x);
+    for (Eigen::Index c = 0; c < rhs.cols(); ++c) {
+        checkResidual((product.col(c) - rhs.col(c)).norm(), rhs.col(c).norm());
+    }
     return x;
 }
 

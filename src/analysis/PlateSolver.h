@@ -67,18 +67,19 @@ public:
     // The factorisation that solves the system.
     Factorisation factorisation() const;
 
-    // The solution x of A x = rhs. Writes "# |res| = " and the Euclidean norm
-    // of A x - rhs to the standard output. Throws std::runtime_error when x is
-    // not finite or the residual exceeds maxRelativeResidual |rhs|
+    // The solution x of A x = rhs, a column of x for every column of rhs.
+    // Writes "# |res| = " and the Euclidean norm of A x - rhs for every column
+    // to the standard output. Throws std::runtime_error when x is not finite
+    // or a column's residual exceeds maxRelativeResidual times its |rhs|
     // (checkResidual): a matrix that is singular in all but rounding
     // factorises without complaint, and only the residual shows that its
     // solution balances nothing.
-    Eigen::VectorXd solve(const Eigen::VectorXd& rhs) const;
+    Eigen::MatrixXd solve(const Eigen::MatrixXd& rhs) const;
 
-    // The solution x of A x = rhs for a caller that judges the residual of a
-    // larger system itself (checkResidual). Throws std::runtime_error when x
-    // is not finite.
-    Eigen::VectorXd solution(const Eigen::VectorXd& rhs) const;
+    // The solution x of A x = rhs, column by column, for a caller that judges
+    // the residual of a larger system itself (checkResidual). Throws
+    // std::runtime_error when x is not finite.
+    Eigen::MatrixXd solution(const Eigen::MatrixXd& rhs) const;
 
     // Writes "# |res| = " and the residual norm to the standard output and
     // throws, as solve does, when it exceeds maxRelativeResidual times the

@@ -35,6 +35,11 @@ void PlateSystem::recoverStressResultants(const vomra2mr::karvel::plate::Materia
     vomra2mr::karvel::plate::smoothStressResultants({space, u, material}, scalarSpace, resultants);
 }
 
+const Eigen::VectorXd& PlateSystem::loads(std::size_t c) const
+{
+    return c == 0 ? rhs : furtherRhs[c - 1];
+}
+
 const vomra2addon::fe::DofNumbering& PlateSystem::activeNumbering() const
 {
     if (condensed) {

@@ -13,8 +13,10 @@
 
 #include <Eigen/Core>
 
+#include <cstddef>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 namespace zeb::fem {
 
@@ -46,6 +48,9 @@ struct PlateSystem
     // material must be the one the system was assembled with.
     void recoverStressResultants(const vomra2mr::karvel::plate::Material& material);
 
+    // The right-hand side of load case c: rhs, then furtherRhs.
+    const Eigen::VectorXd& loads(std::size_t c) const;
+
     // The grid as the spaces see it; must outlive the space.
     vomra2addon::fe::GridViewFactory factory;
     vomra2mr::karvel::plate::PlateSpace space;
@@ -60,10 +65,16 @@ struct PlateSystem
     vomra2mr::karvel::shell::RigidBodyModes rigidBodyModes;
     // The whole system's, active x active; empty for a condensed one.
     vomra2mr::la::SparseMatrix matrix;
-    // One entry per active dof: right-hand side and lumped spring stiffness.
+    // One entry per active dof: the right-hand side of load case 0, the
+    // input's own loads, and the lumped spring stiffness.
     Eigen::VectorXd rhs;
     Eigen::VectorXd bedding;
-    // One entry per plate dof: solution, applied loads, spring reactions.
+    // Per further load case its right-hand side, like rhs.
+    std::vector<Eigen::VectorXd> furtherRhs;
+    // Per load case its solution over the active dofs.
+    std::vector<Eigen::VectorXd> solutions;
+    // One entry per plate dof: solution, applied loads and spring reactions
+    // of one design situation.
     Eigen::VectorXd u;
     Eigen::VectorXd f;
     Eigen::VectorXd r;

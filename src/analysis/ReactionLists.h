@@ -6,11 +6,11 @@
 
 namespace zeb::fem {
 
-// The seven result lists of a plate analysis, one entry per slab boundary,
-// written boundary by boundary. For a supported boundary b the first three
-// hold three values per boundary line (its points at the local positions -1,
-// 0, 1, ascending in position after re-sorting), the last four one value per
-// connector interval; for an unsupported boundary all seven stay empty.
+// The result lists of a plate analysis, one entry per slab boundary, written
+// boundary by boundary. For a supported boundary b the first three hold three
+// values per boundary line (its points at the local positions -1, 0, 1,
+// ascending in position after re-sorting), the others one value per connector
+// interval; for an unsupported boundary all of them stay empty.
 struct ReactionLists
 {
     using Lists = std::vector<std::vector<double>>;
@@ -34,9 +34,9 @@ struct ReactionLists
     // Integral of |F| (|M|) over the interval (N, N m).
     Lists forceIntegrals;
     Lists momentIntegrals;
-    // The largest line moment among the interval's points as `moments`
-    // holds them (N m/m): at most zero where the interval hogs at every
-    // point; zero for an interval without points.
+    // The largest line moment M among the interval's points as `moments`
+    // holds them, negated where re-sorted (N m/m): at most zero where the
+    // interval hogs at every point. Zero for an interval without points.
     Lists momentMaxima;
     // Per boundary: its points descended along its axis and were re-sorted,
     // which negated its forces and moments (not its peaks).

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -205,6 +207,111 @@ TEST_F(AnalyseTest, SymmetricSlabAndIntervalsGiveMirroredReactions)
     EXPECT_NEAR(results.peakForces[3][0], results.peakForces[1][0], 1e-6 * std::abs(results.peakForces[1][0]));
     EXPECT_NE(log.str().find("{VUVAVU::analyse} # Resort results from boundary 3\n"), std::string::npos);
     EXPECT_EQ(results.resorted, (std::vector<bool>{false, false, false, true}));
+}
+
+class MomentMaximaTest : public AnalyseTest, public ::testing::WithParamInterface<test::BalconyKind>
+{
+};
+
+// Slabs whose mesh follows the intervals of every supported boundary, so that
+// each line lies in one interval; line moments on the free edges make the
+// moments change sign along some supports.
+std::vector<test::BalconyKind> momentSlabs()
+{
+    AnalysisInput loggia = test::rectangularSlab(3.6, 1.5, 0.3);
+    loggia.surfaceLoad = 8000.0;
+    loggia.lineMoments[2] = 9000.0;
+    loggia.intervalLengths = {{1.2, 1.2, 1.2}, {0.75, 0.75}, {3.6}, {0.75, 0.75}};
+    loggia.springs[0] = {clamped, hinged, clamped};
+    loggia.springs[1] = {hinged, clamped};
+    loggia.springs[3] = {clamped, hinged};
+    AnalysisInput balcony = test::rectangularSlab(2.2, 1.3, 0.25);
+    balcony.surfaceLoad = 5000.0;
+    balcony.lineMoments = {0.0, -4000.0, 6000.0, 0.0};
+    balcony.intervalLengths[0] = {1.0, 0.2, 1.0};
+    balcony.springs[0] = {clamped, free, clamped};
+    AnalysisInput outerCorner = test::lShapedSlab(1.1, 1.9, 1.0, 1.4, 0.3);
+    outerCorner.surfaceLoad = 6000.0;
+    outerCorner.lineMoments[3] = 8000.0;
+    outerCorner.springs[0] = {clamped};
+    outerCorner.springs[1] = {clamped};
+    return {{"loggia", loggia}, {"balcony", balcony}, {"outer_corner", outerCorner}};
+}
+
+// The largest moment of an interval lies among its points: no point inside
+// the interval has a larger one, and one point of the closed interval has it
+// (a point shared with the neighbour at an end belongs to one of the two).
+TEST_P(MomentMaximaTest, EachIntervalHoldsTheLargestMomentOfItsPoints)
+{
+    const AnalysisInput& input = GetParam().input;
+    const Results results = run(input);
+    for (std::size_t b = 0; b < input.springs.size(); ++b) {
+        if (input.springs[b].empty()) {
+            EXPECT_TRUE(results.momentMaxima[b].empty());
+            continue;
+        }
+        const std::vector<double>& x = results.positions[b];
+        const std::vector<double>& m = results.moments[b];
+        const std::vector<double>& lengths = input.intervalLengths[b];
+        ASSERT_EQ(results.momentMaxima[b].size(), lengths.size());
+        // The intervals run from the boundary's interval origin: 0, and -width2
+        // on the L-shape's boundary 0.
+        double start = input.numBoundaries == 6 && b == 0 ? -input.width2 : 0.0;
+        for (std::size_t j = 0; j < lengths.size(); ++j) {
+            const double end = start + lengths[j];
+            const double maximum = results.momentMaxima[b][j];
+            double inside = -std::numeric_limits<double>::infinity();
+            double closed = -std::numeric_limits<double>::infinity();
+            bool attained = false;
+            for (std::size_t i = 0; i < x.size(); ++i) {
+                if (x[i] > start + 1e-9 && x[i] < end - 1e-9) {
+                    inside = std::max(inside, m[i]);
+                }
+                if (x[i] > start - 1e-9 && x[i] < end + 1e-9) {
+                    closed = std::max(closed, m[i]);
+                    attained = attained || m[i] == maximum;
+                }
+            }
+            const std::string where = "boundary " + std::to_string(b) + ", interval " + std::to_string(j);
+            EXPECT_GE(maximum, inside) << where;
+            EXPECT_LE(maximum, closed) << where;
+            EXPECT_TRUE(attained) << where;
+            start = end;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Balconies, MomentMaximaTest, ::testing::ValuesIn(momentSlabs()),
+    [](const ::testing::TestParamInfo<test::BalconyKind>& info) { return info.param.name; });
+
+// The boundary running downwards is re-sorted, which negates its moments:
+// its maxima are those of the negated moments, not the negated maxima.
+TEST_F(AnalyseTest, MomentMaximaAreThoseOfTheReturnedMoments)
+{
+    AnalysisInput input = test::rectangularSlab(1.0, 1.8, 0.2);
+    input.surfaceLoad = 7000.0;
+    input.intervalLengths[3] = {0.9, 0.9};
+    input.springs[3] = {clamped, clamped};
+    const Results results = run(input);
+    ASSERT_EQ(results.resorted, (std::vector<bool>{false, false, false, true}));
+    const std::vector<double>& m = results.moments[3];
+    const std::vector<double>& maxima = results.momentMaxima[3];
+    EXPECT_EQ(*std::max_element(maxima.begin(), maxima.end()), *std::max_element(m.begin(), m.end()));
+    EXPECT_GT(*std::min_element(maxima.begin(), maxima.end()), *std::min_element(m.begin(), m.end()));
+}
+
+// The mesh does not follow the intervals of boundaries 2 and 3: an interval
+// of 2 cm at the end of boundary 3 holds no line's centre, so no point.
+TEST_F(AnalyseTest, AnIntervalWithoutPointsHasNoMomentMaximum)
+{
+    AnalysisInput input = test::rectangularSlab(1.0, 1.4, 0.28);
+    input.surfaceLoad = 7000.0;
+    input.intervalLengths[3] = {1.38, 0.02};
+    input.springs[3] = {clamped, clamped};
+    const Results results = run(input);
+    EXPECT_EQ(results.peakMoments[3][1], 0.0);
+    EXPECT_EQ(results.momentMaxima[3][1], 0.0);
+    EXPECT_LT(results.momentMaxima[3][0], 0.0);
 }
 
 struct RigidCase

@@ -149,7 +149,7 @@ struct SolvedSystem
     {
         assemblePlateSystem(system, model, supports, input, log);
         test::StdoutCapture stdoutCapture;
-        solvePlateSystem(system, log);
+        solvePlateSystem(system, LoadSituations(input), log);
         residualLine = stdoutCapture.text();
     }
 
@@ -322,7 +322,7 @@ TEST(CondensedSystem, ResidualLineReportsTheWholeSystem)
     const PlateSolver twinSolver = factorisePlateSystem(twin.system);
     PlateSystem& system = condensed.system;
     test::StdoutCapture line;
-    EXPECT_THROW(solveFactorised(system, twinSolver, condensed.log), std::runtime_error);
+    EXPECT_THROW(solveFactorised(system, twinSolver, LoadSituations(stiffer), condensed.log), std::runtime_error);
     const std::string offLine = line.text();
     ASSERT_TRUE(std::regex_match(offLine, match, std::regex("# \\|res\\| = (\\S+)\n"))) << offLine;
     const CondensedSystem& centres = *system.condensed;
@@ -368,7 +368,7 @@ TEST(CondensedSystem, LuPathSolvesTheCondensedSystem)
     const PlateSolver solver = factorisePlateSystem(condensed.system, PlateSolver::Factorisation::LU);
     EXPECT_EQ(solver.factorisation(), PlateSolver::Factorisation::LU);
     test::StdoutCapture stdoutCapture;
-    solveFactorised(condensed.system, solver, condensed.log);
+    solveFactorised(condensed.system, solver, LoadSituations(input), condensed.log);
     stdoutCapture.text();
     expectSameField(condensed.system.u, cholesky, -1, "u");
 }

@@ -36,6 +36,16 @@ AnalysisInput supportedSlab()
     return input;
 }
 
+// The slab with two further load cases without loads and two situations.
+AnalysisInput withLoadCases()
+{
+    AnalysisInput input = supportedSlab();
+    const AnalysisInput::LoadCase none{0.0, 0.0, std::vector<double>(4, 0.0), std::vector<double>(4, 0.0)};
+    input.furtherLoadCases = {none, none};
+    input.situations = {{1.35, 1.5, 0.0}, {0.8, 0.0, 1.5}};
+    return input;
+}
+
 class InputChecksTest : public ::testing::TestWithParam<Violation>
 {
 };
@@ -74,7 +84,30 @@ INSTANTIATE_TEST_SUITE_P(Preconditions, InputChecksTest,
             },
             "Boundary 1 has 1 spring pairs for 0 intervals"},
         Violation{"ShortResultList", [](AnalysisInput&, Results& out) { out.momentIntegrals.resize(3); },
-            "Result list 'momentIntegrals' has 3 entries for 4 boundaries"}),
+            "Result list 'momentIntegrals' has 3 entries for 4 boundaries"},
+        Violation{"ShortLineLoadsOfAFurtherCase",
+            [](AnalysisInput& in, Results&) {
+                in = withLoadCases();
+                in.furtherLoadCases[1].lineLoads.pop_back();
+            },
+            "Input list 'furtherLoadCases[1].lineLoads' has 3 entries for 4 boundaries"},
+        Violation{"LongLineMomentsOfAFurtherCase",
+            [](AnalysisInput& in, Results&) {
+                in = withLoadCases();
+                in.furtherLoadCases[0].lineMoments.push_back(0.0);
+            },
+            "Input list 'furtherLoadCases[0].lineMoments' has 5 entries for 4 boundaries"},
+        Violation{"SituationShortOfAFactor",
+            [](AnalysisInput& in, Results&) {
+                in = withLoadCases();
+                in.situations[1].pop_back();
+            },
+            "Input list 'situations[1]' has 2 entries for 3 load cases"},
+        Violation{"SituationWithAFactorForACaseThatIsNot",
+            [](AnalysisInput& in, Results&) { in.situations = {{1.35, 1.5}}; },
+            "Input list 'situations[0]' has 2 entries for 1 load cases"},
+        Violation{"ShortMomentMaxima", [](AnalysisInput&, Results& out) { out.momentMaxima.clear(); },
+            "Result list 'momentMaxima' has 0 entries for 4 boundaries"}),
     [](const ::testing::TestParamInfo<Violation>& info) { return info.param.name; });
 
 TEST(InputChecks, AcceptsUnsupportedBoundariesWithAnyIntervalsAndLongerResultLists)
@@ -83,6 +116,20 @@ TEST(InputChecks, AcceptsUnsupportedBoundariesWithAnyIntervalsAndLongerResultLis
     input.intervalLengths[2] = {};
     Results results(6);
     EXPECT_NO_THROW(checkInput(input, results.lists()));
+}
+
+// Without result lists the same lists are checked, the first wrong one named.
+TEST(InputChecks, TheChecksWithoutResultListsNameTheSameLists)
+{
+    AnalysisInput input = withLoadCases();
+    EXPECT_NO_THROW(checkInput(input));
+    input.situations.push_back({1.0});
+    try {
+        checkInput(input);
+        FAIL() << "expected std::runtime_error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Input list 'situations[2]' has 1 entries for 3 load cases");
+    }
 }
 
 } // namespace
@@ -159,15 +206,48 @@ INSTANTIATE_TEST_SUITE_P(Numbers, BadNumberTest,
         BadNumber{"InfiniteLineLoad", [](AnalysisInput& in, double v) { in.lineLoads[3] = v; }, -inf,
             "Input value 'lineLoads[3]' is not finite: -inf"},
         BadNumber{"NanLineMoment", [](AnalysisInput& in, double v) { in.lineMoments[0] = v; }, nan,
-            "Input value 'lineMoments[0]' is not finite: nan"}),
+            "Input value 'lineMoments[0]' is not finite: nan"},
+        BadNumber{"InfiniteDensityOfAFurtherCase",
+            [](AnalysisInput& in, double v) {
+                in = withLoadCases();
+                in.furtherLoadCases[1].density = v;
+            },
+            inf, "Input value 'furtherLoadCases[1].density' is not finite: inf"},
+        BadNumber{"NanSurfaceLoadOfAFurtherCase",
+            [](AnalysisInput& in, double v) {
+                in = withLoadCases();
+                in.furtherLoadCases[0].surfaceLoad = v;
+            },
+            nan, "Input value 'furtherLoadCases[0].surfaceLoad' is not finite: nan"},
+        BadNumber{"NanLineLoadOfAFurtherCase",
+            [](AnalysisInput& in, double v) {
+                in = withLoadCases();
+                in.furtherLoadCases[1].lineLoads[2] = v;
+            },
+            nan, "Input value 'furtherLoadCases[1].lineLoads[2]' is not finite: nan"},
+        BadNumber{"InfiniteLineMomentOfAFurtherCase",
+            [](AnalysisInput& in, double v) {
+                in = withLoadCases();
+                in.furtherLoadCases[0].lineMoments[3] = v;
+            },
+            -inf, "Input value 'furtherLoadCases[0].lineMoments[3]' is not finite: -inf"},
+        BadNumber{"NanFactor",
+            [](AnalysisInput& in, double v) {
+                in = withLoadCases();
+                in.situations[1][2] = v;
+            },
+            nan, "Input value 'situations[1][2]' is not finite: nan"}),
     [](const ::testing::TestParamInfo<BadNumber>& info) { return info.param.name; });
 
-TEST(InputChecks, AcceptsNegativeLoadsAndMoments)
+TEST(InputChecks, AcceptsNegativeLoadsMomentsAndFactors)
 {
-    AnalysisInput input = supportedSlab();
+    AnalysisInput input = withLoadCases();
     input.surfaceLoad = -5000.0;
     input.lineLoads[2] = -1e3;
     input.lineMoments[2] = -2e3;
+    input.furtherLoadCases[0].density = -2500.0;
+    input.furtherLoadCases[1].lineMoments[2] = -2e3;
+    input.situations[0][1] = -1.0;
     Results results(4);
     EXPECT_NO_THROW(checkInput(input, results.lists()));
 }

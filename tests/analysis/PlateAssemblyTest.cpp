@@ -103,8 +103,8 @@ TEST_P(ClampedSlabTest, SpringReactionsBalanceTheLoadAndItsMoment)
     assembleBoundarySprings(system, supports);
     assembleStiffness(system, model.material());
     addSpringDiagonal(system);
-    assembleAreaLoads(system, model.material(), q, log);
-    solvePlateSystem(system, log);
+    assembleAreaLoads(system, model.material(), q, system.rhs, log);
+    solvePlateSystem(system, LoadSituations(input), log);
     const double area = 1.8 * slab.width;
     EXPECT_NEAR(componentSum(system.r, 0), q * area, 1e-9 * q * area);
     EXPECT_NEAR(componentSum(system.r, 1), q * area * slab.width / 2.0, 1e-9 * q * area * slab.width);
@@ -149,7 +149,7 @@ TEST_F(PlateAssemblyTest, AreaLoadsSumToSurfaceLoadPlusDeadWeight)
     input.density = 2500.0;
     const PlateModel model(input, log);
     PlateSystem system(model.hybridGrid(), log);
-    assembleAreaLoads(system, model.material(), 5000.0, log);
+    assembleAreaLoads(system, model.material(), 5000.0, system.rhs, log);
     // Area 2.0 x 1.5; the mean thickness over y in [0, 1.5] is t(0.75) = 0.17.
     const double area = 3.0;
     const double expected = -(5000.0 * area + 2500.0 * 9.80665 * 0.17 * area);
@@ -168,7 +168,7 @@ TEST_F(PlateAssemblyTest, LineLoadsActAlongTheWholeBoundaryIncludingOverhangs)
     input.lineMoments = {0.0, 0.0, 0.0, 300.0};
     const PlateModel model(input, log);
     PlateSystem system(model.hybridGrid(), log);
-    assembleLineLoads(system, model.edgeLoads());
+    assembleLineLoads(system, model.edgeLoads(), system.rhs);
     // Boundary 0 runs from x = -0.4 to 2.6; boundary 3 (x = -0.4, orientation
     // -1) carries its moment on beta.
     EXPECT_NEAR(componentSum(system.rhs, 0), -1000.0 * 3.0, 1e-9);
@@ -186,8 +186,8 @@ TEST_F(PlateAssemblyTest, FourCornerColumnsOfASymmetricSlabShareTheLoadEqually)
     const double q = 8000.0;
     assembleStiffness(system, model.material());
     assembleColumnSprings(system, model.columnPoints(), kc);
-    assembleAreaLoads(system, model.material(), q, log);
-    solvePlateSystem(system, log);
+    assembleAreaLoads(system, model.material(), q, system.rhs, log);
+    solvePlateSystem(system, LoadSituations(input), log);
     for (const ElementPoint& column : model.columnPoints()) {
         EXPECT_NEAR(-kc * deflectionAt(system, column), q * 2.0 * 1.2 / 4.0, 1e-6 * q);
     }

@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace zeb::fem {
@@ -274,11 +275,14 @@ Solved solve(const AnalysisInput& input, Factorisation factorisation)
     test::StdoutCapture stdoutCapture;
     const PlateSolver solver(system.matrix.matrix(), factorisation);
     EXPECT_EQ(solver.factorisation(), factorisation);
-    storeSolution(system, solver.solve(system.rhs), log);
+    const LoadSituations situations(input);
+    solveFactorised(system, solver, situations, log);
     stdoutCapture.text();
     Solved solved(input.springs.size());
+    std::vector<ReactionLists> results(1, ReactionLists(input.springs.size()));
     ReactionSums sums;
-    evaluateReactions(system, supports, solved.results, sums, log);
+    evaluateReactions(system, supports, situations, results, sums, log);
+    solved.results = std::move(results.front());
     solved.u = system.u;
     solved.springReactions = system.r;
     return solved;
