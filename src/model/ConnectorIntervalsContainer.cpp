@@ -160,6 +160,13 @@ bool ConnectorIntervalsContainer::readSection(std::istream& text, QVersionNumber
         section.reportFailure();
         return false;
     }
+    // A file of a page that had fewer boundaries leaves the others empty, to
+    // be laid out anew, and keeps the count the page set.
+    const std::size_t count = std::max(m_lengths.size(), newLengths.size());
+    newLengths.resize(count);
+    newTypes.resize(count);
+    newAlts.resize(count);
+    newRibHeights.resize(count);
     m_lengths = std::move(newLengths);
     m_types = std::move(newTypes);
     m_alts = std::move(newAlts);

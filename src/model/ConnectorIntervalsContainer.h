@@ -48,11 +48,12 @@ public:
 
     // Appends the connector-intervals section ("Ränder").
     void writeSection(std::ostream& os) const;
-    // Reads the connector-intervals section of a whole project text; the
-    // boundary count becomes the file's. Lists that disagree in their number
-    // of boundaries or, on one boundary, in their number of intervals are
-    // refused: nothing is stored and the result is false, as for a missing
-    // key or an unreadable value.
+    // Reads the connector-intervals section of a whole project text. The
+    // boundary count stays where the file holds fewer boundaries, those it
+    // lacks being empty, and becomes the file's where it holds more. Lists
+    // that disagree in their number of boundaries or, on one boundary, in
+    // their number of intervals are refused: nothing is stored and the
+    // result is false, as for a missing key or an unreadable value.
     bool readSection(std::istream& text, QVersionNumber fileVersion);
 
 public slots:

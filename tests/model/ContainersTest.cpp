@@ -1,6 +1,8 @@
 #include "model/ConnectorIntervalsContainer.h"
 #include "model/SupportReactions.h"
 
+#include "projectfile/sections/SectionStreams.h"
+
 #include <QSignalSpy>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -76,6 +78,66 @@ TEST(ConnectorIntervalsContainer, RejectedIndicesAndTokensChangeNothing)
     EXPECT_EQ(list(intervals.getRibHeights(1)), QVariantList());
     EXPECT_EQ(list(intervals.getTypes(0)), QVariantList{"V"});
 }
+
+struct IntervalsFile
+{
+    const char* name;
+    // The boundaries the page's container holds, and those the file holds.
+    int pageCount;
+    int fileCount;
+    int countRead;
+};
+
+class IntervalsOfAnotherCount : public testing::TestWithParam<IntervalsFile>
+{
+};
+
+// Every boundary of the page held intervals before the file was read; a
+// boundary that the file lacks is empty, to be laid out anew.
+TEST_P(IntervalsOfAnotherCount, KeepThePageCountAndEmptyWhatTheFileLacks)
+{
+    const IntervalsFile& read = GetParam();
+    ConnectorIntervalsContainer file;
+    file.setNumBoundaries(read.fileCount);
+    for (int b = 0; b < read.fileCount; ++b) {
+        file.setLengths(b, QVariantList{1000, 500 + b});
+        file.setTypes(b, QVariantList{"MV", "V"});
+        file.setAlts(b, QVariantList{false, true});
+        file.setRibHeights(b, QVariantList{160, 180});
+    }
+    ConnectorIntervalsContainer page;
+    page.setNumBoundaries(read.pageCount);
+    for (int b = 0; b < read.pageCount; ++b) {
+        page.setLengths(b, QVariantList{250});
+        page.setTypes(b, QVariantList{"FREE"});
+        page.setAlts(b, QVariantList{true});
+        page.setRibHeights(b, QVariantList{200});
+    }
+
+    ASSERT_TRUE(readFrom(page, sectionOf(file)));
+
+    ConnectorIntervalsContainer::Lists<double> lengths(read.countRead);
+    ConnectorIntervalsContainer::Lists<zeb::interface::BoundaryType> types(read.countRead);
+    ConnectorIntervalsContainer::Lists<bool> alts(read.countRead);
+    ConnectorIntervalsContainer::Lists<double> ribHeights(read.countRead);
+    for (int b = 0; b < read.fileCount; ++b) {
+        lengths[b] = {1000.0, 500.0 + b};
+        types[b] = {zeb::interface::BoundaryType::MV, zeb::interface::BoundaryType::V};
+        alts[b] = {false, true};
+        ribHeights[b] = {160.0, 180.0};
+    }
+    EXPECT_EQ(page.numBoundaries(), read.countRead);
+    EXPECT_EQ(page.lengths(), lengths);
+    EXPECT_EQ(page.types(), types);
+    EXPECT_EQ(page.alts(), alts);
+    EXPECT_EQ(page.ribHeights(), ribHeights);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, IntervalsOfAnotherCount,
+    testing::Values(IntervalsFile{"twoBoundariesOnAPageOfThree", 3, 2, 3},
+        IntervalsFile{"theSameCount", 2, 2, 2}, IntervalsFile{"intoAnEmptyContainer", 0, 2, 2},
+        IntervalsFile{"moreBoundariesThanThePage", 1, 2, 2}),
+    [](const testing::TestParamInfo<IntervalsFile>& info) { return info.param.name; });
 
 TEST(SupportReactions, ASetterGrowsOnlyTheListItSets)
 {

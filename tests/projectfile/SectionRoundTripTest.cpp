@@ -237,7 +237,6 @@ TEST_F(SectionRoundTrip, ConnectorSettings)
 TEST_F(SectionRoundTrip, ConnectorIntervals)
 {
     ConnectorIntervalsContainer fresh;
-    fresh.setNumBoundaries(4);
     ASSERT_TRUE(readFrom(fresh, text));
     EXPECT_EQ(fresh.numBoundaries(), 2) << "the count is the file's";
     EXPECT_EQ(fresh.lengths(), intervals.lengths());
