@@ -156,6 +156,14 @@ bool SupportReactions::readSection(std::istream& text, QVersionNumber fileVersio
         section.reportFailure();
         return false;
     }
+    // A file of a page that had fewer boundaries leaves the others empty and
+    // keeps the count the page set.
+    const std::size_t count = std::max(m_x.size(), x.size());
+    x.resize(count);
+    q.resize(count);
+    m.resize(count);
+    qOther.resize(count);
+    mOther.resize(count);
     m_x = std::move(x);
     m_q = std::move(q);
     m_m = std::move(m);

@@ -67,7 +67,9 @@ public:
     void writeSection(std::ostream& os) const;
     // Reads the support-reactions section of a whole project text; a file
     // before version 1.2.3 holds no other ends, which then equal the values.
-    // Lists of
+    // The boundary count stays where the file holds fewer boundaries, those
+    // it lacks being empty, and becomes the file's where it holds more. Lists
+    // of
     // another number of boundaries than each other, or of another length on
     // one boundary, are refused: nothing is stored and the result is false,
     // as for a missing key or an unreadable value.

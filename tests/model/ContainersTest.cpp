@@ -7,6 +7,10 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 using zeb::interface::ConnectorIntervalsContainer;
 using zeb::interface::SupportReactions;
 
@@ -79,24 +83,41 @@ TEST(ConnectorIntervalsContainer, RejectedIndicesAndTokensChangeNothing)
     EXPECT_EQ(list(intervals.getTypes(0)), QVariantList{"V"});
 }
 
-struct IntervalsFile
+namespace {
+
+// A file of fileCount boundaries read into a page's container of
+// pageCount, every boundary of which held values before.
+struct BoundariesRead
 {
     const char* name;
-    // The boundaries the page's container holds, and those the file holds.
     int pageCount;
     int fileCount;
     int countRead;
 };
 
-class IntervalsOfAnotherCount : public testing::TestWithParam<IntervalsFile>
+const std::vector<BoundariesRead> boundariesRead{{"twoBoundariesOnAPageOfThree", 3, 2, 3},
+    {"theSameCount", 2, 2, 2}, {"intoAnEmptyContainer", 0, 2, 2}, {"moreBoundariesThanThePage", 1, 2, 2}};
+
+void PrintTo(const BoundariesRead& read, std::ostream* os)
+{
+    *os << read.name;
+}
+
+std::string nameOf(const testing::TestParamInfo<BoundariesRead>& info)
+{
+    return info.param.name;
+}
+
+} // namespace
+
+class IntervalsOfAnotherCount : public testing::TestWithParam<BoundariesRead>
 {
 };
 
-// Every boundary of the page held intervals before the file was read; a
-// boundary that the file lacks is empty, to be laid out anew.
+// A boundary that the file lacks is empty, to be laid out anew.
 TEST_P(IntervalsOfAnotherCount, KeepThePageCountAndEmptyWhatTheFileLacks)
 {
-    const IntervalsFile& read = GetParam();
+    const BoundariesRead& read = GetParam();
     ConnectorIntervalsContainer file;
     file.setNumBoundaries(read.fileCount);
     for (int b = 0; b < read.fileCount; ++b) {
@@ -133,11 +154,47 @@ TEST_P(IntervalsOfAnotherCount, KeepThePageCountAndEmptyWhatTheFileLacks)
     EXPECT_EQ(page.ribHeights(), ribHeights);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, IntervalsOfAnotherCount,
-    testing::Values(IntervalsFile{"twoBoundariesOnAPageOfThree", 3, 2, 3},
-        IntervalsFile{"theSameCount", 2, 2, 2}, IntervalsFile{"intoAnEmptyContainer", 0, 2, 2},
-        IntervalsFile{"moreBoundariesThanThePage", 1, 2, 2}),
-    [](const testing::TestParamInfo<IntervalsFile>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Files, IntervalsOfAnotherCount, testing::ValuesIn(boundariesRead), nameOf);
+
+class ReactionsOfAnotherCount : public testing::TestWithParam<BoundariesRead>
+{
+};
+
+// A boundary that the file lacks has no reactions until the page calculates.
+TEST_P(ReactionsOfAnotherCount, KeepThePageCountAndEmptyWhatTheFileLacks)
+{
+    const BoundariesRead& read = GetParam();
+    SupportReactions file;
+    for (int b = 0; b < read.fileCount; ++b) {
+        file.setX(b, QVariantList{0.0, 0.5 + b});
+        file.setQ(b, QVariantList{10.0, 20.0});
+        file.setM(b, QVariantList{-1.0, -2.0});
+    }
+    SupportReactions page;
+    page.setNumBoundaries(read.pageCount);
+    for (int b = 0; b < read.pageCount; ++b) {
+        page.setX(b, QVariantList{9.0});
+        page.setQ(b, QVariantList{9.0});
+        page.setM(b, QVariantList{9.0});
+    }
+
+    ASSERT_TRUE(readFrom(page, sectionOf(file)));
+
+    SupportReactions::Lists positions(read.countRead);
+    SupportReactions::Lists forces(read.countRead);
+    SupportReactions::Lists moments(read.countRead);
+    for (int b = 0; b < read.fileCount; ++b) {
+        positions[b] = {0.0, 0.5 + b};
+        forces[b] = {10.0, 20.0};
+        moments[b] = {-1.0, -2.0};
+    }
+    EXPECT_EQ(page.numBoundaries(), read.countRead);
+    EXPECT_EQ(page.positions(), positions);
+    EXPECT_EQ(page.forces(), forces);
+    EXPECT_EQ(page.moments(), moments);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ReactionsOfAnotherCount, testing::ValuesIn(boundariesRead), nameOf);
 
 TEST(SupportReactions, ASetterGrowsOnlyTheListItSets)
 {
