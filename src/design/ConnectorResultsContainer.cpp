@@ -241,9 +241,10 @@ struct ConnectorResultsContainer::Section
         otherForceSituations = otherMomentSituations;
     }
 
+    // A file of a page that has gained boundaries since keeps the page's count.
     void applyTo(ConnectorResultsContainer& results) const
     {
-        results.setNumBoundaries(numBoundaries);
+        results.setNumBoundaries(std::max(numBoundaries, results.numBoundaries()));
         replaceLeading(results.m_ribNumbers, nestedValues(ribNumbers));
         replaceLeading(results.m_capacities, numbersOf(capacities));
         replaceLeading(results.m_maxMomentsPerRib, numbersOf(maxMomentsPerRib));

@@ -116,7 +116,6 @@ TEST(ResultsSectionEmpty, ContainerWithoutBoundariesRoundTrips)
     EXPECT_NE(text.find(keyLine("connTypes", "{ }")), std::string::npos);
 
     ConnectorResultsContainer readBack;
-    readBack.setNumBoundaries(3);
     ASSERT_TRUE(readFrom(readBack, text));
     EXPECT_EQ(readBack.numBoundaries(), 0);
 }
@@ -257,6 +256,19 @@ TEST(ResultsSectionVersions, OlderFilesHaveOneSituation)
         EXPECT_EQ(results.getOtherForceSituations(0).toList(), QVariantList{0});
         EXPECT_EQ(results.getHogging(0).toList(), QVariantList{std::stod(moment) <= 0.0}) << moment;
     }
+}
+
+// An earlier file of a page that has gained boundaries since: the page's
+// count stays.
+TEST(ResultsSectionRead, AFileOfFewerBoundariesThanThePageKeepsThePageCount)
+{
+    ConnectorResultsContainer results;
+    results.setNumBoundaries(3);
+    ASSERT_TRUE(readFrom(results, oneInterval("", true)));
+    EXPECT_EQ(results.numBoundaries(), 3);
+    EXPECT_EQ(results.getRibNumbers(0).toList(), QVariantList{2});
+    EXPECT_EQ(results.getRibNumbers(2).toList(), QVariantList());
+    EXPECT_EQ(results.getTypes(2).toList(), QVariantList());
 }
 
 // The count may exceed the lists: the numbers of the boundaries beyond stay,
