@@ -8,7 +8,7 @@
 #include <QStringList>
 
 #include "OrdinaryUser.h"
-#include "app/settings/StandardPaths.h"
+#include "settings/StandardPaths.h"
 
 #include <algorithm>
 #include <functional>

@@ -4,7 +4,7 @@
 // QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software.
 #include "QuietStdout.h"
 #include "app/ApplicationSetup.h"
-#include "app/settings/Identity.h"
+#include "settings/Identity.h"
 #include "app/QmlRegistration.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "app/ApplicationSetup.h"
 
-#include "app/settings/Identity.h"
+#include "settings/Identity.h"
 
 #include <QApplication>
 #include <QDebug>

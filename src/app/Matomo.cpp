@@ -1,8 +1,8 @@
 #include "app/Matomo.h"
 
 #include "app/HttpGet.h"
-#include "app/settings/Identity.h"
-#include "app/settings/Logger.h"
+#include "settings/Identity.h"
+#include "settings/Logger.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

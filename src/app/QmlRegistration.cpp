@@ -1,14 +1,14 @@
 #include "app/QmlRegistration.h"
 
-#include "app/settings/AppSettings.h"
-#include "app/settings/Logger.h"
+#include "settings/AppSettings.h"
+#include "settings/Logger.h"
 #include "app/Matomo.h"
 #include "app/ShownFileDialog.h"
 #include "app/SoftwareUpdater.h"
-#include "app/settings/StandardPaths.h"
-#include "app/settings/Stiffness.h"
-#include "app/settings/SystemInfo.h"
-#include "app/settings/User.h"
+#include "settings/StandardPaths.h"
+#include "settings/Stiffness.h"
+#include "settings/SystemInfo.h"
+#include "settings/User.h"
 #include "cases/AttikaData.h"
 #include "cases/KonsoleData.h"
 #include "cases/KragData.h"
@@ -38,7 +38,7 @@
 #include "printing/connector/KonsoleReport.h"
 #include "printing/connector/KragReport.h"
 #include "projectfile/TextFileIO.h"
-#include "projectfile/sections/Units.h"
+#include "sections/Units.h"
 
 #include <QApplication>
 #include <QQmlEngine>

@@ -1,9 +1,9 @@
 #include "app/SoftwareUpdater.h"
 
 #include "app/HttpGet.h"
-#include "app/settings/AppSettings.h"
-#include "app/settings/Identity.h"
-#include "app/settings/Logger.h"
+#include "settings/AppSettings.h"
+#include "settings/Identity.h"
+#include "settings/Logger.h"
 
 #include <QJsonDocument>
 #include <QUrl>

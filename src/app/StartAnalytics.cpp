@@ -1,7 +1,7 @@
 #include "app/StartAnalytics.h"
 
-#include "app/settings/AppSettings.h"
-#include "app/settings/Identity.h"
+#include "settings/AppSettings.h"
+#include "settings/Identity.h"
 #include "app/Matomo.h"
 
 namespace zeb::app {

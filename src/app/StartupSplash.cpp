@@ -1,6 +1,6 @@
 #include "app/StartupSplash.h"
 
-#include "app/settings/Identity.h"
+#include "settings/Identity.h"
 
 namespace zeb::app {
 

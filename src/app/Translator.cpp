@@ -1,8 +1,8 @@
 #include "app/Translator.h"
 
-#include "app/settings/AppSettings.h"
-#include "app/settings/Identity.h"
-#include "app/settings/Logger.h"
+#include "settings/AppSettings.h"
+#include "settings/Identity.h"
+#include "settings/Logger.h"
 
 #include <QApplication>
 #include <QDebug>

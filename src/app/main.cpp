@@ -1,5 +1,5 @@
 #include "app/ApplicationSetup.h"
-#include "app/settings/Logger.h"
+#include "settings/Logger.h"
 #include "app/Matomo.h"
 #include "app/QmlRegistration.h"
 #include "app/ShaderCaches.h"

@@ -12,8 +12,8 @@
 #include "model/QmlError.h"
 #include "paramformat/ParameterList.h"
 #include "paramformat/ParameterString.h"
-#include "projectfile/sections/ChangedValue.h"
-#include "projectfile/sections/Units.h"
+#include "sections/ChangedValue.h"
+#include "sections/Units.h"
 
 #include <QDebug>
 

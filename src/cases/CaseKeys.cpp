@@ -1,6 +1,6 @@
 #include "cases/CaseKeys.h"
 
-#include "projectfile/sections/ReadFailureRecord.h"
+#include "sections/ReadFailureRecord.h"
 
 #include <exception>
 #include <iostream>

@@ -2,7 +2,7 @@
 
 #include "model/QmlError.h"
 #include "paramformat/Properties.h"
-#include "projectfile/sections/ChangedValue.h"
+#include "sections/ChangedValue.h"
 
 #include <sstream>
 #include <stdexcept>

@@ -10,8 +10,8 @@
 #include "model/Constants.h"
 #include "model/QmlError.h"
 #include "paramformat/ParameterList.h"
-#include "projectfile/sections/ChangedValue.h"
-#include "projectfile/sections/Units.h"
+#include "sections/ChangedValue.h"
+#include "sections/Units.h"
 
 #include <QDebug>
 

@@ -6,7 +6,7 @@
 #include "design/SlabReinforcement.h"
 #include "model/Constants.h"
 #include "model/QmlError.h"
-#include "projectfile/sections/Units.h"
+#include "sections/Units.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

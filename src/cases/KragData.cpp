@@ -9,8 +9,8 @@
 #include "model/QmlError.h"
 #include "paramformat/ParameterList.h"
 #include "paramformat/Properties.h"
-#include "projectfile/sections/ChangedValue.h"
-#include "projectfile/sections/Units.h"
+#include "sections/ChangedValue.h"
+#include "sections/Units.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #include "design/BarConstants.h"
 
-#include "projectfile/sections/Units.h"
+#include "sections/Units.h"
 
 #include <cmath>
 

@@ -16,8 +16,8 @@
 #include "model/LShapedGeometry.h"
 #include "model/Material.h"
 #include "model/RectangularGeometry.h"
-#include "projectfile/sections/ChangedValue.h"
-#include "projectfile/sections/Units.h"
+#include "sections/ChangedValue.h"
+#include "sections/Units.h"
 
 #include <QDebug>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "design/BarConstants.h"
 #include "model/Constants.h"
-#include "projectfile/sections/Units.h"
+#include "sections/Units.h"
 
 #include <algorithm>
 #include <cmath>

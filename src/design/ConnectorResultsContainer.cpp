@@ -5,8 +5,8 @@
 #include "model/QmlError.h"
 #include "model/VariantConverters.h"
 #include "paramformat/Properties.h"
-#include "projectfile/sections/SectionReader.h"
-#include "projectfile/sections/SectionText.h"
+#include "sections/SectionReader.h"
+#include "sections/SectionText.h"
 
 #include <QtDebug>
 

@@ -1,7 +1,7 @@
 #include "design/DesignLoads.h"
 
 #include "model/BalconyLoad.h"
-#include "projectfile/sections/Units.h"
+#include "sections/Units.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include "model/Material.h"
 #include "model/SupportReactions.h"
 #include "model/VariantConverters.h"
-#include "projectfile/sections/Units.h"
+#include "sections/Units.h"
 
 #include <QDebug>
 

@@ -1,7 +1,7 @@
 #include "design/IntervalRibs.h"
 
 #include "model/ConnectorSettings.h"
-#include "projectfile/sections/Units.h"
+#include "sections/Units.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "model/Connector.h"
 #include "model/ConnectorName.h"
 #include "model/FormulaSymbols.h"
-#include "projectfile/sections/Units.h"
+#include "sections/Units.h"
 
 #include <cmath>
 

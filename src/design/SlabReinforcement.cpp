@@ -1,6 +1,6 @@
 #include "design/SlabReinforcement.h"
 
-#include "projectfile/sections/Units.h"
+#include "sections/Units.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "design/SupportIntervals.h"
 
 #include "design/CalculationLog.h"
-#include "projectfile/sections/Units.h"
+#include "sections/Units.h"
 
 #include <cmath>
 #include <numeric>

@@ -1,12 +1,12 @@
 #include "model/CalculationParameters.h"
 
-#include "app/settings/AppSettings.h"
-#include "app/settings/Stiffness.h"
+#include "settings/AppSettings.h"
+#include "settings/Stiffness.h"
 #include "model/QmlError.h"
-#include "projectfile/sections/ChangedValue.h"
-#include "projectfile/sections/SectionReader.h"
-#include "projectfile/sections/SectionText.h"
-#include "projectfile/sections/SectionWriter.h"
+#include "sections/ChangedValue.h"
+#include "sections/SectionReader.h"
+#include "sections/SectionText.h"
+#include "sections/SectionWriter.h"
 
 namespace zeb::interface {
 

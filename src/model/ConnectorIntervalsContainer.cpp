@@ -2,9 +2,9 @@
 
 #include "model/QmlError.h"
 #include "model/VariantConverters.h"
-#include "projectfile/sections/SectionReader.h"
-#include "projectfile/sections/SectionText.h"
-#include "projectfile/sections/SectionWriter.h"
+#include "sections/SectionReader.h"
+#include "sections/SectionText.h"
+#include "sections/SectionWriter.h"
 
 #include <algorithm>
 #include <sstream>

@@ -1,9 +1,9 @@
 #include "model/ConnectorSettings.h"
 
 #include "model/Constants.h"
-#include "projectfile/sections/SectionReader.h"
-#include "projectfile/sections/SectionText.h"
-#include "projectfile/sections/SectionWriter.h"
+#include "sections/SectionReader.h"
+#include "sections/SectionText.h"
+#include "sections/SectionWriter.h"
 
 #include <sstream>
 

@@ -1,10 +1,10 @@
 #include "model/Material.h"
 
 #include "model/QmlError.h"
-#include "projectfile/sections/ChangedValue.h"
-#include "projectfile/sections/SectionReader.h"
-#include "projectfile/sections/SectionText.h"
-#include "projectfile/sections/SectionWriter.h"
+#include "sections/ChangedValue.h"
+#include "sections/SectionReader.h"
+#include "sections/SectionText.h"
+#include "sections/SectionWriter.h"
 
 #include <sstream>
 

@@ -1,9 +1,9 @@
 #include "model/SupportReactions.h"
 
 #include "model/VariantConverters.h"
-#include "projectfile/sections/SectionReader.h"
-#include "projectfile/sections/SectionText.h"
-#include "projectfile/sections/SectionWriter.h"
+#include "sections/SectionReader.h"
+#include "sections/SectionText.h"
+#include "sections/SectionWriter.h"
 
 #include <algorithm>
 #include <iostream>

@@ -3,7 +3,7 @@
 #include "model/BalconyType.h"
 #include "model/ConnectorName.h"
 #include "model/Constants.h"
-#include "projectfile/sections/Units.h"
+#include "sections/Units.h"
 
 namespace zeb::interface {
 namespace {

@@ -1,6 +1,6 @@
 #include "printing/Elements.h"
 
-#include "app/settings/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "model/ConnectorName.h"
 #include "model/FormulaSymbols.h"
 #include "model/Project.h"
@@ -8,7 +8,7 @@
 #include "printing/ScreenResolution.h"
 #include "printing/Html.h"
 #include "printing/HtmlBlock.h"
-#include "projectfile/sections/Units.h"
+#include "sections/Units.h"
 
 #include <QQmlEngine>
 

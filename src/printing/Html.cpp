@@ -1,6 +1,6 @@
 #include "printing/Html.h"
 
-#include "app/settings/Identity.h"
+#include "settings/Identity.h"
 
 namespace zeb::printing {
 namespace {

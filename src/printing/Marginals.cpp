@@ -1,6 +1,6 @@
 #include "printing/Marginals.h"
 
-#include "app/settings/Identity.h"
+#include "settings/Identity.h"
 #include "printing/Html.h"
 #include "printing/ScreenResolution.h"
 

@@ -1,6 +1,6 @@
 #include "printing/PrintJob.h"
 
-#include "app/settings/Identity.h"
+#include "settings/Identity.h"
 #include "printing/ExceptionText.h"
 #include "printing/Html.h"
 #include "printing/HtmlBlock.h"

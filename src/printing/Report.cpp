@@ -1,7 +1,7 @@
 #include "printing/Report.h"
 
-#include "app/settings/StandardPaths.h"
-#include "projectfile/sections/ChangedValue.h"
+#include "settings/StandardPaths.h"
+#include "sections/ChangedValue.h"
 #include "printing/ExceptionText.h"
 #include "printing/Html.h"
 #include "printing/PrintJob.h"

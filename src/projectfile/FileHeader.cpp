@@ -1,9 +1,9 @@
 #include "projectfile/FileHeader.h"
 
-#include "app/settings/AppSettings.h"
-#include "app/settings/Identity.h"
-#include "app/settings/SystemInfo.h"
-#include "app/settings/User.h"
+#include "settings/AppSettings.h"
+#include "settings/Identity.h"
+#include "settings/SystemInfo.h"
+#include "settings/User.h"
 #include "paramformat/ParameterList.h"
 #include "paramformat/Properties.h"
 

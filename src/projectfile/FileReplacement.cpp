@@ -1,6 +1,6 @@
 #include "projectfile/FileReplacement.h"
 
-#include "app/settings/StandardPaths.h"
+#include "settings/StandardPaths.h"
 
 #include <cerrno>
 #include <cstddef>

@@ -1,10 +1,10 @@
 #include "projectfile/TextFileIO.h"
 
-#include "projectfile/sections/ChangedValue.h"
+#include "sections/ChangedValue.h"
 #include "projectfile/FileHeader.h"
 #include "projectfile/ProjectBytes.h"
 #include "projectfile/StandardErrorTee.h"
-#include "projectfile/sections/ReadFailureRecord.h"
+#include "sections/ReadFailureRecord.h"
 
 #include <exception>
 #include <map>

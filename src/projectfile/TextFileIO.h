@@ -18,7 +18,7 @@
 #include "projectfile/BalconySections.h"
 #include "projectfile/CaseSections.h"
 #include "projectfile/FreshCopies.h"
-#include "projectfile/sections/ReadFailure.h"
+#include "sections/ReadFailure.h"
 
 #include <QObject>
 #include <QString>

@@ -1,5 +1,5 @@
-#include "app/settings/AppSettings.h"
-#include "app/settings/Logger.h"
+#include "settings/AppSettings.h"
+#include "settings/Logger.h"
 #include "app/Matomo.h"
 #include "app/QmlRegistration.h"
 #include "app/StartAnalytics.h"
@@ -7,7 +7,7 @@
 
 #include "LoopbackHttpServer.h"
 #include "NetworkPrinters.h"
-#include "app/settings/TemporarySettingsStore.h"
+#include "settings/TemporarySettingsStore.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>

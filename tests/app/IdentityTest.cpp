@@ -1,5 +1,5 @@
 #include "app/ApplicationSetup.h"
-#include "app/settings/Identity.h"
+#include "settings/Identity.h"
 #include "app/StartupSplash.h"
 
 #include <QFont>

@@ -1,5 +1,5 @@
-#include "app/settings/Identity.h"
-#include "app/settings/Logger.h"
+#include "settings/Identity.h"
+#include "settings/Logger.h"
 #include "app/Matomo.h"
 
 #include "HostileAnswers.h"

@@ -3,7 +3,7 @@
 #include "model/Constants.h"
 #include "model/Symbols.h"
 #include "model/TextModules.h"
-#include "projectfile/sections/Units.h"
+#include "sections/Units.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "app/settings/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "app/SoftwareUpdater.h"
 
 #include "HostileAnswers.h"
 #include "LoopbackHttpServer.h"
 #include "NetworkPrinters.h"
 #include "RefusedAddress.h"
-#include "app/settings/TemporarySettingsStore.h"
+#include "settings/TemporarySettingsStore.h"
 
 #include <QProcess>
 #include <QSignalSpy>

@@ -1,11 +1,11 @@
-#include "app/settings/AppSettings.h"
-#include "app/settings/Identity.h"
+#include "settings/AppSettings.h"
+#include "settings/Identity.h"
 #include "app/Matomo.h"
 #include "app/StartAnalytics.h"
 
 #include "LoopbackHttpServer.h"
 #include "NetworkPrinters.h"
-#include "app/settings/TemporarySettingsStore.h"
+#include "settings/TemporarySettingsStore.h"
 
 #include <QSignalSpy>
 #include <QSysInfo>

@@ -1,10 +1,10 @@
 // This program's resources hold only empty catalogues under ":/translations_qx".
-#include "app/settings/AppSettings.h"
-#include "app/settings/Logger.h"
+#include "settings/AppSettings.h"
+#include "settings/Logger.h"
 #include "app/Translator.h"
 
 #include "NetworkPrinters.h"
-#include "app/settings/TemporarySettingsStore.h"
+#include "settings/TemporarySettingsStore.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

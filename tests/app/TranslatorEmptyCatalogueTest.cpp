@@ -1,11 +1,11 @@
 // This program's resources hold an empty English catalogue and a filled
 // Swiss German one under ":/translations_qx".
-#include "app/settings/AppSettings.h"
-#include "app/settings/Logger.h"
+#include "settings/AppSettings.h"
+#include "settings/Logger.h"
 #include "app/Translator.h"
 
 #include "NetworkPrinters.h"
-#include "app/settings/TemporarySettingsStore.h"
+#include "settings/TemporarySettingsStore.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

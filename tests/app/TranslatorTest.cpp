@@ -1,10 +1,10 @@
-#include "app/settings/AppSettings.h"
-#include "app/settings/Logger.h"
+#include "settings/AppSettings.h"
+#include "settings/Logger.h"
 #include "app/Translator.h"
 #include "model/TextModules.h"
 
 #include "NetworkPrinters.h"
-#include "app/settings/TemporarySettingsStore.h"
+#include "settings/TemporarySettingsStore.h"
 
 #include <QApplication>
 #include <QQmlComponent>

@@ -5,7 +5,7 @@
 #include "design/ConnectorListModel.h"
 #include "model/Connector.h"
 #include "paramformat/Properties.h"
-#include "projectfile/sections/SectionText.h"
+#include "sections/SectionText.h"
 
 #include <QObject>
 

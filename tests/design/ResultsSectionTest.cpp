@@ -6,7 +6,7 @@
 
 #include "GoldenFile.h"
 #include "CerrCapture.h"
-#include "projectfile/sections/SectionStreams.h"
+#include "sections/SectionStreams.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

@@ -1,8 +1,8 @@
 #include "model/CalculationParameters.h"
 
-#include "app/settings/AppSettings.h"
-#include "app/settings/Stiffness.h"
-#include "app/settings/TemporarySettingsStore.h"
+#include "settings/AppSettings.h"
+#include "settings/Stiffness.h"
+#include "settings/TemporarySettingsStore.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

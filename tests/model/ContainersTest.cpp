@@ -1,7 +1,7 @@
 #include "model/ConnectorIntervalsContainer.h"
 #include "model/SupportReactions.h"
 
-#include "projectfile/sections/SectionStreams.h"
+#include "sections/SectionStreams.h"
 
 #include <QSignalSpy>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "app/settings/Identity.h"
+#include "settings/Identity.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,6 +1,6 @@
 #include "printing/Elements.h"
 
-#include "app/settings/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "model/Project.h"
 #include "model/TextModules.h"
 #include "printing/HtmlBlock.h"

@@ -2,7 +2,7 @@
 
 #include "FileSystemLimits.h"
 #include "FixtureReport.h"
-#include "app/settings/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "MessageCapture.h"
 #include "PrintedLogo.h"
 #include "printing/Elements.h"

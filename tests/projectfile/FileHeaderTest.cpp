@@ -1,9 +1,9 @@
 #include "projectfile/FileHeader.h"
 
 #include "GoldenFile.h"
-#include "app/settings/AppSettings.h"
-#include "app/settings/SystemInfo.h"
-#include "app/settings/User.h"
+#include "settings/AppSettings.h"
+#include "settings/SystemInfo.h"
+#include "settings/User.h"
 
 #include <QUrl>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "FileSystemLimits.h"
 #include "OrdinaryUser.h"
 #include "ReplacementCases.h"
-#include "app/settings/StandardPaths.h"
+#include "settings/StandardPaths.h"
 #include "projectfile/PageObjects.h"
 
 #include <QTemporaryDir>

@@ -8,10 +8,10 @@
 #include "model/RectangularGeometry.h"
 #include "model/SupportReactions.h"
 
-#include "app/settings/AppSettings.h"
-#include "app/settings/Stiffness.h"
+#include "settings/AppSettings.h"
+#include "settings/Stiffness.h"
 #include "CerrCapture.h"
-#include "projectfile/sections/SectionStreams.h"
+#include "sections/SectionStreams.h"
 #include "projectfile/SignalLog.h"
 
 #include <QSignalSpy>

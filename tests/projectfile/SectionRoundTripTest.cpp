@@ -8,7 +8,7 @@
 #include "model/RectangularGeometry.h"
 #include "model/SupportReactions.h"
 
-#include "projectfile/sections/SectionStreams.h"
+#include "sections/SectionStreams.h"
 #include "projectfile/SignalLog.h"
 
 #include <QMetaProperty>

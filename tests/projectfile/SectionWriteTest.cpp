@@ -9,7 +9,7 @@
 #include "model/SupportReactions.h"
 
 #include "GoldenFile.h"
-#include "projectfile/sections/SectionStreams.h"
+#include "sections/SectionStreams.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "projectfile/TextFileIO.h"
 
 #include "GoldenFile.h"
-#include "app/settings/AppSettings.h"
-#include "app/settings/Stiffness.h"
+#include "settings/AppSettings.h"
+#include "settings/Stiffness.h"
 #include "projectfile/FileHeader.h"
 #include "projectfile/PageObjects.h"
 #include "projectfile/ProjectBytes.h"
-#include "projectfile/sections/SectionStreams.h"
+#include "sections/SectionStreams.h"
 
 #include <QDateTime>
 #include <QDir>

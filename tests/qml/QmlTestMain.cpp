@@ -9,7 +9,7 @@
 #include "UrlLog.h"
 #include "WidgetDialogs.h"
 #include "app/ApplicationSetup.h"
-#include "app/settings/Identity.h"
+#include "settings/Identity.h"
 #include "app/QmlRegistration.h"
 
 #include <QCoreApplication>

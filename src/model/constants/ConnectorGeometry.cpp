@@ -3,7 +3,7 @@
 #include "model/Constants.h"
 #include "model/QmlError.h"
 #include "model/VariantConverters.h"
-#include "projectfile/sections/Units.h"
+#include "sections/Units.h"
 
 #include <algorithm>
 #include <array>

@@ -12,7 +12,7 @@
 #include "printing/Report.h"
 #include "printing/ScreenResolution.h"
 #include "printing/SvgImage.h"
-#include "projectfile/sections/Units.h"
+#include "sections/Units.h"
 
 #include <QBuffer>
 #include <QHash>

@@ -1,13 +1,13 @@
 #include "printing/connector/ConnectorResults.h"
 
-#include "app/settings/Identity.h"
+#include "settings/Identity.h"
 #include "model/Connector.h"
 #include "model/ConnectorName.h"
 #include "model/FormulaSymbols.h"
 #include "model/TextModules.h"
 #include "printing/Html.h"
 #include "printing/HtmlBlock.h"
-#include "projectfile/sections/Units.h"
+#include "sections/Units.h"
 
 #include <QStringList>
 

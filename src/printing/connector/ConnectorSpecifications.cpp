@@ -1,6 +1,6 @@
 #include "printing/connector/ConnectorSpecifications.h"
 
-#include "app/settings/Identity.h"
+#include "settings/Identity.h"
 #include "cases/AttikaData.h"
 #include "cases/KonsoleData.h"
 #include "cases/KragData.h"
@@ -12,7 +12,7 @@
 #include "model/TextModules.h"
 #include "printing/Html.h"
 #include "printing/HtmlBlock.h"
-#include "projectfile/sections/Units.h"
+#include "sections/Units.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "printing/connector/KragReport.h"
 
-#include "app/settings/Identity.h"
+#include "settings/Identity.h"
 #include "model/TextModules.h"
 #include "model/constants/ConnectorGeometry.h"
 #include "model/constants/Plate.h"
@@ -8,7 +8,7 @@
 #include "printing/connector/ConnectorReportBlocks.h"
 #include "printing/connector/ConnectorResults.h"
 #include "printing/connector/ConnectorSpecifications.h"
-#include "projectfile/sections/Units.h"
+#include "sections/Units.h"
 
 #include <algorithm>
 #include <cmath>

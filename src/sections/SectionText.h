@@ -1,0 +1,59 @@
+#ifndef QUARIX_SECTIONS_SECTIONTEXT_H
+#define QUARIX_SECTIONS_SECTIONTEXT_H
+
+#include "paramformat/ParameterList.h"
+#include "paramformat/ParameterString.h"
+
+#include <QString>
+#include <QVersionNumber>
+
+#include <ostream>
+#include <vector>
+
+// Small conversions shared by the section writers and readers.
+namespace zeb::interface {
+
+// Writes "# " and "# " followed by title, each on a line of its own.
+void writeSectionComment(std::ostream& os, const QString& title);
+
+// text as a quoted value in UTF-8. A quoted value has no escapes, so line
+// breaks become blanks and double quotes single quotes: the saved text then
+// reads back as one value, whatever the user typed.
+mrbase::io::cmdl::ParameterString quotedText(const QString& text);
+
+// The text of a quoted value read from a file.
+QString textOf(const mrbase::io::cmdl::ParameterString& value);
+
+// Files written by version 1.1.0 or earlier hold no calculation parameters,
+// and their results are not taken over.
+bool isLegacyFileVersion(const QVersionNumber& fileVersion);
+
+// The elements of a list of lists, one vector per inner list.
+template <typename T>
+std::vector<std::vector<T>> nestedValues(
+    const mrbase::io::cmdl::ParameterList<mrbase::io::cmdl::ParameterList<T>>& lists)
+{
+    std::vector<std::vector<T>> values;
+    values.reserve(lists.values.size());
+    for (const auto& inner : lists.values)
+        values.push_back(inner.values);
+    return values;
+}
+
+// True when every list of lists has as many inner lists as the first, and
+// the inner lists of each position have equal lengths.
+template <typename First, typename... Rest>
+bool haveSameShape(const std::vector<std::vector<First>>& first, const std::vector<std::vector<Rest>>&... rest)
+{
+    if (((rest.size() != first.size()) || ...))
+        return false;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        if (((rest[i].size() != first[i].size()) || ...))
+            return false;
+    }
+    return true;
+}
+
+} // namespace zeb::interface
+
+#endif
