@@ -12,14 +12,14 @@ namespace quarix::test {
 // then runs no test and fails.
 //
 // The first of those variables that names no folder inside buildTree; empty
-// when all of them do.
+// when all of them do. Without a build tree every folder is stray.
 inline std::string strayFolderVariable(const std::string& buildTree)
 {
     const char* const folderVariables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME",
                                            "XDG_RUNTIME_DIR"};
     for (const char* name : folderVariables) {
         const char* value = std::getenv(name);
-        if (value == nullptr || std::string(value).rfind(buildTree + "/", 0) != 0)
+        if (value == nullptr || buildTree.empty() || std::string(value).rfind(buildTree + "/", 0) != 0)
             return name;
     }
     return std::string();

@@ -1,6 +1,7 @@
 // The main of every GoogleTest program: it runs no test with folders outside
 // the build tree (BuildTreeFolders.h).
 #include "BuildTreeFolders.h"
+#include "ProjectTrees.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,11 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     // Listing the tests, as ctest does to find them, runs none.
+    const std::string buildTree = quarix::test::buildTree();
     const std::string stray
-        = ::testing::GTEST_FLAG(list_tests) ? std::string() : quarix::test::strayFolderVariable(QUARIX_BUILD_TREE);
+        = ::testing::GTEST_FLAG(list_tests) ? std::string() : quarix::test::strayFolderVariable(buildTree);
     if (!stray.empty()) {
-        std::cerr << quarix::test::strayFolderMessage(stray, QUARIX_BUILD_TREE);
+        std::cerr << quarix::test::strayFolderMessage(stray, buildTree);
         return 1;
     }
     return RUN_ALL_TESTS();

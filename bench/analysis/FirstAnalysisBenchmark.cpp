@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -52,7 +53,8 @@ Figures firstAnalysisProcess(const std::string& kind, double h, bool hugePages)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, channel[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, channel[0]);
-    std::string program = QUARIX_FIRST_ANALYSIS;
+    // first_analysis is built beside this program.
+    std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "first_analysis").string();
     std::string size = std::to_string(h);
     std::string kindArgument = kind;
     std::string noHugePages = "no-huge-pages";

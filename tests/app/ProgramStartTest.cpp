@@ -1,5 +1,6 @@
 #include "LoopbackHttpServer.h"
 #include "NetworkPrinters.h"
+#include "ProjectTrees.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -36,6 +37,8 @@ const QStringList typesThatExist = {
     "ConnectorSettings", "ConnectorResultsContainer", "ConnectorListModel", "ConnectorIntervalsContainer",
     "Connector", "ComparisonListModel", "CalculationParameters", "Calculator", "BalconyType", "BalconyLoad",
     "DataChanges"};
+// The built program.
+const QString builtProgram = QString::fromStdString(quarix::test::buildTree() + "/" QUARIX_PROGRAM);
 const QString singletonsLine = "Register QML singletons: Logger, Matomo, SystemInfo, AppSettings, ConnectorName, "
                                "StandardPaths, ShownFileDialog, TextModules, Symbols, Constants, Units";
 
@@ -93,10 +96,10 @@ protected:
         m_program.setProcessEnvironment(m_environment);
         m_program.setProcessChannelMode(QProcess::MergedChannels);
         if (shellCommand.isEmpty() && launcher.isEmpty()) {
-            m_program.start(QStringLiteral(QUARIX_PROGRAM), QStringList());
+            m_program.start(builtProgram, QStringList());
         } else {
             const QStringList shell = {QStringLiteral("bash"), QStringLiteral("-c"),
-                                       shellCommand + QStringLiteral("; exec \"$0\""), QStringLiteral(QUARIX_PROGRAM)};
+                                       shellCommand + QStringLiteral("; exec \"$0\""), builtProgram};
             const QStringList command = launcher + shell;
             m_program.start(command.first(), command.mid(1));
         }

@@ -5,6 +5,7 @@
 #include "model/SupportReactions.h"
 
 #include "GoldenFile.h"
+#include "ProjectTrees.h"
 #include "CerrCapture.h"
 #include "sections/SectionStreams.h"
 
@@ -22,7 +23,7 @@ using zeb::interface::SupportReactions;
 
 namespace {
 
-const std::string goldenDir = QUARIX_DESIGN_GOLDEN_DIR;
+const std::string goldenDir = quarix::test::sourceTree() + "/tests/design/golden";
 
 // Two boundaries: the first with a failed full element, a half element and an
 // unloaded one, each with the user's choices; the second without intervals.

@@ -2,6 +2,7 @@
 #include "paramformat/Properties.h"
 
 #include "GoldenFile.h"
+#include "ProjectTrees.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ using zeb::interface::BoundaryType;
 
 namespace {
 
-const std::string goldenDir = QUARIX_TEST_SOURCE_DIR "/golden";
+const std::string goldenDir = quarix::test::sourceTree() + "/tests/model/golden";
 
 using quarix::test::readFile;
 

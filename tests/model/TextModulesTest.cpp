@@ -1,5 +1,7 @@
 #include "model/TextModules.h"
 
+#include "ProjectTrees.h"
+
 #include <QFile>
 #include <QMetaProperty>
 #include <QStringList>
@@ -49,7 +51,7 @@ QByteArray readFile(const QString& path)
 // in, byte for byte (decomposed umlauts included).
 TEST(TextModules, GermanTextsWithoutTranslatorMatchTheReference)
 {
-    const QString reference = QStringLiteral(QUARIX_TEST_SOURCE_DIR "/golden/TextModules.txt");
+    const QString reference = QString::fromStdString(quarix::test::sourceTree() + "/tests/model/golden/TextModules.txt");
     const QByteArray actual = allTexts(TextModules()).toUtf8();
     const QByteArray expected = readFile(reference);
     ASSERT_FALSE(expected.isEmpty()) << "missing " << reference.toStdString();

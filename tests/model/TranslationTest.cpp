@@ -1,6 +1,8 @@
 #include "model/ConnectorName.h"
 #include "model/TextModules.h"
 
+#include "ProjectTrees.h"
+
 #include <QCoreApplication>
 #include <QMetaProperty>
 #include <QTranslator>
@@ -30,7 +32,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(m_translator.load(QStringLiteral(QUARIX_TEST_CATALOGUE)));
+        ASSERT_TRUE(m_translator.load(QString::fromStdString(quarix::test::buildTree() + "/" QUARIX_TEST_CATALOGUE)));
         ASSERT_TRUE(QCoreApplication::installTranslator(&m_translator));
     }
 

@@ -2,6 +2,7 @@
 #define QUARIX_TESTS_POSTPROC_VTUFILE_H
 
 #include "GoldenFile.h"
+#include "ProjectTrees.h"
 #include "vomra2/grid/MeshFixture.h"
 #include "vomra2/grid/HybridGrid.h"
 
@@ -98,7 +99,7 @@ inline VtuContents readVtu(const std::string& text)
 
 inline std::string goldenPath(const std::string& name)
 {
-    return std::string(QUARIX_POSTPROC_GOLDEN_DIR) + "/" + name;
+    return sourceTree() + "/tests/postproc/golden/" + name;
 }
 
 } // namespace quarix::test

@@ -5,6 +5,7 @@
 #include "settings/AppSettings.h"
 #include "MessageCapture.h"
 #include "PrintedLogo.h"
+#include "ProjectTrees.h"
 #include "printing/Elements.h"
 #include "printing/Html.h"
 #include "printing/HtmlBlock.h"
@@ -356,7 +357,7 @@ TEST(PrintRun, KilledPrintLeavesTheOldReport)
     const QByteArray old = printOldReport(path);
 
     QProcess child;
-    child.start(QStringLiteral(QUARIX_PRINT_UNTIL_KILLED), {path, folder.filePath("settings")});
+    child.start(QString::fromStdString(quarix::test::buildTree() + "/" QUARIX_PRINT_UNTIL_KILLED), {path, folder.filePath("settings")});
     QByteArray said;
     while (!said.contains("painting") && child.waitForReadyRead(60000))
         said += child.readAllStandardOutput();

@@ -1,6 +1,7 @@
 #include "projectfile/FileHeader.h"
 
 #include "GoldenFile.h"
+#include "ProjectTrees.h"
 #include "settings/AppSettings.h"
 #include "settings/SystemInfo.h"
 #include "settings/User.h"
@@ -16,7 +17,7 @@ using zeb::interface::FileHeader;
 
 namespace {
 
-const std::string goldenDir = QUARIX_PROJECTFILE_GOLDEN_DIR;
+const std::string goldenDir = quarix::test::sourceTree() + "/tests/projectfile/golden";
 
 // The user whose data the header carries; the settings are the test's own.
 class HeaderUser : public testing::Test

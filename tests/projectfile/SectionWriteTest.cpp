@@ -9,6 +9,7 @@
 #include "model/SupportReactions.h"
 
 #include "GoldenFile.h"
+#include "ProjectTrees.h"
 #include "sections/SectionStreams.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ using namespace zeb::interface;
 
 namespace {
 
-const std::string goldenDir = QUARIX_PROJECTFILE_GOLDEN_DIR;
+const std::string goldenDir = quarix::test::sourceTree() + "/tests/projectfile/golden";
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "ConsoleLog.h"
 #include "FailingTextFileIO.h"
 #include "ManifestServer.h"
+#include "ProjectTrees.h"
 #include "QmlCache.h"
 #include "ResultsFiller.h"
 #include "TestFiles.h"
@@ -92,14 +93,16 @@ public slots:
 // names.
 int main(int argc, char** argv)
 {
-    const std::string stray = quarix::test::strayFolderVariable(QUARIX_BUILD_TREE);
+    const std::string buildTree = quarix::test::buildTree();
+    const std::string stray = quarix::test::strayFolderVariable(buildTree);
     if (!stray.empty()) {
-        std::cerr << quarix::test::strayFolderMessage(stray, QUARIX_BUILD_TREE);
+        std::cerr << quarix::test::strayFolderMessage(stray, buildTree);
         return 1;
     }
     QTEST_SET_MAIN_SOURCE_PATH
     Setup setup;
-    return quick_test_main_with_setup(argc, argv, "quarix", QUICK_TEST_SOURCE_DIR, &setup);
+    const std::string testFolder = quarix::test::sourceTree() + "/tests/qml";
+    return quick_test_main_with_setup(argc, argv, "quarix", testFolder.c_str(), &setup);
 }
 
 #include "QmlTestMain.moc"

@@ -1,6 +1,7 @@
 #include "printing/balcony/BalconySpecifications.h"
 
 #include "GoldenFile.h"
+#include "ProjectTrees.h"
 #include "model/BalconyLoad.h"
 #include "model/CalculationParameters.h"
 #include "model/ConnectorSettings.h"
@@ -30,7 +31,7 @@ using zeb::printing::HtmlBlock;
 
 namespace {
 
-const std::string goldenDir = QUARIX_PRINTING_GOLDEN_DIR;
+const std::string goldenDir = quarix::test::sourceTree() + "/tests/printing/balcony/golden";
 const double nan = std::numeric_limits<double>::quiet_NaN();
 const double inf = std::numeric_limits<double>::infinity();
 

@@ -1,6 +1,7 @@
 #include "printing/connector/ConnectorSpecifications.h"
 
 #include "GoldenFile.h"
+#include "ProjectTrees.h"
 #include "cases/CasePage.h"
 #include "cases/AttikaData.h"
 #include "cases/KonsoleData.h"
@@ -32,7 +33,7 @@ using zeb::printing::HtmlBlock;
 
 namespace {
 
-const std::string goldenDir = QUARIX_PRINTING_CONNECTOR_GOLDEN_DIR;
+const std::string goldenDir = quarix::test::sourceTree() + "/tests/printing/connector/golden";
 const double nan = std::numeric_limits<double>::quiet_NaN();
 
 using Rows = std::vector<std::pair<std::string, std::string>>;
@@ -272,7 +273,7 @@ class ConnectorTestCatalogue : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_translator.load(QStringLiteral(QUARIX_PRINTING_TEST_CATALOGUE)));
+        ASSERT_TRUE(m_translator.load(QString::fromStdString(quarix::test::buildTree() + "/" QUARIX_PRINTING_TEST_CATALOGUE)));
         QCoreApplication::installTranslator(&m_translator);
     }
     void TearDown() override { QCoreApplication::removeTranslator(&m_translator); }
