@@ -181,6 +181,6 @@ function(quarix_resource_files name)
   set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${name}.qrc)
   file(CONFIGURE OUTPUT ${qrc}
     CONTENT "<RCC>\n  <qresource prefix=\"${ARG_PREFIX}\">\n${entries}  </qresource>\n</RCC>\n")
-  qt5_add_resources(sources ${qrc})
+  qt5_add_resources(sources ${qrc} OPTIONS ${QUARIX_RCC_OPTIONS})
   add_library(${name} OBJECT ${sources})
 endfunction()
