@@ -111,6 +111,14 @@ set(QUARIX_TEST_ENVIRONMENT
   ASAN_OPTIONS=detect_leaks=0
   UBSAN_OPTIONS=print_stacktrace=1)
 
+# add_test(NAME name COMMAND command ...) through tests/timed-test.sh, which
+# notes the test's wall and processor time for scripts/time-test. Usage:
+#   quarix_add_test(name command [arguments] [WORKING_DIRECTORY folder])
+# A program of the build is named as $<TARGET_FILE:program>.
+function(quarix_add_test name)
+  add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/timed-test.sh ${name} ${ARGN})
+endfunction()
+
 # A GoogleTest program whose cases share one process: the program, its Qt
 # application and its sanitizers start once instead of once per case, and
 # the program reports each case by its name. SHARDS n splits the cases into n
@@ -131,13 +139,13 @@ function(quarix_test name)
   file(MAKE_DIRECTORY ${QUARIX_TEST_HOME}/runtime)
   execute_process(COMMAND chmod 700 ${QUARIX_TEST_HOME}/runtime)
   if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
-    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    quarix_add_test(${name} $<TARGET_FILE:${name}> WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${QUARIX_TEST_ENVIRONMENT}")
     return()
   endif()
   foreach(shard RANGE 1 ${ARG_SHARDS})
     math(EXPR index "${shard} - 1")
-    add_test(NAME ${name}_${shard} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    quarix_add_test(${name}_${shard} $<TARGET_FILE:${name}> WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     set_tests_properties(${name}_${shard} PROPERTIES ENVIRONMENT
       "${QUARIX_TEST_ENVIRONMENT};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
   endforeach()
