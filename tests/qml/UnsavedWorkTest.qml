@@ -63,7 +63,7 @@ Item {
                 if (menu.itemAt(i).text === text) {
                     var item = menu.itemAt(i)
                     tryVerify(function() { return item.visible && item.height > 0 && item.y > 0 })
-                    waitForRendering(menu.contentItem)
+                    waitForFrame(menu.contentItem)
                     mouseClick(item)
                 }
             }

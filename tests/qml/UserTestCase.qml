@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Window 2.2
 import QtTest 1.2
 import "components/Find.js" as Find
 
@@ -19,6 +20,15 @@ TestCase {
         qtest_temporaryObjects = []
     }
 
+    // Waits for a frame that shows item as it stands now, at most timeout ms
+    // (5000 when not given); true when it came. The frame is asked for:
+    // waitForRendering alone waits for one that nothing may ask for, when
+    // nothing has changed since the last, and then takes its whole time.
+    function waitForFrame(item, timeout) {
+        item.Window.window.update()
+        return waitForRendering(item, timeout)
+    }
+
     // The first item below parent whose objectName is name, or null.
     function named(parent, name) {
         return Find.item(parent, function(child) { return child.objectName === name })
@@ -34,7 +44,7 @@ TestCase {
             return
         var top = item.mapToItem(flickable.contentItem, 0, 0).y
         flickable.contentY = Math.max(0, Math.min(top - 20, flickable.contentHeight - flickable.height))
-        waitForRendering(item)
+        waitForFrame(item)
     }
 
     // Types text into the number box of line as a user does: click at the
@@ -82,7 +92,7 @@ TestCase {
     function chooseWithKeys(box, steps) {
         verify(box.visible)
         // A box just shown is placed with the next frame.
-        waitForRendering(box)
+        waitForFrame(box)
         mouseClick(box)
         tryVerify(function() { return box.popup.opened })
         for (var i = 0; i < Math.abs(steps); ++i)

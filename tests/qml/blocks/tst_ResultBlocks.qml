@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Window 2.2
 import QtTest 1.2
 import MORVANE.Backend 1.0
 import "qrc:/blocks"
@@ -200,6 +201,9 @@ TestCase {
         var plot = page.reactionsView.exporter.forces.bottom
         tryVerify(function() { return plot.graph.qMinReal < 0 })
         verify(plot.graph.qMinPlot < plot.graph.qMinReal, "the capacity box reaches beyond the reactions")
+        // A frame asked for: with nothing changed since the last, none would
+        // come, and the wait take its whole time.
+        root.Window.window.update()
         waitForRendering(page)
         var saved = false
         page.grabToImage(function(result) { saved = result.saveToFile("ResultBlocks.png") })

@@ -47,7 +47,7 @@ Item {
             stack().currentIndex = index
             var page = pageAt(index)
             tryCompare(page, "width", size.width)
-            waitForRendering(page, 500)
+            waitForFrame(page, 500)
             return page
         }
 

@@ -90,7 +90,7 @@ Item {
             tryVerify(function() { return page() && page().basename === "konsole" })
             // Its overlay takes clicks until the drawer is gone.
             tryCompare(drawer, "visible", false)
-            waitForRendering(stack)
+            waitForFrame(stack)
         }
 
         function init() {

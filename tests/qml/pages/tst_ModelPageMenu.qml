@@ -84,7 +84,7 @@ Item {
             verify(item, text)
             // The items take their places and heights when the menu is drawn.
             tryVerify(function() { return item.visible && item.height > 0 && item.y > 0 })
-            waitForRendering(menu.contentItem)
+            waitForFrame(menu.contentItem)
             mouseClick(item)
             tryCompare(menu, "opened", false)
         }

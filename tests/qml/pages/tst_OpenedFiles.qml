@@ -53,6 +53,9 @@ Item {
             for (var k = 0; k < loaders.length; ++k) {
                 if (loaders[k].item && loaders[k].item.basename === basename) {
                     stack.currentIndex = k
+                    // A frame asked for: with nothing changed since the
+                    // last, none would come, and the wait take its whole time.
+                    window.update()
                     waitForRendering(loaders[k].item, 500)
                     return loaders[k].item
                 }

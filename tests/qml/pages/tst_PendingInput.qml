@@ -58,7 +58,7 @@ Item {
                 if (item && item.basename === basename) {
                     toolBarItem("menuBar").menuDrawer.currentIndex = k
                     stack.currentIndex = k
-                    waitForRendering(item, 500)
+                    waitForFrame(item, 500)
                     return item
                 }
             }

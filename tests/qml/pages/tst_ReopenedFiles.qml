@@ -50,7 +50,7 @@ Item {
                 if (item && item.basename === basename) {
                     stack.currentIndex = k
                     named(window.contentItem, "menuBar").menuDrawer.currentIndex = k
-                    waitForRendering(item, 500)
+                    waitForFrame(item, 500)
                     return item
                 }
             }
