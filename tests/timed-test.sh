@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs the command of a ctest test. With QUARIX_TEST_TIMES set, as
-# scripts/time-test sets it, appends "<test> <wall> <user> <system>" in
-# seconds to that file: the test's processor time beside its wall time.
+# scripts/time-test sets it, appends "<test> <wall> <user> <system> <peak>"
+# to that file: the test's processor time beside its wall time, in seconds,
+# and the largest resident size of one of its processes, in kB.
 # Usage: timed-test.sh <test> <command> [arguments]
 test=$1
 shift
 [ -n "${QUARIX_TEST_TIMES:-}" ] || exec "$@"
-exec /usr/bin/time --append --output="$QUARIX_TEST_TIMES" --format="$test %e %U %S" "$@"
+exec /usr/bin/time --append --output="$QUARIX_TEST_TIMES" --format="$test %e %U %S %M" "$@"
