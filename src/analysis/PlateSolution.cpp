@@ -81,12 +81,14 @@ void solveFactorised(PlateSystem& system, const PlateSolver& solver, const LoadS
 {
     const std::vector<std::size_t> cases = casesToSolve(system);
     std::vector<Eigen::VectorXd> x = solved(system, solver, cases);
-    system.solutions.resize(1 + system.furtherRhs.size());
-    for (std::size_t c = 0, k = 0; c < system.solutions.size(); ++c) {
-        if (k < cases.size() && cases[k] == c) {
-            system.solutions[c] = std::move(x[k++]);
-        } else {
-            system.solutions[c] = Eigen::VectorXd::Zero(system.rhs.size());
+    system.solutions.assign(1 + system.furtherRhs.size(), Eigen::VectorXd());
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        system.solutions[cases[k]] = std::move(x[k]);
+    }
+    // A case left out does not move the slab.
+    for (Eigen::VectorXd& solution : system.solutions) {
+        if (solution.size() == 0) {
+            solution.setZero(system.rhs.size());
         }
     }
     storeSituation(system, situations, 0, log);
