@@ -24,8 +24,6 @@ struct DesignSituation
     // 0 is every load at its design factor.
     int code() const;
     static DesignSituation ofCode(int code);
-
-    bool operator==(const DesignSituation& other) const { return code() == other.code(); }
 };
 
 // The situations a slab is designed for, every load at its design factor
