@@ -3,17 +3,21 @@
 // kept factor, no freed heap, no page the analysis needs already mapped. Then
 // the same slab again, as recalculations of an unchanged mesh. Writes
 // "<name> <value>" lines to the standard output: the phases of the first
-// analysis and of the second (first_ and warm_ 1_mesh .. 6_results, ms of
-// processor time and page faults), the whole first analysis and the fastest
-// of three after the second (first_ms, warm_ms), their ratio, the page faults
-// of either and the part of their time the kernel spent (_system_ms, mostly
-// on page faults; the warm ones per run), the growth of the resident set
-// during the first analysis (peak_MiB), besides the sizes of the mesh.
+// analysis and of the three recalculations after it (first_, warm1_, warm2_
+// and warm3_ 1_mesh .. 6_results, ms of processor time and page faults),
+// the whole first analysis and the fastest of three after those
+// (first_ms, warm_ms), their ratio, the page faults of either and the part of
+// their time the kernel spent (_system_ms, mostly on page faults; the warm
+// ones per run), the growth of the resident set during the first analysis
+// (peak_MiB), besides the sizes of the mesh.
 //
-//   first_analysis balcony|loggia|lshape MESH_SIZE [no-huge-pages]
+//   first_analysis balcony|loggia|lshape MESH_SIZE [one-case] [no-huge-pages]
 //
-// With no-huge-pages the process is excluded from transparent huge pages
-// (PR_SET_THP_DISABLE), as on a machine whose setting is "never".
+// The slabs carry the three load cases and eight design situations of the
+// design (SlabCases.h); with one-case the same slab carries the loads of its
+// first situation as its only load case. With no-huge-pages the process is
+// excluded from transparent huge pages (PR_SET_THP_DISABLE), as on a machine
+// whose setting is "never".
 
 #include "AnalysisPhases.h"
 #include "SlabCases.h"
@@ -43,6 +47,8 @@ AnalysisInput slab(const std::string& kind, double h)
     throw std::invalid_argument("unknown slab " + kind);
 }
 
+constexpr int recalculations = 3;
+
 Counters firstAndWarm(const AnalysisInput& input)
 {
     Counters counters;
@@ -57,11 +63,14 @@ Counters firstAndWarm(const AnalysisInput& input)
     counters.add("first_system_ms", threadSystemMilliseconds() - system);
     counters.add("peak_MiB", (statusKiB("VmHWM:") - rss) / 1024.0);
     // The sizes of the mesh come with the first analysis.
-    Counters second;
-    timePhases(input, Form::Condensed, Factorisation::Cholesky, "warm_", second, matrix, rhs);
-    for (const auto& [name, value] : second.sums()) {
-        if (name.rfind("warm_", 0) == 0) {
-            counters.add(name, value);
+    for (int i = 1; i <= recalculations; ++i) {
+        const std::string prefix = "warm" + std::to_string(i) + "_";
+        Counters recalculation;
+        timePhases(input, Form::Condensed, Factorisation::Cholesky, prefix, recalculation, matrix, rhs);
+        for (const auto& [name, value] : recalculation.sums()) {
+            if (name.rfind(prefix, 0) == 0) {
+                counters.add(name, value);
+            }
         }
     }
     faults = threadPageFaults();
@@ -80,18 +89,29 @@ Counters firstAndWarm(const AnalysisInput& input)
 
 int main(int argc, char** argv)
 {
+    const std::string usage = "usage: first_analysis balcony|loggia|lshape MESH_SIZE [one-case] [no-huge-pages]";
     zeb::fem::AnalysisInput input;
     try {
-        const bool hugePages = argc == 3;
-        if (!hugePages && (argc != 4 || std::string(argv[3]) != "no-huge-pages")) {
-            throw std::invalid_argument("two arguments and no-huge-pages");
+        if (argc < 3) {
+            throw std::invalid_argument("a slab and a mesh size");
         }
         input = zeb::fem::bench::slab(argv[1], std::atof(argv[2]));
+        bool hugePages = true;
+        for (int i = 3; i < argc; ++i) {
+            const std::string option = argv[i];
+            if (option == "one-case") {
+                input = zeb::fem::bench::firstSituationAlone(input);
+            } else if (option == "no-huge-pages") {
+                hugePages = false;
+            } else {
+                throw std::invalid_argument("unknown option " + option);
+            }
+        }
         if (!hugePages && prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0) != 0) {
             throw std::invalid_argument("huge pages cannot be disabled");
         }
     } catch (const std::invalid_argument& error) {
-        std::cerr << error.what() << "; usage: first_analysis balcony|loggia|lshape MESH_SIZE [no-huge-pages]\n";
+        std::cerr << error.what() << "; " << usage << '\n';
         return 2;
     }
     // The residual line of every solution would mix with the figures.

@@ -6,10 +6,10 @@
 // Per slab, over five processes: the first and the warm analysis (ms of
 // processor time) and their ratio within each process, the resident set's
 // growth during the first analysis (MiB), each as the median with its
-// smallest and largest value ("_min", "_max"); the median page faults of
-// either and of each phase (first_/warm_ 1_mesh .. 6_results, as
-// BM_PlateAnalysis names them). The benchmark's time is the median first
-// analysis.
+// smallest and largest value ("_min", "_max"); the median page faults and
+// times of each phase of the first analysis and of the three recalculations
+// after it (first_, warm1_ .. warm3_ 1_mesh .. 6_results, as BM_PlateAnalysis
+// names them). The benchmark's time is the median first analysis.
 //
 // Run with OMP_NUM_THREADS=1 and OPENBLAS_NUM_THREADS=1 for figures of one
 // thread; the transparent huge pages setting of the machine

@@ -3,6 +3,7 @@
 
 #include "analysis/AnalysisInput.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace zeb::fem::bench {
@@ -41,6 +42,38 @@ inline AnalysisInput withDesignSituations(AnalysisInput input, unsigned int mome
     input.surfaceLoad = 0.0;
     input.furtherLoadCases = {live, moments};
     input.situations = designSituations();
+    return input;
+}
+
+// The same slab with one load case and one situation: the loads of its first
+// situation, factored, as its own loads. What the further load cases and
+// situations cost is the difference of the two.
+inline AnalysisInput firstSituationAlone(AnalysisInput input)
+{
+    const std::vector<double> factors = input.situations.empty()
+        ? std::vector<double>(1 + input.furtherLoadCases.size(), 1.0)
+        : input.situations.front();
+    const auto scaled = [](std::vector<double> values, double factor) {
+        for (double& value : values) {
+            value *= factor;
+        }
+        return values;
+    };
+    input.density *= factors[0];
+    input.surfaceLoad *= factors[0];
+    input.lineLoads = scaled(input.lineLoads, factors[0]);
+    input.lineMoments = scaled(input.lineMoments, factors[0]);
+    for (std::size_t c = 1; c < factors.size(); ++c) {
+        const AnalysisInput::LoadCase& loads = input.furtherLoadCases[c - 1];
+        input.density += factors[c] * loads.density;
+        input.surfaceLoad += factors[c] * loads.surfaceLoad;
+        for (std::size_t b = 0; b < input.lineLoads.size(); ++b) {
+            input.lineLoads[b] += factors[c] * loads.lineLoads[b];
+            input.lineMoments[b] += factors[c] * loads.lineMoments[b];
+        }
+    }
+    input.furtherLoadCases.clear();
+    input.situations.clear();
     return input;
 }
 
