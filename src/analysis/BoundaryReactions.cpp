@@ -188,10 +188,6 @@ void evaluateReactions(const PlateSystem& system, const BoundarySupports& suppor
     std::vector<ReactionLists>& results, ReactionSums& sums, std::ostream& log,
     const std::function<void(unsigned int)>& boundaryDone)
 {
-    std::vector<Eigen::VectorXd> displacements;
-    for (const Eigen::VectorXd& x : system.solutions) {
-        displacements.push_back(system.activeMap.expand(x));
-    }
     for (ReactionLists& lists : results) {
         lists.resorted.assign(supports.size(), false);
     }
@@ -206,7 +202,7 @@ void evaluateReactions(const PlateSystem& system, const BoundarySupports& suppor
         if (supports.boundary(b) == nullptr) {
             continue;
         }
-        const BoundaryPoints points = evaluatePoints(supports, b, displacements);
+        const BoundaryPoints points = evaluatePoints(supports, b, system.solutions);
         for (std::size_t s = 0; s < results.size(); ++s) {
             const Eigen::VectorXd forces = situations.combined(
                 s, [&](std::size_t c) -> const Eigen::VectorXd& { return points.forces[c]; });

@@ -45,7 +45,7 @@ Eigen::Vector3d centreEntries(Row row, const Eigen::VectorXd& values)
 }
 
 // The entries at the row's other dofs.
-CentreCondensation::Kept keptEntries(Row row, const Eigen::VectorXd& values)
+CentreCondensation::Kept keptEntries(Row row, const CondensedSystem::Column& values)
 {
     CentreCondensation::Kept kept;
     for (int k = 0; k < CentreCondensation::kept; ++k)
@@ -121,39 +121,58 @@ void CondensedSystem::forEachCentre(const DofMap& map, Visit&& visit) const
             visit(map.row(element), distinctCentres_[centres_[centre++]]);
 }
 
-CondensedSystem::Vector CondensedSystem::condensedLoads(const DofMap& map, const Vector& loads) const
+void CondensedSystem::condenseLoads(const DofMap& map, const Vector& loads, Eigen::Ref<Vector> condensed) const
 {
-    Vector condensed = loads.head(matrix.size());
+    condensed = loads.head(matrix.size());
     forEachCentre(map, [&](Row row, const CentreCondensation& centre) {
         const CentreCondensation::Kept transfer = centre.loadTransfer(centreEntries(row, loads));
         for (int k = 0; k < CentreCondensation::kept; ++k)
             condensed(row[static_cast<std::size_t>(k)]) += transfer(k);
     });
+}
+
+CondensedSystem::Vector CondensedSystem::condensedLoads(const DofMap& map, const Vector& loads) const
+{
+    Vector condensed(matrix.size());
+    condenseLoads(map, loads, condensed);
     return condensed;
 }
 
-CondensedSystem::Vector CondensedSystem::recovered(const DofMap& map, const Vector& x, const Vector& loads) const
+void CondensedSystem::recover(const DofMap& map, const Column& x, const Vector& loads, Vector& u) const
 {
-    Vector u(loads.size());
+    u.resize(loads.size());
     u.head(matrix.size()) = x;
     forEachCentre(map, [&](Row row, const CentreCondensation& centre) {
         const Eigen::Vector3d values = centre.centreValues(keptEntries(row, x), centreEntries(row, loads));
         for (int m = 0; m < components; ++m)
             u(row[static_cast<std::size_t>(CentreCondensation::kept + m)]) = values(m);
     });
+}
+
+CondensedSystem::Vector CondensedSystem::recovered(const DofMap& map, const Column& x, const Vector& loads) const
+{
+    Vector u;
+    recover(map, x, loads, u);
     return u;
 }
 
 double CondensedSystem::residual(const DofMap& map, const Vector& u, const Vector& loads,
-                                 const Vector& condensedLoads) const
+                                 const Column& condensedLoads, Eigen::Ref<Vector> product) const
 {
-    const Vector kept = u.head(matrix.size());
-    double squared = (matrix.matrix().selfadjointView<Eigen::Lower>() * kept - condensedLoads).squaredNorm();
+    product.noalias() = matrix.matrix().selfadjointView<Eigen::Lower>() * u.head(matrix.size());
+    double squared = (product - condensedLoads).squaredNorm();
     forEachCentre(map, [&](Row row, const CentreCondensation& centre) {
         squared += centre.centreResidual(keptEntries(row, u), centreEntries(row, u), centreEntries(row, loads))
                        .squaredNorm();
     });
     return std::sqrt(squared);
+}
+
+double CondensedSystem::residual(const DofMap& map, const Vector& u, const Vector& loads,
+                                 const Column& condensedLoads) const
+{
+    Vector product(matrix.size());
+    return residual(map, u, loads, condensedLoads, product);
 }
 
 } // namespace zeb::fem

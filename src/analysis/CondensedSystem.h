@@ -31,6 +31,7 @@ class CondensedSystem
 {
 public:
     using Vector = Eigen::VectorXd;
+    using Column = Eigen::Ref<const Eigen::VectorXd>;
 
     explicit CondensedSystem(const vomra2mr::karvel::plate::PlateSpace& space);
 
@@ -48,15 +49,24 @@ public:
                       bool share = true);
 
     // The right-hand side of the matrix: the first rows of the loads with
-    // what the centres' loads transfer to them.
+    // what the centres' loads transfer to them, into `condensed`
+    // (matrix.size() entries) or as a new vector.
+    void condenseLoads(const vomra2addon::fe::DofMap& map, const Vector& loads, Eigen::Ref<Vector> condensed) const;
     Vector condensedLoads(const vomra2addon::fe::DofMap& map, const Vector& loads) const;
-    // The solution over all rows from its first ones, x, and the loads.
-    Vector recovered(const vomra2addon::fe::DofMap& map, const Vector& x, const Vector& loads) const;
+    // The solution over all rows from its first ones, x, and the loads, into
+    // u (whose storage serves again when it has the loads' size) or as a new
+    // vector.
+    void recover(const vomra2addon::fe::DofMap& map, const Column& x, const Vector& loads, Vector& u) const;
+    Vector recovered(const vomra2addon::fe::DofMap& map, const Column& x, const Vector& loads) const;
     // |K u - loads| of the whole plate system for the recovered solution u:
     // the matrix rows' residual with the condensed loads, together with the
-    // centre rows' residual of every element.
+    // centre rows' residual of every element. The matrix rows' product
+    // passes through `product` (matrix.size() entries), or through a vector
+    // of its own.
     double residual(const vomra2addon::fe::DofMap& map, const Vector& u, const Vector& loads,
-                    const Vector& condensedLoads) const;
+                    const Column& condensedLoads, Eigen::Ref<Vector> product) const;
+    double residual(const vomra2addon::fe::DofMap& map, const Vector& u, const Vector& loads,
+                    const Column& condensedLoads) const;
 
     vomra2mr::la::SymmetricNodeMatrix matrix;
 

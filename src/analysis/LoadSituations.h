@@ -31,12 +31,21 @@ public:
     template <class CaseValues>
     Eigen::VectorXd combined(std::size_t situation, const CaseValues& caseValues) const
     {
+        Eigen::VectorXd sum;
+        combine(situation, caseValues, sum);
+        return sum;
+    }
+
+    // The same into `sum`, whose storage is reused when it has the size of
+    // the cases' values already.
+    template <class CaseValues>
+    void combine(std::size_t situation, const CaseValues& caseValues, Eigen::VectorXd& sum) const
+    {
         const std::vector<double>& factors = factors_[situation];
-        Eigen::VectorXd sum = factors[0] * caseValues(0);
+        sum = factors[0] * caseValues(0);
         for (std::size_t c = 1; c < factors.size(); ++c) {
             sum += factors[c] * caseValues(c);
         }
-        return sum;
     }
 
 private:

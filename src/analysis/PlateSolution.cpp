@@ -1,8 +1,9 @@
 #include "analysis/PlateSolution.h"
 
 #include "analysis/AnalysisLog.h"
+#include "analysis/SpareSolutions.h"
 
-#include <utility>
+#include <algorithm>
 #include <vector>
 
 namespace zeb::fem {
@@ -21,46 +22,53 @@ std::vector<std::size_t> casesToSolve(const PlateSystem& system)
     return cases;
 }
 
-// The right-hand sides of the cases as columns.
-Eigen::MatrixXd loadColumns(const PlateSystem& system, const std::vector<std::size_t>& cases)
+// Writes the solutions of the cases over all plate dofs into the system's.
+void solve(PlateSystem& system, const PlateSolver& solver, const std::vector<std::size_t>& cases)
 {
+    if (!system.condensed) {
+        const Eigen::MatrixXd x = solver.solve(solvedLoads(system));
+        for (std::size_t k = 0; k < cases.size(); ++k) {
+            system.activeMap.expand(x.col(static_cast<Eigen::Index>(k)), system.solutions[cases[k]]);
+        }
+        return;
+    }
+    // Nothing of the mesh's size is allocated: the right-hand sides and the
+    // solution of the condensed matrix lie in the factor's blocks, u (whose
+    // situation storeSituation writes later) holds each case's solution over
+    // the active dofs while it is recovered, and the case's own vector holds
+    // the product of its residual before it holds its solution.
+    const CondensedSystem& condensed = *system.condensed;
+    const Eigen::Index rows = condensed.matrix.size();
+    Eigen::Map<Eigen::MatrixXd> condensedLoads = solver.rightHandSides(static_cast<Eigen::Index>(cases.size()));
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        const auto column = static_cast<Eigen::Index>(k);
+        condensed.condenseLoads(system.activeMap, system.loads(cases[k]), condensedLoads.col(column));
+    }
+    const PlateSolver::Solution kept = solver.solution();
+    Eigen::VectorXd& active = system.u;
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        const auto column = static_cast<Eigen::Index>(k);
+        const Eigen::VectorXd& loads = system.loads(cases[k]);
+        Eigen::VectorXd& solution = system.solutions[cases[k]];
+        condensed.recover(system.activeMap, kept.col(column), loads, active);
+        PlateSolver::checkResidual(
+            condensed.residual(system.activeMap, active, loads, condensedLoads.col(column), solution.head(rows)),
+            loads.norm());
+        system.activeMap.expand(active, solution);
+    }
+}
+
+} // namespace
+
+Eigen::MatrixXd solvedLoads(const PlateSystem& system)
+{
+    const std::vector<std::size_t> cases = casesToSolve(system);
     Eigen::MatrixXd columns(system.rhs.size(), static_cast<Eigen::Index>(cases.size()));
     for (std::size_t k = 0; k < cases.size(); ++k) {
         columns.col(static_cast<Eigen::Index>(k)) = system.loads(cases[k]);
     }
     return columns;
 }
-
-// The solutions of the cases over the active dofs, one per case.
-std::vector<Eigen::VectorXd> solved(
-    const PlateSystem& system, const PlateSolver& solver, const std::vector<std::size_t>& cases)
-{
-    std::vector<Eigen::VectorXd> solutions;
-    if (!system.condensed) {
-        const Eigen::MatrixXd x = solver.solve(loadColumns(system, cases));
-        for (Eigen::Index k = 0; k < x.cols(); ++k) {
-            solutions.emplace_back(x.col(k));
-        }
-        return solutions;
-    }
-    const CondensedSystem& condensed = *system.condensed;
-    Eigen::MatrixXd condensedLoads(condensed.matrix.size(), static_cast<Eigen::Index>(cases.size()));
-    for (std::size_t k = 0; k < cases.size(); ++k) {
-        condensedLoads.col(static_cast<Eigen::Index>(k)) =
-            condensed.condensedLoads(system.activeMap, system.loads(cases[k]));
-    }
-    const Eigen::MatrixXd kept = solver.solution(condensedLoads);
-    for (std::size_t k = 0; k < cases.size(); ++k) {
-        const auto column = static_cast<Eigen::Index>(k);
-        const Eigen::VectorXd& loads = system.loads(cases[k]);
-        solutions.push_back(condensed.recovered(system.activeMap, kept.col(column), loads));
-        PlateSolver::checkResidual(
-            condensed.residual(system.activeMap, solutions.back(), loads, condensedLoads.col(column)), loads.norm());
-    }
-    return solutions;
-}
-
-} // namespace
 
 void solvePlateSystem(PlateSystem& system, const LoadSituations& situations, std::ostream& log)
 {
@@ -80,30 +88,28 @@ void solveFactorised(PlateSystem& system, const PlateSolver& solver, const LoadS
     std::ostream& log)
 {
     const std::vector<std::size_t> cases = casesToSolve(system);
-    std::vector<Eigen::VectorXd> x = solved(system, solver, cases);
-    system.solutions.assign(1 + system.furtherRhs.size(), Eigen::VectorXd());
-    for (std::size_t k = 0; k < cases.size(); ++k) {
-        system.solutions[cases[k]] = std::move(x[k]);
-    }
-    // A case left out does not move the slab.
-    for (Eigen::VectorXd& solution : system.solutions) {
-        if (solution.size() == 0) {
-            solution.setZero(system.rhs.size());
+    system.solutions = SpareSolutions::take(1 + system.furtherRhs.size(), system.space.numDofs());
+    for (std::size_t c = 0; c < system.solutions.size(); ++c) {
+        // A case left out does not move the slab.
+        if (std::find(cases.begin(), cases.end(), c) == cases.end()) {
+            system.solutions[c].setZero();
         }
     }
+    solve(system, solver, cases);
     storeSituation(system, situations, 0, log);
 }
 
 void storeSituation(PlateSystem& system, const LoadSituations& situations, std::size_t situation, std::ostream& log)
 {
-    const Eigen::VectorXd x =
-        situations.combined(situation, [&](std::size_t c) -> const Eigen::VectorXd& { return system.solutions[c]; });
-    const Eigen::VectorXd rhs = situations.combined(situation, [&](std::size_t c) -> const Eigen::VectorXd& {
-        return system.loads(c);
-    });
-    system.u = system.activeMap.expand(x);
-    system.f = system.activeMap.expand(rhs);
-    system.r = system.activeMap.expand(-system.bedding.cwiseProduct(x));
+    // u holds the situation's loads over the active dofs before it gets its
+    // solution, so that no vector is allocated.
+    situations.combine(situation, [&](std::size_t c) -> const Eigen::VectorXd& { return system.loads(c); }, system.u);
+    system.activeMap.expand(system.u, system.f);
+    situations.combine(
+        situation, [&](std::size_t c) -> const Eigen::VectorXd& { return system.solutions[c]; }, system.u);
+    // -(bedding x) at every plate dof, where u holds x.
+    system.activeMap.expand(system.bedding, system.r);
+    system.r = -system.r.cwiseProduct(system.u);
     logLine(log) << "# Process results" << std::endl;
 }
 

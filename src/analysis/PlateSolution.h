@@ -5,6 +5,8 @@
 #include "analysis/PlateSolver.h"
 #include "analysis/PlateSystem.h"
 
+#include <Eigen/Core>
+
 #include <cstddef>
 #include <ostream>
 
@@ -27,14 +29,18 @@ PlateSolver factorisePlateSystem(const PlateSystem& system,
 // Recovers the centres of a condensed system, writes "# |res| = " and the
 // residual of the whole plate system for each solved case to the standard
 // output (PlateSolver::checkResidual, which throws for a singular system),
-// stores the cases' solutions and then the first situation (storeSituation).
+// stores the cases' solutions over all plate dofs and then the first
+// situation (storeSituation).
 void solveFactorised(PlateSystem& system, const PlateSolver& solver, const LoadSituations& situations,
     std::ostream& log);
 
-// Expands the solution x of one situation, the factored sum of the cases'
-// solutions, over the active dofs to all plate dofs: the solution u, the
-// applied loads f (the factored right-hand sides) and the spring reactions
-// r = -(bedding x).
+// The right-hand sides that solveFactorised solves, as columns: the input's
+// own loads and every further load case whose loads are not all zero.
+Eigen::MatrixXd solvedLoads(const PlateSystem& system);
+
+// Stores one situation over all plate dofs: the solution u, the factored sum
+// of the cases' solutions; the applied loads f, the factored sum of their
+// right-hand sides; and the spring reactions r = -(bedding u).
 void storeSituation(PlateSystem& system, const LoadSituations& situations, std::size_t situation, std::ostream& log);
 
 } // namespace zeb::fem

@@ -124,21 +124,35 @@ std::unique_ptr<PlateSolver::LU> PlateSolver::factoriseLu_(const Matrix& matrix)
     return lu;
 }
 
-Eigen::MatrixXd PlateSolver::solution(const Eigen::MatrixXd& rhs) const
+Eigen::Map<Eigen::MatrixXd> PlateSolver::rightHandSides(Eigen::Index columns) const
 {
-    Eigen::MatrixXd x;
-    bool solved = false;
-    if (lu_) {
-        x = lu_->solve(rhs);
-        solved = lu_->info() == Eigen::Success;
-    } else {
-        x = cholesky_->solve(rhs);
-        solved = cholesky_->info() == Eigen::Success;
+    if (cholesky_) {
+        return cholesky_->rightHandSides(columns);
     }
-    if (!solved || !x.allFinite()) {
+    luRightHandSides_.resize(matrix_.rows(), columns);
+    return {luRightHandSides_.data(), luRightHandSides_.rows(), columns};
+}
+
+PlateSolver::Solution PlateSolver::solution() const
+{
+    const Solution x = lu_ ? solveLu_() : cholesky_->solveKept();
+    const Eigen::ComputationInfo info = lu_ ? lu_->info() : cholesky_->info();
+    if (info != Eigen::Success || !x.allFinite()) {
         throw std::runtime_error("Plate system solution failed: the solution is not finite");
     }
     return x;
+}
+
+PlateSolver::Solution PlateSolver::solution(const Eigen::MatrixXd& rhs) const
+{
+    rightHandSides(rhs.cols()) = rhs;
+    return solution();
+}
+
+PlateSolver::Solution PlateSolver::solveLu_() const
+{
+    luSolution_ = lu_->solve(luRightHandSides_);
+    return {luSolution_.data(), luSolution_.rows(), luSolution_.cols()};
 }
 
 Eigen::MatrixXd PlateSolver::solve(const Eigen::MatrixXd& rhs) const

@@ -27,6 +27,8 @@ class PlateSolver
 {
 public:
     using Matrix = vomra2mr::la::SparseMatrix::Storage;
+    // Read-only view of a solution: a column per right-hand side.
+    using Solution = CholeskyFactor::Solution;
 
     enum class Factorisation
     {
@@ -76,10 +78,21 @@ public:
     // solution balances nothing.
     Eigen::MatrixXd solve(const Eigen::MatrixXd& rhs) const;
 
-    // The solution x of A x = rhs, column by column, for a caller that judges
-    // the residual of a larger system itself (checkResidual). Throws
-    // std::runtime_error when x is not finite.
-    Eigen::MatrixXd solution(const Eigen::MatrixXd& rhs) const;
+    // The block of `columns` right-hand sides, a row per row of the matrix,
+    // that solution() solves, for the caller to write: the Cholesky factor
+    // keeps it for the next calculation (CholeskyFactor), the LU solver for
+    // its own next solution. Its values are undefined until written.
+    Eigen::Map<Eigen::MatrixXd> rightHandSides(Eigen::Index columns) const;
+
+    // The solution x of A x = rhs for the right-hand sides written into
+    // rightHandSides, column by column, for a caller that judges the residual
+    // of a larger system itself (checkResidual). Throws std::runtime_error
+    // when x is not finite. The view is valid until the next solution or the
+    // solver's end: the Cholesky factor keeps the solution in a block of its
+    // own, the LU solver its own too.
+    Solution solution() const;
+    // The same for rhs, which it writes into rightHandSides first.
+    Solution solution(const Eigen::MatrixXd& rhs) const;
 
     // Writes "# |res| = " and the residual norm to the standard output and
     // throws, as solve does, when it exceeds maxRelativeResidual times the
@@ -113,12 +126,16 @@ private:
     // A factor with the matrix's pattern analysed, not yet factorised.
     std::unique_ptr<Cholesky> analysedPattern_() const;
     std::unique_ptr<LU> factoriseLu_() const;
+    Solution solveLu_() const;
     static std::unique_ptr<LU> factoriseLu_(const Matrix& matrix);
 
     const Matrix& matrix_;
     Storage storage_;
     std::unique_ptr<Cholesky> cholesky_;
     std::unique_ptr<LU> lu_;
+    // The LU's right-hand sides and solution.
+    mutable Eigen::MatrixXd luRightHandSides_;
+    mutable Eigen::MatrixXd luSolution_;
 };
 
 } // namespace zeb::fem

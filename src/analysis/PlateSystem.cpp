@@ -1,6 +1,7 @@
 #include "analysis/PlateSystem.h"
 
 #include "analysis/AnalysisLog.h"
+#include "analysis/SpareSolutions.h"
 #include "vomra2/grid/EntityDofIndices.h"
 #include "vomra2/grid/SparsityPattern.h"
 
@@ -28,6 +29,11 @@ PlateSystem::PlateSystem(std::shared_ptr<const vomra2addon::fe::Grid> grid, std:
     r = Eigen::VectorXd::Zero(total);
     logLine(log) << "# total  DoFs: " << total << std::endl;
     log << "# active DoFs: " << active << std::endl;
+}
+
+PlateSystem::~PlateSystem()
+{
+    SpareSolutions::keep(std::move(solutions));
 }
 
 void PlateSystem::recoverStressResultants(const vomra2mr::karvel::plate::Material& material)

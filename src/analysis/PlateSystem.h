@@ -40,6 +40,9 @@ struct PlateSystem
     // element assembly writes and sizes every vector with zeros. Logs the
     // total and the active dof count, both the plate space's.
     PlateSystem(std::shared_ptr<const vomra2addon::fe::Grid> grid, std::ostream& log, Form form = Form::Whole);
+    // Hands the vectors of the solutions on to the next system
+    // (SpareSolutions).
+    ~PlateSystem();
     PlateSystem(const PlateSystem&) = delete;
     PlateSystem& operator=(const PlateSystem&) = delete;
 
@@ -71,7 +74,8 @@ struct PlateSystem
     Eigen::VectorXd bedding;
     // Per further load case its right-hand side, like rhs.
     std::vector<Eigen::VectorXd> furtherRhs;
-    // Per load case its solution over the active dofs.
+    // Per load case its solution over all plate dofs, like u; the vectors
+    // of the system before on the same mesh (SpareSolutions).
     std::vector<Eigen::VectorXd> solutions;
     // One entry per plate dof: solution, applied loads and spring reactions
     // of one design situation.

@@ -34,11 +34,18 @@ void DofMap::setNumbering_(const DofNumbering& numbering)
     }
 }
 
-Eigen::VectorXd DofMap::expand(const Eigen::VectorXd& sol0) const
+Eigen::VectorXd DofMap::expand(const Eigen::Ref<const Eigen::VectorXd>& sol0) const
+{
+    Eigen::VectorXd full;
+    expand(sol0, full);
+    return full;
+}
+
+void DofMap::expand(const Eigen::Ref<const Eigen::VectorXd>& sol0, Eigen::VectorXd& full) const
 {
     if (sol0.size() != size_)
         throw std::runtime_error("Input vector 'sol0' has the wrong size");
-    Eigen::VectorXd full = Eigen::VectorXd::Zero(space_->numDofs());
+    full.setZero(space_->numDofs());
     for (const Element& element : space_->elements()) {
         const auto dofs = space_->row(element);
         const auto rows = dofRows_.row(element);
@@ -46,7 +53,6 @@ Eigen::VectorXd DofMap::expand(const Eigen::VectorXd& sol0) const
             if (rows[i] >= 0)
                 full[dofs[i]] = sol0[rows[i]];
     }
-    return full;
 }
 
 } // namespace vomra2addon::fe

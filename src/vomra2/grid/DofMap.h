@@ -37,7 +37,10 @@ public:
     // The full vector over all dofs of the space of a vector over the map's
     // rows; dofs outside the map get 0. std::runtime_error "Input vector
     // 'sol0' has the wrong size" unless sol0 has size() entries.
-    Eigen::VectorXd expand(const Eigen::VectorXd& sol0) const;
+    Eigen::VectorXd expand(const Eigen::Ref<const Eigen::VectorXd>& sol0) const;
+    // The same into `full`, whose storage is reused when it has the size of
+    // the space already.
+    void expand(const Eigen::Ref<const Eigen::VectorXd>& sol0, Eigen::VectorXd& full) const;
 
 private:
     void setNumbering_(const DofNumbering& numbering);
