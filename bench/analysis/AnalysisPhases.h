@@ -108,10 +108,10 @@ using Factorisation = PlateSolver::Factorisation;
 // One analysis phase by phase, the same steps analyse() runs, in the given
 // form with the given factorisation; counter names begin with `prefix`, each
 // phase's processor time in ms and its page faults. Returns the whole time in
-// ms and hands out the system's matrix and right-hand side when the system is
-// whole.
+// ms and hands out the system's matrix and the right-hand sides it solves
+// when the system is whole.
 inline double timePhases(const AnalysisInput& input, Form form, Factorisation factorisation,
-    const std::string& prefix, Counters& counters, Matrix& matrix, Eigen::VectorXd& rhs)
+    const std::string& prefix, Counters& counters, Matrix& matrix, Eigen::MatrixXd& rhs)
 {
     std::ostream log(nullptr);
     const LoadSituations situations(input);
@@ -141,7 +141,7 @@ inline double timePhases(const AnalysisInput& input, Form form, Factorisation fa
         counters.add("dofs_condensed", static_cast<double>(system.condensed->matrix.size()));
     } else {
         matrix = system.matrix.matrix();
-        rhs = system.rhs;
+        rhs = solvedLoads(system);
     }
     return whole;
 }

@@ -53,7 +53,7 @@ Counters firstAndWarm(const AnalysisInput& input)
 {
     Counters counters;
     Matrix matrix;
-    Eigen::VectorXd rhs;
+    Eigen::MatrixXd rhs;
     const double rss = statusKiB("VmRSS:");
     double faults = threadPageFaults();
     double system = threadSystemMilliseconds();

@@ -1,21 +1,22 @@
 // The plate analysis phase by phase on four slabs: the default rectangular
 // balcony, a 12 m x 3 m loggia at the default mesh size and at 5 cm, and an
 // outer-corner (L-shaped) balcony, each with the three load cases and eight
-// design situations of the design (SlabCases.h). Besides the phases of the analysis as the
-// program runs it (ms per analysis and page faults; the system condensed, its
-// element centres eliminated) each case reports the same phases of the
-// uncondensed path (the whole plate system, "u" before the phase's number),
-// the whole analysis on either path, on the LU path (the same phases with the
-// solver's LU instead of its Cholesky factorisation), the bare CHOLMOD
-// supernodal Cholesky factorisation and solution of the uncondensed matrix,
-// the bare sparse LU of that matrix with the analysis's pivot threshold and
-// with the solver library's default (partial pivoting), their fill, the
-// largest difference of the LU solutions relative to the largest value, the
-// same matrix by a simplicial LDL^T with AMD ordering, the ratios of the whole
-// analysis to the uncondensed path, to the LU path and to the bare Cholesky,
-// and peak memory (resident set growth of a process running one analysis on
-// either path, on the LU path or one bare factorisation, in MiB) with the
-// ratio of the two paths' peaks. Times are the processor time of the
+// design situations of the design (SlabCases.h). Besides the phases of the
+// analysis as the program runs it (ms per analysis and page faults; the
+// system condensed, its element centres eliminated) each case reports the
+// same phases of the uncondensed path (the whole plate system, "u" before the
+// phase's number), the whole analysis on either path, on the LU path (the
+// same phases with the solver's LU instead of its Cholesky factorisation),
+// the bare CHOLMOD supernodal Cholesky factorisation of the uncondensed
+// matrix, the bare sparse LU of that matrix with the analysis's pivot
+// threshold and with the solver library's default (partial pivoting), each
+// with the solution of the right-hand sides the analysis solves, their fill,
+// the largest difference of the LU solutions relative to the largest value,
+// the same matrix by a simplicial LDL^T with AMD ordering, the ratios of the
+// whole analysis to the uncondensed path, to the LU path and to the bare
+// Cholesky, and peak memory (resident set growth of a process running one
+// analysis on either path, on the LU path or one bare factorisation, in MiB)
+// with the ratio of the two paths' peaks. Times are the processor time of the
 // benchmark's thread; the whole analysis on either path and the bare Cholesky
 // each count the fastest of three runs. The phases are warm, as a
 // recalculation of an unchanged mesh: the factorisation reuses the factor the
@@ -33,6 +34,7 @@
 #include "SlabCases.h"
 #include "ThreadClock.h"
 #include "analysis/SpareFactor.h"
+#include "analysis/SpareSolutions.h"
 
 #include <Eigen/CholmodSupport>
 #include <Eigen/SparseCholesky>
@@ -56,11 +58,12 @@ using Clock = quarix::bench::ThreadClock;
 using quarix::bench::fastestOfThree;
 using quarix::bench::millisecondsSince;
 
-// What `work` returns, run in a child process that first frees the factor
-// its parent kept for the next calculation, hands the memory its parent freed
-// back to the system and resets its peak, so that neither the parent's
-// resident set nor its freed heap or kept factor, which the work would reuse
-// without growing, hides what the work needs. -1 when the child fails.
+// What `work` returns, run in a child process that first frees the factor and
+// the solutions' vectors its parent kept for the next calculation, hands the
+// memory its parent freed back to the system and resets its peak, so that
+// neither the parent's resident set nor its freed heap or kept blocks, which
+// the work would reuse without growing, hides what the work needs. -1 when
+// the child fails.
 double inFreshChild(const std::function<double()>& work)
 {
     int channel[2];
@@ -71,6 +74,7 @@ double inFreshChild(const std::function<double()>& work)
     if (child == 0) {
         close(channel[0]);
         SpareFactor::release();
+        SpareSolutions::release();
         malloc_trim(0);
         std::ofstream("/proc/self/clear_refs") << "5";
         const double result = work();
@@ -102,20 +106,21 @@ double wholeOnLuPath(const AnalysisInput& input)
 {
     Counters counters;
     Matrix matrix;
-    Eigen::VectorXd rhs;
+    Eigen::MatrixXd rhs;
     return timePhases(input, Form::Condensed, Factorisation::LU, "", counters, matrix, rhs);
 }
 
-// The bare CHOLMOD supernodal Cholesky factorisation and solution, as the
-// solver runs it: without parallel regions.
-double bareCholmod(const Matrix& matrix, const Eigen::VectorXd& rhs)
+// The bare CHOLMOD supernodal Cholesky factorisation and the solution of the
+// right-hand sides the analysis solves, all at once, as the solver runs it:
+// without parallel regions.
+double bareCholmod(const Matrix& matrix, const Eigen::MatrixXd& rhs)
 {
     omp_set_max_active_levels(0);
     auto start = Clock::now();
     Eigen::CholmodSupernodalLLT<Matrix, Eigen::Lower> cholesky;
     cholesky.cholmod().print = 0;
     cholesky.compute(matrix);
-    const Eigen::VectorXd x = cholesky.solve(rhs);
+    const Eigen::MatrixXd x = cholesky.solve(rhs);
     benchmark::DoNotOptimize(x.data());
     return millisecondsSince(start);
 }
@@ -124,17 +129,17 @@ struct LuRun
 {
     double ms;
     double fill;
-    Eigen::VectorXd x;
+    Eigen::MatrixXd x;
 };
 
-LuRun bareSparseLu(const Matrix& matrix, const Eigen::VectorXd& rhs, double pivotThreshold)
+LuRun bareSparseLu(const Matrix& matrix, const Eigen::MatrixXd& rhs, double pivotThreshold)
 {
     auto start = Clock::now();
     Eigen::SparseLU<Matrix, Eigen::COLAMDOrdering<std::int32_t>> lu;
     lu.setPivotThreshold(pivotThreshold);
     lu.analyzePattern(matrix);
     lu.factorize(matrix);
-    Eigen::VectorXd x = lu.solve(rhs);
+    Eigen::MatrixXd x = lu.solve(rhs);
     benchmark::DoNotOptimize(x.data());
     const double ms = millisecondsSince(start);
     return {ms, static_cast<double>(lu.nnzL() + lu.nnzU()), std::move(x)};
@@ -144,16 +149,16 @@ LuRun bareSparseLu(const Matrix& matrix, const Eigen::VectorXd& rhs, double pivo
 constexpr double defaultPivotThreshold = 1.0;
 
 // The largest difference of two solutions relative to the largest value.
-double relativeDifference(const Eigen::VectorXd& x, const Eigen::VectorXd& reference)
+double relativeDifference(const Eigen::MatrixXd& x, const Eigen::MatrixXd& reference)
 {
     return (x - reference).lpNorm<Eigen::Infinity>() / reference.lpNorm<Eigen::Infinity>();
 }
 
-double simplicialLdlt(const Matrix& matrix, const Eigen::VectorXd& rhs)
+double simplicialLdlt(const Matrix& matrix, const Eigen::MatrixXd& rhs)
 {
     auto start = Clock::now();
     Eigen::SimplicialLDLT<Matrix, Eigen::Lower, Eigen::AMDOrdering<std::int32_t>> ldlt(matrix);
-    const Eigen::VectorXd x = ldlt.solve(rhs);
+    const Eigen::MatrixXd x = ldlt.solve(rhs);
     benchmark::DoNotOptimize(x.data());
     return millisecondsSince(start);
 }
@@ -171,7 +176,7 @@ void BM_PlateAnalysis(benchmark::State& state, const AnalysisInput& input)
     const AnalysisInput whole = uncondensed(input);
     Counters counters;
     Matrix matrix;
-    Eigen::VectorXd rhs;
+    Eigen::MatrixXd rhs;
     for (auto _ : state) {
         timePhases(input, Form::Condensed, Factorisation::Cholesky, "", counters, matrix, rhs);
         timePhases(input, Form::Whole, Factorisation::Cholesky, "u", counters, matrix, rhs);
@@ -222,7 +227,7 @@ void BM_LoggiaMeshSize(benchmark::State& state)
     std::streambuf* const out = std::cout.rdbuf(nullptr);
     Counters counters;
     Matrix matrix;
-    Eigen::VectorXd rhs;
+    Eigen::MatrixXd rhs;
     timePhases(input, Form::Condensed, Factorisation::Cholesky, "", counters, matrix, rhs);
     state.counters["dofs"] = counters.value("dofs");
     for (auto _ : state) {
@@ -239,11 +244,11 @@ void BM_PivotThreshold(benchmark::State& state, const AnalysisInput& input)
     const double threshold = thresholds[state.range(0)];
     std::streambuf* const out = std::cout.rdbuf(nullptr);
     Matrix matrix;
-    Eigen::VectorXd rhs;
+    Eigen::MatrixXd rhs;
     Counters phases;
     timePhases(input, Form::Whole, Factorisation::LU, "", phases, matrix, rhs);
     std::cout.rdbuf(out);
-    const Eigen::VectorXd reference = bareSparseLu(matrix, rhs, defaultPivotThreshold).x;
+    const Eigen::MatrixXd reference = bareSparseLu(matrix, rhs, defaultPivotThreshold).x;
     Counters counters;
     for (auto _ : state) {
         const LuRun lu = bareSparseLu(matrix, rhs, threshold);
