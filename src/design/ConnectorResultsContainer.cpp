@@ -101,10 +101,13 @@ std::vector<double> finiteValues(std::vector<double> values)
 }
 
 // Boundary k of target takes the list of boundary k of source, for every
-// boundary that source holds.
+// boundary that source holds. A section that fits never holds more
+// boundaries than the container it is applied to.
 template <typename T>
 void replaceLeading(Lists<T>& target, Lists<T> source)
 {
+    if (source.size() > target.size())
+        throw std::length_error("results of more boundaries than the container holds");
     std::move(source.begin(), source.end(), target.begin());
 }
 
@@ -192,10 +195,12 @@ struct ConnectorResultsContainer::Section
     }
 
     // The writer gives every list one inner list per boundary and, on each
-    // boundary, every number list as many entries as rib numbers. A read
-    // section may hold fewer boundaries than its count, but all lists the
-    // same number, and on each of those boundaries the number lists must
-    // agree; the count itself must be one a list could hold.
+    // boundary, every number list, the other ends and the hogging flags as
+    // many entries as rib numbers. A read section may hold fewer boundaries
+    // than its count, but all lists the same number, and on each of those
+    // boundaries the per-interval lists must agree; the choices may be
+    // shorter (an empty type text is lost) and failed holds indices of
+    // intervals. The count itself must be one a list could hold.
     bool fits() const
     {
         const std::size_t lists = ribNumbers.values.size();
@@ -204,7 +209,8 @@ struct ConnectorResultsContainer::Section
             return false;
         const auto boundaries = [lists](const auto&... list) { return ((list.values.size() == lists) && ...); };
         if (!boundaries(failed, capacities, maxMomentsPerRib, maxForcesPerRib, moments, forces, reinforcement,
-                reinforcementInside, connTypes, bent, selectedRibNumbers))
+                reinforcementInside, connTypes, bent, selectedRibNumbers, otherMoments, otherForces,
+                otherMomentSituations, otherForceSituations, hogging))
             return false;
         for (std::size_t k = 0; k < lists; ++k) {
             const std::size_t intervals = ribNumbers.values[k].values.size();
@@ -214,6 +220,10 @@ struct ConnectorResultsContainer::Section
             if (!agree(capacities, maxMomentsPerRib, maxForcesPerRib, moments, forces, reinforcement,
                     reinforcementInside, otherMoments, otherForces, otherMomentSituations, otherForceSituations,
                     hogging))
+                return false;
+            const auto isInterval = [intervals](int index) { return index >= 0 && std::size_t(index) < intervals; };
+            const auto& indices = failed.values[k].values;
+            if (!std::all_of(indices.begin(), indices.end(), isInterval))
                 return false;
             for (const auto* codes : {&otherMomentSituations, &otherForceSituations}) {
                 const auto& values = codes->values[k].values;

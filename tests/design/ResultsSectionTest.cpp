@@ -13,8 +13,11 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 using zeb::interface::ConnectorIntervalsContainer;
 using zeb::interface::ConnectorResultsContainer;
@@ -25,10 +28,14 @@ namespace {
 
 const std::string goldenDir = quarix::test::sourceTree() + "/tests/design/golden";
 
+using OtherEnds = ConnectorResultsContainer::OtherEnds;
+
 // Two boundaries: the first with a failed full element, a half element and an
-// unloaded one, each with the user's choices; the second without intervals.
-// The RVF variant gets other rib factors, as the calculation gives it.
-void fill(ConnectorResultsContainer& results, double factorScale)
+// unloaded one, each with the user's choices and the other ends of its
+// moment and force over the design situations; the second without
+// intervals. The RVF variant gets other rib factors and other ends, as the
+// calculation gives them.
+void fill(ConnectorResultsContainer& results, double factorScale, const std::vector<OtherEnds>& otherEnds)
 {
     const ConnectorSettings settings;
     std::ostringstream log;
@@ -38,10 +45,21 @@ void fill(ConnectorResultsContainer& results, double factorScale)
     results.setResult(0, 0, 1.0, 10.5 * factorScale, 8750.5, 31250.25, 91880.0, -67500.0, 4.25, 3.125, &settings, log);
     results.setResult(0, 1, 0.5, 2.5 * factorScale, 1.0 / 3.0, 1.5e6, -1234.5, 1e-7, 0.0, 0.5, &settings, log);
     results.setResult(0, 2, 0.3, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, &settings, log);
+    for (unsigned i = 0; i < otherEnds.size(); ++i)
+        results.setOtherEnds(0, i, otherEnds[i]);
     results.setTypes(0, QVariantList{"RV M 120", "RV F", "X"});
     results.setBent(0, QVariantList{"G", "E", "X"});
     results.setSelectedRibNumbers(0, QVariantList{0, 2, -1});
 }
+
+// Each other end has a smaller magnitude than its design value and differs
+// from it, from its partner (moment and force) and from the other variant's,
+// and so does each situation code and hogging flag: a writer that drops or
+// swaps any of them changes the text. The half element's moment does not hog
+// in every situation of the default connector, though its design moment
+// hogs.
+const std::vector<OtherEnds> otherEnds{{-45210.25, 3, 12500.5, 5, false}, {250.75, 1, -3.5e-8, 6, false}};
+const std::vector<OtherEnds> otherEndsRVF{{-40105.5, 2, 25001.0, 7, false}, {-125.25, 4, -7.25e-8, 0, true}};
 
 std::string whole(const ConnectorResultsContainer& results, const ConnectorResultsContainer& resultsRVF)
 {
@@ -54,8 +72,8 @@ protected:
     void SetUp() override
     {
         rvf.setIsRVF(true);
-        fill(results, 1.0);
-        fill(rvf, 0.5);
+        fill(results, 1.0, otherEnds);
+        fill(rvf, 0.5, otherEndsRVF);
     }
 
     ConnectorResultsContainer results;
@@ -333,10 +351,10 @@ namespace {
 
 struct BrokenCase
 {
-    const char* name;
-    const char* from;
-    const char* to;
-    const char* error; // start of the error output
+    std::string name;
+    std::string from;
+    std::string to;
+    std::string error; // start of the error output
 };
 
 void PrintTo(const BrokenCase& c, std::ostream* os)
@@ -348,6 +366,25 @@ class BrokenSection : public testing::TestWithParam<BrokenCase>
 {
 };
 
+const char* const refused = "Failure to read: \n";
+
+// The lists of the other ends and the hogging flags, as oneInterval writes
+// them, each with one boundary too many and with none.
+std::vector<BrokenCase> otherEndsOfOtherBoundaryCounts()
+{
+    const std::pair<const char*, const char*> lists[] = {{"otherMoments", "{ { -50 } }"},
+        {"otherForces", "{ { -60 } }"}, {"otherMomentSituations", "{ { 3 } }"},
+        {"otherForceSituations", "{ { 6 } }"}, {"hogging", "{ { 0 } }"}};
+    std::vector<BrokenCase> cases;
+    for (const auto& [key, value] : lists) {
+        const std::string line = std::string(key) + " " + value;
+        const std::string oneMore = std::string(key) + " " + std::string(value).insert(std::strlen(value) - 1, "{ } ");
+        cases.push_back({std::string(key) + "OfOneBoundaryMore", line, oneMore, refused});
+        cases.push_back({std::string(key) + "OfNoBoundary", line, std::string(key) + " { }", refused});
+    }
+    return cases;
+}
+
 } // namespace
 
 TEST_P(BrokenSection, FailsAndChangesNothing)
@@ -356,7 +393,7 @@ TEST_P(BrokenSection, FailsAndChangesNothing)
     std::string text = oneInterval("", true);
     const auto at = text.find(c.from);
     ASSERT_NE(at, std::string::npos) << c.from;
-    text.replace(at, std::string(c.from).size(), c.to);
+    text.replace(at, c.from.size(), c.to);
 
     ConnectorResultsContainer results;
     results.setNumBoundaries(1);
@@ -370,37 +407,43 @@ TEST_P(BrokenSection, FailsAndChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenSection,
-    testing::Values(BrokenCase{"missingKey", "moments { { 400 } }\n", "", "Failure to read: \n"},
-        BrokenCase{"missingCount", "numBoundaries 1\n", "", "Failure to read: \n"},
+    testing::Values(BrokenCase{"missingKey", "moments { { 400 } }\n", "", refused},
+        BrokenCase{"missingCount", "numBoundaries 1\n", "", refused},
         BrokenCase{"unreadableNumber", "{ { 100 } }", "{ { 1OO } }",
             "(WW) The value of 'forces' cannot be read\nConnectorResultsContainer parsing exception '"},
         BrokenCase{"unreadableCount", "numBoundaries 1", "numBoundaries x",
             "(WW) The value of 'numBoundaries' cannot be read\nConnectorResultsContainer parsing exception '"},
         BrokenCase{"unclosedList", "{ { 2 } }", "{ { 2 }",
             "(WW) The value of 'ribNumbers' cannot be read\nConnectorResultsContainer parsing exception '"},
-        BrokenCase{"negativeCount", "numBoundaries 1", "numBoundaries -1", "Failure to read: \n"},
-        BrokenCase{"hugeCount", "numBoundaries 1", "numBoundaries 2000000000", "Failure to read: \n"},
-        BrokenCase{"moreListsThanCount", "numBoundaries 1", "numBoundaries 0", "Failure to read: \n"},
-        BrokenCase{"listOfOtherBoundaryCount", "{ { 400 } }", "{ { 400 } { } }", "Failure to read: \n"},
-        BrokenCase{"choicesOfOtherBoundaryCount", "{ { 1 } }", "{ }", "Failure to read: \n"},
-        BrokenCase{"numbersOfOtherIntervalCount", "{ { 0.5 } }", "{ { 0.5 0.5 } }", "Failure to read: \n"},
-        BrokenCase{"insideOfOtherIntervalCount", "{ { 7 } }", "{ { } }", "Failure to read: \n"},
-        BrokenCase{"missingOtherEnds", "hogging { { 0 } }\n", "", "Failure to read: \n"},
-        BrokenCase{"otherEndsOfOtherIntervalCount", "{ { -50 } }", "{ { -50 -50 } }", "Failure to read: \n"},
-        BrokenCase{"noSuchSituation", "{ { 6 } }", "{ { 8 } }", "Failure to read: \n"},
-        BrokenCase{"negativeSituation", "{ { 3 } }", "{ { -1 } }", "Failure to read: \n"}),
+        BrokenCase{"negativeCount", "numBoundaries 1", "numBoundaries -1", refused},
+        BrokenCase{"hugeCount", "numBoundaries 1", "numBoundaries 2000000000", refused},
+        BrokenCase{"moreListsThanCount", "numBoundaries 1", "numBoundaries 0", refused},
+        BrokenCase{"listOfOtherBoundaryCount", "{ { 400 } }", "{ { 400 } { } }", refused},
+        BrokenCase{"choicesOfOtherBoundaryCount", "{ { 1 } }", "{ }", refused},
+        BrokenCase{"numbersOfOtherIntervalCount", "{ { 0.5 } }", "{ { 0.5 0.5 } }", refused},
+        BrokenCase{"insideOfOtherIntervalCount", "{ { 7 } }", "{ { } }", refused},
+        BrokenCase{"failedIntervalBeyondTheIntervals", "failed { { } }", "failed { { 1 } }", refused},
+        BrokenCase{"negativeFailedInterval", "failed { { } }", "failed { { -1 } }", refused},
+        BrokenCase{"missingOtherEnds", "hogging { { 0 } }\n", "", refused},
+        BrokenCase{"otherEndsOfOtherIntervalCount", "{ { -50 } }", "{ { -50 -50 } }", refused},
+        BrokenCase{"noSuchSituation", "{ { 6 } }", "{ { 8 } }", refused},
+        BrokenCase{"negativeSituation", "{ { 3 } }", "{ { -1 } }", refused}),
+    [](const testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(OtherEnds, BrokenSection, testing::ValuesIn(otherEndsOfOtherBoundaryCounts()),
     [](const testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
 
 // The lists of the choices may be shorter than the intervals (an empty type
-// text is lost), and failed lists hold indices, not one entry per interval.
+// text is lost), and failed lists hold indices of intervals, not one entry
+// per interval.
 TEST(ResultsSectionRead, ChoicesAndFailedNeedNotMatchTheIntervals)
 {
     std::string text = oneInterval("", true);
     text.replace(text.find("connTypes { { A } }"), 19, "connTypes { { } }");
-    text.replace(text.find("failed { { } }"), 14, "failed { { 0 4 } }");
     ConnectorResultsContainer results;
     ASSERT_TRUE(readFrom(results, text));
-    EXPECT_EQ(results.getFailed(0).toList(), (QVariantList{0, 4}));
+    EXPECT_EQ(results.getFailed(0).toList(), QVariantList());
+    EXPECT_EQ(results.getTypes(0).toList(), QVariantList());
     EXPECT_TRUE(results.checkResults());
 }
 
