@@ -93,6 +93,14 @@ function(quarix_library name)
   endif()
   set_target_properties(${name} PROPERTIES QUARIX_PCH_HEADERS "${headers}" QUARIX_QT ${qt})
   quarix_speed_up(${name} "${headers}" ${qt} "${ARG_SOURCES}")
+  # No fuzz target reaches the Qt-free libraries on Eigen (the finite-element
+  # libraries and the analysis), which a fuzz target links only because the
+  # design library does: a fuzz build compiles them plainly, without the
+  # fuzzer's coverage, the sanitizers and the optimiser, which took two
+  # thirds of its time.
+  if(QUARIX_FUZZ AND NOT qt AND "<Eigen/Core>" IN_LIST headers)
+    target_compile_options(${name} PRIVATE -O0 -g0 -fno-sanitize=all)
+  endif()
 endfunction()
 
 # Every test runs headless and with its own config, cache, data and runtime

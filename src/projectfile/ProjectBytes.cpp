@@ -72,8 +72,17 @@ bool loadText(const QString& path, std::string& text, QString& error)
         error = file.errorString();
         return false;
     }
-    // At most one byte more than allowed, in case the file grew since.
-    const QByteArray bytes = file.read(maxProjectFileBytes + 1);
+    // In pieces of the size the file had and one byte more, at most one byte
+    // more than allowed in all: a file that grew since is read on, and a file
+    // takes no more memory than it holds (a piece takes its whole size at once).
+    QByteArray bytes;
+    const qint64 piece = info.size() + 1;
+    while (bytes.size() <= maxProjectFileBytes) {
+        const QByteArray read = file.read(std::min(piece, maxProjectFileBytes + 1 - bytes.size()));
+        if (read.isEmpty())
+            break;
+        bytes += read;
+    }
     if (file.error() != QFileDevice::NoError) {
         error = file.errorString();
         return false;

@@ -1,0 +1,240 @@
+// Opens arbitrary bytes as a project file on the page that the text names as
+// its type, as "Laden" does, without a window: the page's data objects are
+// made as the page makes them, the bytes are stored as a file and the
+// project file loads it with its results, first in the mode the setting
+// names, then in the other one. Whatever the bytes, the load ends in true or
+// false. A false load leaves every object of the page as it was; after a
+// true one the results fit each other. A crash, a sanitizer's report, a hang,
+// runaway memory or a broken promise is a fault. Half of the mutations change
+// the shape of a list (ListMutation), the others are the fuzzer's own.
+
+#include "ListMutation.h"
+
+#include "cases/AttikaData.h"
+#include "cases/CasePage.h"
+#include "cases/KonsoleData.h"
+#include "cases/KragData.h"
+#include "design/BalconyPageFixture.h"
+#include "model/Project.h"
+#include "projectfile/TextFileIO.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <sanitizer/common_interface_defs.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using quarix::test::BalconyPage;
+using quarix::test::PageKind;
+using zeb::interface::Project;
+using zeb::interface::TextFileIO;
+
+// The base names of the seven pages as a file's projectType names them: the
+// four balcony pages in the order of PageKind, then the line-load case, the
+// bracket and the parapet.
+const std::array<std::string, 7> pageTypes{
+    "cantilever", "loggia", "innerCorner", "outerCorner", "krag", "konsole", "attika"};
+
+// The page whose type the text names; a text that names none is opened on a
+// page picked by its length, so that a file of no page is opened as well.
+std::size_t pageOf(const std::string& text)
+{
+    const std::size_t key = text.find("projectType");
+    const std::size_t open = key == std::string::npos ? key : text.find('"', key);
+    const std::size_t close = open == std::string::npos ? open : text.find('"', open + 1);
+    if (close != std::string::npos) {
+        const std::string type = text.substr(open + 1, close - open - 1);
+        for (std::size_t page = 0; page < pageTypes.size(); ++page) {
+            if (pageTypes[page] == type)
+                return page;
+        }
+    }
+    return text.size() % pageTypes.size();
+}
+
+// Where the sanitizers report: the fuzzer closes the standard error stream,
+// which the readers would flood (-close_fd_mask=2).
+[[noreturn]] void fault(const char* what)
+{
+    __sanitizer_report_error_summary(what);
+    std::abort();
+}
+
+// One page's objects and how the page loads a file into them.
+class Page
+{
+public:
+    virtual ~Page() = default;
+    virtual bool load(TextFileIO& io, const QUrl& url) = 0;
+    // Every section the page's objects write, which holds all they store.
+    virtual std::string sections() = 0;
+    // What the page does with a file it loaded, and what must hold then.
+    virtual void afterLoad() = 0;
+};
+
+class BalconyFile : public Page
+{
+public:
+    explicit BalconyFile(PageKind kind)
+        : m_page(kind)
+    {
+        m_project.setType(QString::fromStdString(pageTypes[static_cast<std::size_t>(kind)]));
+    }
+
+    bool load(TextFileIO& io, const QUrl& url) override
+    {
+        BalconyPage& p = m_page;
+        if (p.kind == PageKind::OuterCorner) {
+            return io.loadLShape(url, true, &m_project, &p.parameters, &p.lShape, &p.material, &p.load, &p.settings,
+                &p.intervals, &p.reactions, &p.results, &p.resultsRVF);
+        }
+        return io.loadRectangular(url, true, &m_project, &p.parameters, &p.rectangle, &p.material, &p.load,
+            &p.settings, &p.intervals, &p.reactions, &p.results, &p.resultsRVF);
+    }
+
+    std::string sections() override
+    {
+        BalconyPage& p = m_page;
+        std::ostringstream text;
+        m_project.writeSection(text);
+        p.parameters.writeSection(text);
+        if (p.kind == PageKind::OuterCorner)
+            p.lShape.writeSection(text);
+        else
+            p.rectangle.writeSection(text);
+        p.material.writeSection(text);
+        p.load.writeSection(text);
+        p.settings.writeSection(text);
+        p.intervals.writeSection(text);
+        p.reactions.writeSection(text);
+        p.results.writeSection(text);
+        p.resultsRVF.writeSection(text);
+        return text.str();
+    }
+
+    void afterLoad() override
+    {
+        if (!m_page.results.checkResults() || !m_page.resultsRVF.checkResults())
+            fault("a loaded results container does not fit itself");
+    }
+
+private:
+    Project m_project;
+    BalconyPage m_page;
+};
+
+template <typename Case>
+class CaseFile : public Page
+{
+public:
+    explicit CaseFile(const std::string& type) { m_project.setType(QString::fromStdString(type)); }
+
+    bool load(TextFileIO& io, const QUrl& url) override
+    {
+        return io.loadCase(url, true, &m_project, &m_page.material, &m_page.settings, &m_page.data);
+    }
+
+    std::string sections() override
+    {
+        std::ostringstream text;
+        m_project.writeSection(text);
+        m_page.material.writeSection(text);
+        m_page.settings.writeSection(text);
+        m_page.data.writeSection(text);
+        text << "rows " << m_page.model.rowCount() << '\n';
+        return text.str();
+    }
+
+    // The page lists the file's connectors through its own inputs.
+    void afterLoad() override { m_page.data.relist(); }
+
+private:
+    Project m_project;
+    CasePage<Case> m_page;
+};
+
+std::unique_ptr<Page> makePage(std::size_t page)
+{
+    switch (page) {
+    case 4:
+        return std::make_unique<CaseFile<zeb::interface::KragData>>(pageTypes[page]);
+    case 5:
+        return std::make_unique<CaseFile<zeb::interface::KonsoleData>>(pageTypes[page]);
+    case 6:
+        return std::make_unique<CaseFile<zeb::interface::AttikaData>>(pageTypes[page]);
+    default:
+        return std::make_unique<BalconyFile>(static_cast<PageKind>(page));
+    }
+}
+
+// The settings, read by the calculation parameters of old files, in a
+// folder of their own, never the user's; the file the bytes are stored in.
+struct Environment
+{
+    Environment()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("MORVANE"));
+        QCoreApplication::setApplicationName(QStringLiteral("QUARIX"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.filePath(QStringLiteral("settings")));
+    }
+
+    QTemporaryDir folder;
+    const QUrl file = QUrl::fromLocalFile(folder.filePath(QStringLiteral("opened.qxt")));
+};
+
+} // namespace
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(
+    std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned int seed)
+{
+    std::minstd_rand random(seed);
+    if (random() % 2 == 0) {
+        std::string text(reinterpret_cast<const char*>(data), size);
+        if (ListMutation::apply(text, random) && text.size() <= maxSize) {
+            text.copy(reinterpret_cast<char*>(data), text.size());
+            return text.size();
+        }
+    }
+    return LLVMFuzzerMutate(data, size, maxSize);
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static int argc = 1;
+    static char name[] = "projectfile_fuzz";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+    static const Environment environment;
+
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    QFile file(environment.file.toLocalFile());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(bytes.data(), qint64(size)) != qint64(size))
+        fault("cannot store the bytes");
+    file.close();
+
+    const std::unique_ptr<Page> page = makePage(pageOf(bytes));
+    const std::string before = page->sections();
+    TextFileIO io;
+    // Either mode first: a file stored in the other one is read second.
+    io.setScramble(size % 2 == 1);
+    if (page->load(io, environment.file))
+        page->afterLoad();
+    else if (page->sections() != before)
+        fault("a load that failed changed the page");
+    return 0;
+}
