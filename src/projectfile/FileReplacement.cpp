@@ -1,5 +1,6 @@
 #include "projectfile/FileReplacement.h"
 
+#include "settings/RetryInterrupted.h"
 #include "settings/StandardPaths.h"
 
 #include <cerrno>
@@ -57,7 +58,8 @@ bool isRegularOrNothing(const QString& path, WriteError& error)
 // Whether this process, with its effective ids, may write the existing file.
 bool mayWrite(const QString& path)
 {
-    return faccessat(AT_FDCWD, nativeName(path).constData(), W_OK, AT_EACCESS) == 0;
+    const QByteArray name = nativeName(path);
+    return retryInterrupted([&] { return faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS); }) == 0;
 }
 
 // The permissions a file made new gets: those the user's file mode mask
@@ -101,10 +103,12 @@ bool FileReplacement::open(WriteError& error)
         return false;
     if (QFile::exists(m_path) && !mayWrite(m_path))
         return failed(error);
-    if (unlink(nativeName(m_temporary).constData()) != 0 && errno != ENOENT)
+    const QByteArray temporary = nativeName(m_temporary);
+    if (retryInterrupted([&] { return unlink(temporary.constData()); }) != 0 && errno != ENOENT)
         return failed(error);
-    const int handle = ::open(nativeName(m_temporary).constData(),
-        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int handle = retryInterrupted([&] {
+        return ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    });
     if (handle < 0)
         return failed(error);
     m_file.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
@@ -129,7 +133,7 @@ int FileReplacement::growthRefusal()
     off_t end = status.st_size;
     std::size_t left = sizeof zeros;
     while (left > 0) {
-        const ssize_t written = pwrite(handle, zeros, left, end);
+        const ssize_t written = retryInterrupted([&] { return pwrite(handle, zeros, left, end); });
         if (written < 0)
             return errno;
         if (written == 0)
@@ -149,9 +153,11 @@ bool FileReplacement::commit(WriteError& error)
     m_file.close();
     // Unlike QFile::rename, the system's rename takes the place of an
     // existing file in one step.
-    if (std::rename(nativeName(m_temporary).constData(), nativeName(m_path).constData()) != 0) {
+    const QByteArray temporary = nativeName(m_temporary);
+    const QByteArray path = nativeName(m_path);
+    if (retryInterrupted([&] { return std::rename(temporary.constData(), path.constData()); }) != 0) {
         failed(error);
-        unlink(nativeName(m_temporary).constData());
+        unlink(temporary.constData());
         return false;
     }
     return true;
@@ -166,19 +172,20 @@ bool FileReplacement::takeOver(WriteError& error)
     const int handle = m_file.handle();
     struct stat old {};
     if (stat(nativeName(m_path).constData(), &old) != 0) {
-        if (fchmod(handle, newFileMode()) != 0)
+        if (retryInterrupted([&] { return fchmod(handle, newFileMode()); }) != 0)
             return failed(error);
     } else {
         if (!isRegularOrNothing(m_path, error))
             return false;
         // Only a member of the group may give it; the file keeps the owner's
         // group otherwise.
-        if (fchown(handle, static_cast<uid_t>(-1), old.st_gid) != 0 && errno != EPERM)
+        if (retryInterrupted([&] { return fchown(handle, static_cast<uid_t>(-1), old.st_gid); }) != 0
+            && errno != EPERM)
             return failed(error);
-        if (fchmod(handle, old.st_mode & 07777) != 0)
+        if (retryInterrupted([&] { return fchmod(handle, old.st_mode & 07777); }) != 0)
             return failed(error);
     }
-    return fsync(handle) == 0 || failed(error);
+    return retryInterrupted([&] { return fsync(handle); }) == 0 || failed(error);
 }
 
 void FileReplacement::discard()

@@ -1,5 +1,7 @@
 #include "settings/StandardPaths.h"
 
+#include "settings/RetryInterrupted.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -29,7 +31,8 @@ QString openProblem(const QString& path, int& number)
 {
     const bool existed = QFileInfo::exists(path);
     const QByteArray name = QFile::encodeName(path);
-    const int handle = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    const int handle
+        = retryInterrupted([&] { return ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666); });
     if (handle < 0) {
         const int error = errno;
         return problem(number, error, QStringLiteral("cannot open '%1' for writing: %2").arg(path, qt_error_string(error)));
@@ -43,7 +46,8 @@ QString openProblem(const QString& path, int& number)
 // Why no file can be made in folder; empty when one can.
 QString folderProblem(const QString& folder, int& number)
 {
-    if (faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0)
+    const QByteArray name = QFile::encodeName(folder);
+    if (retryInterrupted([&] { return faccessat(AT_FDCWD, name.constData(), W_OK | X_OK, AT_EACCESS); }) == 0)
         return QString();
     const int error = errno;
     return problem(number, error,
@@ -182,6 +186,15 @@ int StandardPaths::writeCause(int errorNumber) const
         return NotARegularFile;
     case EFBIG:
         return FileTooLarge;
+    case EROFS:
+        return ReadOnlyFileSystem;
+    case ENAMETOOLONG:
+        return NameTooLong;
+    case EMFILE:
+    case ENFILE:
+        return TooManyOpenFiles;
+    case ETXTBSY:
+        return RunningProgram;
     default:
         return OtherCause;
     }

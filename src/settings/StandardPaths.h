@@ -50,7 +50,18 @@ public:
         NotARegularFile,
         // EFBIG: the file would grow beyond the size the system lets a file
         // of this process have (ulimit -f) or the file system takes.
-        FileTooLarge
+        FileTooLarge,
+        // EROFS: the file system is mounted read-only (a write-protected
+        // stick, a read-only share).
+        ReadOnlyFileSystem,
+        // ENAMETOOLONG: the file's name, or that of its temporary file with
+        // ".part" added, or its whole path is longer than the system takes.
+        NameTooLong,
+        // EMFILE, ENFILE: the program, or the whole system, holds as many
+        // open files as it may.
+        TooManyOpenFiles,
+        // ETXTBSY: the file is a program that is running.
+        RunningProgram
     };
     Q_ENUM(WriteCause)
 

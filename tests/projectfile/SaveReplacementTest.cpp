@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 using quarix::test::ReplacementCase;
@@ -98,6 +99,23 @@ TEST(SaveReplacement, AnotherUsersFileInAStickyFolderIsRefusedForWantOfPermissio
     EXPECT_TRUE(said[1].contains("Operation not permitted")) << said[1].toStdString();
     EXPECT_EQ(said[3].toInt(), StandardPaths::NoPermission);
     EXPECT_EQ(quarix::test::replacement::describe(shared), QStringList("target: old 666"));
+}
+
+// A name that the system takes, but not with the ending ".part" of the
+// temporary file added: the save is refused before anything is written, and
+// the page says that the name is too long.
+TEST(SaveReplacement, ANameWithoutRoomForTheTemporaryEndingIsTooLong)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QUrl url = QUrl::fromLocalFile(QDir(folder.path()).filePath(QString(NAME_MAX - 2, 'n')));
+    BalconyPage<RectangularGeometry> page("cantilever");
+    TextFileIO io;
+
+    EXPECT_FALSE(page.save(io, url));
+
+    EXPECT_EQ(StandardPaths::instance()->writeCause(io.writeError()), StandardPaths::NameTooLong);
+    EXPECT_EQ(quarix::test::replacement::describe(folder.path()), QStringList());
 }
 
 // A folder, a pipe, a socket or a device, made by the test's own user (root

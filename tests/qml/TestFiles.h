@@ -163,11 +163,14 @@ public:
     }
 
     // The system's error number of a write failure by its name (ENOSPC,
-    // EDQUOT, EFBIG, EACCES, EPERM, EISDIR, ENXIO, EIO); 0 for another name.
+    // EDQUOT, EFBIG, EACCES, EPERM, EISDIR, ENXIO, EROFS, ENAMETOOLONG,
+    // EMFILE, ENFILE, ETXTBSY, EIO); 0 for another name.
     Q_INVOKABLE int errorNumber(const QString& name) const
     {
         const QMap<QString, int> numbers = {{"ENOSPC", ENOSPC}, {"EDQUOT", EDQUOT}, {"EFBIG", EFBIG},
-            {"EACCES", EACCES}, {"EPERM", EPERM}, {"EISDIR", EISDIR}, {"ENXIO", ENXIO}, {"EIO", EIO}};
+            {"EACCES", EACCES}, {"EPERM", EPERM}, {"EISDIR", EISDIR}, {"ENXIO", ENXIO}, {"EROFS", EROFS},
+            {"ENAMETOOLONG", ENAMETOOLONG}, {"EMFILE", EMFILE}, {"ENFILE", ENFILE}, {"ETXTBSY", ETXTBSY},
+            {"EIO", EIO}};
         return numbers.value(name);
     }
 

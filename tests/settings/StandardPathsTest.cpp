@@ -150,15 +150,18 @@ TEST(StandardPathsEnum, AppLocalDataSharesTheDataValue)
 }
 
 // The page tells a full disk, a missing permission, a name that holds no
-// regular file and the file-size limit by the error number the write failed
-// with; every other error by what the write could not do.
+// regular file, the file-size limit, a read-only file system, a name too
+// long, too many open files and a running program by the error number the
+// write failed with; every other error by what the write could not do.
 TEST_F(StandardPathsTest, WriteCausesFollowTheErrorNumber)
 {
     const std::pair<int, StandardPaths::WriteCause> causes[] = {{ENOSPC, StandardPaths::DiskFull},
         {EDQUOT, StandardPaths::DiskFull}, {EACCES, StandardPaths::NoPermission},
         {EPERM, StandardPaths::NoPermission}, {EISDIR, StandardPaths::NotARegularFile},
-        {ENXIO, StandardPaths::NotARegularFile}, {EFBIG, StandardPaths::FileTooLarge}, {EIO, StandardPaths::OtherCause},
-        {0, StandardPaths::OtherCause}};
+        {ENXIO, StandardPaths::NotARegularFile}, {EFBIG, StandardPaths::FileTooLarge},
+        {EROFS, StandardPaths::ReadOnlyFileSystem}, {ENAMETOOLONG, StandardPaths::NameTooLong},
+        {EMFILE, StandardPaths::TooManyOpenFiles}, {ENFILE, StandardPaths::TooManyOpenFiles},
+        {ETXTBSY, StandardPaths::RunningProgram}, {EIO, StandardPaths::OtherCause}, {0, StandardPaths::OtherCause}};
     for (const auto& [number, cause] : causes)
         EXPECT_EQ(paths.writeCause(number), cause) << qt_error_string(number).toStdString();
 }

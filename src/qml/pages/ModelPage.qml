@@ -104,6 +104,14 @@ CustomPage {
             return qsTr("Unter ihrem Namen, oder unter dem ihrer Zwischendatei mit der Endung „.part“, steht keine gewöhnliche Datei, sondern ein Ordner, eine Pipe, ein Gerät oder ein Socket.")
         case StandardPaths.FileTooLarge:
             return qsTr("Die Datei überschreitet die Dateigröße, die das System zulässt.")
+        case StandardPaths.ReadOnlyFileSystem:
+            return qsTr("Der Datenträger ist schreibgeschützt.")
+        case StandardPaths.NameTooLong:
+            return qsTr("Der Name der Datei oder ihr Pfad ist zu lang.")
+        case StandardPaths.TooManyOpenFiles:
+            return qsTr("Es sind zu viele Dateien geöffnet.")
+        case StandardPaths.RunningProgram:
+            return qsTr("Die Datei ist ein Programm, das gerade ausgeführt wird.")
         default:
             return qsTr("Die Datei konnte nicht vollständig geschrieben werden. Ist der Datenträger voll oder die Datei in einem anderen Programm geöffnet?")
         }

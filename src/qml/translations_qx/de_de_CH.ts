@@ -1513,6 +1513,22 @@
         <source>Die Datei überschreitet die Dateigröße, die das System zulässt.</source>
         <translation>Die Datei überschreitet die Dateigrösse, die das System zulässt.</translation>
     </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>Der Datenträger ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Der Name der Datei oder ihr Pfad ist zu lang.</source>
+        <translation>Der Name der Datei oder ihr Pfad ist zu lang.</translation>
+    </message>
+    <message>
+        <source>Es sind zu viele Dateien geöffnet.</source>
+        <translation>Es sind zu viele Dateien geöffnet.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist ein Programm, das gerade ausgeführt wird.</source>
+        <translation>Die Datei ist ein Programm, das gerade ausgeführt wird.</translation>
+    </message>
 </context>
 <context>
     <name>OuterCorner</name>

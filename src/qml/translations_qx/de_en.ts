@@ -1513,6 +1513,22 @@
         <source>Die Datei überschreitet die Dateigröße, die das System zulässt.</source>
         <translation>The file exceeds the file size the system allows.</translation>
     </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>The disk is write-protected.</translation>
+    </message>
+    <message>
+        <source>Der Name der Datei oder ihr Pfad ist zu lang.</source>
+        <translation>The name of the file or its path is too long.</translation>
+    </message>
+    <message>
+        <source>Es sind zu viele Dateien geöffnet.</source>
+        <translation>Too many files are open.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist ein Programm, das gerade ausgeführt wird.</source>
+        <translation>The file is a program that is running.</translation>
+    </message>
 </context>
 <context>
     <name>OuterCorner</name>

@@ -1513,6 +1513,22 @@
         <source>Die Datei überschreitet die Dateigröße, die das System zulässt.</source>
         <translation>Le fichier dépasse la taille de fichier autorisée par le système.</translation>
     </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>Le disque est protégé en écriture.</translation>
+    </message>
+    <message>
+        <source>Der Name der Datei oder ihr Pfad ist zu lang.</source>
+        <translation>Le nom du fichier ou son chemin est trop long.</translation>
+    </message>
+    <message>
+        <source>Es sind zu viele Dateien geöffnet.</source>
+        <translation>Trop de fichiers sont ouverts.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist ein Programm, das gerade ausgeführt wird.</source>
+        <translation>Le fichier est un programme en cours d&apos;exécution.</translation>
+    </message>
 </context>
 <context>
     <name>OuterCorner</name>

@@ -1513,6 +1513,22 @@
         <source>Die Datei überschreitet die Dateigröße, die das System zulässt.</source>
         <translation>Il file supera la dimensione di file consentita dal sistema.</translation>
     </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>Il disco è protetto da scrittura.</translation>
+    </message>
+    <message>
+        <source>Der Name der Datei oder ihr Pfad ist zu lang.</source>
+        <translation>Il nome del file o il suo percorso è troppo lungo.</translation>
+    </message>
+    <message>
+        <source>Es sind zu viele Dateien geöffnet.</source>
+        <translation>Ci sono troppi file aperti.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist ein Programm, das gerade ausgeführt wird.</source>
+        <translation>Il file è un programma in esecuzione.</translation>
+    </message>
 </context>
 <context>
     <name>OuterCorner</name>

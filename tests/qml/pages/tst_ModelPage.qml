@@ -438,6 +438,7 @@ Item {
             var fullDisk = "Der Datenträger ist voll."
             var noPermission = "Sie besitzen keine Schreibrechte."
             var noFile = "Unter ihrem Namen, oder unter dem ihrer Zwischendatei mit der Endung „.part“, steht keine gewöhnliche Datei, sondern ein Ordner, eine Pipe, ein Gerät oder ein Socket."
+            var tooManyFiles = "Es sind zu viele Dateien geöffnet."
             var causes = [
                 { error: "ENOSPC", cause: fullDisk },
                 { error: "EDQUOT", cause: fullDisk },
@@ -446,6 +447,11 @@ Item {
                 { error: "EPERM", cause: noPermission },
                 { error: "EISDIR", cause: noFile },
                 { error: "ENXIO", cause: noFile },
+                { error: "EROFS", cause: "Der Datenträger ist schreibgeschützt." },
+                { error: "ENAMETOOLONG", cause: "Der Name der Datei oder ihr Pfad ist zu lang." },
+                { error: "EMFILE", cause: tooManyFiles },
+                { error: "ENFILE", cause: tooManyFiles },
+                { error: "ETXTBSY", cause: "Die Datei ist ein Programm, das gerade ausgeführt wird." },
                 { error: "EIO", cause: "Die Datei konnte nicht vollständig geschrieben werden. Ist der Datenträger voll oder die Datei in einem anderen Programm geöffnet?" }
             ]
             var writes = [
