@@ -427,7 +427,10 @@ bool ConnectorResultsContainer::readSection(std::istream& in, const QVersionNumb
         section.reinforcementInside = section.reinforcement;
     if (!withOtherEnds)
         section.takeOtherEndsFromDesignValues();
-    if (!section.fits()) {
+    // No page ever lost a boundary: results of more boundaries than the
+    // page's are of no file it saved.
+    const bool moreBoundaries = numBoundaries() > 0 && section.numBoundaries > numBoundaries();
+    if (!section.fits() || moreBoundaries) {
         reader.reportFailure();
         return false;
     }

@@ -114,12 +114,13 @@ public:
     // "Ergebnisse", then the eighteen keys, which end in "F" in the section of
     // the RVF container.
     void writeSection(std::ostream& out) const;
-    // Reads the results section of a whole project text. The count becomes
-    // the file's, or stays where the container holds more boundaries (a file
-    // of a page that has gained some since). False, with the container
-    // unchanged, for a missing key, an unreadable value or lists that do
-    // not fit each other. A file before version 1.2.3 holds no other ends:
-    // they are taken as of a single situation.
+    // Reads the results section of a whole project text. The count stays
+    // where the container holds more boundaries (a file of a page that has
+    // gained some since); a container that holds none yet (one no page made)
+    // takes the file's. False, with the container unchanged, for a missing
+    // key, an unreadable value, lists that do not fit each other and a
+    // count above the container's. A file before version 1.2.3 holds no
+    // other ends: they are taken as of a single situation.
     bool readSection(std::istream& in, const QVersionNumber& fileVersion);
     // The section last read holds its numbers to six significant digits,
     // as files before version 1.2.2 wrote them: a calculation of the same

@@ -156,7 +156,12 @@ bool ConnectorIntervalsContainer::readSection(std::istream& text, QVersionNumber
     auto newTypes = nestedValues(types);
     auto newAlts = flagsOf(nestedValues(alts));
     auto newRibHeights = nestedValues(ribHeights);
-    if (!haveSameShape(newLengths, newTypes, newAlts, newRibHeights)) {
+    // No page ever lost a boundary: a file of more boundaries than the page's
+    // would lay intervals along a boundary that the page shows without any,
+    // and the calculation would support the slab there. A container no page
+    // made takes any count.
+    const bool moreBoundaries = !m_lengths.empty() && newLengths.size() > m_lengths.size();
+    if (!haveSameShape(newLengths, newTypes, newAlts, newRibHeights) || moreBoundaries) {
         section.reportFailure();
         return false;
     }

@@ -50,10 +50,12 @@ public:
     void writeSection(std::ostream& os) const;
     // Reads the connector-intervals section of a whole project text. The
     // boundary count stays where the file holds fewer boundaries, those it
-    // lacks being empty, and becomes the file's where it holds more. Lists
-    // that disagree in their number of boundaries or, on one boundary, in
-    // their number of intervals are refused: nothing is stored and the
-    // result is false, as for a missing key or an unreadable value.
+    // lacks being empty; a container that holds none yet (one no page made)
+    // takes the file's count. Lists that disagree in their number of
+    // boundaries or, on one boundary, in their number of intervals, and a
+    // file of more boundaries than the container holds, are refused: nothing
+    // is stored and the result is false, as for a missing key or an
+    // unreadable value.
     bool readSection(std::istream& text, QVersionNumber fileVersion);
 
 public slots:

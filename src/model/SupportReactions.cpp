@@ -152,7 +152,8 @@ bool SupportReactions::readSection(std::istream& text, QVersionNumber fileVersio
                   << std::endl;
         return false;
     }
-    if (!haveSameShape(x, q, m, qOther, mOther)) {
+    // No page ever lost a boundary; a container no page made takes any count.
+    if (!haveSameShape(x, q, m, qOther, mOther) || (!m_x.empty() && x.size() > m_x.size())) {
         section.reportFailure();
         return false;
     }

@@ -68,11 +68,12 @@ public:
     // Reads the support-reactions section of a whole project text; a file
     // before version 1.2.3 holds no other ends, which then equal the values.
     // The boundary count stays where the file holds fewer boundaries, those
-    // it lacks being empty, and becomes the file's where it holds more. Lists
-    // of
-    // another number of boundaries than each other, or of another length on
-    // one boundary, are refused: nothing is stored and the result is false,
-    // as for a missing key or an unreadable value.
+    // it lacks being empty; a container that holds none yet (one no page
+    // made) takes the file's count. Lists of another number of boundaries
+    // than each other, or of another length on one boundary, and a file of
+    // more boundaries than the container holds, are refused: nothing is
+    // stored and the result is false, as for a missing key or an unreadable
+    // value.
     bool readSection(std::istream& text, QVersionNumber fileVersion);
 
 signals:

@@ -95,8 +95,8 @@ struct BoundariesRead
     int countRead;
 };
 
-const std::vector<BoundariesRead> boundariesRead{{"twoBoundariesOnAPageOfThree", 3, 2, 3},
-    {"theSameCount", 2, 2, 2}, {"intoAnEmptyContainer", 0, 2, 2}, {"moreBoundariesThanThePage", 1, 2, 2}};
+const std::vector<BoundariesRead> boundariesRead{
+    {"twoBoundariesOnAPageOfThree", 3, 2, 3}, {"theSameCount", 2, 2, 2}, {"intoAnEmptyContainer", 0, 2, 2}};
 
 void PrintTo(const BoundariesRead& read, std::ostream* os)
 {
@@ -106,6 +106,49 @@ void PrintTo(const BoundariesRead& read, std::ostream* os)
 std::string nameOf(const testing::TestParamInfo<BoundariesRead>& info)
 {
     return info.param.name;
+}
+
+// The intervals of a file of count boundaries.
+void fileIntervals(ConnectorIntervalsContainer& file, int count)
+{
+    file.setNumBoundaries(count);
+    for (int b = 0; b < count; ++b) {
+        file.setLengths(b, QVariantList{1000, 500 + b});
+        file.setTypes(b, QVariantList{"MV", "V"});
+        file.setAlts(b, QVariantList{false, true});
+        file.setRibHeights(b, QVariantList{160, 180});
+    }
+}
+
+// The intervals of a page of count boundaries, each with values of its own.
+void pageIntervals(ConnectorIntervalsContainer& page, int count)
+{
+    page.setNumBoundaries(count);
+    for (int b = 0; b < count; ++b) {
+        page.setLengths(b, QVariantList{250});
+        page.setTypes(b, QVariantList{"FREE"});
+        page.setAlts(b, QVariantList{true});
+        page.setRibHeights(b, QVariantList{200});
+    }
+}
+
+void fileReactions(SupportReactions& file, int count)
+{
+    for (int b = 0; b < count; ++b) {
+        file.setX(b, QVariantList{0.0, 0.5 + b});
+        file.setQ(b, QVariantList{10.0, 20.0});
+        file.setM(b, QVariantList{-1.0, -2.0});
+    }
+}
+
+void pageReactions(SupportReactions& page, int count)
+{
+    page.setNumBoundaries(count);
+    for (int b = 0; b < count; ++b) {
+        page.setX(b, QVariantList{9.0});
+        page.setQ(b, QVariantList{9.0});
+        page.setM(b, QVariantList{9.0});
+    }
 }
 
 } // namespace
@@ -119,21 +162,9 @@ TEST_P(IntervalsOfAnotherCount, KeepThePageCountAndEmptyWhatTheFileLacks)
 {
     const BoundariesRead& read = GetParam();
     ConnectorIntervalsContainer file;
-    file.setNumBoundaries(read.fileCount);
-    for (int b = 0; b < read.fileCount; ++b) {
-        file.setLengths(b, QVariantList{1000, 500 + b});
-        file.setTypes(b, QVariantList{"MV", "V"});
-        file.setAlts(b, QVariantList{false, true});
-        file.setRibHeights(b, QVariantList{160, 180});
-    }
+    fileIntervals(file, read.fileCount);
     ConnectorIntervalsContainer page;
-    page.setNumBoundaries(read.pageCount);
-    for (int b = 0; b < read.pageCount; ++b) {
-        page.setLengths(b, QVariantList{250});
-        page.setTypes(b, QVariantList{"FREE"});
-        page.setAlts(b, QVariantList{true});
-        page.setRibHeights(b, QVariantList{200});
-    }
+    pageIntervals(page, read.pageCount);
 
     ASSERT_TRUE(readFrom(page, sectionOf(file)));
 
@@ -165,18 +196,9 @@ TEST_P(ReactionsOfAnotherCount, KeepThePageCountAndEmptyWhatTheFileLacks)
 {
     const BoundariesRead& read = GetParam();
     SupportReactions file;
-    for (int b = 0; b < read.fileCount; ++b) {
-        file.setX(b, QVariantList{0.0, 0.5 + b});
-        file.setQ(b, QVariantList{10.0, 20.0});
-        file.setM(b, QVariantList{-1.0, -2.0});
-    }
+    fileReactions(file, read.fileCount);
     SupportReactions page;
-    page.setNumBoundaries(read.pageCount);
-    for (int b = 0; b < read.pageCount; ++b) {
-        page.setX(b, QVariantList{9.0});
-        page.setQ(b, QVariantList{9.0});
-        page.setM(b, QVariantList{9.0});
-    }
+    pageReactions(page, read.pageCount);
 
     ASSERT_TRUE(readFrom(page, sectionOf(file)));
 
@@ -195,6 +217,29 @@ TEST_P(ReactionsOfAnotherCount, KeepThePageCountAndEmptyWhatTheFileLacks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ReactionsOfAnotherCount, testing::ValuesIn(boundariesRead), nameOf);
+
+// No page ever lost a boundary: intervals and reactions of more boundaries
+// than the page holds would support the slab along a boundary that the page
+// shows without connectors. Such a file is refused, the page's lists stay.
+TEST(ContainersRead, AFileOfMoreBoundariesThanThePageIsRefused)
+{
+    ConnectorIntervalsContainer intervalsFile;
+    fileIntervals(intervalsFile, 2);
+    ConnectorIntervalsContainer intervals;
+    pageIntervals(intervals, 1);
+    const std::string intervalsBefore = sectionOf(intervals);
+    SupportReactions reactionsFile;
+    fileReactions(reactionsFile, 2);
+    SupportReactions reactions;
+    pageReactions(reactions, 1);
+    const std::string reactionsBefore = sectionOf(reactions);
+
+    EXPECT_FALSE(readFrom(intervals, sectionOf(intervalsFile)));
+    EXPECT_FALSE(readFrom(reactions, sectionOf(reactionsFile)));
+
+    EXPECT_EQ(sectionOf(intervals), intervalsBefore);
+    EXPECT_EQ(sectionOf(reactions), reactionsBefore);
+}
 
 TEST(SupportReactions, ASetterGrowsOnlyTheListItSets)
 {
