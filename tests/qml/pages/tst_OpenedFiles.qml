@@ -554,6 +554,68 @@ Item {
             ]
         }
 
+        // A value that makes n lists of the first inner list of a list of lists.
+        function lists(n) {
+            return function(value) {
+                var inner = /^\{ (\{[^{}]*\})/.exec(value)[1]
+                var text = "{ "
+                for (var i = 0; i < n; ++i)
+                    text += inner + " "
+                return text + "}"
+            }
+        }
+
+        // A list of lists with one more inner list.
+        function oneMore(inner) {
+            return function(value) { return value.replace(/\}$/, inner + " }") }
+        }
+
+        // What the page holds, as it saves it, without the time of the save.
+        function heldBy(item) {
+            var url = StandardPaths.fileUrl(homeLocation, "held" + item.fileExtension)
+            item.textFileIO.scramble = false
+            verify(item.writeTextFile(url))
+            var text = TestFiles.read(url).replace(/^(#.*|timestamp .*)\n/gm, "")
+            TestFiles.remove(url)
+            return text
+        }
+
+        // A calculated file whose lists do not fit each other, read past
+        // their ends or taken silently before: the page refuses it whole,
+        // says so, and keeps its inputs and results.
+        function test_aFileOfListsThatDoNotFitIsRefusedWhole_data() {
+            return [
+                { tag: "other moments of six boundaries, hogging of eight", page: "cantilever",
+                  edits: { otherMoments: lists(6), hogging: lists(8) } },
+                { tag: "other forces of no boundary", page: "cantilever", edits: { otherForces: "{ }" } },
+                { tag: "other moments of no boundary", page: "cantilever", edits: { otherMoments: "{ }" } },
+                { tag: "hogging of no boundary", page: "cantilever", edits: { hogging: "{ }" } },
+                { tag: "situations of one boundary too many on a page of four", page: "loggia",
+                  edits: { otherMomentSituations: oneMore("{ }"), otherForceSituationsF: oneMore("{ }") } },
+                { tag: "intervals of a boundary the page has not", page: "cantilever",
+                  edits: { lengths: oneMore("{ 1000 }"), types: oneMore("{ MV }"), alts: oneMore("{ 0 }"),
+                           ribHeights: oneMore("{ 150 }") } }
+            ]
+        }
+
+        function test_aFileOfListsThatDoNotFitIsRefusedWhole(data) {
+            var p = page(data.page)
+            p.calculate()
+            verify(p.computed, p.errorMessage.message)
+            var url = fixture(p, data.edits)
+            var held = heldBy(p)
+
+            p.acceptLoad(url)
+
+            var shown = errorDialog(p)
+            tryVerify(function() { return shown.visible })
+            compare(shown.message, "Die Datei konnte nicht gelesen werden. Ihre Werte passen nicht zueinander.")
+            shown.close()
+            verify(p.computed)
+            compare(heldBy(p), held)
+            TestFiles.remove(url)
+        }
+
         function test_aFailedLoadSaysWhyInItsText(data) {
             var p = page(data.page)
             var url = data.other ? otherPagesFile(data.other) : fixture(p, data.edits)
