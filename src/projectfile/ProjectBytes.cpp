@@ -40,14 +40,8 @@ bool storeText(const QString& path, const std::string& text, WriteError& error)
         return false;
     QFile& file = replacement.file();
     const auto size = static_cast<qint64>(text.size());
-    qint64 written = 0;
-    // A write that a signal interrupted goes on where it stopped.
-    do {
-        errno = 0;
-        const qint64 part = file.write(text.data() + written, size - written);
-        written += std::max<qint64>(part, 0);
-    } while (written < size && errno == EINTR);
-    if (written == size)
+    errno = 0;
+    if (file.write(text.data(), size) == size)
         return replacement.commit(error);
     // A short write leaves the device without an error of its own; the
     // system's error number tells the cause (a full disk, a size limit).
