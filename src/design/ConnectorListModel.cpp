@@ -286,9 +286,14 @@ std::vector<int> ConnectorListModel::insulatedPositions() const
     return insulated;
 }
 
-QStringList ConnectorListModel::reversalRemarks() const
+QStringList ConnectorListModel::reversalRemarks(BalconyLoad* loads) const
 {
-    return ReversalRemarks::of(*this);
+    return ReversalRemarks::of(*this, loads);
+}
+
+QString ConnectorListModel::noShearResistance(Connector* record) const
+{
+    return record ? ReversalRemarks::noShearResistance(*record) : QString();
 }
 
 QString ConnectorListModel::insulatedNumbers() const

@@ -11,6 +11,7 @@
 
 namespace zeb::interface {
 
+class BalconyLoad;
 class ConnectorSettings;
 
 // The connector records a page shows and prints, one row per record, and the
@@ -109,8 +110,12 @@ public slots:
     void filterBoundary(zeb::interface::ConnectorListModel* cl, int boundaryID);
     // The one-based numbers of insulatedPositions, joined by ", ".
     QString insulatedNumbers() const;
-    // The remarks on reversed and lifting design values (ReversalRemarks).
-    QStringList reversalRemarks() const;
+    // The remarks on reversed and lifting design values (ReversalRemarks),
+    // the situations named by the actions loads carries.
+    QStringList reversalRemarks(zeb::interface::BalconyLoad* loads) const;
+    // What stands in the place of the record's shear resistance and
+    // utilisation where its design shear force lifts the slab (ReversalRemarks).
+    QString noShearResistance(zeb::interface::Connector* record) const;
     // A new record without parent that the caller (QML) owns; null without settings.
     zeb::interface::Connector* createConnector(const QString& vendor, const QString& type,
         const QString& version, zeb::interface::ConnectorSettings* settings);

@@ -31,9 +31,17 @@ DesignLoads designLoads(const BalconyLoad& load)
         loads.permanent.lineLoads[b] = load.getBoundaryLoad(static_cast<int>(b)) * units.lineLoad.toSI;
         loads.lineMoments.lineMoments[b] = load.getBoundaryMoment(static_cast<int>(b)) * units.lineMoment.toSI;
     }
-    loads.situations
-        = designSituations(loads.liveLoad.surfaceLoad != 0.0, anyNonZero(loads.lineMoments.lineMoments));
+    const VariableActions carried = variableActions(load);
+    loads.situations = designSituations(carried.liveLoad, carried.lineMoments);
     return loads;
+}
+
+VariableActions variableActions(const BalconyLoad& load)
+{
+    std::vector<double> moments;
+    for (int b = 0; b < load.numBoundaries(); ++b)
+        moments.push_back(load.getBoundaryMoment(b));
+    return {load.liveLoad() != 0.0, anyNonZero(moments)};
 }
 
 } // namespace zeb::interface

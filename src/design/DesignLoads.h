@@ -27,6 +27,10 @@ struct DesignLoads
 // loads.
 DesignLoads designLoads(const BalconyLoad& load);
 
+// A live load other than 0, and a line moment other than 0 on a loaded
+// boundary.
+VariableActions variableActions(const BalconyLoad& load);
+
 } // namespace zeb::interface
 
 #endif

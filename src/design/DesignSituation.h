@@ -26,6 +26,14 @@ struct DesignSituation
     static DesignSituation ofCode(int code);
 };
 
+// The variable actions a slab carries. An action it does not carry takes no
+// part in its situations, nor in what is said of them.
+struct VariableActions
+{
+    bool liveLoad = true;
+    bool lineMoments = true;
+};
+
 // The situations a slab is designed for, every load at its design factor
 // first: both factors of the permanent action, each variable action the slab
 // carries present and absent. An action the slab does not carry adds no

@@ -1,6 +1,7 @@
 #include "design/ReversalRemarks.h"
 
 #include "design/ConnectorListModel.h"
+#include "design/DesignLoads.h"
 #include "design/DesignSituation.h"
 #include "model/Connector.h"
 #include "model/ConnectorName.h"
@@ -33,46 +34,111 @@ QString factorText(const QString& symbol, double factor)
     return formula::safetyFactor.arg(symbol, 0) + QStringLiteral("&nbsp;=&nbsp;") + twoDecimals(factor);
 }
 
+bool lifts(double force)
+{
+    return force > 0.0 && !printsAsZero(force);
+}
+
+bool pressesDown(double force)
+{
+    return force < 0.0 && !printsAsZero(force);
+}
+
+QString equals(const QString& symbol, const QString& value)
+{
+    return symbol + QStringLiteral("&nbsp;=&nbsp;") + value;
+}
+
 QString valueText(const QString& symbol, double value, const QString& unit)
 {
-    return symbol.arg(QString()) + QStringLiteral("&nbsp;=&nbsp;") + twoDecimals(value) + QStringLiteral("&nbsp;")
-        + unit;
+    return equals(symbol.arg(QString()), twoDecimals(value)) + QStringLiteral("&nbsp;") + unit;
+}
+
+// The mark of the shear resistance and utilisation that a connector whose
+// design shear force lifts the slab does not have.
+const QString upliftMark = QStringLiteral("\u00b9");
+
+bool showsNoShearResistance(const Connector& record)
+{
+    return ConnectorListModel::isDesignable(record) && lifts(record.force(Connector::Z));
+}
+
+// The downward shear force of another situation of a connector whose design
+// shear force lifts, with the resistance that the connector data give to it
+// and its utilisation, each resistance signed as its action; empty where
+// the force never presses down or the record holds no resistance.
+QString downwardShear(const Connector& record)
+{
+    const double force = record.otherForce();
+    const double resistance = std::abs(record.force(Connector::Z)) / record.capacity(Connector::FORCE);
+    if (!pressesDown(force) || !std::isfinite(resistance) || resistance <= 0.0)
+        return QString();
+    const QString& unit = Units::instance()->force.name;
+    // A word joiner after the slash: the ratio never breaks in two.
+    const QString ratio
+        = formula::designForce.arg(QString()) + QStringLiteral("/\u2060") + formula::resistingForce.arg(QString());
+    return ReversalRemarks::tr("Nr. %1: %2")
+        .arg(QString::number(record.positionList().front() + 1),
+            QStringList{valueText(formula::designForce, force, unit),
+                valueText(formula::resistingForce, -resistance, unit), equals(ratio, twoDecimals(-force / resistance))}
+                .join(QStringLiteral(", ")));
 }
 
 } // namespace
 
-QString ReversalRemarks::situationText(const DesignSituation& situation)
+QString ReversalRemarks::situationText(const DesignSituation& situation, const VariableActions& carried)
 {
-    const QString live = factorText(QStringLiteral("Q"), situation.liveLoadFactor());
-    const QString moments = factorText(QStringLiteral("Q"), situation.lineMomentFactor());
-    return factorText(QStringLiteral("G"), situation.permanentFactor()) + QStringLiteral(", ")
-        + (situation.withLiveLoad ? tr("Verkehrslast mit %1").arg(live) : tr("ohne Verkehrslast"))
-        + QStringLiteral(", ")
-        + (situation.withLineMoments ? tr("Randmomente mit %1").arg(moments) : tr("ohne Randmomente"));
+    QStringList parts{factorText(QStringLiteral("G"), situation.permanentFactor())};
+    if (carried.liveLoad) {
+        parts << (situation.withLiveLoad
+                ? tr("Verkehrslast mit %1").arg(factorText(QStringLiteral("Q"), situation.liveLoadFactor()))
+                : tr("ohne Verkehrslast"));
+    }
+    if (carried.lineMoments) {
+        parts << (situation.withLineMoments
+                ? tr("Randmomente mit %1").arg(factorText(QStringLiteral("Q"), situation.lineMomentFactor()))
+                : tr("ohne Randmomente"));
+    }
+    return parts.join(QStringLiteral(", "));
 }
 
-QStringList ReversalRemarks::of(const ConnectorListModel& model)
+QString ReversalRemarks::noShearResistance(const Connector& record)
+{
+    return showsNoShearResistance(record) ? QStringLiteral("\u2013") + upliftMark : QString();
+}
+
+QStringList ReversalRemarks::of(const ConnectorListModel& model, const BalconyLoad* loads)
 {
     const Units& units = *Units::instance();
+    const VariableActions carried = loads ? variableActions(*loads) : VariableActions{};
     QStringList reversed;
     QStringList lifted;
+    QStringList downward;
+    bool marked = false;
     for (const int row : ConnectorListModel::connectorRows(model)) {
         const Connector& record = model.connector(row);
         const QString number = QString::number(record.positionList().front() + 1);
         QStringList ends;
         if (reverses(record.moment(Connector::Y), record.otherMoment())) {
             ends << valueText(formula::designMoment, record.otherMoment(), units.moment.name) + QStringLiteral(" (")
-                    + situationText(DesignSituation::ofCode(record.otherMomentSituation())) + QStringLiteral(")");
+                    + situationText(DesignSituation::ofCode(record.otherMomentSituation()), carried)
+                    + QStringLiteral(")");
         }
         if (reverses(record.force(Connector::Z), record.otherForce())) {
             ends << valueText(formula::designForce, record.otherForce(), units.force.name) + QStringLiteral(" (")
-                    + situationText(DesignSituation::ofCode(record.otherForceSituation())) + QStringLiteral(")");
+                    + situationText(DesignSituation::ofCode(record.otherForceSituation()), carried)
+                    + QStringLiteral(")");
         }
         if (!ends.isEmpty())
             reversed << tr("Nr. %1: %2").arg(number, ends.join(QStringLiteral(", ")));
-        const double force = record.force(Connector::Z);
-        if ((force > 0.0 && !printsAsZero(force)) || (record.otherForce() > 0.0 && !printsAsZero(record.otherForce())))
+        if (lifts(record.force(Connector::Z)) || lifts(record.otherForce()))
             lifted << number;
+        if (showsNoShearResistance(record)) {
+            marked = true;
+            const QString shear = downwardShear(record);
+            if (!shear.isEmpty())
+                downward << shear;
+        }
     }
     QStringList paragraphs;
     if (!reversed.isEmpty()) {
@@ -80,10 +146,16 @@ QStringList ReversalRemarks::of(const ConnectorListModel& model)
                           .arg(reversed.join(QStringLiteral("; ")));
     }
     if (!lifted.isEmpty()) {
-        paragraphs << tr("Bei Nr. %1 hebt eine Querkraft (%2 > 0) die Platte an. Für abhebende Querkräfte geben die "
-                         "Daten der %3 keinen Widerstand an; ihre Aufnahme ist von der Tragwerksplanung nachzuweisen.")
-                          .arg(lifted.join(QStringLiteral(", ")), formula::designForce.arg(QString()),
-                              ConnectorName::raveloWord(true, "n"));
+        QString uplift = tr("Bei Nr. %1 hebt eine Querkraft (%2 > 0) die Platte an. Für abhebende Querkräfte geben die "
+                            "Daten der %3 keinen Widerstand an; ihre Aufnahme ist von der Tragwerksplanung nachzuweisen.")
+                             .arg(lifted.join(QStringLiteral(", ")), formula::designForce.arg(QString()),
+                                 ConnectorName::raveloWord(true, std::string()));
+        if (!downward.isEmpty()) {
+            uplift += QLatin1Char(' ')
+                + tr("In einer anderen Bemessungssituation wirkt die Querkraft nach unten: %1.")
+                      .arg(downward.join(QStringLiteral("; ")));
+        }
+        paragraphs << (marked ? upliftMark + QLatin1Char(' ') + uplift : uplift);
     }
     return paragraphs;
 }

@@ -44,7 +44,7 @@ void buildBalconyReport(PrintJob& job, const Report& report, const interface::Ba
         Elements().addReactionPlots(blocks, report.reactionPlotsList());
         space(1);
     }
-    ListOfConnectors().addConnectorTable(blocks, geometry, report.connectorModel());
+    ListOfConnectors().addConnectorTable(blocks, geometry, report.connectorModel(), report.loads());
     space(1);
     if (report.showSketches()) {
         ListOfConnectors().addSketches(blocks, report.connectorModel(), true);

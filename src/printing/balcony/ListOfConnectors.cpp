@@ -1,6 +1,7 @@
 #include "printing/balcony/ListOfConnectors.h"
 
 #include "design/ConnectorListModel.h"
+#include "design/ReversalRemarks.h"
 #include "model/BalconyGeometry.h"
 #include "model/Connector.h"
 #include "model/ConnectorName.h"
@@ -265,7 +266,7 @@ QString sketchPath(const Connector& entry)
 } // namespace
 
 void ListOfConnectors::addConnectorTable(BlockList& blocks, const interface::BalconyGeometry* geometry,
-    const ConnectorListModel* model) const
+    const ConnectorListModel* model, const interface::BalconyLoad* loads) const
 {
     const std::string header = "<tr>" + numberCell(tr("Nr.")) + resultCell("26%", capitalised(ConnectorName::raveloWord(false, {})))
         + resultCell("8%", formula::designMoment.arg(QString())) + resultCell("8%", formula::resistingMoment.arg(QString()))
@@ -302,7 +303,7 @@ void ListOfConnectors::addConnectorTable(BlockList& blocks, const interface::Bal
     blocks.push_back(block);
 
     std::string reversals;
-    for (const QString& remark : model->reversalRemarks())
+    for (const QString& remark : interface::ReversalRemarks::of(*model, loads))
         reversals += paragraph(remark);
     auto notes
         = std::make_shared<HtmlBlock>(reversals + remarks(interface::TextModules(), geometry->balconyType()));
@@ -332,6 +333,9 @@ std::string ListOfConnectors::resultRow(const Connector& record) const
     const bool carries = utilisation <= 1.0 && ConnectorListModel::isDesignable(record);
     const double moment = record.moment(Connector::Y);
     const double force = record.force(Connector::Z);
+    // The connector data give no resistance to a shear force that lifts the slab.
+    const QString noShearResistance = interface::ReversalRemarks::noShearResistance(record);
+    const bool shearCarried = carries && noShearResistance.isEmpty();
     const QString support = record.support() == Connector::FIXED ? tr("eingespannt", "Art der Lagerung")
         : record.support() == Connector::HINGED                  ? tr("gelenkig", "Art der Lagerung")
                                                                  : QString();
@@ -340,8 +344,9 @@ std::string ListOfConnectors::resultRow(const Connector& record) const
         + resultCell("8%", twoDecimals(moment))
         + resultCell("8%", carries ? twoDecimals(moment / record.capacity(Connector::MOMENT)) : QString())
         + resultCell("8%", twoDecimals(force))
-        + resultCell("8%", carries ? twoDecimals(force / record.capacity(Connector::FORCE)) : QString())
-        + resultCell("8%", carries ? QString::number(utilisation * 100.0, 'f', 1) + QStringLiteral("%") : QString())
+        + resultCell("8%", shearCarried ? twoDecimals(force / record.capacity(Connector::FORCE)) : noShearResistance)
+        + resultCell("8%",
+            shearCarried ? QString::number(utilisation * 100.0, 'f', 1) + QStringLiteral("%") : noShearResistance)
         + resultCell("8%", twoDecimals(record.extraData(Connector::REINFORCEMENT_AREA)))
         + resultCell("8%", twoDecimals(record.extraData(Connector::REINFORCEMENT_AREA_INSIDE)))
         + supportCell(support) + "</tr>";

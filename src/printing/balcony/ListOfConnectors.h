@@ -12,6 +12,7 @@
 
 namespace zeb::interface {
 class BalconyGeometry;
+class BalconyLoad;
 class Connector;
 class ConnectorListModel;
 class ConnectorSettings;
@@ -37,12 +38,15 @@ public:
     // rows, the header in the first and in any that begins a page, the last
     // block closed by the sentence on the intervals without connector and the
     // legend of the symbols with the plan numbers of the insulated
-    // intervals; then a block of the remarks for the geometry's balcony
-    // type. A resistance or utilisation is printed only for a connector
-    // whose governing utilisation is at most 1, and a value that is not
-    // finite leaves its cell empty.
+    // intervals; then a block of the remarks on the design values, their
+    // situations named by the actions that loads carries, and those for the
+    // geometry's balcony type. A resistance or utilisation is printed only
+    // for a connector whose governing utilisation is at most 1, and a value
+    // that is not finite leaves its cell empty; a connector whose design
+    // shear force lifts the slab has a mark in the place of its shear
+    // resistance and utilisation, which the remark on uplift repeats.
     void addConnectorTable(BlockList& blocks, const interface::BalconyGeometry* geometry,
-        const interface::ConnectorListModel* model) const;
+        const interface::ConnectorListModel* model, const interface::BalconyLoad* loads) const;
 
     // The remarks under the results for a BalconyType value, those the
     // balcony page shows under its connector list, as HTML paragraphs.
@@ -77,7 +81,9 @@ public:
 
     // One row of the results table. An interval without a connector shows
     // the page's words for it instead of a designation, and no resistance or
-    // utilisation.
+    // utilisation; a connector whose design shear force lifts the slab shows
+    // the mark of ReversalRemarks::noShearResistance in the place of its
+    // shear resistance and utilisation.
     std::string resultRow(const interface::Connector& record) const;
 
     // A row of the bill of materials: the pieces, the designation as HTML and

@@ -22,6 +22,9 @@ CustomGroupBox {
     property ConnectorListModel connectorList: ConnectorListModel {}
     required property ConnectorSettings connectorSettings
     required property var geometry
+    // The loads the results were calculated with: the remarks name a design
+    // situation by the actions they carry, or by all of them without loads.
+    property BalconyLoad loads: null
     property bool calculationFailed: true
     property bool computed: false
     // Raised by every rebuild and choice, so that rows re-read the results.
@@ -298,9 +301,12 @@ CustomGroupBox {
             return designationCells(placeholder(false) + StringLib.escaped(insulation), "")
         }
         var half = connectorSettings.isHalf(intervalsOf(boundary).lengthOf(num))
-        var name = ConnectorName.create(getConnector(boundary, num))
-        return designationCells(placeholder(half) + StringLib.escaped(name),
-                                "(" + rowCapacity(boundary, num).toFixed(1) + "%)")
+        var record = getConnector(boundary, num)
+        // A shear force that lifts the slab leaves the utilisation without meaning: its mark stands there.
+        var noShearResistance = connectorList.noShearResistance(record)
+        var utilisation = noShearResistance !== "" ? noShearResistance : rowCapacity(boundary, num).toFixed(1) + "%"
+        return designationCells(placeholder(half) + StringLib.escaped(ConnectorName.create(record)),
+                                "(" + utilisation + ")")
     }
 
     // The entry of value in a row's choices; -1 with the message when a
@@ -377,7 +383,7 @@ CustomGroupBox {
     onConnectorsChanged: {
         exportConnectorList(connectorList)
         freeIntervals = connectorList.insulatedNumbers()
-        reversals = connectorList.reversalRemarks()
+        reversals = connectorList.reversalRemarks(loads)
     }
 
     ListModel {

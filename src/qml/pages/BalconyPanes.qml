@@ -282,6 +282,7 @@ PageContent {
                     connectorResultList: root.connectorResultList
                     connectorSettings: root.connectorSettings
                     geometry: root.geometry
+                    loads: root.loads
                     computed: root.computed
                     onConnectorsChanged: {
                         sketches.update()

@@ -1655,6 +1655,10 @@
         <source>Bei Nr. %1 hebt eine Querkraft (%2 &gt; 0) die Platte an. Für abhebende Querkräfte geben die Daten der %3 keinen Widerstand an; ihre Aufnahme ist von der Tragwerksplanung nachzuweisen.</source>
         <translation>At no. %1 a shear force (%2 &gt; 0) lifts the slab. The data of the %3 give no resistance to uplifting shear forces; the structural engineer must verify how they are carried.</translation>
     </message>
+    <message>
+        <source>In einer anderen Bemessungssituation wirkt die Querkraft nach unten: %1.</source>
+        <translation>In another design situation the shear force acts downwards: %1.</translation>
+    </message>
 </context>
 <context>
     <name>RibDistancesView</name>

@@ -1655,6 +1655,10 @@
         <source>Bei Nr. %1 hebt eine Querkraft (%2 &gt; 0) die Platte an. Für abhebende Querkräfte geben die Daten der %3 keinen Widerstand an; ihre Aufnahme ist von der Tragwerksplanung nachzuweisen.</source>
         <translation>Au n° %1, un effort tranchant (%2 &gt; 0) soulève la dalle. Les données des %3 n&apos;indiquent aucune résistance aux efforts tranchants de soulèvement ; leur reprise doit être justifiée par l&apos;ingénieur structure.</translation>
     </message>
+    <message>
+        <source>In einer anderen Bemessungssituation wirkt die Querkraft nach unten: %1.</source>
+        <translation>Dans une autre situation de projet, l&apos;effort tranchant agit vers le bas : %1.</translation>
+    </message>
 </context>
 <context>
     <name>RibDistancesView</name>

@@ -1655,6 +1655,10 @@
         <source>Bei Nr. %1 hebt eine Querkraft (%2 &gt; 0) die Platte an. Für abhebende Querkräfte geben die Daten der %3 keinen Widerstand an; ihre Aufnahme ist von der Tragwerksplanung nachzuweisen.</source>
         <translation>Al n. %1 un taglio (%2 &gt; 0) solleva la soletta. I dati dei %3 non indicano alcuna resistenza ai tagli di sollevamento; il loro assorbimento deve essere verificato dal progettista strutturale.</translation>
     </message>
+    <message>
+        <source>In einer anderen Bemessungssituation wirkt die Querkraft nach unten: %1.</source>
+        <translation>In un&apos;altra situazione di progetto il taglio agisce verso il basso: %1.</translation>
+    </message>
 </context>
 <context>
     <name>RibDistancesView</name>

@@ -627,7 +627,7 @@ std::vector<std::string> connectorTable(const ConnectorListModel& model,
     RectangularGeometry geometry;
     geometry.setBalconyType(balconyType);
     BlockList blocks;
-    ListOfConnectors().addConnectorTable(blocks, &geometry, &model);
+    ListOfConnectors().addConnectorTable(blocks, &geometry, &model, nullptr);
     return htmlOf(blocks);
 }
 
@@ -739,14 +739,20 @@ TEST_P(Utilisations, PrintResistancesOnlyForACarriedLoad)
 
 const double nan = std::numeric_limits<double>::quiet_NaN();
 
+// A shear force that presses down is negative; one that lifts the slab, for
+// which the connector data give no resistance, has the mark in the place of
+// its resistance and utilisation.
 INSTANTIATE_TEST_SUITE_P(ListOfConnectors, Utilisations,
-    testing::Values(UtilisationCase {"full", 1.0, 0.8, 1.0, 8.0, 20.0, {"8.00", "10.00", "20.00", "20.00", "100.0%"}},
-        UtilisationCase {"justOver", 1.0000001, 0.8, 1.0, 8.0, 20.0, {"8.00", "", "20.00", "", ""}},
-        UtilisationCase {"notANumber", nan, 0.8, 1.0, 8.0, 20.0, {"8.00", "", "20.00", "", ""}},
-        UtilisationCase {"negativeMoment", 0.5, 0.5, 0.25, -12.5, 5.0, {"-12.50", "-25.00", "5.00", "20.00", "50.0%"}},
-        UtilisationCase {"noMoment", 0.4, 0.0, 0.4, 0.0, 8.0, {"0.00", "", "8.00", "20.00", "40.0%"}},
-        UtilisationCase {"infiniteForce", 0.4, 0.4, 0.4, 4.0, std::numeric_limits<double>::infinity(),
-            {"4.00", "10.00", "", "", "40.0%"}}),
+    testing::Values(UtilisationCase {"full", 1.0, 0.8, 1.0, 8.0, -20.0, {"8.00", "10.00", "-20.00", "-20.00", "100.0%"}},
+        UtilisationCase {"justOver", 1.0000001, 0.8, 1.0, 8.0, -20.0, {"8.00", "", "-20.00", "", ""}},
+        UtilisationCase {"notANumber", nan, 0.8, 1.0, 8.0, -20.0, {"8.00", "", "-20.00", "", ""}},
+        UtilisationCase {"negativeMoment", 0.5, 0.5, 0.25, -12.5, -5.0, {"-12.50", "-25.00", "-5.00", "-20.00", "50.0%"}},
+        UtilisationCase {"noMoment", 0.4, 0.0, 0.4, 0.0, -8.0, {"0.00", "", "-8.00", "-20.00", "40.0%"}},
+        UtilisationCase {"infiniteForce", 0.4, 0.4, 0.4, 4.0, -std::numeric_limits<double>::infinity(),
+            {"4.00", "10.00", "", "", "40.0%"}},
+        UtilisationCase {"upwardShear", 0.293, 0.293, 0.293, -3.08, 10.44, {"-3.08", "-10.51", "10.44", "–¹", "–¹"}},
+        UtilisationCase {"upwardShearOverloaded", 1.2, 0.5, 1.2, -3.0, 24.0, {"-3.00", "", "24.00", "–¹", "–¹"}},
+        UtilisationCase {"upwardShearPrintingAsZero", 0.4, 0.4, 0.001, 4.0, 0.004, {"4.00", "10.00", "0.00", "4.00", "40.0%"}}),
     [](const testing::TestParamInfo<UtilisationCase>& info) { return std::string(info.param.name); });
 
 TEST(ConnectorTable, SupportReadsClampedOrHinged)
@@ -1033,7 +1039,7 @@ TEST_P(ContinuedTables, RepeatTheirHeadingRowOnEveryPage)
     RectangularGeometry geometry;
     quarix::test::FixtureReport report;
     if (GetParam().table == std::string("results"))
-        ListOfConnectors().addConnectorTable(report.blocks, &geometry, model.get());
+        ListOfConnectors().addConnectorTable(report.blocks, &geometry, model.get(), nullptr);
     else
         ListOfConnectors().addLayingList(report.blocks, model.get());
     QTemporaryDir folder;
@@ -1082,7 +1088,7 @@ TEST(ConnectorLists, NumbersAndLabelsPrintWhole)
     quarix::test::FixtureReport report;
     zeb::printing::Elements().addProject(report.blocks, &project);
     RectangularGeometry geometry;
-    ListOfConnectors().addConnectorTable(report.blocks, &geometry, model.get());
+    ListOfConnectors().addConnectorTable(report.blocks, &geometry, model.get(), nullptr);
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath("whole.pdf");

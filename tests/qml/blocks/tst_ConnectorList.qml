@@ -82,8 +82,9 @@ UserTestCase {
         textFormat: TextEdit.RichText
     }
 
+    // A shear force that presses the slab down, as the connectors take it.
     function connectorResult(type, moment, extra) {
-        var entry = { type: type, typeNames: [type], moment: moment, force: 20, maxForces: [40], maxMoments: [30],
+        var entry = { type: type, typeNames: [type], moment: moment, force: -20, maxForces: [40], maxMoments: [30],
                       capacities: [50], ribs: [4] }
         for (var key in extra)
             entry[key] = extra[key]

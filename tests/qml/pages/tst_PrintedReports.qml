@@ -361,6 +361,65 @@ Item {
             verify(printedText.indexOf("ausgezogen den betragsgrößeren, gestrichelt den anderen") >= 0, printedText)
         }
 
+        // The designation cell of a row of the page's connector list.
+        function shownDesignation(item, row) {
+            var found = null
+            tryVerify(function() {
+                found = Find.item(item.connectorList.table.contentItem, function(c) { return c.objectName === "row" + row })
+                return found !== null
+            })
+            return named(found, "designation").text
+        }
+
+        // With the front's moment, Nr. 3 and 5 (the outer 500 mm intervals) lift the back edge in
+        // their governing situation: the connector data give no resistance to that, so neither the
+        // page nor the report shows a shear resistance or utilisation for them, only the mark that
+        // the remark on uplift repeats. Nr. 3 presses down where the moment is absent: the remark
+        // gives that force with the resistance of the chosen ribs. Nr. 4 presses down by design and
+        // keeps its resistance and utilisation.
+        function test_anUpwardShearShowsNoResistance() {
+            var item = reversedLoggia()
+            frontMoment(item, "10")
+            calculate(item)
+            var results = item.connectorResultList[0]
+            var lifting = [2, 4]
+            lifting.forEach(function(i) {
+                verify(results.forces[i] > 0, "Nr. " + (i + 1) + ": " + results.forces[i])
+                var cell = shownDesignation(item, i)
+                verify(cell.indexOf("(–¹)") >= 0, cell)
+                verify(cell.indexOf("%)") < 0, cell)
+            })
+            verify(results.forces[3] < 0, results.forces[3])
+            verify(/\(\d+\.\d%\)/.test(shownDesignation(item, 3)), shownDesignation(item, 3))
+
+            var downward = results.otherForces[2]
+            verify(downward < -0.005, downward)
+            var resistance = results.maxForces[2][results.selected[2]]
+            var shear = "Nr. 3: V<sub>Ed</sub> = " + downward.toFixed(2) + " kN, V<sub>Rd</sub> = -"
+                + resistance.toFixed(2) + " kN, V<sub>Ed</sub>/\u2060V<sub>Rd</sub> = " + (-downward / resistance).toFixed(2)
+            var shown = item.connectorList.remarks.text.replace(/&nbsp;/g, " ")
+            verify(/¹ Bei Nr\. 3, 4, 5 hebt eine Querkraft/.test(shown), shown)
+            verify(shown.indexOf("Daten der Kragplattenanschlüsse keinen Widerstand") >= 0, shown)
+            verify(shown.indexOf("In einer anderen Bemessungssituation wirkt die Querkraft nach unten: " + shear) >= 0,
+                   shown)
+
+            var url = printed(item, "upward shear loggia")
+            var words = TestFiles.pdfWords(url)
+            var cells = function(number) {
+                return rowWords(words, "Ergebnisse", number).slice(2, 7).map(function(w) { return w.text })
+            }
+            compare(cells(3), ["-3.08", "-10.51", "10.44", "–¹", "–¹"])
+            compare(cells(5), cells(3))
+            var middle = cells(4)
+            verify(Number(middle[2]) < 0 && Number(middle[3]) < 0 && /^\d+\.\d%$/.test(middle[4]), middle)
+            // The word joiner of the ratio is no glyph of its own on paper.
+            var printedText = TestFiles.pdfText(url).replace(/\s+/g, " ").replace(/\u2060/g, "")
+            verify(printedText.indexOf("¹ Bei Nr. 3, 4, 5 hebt eine Querkraft (VEd > 0) die Platte an.") >= 0,
+                   printedText)
+            verify(printedText.indexOf("wirkt die Querkraft nach unten: " + shear.replace(/<\/?sub>|\u2060/g, "")) >= 0,
+                   printedText)
+        }
+
         // Without the moment every load presses the back edge down: every situation hogs, a bent
         // lower chord is offered and nothing is named.
         function test_withoutTheMomentNothingReverses() {

@@ -1,0 +1,172 @@
+#include "design/ReversalRemarks.h"
+
+#include "design/ConnectorListModel.h"
+#include "design/DesignSituation.h"
+#include "model/BalconyLoad.h"
+#include "model/ConnectorName.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using zeb::interface::BalconyLoad;
+using zeb::interface::Connector;
+using zeb::interface::ConnectorListModel;
+using zeb::interface::ConnectorName;
+using zeb::interface::DesignSituation;
+using zeb::interface::ReversalRemarks;
+using zeb::interface::VariableActions;
+
+namespace {
+
+// A designed connector of type D, or one for which none was found, at the
+// zero-based label, with its design shear force and the other end of its
+// range (kN, upward positive) and the shear resistance of its ribs.
+Connector shear(int label, double force, double otherForce, double resistance, bool designed = true)
+{
+    Connector record;
+    record.setInfo(Connector::VENDOR, "ZEB");
+    record.setInfo(Connector::TYPE, designed ? QStringLiteral("D") : ConnectorName::getUnknown());
+    record.setRibs(5);
+    record.setMultiplicity(1);
+    record.setDimension(Connector::RIBHEIGHT, 130);
+    record.setDimension(Connector::HEIGHT, 180);
+    record.setDimension(Connector::THICKNESS, 80);
+    record.setDimension(Connector::LENGTH, 1000);
+    record.setPositionList({label});
+    record.setForce(Connector::Z, force);
+    record.setCapacity(Connector::FORCE, std::abs(force) / resistance);
+    record.setCapacity(Connector::ALL, std::abs(force) / resistance);
+    // The situation of the other end: 0.80 G, no live load, line moments at 1.5.
+    record.setOtherEnds(otherForce, 3, 0.0, 0);
+    return record;
+}
+
+std::vector<std::string> remarksOf(const std::vector<Connector>& records, const BalconyLoad* loads = nullptr)
+{
+    ConnectorListModel model;
+    for (const Connector& record : records)
+        model.append(record);
+    std::vector<std::string> paragraphs;
+    for (const QString& paragraph : ReversalRemarks::of(model, loads))
+        paragraphs.push_back(paragraph.toStdString());
+    return paragraphs;
+}
+
+const std::string lifts = " hebt eine Querkraft (V<sub>Ed</sub> > 0) die Platte an. Für abhebende Querkräfte geben "
+                          "die Daten der Kragplattenanschlüsse keinen Widerstand an; ihre Aufnahme ist von der "
+                          "Tragwerksplanung nachzuweisen.";
+
+} // namespace
+
+struct ShearCase
+{
+    const char* name;
+    Connector record;
+    std::string shown;
+};
+
+class NoShearResistance : public testing::TestWithParam<ShearCase>
+{
+};
+
+// Only a designed connector whose design shear force lifts the slab by more
+// than prints as 0.00 loses its resistance.
+TEST_P(NoShearResistance, StandsWhereTheDesignShearLifts)
+{
+    EXPECT_EQ(ReversalRemarks::noShearResistance(GetParam().record).toStdString(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReversalRemarks, NoShearResistance,
+    testing::Values(ShearCase {"lifts", shear(0, 10.44, -2.5, 35.66), "–¹"},
+        ShearCase {"pressesDown", shear(0, -10.44, 2.5, 35.66), ""},
+        ShearCase {"liftsAsLittleAsPrintsAsZero", shear(0, 0.004, -2.5, 35.66), ""},
+        ShearCase {"liftsWithoutConnector", shear(0, 10.44, -2.5, 35.66, false), ""}),
+    [](const testing::TestParamInfo<ShearCase>& info) { return std::string(info.param.name); });
+
+// Nr. 3 lifts by design and presses down in another situation: the remark
+// gives that downward force with the resistance of the chosen ribs, signed as
+// the table signs resistances, and its utilisation 2.50 / 35.66. Nr. 4 lifts
+// only in another situation: it is named, with its resistance in the table.
+TEST(ReversalRemarks, UpliftRemarkGivesTheDownwardShearOfAnotherSituation)
+{
+    const auto remarks = remarksOf({shear(2, 10.44, -2.5, 35.66), shear(3, -4.39, 3.69, 30.0)});
+    ASSERT_EQ(remarks.size(), 2U);
+    EXPECT_EQ(remarks[1],
+        "¹ Bei Nr. 3, 4" + lifts
+            + " In einer anderen Bemessungssituation wirkt die Querkraft nach unten: Nr. 3: "
+              "V<sub>Ed</sub>&nbsp;=&nbsp;-2.50&nbsp;kN, V<sub>Rd</sub>&nbsp;=&nbsp;-35.66&nbsp;kN, "
+              "V<sub>Ed</sub>/\u2060V<sub>Rd</sub>&nbsp;=&nbsp;0.07.");
+}
+
+// No table row lacks its resistance: the remark has no mark to repeat, and no
+// downward force to give.
+TEST(ReversalRemarks, UpliftOnlyInAnotherSituationCarriesNoMark)
+{
+    const auto remarks = remarksOf({shear(3, -4.39, 3.69, 30.0)});
+    ASSERT_EQ(remarks.size(), 2U);
+    EXPECT_EQ(remarks[1], "Bei Nr. 4" + lifts);
+}
+
+// Upward in every situation, and a connector not found that lifts: the mark
+// stands for the designed one, and nothing presses down.
+TEST(ReversalRemarks, UpliftInEverySituationGivesNoDownwardShear)
+{
+    const auto remarks = remarksOf({shear(1, 19.35, 4.0, 36.37), shear(4, 12.0, -3.0, 30.0, false)});
+    ASSERT_EQ(remarks.size(), 2U);
+    EXPECT_EQ(remarks[1], "¹ Bei Nr. 2, 5" + lifts);
+}
+
+struct SituationCase
+{
+    const char* name;
+    VariableActions carried;
+    int code;
+    std::string text;
+};
+
+class SituationTexts : public testing::TestWithParam<SituationCase>
+{
+};
+
+// A situation names only the actions the slab carries.
+TEST_P(SituationTexts, NameOnlyTheActionsTheSlabCarries)
+{
+    const SituationCase& c = GetParam();
+    EXPECT_EQ(ReversalRemarks::situationText(DesignSituation::ofCode(c.code), c.carried).toStdString(), c.text);
+}
+
+const std::string favourable = "&gamma;<sub>G</sub>&nbsp;=&nbsp;0.80";
+const std::string liveLoad = "Verkehrslast mit &gamma;<sub>Q</sub>&nbsp;=&nbsp;1.50";
+const std::string moments = "Randmomente mit &gamma;<sub>Q</sub>&nbsp;=&nbsp;1.50";
+
+INSTANTIATE_TEST_SUITE_P(ReversalRemarks, SituationTexts,
+    testing::Values(SituationCase {"both", {true, true}, 3, favourable + ", ohne Verkehrslast, " + moments},
+        SituationCase {"bothAllPresent", {true, true}, 1, favourable + ", " + liveLoad + ", " + moments},
+        SituationCase {"noLineMoments", {true, false}, 5, favourable + ", " + liveLoad},
+        SituationCase {"noLineMomentsWithoutLiveLoad", {true, false}, 7, favourable + ", ohne Verkehrslast"},
+        SituationCase {"noLiveLoad", {false, true}, 3, favourable + ", " + moments},
+        SituationCase {"permanentOnly", {false, false}, 7, favourable}),
+    [](const testing::TestParamInfo<SituationCase>& info) { return std::string(info.param.name); });
+
+// The remarks take the carried actions from the loads: a slab with a live
+// load and no line moment on a loaded boundary never says "ohne Randmomente";
+// without loads every action is named.
+TEST(ReversalRemarks, SituationsFollowTheLoads)
+{
+    BalconyLoad load;
+    load.setNumBoundaries(4);
+    load.setLoadedBoundary(QVariantList{false, true, true, true});
+    load.writeLiveLoad(3.0);
+    load.setBoundaryMoment(0, 10.0);
+    Connector reversed = shear(0, -10.0, 0.0, 30.0);
+    // 0.80 G without the live load and the line moments.
+    reversed.setOtherEnds(2.0, 7, 0.0, 0);
+    const std::string sentence = "In einer anderen Bemessungssituation haben diese Schnittkräfte das andere "
+                                 "Vorzeichen: Nr. 1: V<sub>Ed</sub>&nbsp;=&nbsp;2.00&nbsp;kN ("
+        + favourable + ", ohne Verkehrslast";
+    EXPECT_EQ(remarksOf({reversed}, &load).at(0), sentence + ").");
+    EXPECT_EQ(remarksOf({reversed}).at(0), sentence + ", ohne Randmomente).");
+}
