@@ -79,7 +79,7 @@ BalconyPageBase {
                                unit: "", from: Ravelo.bentE, to: Ravelo.bentG })
             })
         })
-        connectorList.initialise()
+        femCalculator.showConnectors(connectorList, calculationFailed)
         connectorList.update()
         return changes
     }

@@ -88,7 +88,6 @@ Item {
             property string name
             property bool active: true
             property var failed: []
-            property bool failedResults: false
             property bool cornersInList: true
             property int cornerGap: 0
             property int other: -1
@@ -97,7 +96,6 @@ Item {
             function totalLength() { return boundaryLength }
             function exportData() { root.record(name + ".exportData") }
             function importData(settings, intervals) { root.record(name + ".importData") }
-            function hasFailed() { return failedResults }
         }
     }
 
@@ -430,23 +428,29 @@ Item {
             compare(root.calls.slice(-2), ["page.refreshView", "list.initialise"])
         }
 
+        // A file's results fill the list as their calculation would: with
+        // failed intervals only where the setting asks for it.
         function test_applyResults_data() {
             return [
-                { tag: "designed", failed: false, last: "list.initialise" },
-                { tag: "with failed intervals", failed: true, last: "list.clear" }
+                { tag: "designed", failed: [], listFailed: false, last: "list.initialise" },
+                { tag: "with failed intervals", failed: [1], listFailed: false, last: "list.clear" },
+                { tag: "with failed intervals, listed by the setting", failed: [1], listFailed: true,
+                  last: "list.initialise" }
             ]
         }
 
         function test_applyResults(data) {
             var calculator = stub(0)
-            calculator.connectorResultList[0].failedResults = data.failed
+            calculator.connectorResultList[0].failed = data.failed
+            AppSettings.analysis.failedIntervals = data.listFailed
             calculator.applyResults(connectorList)
             compare(root.calls, ["list.clear", "list.reset", "page.exportConnectorIntervals 2",
                                  "page.cloneConnectorIntervals 2", "page.initializeResultList 2 2",
                                  "page.importConnectorResults 2 2", data.last, "list.update", "page.dataChanged",
                                  "page.refreshView"])
             verify(page.computed)
-            compare(page.calculationFailed, data.failed)
+            compare(page.calculationFailed, data.failed.length > 0)
+            compare(connectorList.calculationFailed, data.failed.length > 0)
         }
 
         function test_theCalculatorFollowsTheSettings() {

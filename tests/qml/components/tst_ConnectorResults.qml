@@ -122,16 +122,27 @@ Item {
             fuzzyCompare(entry.forces[1], -5, 1e-9)
         }
 
-        function test_halfLengthChoicesSurviveExportAndImport() {
+        // The alternatives written into the containers, as before a save, read back as they were: a
+        // failed interval shows the utilisation of its largest connector, yet stores its own.
+        function test_alternativesSurviveExportAndImport_data() {
+            return [
+                { tag: "half lengths", lengths: [500, 500], factors: [0.4, 2.4], ribs: [[2, 3, 4], [3, 4]],
+                  storedRibs: [4, 6], storedCapacities: [0.2, 0.8] },
+                { tag: "a failed full length", lengths: [1000, 1000], factors: [1.2, 10.5],
+                  ribs: [[2, 3, 4, 5, 6, 7, 8, 9, 10], [11]], storedRibs: [2, 11], storedCapacities: [0.6, 10.5 / 11] }
+            ]
+        }
+
+        function test_alternativesSurviveExportAndImport(data) {
             var entry = results()
-            calculated(entry, [500, 500], "V", 150, [0.4, 2.4])
-            compare(entry.ribNumbers, [[2, 3, 4], [3, 4]])
+            calculated(entry, data.lengths, "V", 150, data.factors)
+            compare(entry.ribNumbers, data.ribs)
             var before = [entry.capacities, entry.maxMoments, entry.maxForces]
             entry.exportData()
-            compare(container.getRibNumbers(1), [4, 6])
-            compareNumbers(container.getCapacities(1), [0.2, 0.8], "capacities")
+            compare(container.getRibNumbers(1), data.storedRibs)
+            compareNumbers(container.getCapacities(1), data.storedCapacities, "capacities")
             entry.importData(settings, intervals)
-            compare(entry.ribNumbers, [[2, 3, 4], [3, 4]])
+            compare(entry.ribNumbers, data.ribs)
             var after = [entry.capacities, entry.maxMoments, entry.maxForces]
             for (var list = 0; list < before.length; ++list)
                 for (var i = 0; i < 2; ++i)

@@ -541,6 +541,90 @@ Item {
             })
         }
 
+        // The Rechteckbalkon of 3000 × 1500 mm, its three intervals of 1000 mm the middle one
+        // hinged, with 20 kN/m and 8 kNm/m on its front edge (Rand 2): no connector carries the
+        // outer intervals, Nr. 1 and 3. Calculated with the failed intervals listed or not.
+        function failingBalcony(listed) {
+            var item = page("Rectangular")
+            regainFocus()
+            typeInto(item.geometryBlock.lengthChoice, "3000")
+            typeInto(item.geometryBlock.widthChoice, "1500")
+            arrangeByHand(item, "Rand 4", 1, "V")
+            typeInto(item.loadBlock.boundaryLoadChoice2, "20")
+            typeInto(item.loadBlock.boundaryMomentChoice2, "8")
+            AppSettings.analysis.failedIntervals = listed
+            item.calculate()
+            verify(item.computed)
+            verify(item.calculationFailed)
+            compare(item.errorMessage.message, failedSentence)
+            item.errorMessage.close()
+            regainFocus()
+            return item
+        }
+
+        readonly property string failedSentence:
+            "In den folgenden Bereichen konnte kein Kragplattenanschluss gefunden werden: 1, 3"
+
+        // The page's file, saved plain, with the given keys set to other values.
+        function savedWith(item, name, edits) {
+            var url = file(name)
+            item.textFileIO.scramble = false
+            verify(item.writeTextFile(url))
+            var text = TestFiles.read(url)
+            for (var key in edits) {
+                var line = new RegExp("^(" + key + " +).*$", "m")
+                verify(line.test(text), key)
+                text = text.replace(line, "$1" + edits[key])
+            }
+            verify(TestFiles.write(url, text))
+            return url
+        }
+
+        // Opens url as "Laden" does: the load's message as one text, empty when none opened.
+        function reopened(item, url) {
+            var message = pageDialog(item, "adjustmentsMessage")
+            item.acceptLoad(url)
+            wait(100)
+            if (!message.visible)
+                return ""
+            var told = message.text + "<br/>" + message.informativeText
+            message.close()
+            regainFocus()
+            return told
+        }
+
+        // A file whose calculation left failed intervals, opened again unchanged, opens as it was
+        // calculated, whether the failed intervals' connectors are listed or not: the load names the
+        // failed intervals as the calculation does, the results do not differ, nothing is unsaved.
+        // With a live load edited in the file its results differ, and the load says so.
+        function test_aFileWithFailedIntervalsReopensAsCalculated_data() {
+            return [
+                { tag: "failed intervals listed", listed: true, edits: {}, differs: false },
+                { tag: "failed intervals not listed", listed: false, edits: {}, differs: false },
+                { tag: "failed intervals listed, a live load edited", listed: true, edits: { liveLoad: "5" },
+                  differs: true }
+            ]
+        }
+
+        function test_aFileWithFailedIntervalsReopensAsCalculated(data) {
+            var listedBefore = AppSettings.analysis.failedIntervals
+            var item = failingBalcony(data.listed)
+            var rows = item.printedResults()
+            compare(rows.length > 0, data.listed)
+            var url = savedWith(item, "tst_BalconyPages_failed.balcony.qxt", data.edits)
+            var told = reopened(item, url)
+            AppSettings.analysis.failedIntervals = listedBefore
+            var differ = "Die Ergebnisse der Datei weichen von denen ab"
+            compare(told.indexOf(differ) >= 0, data.differs, told)
+            verify(told.indexOf(failedSentence) >= 0, told)
+            verify(item.computed)
+            verify(item.calculationFailed)
+            compare(item.unsaved, data.differs)
+            compare(item.connectorList.rows.count > 0, data.listed)
+            if (!data.differs)
+                compare(item.printedResults(), rows)
+        }
+
         // What a file holds reaches the plan as well as the load block.
         function test_loadedEdgeLoadsReachThePlan_data() {
             return [

@@ -163,6 +163,13 @@ Item {
             showMessage(failedMessage(numbers, geometry, connectorSettings))
         var failed = numbers.length > 0
         designed(failed)
+        showConnectors(connectorList, failed)
+    }
+
+    // The connectors of a design with failed intervals are listed only where
+    // the settings ask for them: after a calculation, for a file's results
+    // and once the choices of a reopened file are back.
+    function showConnectors(connectorList, failed) {
         connectorList.calculationFailed = failed
         if (!failed || AppSettings.analysis.failedIntervals)
             connectorList.initialise()
@@ -175,11 +182,8 @@ Item {
         connectorList.clear()
         connectorList.reset()
         resultsLoading()
-        var failed = activeEntries(connectorResultList).some(function (entry) { return entry.hasFailed() })
-        if (failed)
-            connectorList.clear()
-        else
-            connectorList.initialise()
+        var failed = failedIntervalNumbers().length > 0
+        showConnectors(connectorList, failed)
         connectorList.update()
         calculated()
         designed(failed)

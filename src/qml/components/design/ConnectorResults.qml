@@ -61,11 +61,15 @@ QtObject {
     // Per interval the factor from the rib number shown to the one the containers count.
     property var ribScale: []
     property var ribScaleRVF: []
+    // Per interval the factor from the first alternative's utilisation to the one the containers
+    // hold: other than 1 where a failed interval shows the utilisation of its largest connector.
+    property var capacityScale: []
+    property var capacityScaleRVF: []
     readonly property var perIntervalArrays: ["ribNumbers", "capacities", "maxMoments", "maxForces", "ribNumbersRVF",
         "capacitiesRVF", "maxMomentsRVF", "maxForcesRVF", "ribNumbersV12", "reinforcementArea",
         "reinforcementAreaInside", "moments", "forces", "otherMoments", "otherForces", "otherMomentSituations",
         "otherForceSituations", "hogging", "selected", "uGurt", "typeNames", "types", "ribScale",
-        "ribScaleRVF"]
+        "ribScaleRVF", "capacityScale", "capacityScaleRVF"]
 
     // The first n elements of list, undefined where it is shorter.
     function resized(list, n) {
@@ -134,6 +138,8 @@ QtObject {
             a.uGurt[i] = "X"
             a.ribScale[i] = 1
             a.ribScaleRVF[i] = 1
+            a.capacityScale[i] = 1
+            a.capacityScaleRVF[i] = 1
         }
         store(a)
     }
@@ -154,13 +160,14 @@ QtObject {
         return code === undefined || code === null || code === "" ? "X" : code
     }
 
-    // The first alternative of every interval as the containers count it, and the choices.
-    function exportTo(container, ribs, caps, scale) {
+    // The first alternative of every interval as the containers count it, and the choices: a
+    // file's results read back as they were written.
+    function exportTo(container, ribs, caps, scale, capacityScale) {
         var firstRibs = []
         var firstCapacities = []
         for (var i = 0; i < ribs.length; ++i) {
             firstRibs.push(ribs[i][0] * (scale[i] || 1))
-            firstCapacities.push(caps[i][0] * 0.01)
+            firstCapacities.push(caps[i][0] * 0.01 * (capacityScale[i] || 1))
         }
         container.setRibNumbers(boundaryID, firstRibs)
         container.setCapacities(boundaryID, firstCapacities)
@@ -170,8 +177,8 @@ QtObject {
     }
 
     function exportData() {
-        exportTo(connectorResultsContainer, ribNumbers, capacities, ribScale)
-        exportTo(connectorResultsContainerRVF, ribNumbersRVF, capacitiesRVF, ribScaleRVF)
+        exportTo(connectorResultsContainer, ribNumbers, capacities, ribScale, capacityScale)
+        exportTo(connectorResultsContainerRVF, ribNumbersRVF, capacitiesRVF, ribScaleRVF, capacityScaleRVF)
     }
 
     function read(container) {
@@ -221,7 +228,8 @@ QtObject {
             "capacities": all.map(function (alt) { return alt.utilisation }),
             "moments": all.map(function (alt) { return alt.factor * moment }),
             "forces": all.map(function (alt) { return alt.factor * force }),
-            "scale": all[0].ribs / (all[0].shown || 1) || 1
+            "scale": all[0].ribs / (all[0].shown || 1) || 1,
+            "capacityScale": 1
         }
     }
 
@@ -247,6 +255,7 @@ QtObject {
         result.moments[0] = m * valueAt(stored.momentPerRib, i) * Units.moment.fromSI
         result.forces[0] = m * valueAt(stored.forcePerRib, i) * Units.force.fromSI
         result.scale = 1
+        result.capacityScale = ribs > 0 ? m / ribs : 1
     }
 
     function lengthClassOf(settings, connectorIntervals, i) {
@@ -273,12 +282,17 @@ QtObject {
         return r <= maxV12 ? [r] : []
     }
 
+    function noAlternative() {
+        return { "ribs": [0], "capacities": [0], "moments": [0], "forces": [0], "scale": 1, "capacityScale": 1 }
+    }
+
     function setAlternatives(a, i, suffix, result) {
         a["ribNumbers" + suffix][i] = result.ribs
         a["capacities" + suffix][i] = result.capacities
         a["maxMoments" + suffix][i] = result.moments
         a["maxForces" + suffix][i] = result.forces
         a["ribScale" + suffix][i] = result.scale
+        a["capacityScale" + suffix][i] = result.capacityScale
     }
 
     // Rebuilds every array from both containers.
@@ -303,8 +317,8 @@ QtObject {
         a.failed = stored.failed.slice()
         a.failedRVF = storedRVF.failed.slice()
         for (var i = 0; i < connectorIntervals.count; ++i) {
-            setAlternatives(a, i, "", { "ribs": [0], "capacities": [0], "moments": [0], "forces": [0], "scale": 1 })
-            setAlternatives(a, i, "RVF", { "ribs": [0], "capacities": [0], "moments": [0], "forces": [0], "scale": 1 })
+            setAlternatives(a, i, "", noAlternative())
+            setAlternatives(a, i, "RVF", noAlternative())
             a.ribNumbersV12[i] = []
             a.reinforcementArea[i] = []
             a.reinforcementAreaInside[i] = []
