@@ -272,14 +272,15 @@ TestCase {
         verify(fills.indexOf("#ff5500") >= 0, fills)
     }
 
-    function test_plotBeforeCalculationShowsAxisAndZeroes() {
+    // Before a calculation there are no extremes to show.
+    function test_plotBeforeCalculationShowsAxisAndNoExtremes() {
         var plot = createTemporaryObject(plotComponent, root, { connectorIntervals: clampedMetre(),
                                                                 connectorResults: connectorResults() })
         tryVerify(function() { return plot.available })
         plot.requestPaint()
         waitForRendering(plot)
         tryCompare(plot.graph, "xScaling", 0.15)
-        compare(Find.item(plot, function(c) { return c.objectName === "extremes" }).text, "max: 0<br>min: 0")
+        compare(Find.item(plot, function(c) { return c.objectName === "extremes" }).text, "")
         var unit = Find.item(plot, function(c) { return c.objectName === "unit" }).text
         verify(unit.indexOf("[kN/m]") > 0, unit)
     }

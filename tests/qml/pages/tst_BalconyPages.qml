@@ -939,6 +939,49 @@ Item {
             compare(plots[1].graph.qMinReal, plots[3].graph.qMinReal)
         }
 
+        // The extremes each shown reaction plot writes beside itself.
+        function shownExtremes(item) {
+            var texts = []
+            var sides = ["bottom", "right", "left"]
+            sides.forEach(function(side) {
+                var plots = [item.reactionsView.exporter.moments[side], item.reactionsView.exporter.forces[side]]
+                plots.forEach(function(plot) {
+                    if (plot.visible)
+                        texts.push(Find.item(plot, function(c) { return c.objectName === "extremes" }).text)
+                })
+            })
+            return texts
+        }
+
+        function noneShown(item) {
+            return shownExtremes(item).every(function(text) { return text === "" })
+        }
+
+        // The reaction plots show extremes only once a calculation gave them,
+        // and none once an edit has left the results behind.
+        function test_plotsShowExtremesOnlyOfACalculation_data() {
+            return [
+                { tag: "Rechteckbalkon", file: "Rectangular", plots: 2 },
+                { tag: "Loggia", file: "Loggia", plots: 6 },
+                { tag: "Inneneckbalkon", file: "InnerCorner", plots: 4 },
+                { tag: "Außeneckbalkon", file: "OuterCorner", plots: 4 }
+            ]
+        }
+
+        function test_plotsShowExtremesOnlyOfACalculation(data) {
+            var item = page(data.file)
+            compare(shownExtremes(item).length, data.plots)
+            verify(noneShown(item), shownExtremes(item).join(" | "))
+            item.calculate()
+            verify(item.computed)
+            tryVerify(function() {
+                return shownExtremes(item).every(function(text) { return /^max: -?\d+(\.\d+)?<br>min: -?\d/.test(text) })
+            }, 5000, shownExtremes(item).join(" | "))
+            typeInto(item.loadBlock.liveLoadChoice, "4")
+            verify(!item.computed)
+            tryVerify(function() { return noneShown(item) }, 5000, shownExtremes(item).join(" | "))
+        }
+
         function reportedInsulations(text) {
             var heading = text.indexOf("Abschnitte mit Thermischen")
             if (heading < 0)

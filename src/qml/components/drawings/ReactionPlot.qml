@@ -66,7 +66,10 @@ Canvas {
         return twin.toDataURL("image/png")
     }
 
+    // The extremes of the reactions drawn: none before a calculation gave any.
     function extremesText() {
+        if (!graph.showsReactions)
+            return ""
         var max = forces ? graph.qMaxReal : graph.mMaxReal
         var min = forces ? graph.qMinReal : graph.mMinReal
         return "max: " + max + "<br>min: " + min
@@ -115,7 +118,7 @@ Canvas {
         anchors.topMargin: 15
         textFormat: Text.RichText
         color: DrawingSettings.unit.color
-        text: "max: 0<br>min: 0"
+        text: ""
     }
 
     Text {

@@ -30,6 +30,8 @@ QtObject {
     property real mMinReal: 0
     property real mMaxReal: 0
     property bool forces: true
+    // The last scaling was that of calculated reactions, whose extremes it holds.
+    property bool showsReactions: false
     readonly property real canvasFill: 0.75
     // Pixels between a value label and its line.
     readonly property real labelGap: 2
@@ -89,7 +91,8 @@ QtObject {
 
     function computeScaling(width, height, geometry, x, q, m, computed, connectorIntervals, connectorResults) {
         canvasC = [0.40 * width, 0.40 * height]
-        if (hasReactions(x, computed)) {
+        showsReactions = hasReactions(x, computed)
+        if (showsReactions) {
             xMin = x[0]
             xMax = x[x.length - 1]
             qMinReal = extreme(q, Math.min)
