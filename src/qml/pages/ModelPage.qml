@@ -447,13 +447,15 @@ CustomPage {
     }
 
     // A viewer may still hold the last preview, which makes the print fail
-    // with -1; each retry takes a name of its own.
+    // with -1 and no error number of the system; each retry takes a name of
+    // its own. A write that the system refused with a number (a full disk)
+    // fails under any name: it is not tried again.
     function previewNow_() {
         var start = Timer.current()
         var base = StandardPaths.fileUrl(StandardPaths.CacheLocation, "preview").toString()
         var url = base + ".pdf"
         var exitCode = writePDFReport(url)
-        for (var i = 0; i < 9 && exitCode === -1; ++i) {
+        for (var i = 0; i < 9 && exitCode === -1 && writeError_() === 0; ++i) {
             url = base + i + ".pdf"
             exitCode = writePDFReport(url)
         }
@@ -468,21 +470,27 @@ CustomPage {
         return checkReportStatus(writePDFReport(fileUrl), fileUrl, false)
     }
 
+    // The system's error number of the last print's write, 0 without one.
+    function writeError_() {
+        return pdfReport ? pdfReport.writeError : 0
+    }
+
     // Why the print into fileUrl failed with exitCode (-1 to -3): by the
     // system's error number where the write had one; a preview that could
     // not be painted without one may be held by a viewer.
     function reportCause_(exitCode, fileUrl, isPreview) {
         if (exitCode === -3)
             return qsTr("Ein interner Fehler ist aufgetreten.")
-        var writeError = pdfReport ? pdfReport.writeError : 0
-        if (exitCode === -1 && isPreview && writeError === 0)
+        if (exitCode === -1 && isPreview && writeError_() === 0)
             return qsTr("Ist das Vorschau-PDF noch geöffnet?")
-        return writeCause_(fileUrl, writeError)
+        return writeCause_(fileUrl, writeError_())
     }
 
+    // A preview's file is the program's own, which the message does not name.
     function reportFailure_(exitCode, fileUrl, isPreview) {
-        setError(qsTr("Der Bericht konnte nicht in der Datei %1 geschrieben werden.").arg(localPath_(fileUrl)) + " "
-                  + reportCause_(exitCode, fileUrl, isPreview), pdfReport ? pdfReport.failure : "")
+        var failed = isPreview ? qsTr("Der Bericht konnte nicht geschrieben werden.")
+                               : qsTr("Der Bericht konnte nicht in der Datei %1 geschrieben werden.").arg(localPath_(fileUrl))
+        setError(failed + " " + reportCause_(exitCode, fileUrl, isPreview), pdfReport ? pdfReport.failure : "")
         errorMessage.open()
         Matomo.sendException("Report", errorMessage.message, exitCode)
     }

@@ -1529,6 +1529,10 @@
         <source>Die Datei ist ein Programm, das gerade ausgeführt wird.</source>
         <translation>Die Datei ist ein Programm, das gerade ausgeführt wird.</translation>
     </message>
+    <message>
+        <source>Der Bericht konnte nicht geschrieben werden.</source>
+        <translation>Der Bericht konnte nicht geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>OuterCorner</name>

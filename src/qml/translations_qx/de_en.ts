@@ -1529,6 +1529,10 @@
         <source>Die Datei ist ein Programm, das gerade ausgeführt wird.</source>
         <translation>The file is a program that is running.</translation>
     </message>
+    <message>
+        <source>Der Bericht konnte nicht geschrieben werden.</source>
+        <translation>The report could not be written.</translation>
+    </message>
 </context>
 <context>
     <name>OuterCorner</name>

@@ -1529,6 +1529,10 @@
         <source>Die Datei ist ein Programm, das gerade ausgeführt wird.</source>
         <translation>Le fichier est un programme en cours d&apos;exécution.</translation>
     </message>
+    <message>
+        <source>Der Bericht konnte nicht geschrieben werden.</source>
+        <translation>Le rapport n&apos;a pas pu être écrit.</translation>
+    </message>
 </context>
 <context>
     <name>OuterCorner</name>

@@ -1529,6 +1529,10 @@
         <source>Die Datei ist ein Programm, das gerade ausgeführt wird.</source>
         <translation>Il file è un programma in esecuzione.</translation>
     </message>
+    <message>
+        <source>Der Bericht konnte nicht geschrieben werden.</source>
+        <translation>Non è stato possibile scrivere la relazione.</translation>
+    </message>
 </context>
 <context>
     <name>OuterCorner</name>

@@ -139,6 +139,8 @@ Item {
 
         readonly property string readFailure: "Die Datei konnte nicht gelesen werden. "
         readonly property string reportFailure: "Der Bericht konnte nicht in der Datei %1 geschrieben werden. "
+        // A preview's file is the program's own: its message names none.
+        readonly property string previewFailure: "Der Bericht konnte nicht geschrieben werden. "
         // The base name "modelPageFixture" scrambled.
         readonly property string defaultsName: ".fsvuyjGfhbQmfepn"
         property var calls: []
@@ -401,8 +403,7 @@ Item {
             tryCompare(page, "printedUrls", previewNames())
             compare(UrlLog.urls, [])
             verify(page.errorMessage.visible)
-            compare(page.errorMessage.message, reportFailure.arg(StandardPaths.localFile(cacheUrl("preview8.pdf")))
-                    + "Ist das Vorschau-PDF noch geöffnet?")
+            compare(page.errorMessage.message, previewFailure + "Ist das Vorschau-PDF noch geöffnet?")
         }
 
         // The message with the file it names.
@@ -433,7 +434,8 @@ Item {
         }
 
         // A save, a print and a preview that the system refused name the
-        // cause by its error number, all in the same words.
+        // cause by its error number, all in the same words. A preview refused
+        // so fails under any name: it is tried once.
         function test_writeFailuresNameTheCauseTheSystemGave_data() {
             var fullDisk = "Der Datenträger ist voll."
             var noPermission = "Sie besitzen keine Schreibrechte."
@@ -458,7 +460,7 @@ Item {
                 { name: "save", file: "refused.balcony.qxt",
                   message: "Das Projekt konnte nicht in der Datei %1 gespeichert werden. " },
                 { name: "print", file: "refused.pdf", message: reportFailure },
-                { name: "preview", file: "preview8.pdf", message: reportFailure }
+                { name: "preview", file: "preview.pdf", message: previewFailure }
             ]
             var rows = []
             writes.forEach(function(write) {
@@ -491,7 +493,8 @@ Item {
                     url = cacheUrl(data.file)
                     page.printCodes = [-1, -1, -1, -1, -1, -1, -1, -1, -1, -1]
                     page.preview()
-                    tryCompare(page, "printedUrls", previewNames())
+                    tryVerify(function() { return page.errorMessage.visible })
+                    compare(page.printedUrls, [url.toString()])
                 }
             }
             verify(page.errorMessage.visible)
@@ -548,6 +551,23 @@ Item {
             compare(page.errorMessage.message,
                     "Der Bericht ist länger als neun Seiten; nicht alle Inhalte wurden gedruckt.")
             compare(page.errorMessage.title, "Warnung")
+        }
+
+        // A preview past the system's file-size limit, as on a full disk: the
+        // system refused the write with its error number, which a new name
+        // cannot change. One attempt, and the cause; the program's own file
+        // is not named.
+        function test_aPreviewTheSystemRefusedIsTriedOnceAndSaysWhy() {
+            var page = newPage()
+            page.pdfReport = createTemporaryObject(reportComponent, root)
+            TestFiles.limitFileSizes(2000)
+            page.preview()
+            tryVerify(function() { return page.errorMessage.visible })
+            TestFiles.limitFileSizes(-1)
+            compare(page.printedUrls, [cacheUrl("preview.pdf").toString()])
+            compare(page.errorMessage.message,
+                    previewFailure + "Die Datei überschreitet die Dateigröße, die das System zulässt.")
+            compare(UrlLog.urls, [])
         }
 
         function dialog(page, name) {
