@@ -356,6 +356,11 @@ Item {
             p.kragData.setLoad("dead", "moment", 0, 10)
         }
 
+        // The choices of a results section with its first entry replaced.
+        function firstChoice(index) {
+            return function(value) { return value.replace(/-?\d+/, index) }
+        }
+
         // A calculated file opens with what its inputs give, and says where
         // that is not what the file holds; a file that no longer calculates
         // opens not calculated, with the reason, in the one message.
@@ -379,6 +384,10 @@ Item {
                 { tag: "Attika, dead loads", page: "attika", edits: { deadLoads: everyLoad() },
                   prepare: function(p) { p.attikaData.setLoad("dead", "moment", 0, 3) }, told: differ },
                 { tag: "Loggia, unedited", page: "loggia", edits: {}, told: "" },
+                { tag: "Rechteckbalkon, a rib alternative beyond those offered", page: "cantilever",
+                  edits: { selectedRibNumbers: firstChoice("99"), selectedRibNumbersF: firstChoice("99") }, told: "" },
+                { tag: "Loggia, a negative rib alternative", page: "loggia",
+                  edits: { selectedRibNumbers: firstChoice("-1"), selectedRibNumbersF: firstChoice("-1") }, told: "" },
                 { tag: "Schnittkrafteingabe, unedited", page: "krag", edits: {}, prepare: kragLoads, told: "" },
                 { tag: "Schnittkrafteingabe, no load", page: "krag", edits: { deadLoad: everyLoad(0) },
                   prepare: kragLoads, computed: false,

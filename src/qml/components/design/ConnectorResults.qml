@@ -350,6 +350,7 @@ QtObject {
         }
         nameTypes(a, connectorIntervals)
         chooseTypes(a, connectorIntervals, storedTypes, storedBent)
+        a.selected = a.selected.map(function (index, i) { return offered(a, i, index) ? index : 0 })
         store(a)
         container.setTypes(boundaryID, a.types)
         connectorResultsContainerRVF.setTypes(boundaryID, a.types)
@@ -473,7 +474,7 @@ QtObject {
                 continue
             if (a.typeNames[i].indexOf(chosen.types[i]) >= 0)
                 a.types[i] = chosen.types[i]
-            if (chosen.selected[i] < a.ribNumbers[i].length)
+            if (offered(a, i, chosen.selected[i]))
                 a.selected[i] = chosen.selected[i]
             var bentAllowed = a.hogging[i] || connectorIntervals.typeOf(i) === "V"
             if (a.types[i] === Ravelo.rvF)
@@ -488,6 +489,13 @@ QtObject {
         store(a)
         exportData()
         return refused
+    }
+
+    // Whether interval i offers the rib alternative index among those of its connector type; a
+    // file edited by hand may name one that no design offers.
+    function offered(a, i, index) {
+        var ribs = a.types[i] === Ravelo.rvF ? a.ribNumbersRVF[i] : a.ribNumbers[i]
+        return Number.isInteger(index) && index >= 0 && index < ribs.length
     }
 
     function hasFailed() {
