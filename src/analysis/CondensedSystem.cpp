@@ -157,22 +157,22 @@ CondensedSystem::Vector CondensedSystem::recovered(const DofMap& map, const Colu
 }
 
 double CondensedSystem::residual(const DofMap& map, const Vector& u, const Vector& loads,
-                                 const Column& condensedLoads, Eigen::Ref<Vector> product) const
+                                 const Column& condensedLoads) const
 {
-    product.noalias() = matrix.matrix().selfadjointView<Eigen::Lower>() * u.head(matrix.size());
+    Vector product(matrix.size());
+    matrix.multiply(u.head(matrix.size()), {product});
+    return residual(map, u, loads, condensedLoads, product);
+}
+
+double CondensedSystem::residual(const DofMap& map, const Vector& u, const Vector& loads,
+                                 const Column& condensedLoads, const Column& product) const
+{
     double squared = (product - condensedLoads).squaredNorm();
     forEachCentre(map, [&](Row row, const CentreCondensation& centre) {
         squared += centre.centreResidual(keptEntries(row, u), centreEntries(row, u), centreEntries(row, loads))
                        .squaredNorm();
     });
     return std::sqrt(squared);
-}
-
-double CondensedSystem::residual(const DofMap& map, const Vector& u, const Vector& loads,
-                                 const Column& condensedLoads) const
-{
-    Vector product(matrix.size());
-    return residual(map, u, loads, condensedLoads, product);
 }
 
 } // namespace zeb::fem

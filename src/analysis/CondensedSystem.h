@@ -60,13 +60,13 @@ public:
     Vector recovered(const vomra2addon::fe::DofMap& map, const Column& x, const Vector& loads) const;
     // |K u - loads| of the whole plate system for the recovered solution u:
     // the matrix rows' residual with the condensed loads, together with the
-    // centre rows' residual of every element. The matrix rows' product
-    // passes through `product` (matrix.size() entries), or through a vector
-    // of its own.
-    double residual(const vomra2addon::fe::DofMap& map, const Vector& u, const Vector& loads,
-                    const Column& condensedLoads, Eigen::Ref<Vector> product) const;
+    // centre rows' residual of every element. `product`, where given, is the
+    // matrix times u's first rows (SymmetricNodeMatrix::multiply, which forms
+    // it for several solutions at once).
     double residual(const vomra2addon::fe::DofMap& map, const Vector& u, const Vector& loads,
                     const Column& condensedLoads) const;
+    double residual(const vomra2addon::fe::DofMap& map, const Vector& u, const Vector& loads,
+                    const Column& condensedLoads, const Column& product) const;
 
     vomra2mr::la::SymmetricNodeMatrix matrix;
 

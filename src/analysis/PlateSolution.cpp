@@ -33,10 +33,12 @@ void solve(PlateSystem& system, const PlateSolver& solver, const std::vector<std
         return;
     }
     // Nothing of the mesh's size is allocated: the right-hand sides and the
-    // solution of the condensed matrix lie in the factor's blocks, u (whose
-    // situation storeSituation writes later) holds each case's solution over
-    // the active dofs while it is recovered, and the case's own vector holds
-    // the product of its residual before it holds its solution.
+    // solution of the condensed matrix lie in the factor's blocks, each
+    // case's own vector holds the matrix's product with its solution, which
+    // one pass over the matrix forms for all cases, before it holds the
+    // solution over all plate dofs, and u (whose situation storeSituation
+    // writes later) holds each case's solution over the active dofs while it
+    // is recovered.
     const CondensedSystem& condensed = *system.condensed;
     const Eigen::Index rows = condensed.matrix.size();
     Eigen::Map<Eigen::MatrixXd> condensedLoads = solver.rightHandSides(static_cast<Eigen::Index>(cases.size()));
@@ -45,16 +47,19 @@ void solve(PlateSystem& system, const PlateSolver& solver, const std::vector<std
         condensed.condenseLoads(system.activeMap, system.loads(cases[k]), condensedLoads.col(column));
     }
     const PlateSolver::Solution kept = solver.solution();
+    std::vector<Eigen::Ref<Eigen::VectorXd>> products;
+    for (const std::size_t c : cases) {
+        products.emplace_back(system.solutions[c].head(rows));
+    }
+    condensed.matrix.multiply(kept, products);
     Eigen::VectorXd& active = system.u;
     for (std::size_t k = 0; k < cases.size(); ++k) {
         const auto column = static_cast<Eigen::Index>(k);
         const Eigen::VectorXd& loads = system.loads(cases[k]);
-        Eigen::VectorXd& solution = system.solutions[cases[k]];
         condensed.recover(system.activeMap, kept.col(column), loads, active);
         PlateSolver::checkResidual(
-            condensed.residual(system.activeMap, active, loads, condensedLoads.col(column), solution.head(rows)),
-            loads.norm());
-        system.activeMap.expand(active, solution);
+            condensed.residual(system.activeMap, active, loads, condensedLoads.col(column), products[k]), loads.norm());
+        system.activeMap.expand(active, system.solutions[cases[k]]);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "femlib/PageAdvice.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -106,6 +107,75 @@ void SymmetricNodeMatrix::add(std::int32_t row, std::int32_t column, double valu
                                 ") outside the matrix");
     const std::int32_t offset = offset_(row / components, column / components);
     matrix_.valuePtr()[columnStart_(column) + offset - column % components + row % components] += value;
+}
+
+void SymmetricNodeMatrix::multiply(const Eigen::Ref<const Eigen::MatrixXd>& x,
+                                   std::vector<Eigen::Ref<Eigen::VectorXd>> products) const
+{
+    const std::size_t columns = products.size();
+    if (x.rows() != size() || x.cols() != static_cast<Eigen::Index>(columns))
+        throw std::invalid_argument("SymmetricNodeMatrix::multiply: sizes do not fit");
+    for (const Eigen::Ref<Eigen::VectorXd>& product : products)
+        if (product.size() != size())
+            throw std::invalid_argument("SymmetricNodeMatrix::multiply: sizes do not fit");
+    // Up to four columns in each pass, their values held in registers.
+    for (std::size_t first = 0; first < columns; first += 4) {
+        switch (std::min<std::size_t>(columns - first, 4)) {
+        case 1:
+            multiplyColumns_<1>(x, products, first);
+            break;
+        case 2:
+            multiplyColumns_<2>(x, products, first);
+            break;
+        case 3:
+            multiplyColumns_<3>(x, products, first);
+            break;
+        default:
+            multiplyColumns_<4>(x, products, first);
+        }
+    }
+}
+
+template <std::size_t count>
+void SymmetricNodeMatrix::multiplyColumns_(const Eigen::Ref<const Eigen::MatrixXd>& x,
+                                           std::vector<Eigen::Ref<Eigen::VectorXd>>& products,
+                                           std::size_t first) const
+{
+    std::array<const double*, count> in;
+    std::array<double*, count> out;
+    for (std::size_t c = 0; c < count; ++c) {
+        in[c] = x.col(static_cast<Eigen::Index>(first + c)).data();
+        out[c] = products[first + c].data();
+        products[first + c].setZero();
+    }
+    const std::int32_t* starts = matrix_.outerIndexPtr();
+    const std::int32_t* rows = matrix_.innerIndexPtr();
+    const double* values = matrix_.valuePtr();
+    // Eigen's order for each column: the diagonal entry first, then every
+    // entry below it added to its row's product and, times its row's value,
+    // to a sum that goes to the column's own row last.
+    for (std::int32_t j = 0; j < size(); ++j) {
+        std::array<double, count> xj;
+        for (std::size_t c = 0; c < count; ++c)
+            xj[c] = in[c][j];
+        std::int32_t at = starts[j];
+        if (at < starts[j + 1] && rows[at] == j) {
+            for (std::size_t c = 0; c < count; ++c)
+                out[c][j] += values[at] * xj[c];
+            ++at;
+        }
+        std::array<double, count> sums{};
+        for (; at < starts[j + 1]; ++at) {
+            const std::int32_t i = rows[at];
+            const double value = values[at];
+            for (std::size_t c = 0; c < count; ++c) {
+                sums[c] += value * in[c][i];
+                out[c][i] += value * xj[c];
+            }
+        }
+        for (std::size_t c = 0; c < count; ++c)
+            out[c][j] += sums[c];
+    }
 }
 
 std::int32_t SymmetricNodeMatrix::offset_(std::int32_t q, std::int32_t p) const

@@ -49,8 +49,20 @@ public:
     std::int32_t size() const { return static_cast<std::int32_t>(matrix_.rows()); }
     const Storage& matrix() const { return matrix_; }
 
+    // The products of the symmetric matrix with the columns of x, one per
+    // column into the vector of `products` at its place (size() entries
+    // each), in one pass over the stored triangle: each the same to the last
+    // bit as matrix().selfadjointView<Eigen::Lower>() times its column
+    // alone, which reads the whole triangle again for every column.
+    // std::invalid_argument unless the sizes fit.
+    void multiply(const Eigen::Ref<const Eigen::MatrixXd>& x, std::vector<Eigen::Ref<Eigen::VectorXd>> products) const;
+
 private:
     void addElement_(const std::int32_t* nodes, std::int32_t count, const Eigen::Ref<const Eigen::MatrixXd>& local);
+    // multiply for the `count` columns from `first` on.
+    template <std::size_t count>
+    void multiplyColumns_(const Eigen::Ref<const Eigen::MatrixXd>& x, std::vector<Eigen::Ref<Eigen::VectorXd>>& products,
+                          std::size_t first) const;
     // The place of row 3 q within column 3 p (q >= p), counted from the
     // column's first entry.
     std::int32_t offset_(std::int32_t q, std::int32_t p) const;

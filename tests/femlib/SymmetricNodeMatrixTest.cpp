@@ -157,3 +157,43 @@ TEST(SymmetricNodeMatrix, WritesOutsideTheLayoutOrOfBadValuesAreRefused)
                  std::out_of_range);
     EXPECT_EQ(matrix.matrix().sum(), 0.0);
 }
+
+// The products of several columns in one pass are those of the selfadjoint
+// view with each column alone, to the last bit, for every count of columns
+// (the pass takes up to four at a time) and any naming of the nodes.
+TEST(SymmetricNodeMatrix, MultipliesEveryColumnAsTheSelfadjointViewDoes)
+{
+    const ThreeElements plate;
+    std::vector<std::int32_t> reversed(static_cast<std::size_t>(plate.numNodes()));
+    std::iota(reversed.rbegin(), reversed.rend(), 0);
+    for (const auto& name : {unchangedNames(plate.numNodes()), reversed}) {
+        const SymmetricNodeMatrix matrix = nodeMatrix(plate, name);
+        for (const Eigen::Index columns : {1, 3, 6}) {
+            const Eigen::MatrixXd x = Eigen::MatrixXd::Random(matrix.size(), columns);
+            // Columns of a matrix with more rows, as the solutions' vectors
+            // hold the products.
+            Eigen::MatrixXd products = Eigen::MatrixXd::Constant(matrix.size() + 4, columns, 7.0);
+            std::vector<Eigen::Ref<Eigen::VectorXd>> heads;
+            for (Eigen::Index c = 0; c < columns; ++c)
+                heads.emplace_back(products.col(c).head(matrix.size()));
+            matrix.multiply(x, heads);
+            for (Eigen::Index c = 0; c < columns; ++c) {
+                const Eigen::VectorXd alone = matrix.matrix().selfadjointView<Eigen::Lower>() * x.col(c);
+                EXPECT_TRUE((products.col(c).head(matrix.size()).array() == alone.array()).all())
+                    << columns << " columns, column " << c;
+                EXPECT_TRUE((products.col(c).tail(4).array() == 7.0).all()) << "written beyond the product";
+            }
+        }
+    }
+}
+
+TEST(SymmetricNodeMatrix, MultiplyRefusesProductsThatDoNotFit)
+{
+    const ThreeElements plate;
+    const SymmetricNodeMatrix matrix(NodeGraph(plate.space, plate.numNodes()));
+    Eigen::VectorXd product(matrix.size());
+    Eigen::VectorXd shorter(matrix.size() - 1);
+    EXPECT_THROW(matrix.multiply(Eigen::MatrixXd::Zero(matrix.size(), 2), {product}), std::invalid_argument);
+    EXPECT_THROW(matrix.multiply(Eigen::MatrixXd::Zero(matrix.size() + 1, 1), {product}), std::invalid_argument);
+    EXPECT_THROW(matrix.multiply(Eigen::MatrixXd::Zero(matrix.size(), 1), {shorter}), std::invalid_argument);
+}
