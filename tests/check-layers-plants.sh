@@ -2,10 +2,12 @@
 # Plants every form that scripts/check-layers refuses, one at a time, into a
 # copy of the tree: the copy as it is passes without a word, and each row,
 # one line added to one file after the first line holding its anchor, fails
-# with its own message on that file.
-# Usage: check-layers-plants.sh <source folder>
+# with its own message on that file. The last row is compiled, and the
+# compiler's dependency file read.
+# Usage: check-layers-plants.sh <source folder> <its debug build folder>
 set -uo pipefail
 source=$1
+build=$2
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
 mkdir "$copy/scripts"
@@ -35,43 +37,68 @@ row() {
   cp "$source/$file" "$copy/$file"
 }
 
-# A file includes a header of a library above its own.
-row src/model/Project.cpp '#include' '#include "design/Calculator.h"' \
-  'model includes design/Calculator.h of design, a library above it'
+# A file includes a header of a library above its own, by any spelling.
+for planted in '#include "design/Calculator.h"' '#include "../design/Calculator.h"' '#include <design/Calculator.h>' \
+  '# include "design/Calculator.h"'; do
+  row src/model/Project.cpp '#include' "$planted" 'Calculator.h of design, a library above it'
+done
 
-# A block holds another block, by its type or by a name.
-row src/qml/blocks/BalconySideView.qml 'id: root' '    property BalconyConnection planted' \
-  'a block holds another block'
-row src/qml/blocks/BalconySideView.qml 'id: root' '    property var plantedBlock' \
-  'a block holds another block'
-# A block writes inside, calls, reads or signals what it was given.
-row src/qml/blocks/BalconySideView.qml 'id: root' '    function plant() { geometry.boundaryMap.length = 0 }' \
-  'a block writes inside what it was given'
+# A block holds another block, by its type (also qualified, in a list) or by
+# a name.
+for planted in 'property BalconyConnection planted' 'property Blocks.BalconyConnection planted' \
+  'property list<BalconyConnection> planted' 'property var plantedBlock' 'property variant plantedBlock'; do
+  row src/qml/blocks/BalconySideView.qml 'id: root' "    $planted" 'a block holds another block'
+done
+# A block writes inside, calls, reads or signals what it was given, also
+# through a local variable.
+for planted in 'geometry.boundaryMap.length = 0' 'geometry.boundaryMap.length += 1' \
+  'geometry.boundaryMap.length++' '--geometry.boundaryMap.length' 'var given = loads; given.liveChoice.checked = true'; do
+  row src/qml/blocks/BalconySideView.qml 'id: root' "    function plant() { $planted }" \
+    'a block writes inside what it was given'
+done
 row src/qml/blocks/BalconySideView.qml 'id: root' '    function plant() { loads.liveChoice.forceActiveFocus() }' \
   'a block calls a control of what it was given'
 row src/qml/blocks/BalconySideView.qml 'id: root' '    readonly property bool planted: loads.liveChoice.checked' \
   'a block reads a control of what it was given'
 row src/qml/blocks/BalconySideView.qml 'id: root' '    function plant() { geometry.dataChanged() }' \
   'a block emits a signal of what it was given'
-# A block looks a control up by its name.
-row src/qml/blocks/BalconySideView.qml 'id: root' '    property string planted: "thickOutChoice"' \
-  'a control is looked up by its name'
-# A block reaches out: an id of the page that makes it, parent.parent.
+# A block looks a control up by its name, in any quotes.
+for planted in '"thickOutChoice"' "'thickOutChoice'" '`thickOutChoice`'; do
+  row src/qml/blocks/BalconySideView.qml 'id: root' "    property string planted: $planted" \
+    'a control is looked up by its name'
+done
+# A block reaches out: an id of the page that makes it, of a page that makes
+# none itself, the id through a script it imports, parent.parent.
 row src/qml/blocks/BalconySideView.qml 'id: root' '    function plant() { connectionBlock.thickOutChoice.checked = true }' \
   'a block uses connectionBlock, an id of src/qml/pages/BalconyPanes.qml'
+row src/qml/blocks/BalconySideView.qml 'id: root' '    function plant() { arrangementCheck.run() }' \
+  'a block uses arrangementCheck, an id of src/qml/pages/BalconyPage.qml'
+row src/qml/js/numeric.js '.pragma library' 'function plant() { return connectionBlock.thickOutChoice.checked }' \
+  'a script that a block imports uses connectionBlock, an id of src/qml/pages/BalconyPanes.qml'
 row src/qml/blocks/BalconySideView.qml 'id: root' '    function plant() { parent.parent.visible = false }' \
   'a block reaches out through parent.parent'
 
 # A page hands a block or its control to another block: bound, as an
-# argument, written into it.
+# argument, written into it, through a local variable, to the block a
+# Loader makes.
 row src/qml/pages/BalconyPanes.qml 'id: sideView' '                    neighbour: connectionBlock' \
   'block connectionBlock is handed to block sideView'
-row src/qml/pages/BalconyPanes.qml 'id: root' '    function plant() { sideView.take(0, connectionBlock.thickOutChoice) }' \
-  'block connectionBlock is handed to block sideView'
-row src/qml/pages/BalconyPanes.qml 'id: root' '    function plant() { sideView.neighbour = connectionBlock }' \
-  'block connectionBlock is handed to block sideView'
-# A page writes inside a block's control.
-row src/qml/pages/BalconyPanes.qml 'id: root' '    function plant() { connectionBlock.thickOutChoice.checked = true }' \
+for planted in 'sideView.take(0, connectionBlock.thickOutChoice)' 'sideView.neighbour = connectionBlock' \
+  'var choice = connectionBlock.thickOutChoice; sideView.take(choice)'; do
+  row src/qml/pages/BalconyPanes.qml 'id: root' "    function plant() { $planted }" \
+    'block connectionBlock is handed to block sideView'
+done
+row src/qml/pages/BalconyPanes.qml 'id: root' '    function plant() { topView.neighbour = connectionBlock }' \
+  'block connectionBlock is handed to block topView'
+# A page writes inside a block's control, also through a chain or a local
+# variable.
+for planted in 'connectionBlock.thickOutChoice.checked = true' 'connectionBlock.thickOutChoice.currentIndex += 1' \
+  '++connectionBlock.thickOutChoice.currentIndex' 'var choice = connectionBlock.thickOutChoice; choice.checked = true' \
+  'var block = connectionBlock; block.thickOutChoice.checked = true'; do
+  row src/qml/pages/BalconyPanes.qml 'id: root' "    function plant() { $planted }" \
+    'a page writes inside the controls of block connectionBlock'
+done
+row src/qml/pages/BalconyPage.qml 'id: root' '    function plant() { panes.connectionBlock.thickOutChoice.checked = true }' \
   'a page writes inside the controls of block connectionBlock'
 
 # A file uses a name private to another: one it does not declare, one
@@ -85,14 +112,53 @@ row src/qml/MainWindow.qml 'id: mainWindow' '    function plant_() { Qt.callLate
   'popupParent.plant_ reaches a name private to another file'
 row src/qml/MainWindow.qml 'id: mainWindow' '    function openUrl_(url) { toolBar.openUrl_(url) }' \
   'toolBar.openUrl_() reaches a name private to another file'
-row src/qml/MainWindow.qml 'id: mainWindow' '    function plant() { toolBar["openUrl_"]("about:blank") }' \
-  'toolBar.openUrl_() reaches a name private to another file'
+for quote in '"' "'" '`'; do
+  row src/qml/MainWindow.qml 'id: mainWindow' "    function openUrl_(url) { toolBar[${quote}openUrl_$quote](url) }" \
+    'toolBar.openUrl_() reaches a name private to another file'
+done
 
-# A QML folder imports one above it, in a cycle or not.
-row src/qml/blocks/BalconySideView.qml 'import QtQuick' 'import "../pages"' \
-  'blocks imports pages, a folder not below it'
+# A QML folder imports one above it, in a cycle or not, relative or from
+# the resources.
+for planted in 'import "../pages"' 'import "qrc:/pages"' 'import "qrc:///pages/"'; do
+  row src/qml/blocks/BalconySideView.qml 'import QtQuick' "$planted" 'blocks imports pages, a folder not below it'
+done
 row src/qml/components/layout/InputNotice.qml 'import QtQuick' 'import "../design"' \
   'components/layout imports components/design, a folder not below it'
+
+# The compiler's word on the includes of the debug build passes; a file with
+# a relative include that runs up the stack, compiled alone with the command
+# the debug build compiles it with, in a build folder of the copy that stands
+# for the debug build's, fails on its dependency file.
+output=$("$source/scripts/check-layers" --built "$build" 2>&1) && [ -z "$output" ] \
+  || fail "the debug build's includes do not pass without a word:"$'\n'"$output"
+planted=src/model/Project.cpp
+sed -i '0,/^#include/s||#include "../design/Calculator.h"\n&|' "$copy/$planted"
+# The folder and command of the file's compilation, the copy's files in
+# place of the tree's.
+if ! compilation=$(perl -MJSON::PP -e '
+  my ($commands, $source, $copy, $file) = @ARGV;
+  open(my $in, "<", $commands) or die "$commands: $!\n";
+  for my $entry (@{decode_json(do { local $/; <$in> })}) {
+    next unless $entry->{file} eq "$source/$file";
+    print $entry->{directory}, "\n", $entry->{command} =~ s{\Q$source\E/(src|tests)\b}{$copy/$1}gr;
+    exit 0;
+  }
+  die "$commands holds no command for $file\n";
+' "$build/compile_commands.json" "$source" "$copy" "$planted" 2>&1); then
+  fail "no command compiles $planted: $compilation"
+else
+  folder="$copy/build/$(realpath --relative-to="$build" "${compilation%%$'\n'*}")"
+  command=${compilation#*$'\n'}
+  object=$(sed -E 's/.* -o ([^ ]+) .*/\1/' <<<"$command")
+  mkdir -p "$folder/$(dirname "$object")"
+  if ! output=$(cd "$folder" && sh -c "$command -MD -MF $object.d" 2>&1); then
+    fail "$planted with the planted include does not compile:"$'\n'"$output"
+  elif output=$("$copy/scripts/check-layers" --built "$copy/build" 2>&1); then
+    fail "the dependency file of $planted with the planted include passes"
+  elif ! grep -qF "$planted: model includes src/design/Calculator.h of design, a library above it" <<<"$output"; then
+    fail "the dependency file of $planted is refused, but not for src/design/Calculator.h:"$'\n'"$output"
+  fi
+fi
 
 [ "$failures" -eq 0 ] || { echo "$failures of the planted forms are not refused as they should be"; exit 1; }
 echo "every planted form is refused"
