@@ -3,6 +3,7 @@
 #include "design/ReversalRemarks.h"
 #include "model/ConnectorName.h"
 #include "model/ConnectorSettings.h"
+#include "model/TextModules.h"
 
 #include <QQmlEngine>
 #include <QStringList>
@@ -286,9 +287,15 @@ std::vector<int> ConnectorListModel::insulatedPositions() const
     return insulated;
 }
 
-QStringList ConnectorListModel::reversalRemarks(BalconyLoad* loads) const
+QStringList ConnectorListModel::resultRemarks(const BalconyLoad* loads, const TextModules& texts,
+    int balconyType) const
 {
-    return ReversalRemarks::of(*this, loads);
+    return ReversalRemarks::of(*this, loads) + texts.resultRemarks(balconyType);
+}
+
+QStringList ConnectorListModel::resultRemarks(BalconyLoad* loads, int balconyType) const
+{
+    return resultRemarks(loads, *TextModules::instance(), balconyType);
 }
 
 QString ConnectorListModel::noShearResistance(Connector* record) const

@@ -13,6 +13,7 @@ namespace zeb::interface {
 
 class BalconyLoad;
 class ConnectorSettings;
+class TextModules;
 
 // The connector records a page shows and prints, one row per record, and the
 // condensed lists the reports and sketches derive from such a list.
@@ -91,6 +92,12 @@ public:
     static std::vector<Connector> mergeParts(const std::vector<Connector>& list);
     static std::vector<Connector> mergePartsBySize(const std::vector<Connector>& list);
 
+    // The remarks under the results, in the order page and report show
+    // them: those on reversed and lifting design values (ReversalRemarks),
+    // their situations named by the actions loads carries, then the texts'
+    // remarks for the BalconyType value.
+    QStringList resultRemarks(const BalconyLoad* loads, const TextModules& texts, int balconyType) const;
+
 public slots:
     void clear();
     // The stored record or null for a row outside the list; see the class note.
@@ -110,9 +117,9 @@ public slots:
     void filterBoundary(zeb::interface::ConnectorListModel* cl, int boundaryID);
     // The one-based numbers of insulatedPositions, joined by ", ".
     QString insulatedNumbers() const;
-    // The remarks on reversed and lifting design values (ReversalRemarks),
-    // the situations named by the actions loads carries.
-    QStringList reversalRemarks(zeb::interface::BalconyLoad* loads) const;
+    // The remarks under the results in the process-wide texts, as the page
+    // shows them (see the other resultRemarks).
+    QStringList resultRemarks(zeb::interface::BalconyLoad* loads, int balconyType) const;
     // What stands in the place of the record's shear resistance and
     // utilisation where its design shear force lifts the slab (ReversalRemarks).
     QString noShearResistance(zeb::interface::Connector* record) const;

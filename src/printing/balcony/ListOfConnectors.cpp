@@ -302,11 +302,8 @@ void ListOfConnectors::addConnectorTable(BlockList& blocks, const interface::Bal
     block->stream() << rule << htmlTableClose() << failedIntervals(*model) << legend(model->insulatedPositions());
     blocks.push_back(block);
 
-    std::string reversals;
-    for (const QString& remark : interface::ReversalRemarks::of(*model, loads))
-        reversals += paragraph(remark);
-    auto notes
-        = std::make_shared<HtmlBlock>(reversals + remarks(interface::TextModules(), geometry->balconyType()));
+    auto notes = std::make_shared<HtmlBlock>(
+        remarks(*model, loads, interface::TextModules(), geometry->balconyType()));
     notes->setSubject(tr("Hinweise zu den Ergebnissen"));
     blocks.push_back(notes);
 }
@@ -379,10 +376,11 @@ std::string ListOfConnectors::legend(const std::vector<int>& insulated) const
     return html + htmlTableClose() + "</td></tr>" + htmlTableClose();
 }
 
-std::string ListOfConnectors::remarks(const interface::TextModules& texts, int balconyType) const
+std::string ListOfConnectors::remarks(const interface::ConnectorListModel& model,
+    const interface::BalconyLoad* loads, const interface::TextModules& texts, int balconyType) const
 {
     std::string html;
-    for (const QString& text : texts.resultRemarks(balconyType))
+    for (const QString& text : model.resultRemarks(loads, texts, balconyType))
         html += paragraph(text);
     return html;
 }

@@ -48,9 +48,10 @@ public:
     void addConnectorTable(BlockList& blocks, const interface::BalconyGeometry* geometry,
         const interface::ConnectorListModel* model, const interface::BalconyLoad* loads) const;
 
-    // The remarks under the results for a BalconyType value, those the
-    // balcony page shows under its connector list, as HTML paragraphs.
-    std::string remarks(const interface::TextModules& texts, int balconyType) const;
+    // The remarks under the model's results for a BalconyType value, those
+    // the balcony page shows under its connector list, as HTML paragraphs.
+    std::string remarks(const interface::ConnectorListModel& model, const interface::BalconyLoad* loads,
+        const interface::TextModules& texts, int balconyType) const;
 
     // "Schematische Darstellung": one block per sketch of the model's
     // connectors, in the order of their first plan numbers, then a block of

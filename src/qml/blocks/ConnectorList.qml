@@ -29,9 +29,8 @@ CustomGroupBox {
     property bool computed: false
     // Raised by every rebuild and choice, so that rows re-read the results.
     property int revision: 0
-    // The remarks on design values whose sign changes between the design
-    // situations, as the exported list gives them.
-    property var reversals: []
+    // The remarks under the results, as the exported list gives them.
+    property var resultRemarks: []
     readonly property string straightCode: "G"
     readonly property string bentCode: "E"
     readonly property alias rows: rows
@@ -383,7 +382,7 @@ CustomGroupBox {
     onConnectorsChanged: {
         exportConnectorList(connectorList)
         freeIntervals = connectorList.insulatedNumbers()
-        reversals = connectorList.reversalRemarks(loads)
+        resultRemarks = connectorList.resultRemarks(loads, geometry.balconyType)
     }
 
     ListModel {
@@ -495,8 +494,7 @@ CustomGroupBox {
             }
         }
 
-        // The remarks that the report prints under the results, those on
-        // reversed design values first.
+        // The remarks that the report prints under the results.
         Text {
             id: remarks
 
@@ -504,7 +502,7 @@ CustomGroupBox {
             wrapMode: Text.WordWrap
             textFormat: Text.RichText
             color: DesignSettings.page.colors.text
-            text: root.paragraphs(root.reversals.concat(TextModules.resultRemarks(root.geometry.balconyType)))
+            text: root.paragraphs(root.resultRemarks)
         }
     }
 

@@ -820,12 +820,12 @@ public:
 
 TEST(ConnectorTable, PolishRemarkOnlyWhereTheCatalogueTranslatesItsKey)
 {
-    EXPECT_EQ(ListOfConnectors().remarks(zeb::interface::TextModules(), 0).find("polish"), std::string::npos);
+    EXPECT_EQ(ListOfConnectors().remarks(ConnectorListModel(), nullptr, zeb::interface::TextModules(), 0).find("polish"), std::string::npos);
     PolishCatalogue catalogue;
     QCoreApplication::installTranslator(&catalogue);
     const zeb::interface::TextModules texts;
     QCoreApplication::removeTranslator(&catalogue);
-    const std::string remarks = ListOfConnectors().remarks(texts, 0);
+    const std::string remarks = ListOfConnectors().remarks(ConnectorListModel(), nullptr, texts, 0);
     EXPECT_NE(remarks.find("</p><p >Uwaga dla polskich użytkowników.</p><p > "), std::string::npos) << remarks;
 }
 
@@ -836,12 +836,12 @@ TEST(ConnectorTable, RemarksFollowTheCatalogueInstalledAtTheBuild)
 {
     const auto model = modelOf({connector(0)});
     model->setNumIntervals(1);
-    const std::string german = ListOfConnectors().remarks(*zeb::interface::TextModules::instance(), 0);
+    const std::string german = ListOfConnectors().remarks(ConnectorListModel(), nullptr, *zeb::interface::TextModules::instance(), 0);
     QTranslator french;
     ASSERT_TRUE(french.load(QStringLiteral(":/translations_qx/de_fr.qm")));
     QCoreApplication::installTranslator(&french);
     const std::string printed = connectorTable(*model).back();
-    const std::string expected = ListOfConnectors().remarks(zeb::interface::TextModules(), 0);
+    const std::string expected = ListOfConnectors().remarks(ConnectorListModel(), nullptr, zeb::interface::TextModules(), 0);
     QCoreApplication::removeTranslator(&french);
     EXPECT_NE(expected, german);
     EXPECT_EQ(printed, expected);
