@@ -89,6 +89,25 @@ PageContent {
         return load && Number(load[2]) > planLoadCount ? "" : twins.drawing
     }
 
+    // The block of the slab's shape for a role: "BalconyGeometry" or "BalconyTopView".
+    function shapeBlock_(role) {
+        return Qt.resolvedUrl("../blocks/" + (lShape ? "LShaped" : "Rectangular") + role + ".qml")
+    }
+
+    // The initial properties of a shape's block, each bound to its function;
+    // rectangularOnly holds those only the rectangular blocks have.
+    function bindings_(functions, rectangularOnly) {
+        var bindings = {}
+        var add = function (all) {
+            for (var name in all)
+                bindings[name] = Qt.binding(all[name])
+        }
+        add(functions)
+        if (!lShape)
+            add(rectangularOnly)
+        return bindings
+    }
+
     // The field of every boundary record, in the geometry's order.
     function boundaryField_(field) {
         return boundaries.map(function (boundary) { return boundary[field] })
@@ -166,7 +185,22 @@ PageContent {
                     id: geometryLoader
 
                     width: parent.width
-                    sourceComponent: root.lShape ? lShapedGeometryBlock : rectangularGeometryBlock
+                    Component.onCompleted: setSource(root.shapeBlock_("BalconyGeometry"), root.bindings_({
+                        geometry: function () { return root.geometry },
+                        boundaryColumnVisibility: function () { return root.columnButtons_() },
+                        limits: function () { return root.limits },
+                        connectorSettings: function () { return root.connectorSettings },
+                        twinFocus: function () { return root.drawingFocus_() }
+                    }, { extensions: function () { return root.extensions } }))
+                }
+
+                Connections {
+                    target: geometryLoader.item
+
+                    function onFocusMoved(key, focused) { twins.boxMoved(key, focused) }
+                    function onColumnsRequested(boundary) { root.boundaryColumns.edit(boundary) }
+                    function onDataChanged() { root.edited() }
+                    function onRefreshConnectors() { root.arrangementInputEdited() }
                 }
 
                 BalconyLoadSettings {
@@ -227,7 +261,28 @@ PageContent {
 
                     width: parent.width
                     height: root.lShape ? 550 : 350
-                    sourceComponent: root.lShape ? lShapedTopView : rectangularTopView
+                    Component.onCompleted: setSource(root.shapeBlock_("BalconyTopView"), root.bindings_({
+                        "drawing.supportedBoundary": function () { return root.boundaryField_("supported") },
+                        geometry: function () { return root.geometry },
+                        loads: function () { return root.loads },
+                        connectorSettings: function () { return root.connectorSettings },
+                        connectorIntervalList: function () { return root.connectorIntervalList },
+                        computed: function () { return root.computed },
+                        boundaryLabels: function () { return root.planLabels_() },
+                        limits: function () { return root.limits },
+                        twinFocus: function () { return twins.box }
+                    }, {}))
+                }
+
+                Connections {
+                    target: topViewLoader.item
+
+                    function onFocusMoved(key, focused) { twins.drawingMoved(key, focused) }
+                    function onColumnsRequested(boundary) { root.boundaryColumns.edit(boundary) }
+                    function onDataChanged() {
+                        loadBlock.initialise()
+                        root.edited()
+                    }
                 }
 
                 ConnectorSituation {
@@ -327,83 +382,6 @@ PageContent {
                 boundaryHeight: root.geometry.thicknessIn
                 boundaryLabels: root.layoutLabels
                 boundarySequence: root.layoutSequence
-            }
-        }
-    }
-
-    Component {
-        id: rectangularGeometryBlock
-
-        RectangularBalconyGeometry {
-            geometry: root.geometry
-            boundaryColumnVisibility: root.columnButtons_()
-            limits: root.limits
-            connectorSettings: root.connectorSettings
-            extensions: root.extensions
-            twinFocus: root.drawingFocus_()
-            onFocusMoved: twins.boxMoved(key, focused)
-            onColumnsRequested: root.boundaryColumns.edit(boundary)
-            onDataChanged: root.edited()
-            onRefreshConnectors: root.arrangementInputEdited()
-        }
-    }
-
-    Component {
-        id: lShapedGeometryBlock
-
-        LShapedBalconyGeometry {
-            geometry: root.geometry
-            boundaryColumnVisibility: root.columnButtons_()
-            limits: root.limits
-            connectorSettings: root.connectorSettings
-            twinFocus: root.drawingFocus_()
-            onFocusMoved: twins.boxMoved(key, focused)
-            onColumnsRequested: root.boundaryColumns.edit(boundary)
-            onDataChanged: root.edited()
-            onRefreshConnectors: root.arrangementInputEdited()
-        }
-    }
-
-    Component {
-        id: rectangularTopView
-
-        RectangularBalconyTopView {
-            drawing.supportedBoundary: root.boundaryField_("supported")
-            geometry: root.geometry
-            loads: root.loads
-            connectorSettings: root.connectorSettings
-            connectorIntervalList: root.connectorIntervalList
-            computed: root.computed
-            boundaryLabels: root.planLabels_()
-            limits: root.limits
-            twinFocus: twins.box
-            onFocusMoved: twins.drawingMoved(key, focused)
-            onColumnsRequested: root.boundaryColumns.edit(boundary)
-            onDataChanged: {
-                loadBlock.initialise()
-                root.edited()
-            }
-        }
-    }
-
-    Component {
-        id: lShapedTopView
-
-        LShapedBalconyTopView {
-            drawing.supportedBoundary: root.boundaryField_("supported")
-            geometry: root.geometry
-            loads: root.loads
-            connectorSettings: root.connectorSettings
-            connectorIntervalList: root.connectorIntervalList
-            computed: root.computed
-            boundaryLabels: root.planLabels_()
-            limits: root.limits
-            twinFocus: twins.box
-            onFocusMoved: twins.drawingMoved(key, focused)
-            onColumnsRequested: root.boundaryColumns.edit(boundary)
-            onDataChanged: {
-                loadBlock.initialise()
-                root.edited()
             }
         }
     }
