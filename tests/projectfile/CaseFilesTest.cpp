@@ -183,8 +183,11 @@ TEST(CaseFiles, KonsoleRefusesALineLoadFile)
     EXPECT_FALSE(page.io.loadCase(lineLoad.url, true, &page.project, &page.material, &page.settings, &page.data));
     // The detail tells why, as on the balcony pages.
     EXPECT_TRUE(page.io.log().startsWith("Read '" + lineLoad.url.toLocalFile() + "' (plain)\n"));
-    EXPECT_TRUE(page.io.err().contains("(WW) Could not find these values: \ndeadForces\n"))
-        << page.io.err().toStdString();
+    // The missing keys in any order: a bracket key added later may come first.
+    const QString err = page.io.err();
+    const int missing = err.indexOf("(WW) Could not find these values: \n");
+    EXPECT_GE(missing, 0) << err.toStdString();
+    EXPECT_GT(err.indexOf("\ndeadForces\n", missing), missing) << err.toStdString();
     EXPECT_TRUE(page.io.err().contains("Konsole data failed to read: \nError reading case data\n"));
     EXPECT_EQ(page.sections(), before);
     EXPECT_EQ(page.model.count(), 35);
