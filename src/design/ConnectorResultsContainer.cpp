@@ -204,7 +204,7 @@ struct ConnectorResultsContainer::Section
     bool fits() const
     {
         const std::size_t lists = ribNumbers.values.size();
-        if (numBoundaries < 0 || std::size_t(numBoundaries) > ParameterList<int>::maxElements
+        if (numBoundaries < 0 || std::size_t(numBoundaries) > ParameterList<int>::defaultMaxElements
             || lists > std::size_t(numBoundaries))
             return false;
         const auto boundaries = [lists](const auto&... list) { return ((list.values.size() == lists) && ...); };

@@ -1,6 +1,7 @@
 #include "paramformat/ParameterList.h"
 
 #include "CerrCapture.h"
+#include "paramformat/Properties.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,51 @@ TEST(ParameterList, LimitHoldsForEveryInnerList)
     }
     EXPECT_EQ(errorOf([&] { readList<ParameterList<int>>(outer + "}"); }),
               "Reached limit of tokens for ParameterList");
+}
+
+// A reader bounds its list where it binds it: the outer list and, handed
+// to each as it is read, every inner list.
+TEST(ParameterList, ABoundListTakesNoMoreThanItsBounds)
+{
+    const std::string tooMany = "Reached limit of tokens for ParameterList";
+    ParameterList<ParameterList<int>> lists;
+    lists.bound(2, 3);
+    std::istringstream atBounds("{ { 1 2 3 } { 4 5 6 } }");
+    lists.read(atBounds);
+    EXPECT_EQ(lists.values.size(), 2u);
+
+    for (const char* text : {"{ { } { } { } }", "{ { 1 2 3 4 } }", "{ { } { 1 2 3 4 } }"}) {
+        std::istringstream over(text);
+        EXPECT_EQ(errorOf([&] { lists.read(over); }), tooMany) << text;
+    }
+    EXPECT_EQ(lists.maxElements(), 2u) << "a read keeps the bounds";
+    EXPECT_EQ(lists.maxInnerElements(), 3u);
+
+    ParameterList<int> flat;
+    flat.bound(2);
+    std::istringstream three("{ 1 2 3 }");
+    EXPECT_EQ(errorOf([&] { flat.read(three); }), tooMany);
+}
+
+// The binder reads into a copy of the bound list, which keeps its bounds.
+TEST(ParameterList, ABoundListKeepsItsBoundsThroughTheBinder)
+{
+    ParameterList<ParameterList<double>> lists;
+    lists.bound(1, 2);
+    mrbase::io::cmdl::Properties keys;
+    keys.add("lists", &lists);
+    std::istringstream over("lists { { 1 2 3 } }\n");
+    CerrCapture warnings;
+    EXPECT_EQ(errorOf([&] { keys.parse(over); }), "Reached limit of tokens for ParameterList");
+
+    mrbase::io::cmdl::Properties again;
+    again.add("lists", &lists);
+    std::istringstream atBounds("lists { { 1 2 } }\n");
+    again.parse(atBounds);
+    ASSERT_TRUE(again.isRead("lists"));
+    EXPECT_EQ(lists.values.size(), 1u);
+    EXPECT_EQ(lists.maxElements(), 1u);
+    EXPECT_EQ(lists.maxInnerElements(), 2u);
 }
 
 TEST(ParameterList, TextListsNeedABlankBeforeTheEndSymbol)
