@@ -38,13 +38,27 @@ struct ConnectorLists
         std::size_t numbers;
     };
 
+    // The most records a file holds. The lists stand in the file before
+    // numConnectors, so they are bounded by a fixed number above any that
+    // an analysis lists: the bracket at most 35 configurations, the
+    // line-load case at most 17 rows with standard elements, else one per
+    // rib count (1 to 8) and element count whose elements fit side by side
+    // in the widest case the page takes, 12 m: 326 pairs.
+    static constexpr std::size_t maxRecords = 1000;
+
     mrbase::io::cmdl::ParameterList<mrbase::io::cmdl::ParameterList<mrbase::io::cmdl::ParameterString>> names;
     mrbase::io::cmdl::ParameterList<mrbase::io::cmdl::ParameterList<bool>> status;
     mrbase::io::cmdl::ParameterList<mrbase::io::cmdl::ParameterList<Count>> count;
     mrbase::io::cmdl::ParameterList<mrbase::io::cmdl::ParameterList<double>> data;
 
-    void bind(mrbase::io::cmdl::Properties& keys)
+    // Binds the four keys; a list of more than maxRecords entries, or an
+    // entry of more values than a record takes, is refused as it is read.
+    void bind(mrbase::io::cmdl::Properties& keys, Widths widths)
     {
+        names.bound(maxRecords, 2);
+        status.bound(maxRecords, widths.flags);
+        count.bound(maxRecords, widths.counts);
+        data.bound(maxRecords, widths.numbers);
         keys.add("connectorNames", &names);
         keys.add("connectorStatus", &status);
         keys.add("connectorCount", &count);

@@ -412,7 +412,7 @@ void KonsoleData::writeSection(std::ostream& text)
     keys.add("designMoments", &designMoments);
     keys.add("numConnectors", &numConnectors);
     keys.add("selected", &selected);
-    lists.bind(keys);
+    lists.bind(keys, recordWidths);
     keys.write(text, 30);
 }
 
@@ -442,7 +442,7 @@ bool KonsoleData::readSection(std::istream& text, QVersionNumber, bool withResul
     keys.add("numConnectors", &numConnectors);
     keys.add("selected", &selected);
     if (withResults)
-        lists.bind(keys);
+        lists.bind(keys, recordWidths);
 
     const bool complete = readCaseKeys(keys, text, "KonsoleData") == CaseKeysRead::Complete;
     std::array<Triple, 3> forceValues = m_forces;

@@ -231,7 +231,7 @@ void KragData::writeSection(std::ostream& text)
     keys.add("plateThickness", &m_plateThickness);
     keys.add("selected", &selected);
     keys.add("width", &m_width);
-    lists.bind(keys);
+    lists.bind(keys, recordWidths);
     keys.write(text, 30);
 }
 
@@ -263,7 +263,7 @@ bool KragData::readSection(std::istream& text, QVersionNumber, bool withResults)
     if (withResults) {
         keys.add("numConnectors", &numConnectors);
         keys.add("selected", &selected);
-        lists.bind(keys);
+        lists.bind(keys, recordWidths);
     }
     const CaseKeysRead outcome = readCaseKeys(keys, text, "KragData");
     if (outcome == CaseKeysRead::Unreadable)

@@ -2,6 +2,7 @@
 
 #include "design/FiniteNumber.h"
 #include "design/IntervalRibs.h"
+#include "model/ConnectorIntervalsContainer.h"
 #include "model/QmlError.h"
 #include "model/VariantConverters.h"
 #include "paramformat/Properties.h"
@@ -165,6 +166,15 @@ struct ConnectorResultsContainer::Section
             NestedList<int>(results.m_selectedRibNumbers), finiteLists(results.m_otherMoments),
             finiteLists(results.m_otherForces), NestedList<int>(results.m_otherMomentSituations),
             NestedList<int>(results.m_otherForceSituations), NestedList<int>(results.m_hogging)};
+    }
+
+    // Bounds every list as this container reads it: one inner list per
+    // boundary of the page, one element per interval of a boundary.
+    void bound(std::size_t boundaries)
+    {
+        boundPerBoundary(boundaries, ConnectorIntervalsContainer::maxIntervals, ribNumbers, failed, capacities,
+            maxMomentsPerRib, maxForcesPerRib, moments, forces, reinforcement, reinforcementInside, connTypes, bent,
+            selectedRibNumbers, otherMoments, otherForces, otherMomentSituations, otherForceSituations, hogging);
     }
 
     // Calls bind(key, &value) for every key of the section.
@@ -418,6 +428,7 @@ bool ConnectorResultsContainer::readSection(std::istream& in, const QVersionNumb
     const bool withInside = fileVersion >= firstVersionWithInside;
     const bool withOtherEnds = fileVersion >= firstVersionWithOtherEnds;
     Section section;
+    section.bound(std::size_t(numBoundaries()));
     SectionReader reader("ConnectorResultsContainer", "Failure to read: ");
     section.bindKeys(m_isRVF ? "F" : "", withInside, withOtherEnds,
         [&reader](const std::string& key, auto* value) { reader.bind(key, value); });

@@ -120,7 +120,10 @@ public:
     // takes the file's. False, with the container unchanged, for a missing
     // key, an unreadable value, lists that do not fit each other and a
     // count above the container's. A file before version 1.2.3 holds no
-    // other ends: they are taken as of a single situation.
+    // other ends: they are taken as of a single situation. Each list holds
+    // at most one inner list per boundary of a page's container and one
+    // element per interval a boundary may hold; a longer one is refused as
+    // it is read.
     bool readSection(std::istream& in, const QVersionNumber& fileVersion);
     // The section last read holds its numbers to six significant digits,
     // as files before version 1.2.2 wrote them: a calculation of the same

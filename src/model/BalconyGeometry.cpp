@@ -526,9 +526,12 @@ void BalconyGeometry::writeSection(std::ostream& os) const
 
 bool BalconyGeometry::readSection(std::istream& text, QVersionNumber)
 {
+    // A column list per corner and per boundary of the shape.
     ParameterList<ParameterList<double>> boundaryColumns;
+    boundaryColumns.bound(std::size_t(m_numBoundaries), maxBoundaryColumns);
     std::string connectionType;
     ParameterList<bool> cornerColumns;
+    cornerColumns.bound(std::size_t(m_numBoundaries));
     SectionReader section("BalconyGeometry", "Balcony Geometry failed to read some values");
     section.bind("balconyType", &m_balconyType);
     section.bind("boundaryColumns", &boundaryColumns);

@@ -9,6 +9,7 @@
 #include <QVersionNumber>
 
 #include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <istream>
 #include <ostream>
@@ -71,6 +72,11 @@ public:
     using Point = std::array<int, 2>;
     // The start and the end point of a boundary.
     using Segment = std::array<Point, 2>;
+
+    // The longest boundary a page lays out, mm: the 24 m slab that the
+    // rectangular page takes at most, with a 2.5 m overhang at either end.
+    // The lists a file holds per boundary are bounded by it when read.
+    static constexpr int longestBoundary = 29000;
 
     int thicknessOut() const { return m_thicknessOut; }
     int thicknessIn() const { return m_thicknessIn; }
@@ -315,6 +321,10 @@ private:
     static bool isConnTypeToken(const std::string& value);
 
     static constexpr int maxLength = 100000;
+    // The most columns one boundary holds when read: no column is narrower
+    // than the narrowest support the pages take, 150 mm, so no more stand
+    // side by side along the longest boundary.
+    static constexpr std::size_t maxBoundaryColumns = longestBoundary / 150 + 1;
     // The value of a dimension never set.
     static constexpr int unset = -1;
 

@@ -144,6 +144,7 @@ bool ConnectorIntervalsContainer::readSection(std::istream& text, QVersionNumber
     NestedList<double> lengths;
     NestedList<double> ribHeights;
     NestedList<BoundaryType> types;
+    boundPerBoundary(m_lengths.size(), maxIntervals, alts, lengths, ribHeights, types);
     SectionReader section("ConnectorIntervalsContainer", "Connetor intervals failed to read: ");
     section.bind("alts", &alts);
     section.bind("lengths", &lengths);

@@ -1,6 +1,7 @@
 #ifndef QUARIX_MODEL_CONNECTORINTERVALSCONTAINER_H
 #define QUARIX_MODEL_CONNECTORINTERVALSCONTAINER_H
 
+#include "model/BalconyGeometry.h"
 #include "model/BoundaryType.h"
 
 #include <QObject>
@@ -8,6 +9,7 @@
 #include <QVariant>
 #include <QVersionNumber>
 
+#include <cstddef>
 #include <istream>
 #include <ostream>
 #include <vector>
@@ -34,6 +36,11 @@ public:
     template <typename T>
     using Lists = std::vector<std::vector<T>>;
 
+    // The most intervals one boundary holds when read: no interval the pages
+    // lay out is shorter than the shortest gap they leave between
+    // connectors, 10 mm, so no more fit along the longest boundary.
+    static constexpr std::size_t maxIntervals = BalconyGeometry::longestBoundary / 10;
+
     explicit ConnectorIntervalsContainer(QObject* parent = nullptr);
 
     int numBoundaries() const;
@@ -55,7 +62,9 @@ public:
     // boundaries or, on one boundary, in their number of intervals, and a
     // file of more boundaries than the container holds, are refused: nothing
     // is stored and the result is false, as for a missing key or an
-    // unreadable value.
+    // unreadable value. Each list holds at most one inner list per boundary
+    // of a page's container and maxIntervals in each; a longer one is
+    // refused as it is read.
     bool readSection(std::istream& text, QVersionNumber fileVersion);
 
 public slots:

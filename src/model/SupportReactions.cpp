@@ -131,6 +131,7 @@ bool SupportReactions::readSection(std::istream& text, QVersionNumber fileVersio
     NestedList positions;
     NestedList otherMoments;
     NestedList otherForces;
+    boundPerBoundary(m_x.size(), maxPoints, moments, forces, positions, otherMoments, otherForces);
     SectionReader section("SupportReactions", "Support reactions failure to read: ");
     section.bind("reactM", &moments);
     section.bind("reactV", &forces);

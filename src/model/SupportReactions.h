@@ -1,10 +1,14 @@
 #ifndef QUARIX_MODEL_SUPPORTREACTIONS_H
 #define QUARIX_MODEL_SUPPORTREACTIONS_H
 
+#include "model/BalconyGeometry.h"
+#include "model/ConnectorIntervalsContainer.h"
+
 #include <QObject>
 #include <QVariant>
 #include <QVersionNumber>
 
+#include <cstddef>
 #include <istream>
 #include <ostream>
 #include <vector>
@@ -27,6 +31,15 @@ class SupportReactions : public QObject
 public:
     // One inner list per boundary, one element per evaluation point.
     using Lists = std::vector<std::vector<double>>;
+
+    // The most evaluation points one boundary holds when read: the analysis
+    // evaluates three points on each line of the mesh along the boundary.
+    // The mesh cuts the boundary at the ends of its intervals and overhangs,
+    // and each piece into lines no longer than the mesh size, which a debug
+    // calculation takes down to 10 mm: at most longestBoundary / 10 mm lines
+    // and one more per interval and overhang.
+    static constexpr std::size_t maxPoints
+        = 3 * (BalconyGeometry::longestBoundary / 10 + ConnectorIntervalsContainer::maxIntervals + 2);
 
     explicit SupportReactions(QObject* parent = nullptr);
 
@@ -73,7 +86,8 @@ public:
     // than each other, or of another length on one boundary, and a file of
     // more boundaries than the container holds, are refused: nothing is
     // stored and the result is false, as for a missing key or an unreadable
-    // value.
+    // value. Each list holds at most one inner list per boundary of a page's
+    // container and maxPoints in each; a longer one is refused as it is read.
     bool readSection(std::istream& text, QVersionNumber fileVersion);
 
 signals:

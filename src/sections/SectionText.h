@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVersionNumber>
 
+#include <cstddef>
 #include <ostream>
 #include <vector>
 
@@ -38,6 +39,18 @@ std::vector<std::vector<T>> nestedValues(
     for (const auto& inner : lists.values)
         values.push_back(inner.values);
     return values;
+}
+
+// Bounds lists of lists as a container of `boundaries` boundaries reads
+// them: at most one inner list per boundary, at most maxPerBoundary elements
+// in each. A container without boundaries, which no page sized, takes as
+// many inner lists as any list.
+template <typename... Lists>
+void boundPerBoundary(std::size_t boundaries, std::size_t maxPerBoundary, Lists&... lists)
+{
+    const std::size_t outer
+        = boundaries > 0 ? boundaries : mrbase::io::cmdl::ParameterList<int>::defaultMaxElements;
+    (lists.bound(outer, maxPerBoundary), ...);
 }
 
 // True when every list of lists has as many inner lists as the first, and

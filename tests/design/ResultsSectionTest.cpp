@@ -368,6 +368,14 @@ class BrokenSection : public testing::TestWithParam<BrokenCase>
 
 const char* const refused = "Failure to read: \n";
 
+// A list of more boundaries than the page's container holds is refused as
+// it is read.
+std::string overTheBound(const std::string& key)
+{
+    return "(WW) The value of '" + key
+        + "' cannot be read\nConnectorResultsContainer parsing exception 'Reached limit of tokens for ParameterList'";
+}
+
 // The lists of the other ends and the hogging flags, as oneInterval writes
 // them, each with one boundary too many and with none.
 std::vector<BrokenCase> otherEndsOfOtherBoundaryCounts()
@@ -379,7 +387,7 @@ std::vector<BrokenCase> otherEndsOfOtherBoundaryCounts()
     for (const auto& [key, value] : lists) {
         const std::string line = std::string(key) + " " + value;
         const std::string oneMore = std::string(key) + " " + std::string(value).insert(std::strlen(value) - 1, "{ } ");
-        cases.push_back({std::string(key) + "OfOneBoundaryMore", line, oneMore, refused});
+        cases.push_back({std::string(key) + "OfOneBoundaryMore", line, oneMore, overTheBound(key)});
         cases.push_back({std::string(key) + "OfNoBoundary", line, std::string(key) + " { }", refused});
     }
     return cases;
@@ -419,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenSection,
         BrokenCase{"hugeCount", "numBoundaries 1", "numBoundaries 2000000000", refused},
         BrokenCase{"moreListsThanCount", "numBoundaries 1", "numBoundaries 0", refused},
         BrokenCase{"countAboveThePageCount", "numBoundaries 1", "numBoundaries 2", refused},
-        BrokenCase{"listOfOtherBoundaryCount", "{ { 400 } }", "{ { 400 } { } }", refused},
+        BrokenCase{"listOfMoreBoundariesThanThePage", "{ { 400 } }", "{ { 400 } { } }", overTheBound("moments")},
         BrokenCase{"choicesOfOtherBoundaryCount", "{ { 1 } }", "{ }", refused},
         BrokenCase{"numbersOfOtherIntervalCount", "{ { 0.5 } }", "{ { 0.5 0.5 } }", refused},
         BrokenCase{"insideOfOtherIntervalCount", "{ { 7 } }", "{ { } }", refused},

@@ -181,13 +181,11 @@ TEST(CaseFiles, KonsoleRefusesALineLoadFile)
     page.project.setName("Konsole 1");
     const std::string before = page.sections();
     EXPECT_FALSE(page.io.loadCase(lineLoad.url, true, &page.project, &page.material, &page.settings, &page.data));
-    // The detail tells why, as on the balcony pages.
+    // The detail tells why, as on the balcony pages: a line-load record
+    // holds two flags, a bracket record one.
     EXPECT_TRUE(page.io.log().startsWith("Read '" + lineLoad.url.toLocalFile() + "' (plain)\n"));
-    // The missing keys in any order: a bracket key added later may come first.
     const QString err = page.io.err();
-    const int missing = err.indexOf("(WW) Could not find these values: \n");
-    EXPECT_GE(missing, 0) << err.toStdString();
-    EXPECT_GT(err.indexOf("\ndeadForces\n", missing), missing) << err.toStdString();
+    EXPECT_TRUE(err.contains("(WW) The value of 'connectorStatus' cannot be read\n")) << err.toStdString();
     EXPECT_TRUE(page.io.err().contains("Konsole data failed to read: \nError reading case data\n"));
     EXPECT_EQ(page.sections(), before);
     EXPECT_EQ(page.model.count(), 35);

@@ -78,7 +78,7 @@ TEST(SectionRead, UnreadableValueChangesNothing)
 TEST(SectionRead, UnknownBoundaryTypeTokenChangesNothing)
 {
     ConnectorIntervalsContainer intervals;
-    intervals.setNumBoundaries(1);
+    intervals.setNumBoundaries(2);
     intervals.setTypes(0, QVariantList{"V"});
     const CerrCapture errors;
     EXPECT_FALSE(readFrom(intervals, "alts { { 0 } { 0 } }\n"
@@ -87,8 +87,8 @@ TEST(SectionRead, UnknownBoundaryTypeTokenChangesNothing)
                                      "types { { MV } { FREEE } }\n"));
     EXPECT_EQ(errors.text(), "(WW) The value of 'types' cannot be read\n"
                              "ConnectorIntervalsContainer parsing exception 'Unknown connector type'\n\n");
-    EXPECT_EQ(intervals.numBoundaries(), 1);
-    EXPECT_EQ(intervals.types(), (ConnectorIntervalsContainer::Lists<BoundaryType>{{BoundaryType::V}}));
+    EXPECT_EQ(intervals.numBoundaries(), 2);
+    EXPECT_EQ(intervals.types(), (ConnectorIntervalsContainer::Lists<BoundaryType>{{BoundaryType::V}, {}}));
 }
 
 TEST(SectionRead, AlternativeFlagsReadAsNumbersAnyNonzeroIsTrue)

@@ -571,7 +571,9 @@ TEST(TextFileIO, FileOfTheOtherShapeChangesNothing)
     rectangle.fill(2);
     expectFailedLoadChangesNothing(rectangle, io, file.url);
     EXPECT_EQ(io.err().toStdString(),
-        "Balcony Geometry failed to read some values\nError reading geometry\nError reading geometry\n");
+        "(WW) The value of 'boundaryColumns' cannot be read\n"
+        "BalconyGeometry parsing exception 'Reached limit of tokens for ParameterList'\n\n"
+        "Error reading geometry\nError reading geometry\n");
 }
 
 // A case reader that fails or throws: the slot returns false, the page keeps

@@ -591,19 +591,22 @@ Item {
 
         // A calculated file whose lists do not fit each other, read past
         // their ends or taken silently before: the page refuses it whole,
-        // says so, and keeps its inputs and results.
+        // says so, and keeps its inputs and results. A list of more
+        // boundaries than the page's is refused as it is read, by the first
+        // key in the file that holds one.
         function test_aFileOfListsThatDoNotFitIsRefusedWhole_data() {
             return [
                 { tag: "other moments of six boundaries, hogging of eight", page: "cantilever",
-                  edits: { otherMoments: lists(6), hogging: lists(8) } },
+                  edits: { otherMoments: lists(6), hogging: lists(8) }, key: "hogging" },
                 { tag: "other forces of no boundary", page: "cantilever", edits: { otherForces: "{ }" } },
                 { tag: "other moments of no boundary", page: "cantilever", edits: { otherMoments: "{ }" } },
                 { tag: "hogging of no boundary", page: "cantilever", edits: { hogging: "{ }" } },
                 { tag: "situations of one boundary too many on a page of four", page: "loggia",
-                  edits: { otherMomentSituations: oneMore("{ }"), otherForceSituationsF: oneMore("{ }") } },
+                  edits: { otherMomentSituations: oneMore("{ }"), otherForceSituationsF: oneMore("{ }") },
+                  key: "otherMomentSituations" },
                 { tag: "intervals of a boundary the page has not", page: "cantilever",
                   edits: { lengths: oneMore("{ 1000 }"), types: oneMore("{ MV }"), alts: oneMore("{ 0 }"),
-                           ribHeights: oneMore("{ 150 }") } }
+                           ribHeights: oneMore("{ 150 }") }, key: "alts" }
             ]
         }
 
@@ -618,7 +621,9 @@ Item {
 
             var shown = errorDialog(p)
             tryVerify(function() { return shown.visible })
-            compare(shown.message, "Die Datei konnte nicht gelesen werden. Ihre Werte passen nicht zueinander.")
+            compare(shown.message, "Die Datei konnte nicht gelesen werden. "
+                    + (data.key ? "Der Wert des Eintrags „" + data.key + "“ hat nicht die erwartete Form."
+                                : "Ihre Werte passen nicht zueinander."))
             shown.close()
             verify(p.computed)
             compare(heldBy(p), held)
