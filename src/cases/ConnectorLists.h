@@ -75,14 +75,21 @@ struct ConnectorLists
         data.values.emplace_back(row.numbers);
     }
 
-    // The first n records, each made by recordOf from its row; nothing when
-    // a list holds fewer than n entries or an entry fewer values than the
+    // True when every list holds n entries, as every file the program wrote
+    // holds numConnectors, computed or not.
+    bool hold(unsigned n) const
+    {
+        return names.values.size() == n && status.values.size() == n && count.values.size() == n
+            && data.values.size() == n;
+    }
+
+    // The n records, each made by recordOf from its row; nothing when the
+    // lists do not hold n entries or an entry holds fewer values than the
     // record takes.
     template <typename Record>
     std::optional<std::vector<Record>> records(unsigned n, Widths widths, Record (*recordOf)(const Row&)) const
     {
-        if (names.values.size() < n || status.values.size() < n || count.values.size() < n
-            || data.values.size() < n)
+        if (!hold(n))
             return std::nullopt;
         std::vector<Record> records;
         for (unsigned i = 0; i < n; ++i) {

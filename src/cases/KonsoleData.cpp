@@ -451,7 +451,8 @@ bool KonsoleData::readSection(std::istream& text, QVersionNumber, bool withResul
     const bool computedWithResults = withResults && common.computed;
     const std::optional<std::vector<KonsoleRecord>> records
         = computedWithResults ? lists.records(numConnectors, recordWidths, recordOf) : std::vector<KonsoleRecord>();
-    if (!complete || !loadsRead || !records) {
+    const bool listsFit = !withResults || lists.hold(numConnectors);
+    if (!complete || !loadsRead || !records || !listsFit) {
         std::cerr << failureLine << std::endl;
         return false;
     }

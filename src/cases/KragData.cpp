@@ -273,7 +273,8 @@ bool KragData::readSection(std::istream& text, QVersionNumber, bool withResults)
     const bool computedWithResults = withResults && common.computed;
     const std::optional<std::vector<KragRecord>> records
         = computedWithResults ? lists.records(numConnectors, recordWidths, recordOf) : std::vector<KragRecord>();
-    if (outcome != CaseKeysRead::Complete || !copyLoads(loadLists, loadValues) || !records) {
+    const bool listsFit = !withResults || lists.hold(numConnectors);
+    if (outcome != CaseKeysRead::Complete || !copyLoads(loadLists, loadValues) || !records || !listsFit) {
         std::cerr << failureLine << std::endl;
         return false;
     }
