@@ -463,15 +463,23 @@ bool BalconyGeometry::toggleCornerColumn(int num)
     return toggled;
 }
 
+BalconyGeometry::Columns BalconyGeometry::offeredColumns() const
+{
+    Columns offered{std::vector<bool>(m_numBoundaries, false), std::vector<std::vector<double>>(m_numBoundaries)};
+    for (int i = 0; i < m_numBoundaries; ++i) {
+        offered.corners[i] = m_possibleCornerColumns[i] && m_cornerColumns[i];
+        if (m_possibleBoundaryColumns[i])
+            offered.boundaries[i] = m_boundaryColumns[i];
+    }
+    return offered;
+}
+
 int BalconyGeometry::numColumns() const
 {
-    int count = 0;
-    for (int i = 0; i < m_numBoundaries; ++i) {
-        if (m_possibleBoundaryColumns[i])
-            count += static_cast<int>(m_boundaryColumns[i].size());
-        if (m_possibleCornerColumns[i] && m_cornerColumns[i])
-            ++count;
-    }
+    const Columns offered = offeredColumns();
+    int count = static_cast<int>(std::count(offered.corners.begin(), offered.corners.end(), true));
+    for (const std::vector<double>& columns : offered.boundaries)
+        count += static_cast<int>(columns.size());
     return count;
 }
 

@@ -107,6 +107,21 @@ public:
     // Number of boundaries of the shape, which is also its number of corners.
     int numBoundaries() const { return m_numBoundaries; }
 
+    // The columns at the places the page offers now, in the form of the
+    // stored lists: a corner's column where a column may stand at that
+    // corner, a boundary's columns where columns may stand along it, nothing
+    // elsewhere. A column stored at a place not offered stays stored and
+    // comes back when the place opens again (an overhang switched on), but
+    // until then the slab stands on it nowhere: these are the columns the
+    // calculation supports the slab on and numColumns counts, as the plan
+    // draws them.
+    struct Columns
+    {
+        std::vector<bool> corners;
+        std::vector<std::vector<double>> boundaries;
+    };
+    Columns offeredColumns() const;
+
     void setThicknessOut(int value);
     void setThicknessIn(int value);
     void setThicknessPlate(int value);
@@ -213,7 +228,7 @@ public slots:
     // cornerColumnsChanged; false for a negative index (a missed hit test)
     // and for an impossible corner.
     bool toggleCornerColumn(int num);
-    // Columns placed on possible corners and along possible boundaries.
+    // The columns of offeredColumns.
     int numColumns() const;
     // Length of every boundary without overhangs.
     virtual std::vector<double> innerBoundaryLengths() const = 0;

@@ -31,14 +31,10 @@ BalconyPageBase {
         Matomo.sendEvent("Analysis", name, label)
     }
 
-    function hasColumn_() {
-        if (geometry.cornerColumns.some(function (column) { return column }))
-            return true
-        return geometry.boundaryColumns.some(function (columns) { return columns && columns.length > 0 })
-    }
-
+    // A column stored at a place the page does not offer now (its overhang
+    // switched off) neither shows nor carries the slab.
     function supported_() {
-        if (connectorIntervalList[0].clamped() || hasColumn_())
+        if (connectorIntervalList[0].clamped() || geometry.numColumns() > 0)
             return true
         setError(qsTr("Der Balkon ist nicht ausreichend gelagert"), "")
         errorMessage.open()
