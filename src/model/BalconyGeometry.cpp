@@ -14,6 +14,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace zeb::interface {
 
@@ -172,6 +173,13 @@ int BalconyGeometry::sumOf(std::initializer_list<int> lengths)
         sum += length;
     const long long most = std::numeric_limits<int>::max();
     return static_cast<int>(std::clamp(sum, -most, most));
+}
+
+bool BalconyGeometry::onTheirBoundaries(const std::vector<std::vector<double>>& fractions)
+{
+    return std::all_of(fractions.begin(), fractions.end(), [](const std::vector<double>& boundary) {
+        return std::all_of(boundary.begin(), boundary.end(), [](double t) { return t >= 0.0 && t <= 1.0; });
+    });
 }
 
 bool BalconyGeometry::isConnTypeToken(const std::string& value)
@@ -567,6 +575,11 @@ bool BalconyGeometry::readSection(std::istream& text, QVersionNumber)
         section.refuse(cornerColumns.values.size() != count ? "cornerColumns" : "boundaryColumns");
         return false;
     }
+    std::vector<std::vector<double>> fractions = nestedValues(boundaryColumns);
+    if (!onTheirBoundaries(fractions)) {
+        section.refuse("boundaryColumns");
+        return false;
+    }
     if (const char* key = lengthOutOfRange()) {
         section.refuse(key);
         return false;
@@ -577,7 +590,7 @@ bool BalconyGeometry::readSection(std::istream& text, QVersionNumber)
     }
 
     m_cornerColumns = cornerColumns.values;
-    m_boundaryColumns = nestedValues(boundaryColumns);
+    m_boundaryColumns = std::move(fractions);
     m_connType = QString::fromStdString(connectionType);
     emitStoredValues();
     return true;

@@ -194,8 +194,9 @@ public:
     // Reads the geometry section of a whole project text, written by either
     // shape, and emits the 22 signals of the stored values. A missing key
     // gives false with the numbers and flags read kept. Column lists of
-    // another count than the shape's corners and boundaries, or an unreadable
-    // value, change nothing and give false.
+    // another count than the shape's corners and boundaries, a boundary
+    // column outside [0, 1] of its boundary, or an unreadable value, change
+    // nothing and give false.
     bool readSection(std::istream& text, QVersionNumber fileVersion);
 
     // Centre of the outline in view coordinates, [T / 2, H / 2].
@@ -325,6 +326,11 @@ private:
     // does not use (a rectangle's length2, width2) keep whatever they hold.
     // The key of the first length out of range; nullptr when all are in it.
     const char* lengthOutOfRange() const;
+    // A column stands on its boundary: a fraction in [0, 1] of its length,
+    // the ends included (copies of a corner's end column stay in the list).
+    // A fraction outside, which no page writes, would put the column beside
+    // the slab.
+    static bool onTheirBoundaries(const std::vector<std::vector<double>>& fractions);
     // A connection type is written as one bare word, so it must be one:
     // not empty, no blank, no control character, no comment sign.
     static bool isConnTypeToken(const std::string& value);
