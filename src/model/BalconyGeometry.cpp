@@ -545,8 +545,9 @@ bool BalconyGeometry::readSection(std::istream& text, QVersionNumber)
     ParameterList<ParameterList<double>> boundaryColumns;
     std::string connectionType;
     ParameterList<bool> cornerColumns;
+    int balconyType = m_balconyType;
     SectionReader section("BalconyGeometry", "Balcony Geometry failed to read some values");
-    section.bind("balconyType", &m_balconyType);
+    section.bind("balconyType", &balconyType);
     section.bind("boundaryColumns", &boundaryColumns);
     section.bind("connectionType", &connectionType);
     section.bind("connectionUpDown", &m_connUpDown);
@@ -589,6 +590,7 @@ bool BalconyGeometry::readSection(std::istream& text, QVersionNumber)
         return false;
     }
 
+    m_balconyTypeInFile = balconyType;
     m_cornerColumns = cornerColumns.values;
     m_boundaryColumns = std::move(fractions);
     m_connType = QString::fromStdString(connectionType);

@@ -121,6 +121,9 @@ public:
         std::vector<std::vector<double>> boundaries;
     };
     Columns offeredColumns() const;
+    // The balcony type the last geometry section read named, UNKNOWN before
+    // any; the shape keeps its own type whatever a file names.
+    Q_INVOKABLE int balconyTypeInFile() const { return m_balconyTypeInFile; }
 
     void setThicknessOut(int value);
     void setThicknessIn(int value);
@@ -196,7 +199,8 @@ public:
     // gives false with the numbers and flags read kept. Column lists of
     // another count than the shape's corners and boundaries, a boundary
     // column outside [0, 1] of its boundary, or an unreadable value, change
-    // nothing and give false.
+    // nothing and give false. The balcony type is the page's, not the file's:
+    // the file's goes to balconyTypeInFile.
     bool readSection(std::istream& text, QVersionNumber fileVersion);
 
     // Centre of the outline in view coordinates, [T / 2, H / 2].
@@ -346,6 +350,7 @@ private:
     int m_thicknessIn = unset;
     int m_thicknessPlate = unset;
     int m_balconyType = BalconyType::UNKNOWN;
+    int m_balconyTypeInFile = BalconyType::UNKNOWN;
     int m_length1 = unset;
     int m_length2 = unset;
     int m_width1 = unset;

@@ -371,6 +371,26 @@
         <source>Ausführung Untergurt Nr. %1</source>
         <translation>Ausführung Untergurt Nr. %1</translation>
     </message>
+    <message>
+        <source>Rechteckbalkon</source>
+        <translation>Rechteckbalkon</translation>
+    </message>
+    <message>
+        <source>Loggia</source>
+        <translation>Loggia</translation>
+    </message>
+    <message>
+        <source>Inneneckbalkon</source>
+        <translation>Inneneckbalkon</translation>
+    </message>
+    <message>
+        <source>Außeneckbalkon</source>
+        <translation>Ausseneckbalkon</translation>
+    </message>
+    <message>
+        <source>Balkontyp</source>
+        <translation>Balkontyp</translation>
+    </message>
 </context>
 <context>
     <name>BalconyPanes</name>

@@ -371,6 +371,26 @@
         <source>Ausführung Untergurt Nr. %1</source>
         <translation>Lower chord version no. %1</translation>
     </message>
+    <message>
+        <source>Rechteckbalkon</source>
+        <translation>Rectangular balcony</translation>
+    </message>
+    <message>
+        <source>Loggia</source>
+        <translation>Loggia</translation>
+    </message>
+    <message>
+        <source>Inneneckbalkon</source>
+        <translation>Inside corner balcony</translation>
+    </message>
+    <message>
+        <source>Außeneckbalkon</source>
+        <translation>Outside corner balcony</translation>
+    </message>
+    <message>
+        <source>Balkontyp</source>
+        <translation>Balcony type</translation>
+    </message>
 </context>
 <context>
     <name>BalconyPanes</name>

@@ -371,6 +371,26 @@
         <source>Ausführung Untergurt Nr. %1</source>
         <translation>Version membrure inf. n° %1</translation>
     </message>
+    <message>
+        <source>Rechteckbalkon</source>
+        <translation>Balcon rectangulaire</translation>
+    </message>
+    <message>
+        <source>Loggia</source>
+        <translation>Loggia</translation>
+    </message>
+    <message>
+        <source>Inneneckbalkon</source>
+        <translation>Balcon d&apos;angle rentrant</translation>
+    </message>
+    <message>
+        <source>Außeneckbalkon</source>
+        <translation>Balcon d&apos;angle saillant</translation>
+    </message>
+    <message>
+        <source>Balkontyp</source>
+        <translation>Type de balcon</translation>
+    </message>
 </context>
 <context>
     <name>BalconyPanes</name>

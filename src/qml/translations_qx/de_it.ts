@@ -371,6 +371,26 @@
         <source>Ausführung Untergurt Nr. %1</source>
         <translation>Versione corrente inferiore n. %1</translation>
     </message>
+    <message>
+        <source>Rechteckbalkon</source>
+        <translation>Balcone rettangolare</translation>
+    </message>
+    <message>
+        <source>Loggia</source>
+        <translation>Loggia</translation>
+    </message>
+    <message>
+        <source>Inneneckbalkon</source>
+        <translation>Balcone ad angolo interno</translation>
+    </message>
+    <message>
+        <source>Außeneckbalkon</source>
+        <translation>Balcone ad angolo esterno</translation>
+    </message>
+    <message>
+        <source>Balkontyp</source>
+        <translation>Tipo di balcone</translation>
+    </message>
 </context>
 <context>
     <name>BalconyPanes</name>
