@@ -56,6 +56,14 @@
         <source>Attikadicke</source>
         <translation>Attikadicke</translation>
     </message>
+    <message>
+        <source>Rippenhöhe</source>
+        <translation>Rippenhöhe</translation>
+    </message>
+    <message>
+        <source>Höhe des Anschlusses</source>
+        <translation>Höhe des Anschlusses</translation>
+    </message>
 </context>
 <context>
     <name>AttikaLoadSettings</name>
@@ -273,6 +281,10 @@
     <message>
         <source>Körbe vorgesetzt</source>
         <translation>Körbe vorgesetzt</translation>
+    </message>
+    <message>
+        <source>Höhe des Anschlusses</source>
+        <translation>Höhe des Anschlusses</translation>
     </message>
 </context>
 <context>
@@ -1640,6 +1652,10 @@
     <message>
         <source>Randstützen</source>
         <translation>Randstützen</translation>
+    </message>
+    <message>
+        <source>Überstand unten</source>
+        <translation>Überstand unten</translation>
     </message>
 </context>
 <context>

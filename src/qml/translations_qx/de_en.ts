@@ -56,6 +56,14 @@
         <source>Attikadicke</source>
         <translation>Parapet thickness</translation>
     </message>
+    <message>
+        <source>Rippenhöhe</source>
+        <translation>Rib height</translation>
+    </message>
+    <message>
+        <source>Höhe des Anschlusses</source>
+        <translation>Height of the connection</translation>
+    </message>
 </context>
 <context>
     <name>AttikaLoadSettings</name>
@@ -273,6 +281,10 @@
     <message>
         <source>Körbe vorgesetzt</source>
         <translation>Cages in front</translation>
+    </message>
+    <message>
+        <source>Höhe des Anschlusses</source>
+        <translation>Height of the connection</translation>
     </message>
 </context>
 <context>
@@ -1640,6 +1652,10 @@
     <message>
         <source>Randstützen</source>
         <translation>Edge columns</translation>
+    </message>
+    <message>
+        <source>Überstand unten</source>
+        <translation>Overhang bottom</translation>
     </message>
 </context>
 <context>

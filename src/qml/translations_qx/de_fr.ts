@@ -56,6 +56,14 @@
         <source>Attikadicke</source>
         <translation>Épaisseur de l&apos;acrotère</translation>
     </message>
+    <message>
+        <source>Rippenhöhe</source>
+        <translation>Hauteur de nervure</translation>
+    </message>
+    <message>
+        <source>Höhe des Anschlusses</source>
+        <translation>Hauteur du raccordement</translation>
+    </message>
 </context>
 <context>
     <name>AttikaLoadSettings</name>
@@ -273,6 +281,10 @@
     <message>
         <source>Körbe vorgesetzt</source>
         <translation>Cages en saillie</translation>
+    </message>
+    <message>
+        <source>Höhe des Anschlusses</source>
+        <translation>Hauteur du raccordement</translation>
     </message>
 </context>
 <context>
@@ -1640,6 +1652,10 @@
     <message>
         <source>Randstützen</source>
         <translation>Poteaux de bord</translation>
+    </message>
+    <message>
+        <source>Überstand unten</source>
+        <translation>Débord en bas</translation>
     </message>
 </context>
 <context>

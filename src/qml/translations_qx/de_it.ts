@@ -56,6 +56,14 @@
         <source>Attikadicke</source>
         <translation>Spessore del parapetto</translation>
     </message>
+    <message>
+        <source>Rippenhöhe</source>
+        <translation>Altezza della nervatura</translation>
+    </message>
+    <message>
+        <source>Höhe des Anschlusses</source>
+        <translation>Altezza del collegamento</translation>
+    </message>
 </context>
 <context>
     <name>AttikaLoadSettings</name>
@@ -273,6 +281,10 @@
     <message>
         <source>Körbe vorgesetzt</source>
         <translation>Gabbie avanzate</translation>
+    </message>
+    <message>
+        <source>Höhe des Anschlusses</source>
+        <translation>Altezza del collegamento</translation>
     </message>
 </context>
 <context>
@@ -1640,6 +1652,10 @@
     <message>
         <source>Randstützen</source>
         <translation>Pilastri di bordo</translation>
+    </message>
+    <message>
+        <source>Überstand unten</source>
+        <translation>Sporgenza inferiore</translation>
     </message>
 </context>
 <context>
