@@ -24,6 +24,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace zeb::interface {
 namespace {
@@ -240,8 +241,12 @@ int Calculator::design(const BalconyObjects<Geometry>& page, fem::AnalysisInput&
     input.numBoundaries = geometricBoundaries;
     input.thickIn = geometry.thicknessIn() * units.length.toSI;
     input.thickOut = geometry.thicknessOut() * units.length.toSI;
-    input.cornerColumns = geometry.cornerColumns();
-    input.boundaryColumns = geometry.boundaryColumns();
+    // The slab stands on the columns the page offers and draws; one stored
+    // at a place that is closed now (its overhang switched off) does not
+    // carry it.
+    BalconyGeometry::Columns columns = geometry.offeredColumns();
+    input.cornerColumns = std::move(columns.corners);
+    input.boundaryColumns = std::move(columns.boundaries);
     input.meshSize = usedMeshSize();
     input.intervalLengths = intervals->lengths;
     input.springs = intervals->springs;

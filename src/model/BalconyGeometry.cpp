@@ -14,6 +14,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace zeb::interface {
 
@@ -172,6 +173,13 @@ int BalconyGeometry::sumOf(std::initializer_list<int> lengths)
         sum += length;
     const long long most = std::numeric_limits<int>::max();
     return static_cast<int>(std::clamp(sum, -most, most));
+}
+
+bool BalconyGeometry::onTheirBoundaries(const std::vector<std::vector<double>>& fractions)
+{
+    return std::all_of(fractions.begin(), fractions.end(), [](const std::vector<double>& boundary) {
+        return std::all_of(boundary.begin(), boundary.end(), [](double t) { return t >= 0.0 && t <= 1.0; });
+    });
 }
 
 bool BalconyGeometry::isConnTypeToken(const std::string& value)
@@ -463,15 +471,23 @@ bool BalconyGeometry::toggleCornerColumn(int num)
     return toggled;
 }
 
+BalconyGeometry::Columns BalconyGeometry::offeredColumns() const
+{
+    Columns offered{std::vector<bool>(m_numBoundaries, false), std::vector<std::vector<double>>(m_numBoundaries)};
+    for (int i = 0; i < m_numBoundaries; ++i) {
+        offered.corners[i] = m_possibleCornerColumns[i] && m_cornerColumns[i];
+        if (m_possibleBoundaryColumns[i])
+            offered.boundaries[i] = m_boundaryColumns[i];
+    }
+    return offered;
+}
+
 int BalconyGeometry::numColumns() const
 {
-    int count = 0;
-    for (int i = 0; i < m_numBoundaries; ++i) {
-        if (m_possibleBoundaryColumns[i])
-            count += static_cast<int>(m_boundaryColumns[i].size());
-        if (m_possibleCornerColumns[i] && m_cornerColumns[i])
-            ++count;
-    }
+    const Columns offered = offeredColumns();
+    int count = static_cast<int>(std::count(offered.corners.begin(), offered.corners.end(), true));
+    for (const std::vector<double>& columns : offered.boundaries)
+        count += static_cast<int>(columns.size());
     return count;
 }
 
@@ -532,8 +548,9 @@ bool BalconyGeometry::readSection(std::istream& text, QVersionNumber)
     std::string connectionType;
     ParameterList<bool> cornerColumns;
     cornerColumns.bound(std::size_t(m_numBoundaries));
+    int balconyType = m_balconyType;
     SectionReader section("BalconyGeometry", "Balcony Geometry failed to read some values");
-    section.bind("balconyType", &m_balconyType);
+    section.bind("balconyType", &balconyType);
     section.bind("boundaryColumns", &boundaryColumns);
     section.bind("connectionType", &connectionType);
     section.bind("connectionUpDown", &m_connUpDown);
@@ -562,6 +579,11 @@ bool BalconyGeometry::readSection(std::istream& text, QVersionNumber)
         section.refuse(cornerColumns.values.size() != count ? "cornerColumns" : "boundaryColumns");
         return false;
     }
+    std::vector<std::vector<double>> fractions = nestedValues(boundaryColumns);
+    if (!onTheirBoundaries(fractions)) {
+        section.refuse("boundaryColumns");
+        return false;
+    }
     if (const char* key = lengthOutOfRange()) {
         section.refuse(key);
         return false;
@@ -571,8 +593,9 @@ bool BalconyGeometry::readSection(std::istream& text, QVersionNumber)
         return false;
     }
 
+    m_balconyTypeInFile = balconyType;
     m_cornerColumns = cornerColumns.values;
-    m_boundaryColumns = nestedValues(boundaryColumns);
+    m_boundaryColumns = std::move(fractions);
     m_connType = QString::fromStdString(connectionType);
     emitStoredValues();
     return true;

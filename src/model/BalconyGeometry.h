@@ -113,6 +113,24 @@ public:
     // Number of boundaries of the shape, which is also its number of corners.
     int numBoundaries() const { return m_numBoundaries; }
 
+    // The columns at the places the page offers now, in the form of the
+    // stored lists: a corner's column where a column may stand at that
+    // corner, a boundary's columns where columns may stand along it, nothing
+    // elsewhere. A column stored at a place not offered stays stored and
+    // comes back when the place opens again (an overhang switched on), but
+    // until then the slab stands on it nowhere: these are the columns the
+    // calculation supports the slab on and numColumns counts, as the plan
+    // draws them.
+    struct Columns
+    {
+        std::vector<bool> corners;
+        std::vector<std::vector<double>> boundaries;
+    };
+    Columns offeredColumns() const;
+    // The balcony type the last geometry section read named, UNKNOWN before
+    // any; the shape keeps its own type whatever a file names.
+    Q_INVOKABLE int balconyTypeInFile() const { return m_balconyTypeInFile; }
+
     void setThicknessOut(int value);
     void setThicknessIn(int value);
     void setThicknessPlate(int value);
@@ -185,8 +203,10 @@ public:
     // Reads the geometry section of a whole project text, written by either
     // shape, and emits the 22 signals of the stored values. A missing key
     // gives false with the numbers and flags read kept. Column lists of
-    // another count than the shape's corners and boundaries, or an unreadable
-    // value, change nothing and give false.
+    // another count than the shape's corners and boundaries, a boundary
+    // column outside [0, 1] of its boundary, or an unreadable value, change
+    // nothing and give false. The balcony type is the page's, not the file's:
+    // the file's goes to balconyTypeInFile.
     bool readSection(std::istream& text, QVersionNumber fileVersion);
 
     // Centre of the outline in view coordinates, [T / 2, H / 2].
@@ -219,7 +239,7 @@ public slots:
     // cornerColumnsChanged; false for a negative index (a missed hit test)
     // and for an impossible corner.
     bool toggleCornerColumn(int num);
-    // Columns placed on possible corners and along possible boundaries.
+    // The columns of offeredColumns.
     int numColumns() const;
     // Length of every boundary without overhangs.
     virtual std::vector<double> innerBoundaryLengths() const = 0;
@@ -316,6 +336,11 @@ private:
     // does not use (a rectangle's length2, width2) keep whatever they hold.
     // The key of the first length out of range; nullptr when all are in it.
     const char* lengthOutOfRange() const;
+    // A column stands on its boundary: a fraction in [0, 1] of its length,
+    // the ends included (copies of a corner's end column stay in the list).
+    // A fraction outside, which no page writes, would put the column beside
+    // the slab.
+    static bool onTheirBoundaries(const std::vector<std::vector<double>>& fractions);
     // A connection type is written as one bare word, so it must be one:
     // not empty, no blank, no control character, no comment sign.
     static bool isConnTypeToken(const std::string& value);
@@ -335,6 +360,7 @@ private:
     int m_thicknessIn = unset;
     int m_thicknessPlate = unset;
     int m_balconyType = BalconyType::UNKNOWN;
+    int m_balconyTypeInFile = BalconyType::UNKNOWN;
     int m_length1 = unset;
     int m_length2 = unset;
     int m_width1 = unset;

@@ -41,15 +41,23 @@ struct BalconySections
     }
 
     // Reads the sections in the loader's order and stops at the first that
-    // fails, with its line on err. Reactions and results are read only for a
-    // computed project when withResults is set.
+    // fails, with its line on err. The page type is decided before anything
+    // else, on a project of its own: a file of another page is refused as
+    // one, whatever its other sections hold, where a list that does not fit
+    // this page would have been named instead. The page's own project is read
+    // after the inputs, since the page takes its inputs' change signals for
+    // edits, which leave it not computed. Reactions and results are read only
+    // for a computed project when withResults is set.
     bool read(const std::string& text, const QVersionNumber& fileVersion, bool withResults, std::ostream& err) const
     {
         ProjectText source(text);
         const auto reads = [&](auto& object, const char* errorLine) {
             return source.read(object, err, errorLine, fileVersion);
         };
-        if (!(reads(*objects.calculationParameters, "Error reading calculation parameters")
+        Project pageType;
+        pageType.setType(objects.project->type());
+        if (!(reads(pageType, "Error reading project data")
+                && reads(*objects.calculationParameters, "Error reading calculation parameters")
                 && reads(*objects.geometry, "Error reading geometry")
                 && reads(*objects.material, "Error reading material") && reads(*objects.load, "Error reading loads")
                 && reads(*objects.connectorSettings, "Error reading settings")

@@ -16,7 +16,9 @@
 
 #include <QVariantList>
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quarix::test {
@@ -54,6 +56,8 @@ inline std::string nameOf(PageKind kind)
 //   intervals each;
 // - OuterCorner: L-shape with lengths 1000 and 2000 and widths 1000 and
 //   2000, boundaries 0 and 1 with two clamped 1000 mm intervals each.
+// Each geometry offers the column places and numbers its boundaries as its
+// page does, with every overhang switched off and no column placed.
 struct BalconyPage
 {
     explicit BalconyPage(PageKind kind) : kind(kind)
@@ -161,12 +165,14 @@ private:
         switch (kind) {
         case PageKind::Rectangular:
             rectangle.setBalconyType(zeb::interface::BalconyType::RECTANGULAR);
+            offerColumns(rectangle, {false, false, true, true}, {false, true, true, true});
             setSlab(2000, 1000);
             size(1, 4, {false, true, true, true});
             setIntervals(0, {1000.0, 1000.0}, BoundaryType::MV);
             break;
         case PageKind::Loggia:
             rectangle.setBalconyType(zeb::interface::BalconyType::LOGGIA);
+            offerColumns(rectangle, {false, false, false, false}, {false, false, true, false});
             setSlab(2000, 1000);
             size(4, 4, {false, false, true, false});
             setIntervals(0, {1000.0, 1000.0}, BoundaryType::MV);
@@ -175,6 +181,7 @@ private:
             break;
         case PageKind::InnerCorner:
             rectangle.setBalconyType(zeb::interface::BalconyType::INNERCORNER);
+            offerColumns(rectangle, {false, false, false, true}, {false, false, true, true});
             setSlab(1000, 1000);
             size(2, 4, {false, false, true, true});
             setIntervals(0, {500.0, 500.0}, BoundaryType::MV);
@@ -182,6 +189,7 @@ private:
             break;
         case PageKind::OuterCorner:
             lShape.setBalconyType(zeb::interface::BalconyType::LSHAPE);
+            offerColumns(lShape, {false, false, false, true, true, true}, {false, false, true, true, true, true});
             lShape.setLength1(1000);
             lShape.setLength2(2000);
             lShape.setWidth1(1000);
@@ -191,6 +199,18 @@ private:
             setIntervals(1, {1000.0, 1000.0}, BoundaryType::MV);
             break;
         }
+    }
+
+    // The places where the page lets columns stand; the user-visible
+    // boundary labels count the boundaries in reverse.
+    static void offerColumns(BalconyGeometry& slab, std::vector<bool> corners, std::vector<bool> boundaries)
+    {
+        std::vector<int> map(corners.size());
+        for (std::size_t k = 0; k < map.size(); ++k)
+            map[k] = static_cast<int>(map.size() - 1 - k);
+        slab.replaceBoundaryMap(map);
+        slab.replacePossibleCornerColumns(std::move(corners));
+        slab.replacePossibleBoundaryColumns(std::move(boundaries));
     }
 
     void setSlab(int length, int width)

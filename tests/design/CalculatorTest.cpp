@@ -273,6 +273,45 @@ TEST(Calculator, AnOverhangCountsOnlyWhileSwitchedOn)
     }
 }
 
+// The loggia offers no place for a column at its front corners while its
+// front overhang is off: columns stored there (as a file may hold them) and
+// along its side boundaries, which offer none either, carry nothing, and the
+// calculation is the one without them to the last bit, its connectors taking
+// the whole factored load. Offered there, the two columns take part of it.
+TEST(Calculator, AColumnCarriesTheSlabOnlyWhereThePageOffersItsPlace)
+{
+    Calculator calculator;
+    BalconyPage without(PageKind::Loggia);
+    ASSERT_EQ(without.run(calculator), Calculator::SUCCESS);
+    const auto connectorsCarry = [](const BalconyPage& page) {
+        return std::abs(boundaryForce(page.reactions, 0)) + std::abs(boundaryForce(page.reactions, 1))
+            + std::abs(boundaryForce(page.reactions, 3));
+    };
+    const double load = without.designLoad();
+    EXPECT_NEAR(connectorsCarry(without), load, 1e-6 * load);
+
+    BalconyPage hidden(PageKind::Loggia);
+    hidden.rectangle.replaceCornerColumns({false, false, true, true});
+    hidden.rectangle.replaceBoundaryColumns({{}, {0.5}, {}, {0.25, 0.75}});
+    ASSERT_EQ(hidden.run(calculator), Calculator::SUCCESS);
+    EXPECT_EQ(hidden.reactions.forces(), without.reactions.forces());
+    EXPECT_EQ(hidden.reactions.moments(), without.reactions.moments());
+    for (uint b : {0u, 1u, 3u}) {
+        EXPECT_EQ(doublesOf(hidden.results.getCapacities(b)), doublesOf(without.results.getCapacities(b))) << b;
+        EXPECT_EQ(doublesOf(hidden.resultsRVF.getCapacities(b)), doublesOf(without.resultsRVF.getCapacities(b)))
+            << b;
+    }
+    // The columns stay stored, for the place to give back when it opens.
+    EXPECT_EQ(hidden.rectangle.cornerColumns(), (std::vector<bool>{false, false, true, true}));
+    EXPECT_EQ(hidden.rectangle.numColumns(), 0);
+
+    BalconyPage offered(PageKind::Loggia);
+    offered.rectangle.replaceCornerColumns({false, false, true, true});
+    offered.rectangle.replacePossibleCornerColumns({false, false, true, true});
+    ASSERT_EQ(offered.run(calculator), Calculator::SUCCESS);
+    EXPECT_LT(connectorsCarry(offered), 0.9 * load);
+}
+
 // Loads beyond what ten ribs carry: a 2.5 m deep balcony under 25 kN/m^2
 // puts about 153 kNm on each interval, some fifteen ribs' worth.
 TEST(Calculator, AnIntervalBeyondTheLargestConnectorIsMarkedAsFailed)

@@ -7,6 +7,7 @@
 #include <QVariantList>
 
 #include <stdexcept>
+#include <vector>
 
 namespace zeb::interface {
 namespace {
@@ -252,6 +253,25 @@ TEST(BalconyGeometry, numColumnsCountsOnlyPossiblePlaces)
     geometry->replaceCornerColumns({true, false, false, true});
     EXPECT_EQ(geometry->numColumns(), 3);
     geometry->replaceBoundaryColumns({{0.5, 0.6}, {0.3, 0.6}, {0.2}, {}});
+    EXPECT_EQ(geometry->numColumns(), 4);
+}
+
+// A column at a place that closes (its overhang switched off) stays stored
+// but stands nowhere until the place opens again.
+TEST(BalconyGeometry, offeredColumnsAreThoseAtOpenPlaces)
+{
+    auto geometry = rectangular();
+    geometry->replaceCornerColumns({true, false, false, true});
+    geometry->replaceBoundaryColumns({{0.5}, {0.3, 0.6}, {}, {}});
+    BalconyGeometry::Columns offered = geometry->offeredColumns();
+    EXPECT_EQ(offered.corners, (std::vector<bool>{false, false, false, true}));
+    EXPECT_EQ(offered.boundaries, (std::vector<std::vector<double>>{{}, {0.3, 0.6}, {}, {}}));
+    EXPECT_EQ(geometry->cornerColumns(), (std::vector<bool>{true, false, false, true}));
+    EXPECT_EQ(geometry->boundaryColumns()[0], std::vector<double>{0.5});
+
+    geometry->replacePossibleCornerColumns({true, false, true, true});
+    offered = geometry->offeredColumns();
+    EXPECT_EQ(offered.corners, (std::vector<bool>{true, false, false, true}));
     EXPECT_EQ(geometry->numColumns(), 4);
 }
 

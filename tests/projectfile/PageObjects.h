@@ -19,6 +19,7 @@
 #include "projectfile/TextFileIO.h"
 
 #include <QMetaProperty>
+#include <QStringList>
 #include <QUrl>
 #include <QVariant>
 #include <gtest/gtest.h>
@@ -104,7 +105,7 @@ inline QStringList signalsOf(const std::vector<std::unique_ptr<SignalLog>>& logs
 
 // A balcony page of the given type; k selects one of many sets of values,
 // all other than the defaults, so that two pages filled with different k
-// differ in every stored value.
+// differ in every stored value but the balcony type, which is the page's own.
 template <typename Geometry>
 class BalconyPage : public PageObjects
 {
@@ -113,6 +114,8 @@ public:
 
     explicit BalconyPage(const QString& type)
     {
+        const QStringList balconyTypes{"cantilever", "loggia", "innerCorner", "outerCorner"};
+        geometry.setBalconyType(balconyTypes.indexOf(type));
         project.setType(type);
         project.setTypeName(type + " page");
         loads.setNumBoundaries(geometry.numBoundaries());
@@ -131,7 +134,6 @@ public:
         parameters.setRotationStiffness(12500.0 + k);
         parameters.setColumnStiffness(450000.0 + k);
 
-        geometry.setBalconyType(k % 4);
         geometry.setThicknessOut(180 + k);
         geometry.setThicknessIn(200 + k);
         geometry.setThicknessPlate(220 + k);

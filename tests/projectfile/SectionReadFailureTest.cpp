@@ -11,11 +11,15 @@
 #include "settings/AppSettings.h"
 #include "settings/Stiffness.h"
 #include "CerrCapture.h"
+#include "sections/ReadFailureRecord.h"
 #include "sections/SectionStreams.h"
 #include "projectfile/SignalLog.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using namespace zeb::interface;
 
@@ -456,6 +460,47 @@ TEST(SectionRead, GeometryReadsLengthsAtTheEndsOfTheirRangeAndARectanglesUnusedO
     expectRead<LShapedGeometry>("extBottom", "100000");
     expectRead<RectangularGeometry>("length2", "-1");
     expectRead<RectangularGeometry>("width2", "-1");
+}
+
+// A boundary column stands on its boundary, at a fraction of its length from
+// 0 to 1, both ends included (the program keeps copies of a corner's end
+// column there). A fraction beside it is refused with its key, as a value out
+// of range, and changes nothing; "nan" is no number the format reads.
+TEST(SectionRead, GeometryColumnFractionsLieOnTheirBoundary)
+{
+    const struct
+    {
+        const char* fraction;
+        ReadFailure::Kind refusal;
+    } rows[] = {
+        {"1.5", ReadFailure::Kind::RefusedValue},
+        {"-0.25", ReadFailure::Kind::RefusedValue},
+        {"1.0000001", ReadFailure::Kind::RefusedValue},
+        {"nan", ReadFailure::Kind::UnreadableKey},
+        {"0", ReadFailure::Kind::None},
+        {"1", ReadFailure::Kind::None},
+        {"0.0", ReadFailure::Kind::None},
+        {"1.0", ReadFailure::Kind::None},
+    };
+    for (const auto& [fraction, refusal] : rows) {
+        SCOPED_TRACE(fraction);
+        const std::string text =
+            sectionWith<RectangularGeometry>("boundaryColumns", std::string("{ { } { 0.5 ") + fraction + " } { } { } }");
+        RectangularGeometry geometry;
+        setValidLengths(geometry);
+        const std::string before = sectionOf(geometry);
+        const ReadFailureRecord record;
+        const CerrCapture errors;
+        const bool read = readFrom(geometry, text);
+        EXPECT_EQ(read, refusal == ReadFailure::Kind::None);
+        EXPECT_EQ(record.first().kind, refusal);
+        if (read) {
+            EXPECT_EQ(geometry.boundaryColumns()[1], (std::vector<double>{0.5, std::stod(fraction)}));
+        } else {
+            EXPECT_EQ(record.first().key, "boundaryColumns");
+            EXPECT_EQ(sectionOf(geometry), before);
+        }
+    }
 }
 
 // An empty connection type would be written as a bare key that eats the next

@@ -112,10 +112,11 @@ protected:
         shape.replaceBoundaryColumns(columns);
     }
 
-    // The geometry's properties that its section stores.
+    // The geometry's properties that its section stores and its reader
+    // applies; the balcony type stays the reading page's own.
     static void expectSameStoredGeometry(const BalconyGeometry& read, const BalconyGeometry& written)
     {
-        const QStringList derived = {"boundaryMap", "possibleCornerColumns", "possibleBoundaryColumns"};
+        const QStringList derived = {"boundaryMap", "possibleCornerColumns", "possibleBoundaryColumns", "balconyType"};
         const QMetaObject* type = &BalconyGeometry::staticMetaObject;
         for (int i = type->propertyOffset(); i < type->propertyCount(); ++i) {
             const QMetaProperty property = type->property(i);
@@ -170,6 +171,8 @@ TEST_F(SectionRoundTrip, RectangularGeometry)
     SignalLog emitted(&fresh);
     ASSERT_TRUE(readFrom(fresh, text));
     expectSameStoredGeometry(fresh, geometry);
+    EXPECT_EQ(fresh.balconyType(), BalconyType::UNKNOWN);
+    EXPECT_EQ(fresh.balconyTypeInFile(), BalconyType::LOGGIA);
     EXPECT_EQ(fresh.cornerColumns(), geometry.cornerColumns());
     EXPECT_EQ(fresh.boundaryColumns(), geometry.boundaryColumns());
     EXPECT_EQ(emitted.names,
@@ -180,18 +183,23 @@ TEST_F(SectionRoundTrip, RectangularGeometry)
             "connUpDownChanged", "levelChangeChanged", "suppWidthChanged"}));
 }
 
+// The page's own balcony type stays whatever the file names; the file's
+// is kept aside for the page to tell.
 TEST_F(SectionRoundTrip, LShapedGeometry)
 {
     LShapedGeometry written;
-    fillGeometry(written, 3);
+    fillGeometry(written, BalconyType::RECTANGULAR);
     LShapedGeometry fresh;
+    fresh.setBalconyType(BalconyType::LSHAPE);
     QSignalSpy types(&fresh, qOverload<int>(&BalconyGeometry::balconyTypeChanged));
     ASSERT_TRUE(readFrom(fresh, sectionOf(written)));
     expectSameStoredGeometry(fresh, written);
     EXPECT_EQ(fresh.cornerColumns(), written.cornerColumns());
     EXPECT_EQ(fresh.boundaryColumns(), written.boundaryColumns());
+    EXPECT_EQ(fresh.balconyType(), BalconyType::LSHAPE);
+    EXPECT_EQ(fresh.balconyTypeInFile(), BalconyType::RECTANGULAR);
     ASSERT_EQ(types.count(), 1);
-    EXPECT_EQ(types.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(types.at(0).at(0).toInt(), BalconyType::LSHAPE);
 }
 
 TEST_F(SectionRoundTrip, Material)

@@ -262,7 +262,7 @@ TEST(TextFileIO, WrongModeLoadSucceedsInTheOtherMode)
     io.setScramble(false);
     ASSERT_TRUE(loaded.load(io, file.url, true));
     EXPECT_EQ(io.log().toStdString(), readLine(file, false) + readLine(file, true) + "success\n");
-    EXPECT_EQ(io.err().toStdString(), "Error reading geometry\n");
+    EXPECT_EQ(io.err().toStdString(), "Error reading project data\n");
     expectSameState(loaded.state(), saved.state());
 }
 
@@ -415,7 +415,7 @@ TEST(TextFileIO, EachSectionReportsItsOwnFailure)
         file.replaceBytes(withoutLine(text, key));
         BalconyPage<RectangularGeometry> page("cantilever");
         EXPECT_FALSE(page.load(io, file.url, true));
-        EXPECT_EQ(io.err().toStdString(), std::string(reason) + errorLine + "\nError reading geometry\n");
+        EXPECT_EQ(io.err().toStdString(), std::string(reason) + errorLine + "\nError reading project data\n");
     }
 }
 
@@ -435,7 +435,7 @@ TEST(TextFileIO, FileOfAnotherPageTypeChangesNothing)
     expectFailedLoadChangesNothing(loggia, io, file.url);
     EXPECT_EQ(io.log().toStdString(), readLine(file, true) + readLine(file, false));
     EXPECT_EQ(io.err().toStdString(), "The file belongs to the page type 'cantilever', not to 'loggia'\n"
-                                      "Error reading project data\nError reading geometry\n");
+                                      "Error reading project data\nError reading project data\n");
 }
 
 TEST(TextFileIO, CaseFileOfAnotherCaseChangesNothing)
@@ -573,7 +573,7 @@ TEST(TextFileIO, FileOfTheOtherShapeChangesNothing)
     EXPECT_EQ(io.err().toStdString(),
         "(WW) The value of 'boundaryColumns' cannot be read\n"
         "BalconyGeometry parsing exception 'Reached limit of tokens for ParameterList'\n\n"
-        "Error reading geometry\nError reading geometry\n");
+        "Error reading geometry\nError reading project data\n");
 }
 
 // A case reader that fails or throws: the slot returns false, the page keeps

@@ -52,7 +52,7 @@ TestCase {
         compare(loaded.project.name, "Haus A")
         compare(loaded.geometry.length1, 4200)
         verify(loaded.io.log().indexOf("(scr)\nsuccess\n") > 0, loaded.io.log())
-        compare(loaded.io.err(), "Error reading geometry\n")
+        compare(loaded.io.err(), "Error reading project data\n")
     }
 
     function test_failedLoadLeavesThePage() {

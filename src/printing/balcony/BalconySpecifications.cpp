@@ -182,26 +182,27 @@ std::string BalconySpecifications::geometryTable(const interface::BalconyGeometr
         return valueRow(label, measured(symbol.arg(index, 0), number(value), mm));
     };
 
+    // The dimensions the shape is calculated with, whatever else the
+    // geometry holds: a rectangle has one length and width and no bottom
+    // overhang, an L-shape two of each and neither a left nor a front one.
+    const bool lShape = geometry->numBoundaries() == 6;
     std::string rows = titleRows(tr("Geometrie"), "dataBlockRight");
-    if (geometry->length2() < 0) {
+    if (!lShape) {
         rows += row(tr("Länge"), formula::lengthI, QString(), geometry->length1());
+        rows += row(tr("Breite"), formula::widthI, QString(), geometry->width1());
     } else {
         rows += row(tr("Länge"), formula::lengthI, "1", geometry->length1());
         rows += row(QString(), formula::lengthI, "2", geometry->length2());
-    }
-    if (geometry->width2() < 0) {
-        rows += row(tr("Breite"), formula::widthI, QString(), geometry->width1());
-    } else {
         rows += row(tr("Breite"), formula::widthI, "1", geometry->width1());
         rows += row(QString(), formula::widthI, "2", geometry->width2());
     }
-    if (geometry->withExtLeft())
+    if (!lShape && geometry->withExtLeft())
         rows += row(tr("Überstand links"), formula::lengthI, "L", geometry->extLeft());
     if (geometry->withExtRight())
         rows += row(tr("Überstand rechts"), formula::lengthI, "R", geometry->extRight());
-    if (geometry->withExtTop())
+    if (!lShape && geometry->withExtTop())
         rows += row(tr("Überstand vorne"), formula::widthI, "O", geometry->extTop());
-    if (geometry->withExtBottom())
+    if (lShape && geometry->withExtBottom())
         rows += row(tr("Überstand unten"), formula::widthI, "U", geometry->extBottom());
     return rows + spacerRow();
 }

@@ -76,13 +76,19 @@ CustomGroupBox {
         minPlateHeight = supportWidth(type)
     }
 
+    // The element is as high as the parapet it sits in, a transverse one
+    // 160 mm.
+    function connectorHeight() {
+        return transverse ? 160 : attikaData.attikaThickness
+    }
+
     // A minimum that rises past the stored thickness takes the thickness
     // along, so that the page draws, saves and prints what the box shows.
     // The input that moved the minimum reports the change.
     function followMinimums() {
         if (attikaData.attikaThickness < attikaInput.minimum) {
             attikaData.attikaThickness = attikaInput.minimum
-            connectorSettings.height = transverse ? 160 : attikaInput.minimum
+            connectorSettings.height = connectorHeight()
         }
         attikaData.plateThickness = Math.max(attikaData.plateThickness, plateInput.minimum)
     }
@@ -94,6 +100,27 @@ CustomGroupBox {
             connectorSettings.height = 160
         minPlateHeight = supportWidth(token)
         dataChanged()
+    }
+
+    // The element's rib height and its height follow from the page's own
+    // rib height and the parapet, which is all the page shows of them; a
+    // file's other values would reach the analysis and the report unseen.
+    // They become the page's, and the load's message names each.
+    function settleHiddenValues() {
+        var ribHeight = Math.round(Initial.attika.ribHeight)
+        if (connectorSettings.profileDist !== ribHeight) {
+            LoadAdjustments.note({ name: qsTr("Rippenhöhe"), prefix: "", suffix: Units.length.name, parent: root },
+                                 String(connectorSettings.profileDist), String(ribHeight))
+            connectorSettings.profileDist = ribHeight
+            dataChanged()
+        }
+        var height = connectorHeight()
+        if (connectorSettings.height !== height) {
+            LoadAdjustments.note({ name: qsTr("Höhe des Anschlusses"), prefix: "", suffix: Units.length.name,
+                                   parent: root }, String(connectorSettings.height), String(height))
+            connectorSettings.height = height
+            dataChanged()
+        }
     }
 
     title: qsTr("Anschluss")
@@ -114,6 +141,11 @@ CustomGroupBox {
             var stored = root.type
             root.chooseType(0)
             LoadAdjustments.note(typeInput, stored, root.displayName(root.tokens[0]))
+        }
+
+        function onSettling() {
+            if (LoadAdjustments.notesFor(root))
+                root.settleHiddenValues()
         }
     }
 

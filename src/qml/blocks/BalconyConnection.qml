@@ -208,6 +208,31 @@ CustomGroupBox {
         }
     }
 
+    // The connector is as high as the slab where it meets the building
+    // (hmin), which the page shows; a file's other height would reach the
+    // design and the report unseen. It becomes that height, and the load's
+    // message names it, once every thickness holds what its box shows.
+    function settleHeight() {
+        var height = hmin()
+        if (connectorSettings.height === height)
+            return
+        LoadAdjustments.note({ name: qsTr("Höhe des Anschlusses"), prefix: "", suffix: Units.length.name,
+                               parent: root }, String(connectorSettings.height), String(height))
+        connectorSettings.height = height
+        dataChanged()
+    }
+
+    // A slab that the page does not let taper is as thick at its free edge
+    // as at its support; a file's other free-edge thickness would reach the
+    // analysis and the report unseen. It becomes that thickness, named.
+    function settleFreeEdge() {
+        if (vaulted || geometry.thicknessOut === geometry.thicknessIn)
+            return
+        LoadAdjustments.note(thickOutChoice, String(geometry.thicknessOut), String(geometry.thicknessIn))
+        geometry.thicknessOut = geometry.thicknessIn
+        dataChanged()
+    }
+
     function followProfileDist() {
         profileDistChoice.currentIndex = ribIndex(connectorSettings.profileDist)
     }
@@ -232,6 +257,13 @@ CustomGroupBox {
         function onEnding() {
             if (LoadAdjustments.readsInto(root))
                 root.settleChoices()
+        }
+
+        function onSettling() {
+            if (!LoadAdjustments.notesFor(root))
+                return
+            root.settleFreeEdge()
+            root.settleHeight()
         }
     }
 
@@ -367,6 +399,8 @@ CustomGroupBox {
             id: thickOutChoice
 
             visible: root.vaulted
+            // Hidden, it names no file's value: settleFreeEdge does.
+            followsFile: root.vaulted
             name: qsTr("Plattendicke am freien Rand")
             prefix: Symbols.thickI.arg("a2")
             suffix: Units.length.name

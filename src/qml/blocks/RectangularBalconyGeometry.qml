@@ -86,7 +86,28 @@ CustomGroupBox {
         dataChanged()
     }
 
+    // No page offers a rectangle an overhang behind its support, which the
+    // plan would not draw but the report would place columns by: a file's is
+    // switched off, and the load's message names it.
+    function settleBottomOverhang() {
+        if (!geometry.withExtBottom)
+            return
+        LoadAdjustments.note({ name: qsTr("Überstand unten"), prefix: Symbols.widthI.arg("U"),
+                               suffix: Units.length.name, parent: root }, String(geometry.extBottom), "0")
+        geometry.withExtBottom = false
+        dataChanged()
+    }
+
     title: qsTr("Geometrie")
+
+    Connections {
+        target: LoadAdjustments
+
+        function onEnding() {
+            if (LoadAdjustments.readsInto(root))
+                root.settleBottomOverhang()
+        }
+    }
 
     Column {
         spacing: DesignSettings.page.blocks.spacing

@@ -31,14 +31,10 @@ BalconyPageBase {
         Matomo.sendEvent("Analysis", name, label)
     }
 
-    function hasColumn_() {
-        if (geometry.cornerColumns.some(function (column) { return column }))
-            return true
-        return geometry.boundaryColumns.some(function (columns) { return columns && columns.length > 0 })
-    }
-
+    // A column stored at a place the page does not offer now (its overhang
+    // switched off) neither shows nor carries the slab.
     function supported_() {
-        if (connectorIntervalList[0].clamped() || hasColumn_())
+        if (connectorIntervalList[0].clamped() || geometry.numColumns() > 0)
             return true
         setError(qsTr("Der Balkon ist nicht ausreichend gelagert"), "")
         errorMessage.open()
@@ -147,6 +143,7 @@ BalconyPageBase {
             connectionBlock.updateVaulted()
         if (!loaded)
             return false
+        noteBalconyType_()
         importConnectorIntervals(connectorIntervalList)
         cloneConnectorIntervals(connectorIntervalList)
         initializeResultList(connectorIntervalList, connectorResultList)
@@ -155,6 +152,31 @@ BalconyPageBase {
         if (withResults)
             showLoadedResults_()
         return true
+    }
+
+    // A balcony type's name, as its page is named, or the number of one that is none.
+    function balconyTypeText_(type) {
+        switch (type) {
+        case BalconyType.RECTANGULAR:
+            return qsTr("Rechteckbalkon")
+        case BalconyType.LOGGIA:
+            return qsTr("Loggia")
+        case BalconyType.INNERCORNER:
+            return qsTr("Inneneckbalkon")
+        case BalconyType.LSHAPE:
+            return qsTr("Außeneckbalkon")
+        default:
+            return String(type)
+        }
+    }
+
+    // The page keeps its own balcony type, which the remarks under the
+    // results follow; a file that names another one is told.
+    function noteBalconyType_() {
+        var inFile = geometry.balconyTypeInFile()
+        if (inFile !== balconyType)
+            LoadAdjustments.note({ name: qsTr("Balkontyp"), prefix: "", suffix: "", parent: root },
+                                 balconyTypeText_(inFile), balconyTypeText_(balconyType))
     }
 
     // Directory separators, leading dots and control characters would take

@@ -56,6 +56,14 @@
         <source>Attikadicke</source>
         <translation>Attikadicke</translation>
     </message>
+    <message>
+        <source>Rippenhöhe</source>
+        <translation>Rippenhöhe</translation>
+    </message>
+    <message>
+        <source>Höhe des Anschlusses</source>
+        <translation>Höhe des Anschlusses</translation>
+    </message>
 </context>
 <context>
     <name>AttikaLoadSettings</name>
@@ -274,6 +282,10 @@
         <source>Körbe vorgesetzt</source>
         <translation>Körbe vorgesetzt</translation>
     </message>
+    <message>
+        <source>Höhe des Anschlusses</source>
+        <translation>Höhe des Anschlusses</translation>
+    </message>
 </context>
 <context>
     <name>BalconyLoadSettings</name>
@@ -370,6 +382,26 @@
     <message>
         <source>Ausführung Untergurt Nr. %1</source>
         <translation>Ausführung Untergurt Nr. %1</translation>
+    </message>
+    <message>
+        <source>Rechteckbalkon</source>
+        <translation>Rechteckbalkon</translation>
+    </message>
+    <message>
+        <source>Loggia</source>
+        <translation>Loggia</translation>
+    </message>
+    <message>
+        <source>Inneneckbalkon</source>
+        <translation>Inneneckbalkon</translation>
+    </message>
+    <message>
+        <source>Außeneckbalkon</source>
+        <translation>Ausseneckbalkon</translation>
+    </message>
+    <message>
+        <source>Balkontyp</source>
+        <translation>Balkontyp</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1652,10 @@
     <message>
         <source>Randstützen</source>
         <translation>Randstützen</translation>
+    </message>
+    <message>
+        <source>Überstand unten</source>
+        <translation>Überstand unten</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,14 @@
         <source>Attikadicke</source>
         <translation>Parapet thickness</translation>
     </message>
+    <message>
+        <source>Rippenhöhe</source>
+        <translation>Rib height</translation>
+    </message>
+    <message>
+        <source>Höhe des Anschlusses</source>
+        <translation>Height of the connection</translation>
+    </message>
 </context>
 <context>
     <name>AttikaLoadSettings</name>
@@ -274,6 +282,10 @@
         <source>Körbe vorgesetzt</source>
         <translation>Cages in front</translation>
     </message>
+    <message>
+        <source>Höhe des Anschlusses</source>
+        <translation>Height of the connection</translation>
+    </message>
 </context>
 <context>
     <name>BalconyLoadSettings</name>
@@ -370,6 +382,26 @@
     <message>
         <source>Ausführung Untergurt Nr. %1</source>
         <translation>Lower chord version no. %1</translation>
+    </message>
+    <message>
+        <source>Rechteckbalkon</source>
+        <translation>Rectangular balcony</translation>
+    </message>
+    <message>
+        <source>Loggia</source>
+        <translation>Loggia</translation>
+    </message>
+    <message>
+        <source>Inneneckbalkon</source>
+        <translation>Inside corner balcony</translation>
+    </message>
+    <message>
+        <source>Außeneckbalkon</source>
+        <translation>Outside corner balcony</translation>
+    </message>
+    <message>
+        <source>Balkontyp</source>
+        <translation>Balcony type</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1652,10 @@
     <message>
         <source>Randstützen</source>
         <translation>Edge columns</translation>
+    </message>
+    <message>
+        <source>Überstand unten</source>
+        <translation>Overhang bottom</translation>
     </message>
 </context>
 <context>

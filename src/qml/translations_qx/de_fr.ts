@@ -56,6 +56,14 @@
         <source>Attikadicke</source>
         <translation>Épaisseur de l&apos;acrotère</translation>
     </message>
+    <message>
+        <source>Rippenhöhe</source>
+        <translation>Hauteur de nervure</translation>
+    </message>
+    <message>
+        <source>Höhe des Anschlusses</source>
+        <translation>Hauteur du raccordement</translation>
+    </message>
 </context>
 <context>
     <name>AttikaLoadSettings</name>
@@ -274,6 +282,10 @@
         <source>Körbe vorgesetzt</source>
         <translation>Cages en saillie</translation>
     </message>
+    <message>
+        <source>Höhe des Anschlusses</source>
+        <translation>Hauteur du raccordement</translation>
+    </message>
 </context>
 <context>
     <name>BalconyLoadSettings</name>
@@ -370,6 +382,26 @@
     <message>
         <source>Ausführung Untergurt Nr. %1</source>
         <translation>Version membrure inf. n° %1</translation>
+    </message>
+    <message>
+        <source>Rechteckbalkon</source>
+        <translation>Balcon rectangulaire</translation>
+    </message>
+    <message>
+        <source>Loggia</source>
+        <translation>Loggia</translation>
+    </message>
+    <message>
+        <source>Inneneckbalkon</source>
+        <translation>Balcon d&apos;angle rentrant</translation>
+    </message>
+    <message>
+        <source>Außeneckbalkon</source>
+        <translation>Balcon d&apos;angle saillant</translation>
+    </message>
+    <message>
+        <source>Balkontyp</source>
+        <translation>Type de balcon</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1652,10 @@
     <message>
         <source>Randstützen</source>
         <translation>Poteaux de bord</translation>
+    </message>
+    <message>
+        <source>Überstand unten</source>
+        <translation>Débord en bas</translation>
     </message>
 </context>
 <context>

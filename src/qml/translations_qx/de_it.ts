@@ -56,6 +56,14 @@
         <source>Attikadicke</source>
         <translation>Spessore del parapetto</translation>
     </message>
+    <message>
+        <source>Rippenhöhe</source>
+        <translation>Altezza della nervatura</translation>
+    </message>
+    <message>
+        <source>Höhe des Anschlusses</source>
+        <translation>Altezza del collegamento</translation>
+    </message>
 </context>
 <context>
     <name>AttikaLoadSettings</name>
@@ -274,6 +282,10 @@
         <source>Körbe vorgesetzt</source>
         <translation>Gabbie avanzate</translation>
     </message>
+    <message>
+        <source>Höhe des Anschlusses</source>
+        <translation>Altezza del collegamento</translation>
+    </message>
 </context>
 <context>
     <name>BalconyLoadSettings</name>
@@ -370,6 +382,26 @@
     <message>
         <source>Ausführung Untergurt Nr. %1</source>
         <translation>Versione corrente inferiore n. %1</translation>
+    </message>
+    <message>
+        <source>Rechteckbalkon</source>
+        <translation>Balcone rettangolare</translation>
+    </message>
+    <message>
+        <source>Loggia</source>
+        <translation>Loggia</translation>
+    </message>
+    <message>
+        <source>Inneneckbalkon</source>
+        <translation>Balcone ad angolo interno</translation>
+    </message>
+    <message>
+        <source>Außeneckbalkon</source>
+        <translation>Balcone ad angolo esterno</translation>
+    </message>
+    <message>
+        <source>Balkontyp</source>
+        <translation>Tipo di balcone</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1652,10 @@
     <message>
         <source>Randstützen</source>
         <translation>Pilastri di bordo</translation>
+    </message>
+    <message>
+        <source>Überstand unten</source>
+        <translation>Sporgenza inferiore</translation>
     </message>
 </context>
 <context>

@@ -290,6 +290,19 @@ TEST_F(German, GeometryOfARectangleAndLargeOrNegativeDimensions)
             {"Überstand vorne:", "b<sub>O</sub>=0 mm"}}));
 }
 
+// A rectangle is calculated with one length and width and without a bottom
+// overhang, whatever else a file gave its geometry: none of it is printed.
+TEST_F(German, GeometryOfARectanglePrintsOnlyWhatItIsCalculatedWith)
+{
+    RectangularPage page;
+    page.geometry.setLength2(2500);
+    page.geometry.setWidth2(700);
+    page.geometry.setExtBottom(300);
+    page.geometry.setWithExtBottom(true);
+    EXPECT_EQ(labelRows(BalconySpecifications().geometryTable(&page.geometry)),
+        (Rows{{"Länge:", "&#8467;<sub></sub>=3000 mm"}, {"Breite:", "b<sub></sub>=1500 mm"}}));
+}
+
 TEST(GeometryTable, LShapeHasTwoLengthsAndWidths)
 {
     LShapedGeometry geometry;
@@ -299,11 +312,16 @@ TEST(GeometryTable, LShapeHasTwoLengthsAndWidths)
     geometry.setWidth2(2500);
     geometry.setExtRight(400);
     geometry.setWithExtRight(true);
+    geometry.setExtBottom(300);
+    geometry.setWithExtBottom(true);
+    // The L-shape has no left or front overhang: a flag a file set is not printed.
+    geometry.setExtLeft(200);
     geometry.setWithExtLeft(true);
+    geometry.setWithExtTop(true);
     EXPECT_EQ(labelRows(BalconySpecifications().geometryTable(&geometry)),
         (Rows{{"Länge:", "&#8467;<sub>1</sub>=2000 mm"}, {"", "&#8467;<sub>2</sub>=0 mm"},
             {"Breite:", "b<sub>1</sub>=1500 mm"}, {"", "b<sub>2</sub>=2500 mm"},
-            {"Überstand links:", "&#8467;<sub>L</sub>=0 mm"}, {"Überstand rechts:", "&#8467;<sub>R</sub>=400 mm"}}));
+            {"Überstand rechts:", "&#8467;<sub>R</sub>=400 mm"}, {"Überstand unten:", "b<sub>U</sub>=300 mm"}}));
 }
 
 // --- Columns -----------------------------------------------------------------

@@ -1,0 +1,368 @@
+import QtQuick 2.12
+import QtTest 1.2
+import MORVANE.Backend 1.0
+import MORVANE.Qml 1.0
+import QuarixTest 1.0
+import "../components/Find.js" as Find
+import "qrc:/js/string.js" as StringLib
+import ".."
+
+// What a balcony page calculates and prints is what it shows, whatever a file
+// holds: a column stored at a place the page does not offer (a corner whose
+// overhang is off, a boundary without column places) carries nothing and
+// counts for no support; the page keeps its own balcony type; a file of
+// another page is told as one. Files are opened on the pages of the main
+// window as "Laden" opens them.
+Item {
+    id: root
+
+    UserTestCase {
+        name: "CalculatedAsShown"
+        when: windowShown
+
+        readonly property int homeLocation: 8
+        readonly property string differ: "Die Ergebnisse der Datei weichen von denen ab, die ihre Eingaben ergeben; die Seite zeigt die neu berechneten Ergebnisse."
+        property var window: null
+
+        function initTestCase() {
+            var component = Qt.createComponent("qrc:/MainWindow.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            window = component.createObject(null)
+            window.visible = true
+            verify(waitForRendering(window.contentItem))
+            var pages = ["cantilever", "loggia", "outerCorner", "innerCorner", "krag", "konsole", "attika"]
+            tryVerify(function() {
+                return pages.every(function(name) {
+                    return StandardPaths.exists(StandardPaths.CacheLocation, StringLib.scramble(name))
+                })
+            }, 10000)
+            wait(200)
+        }
+
+        function cleanupTestCase() {
+            window.destroy()
+        }
+
+        function page(basename) {
+            var stack = named(window.contentItem, "pageStack")
+            for (var k = 0; k < stack.children.length; ++k) {
+                var item = stack.children[k].item
+                if (item && item.basename === basename) {
+                    stack.currentIndex = k
+                    named(window.contentItem, "menuBar").menuDrawer.currentIndex = k
+                    waitForFrame(item, 500)
+                    return item
+                }
+            }
+            return null
+        }
+
+        // The page made anew, as "Zurücksetzen" makes it: its own inputs.
+        function freshPage(basename) {
+            var p = page(basename)
+            named(window.contentItem, "menuBar").reloadCurrentPage()
+            tryVerify(function() { return page(basename) !== null && page(basename) !== p })
+            return page(basename)
+        }
+
+        function contentNamed(item, objectName) {
+            for (var i = 0; i < item.contentData.length; ++i) {
+                if (item.contentData[i].objectName === objectName)
+                    return item.contentData[i]
+            }
+            return null
+        }
+
+        function homeUrl(name) {
+            return StandardPaths.fileUrl(homeLocation, name)
+        }
+
+        // The page's own file under name with the given keys set to other values.
+        function savedWith(p, name, edits) {
+            var url = homeUrl(name + p.fileExtension)
+            p.textFileIO.scramble = false
+            verify(p.writeTextFile(url))
+            var text = TestFiles.read(url)
+            for (var key in edits) {
+                var line = new RegExp("^(" + key + " +)(.*)$", "m")
+                verify(line.test(text), key)
+                text = text.replace(line, "$1" + edits[key])
+            }
+            verify(TestFiles.write(url, text))
+            return url
+        }
+
+        function savedValue(url, key) {
+            var found = new RegExp("^" + key + " +(.*)$", "m").exec(TestFiles.read(url))
+            return found ? found[1] : undefined
+        }
+
+        // Opens url on p as "Laden" does and gives the load's message as one
+        // text, empty when none opened.
+        function opened(p, url) {
+            var message = contentNamed(p, "adjustmentsMessage")
+            p.acceptLoad(url)
+            wait(100)
+            if (!message.visible)
+                return ""
+            var told = message.text + "<br/>" + message.informativeText
+            message.close()
+            return told
+        }
+
+        // The connector rows as the report prints them.
+        function rows(p) {
+            return JSON.stringify(p.printedResults())
+        }
+
+        function switchOverhang(line) {
+            reveal(line)
+            mouseClick(Find.checkBox(line))
+        }
+
+        // A calculated file with columns added by hand where the page offers
+        // no place for them, opened beside the same file without them: the
+        // page calculates and prints the rows of the file without them and
+        // counts no column; its results are the file's, so nothing is said.
+        // The columns stay stored, and stand again once their place opens.
+        function test_aColumnWhereThePageOffersNoPlaceCarriesNothing_data() {
+            return [
+                { tag: "Loggia, columns at its front corners", page: "loggia",
+                  edits: { cornerColumns: "{ 0 0 1 1 }" }, overhang: "extTopChoice",
+                  stored: function(g) { compare(g.cornerColumns, [false, false, true, true]) }, reopened: 2 },
+                { tag: "Rechteckbalkon 2000 × 1000, columns along its supported edge", page: "cantilever",
+                  edits: { boundaryColumns: "{ { 0.25 0.5 0.75 } { } { } { } }" },
+                  stored: function(g) { compare(g.boundaryColumns[0], [0.25, 0.5, 0.75]) } },
+                { tag: "Außeneckbalkon, a column at the end of its leg", page: "outerCorner",
+                  edits: { cornerColumns: "{ 1 0 0 0 0 0 }" }, overhang: "extBottomChoice",
+                  stored: function(g) { compare(g.cornerColumns, [true, false, false, false, false, false]) },
+                  reopened: 1 }
+            ]
+        }
+
+        function test_aColumnWhereThePageOffersNoPlaceCarriesNothing(data) {
+            var p = freshPage(data.page)
+            p.calculate()
+            verify(p.computed, p.errorMessage.message)
+            var plain = savedWith(p, "plain", {})
+            var edited = savedWith(p, "edited", data.edits)
+            compare(opened(p, plain), "")
+            var plainRows = rows(p)
+
+            compare(opened(p, edited), "")
+            verify(p.computed, p.errorMessage.message)
+            compare(rows(p), plainRows)
+            compare(p.geometry.numColumns(), 0)
+            data.stored(p.geometry)
+            if (data.overhang) {
+                switchOverhang(p.geometryBlock[data.overhang])
+                compare(p.geometry.numColumns(), data.reopened)
+            }
+            TestFiles.remove(plain)
+            TestFiles.remove(edited)
+        }
+
+        // Rechteckbalkon: a column placed at the left corner of its wall,
+        // which the left overhang opens, changes the result while the
+        // overhang is on; switched off, the column stays but the page
+        // calculates as without it; on again, the column is back.
+        function test_aCornerColumnCountsWhileItsOverhangIsOn() {
+            var p = freshPage("cantilever")
+            var overhang = p.geometryBlock.extLeftChoice
+            p.calculate()
+            var withoutOverhang = rows(p)
+            switchOverhang(overhang)
+            p.calculate()
+            verify(p.computed, p.errorMessage.message)
+            var withoutColumn = rows(p)
+            verify(p.geometry.toggleCornerColumn(0))
+            compare(p.geometry.numColumns(), 1)
+            p.calculate()
+            verify(p.computed, p.errorMessage.message)
+            var withColumn = rows(p)
+            verify(withColumn !== withoutColumn)
+
+            switchOverhang(overhang)
+            compare(p.geometry.cornerColumns, [true, false, false, false])
+            compare(p.geometry.numColumns(), 0)
+            p.calculate()
+            verify(p.computed, p.errorMessage.message)
+            compare(rows(p), withoutOverhang)
+
+            switchOverhang(overhang)
+            compare(p.geometry.numColumns(), 1)
+            p.calculate()
+            compare(rows(p), withColumn)
+        }
+
+        // A hinged Rechteckbalkon whose only column stands where the page
+        // offers no place: not supported, and nothing is calculated. With a
+        // column at a front corner it calculates.
+        function test_aHingedBalconyOnAHiddenColumnIsNotSupported_data() {
+            return [
+                { tag: "a column at the left corner of its wall, the overhang off", columns: function(p) {
+                    switchOverhang(p.geometryBlock.extLeftChoice)
+                    verify(p.geometry.toggleCornerColumn(0))
+                    switchOverhang(p.geometryBlock.extLeftChoice)
+                }, supported: false },
+                { tag: "columns along its supported edge", columns: function(p) {
+                    p.geometry.boundaryColumns = [[0.5], [], [], []]
+                }, supported: false },
+                { tag: "columns at its front corners", columns: function(p) {
+                    verify(p.geometry.toggleCornerColumn(2))
+                    verify(p.geometry.toggleCornerColumn(3))
+                }, supported: true }
+            ]
+        }
+
+        function test_aHingedBalconyOnAHiddenColumnIsNotSupported(data) {
+            var p = freshPage("cantilever")
+            choose(Find.comboBox(p.connectionBlock.supportChoice), 1)
+            verify(!p.connectorIntervalList[0].clamped())
+            data.columns(p)
+            p.calculate()
+            compare(p.computed, data.supported)
+            compare(p.errorMessage.message, data.supported ? "" : "Der Balkon ist nicht ausreichend gelagert")
+            p.errorMessage.close()
+        }
+
+        // A file this program's earlier version saved: a column placed at a
+        // front corner of the loggia, then the front overhang switched off,
+        // calculated with the column. It opens with the rows of the same file
+        // without that column, and says that the file's results differ; saved
+        // again, it opens without a word.
+        function test_aFileCalculatedOnAClosedCornersColumnOpensWithTheRowsWithoutIt() {
+            var name = "loggia-hidden-corner-column-v1.2.3.loggia.qxt"
+            var stored = homeUrl(name)
+            verify(TestFiles.write(stored, TestFiles.read(Qt.resolvedUrl("data/" + name))))
+            compare(savedValue(stored, "cornerColumns"), "{ 0 0 1 0 }")
+            compare(savedValue(stored, "withExtTop"), "0")
+            var text = TestFiles.read(stored)
+            var withoutColumn = homeUrl("without-column.loggia.qxt")
+            verify(TestFiles.write(withoutColumn, text.replace(/^(cornerColumns +).*$/m, "$1{ 0 0 0 0 }")))
+            var p = freshPage("loggia")
+
+            compare(opened(p, withoutColumn), differ + "<br/>")
+            var expected = rows(p)
+            compare(opened(p, stored), differ + "<br/>")
+            verify(p.computed)
+            verify(p.unsaved)
+            compare(rows(p), expected)
+            compare(p.geometry.cornerColumns, [false, false, true, false])
+
+            verify(p.writeTextFile(stored))
+            compare(opened(p, stored), "")
+            verify(!p.unsaved)
+            compare(rows(p), expected)
+            TestFiles.remove(stored)
+            TestFiles.remove(withoutColumn)
+        }
+
+        // The page keeps its own balcony type and names the file's: the
+        // loggia's report recommends its own distance between expansion
+        // joints, 6 m, where a rectangular balcony's is 12 m; a calculated
+        // file's results are its inputs' all the same.
+        function test_theBalconyTypeIsThePagesOwn_data() {
+            return [
+                { tag: "Loggia, type 0", page: "loggia", file: "0", named: "Rechteckbalkon", own: "Loggia",
+                  joints: "Der empfohlene maximale Abstand der Dehnfugen beträgt 6 m." },
+                { tag: "Rechteckbalkon, type -1", page: "cantilever", file: "-1", named: "-1", own: "Rechteckbalkon",
+                  joints: "Der empfohlene maximale Abstand der Dehnfugen beträgt 12 m." },
+                { tag: "Außeneckbalkon, type 7", page: "outerCorner", file: "7", named: "7", own: "Außeneckbalkon",
+                  joints: "Der empfohlene maximale Abstand der Dehnfugen vom Eckpunkt beträgt 6 m." }
+            ]
+        }
+
+        function test_theBalconyTypeIsThePagesOwn(data) {
+            var p = freshPage(data.page)
+            var own = p.geometry.balconyType
+            p.calculate()
+            verify(p.computed, p.errorMessage.message)
+            var url = savedWith(p, "typed", { balconyType: data.file })
+            var told = opened(p, url)
+            verify(told.indexOf("Balkontyp: " + data.named + " in der Datei, jetzt " + data.own) >= 0, told)
+            verify(told.indexOf(differ) < 0, told)
+            compare(p.geometry.balconyType, own)
+            verify(p.computed)
+            verify(p.unsaved)
+            waitForRendering(p)
+            var pdf = homeUrl("typed.pdf")
+            verify(p.report(pdf))
+            var printed = TestFiles.pdfText(pdf).replace(/\s+/g, " ")
+            verify(printed.indexOf(data.joints) >= 0, printed)
+            verify(p.writeTextFile(url))
+            compare(savedValue(url, "balconyType"), String(own))
+            TestFiles.remove(pdf)
+            TestFiles.remove(url)
+        }
+
+        // Values a page does not show that reached its analysis or its report
+        // unseen: the page uses its own, names the file's where it takes
+        // another, and prints only what it calculates with.
+        function test_aValueThePageDoesNotShowIsThePagesOwn_data() {
+            return [
+                { tag: "Rechteckbalkon, a connector higher than the slab", page: "cantilever",
+                  edits: { rvHeight: "300" }, told: "Höhe des Anschlusses: 300 mm in der Datei, jetzt 200 mm",
+                  printed: "Querschnittshöhe von 200 mm", notPrinted: "Querschnittshöhe von 300 mm" },
+                { tag: "Loggia, a thinner free edge", page: "loggia", edits: { thicknessOut: "150" },
+                  told: "Plattendicke am freien Rand h<sub>a2</sub>: 150 mm in der Datei, jetzt 200 mm",
+                  notPrinted: "Plattendicke am freien Rand" },
+                { tag: "Inneneckbalkon, an overhang behind its support", page: "innerCorner",
+                  edits: { withExtBottom: "1", extBottom: "300" },
+                  told: "Überstand unten b<sub>U</sub>: 300 mm in der Datei, jetzt 0 mm", notPrinted: "Überstand unten" },
+                { tag: "Rechteckbalkon, a second length and width", page: "cantilever",
+                  edits: { length2: "4321", width2: "765" }, told: "", notPrinted: "4321" },
+                { tag: "Außeneckbalkon, a left and a front overhang", page: "outerCorner",
+                  edits: { withExtLeft: "1", withExtTop: "1" }, told: "", notPrinted: "Überstand links" },
+                { tag: "Attika, a rib height of its own", page: "attika", edits: { profileDist: "170" },
+                  prepare: function(p) {
+                      p.attikaData.setLoad("dead", "moment", 0, 3)
+                      p.loadBlock.initialise()
+                  },
+                  told: "Rippenhöhe: 170 mm in der Datei, jetzt 110 mm", printed: "Rippenhöhe 110 mm" }
+            ]
+        }
+
+        function test_aValueThePageDoesNotShowIsThePagesOwn(data) {
+            var p = freshPage(data.page)
+            if (data.prepare)
+                data.prepare(p)
+            p.calculate()
+            verify(p.computed, p.errorMessage.message)
+            var url = savedWith(p, "hidden", data.edits)
+            var told = opened(p, url)
+            if (data.told === "")
+                compare(told, "")
+            else
+                verify(told.indexOf(data.told) >= 0, told)
+            verify(p.computed, p.errorMessage.message)
+            compare(p.unsaved, data.told !== "")
+            waitForRendering(p)
+            var pdf = homeUrl("hidden.pdf")
+            verify(p.report(pdf))
+            var printed = TestFiles.pdfText(pdf).replace(/\s+/g, " ")
+            if (data.printed)
+                verify(printed.indexOf(data.printed) >= 0, printed)
+            if (data.notPrinted)
+                verify(printed.indexOf(data.notPrinted) < 0, printed)
+            TestFiles.remove(pdf)
+            TestFiles.remove(url)
+        }
+
+        // A calculated loggia's file, of four connector boundaries, opened on
+        // the Rechteckbalkon page, of one: told as a file of another page.
+        function test_aFileOfAnotherPageIsToldAsOne() {
+            var loggia = freshPage("loggia")
+            loggia.calculate()
+            verify(loggia.computed, loggia.errorMessage.message)
+            var url = savedWith(loggia, "other", {})
+            var p = freshPage("cantilever")
+            p.acceptLoad(url)
+            var shown = p.errorMessage
+            tryVerify(function() { return shown.visible })
+            compare(shown.message, "Die Datei konnte nicht gelesen werden. Sie wurde auf einer anderen Seite gespeichert (Seitentyp „loggia“).")
+            shown.close()
+            TestFiles.remove(url)
+        }
+    }
+}
