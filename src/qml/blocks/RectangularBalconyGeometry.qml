@@ -77,7 +77,11 @@ CustomGroupBox {
     }
 
     // An overhang switched on or off frees or closes its corners for a column.
-    function overhangSwitched(property, checked, corners) {
+    // The check box of an overhang the page does not offer follows a file's
+    // flag only until the flag is settled, and moves no corner.
+    function overhangSwitched(input, property, checked, corners) {
+        if (!extensions[input])
+            return
         geometry[property] = checked
         var possible = geometry.possibleCornerColumns
         for (var i = 0; i < corners.length; ++i)
@@ -86,16 +90,29 @@ CustomGroupBox {
         dataChanged()
     }
 
-    // No page offers a rectangle an overhang behind its support, which the
-    // plan would not draw but the report would place columns by: a file's is
-    // switched off, and the load's message names it.
-    function settleBottomOverhang() {
-        if (!geometry.withExtBottom)
-            return
-        LoadAdjustments.note({ name: qsTr("Überstand unten"), prefix: Symbols.widthI.arg("U"),
-                               suffix: Units.length.name, parent: root }, String(geometry.extBottom), "0")
-        geometry.withExtBottom = false
-        dataChanged()
+    // An overhang the page offers no input for, as a file may switch on: the
+    // plan and the report would show it and its corners would take columns,
+    // but nothing could switch it off. The front, left and right ones follow
+    // extensions; no page offers one behind the support. A file's is switched
+    // off, and the load's message names it.
+    function settleHiddenOverhangs() {
+        var hidden = [
+            { flag: "withExtLeft", length: "extLeft", shown: extensions[0], line: extLeftInput },
+            { flag: "withExtRight", length: "extRight", shown: extensions[1], line: extRightInput },
+            { flag: "withExtTop", length: "extTop", shown: extensions[2], line: extTopInput },
+            { flag: "withExtBottom", length: "extBottom", shown: false,
+              line: { name: qsTr("Überstand unten"), prefix: Symbols.widthI.arg("U") } }
+        ]
+        for (var i = 0; i < hidden.length; ++i) {
+            var overhang = hidden[i]
+            if (overhang.shown || !geometry[overhang.flag])
+                continue
+            LoadAdjustments.note({ name: overhang.line.name, prefix: overhang.line.prefix,
+                                   suffix: Units.length.name, parent: root },
+                                 String(geometry[overhang.length]), "0")
+            geometry[overhang.flag] = false
+            dataChanged()
+        }
     }
 
     title: qsTr("Geometrie")
@@ -105,7 +122,7 @@ CustomGroupBox {
 
         function onEnding() {
             if (LoadAdjustments.readsInto(root))
-                root.settleBottomOverhang()
+                root.settleHiddenOverhangs()
         }
     }
 
@@ -160,7 +177,7 @@ CustomGroupBox {
             value: root.geometry.extLeft
             checked: root.geometry.withExtLeft
             onValueChanged: root.boxChanged(extLeftInput, "extLeft", root.writeOverhang)
-            onCheckedChanged: root.overhangSwitched("withExtLeft", checked, [0])
+            onCheckedChanged: root.overhangSwitched(0, "withExtLeft", checked, [0])
             otherFocus: root.twinFocus === "extLeft"
             onSpinBoxFocusChanged: root.boxFocusMoved_("extLeft", spinBoxFocus)
         }
@@ -179,7 +196,7 @@ CustomGroupBox {
             value: root.geometry.extRight
             checked: root.geometry.withExtRight
             onValueChanged: root.boxChanged(extRightInput, "extRight", root.writeOverhang)
-            onCheckedChanged: root.overhangSwitched("withExtRight", checked, [1])
+            onCheckedChanged: root.overhangSwitched(1, "withExtRight", checked, [1])
             otherFocus: root.twinFocus === "extRight"
             onSpinBoxFocusChanged: root.boxFocusMoved_("extRight", spinBoxFocus)
         }
@@ -199,7 +216,7 @@ CustomGroupBox {
             checked: root.geometry.withExtTop
             onValueChanged: root.boxChanged(extTopInput, "extTop", root.writeOverhang)
             // Without a left overhang input the front overhang frees both front corners.
-            onCheckedChanged: root.overhangSwitched("withExtTop", checked, root.extensions[0] ? [2] : [2, 3])
+            onCheckedChanged: root.overhangSwitched(2, "withExtTop", checked, root.extensions[0] ? [2] : [2, 3])
             otherFocus: root.twinFocus === "extTop"
             onSpinBoxFocusChanged: root.boxFocusMoved_("extTop", spinBoxFocus)
         }

@@ -310,6 +310,18 @@ Item {
                 { tag: "Inneneckbalkon, an overhang behind its support", page: "innerCorner",
                   edits: { withExtBottom: "1", extBottom: "300" },
                   told: "Überstand unten b<sub>U</sub>: 300 mm in der Datei, jetzt 0 mm", notPrinted: "Überstand unten" },
+                { tag: "Loggia, a left overhang it offers no input for, a column at its corner", page: "loggia",
+                  edits: { withExtLeft: "1", extLeft: "300", cornerColumns: "{ 1 0 0 0 }" },
+                  told: "Überstand links \u2113<sub>L</sub>: 300 mm in der Datei, jetzt 0 mm",
+                  notPrinted: "Überstand links",
+                  after: function(g) {
+                      compare(g.possibleCornerColumns, [false, false, false, false])
+                      compare(g.numColumns(), 0)
+                  } },
+                { tag: "Rechteckbalkon, a front overhang it offers no input for", page: "cantilever",
+                  edits: { withExtTop: "1", extTop: "400" },
+                  told: "Überstand vorne b<sub>O</sub>: 400 mm in der Datei, jetzt 0 mm", notPrinted: "Überstand vorne",
+                  after: function(g) { compare(g.possibleCornerColumns, [false, false, true, true]) } },
                 { tag: "Rechteckbalkon, a second length and width", page: "cantilever",
                   edits: { length2: "4321", width2: "765" }, told: "", notPrinted: "4321" },
                 { tag: "Außeneckbalkon, a left and a front overhang", page: "outerCorner",
@@ -337,6 +349,8 @@ Item {
                 verify(told.indexOf(data.told) >= 0, told)
             verify(p.computed, p.errorMessage.message)
             compare(p.unsaved, data.told !== "")
+            if (data.after)
+                data.after(p.geometry)
             waitForRendering(p)
             var pdf = homeUrl("hidden.pdf")
             verify(p.report(pdf))
