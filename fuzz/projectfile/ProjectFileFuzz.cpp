@@ -9,10 +9,11 @@
 // interval counts, an analysis input with columns only where the page
 // offers them, and the page's own balcony type. A crash, a sanitizer's
 // report, a hang, runaway memory or a broken promise is a fault. Half of
-// the mutations change the shape of a list (ListMutation), the others are
-// the fuzzer's own.
+// the mutations are the fuzzer's own; the others change the shape of lists
+// (ListMutation) or a whole number (NumberMutation), as hand edits do.
 
 #include "ListMutation.h"
+#include "NumberMutation.h"
 
 #include "analysis/AnalysisInput.h"
 #include "cases/AttikaData.h"
@@ -333,9 +334,11 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(
     std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned int seed)
 {
     std::minstd_rand random(seed);
-    if (random() % 2 == 0) {
+    const auto choice = random() % 4;
+    if (choice >= 2) {
         std::string text(reinterpret_cast<const char*>(data), size);
-        if (ListMutation::apply(text, random) && text.size() <= maxSize) {
+        const bool changed = choice == 2 ? ListMutation::apply(text, random) : NumberMutation::apply(text, random);
+        if (changed && text.size() <= maxSize) {
             text.copy(reinterpret_cast<char*>(data), text.size());
             return text.size();
         }
