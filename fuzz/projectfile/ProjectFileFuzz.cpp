@@ -4,27 +4,42 @@
 // project file loads it with its results, first in the mode the setting
 // names, then in the other one. Whatever the bytes, the load ends in true or
 // false. A false load leaves every object of the page as it was; after a
-// true one the results fit each other. A crash, a sanitizer's report, a hang,
-// runaway memory or a broken promise is a fault. Half of the mutations change
-// the shape of a list (ListMutation), the others are the fuzzer's own.
+// true one the page holds what its readers promise: every container as many
+// boundaries as the page, each list of them fitting its boundary and
+// interval counts, an analysis input with columns only where the page
+// offers them, and the page's own balcony type. A crash, a sanitizer's
+// report, a hang, runaway memory or a broken promise is a fault. Half of
+// the mutations are the fuzzer's own; the others change the shape of lists
+// (ListMutation) or a whole number (NumberMutation), as hand edits do.
 
 #include "ListMutation.h"
+#include "NumberMutation.h"
 
+#include "analysis/AnalysisInput.h"
 #include "cases/AttikaData.h"
 #include "cases/CasePage.h"
 #include "cases/KonsoleData.h"
 #include "cases/KragData.h"
 #include "design/BalconyPageFixture.h"
+#include "design/Calculator.h"
+#include "design/ConnectorResultsContainer.h"
+#include "model/BalconyGeometry.h"
+#include "model/ConnectorIntervalsContainer.h"
 #include "model/Project.h"
+#include "model/SupportReactions.h"
 #include "projectfile/TextFileIO.h"
+#include "sections/SectionText.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QVariant>
+#include <QVariantList>
 #include <sanitizer/common_interface_defs.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -33,12 +48,17 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 using quarix::test::BalconyPage;
 using quarix::test::PageKind;
+using zeb::interface::BalconyGeometry;
+using zeb::interface::ConnectorIntervalsContainer;
+using zeb::interface::ConnectorResultsContainer;
 using zeb::interface::Project;
+using zeb::interface::SupportReactions;
 using zeb::interface::TextFileIO;
 
 // The base names of the seven pages as a file's projectType names them: the
@@ -72,6 +92,98 @@ std::size_t pageOf(const std::string& text)
     std::abort();
 }
 
+// Each list holds one inner list per boundary of the page, and on every
+// boundary all hold as many elements as the first, no more than most.
+template <typename First, typename... Rest>
+bool fitBoundaries(std::size_t boundaries, std::size_t most, const std::vector<std::vector<First>>& first,
+    const std::vector<std::vector<Rest>>&... rest)
+{
+    return first.size() == boundaries && zeb::interface::haveSameShape(first, rest...)
+        && std::all_of(first.begin(), first.end(), [most](const auto& inner) { return inner.size() <= most; });
+}
+
+void checkIntervals(const ConnectorIntervalsContainer& intervals, std::size_t boundaries)
+{
+    if (!fitBoundaries(boundaries, ConnectorIntervalsContainer::maxIntervals, intervals.lengths(), intervals.types(),
+            intervals.alts(), intervals.ribHeights()))
+        fault("the loaded intervals do not fit the page's boundaries");
+}
+
+void checkReactions(const SupportReactions& reactions, std::size_t boundaries)
+{
+    if (!fitBoundaries(boundaries, SupportReactions::maxPoints, reactions.positions(), reactions.forces(),
+            reactions.moments(), reactions.otherForces(), reactions.otherMoments()))
+        fault("the loaded reactions do not fit the page's boundaries");
+}
+
+std::size_t lengthOf(const QVariant& list)
+{
+    return static_cast<std::size_t>(list.toList().size());
+}
+
+// Whether every element of list is an index below end.
+bool indicesBelow(const QVariant& list, std::size_t end)
+{
+    const QVariantList indices = list.toList();
+    return std::all_of(indices.begin(), indices.end(), [end](const QVariant& index) {
+        return index.toInt() >= 0 && static_cast<std::size_t>(index.toInt()) < end;
+    });
+}
+
+using ResultsList = QVariant (ConnectorResultsContainer::*)(uint) const;
+// The lists of one value per interval, as many as the rib numbers.
+const std::array<ResultsList, 12> perInterval{&ConnectorResultsContainer::getCapacities,
+    &ConnectorResultsContainer::getMaxMomentsPerRib, &ConnectorResultsContainer::getMaxForcesPerRib,
+    &ConnectorResultsContainer::getMoments, &ConnectorResultsContainer::getForces,
+    &ConnectorResultsContainer::getReinforcement, &ConnectorResultsContainer::getReinforcementInside,
+    &ConnectorResultsContainer::getOtherMoments, &ConnectorResultsContainer::getOtherForces,
+    &ConnectorResultsContainer::getOtherMomentSituations, &ConnectorResultsContainer::getOtherForceSituations,
+    &ConnectorResultsContainer::getHogging};
+// The user's choices per interval, which may be fewer.
+const std::array<ResultsList, 3> choices{&ConnectorResultsContainer::getTypes, &ConnectorResultsContainer::getBent,
+    &ConnectorResultsContainer::getSelectedRibNumbers};
+
+// On every boundary of the page: one value per interval in every
+// per-interval list, no more choices than intervals a boundary may hold, and
+// failed intervals that are intervals of the boundary.
+void checkResults(const ConnectorResultsContainer& results, std::size_t boundaries)
+{
+    if (static_cast<std::size_t>(results.numBoundaries()) != boundaries)
+        fault("the loaded results hold another number of boundaries than the page");
+    const std::size_t most = ConnectorIntervalsContainer::maxIntervals;
+    for (uint b = 0; b < boundaries; ++b) {
+        const std::size_t intervals = lengthOf(results.getRibNumbers(b));
+        const auto perIntervalFits = [&](ResultsList list) { return lengthOf((results.*list)(b)) == intervals; };
+        const auto choiceFits = [&](ResultsList list) { return lengthOf((results.*list)(b)) <= most; };
+        if (intervals > most || !std::all_of(perInterval.begin(), perInterval.end(), perIntervalFits)
+            || !std::all_of(choices.begin(), choices.end(), choiceFits))
+            fault("the loaded results do not fit their intervals");
+        if (!indicesBelow(results.getFailed(b), intervals))
+            fault("a loaded failed interval is none of its boundary");
+    }
+}
+
+// The analysis input built from the page stands the slab on columns only at
+// places the page offers, each on its boundary, in lists of one entry per
+// corner and per boundary.
+void checkColumns(const BalconyGeometry& geometry)
+{
+    zeb::fem::AnalysisInput input;
+    zeb::interface::setColumns(input, geometry);
+    const auto count = static_cast<std::size_t>(geometry.numBoundaries());
+    if (input.cornerColumns.size() != count || input.boundaryColumns.size() != count)
+        fault("the analysis input's column lists do not fit the shape");
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::vector<double>& fractions = input.boundaryColumns[i];
+        const bool cornerOffered = !input.cornerColumns[i] || geometry.possibleCornerColumns()[i];
+        const bool boundaryOffered = fractions.empty() || geometry.possibleBoundaryColumns()[i];
+        const bool onBoundary
+            = std::all_of(fractions.begin(), fractions.end(), [](double s) { return s >= 0.0 && s <= 1.0; });
+        if (!cornerOffered || !boundaryOffered || !onBoundary)
+            fault("the analysis input stands the slab on a column the page does not offer");
+    }
+}
+
 // One page's objects and how the page loads a file into them.
 class Page
 {
@@ -89,6 +201,8 @@ class BalconyFile : public Page
 public:
     explicit BalconyFile(PageKind kind)
         : m_page(kind)
+        , m_boundaries(static_cast<std::size_t>(m_page.intervals.numBoundaries()))
+        , m_balconyType(geometry().balconyType())
     {
         m_project.setType(QString::fromStdString(pageTypes[static_cast<std::size_t>(kind)]));
     }
@@ -126,13 +240,31 @@ public:
 
     void afterLoad() override
     {
-        if (!m_page.results.checkResults() || !m_page.resultsRVF.checkResults())
-            fault("a loaded results container does not fit itself");
+        const BalconyPage& p = m_page;
+        checkIntervals(p.intervals, m_boundaries);
+        checkReactions(p.reactions, m_boundaries);
+        checkResults(p.results, m_boundaries);
+        checkResults(p.resultsRVF, m_boundaries);
+        if (p.load.numBoundaries() != geometry().numBoundaries())
+            fault("the loaded line loads do not fit the shape");
+        checkColumns(geometry());
+        if (geometry().balconyType() != m_balconyType)
+            fault("the page took the balcony type of the file");
     }
 
 private:
+    const BalconyGeometry& geometry() const
+    {
+        if (m_page.kind == PageKind::OuterCorner)
+            return m_page.lShape;
+        return m_page.rectangle;
+    }
+
     Project m_project;
     BalconyPage m_page;
+    // The boundaries that carry connectors and the balcony type, as the page set them.
+    const std::size_t m_boundaries;
+    const int m_balconyType;
 };
 
 template <typename Case>
@@ -202,9 +334,11 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(
     std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned int seed)
 {
     std::minstd_rand random(seed);
-    if (random() % 2 == 0) {
+    const auto choice = random() % 4;
+    if (choice >= 2) {
         std::string text(reinterpret_cast<const char*>(data), size);
-        if (ListMutation::apply(text, random) && text.size() <= maxSize) {
+        const bool changed = choice == 2 ? ListMutation::apply(text, random) : NumberMutation::apply(text, random);
+        if (changed && text.size() <= maxSize) {
             text.copy(reinterpret_cast<char*>(data), text.size());
             return text.size();
         }

@@ -241,12 +241,7 @@ int Calculator::design(const BalconyObjects<Geometry>& page, fem::AnalysisInput&
     input.numBoundaries = geometricBoundaries;
     input.thickIn = geometry.thicknessIn() * units.length.toSI;
     input.thickOut = geometry.thicknessOut() * units.length.toSI;
-    // The slab stands on the columns the page offers and draws; one stored
-    // at a place that is closed now (its overhang switched off) does not
-    // carry it.
-    BalconyGeometry::Columns columns = geometry.offeredColumns();
-    input.cornerColumns = std::move(columns.corners);
-    input.boundaryColumns = std::move(columns.boundaries);
+    setColumns(input, geometry);
     input.meshSize = usedMeshSize();
     input.intervalLengths = intervals->lengths;
     input.springs = intervals->springs;
@@ -266,6 +261,13 @@ int Calculator::design(const BalconyObjects<Geometry>& page, fem::AnalysisInput&
     }
     log << "\n";
     return intervalDesign.run(geometricBoundaries, plates);
+}
+
+void setColumns(fem::AnalysisInput& input, const BalconyGeometry& geometry)
+{
+    BalconyGeometry::Columns columns = geometry.offeredColumns();
+    input.cornerColumns = std::move(columns.corners);
+    input.boundaryColumns = std::move(columns.boundaries);
 }
 
 int analysisFailure(std::ostream& log)

@@ -12,6 +12,7 @@
 
 namespace zeb::interface {
 
+class BalconyGeometry;
 class LShapedGeometry;
 class RectangularGeometry;
 
@@ -113,6 +114,11 @@ private:
     double m_momentShiftBase = 0.1;
     bool m_condensed = true;
 };
+
+// Stands the analysis's slab on the columns of geometry at the places the
+// page offers now, as the plan draws them: a column stored at a place that
+// is closed (its overhang switched off) does not carry the slab.
+void setColumns(fem::AnalysisInput& input, const BalconyGeometry& geometry);
 
 // The status of the analysis's failure that is being handled, to be called
 // in the handler of a std::exception that fem::analyse threw, with its line
