@@ -11,11 +11,13 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <ostream>
+#include <string>
 
 using quarix::test::LoopbackHttpServer;
 
@@ -182,18 +184,36 @@ TEST_F(Program, StartsOnAFullDiskAndAgainAfterIt)
     }
 }
 
+QProcessEnvironment onDisplay(const QString& display)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    return environment;
+}
+
 // An X server of its own on the first free display number, for a start
-// that draws through OpenGL.
+// that draws through OpenGL. An X server resets by default when its last
+// client leaves, and drops any client still connecting then; the test's
+// short-lived clients come and go while the program connects, so this one
+// never resets. A client has reached the display before the program starts,
+// and the server is gone once this ends.
 class VirtualDisplay
 {
 public:
     VirtualDisplay()
     {
-        m_server.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1200x800x24", "-nolisten", "tcp"});
+        if (!m_output.open()) {
+            m_fault = "no file for the X server's output: " + m_output.errorString().toStdString();
+            return;
+        }
+        m_server.setStandardErrorFile(m_output.fileName());
+        m_server.start(QStringLiteral("Xvfb"),
+                       {"-displayfd", "1", "-noreset", "-screen", "0", "1200x800x24", "-nolisten", "tcp"});
         QByteArray number;
         while (!number.contains('\n') && m_server.waitForReadyRead(30000))
             number += m_server.readAllStandardOutput();
         m_name = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+        m_fault = clientFault();
     }
     ~VirtualDisplay()
     {
@@ -208,9 +228,43 @@ public:
 
     const QString& name() const { return m_name; }
 
+    // Whether a client got in; if not, what it and the server said.
+    ::testing::AssertionResult reached() const
+    {
+        if (m_fault.empty())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << m_fault;
+    }
+
 private:
+    // Empty when a client reaches the display.
+    std::string clientFault()
+    {
+        QProcess client;
+        client.setProcessEnvironment(onDisplay(m_name));
+        client.setProcessChannelMode(QProcess::MergedChannels);
+        client.start(QStringLiteral("xdotool"), {"getdisplaygeometry"});
+        if (client.waitForFinished() && client.exitStatus() == QProcess::NormalExit && client.exitCode() == 0)
+            return std::string();
+        return QStringLiteral("no client reaches the display \"%1\": %2\nthe X server %3, said:\n%4")
+            .arg(m_name, said(client),
+                 m_server.state() == QProcess::NotRunning ? QStringLiteral("ended") : QStringLiteral("runs"),
+                 QString::fromLocal8Bit(m_output.readAll()))
+            .toStdString();
+    }
+
+    // What a process wrote, or why it could not run to its end.
+    static QString said(QProcess& process)
+    {
+        if (process.error() != QProcess::UnknownError)
+            return process.errorString();
+        return QString::fromLocal8Bit(process.readAll());
+    }
+
+    QTemporaryFile m_output;
     QProcess m_server;
     QString m_name;
+    std::string m_fault;
 };
 
 // A launcher that gives the shell it starts a mount namespace of its own,
@@ -256,6 +310,7 @@ TEST_P(FullCacheStart, OpensTheMainWindowWithOneMessage)
             GTEST_SKIP() << "this process cannot mount a file system of its own";
     }
     const VirtualDisplay display;
+    ASSERT_TRUE(display.reached());
     drawThroughSoftwareOpenGl(display.name());
     const QString cache = m_home.filePath("cache");
 
@@ -284,13 +339,6 @@ const int drawerEntries[] = {155, 205, 255, 305, 385, 435, 485, 775, 75};
 const QPoint toolBarPoint(800, 45);
 const QPoint drawerPoint(250, 600);
 const QRgb editionColour = qRgb(0xdb, 0x2f, 0x36);
-
-QProcessEnvironment onDisplay(const QString& display)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", display);
-    return environment;
-}
 
 // A click at x, y on the display, as a user's.
 void clickAt(const QString& display, int x, int y)
@@ -335,6 +383,7 @@ TEST_F(Program, CacheFolderFilledAfterTheStartEndsNothing)
     if (launcher.isEmpty())
         GTEST_SKIP() << "this process cannot mount a file system of its own";
     const VirtualDisplay display;
+    ASSERT_TRUE(display.reached());
     drawThroughSoftwareOpenGl(display.name());
     start("mount -t tmpfs -o size=6m tmpfs \"$XDG_CACHE_HOME\"", launcher);
     const auto showsUnlessEnded = [&](const QPoint& point, bool shown) {
@@ -432,6 +481,7 @@ TEST_F(Program, ProgramsItStartsGetTheUsersEnvironmentAndSignals)
     m_server.setDefaultResponse({200, {{"Content-Type", "application/json"}},
         R"({"Windows":{"latest":"9.0.0","min":"9.0.0","download":"https://download.example/quarix"}})", 0});
     const VirtualDisplay display;
+    ASSERT_TRUE(display.reached());
     drawThroughSoftwareOpenGl(display.name());
 
     start(QString(), QStringList());
@@ -470,6 +520,7 @@ TEST_F(Program, ProgramsItStartsGetTheUsersEnvironmentAndSignals)
 TEST_F(Program, KeepsNoShaderCacheWhenDrawingThroughOpenGl)
 {
     const VirtualDisplay display;
+    ASSERT_TRUE(display.reached());
     drawThroughSoftwareOpenGl(display.name());
     start(QString(), QStringList());
     ASSERT_TRUE(QTest::qWaitFor([&] {

@@ -2,7 +2,8 @@
 # The built program under the GTK desktop's Qt theme, which offers file
 # dialogs of its own: on the rectangular balcony page "Laden" opens a project
 # file, and "Speichern" proposes that file, which Return then replaces.
-# Usage (under xvfb-run with a 1200 x 800 screen): proposed-file-start.sh <program> <project file>
+# Usage (on a virtual display with a 1200 x 800 screen, on-virtual-display.sh):
+#   proposed-file-start.sh <program> <project file>
 set -uo pipefail
 program=$1
 project=$2

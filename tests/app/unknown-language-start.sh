@@ -2,7 +2,7 @@
 # The built program with a stored language that has no catalogue: it opens
 # the main window in the default language on a virtual display, with one
 # message that says so, and runs on after OK.
-# Usage (under xvfb-run): unknown-language-start.sh <program>
+# Usage (on a virtual display, on-virtual-display.sh): unknown-language-start.sh <program>
 set -uo pipefail
 program=$1
 home=$(mktemp -d)
