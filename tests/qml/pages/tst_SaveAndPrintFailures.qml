@@ -75,6 +75,31 @@ Item {
                                      : homeUrl(name)
         }
 
+        // A cache folder that the system refuses to make: the preview says why, as it answered.
+        function test_anUnmakableCacheFolderIsNamedByItsCause_data() {
+            var noPermission = "Sie besitzen keine Schreibrechte."
+            return [
+                { tag: "preview", action: "preview",
+                  message: "Der Bericht konnte nicht geschrieben werden. " + noPermission }
+            ]
+        }
+
+        function test_anUnmakableCacheFolderIsNamedByItsCause(data) {
+            var folder = TestFiles.unwritableFolder()
+            if (folder.toString() === "")
+                skip("this process can write everywhere")
+            // The cache folder below a home that cannot be made, for the call's time.
+            var home = TestFiles.homeFolder()
+            TestFiles.setHomeFolder(StandardPaths.localFile(folder) + "/home")
+            var cache = StandardPaths.writableLocation(StandardPaths.CacheLocation)
+            page[data.action]()
+            TestFiles.setHomeFolder(home)
+            verify(cache.indexOf(StandardPaths.localFile(folder)) === 0, cache)
+            verify(page.errorMessage.visible)
+            compare(page.errorMessage.message, data.message)
+            compare(UrlLog.urls, [])
+        }
+
         function test_failuresNameTheFileAndTheCause_data() {
             var project = "Das Projekt konnte nicht in der Datei %1 gespeichert werden. "
             var report = "Der Bericht konnte nicht in der Datei %1 geschrieben werden. "
