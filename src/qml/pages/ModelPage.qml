@@ -120,13 +120,15 @@ CustomPage {
     }
 
     // False when writing the defaults failed, or making the cache folder for
-    // them; the error message then says why, and opens unless quiet.
+    // them; the error message then says why, and opens unless quiet. It names
+    // the folder: the file's name is the program's own.
     function saveDefaults(quiet) {
         var url = defaultsUrl_()
         var folderError = StandardPaths.makeLocation(StandardPaths.CacheLocation)
         if (folderError === 0 && writeTextFile(url))
             return true
-        setError(qsTr("Die Standard-Eingaben konnten nicht in der Datei %1 gespeichert werden.").arg(localPath_(url))
+        setError(qsTr("Die Standard-Eingaben konnten nicht im Ordner %1 gespeichert werden.")
+                 .arg(StandardPaths.writableLocation(StandardPaths.CacheLocation))
                  + " " + writeCause_(url, folderError || textFileIO.writeError()), folderError ? "" : ioDetail_())
         if (!quiet)
             errorMessage.open()

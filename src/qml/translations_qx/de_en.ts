@@ -1462,10 +1462,6 @@
         <translation>The file could not be written completely. Is the disk full or the file open in another program?</translation>
     </message>
     <message>
-        <source>Die Standard-Eingaben konnten nicht in der Datei %1 gespeichert werden.</source>
-        <translation>The default inputs could not be saved in the file %1.</translation>
-    </message>
-    <message>
         <source>Es gibt nichts zu bemessen: Auf den Anschluss wirkt keine Last.</source>
         <translation>There is nothing to design: no load acts on the connection.</translation>
     </message>
@@ -1564,6 +1560,10 @@
     <message>
         <source>Der Bericht konnte nicht geschrieben werden.</source>
         <translation>The report could not be written.</translation>
+    </message>
+    <message>
+        <source>Die Standard-Eingaben konnten nicht im Ordner %1 gespeichert werden.</source>
+        <translation>The default inputs could not be saved in the folder %1.</translation>
     </message>
 </context>
 <context>

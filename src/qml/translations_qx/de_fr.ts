@@ -1462,10 +1462,6 @@
         <translation>Le fichier n&apos;a pas pu être écrit entièrement. Le disque est-il plein ou le fichier est-il ouvert dans un autre programme ?</translation>
     </message>
     <message>
-        <source>Die Standard-Eingaben konnten nicht in der Datei %1 gespeichert werden.</source>
-        <translation>Les saisies par défaut n&apos;ont pas pu être enregistrées dans le fichier %1.</translation>
-    </message>
-    <message>
         <source>Es gibt nichts zu bemessen: Auf den Anschluss wirkt keine Last.</source>
         <translation>Il n&apos;y a rien à dimensionner : aucune charge n&apos;agit sur le raccordement.</translation>
     </message>
@@ -1564,6 +1560,10 @@
     <message>
         <source>Der Bericht konnte nicht geschrieben werden.</source>
         <translation>Le rapport n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Die Standard-Eingaben konnten nicht im Ordner %1 gespeichert werden.</source>
+        <translation>Les saisies par défaut n&apos;ont pas pu être enregistrées dans le dossier %1.</translation>
     </message>
 </context>
 <context>

@@ -1462,10 +1462,6 @@
         <translation>Non è stato possibile scrivere il file per intero. Il disco è pieno o il file è aperto in un altro programma?</translation>
     </message>
     <message>
-        <source>Die Standard-Eingaben konnten nicht in der Datei %1 gespeichert werden.</source>
-        <translation>Non è stato possibile salvare i dati di input predefiniti nel file %1.</translation>
-    </message>
-    <message>
         <source>Es gibt nichts zu bemessen: Auf den Anschluss wirkt keine Last.</source>
         <translation>Non c&apos;è nulla da dimensionare: nessun carico agisce sul collegamento.</translation>
     </message>
@@ -1564,6 +1560,10 @@
     <message>
         <source>Der Bericht konnte nicht geschrieben werden.</source>
         <translation>Non è stato possibile scrivere la relazione.</translation>
+    </message>
+    <message>
+        <source>Die Standard-Eingaben konnten nicht im Ordner %1 gespeichert werden.</source>
+        <translation>Non è stato possibile salvare i dati di input predefiniti nella cartella %1.</translation>
     </message>
 </context>
 <context>
