@@ -107,7 +107,7 @@ QString downwardShear(const Connector& record)
     // A word joiner after the slash: the ratio never breaks in two.
     const QString ratio
         = formula::designForce.arg(QString()) + QStringLiteral("/\u2060") + formula::resistingForce.arg(QString());
-    return ReversalRemarks::tr("Nr. %1: %2")
+    return ReversalRemarks::tr("Nr.&nbsp;%1: %2")
         .arg(QString::number(record.positionList().front() + 1),
             QStringList{valueText(formula::designForce, force, unit),
                 valueText(formula::resistingForce, -resistance, unit), equals(ratio, twoDecimals(-force / resistance))}
@@ -160,7 +160,7 @@ QStringList ReversalRemarks::of(const ConnectorListModel& model, const BalconyLo
                     + QStringLiteral(")");
         }
         if (!ends.isEmpty())
-            reversed << tr("Nr. %1: %2").arg(number, ends.join(QStringLiteral(", ")));
+            reversed << tr("Nr.&nbsp;%1: %2").arg(number, ends.join(QStringLiteral(", ")));
         if (lifts(record.force(Connector::Z)) || lifts(record.otherForce()))
             lifted << number;
         if (showsNoShearResistance(record)) {
@@ -176,7 +176,7 @@ QStringList ReversalRemarks::of(const ConnectorListModel& model, const BalconyLo
                           .arg(reversed.join(QStringLiteral("; ")));
     }
     if (!lifted.isEmpty()) {
-        QString uplift = tr("Bei Nr. %1 hebt eine Querkraft (%2 > 0) die Platte an. Für abhebende Querkräfte geben die "
+        QString uplift = tr("Bei Nr.&nbsp;%1 hebt eine Querkraft (%2 > 0) die Platte an. Für abhebende Querkräfte geben die "
                             "Daten der %3 keinen Widerstand an; ihre Aufnahme ist von der Tragwerksplanung nachzuweisen.")
                              .arg(lifted.join(QStringLiteral(", ")), formula::designForce.arg(QString()),
                                  ConnectorName::raveloWord(true, std::string()));

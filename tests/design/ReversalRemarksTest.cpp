@@ -96,8 +96,8 @@ TEST(ReversalRemarks, UpliftRemarkGivesTheDownwardShearOfAnotherSituation)
     const auto remarks = remarksOf({shear(2, 10.44, -2.5, 35.66), shear(3, -4.39, 3.69, 30.0)});
     ASSERT_EQ(remarks.size(), 2U);
     EXPECT_EQ(remarks[1],
-        "¹ Bei Nr. 3, 4" + lifts
-            + " In einer anderen Bemessungssituation wirkt die Querkraft nach unten: Nr. 3: "
+        "¹ Bei Nr.&nbsp;3, 4" + lifts
+            + " In einer anderen Bemessungssituation wirkt die Querkraft nach unten: Nr.&nbsp;3: "
               "V<sub>Ed</sub>&nbsp;=&nbsp;-2.50&nbsp;kN, V<sub>Rd</sub>&nbsp;=&nbsp;-35.66&nbsp;kN, "
               "V<sub>Ed</sub>/\u2060V<sub>Rd</sub>&nbsp;=&nbsp;0.07.");
 }
@@ -172,7 +172,7 @@ TEST(ReversalRemarks, UpliftOnlyInAnotherSituationCarriesNoMark)
 {
     const auto remarks = remarksOf({shear(3, -4.39, 3.69, 30.0)});
     ASSERT_EQ(remarks.size(), 2U);
-    EXPECT_EQ(remarks[1], "Bei Nr. 4" + lifts);
+    EXPECT_EQ(remarks[1], "Bei Nr.&nbsp;4" + lifts);
 }
 
 // Upward in every situation, and a connector not found that lifts: the mark
@@ -181,7 +181,7 @@ TEST(ReversalRemarks, UpliftInEverySituationGivesNoDownwardShear)
 {
     const auto remarks = remarksOf({shear(1, 19.35, 4.0, 36.37), shear(4, 12.0, -3.0, 30.0, false)});
     ASSERT_EQ(remarks.size(), 2U);
-    EXPECT_EQ(remarks[1], "¹ Bei Nr. 2, 5" + lifts);
+    EXPECT_EQ(remarks[1], "¹ Bei Nr.&nbsp;2, 5" + lifts);
 }
 
 struct SituationCase
@@ -230,7 +230,7 @@ TEST(ReversalRemarks, SituationsFollowTheLoads)
     // 0.80 G without the live load and the line moments.
     reversed.setOtherEnds(2.0, 7, 0.0, 0, 0.0);
     const std::string sentence = "In einer anderen Bemessungssituation haben diese Schnittkräfte das andere "
-                                 "Vorzeichen: Nr. 1: V<sub>Ed</sub>&nbsp;=&nbsp;2.00&nbsp;kN ("
+                                 "Vorzeichen: Nr.&nbsp;1: V<sub>Ed</sub>&nbsp;=&nbsp;2.00&nbsp;kN ("
         + favourable + ", ohne Verkehrslast";
     EXPECT_EQ(remarksOf({reversed}, &load).at(0), sentence + ").");
     EXPECT_EQ(remarksOf({reversed}).at(0), sentence + ", ohne Randmomente).");

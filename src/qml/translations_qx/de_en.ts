@@ -380,10 +380,6 @@
         <translation>Edge %1</translation>
     </message>
     <message>
-        <source>Ausführung Untergurt Nr. %1</source>
-        <translation>Lower chord version no. %1</translation>
-    </message>
-    <message>
         <source>Rechteckbalkon</source>
         <translation>Rectangular balcony</translation>
     </message>
@@ -402,6 +398,10 @@
     <message>
         <source>Balkontyp</source>
         <translation>Balcony type</translation>
+    </message>
+    <message>
+        <source>Ausführung Untergurt Nr.&#xa0;%1</source>
+        <translation>Lower chord version no.&#xa0;%1</translation>
     </message>
 </context>
 <context>
@@ -1684,20 +1684,20 @@
         <translation>without edge moments</translation>
     </message>
     <message>
-        <source>Nr. %1: %2</source>
-        <translation>No. %1: %2</translation>
-    </message>
-    <message>
         <source>In einer anderen Bemessungssituation haben diese Schnittkräfte das andere Vorzeichen: %1.</source>
         <translation>In another design situation these internal forces have the opposite sign: %1.</translation>
     </message>
     <message>
-        <source>Bei Nr. %1 hebt eine Querkraft (%2 &gt; 0) die Platte an. Für abhebende Querkräfte geben die Daten der %3 keinen Widerstand an; ihre Aufnahme ist von der Tragwerksplanung nachzuweisen.</source>
-        <translation>At no. %1 a shear force (%2 &gt; 0) lifts the slab. The data of the %3 give no resistance to uplifting shear forces; the structural engineer must verify how they are carried.</translation>
-    </message>
-    <message>
         <source>In einer anderen Bemessungssituation wirkt die Querkraft nach unten: %1.</source>
         <translation>In another design situation the shear force acts downwards: %1.</translation>
+    </message>
+    <message>
+        <source>Nr.&amp;nbsp;%1: %2</source>
+        <translation>No.&amp;nbsp;%1: %2</translation>
+    </message>
+    <message>
+        <source>Bei Nr.&amp;nbsp;%1 hebt eine Querkraft (%2 &gt; 0) die Platte an. Für abhebende Querkräfte geben die Daten der %3 keinen Widerstand an; ihre Aufnahme ist von der Tragwerksplanung nachzuweisen.</source>
+        <translation>At no.&amp;nbsp;%1 a shear force (%2 &gt; 0) lifts the slab. The data of the %3 give no resistance to uplifting shear forces; the structural engineer must verify how they are carried.</translation>
     </message>
 </context>
 <context>
