@@ -1,14 +1,16 @@
 #include "app/ApplicationSetup.h"
 
 #include "settings/Identity.h"
+#include "settings/StandardPaths.h"
 
 #include <QApplication>
 #include <QDebug>
-#include <QDir>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QSet>
 #include <QStandardPaths>
+
+#include <cstring>
 
 namespace zeb::app {
 namespace {
@@ -49,9 +51,10 @@ bool createCacheLocation()
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (folder.isEmpty())
         return false;
-    if (QDir().mkpath(folder))
+    const int error = interface::StandardPaths::makeFolder(folder);
+    if (error == 0)
         return true;
-    qDebug().noquote() << "Could not create the cache folder" << folder;
+    qDebug().noquote() << "Could not create the cache folder" << folder << ":" << std::strerror(error);
     return false;
 }
 

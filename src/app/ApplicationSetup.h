@@ -11,7 +11,9 @@ namespace zeb::app {
 void setupApplication(QApplication* app);
 
 // Creates the platform's cache folder when it is missing: the pages keep
-// their default inputs and the report preview there. Returns whether it exists.
+// their default inputs and the report preview there. Returns whether it
+// exists; the system's cause of a failure goes to the debug output, and the
+// pages make the folder again when they need it, to tell the user why.
 bool createCacheLocation();
 
 // The default font's family at its point size times factor, truncated toward zero.

@@ -10,6 +10,7 @@
 #include <QVersionNumber>
 
 #include <algorithm>
+#include <utility>
 
 namespace zeb::interface {
 namespace {
@@ -153,6 +154,9 @@ void SoftwareUpdater::onReply()
     if (!reply)
         return;
     reply->deleteLater();
+    if (reply != m_request)
+        return;
+    m_request = nullptr;
     logAbort(*reply);
     appendDebugLog(QStringLiteral("On reply:"));
     if (m_checking) {
@@ -169,8 +173,12 @@ void SoftwareUpdater::onReply()
 }
 
 // One request for url; a check and each of its redirections start afresh.
+// A request still running is abandoned: its finished() comes before the new
+// one counts, and is ignored.
 void SoftwareUpdater::request()
 {
+    if (app::HttpGet* abandoned = std::exchange(m_request, nullptr))
+        abandoned->abort();
     m_debugLog = freshDebugLog;
     appendDebugLog(QStringLiteral("Check"));
     if (!m_checking) {
@@ -181,6 +189,7 @@ void SoftwareUpdater::request()
     auto* reply = new app::HttpGet(QUrl(m_url), {{"User-Agent", app::updaterUserAgent().toUtf8()}},
                                    maximumReplyBytes, m_timeout, this);
     connect(reply, &app::HttpGet::finished, this, &SoftwareUpdater::onReply);
+    m_request = reply;
 }
 
 // An answer that was too large says so in both logs.

@@ -18,7 +18,10 @@ namespace zeb::interface {
 // whether it may no longer be used, the newest version, its download page
 // and the change log in the user's language.
 // Life cycle: check() starts a request; its answer replaces the held
-// manifest when it is readable and keeps the earlier one otherwise.
+// manifest when it is readable and keeps the earlier one otherwise. The
+// last check started decides: a check abandons the request of one still
+// running, whose answer (a redirection included) then changes nothing, so
+// no earlier failure shows while it runs.
 class SoftwareUpdater : public QObject
 {
     Q_OBJECT
@@ -64,7 +67,7 @@ public:
 
 public slots:
     void check();
-    // Handles the finished request that sends it.
+    // Handles the finished request that sends it; ignores an abandoned one.
     void onReply();
 
 signals:
@@ -98,6 +101,8 @@ private:
     QJsonObject m_manifest;
     // Redirections followed since the last check() from outside.
     int m_redirects = 0;
+    // The request whose answer counts; null when none runs.
+    app::HttpGet* m_request = nullptr;
 };
 
 } // namespace zeb::interface

@@ -281,6 +281,7 @@ struct ConnectorResultsContainer::Section
         replaceLeading(results.m_otherForces, numbersOf(otherForces));
         replaceLeading(results.m_otherMomentSituations, nestedValues(otherMomentSituations));
         replaceLeading(results.m_otherForceSituations, nestedValues(otherForceSituations));
+        replaceLeading(results.m_otherForceMoments, numbersOf(moments));
         replaceLeading(results.m_hogging, nestedValues(hogging));
     }
 };
@@ -301,7 +302,7 @@ void ConnectorResultsContainer::setNumBoundaries(int count)
     const auto size = static_cast<std::size_t>(std::max(count, 0));
     resizeAll(size, m_ribNumbers, m_capacities, m_maxMomentsPerRib, m_maxForcesPerRib, m_moments, m_forces,
         m_reinforcement, m_reinforcementInside, m_otherMoments, m_otherForces, m_otherMomentSituations,
-        m_otherForceSituations, m_hogging);
+        m_otherForceSituations, m_otherForceMoments, m_hogging);
     m_failed.assign(size, {});
     m_types.assign(size, {});
     m_bent.assign(size, {});
@@ -336,7 +337,7 @@ void ConnectorResultsContainer::resizeIntervals(unsigned b, std::size_t n)
     checkBoundary(b);
     resizeAll(n, m_maxMomentsPerRib[b], m_maxForcesPerRib[b], m_moments[b], m_forces[b], m_reinforcement[b],
         m_reinforcementInside[b], m_otherMoments[b], m_otherForces[b], m_otherMomentSituations[b],
-        m_otherForceSituations[b], m_hogging[b]);
+        m_otherForceSituations[b], m_otherForceMoments[b], m_hogging[b]);
 }
 
 void ConnectorResultsContainer::setFree(unsigned b, unsigned i)
@@ -344,7 +345,7 @@ void ConnectorResultsContainer::setFree(unsigned b, unsigned i)
     checkInterval(b, i);
     resizeIntervals(b, m_ribNumbers[b].size());
     for (auto* lists : {&m_reinforcement, &m_reinforcementInside, &m_moments, &m_forces, &m_maxMomentsPerRib,
-             &m_maxForcesPerRib, &m_capacities, &m_otherMoments, &m_otherForces})
+             &m_maxForcesPerRib, &m_capacities, &m_otherMoments, &m_otherForces, &m_otherForceMoments})
         (*lists)[b][i] = 0.0;
     for (auto* lists : {&m_ribNumbers, &m_otherMomentSituations, &m_otherForceSituations, &m_hogging})
         (*lists)[b][i] = 0;
@@ -376,6 +377,7 @@ double ConnectorResultsContainer::setResult(unsigned b, unsigned i, double lengt
     m_otherForces[b][i] = force;
     m_otherMomentSituations[b][i] = 0;
     m_otherForceSituations[b][i] = 0;
+    m_otherForceMoments[b][i] = moment;
     m_hogging[b][i] = moment <= 0.0 ? 1 : 0;
     m_maxMomentsPerRib[b][i] = finiteOrZero(maxMomentPerRib);
     m_maxForcesPerRib[b][i] = finiteOrZero(maxForcePerRib);
@@ -396,7 +398,7 @@ double ConnectorResultsContainer::setResult(unsigned b, unsigned i, double lengt
 void ConnectorResultsContainer::setOtherEnds(unsigned b, unsigned i, const OtherEnds& ends)
 {
     checkInterval(b, i);
-    if (!allFinite({ends.moment, ends.force}))
+    if (!allFinite({ends.moment, ends.force, ends.forceMoment}))
         throw std::invalid_argument("other end not finite");
     if (!isSituation(ends.momentSituation) || !isSituation(ends.forceSituation))
         throw std::invalid_argument("no such design situation");
@@ -405,6 +407,7 @@ void ConnectorResultsContainer::setOtherEnds(unsigned b, unsigned i, const Other
     m_otherForces[b][i] = ends.force;
     m_otherMomentSituations[b][i] = ends.momentSituation;
     m_otherForceSituations[b][i] = ends.forceSituation;
+    m_otherForceMoments[b][i] = ends.forceMoment;
     m_hogging[b][i] = ends.hogging ? 1 : 0;
 }
 
@@ -486,6 +489,11 @@ QVariant ConnectorResultsContainer::getOtherMomentSituations(uint b) const
 QVariant ConnectorResultsContainer::getOtherForceSituations(uint b) const
 {
     return get(m_otherForceSituations, b, intsToVariant);
+}
+
+QVariant ConnectorResultsContainer::getOtherForceMoments(uint b) const
+{
+    return get(m_otherForceMoments, b, doublesToVariant);
 }
 
 QVariant ConnectorResultsContainer::getHogging(uint b) const

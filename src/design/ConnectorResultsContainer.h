@@ -98,10 +98,14 @@ public:
         double force = 0.0;
         int forceSituation = 0;
         bool hogging = false;
+        // The moment of the situation that gives the other end of the force.
+        double forceMoment = 0.0;
     };
     // Stores them after the interval's result (which sets them as of a
     // single situation: the design values themselves, hogging where the
-    // moment is not positive). Values that are not finite and situation
+    // moment is not positive). The moment beside the other force is kept in
+    // memory only: no file holds it, and a section read takes the design
+    // moment for it until the page calculates again. Values that are not finite and situation
     // codes outside 0..7 raise std::invalid_argument.
     void setOtherEnds(unsigned b, unsigned i, const OtherEnds& ends);
 
@@ -147,6 +151,7 @@ public:
     Q_INVOKABLE QVariant getOtherForces(uint b) const;
     Q_INVOKABLE QVariant getOtherMomentSituations(uint b) const;
     Q_INVOKABLE QVariant getOtherForceSituations(uint b) const;
+    Q_INVOKABLE QVariant getOtherForceMoments(uint b) const;
     // Per interval true where a bent lower chord may be chosen.
     Q_INVOKABLE QVariant getHogging(uint b) const;
 
@@ -204,6 +209,7 @@ private:
     Lists<double> m_otherForces;
     Lists<int> m_otherMomentSituations;
     Lists<int> m_otherForceSituations;
+    Lists<double> m_otherForceMoments;
     Lists<int> m_hogging;
 };
 

@@ -299,22 +299,16 @@ IntervalDesign::Envelope IntervalDesign::envelope(
     design.other.momentSituation = m_in.situations[momentEnds.other].code();
     design.other.force = forces[forceEnds.other];
     design.other.forceSituation = m_in.situations[forceEnds.other].code();
+    design.other.forceMoment = moments[forceEnds.other];
     design.other.hogging = hogging;
     return design;
 }
 
 IntervalDesign::IntervalLoad IntervalDesign::intervalLoad(unsigned b, std::size_t j, const Envelope& design) const
 {
-    IntervalLoad load{};
-    load.Q = std::abs(design.force);
-    load.M = std::abs(design.moment);
-    load.lever = m_in.settings.thickness() * units().length.toSI;
-    load.Meff = std::max(1.01 * load.Q * load.lever, load.M);
-    load.QRVF = 2.0 * load.Q;
-    load.MRVF = std::max(1.01 * load.QRVF * load.lever, load.M);
-    load.hrib = m_in.intervals.ribHeights.at(b).at(j);
-    load.length = m_in.intervals.lengths.at(b).at(j);
-    return load;
+    const double lever = m_in.settings.thickness() * units().length.toSI;
+    return {RibCheckLoad(design.force, design.moment, lever), m_in.intervals.ribHeights.at(b).at(j),
+        m_in.intervals.lengths.at(b).at(j)};
 }
 
 int IntervalDesign::designInterval(

@@ -5,6 +5,7 @@
 #include "design/ConnectorResultsContainer.h"
 #include "design/DesignSituation.h"
 #include "design/PlateReactions.h"
+#include "design/RibCheckLoad.h"
 #include "design/SupportIntervals.h"
 
 #include <cstddef>
@@ -98,14 +99,8 @@ private:
     };
 
     // The loads of one interval (SI).
-    struct IntervalLoad
+    struct IntervalLoad : RibCheckLoad
     {
-        double Q;
-        double M;
-        double lever;
-        double Meff;
-        double QRVF;
-        double MRVF;
         double hrib;
         double length;
     };

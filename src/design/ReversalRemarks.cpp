@@ -1,11 +1,14 @@
 #include "design/ReversalRemarks.h"
 
+#include "design/ConnectorChoice.h"
 #include "design/ConnectorListModel.h"
 #include "design/DesignLoads.h"
 #include "design/DesignSituation.h"
+#include "design/RibCheckLoad.h"
 #include "model/Connector.h"
 #include "model/ConnectorName.h"
 #include "model/FormulaSymbols.h"
+#include "paramformat/NullStream.h"
 #include "sections/Units.h"
 
 #include <cmath>
@@ -63,21 +66,48 @@ bool showsNoShearResistance(const Connector& record)
     return ConnectorListModel::isDesignable(record) && lifts(record.force(Connector::Z));
 }
 
+// The type letter of the RVF connector, which takes twice the shear force.
+const QString rvfType = QStringLiteral("J");
+
+// The shear resistance of the record's connector as it stands (its ribs and
+// variant, which the user may have changed since the design) on the ray of
+// the other end of its force: the resistance the record holds, on the ray of
+// its design values, scaled by the resistance of one rib on the other ray
+// over that on its own. Signed as its action; 0 where there is none.
+double otherForceResistance(const Connector& record)
+{
+    const Units& units = *Units::instance();
+    const double resistance = std::abs(record.force(Connector::Z)) / record.capacity(Connector::FORCE);
+    const double lever = record.dimension(Connector::THICKNESS) * units.length.toSI;
+    const RibCheckLoad design(
+        record.force(Connector::Z) * units.force.toSI, record.moment(Connector::Y) * units.moment.toSI, lever);
+    const RibCheckLoad other(record.otherForce() * units.force.toSI, record.otherForceMoment() * units.moment.toSI,
+        lever);
+    const ConnectorChoice choice(record.dimension(Connector::RIBHEIGHT) * units.length.toSI,
+        record.dimension(Connector::THICKNESS) == 120, mrbase::debug::nullStream);
+    const bool rvf = record.info(Connector::TYPE) == rvfType;
+    const double perRib = design.forcePerRib(choice, rvf, mrbase::debug::nullStream);
+    const double scaled = resistance / perRib * other.forcePerRib(choice, rvf, mrbase::debug::nullStream);
+    return std::isfinite(scaled) ? scaled : 0.0;
+}
+
 // The downward shear force of another situation of a connector whose design
-// shear force lifts, with the resistance that the connector data give to it
-// and its utilisation, each resistance signed as its action; empty where
-// the force never presses down or the record holds no resistance.
+// shear force lifts, with the resistance of its connector to it and its
+// utilisation, each resistance signed as its action; empty where the force
+// never presses down or the connector has no resistance to it.
 QString downwardShear(const Connector& record)
 {
     const double force = record.otherForce();
-    const double resistance = std::abs(record.force(Connector::Z)) / record.capacity(Connector::FORCE);
-    if (!pressesDown(force) || !std::isfinite(resistance) || resistance <= 0.0)
+    if (!pressesDown(force))
+        return QString();
+    const double resistance = otherForceResistance(record);
+    if (resistance <= 0.0)
         return QString();
     const QString& unit = Units::instance()->force.name;
     // A word joiner after the slash: the ratio never breaks in two.
     const QString ratio
         = formula::designForce.arg(QString()) + QStringLiteral("/\u2060") + formula::resistingForce.arg(QString());
-    return ReversalRemarks::tr("Nr. %1: %2")
+    return ReversalRemarks::tr("Nr.&nbsp;%1: %2")
         .arg(QString::number(record.positionList().front() + 1),
             QStringList{valueText(formula::designForce, force, unit),
                 valueText(formula::resistingForce, -resistance, unit), equals(ratio, twoDecimals(-force / resistance))}
@@ -130,7 +160,7 @@ QStringList ReversalRemarks::of(const ConnectorListModel& model, const BalconyLo
                     + QStringLiteral(")");
         }
         if (!ends.isEmpty())
-            reversed << tr("Nr. %1: %2").arg(number, ends.join(QStringLiteral(", ")));
+            reversed << tr("Nr.&nbsp;%1: %2").arg(number, ends.join(QStringLiteral(", ")));
         if (lifts(record.force(Connector::Z)) || lifts(record.otherForce()))
             lifted << number;
         if (showsNoShearResistance(record)) {
@@ -146,7 +176,7 @@ QStringList ReversalRemarks::of(const ConnectorListModel& model, const BalconyLo
                           .arg(reversed.join(QStringLiteral("; ")));
     }
     if (!lifted.isEmpty()) {
-        QString uplift = tr("Bei Nr. %1 hebt eine Querkraft (%2 > 0) die Platte an. Für abhebende Querkräfte geben die "
+        QString uplift = tr("Bei Nr.&nbsp;%1 hebt eine Querkraft (%2 > 0) die Platte an. Für abhebende Querkräfte geben die "
                             "Daten der %3 keinen Widerstand an; ihre Aufnahme ist von der Tragwerksplanung nachzuweisen.")
                              .arg(lifted.join(QStringLiteral(", ")), formula::designForce.arg(QString()),
                                  ConnectorName::raveloWord(true, std::string()));

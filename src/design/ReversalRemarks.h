@@ -19,6 +19,7 @@ struct VariableActions;
 // and the connectors that an upward shear force (positive) lifts, for which
 // the connector data give no resistance. Rich text, one paragraph each, none
 // where nothing reverses or lifts. Ends that print as 0.00 do not count.
+// A connector's mark and its number ("Nr.&nbsp;3") never break apart.
 //
 // A connector whose design shear force itself lifts shows no shear
 // resistance and no utilisation: the mark stands in their place and again

@@ -349,10 +349,12 @@ void Connector::setFlag(Flag type, bool value)
     store(m_fields.flags, type, value);
 }
 
-void Connector::setOtherEnds(double force, int forceSituation, double moment, int momentSituation)
+void Connector::setOtherEnds(
+    double force, int forceSituation, double moment, int momentSituation, double forceMoment)
 {
     m_fields.otherForce = force;
     m_fields.otherForceSituation = forceSituation;
+    m_fields.otherForceMoment = forceMoment;
     m_fields.otherMoment = moment;
     m_fields.otherMomentSituation = momentSituation;
 }

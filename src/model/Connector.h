@@ -99,6 +99,8 @@ public:
     // was computed. In the units of force and moment.
     double otherForce() const { return m_fields.otherForce; }
     int otherForceSituation() const { return m_fields.otherForceSituation; }
+    // The moment of the situation that gives the other end of the force.
+    double otherForceMoment() const { return m_fields.otherForceMoment; }
     double otherMoment() const { return m_fields.otherMoment; }
     int otherMomentSituation() const { return m_fields.otherMomentSituation; }
 
@@ -136,7 +138,7 @@ public slots:
     void setForce(zeb::interface::Connector::Direction dir, double value);
     void setExtraData(zeb::interface::Connector::ExtraData type, double value);
     void setFlag(zeb::interface::Connector::Flag type, bool value);
-    void setOtherEnds(double force, int forceSituation, double moment, int momentSituation);
+    void setOtherEnds(double force, int forceSituation, double moment, int momentSituation, double forceMoment);
     // Emits infosChanged also when the text stays the same.
     void setInfo(zeb::interface::Connector::Info type, const QString& value);
     // Elements that are no numbers become 0; an empty list changes nothing.
@@ -171,6 +173,7 @@ private:
         std::array<bool, 5> flags{};
         double otherForce = 0.0;
         int otherForceSituation = 0;
+        double otherForceMoment = 0.0;
         double otherMoment = 0.0;
         int otherMomentSituation = 0;
     };

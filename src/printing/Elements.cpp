@@ -51,21 +51,23 @@ std::string textAt(const std::vector<QString>& entry, std::size_t index)
     return index < entry.size() ? entry[index].toStdString() : std::string();
 }
 
-// Name, company, address and phone each followed by a line break, then the
-// mail; empty texts are left out.
-std::string userLines(const settings::User& user)
+// Name, company (as it may be shared), address and phone each followed by a
+// line break, then the mail; empty texts are left out.
+std::string userLines(const AppSettings& appSettings)
 {
+    const settings::User& user = *appSettings.user();
     std::string lines;
-    for (const QString& text : {user.name(), user.company(), user.address(), user.phone()}) {
+    for (const QString& text : {user.name(), appSettings.sharedCompany(), user.address(), user.phone()}) {
         if (!text.isEmpty())
             lines += escaped(text) + "<br/>";
     }
     return lines + escaped(user.mail());
 }
 
-bool hasUserText(const settings::User& user)
+bool hasUserText(const AppSettings& appSettings)
 {
-    return !(user.name().isEmpty() && user.company().isEmpty() && user.address().isEmpty()
+    const settings::User& user = *appSettings.user();
+    return !(user.name().isEmpty() && appSettings.sharedCompany().isEmpty() && user.address().isEmpty()
         && user.phone().isEmpty() && user.mail().isEmpty());
 }
 
@@ -118,8 +120,8 @@ void Elements::addProject(BlockList& blocks, const interface::Project* project) 
         row(tr("Projekt"), escaped(project->name()));
     if (!project->remark().isEmpty())
         row(QString(), escaped(project->remark()));
-    if (hasUserText(*user))
-        row(tr("Benutzer"), userLines(*user));
+    if (hasUserText(*AppSettings::instance()))
+        row(tr("Benutzer"), userLines(*AppSettings::instance()));
     row(tr("Produkt"), interface::ConnectorName::getProductName(true).toStdString());
     row(tr("Bemessung"), escaped(project->typeName()));
     html << htmlTableClose() << "<br/>";

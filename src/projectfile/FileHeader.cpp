@@ -48,8 +48,9 @@ QVersionNumber versionOf(const ParameterList<int>& numbers)
 
 QString userLine()
 {
-    const settings::User& user = *AppSettings::instance()->user();
-    return QStringList{user.name(), user.company(), user.address(), user.phone(), user.mail()}.join(", ");
+    const AppSettings& appSettings = *AppSettings::instance();
+    const settings::User& user = *appSettings.user();
+    return QStringList{user.name(), appSettings.sharedCompany(), user.address(), user.phone(), user.mail()}.join(", ");
 }
 
 } // namespace

@@ -145,6 +145,12 @@ bool AppSettings::isDebugAccessCode(const QString& text) const
     return !text.isEmpty() && text == code.toString();
 }
 
+QString AppSettings::sharedCompany() const
+{
+    const QString company = m_user->company();
+    return isDebugAccessCode(company) ? QString() : company;
+}
+
 void AppSettings::clear()
 {
     m_store.clear();

@@ -83,6 +83,10 @@ public:
     // Whether text is the access code of the debug controls. The code itself
     // is not handed out, so no binding or log can show it; empty text never matches.
     Q_INVOKABLE bool isDebugAccessCode(const QString& text) const;
+    // The user's company as what the program writes for others to read (a
+    // project file, a report) gives it: empty while the company is the debug
+    // access code, which opens the debug controls and stays on this computer.
+    QString sharedCompany() const;
 
 public slots:
     // Removes every stored key and returns the options to their defaults with

@@ -10,6 +10,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zeb::interface {
@@ -160,6 +161,30 @@ bool StandardPaths::exists(const QString& path) const
 {
     const QFileInfo info(path);
     return info.exists() && info.isFile();
+}
+
+int StandardPaths::makeFolder(const QString& path)
+{
+    const QFileInfo folder(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    if (folder.isDir())
+        return 0;
+    const QString parent = folder.path();
+    if (parent != folder.filePath()) {
+        if (const int error = makeFolder(parent))
+            return error;
+    }
+    if (::mkdir(QFile::encodeName(folder.filePath()).constData(), 0777) == 0)
+        return 0;
+    const int error = errno;
+    if (error != EEXIST)
+        return error;
+    return QFileInfo(folder.filePath()).isDir() ? 0 : ENOTDIR;
+}
+
+int StandardPaths::makeLocation(int standardLocation) const
+{
+    const QString folder = writableLocation(standardLocation);
+    return folder.isEmpty() ? ENOENT : makeFolder(folder);
 }
 
 bool StandardPaths::folderExists(const QUrl& fileUrl) const

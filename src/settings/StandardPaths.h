@@ -84,6 +84,10 @@ public:
     // Whether path is a symbolic link whose chain leads to no file (to a
     // missing one, or round in a loop).
     static bool isDanglingLink(const QString& path);
+    // Makes the folder at path with the missing folders above it: 0 when it
+    // is there, else the system's error number of the first that could not
+    // be made (ENOTDIR where a file stands in the way).
+    static int makeFolder(const QString& path);
 
 public slots:
     QStringList standardLocations(int standardLocation) const;
@@ -98,6 +102,9 @@ public slots:
     bool exists(int standardLocation) const;
     bool exists(int standardLocation, const QString& fileName) const;
     bool exists(const QString& path) const;
+    // Makes the writable location (makeFolder): 0 when it is there, else the
+    // system's error number; ENOENT when the platform has no such folder.
+    int makeLocation(int standardLocation) const;
     // Whether the folder that holds, or would hold, the local file exists.
     bool folderExists(const QUrl& fileUrl) const;
     // Whether the local file is a symbolic link that leads to no file.

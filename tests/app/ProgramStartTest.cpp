@@ -320,7 +320,9 @@ TEST_P(FullCacheStart, OpensTheMainWindowWithOneMessage)
     EXPECT_GE(lineStarting(lines, "qml: App loaded in", -1), 0) << output;
     const QStringList shown = lines.filter(QRegularExpression("^qml: Error shown: "));
     ASSERT_EQ(shown.size(), 1) << output;
-    EXPECT_TRUE(shown[0].startsWith("qml: Error shown: Die Standard-Eingaben konnten nicht in der Datei " + cache))
+    // The folder, never the defaults' own file name.
+    EXPECT_TRUE(shown[0].startsWith(
+        "qml: Error shown: Die Standard-Eingaben konnten nicht im Ordner " + cache + "/MORVANE/QUARIX gespeichert werden."))
         << output;
 }
 

@@ -276,6 +276,69 @@ TEST_F(Updater, ServerErrorIsANetworkError)
     EXPECT_EQ(updater.latestVersion(), QString("3.0.1"));
 }
 
+// Two checks a user starts one after the other (the start-up check and a
+// click, or two clicks), the second once the server has the first request:
+// whatever the server does with the first, and whenever, the status follows
+// the second. Nothing shows while it runs, and once it has ended no late
+// answer of the first changes the status, the address or the manifest.
+struct OutOfOrderCase
+{
+    const char* name;
+    LoopbackHttpServer::Response first;
+    LoopbackHttpServer::Response second;
+    QString latestVersion;
+};
+
+std::ostream& operator<<(std::ostream& out, const OutOfOrderCase& item) { return out << item.name; }
+
+const OutOfOrderCase outOfOrderCases[] = {
+    {"FirstNeverAnswered", {200, {}, R"({"Windows":{"latest":"9.0.0"}})", 60000},
+     {200, {}, R"({"Windows":{"latest":"3.0.1"}})", 200}, "3.0.1"},
+    {"FirstFailsBeforeTheSecondAnswers", {500, {}, {}, 200}, {200, {}, R"({"Windows":{"latest":"3.0.1"}})", 900},
+     "3.0.1"},
+    {"FirstRedirectsBeforeTheSecondAnswers", {302, {{"Location", "/moved.json"}}, {}, 200},
+     {200, {}, R"({"Windows":{"latest":"3.0.1"}})", 900}, "3.0.1"},
+    {"FirstAnswersAfterTheSecond", {200, {}, R"({"Windows":{"latest":"3.0.2"}})", 900},
+     {200, {}, R"({"Windows":{"latest":"3.0.1"}})", 200}, "3.0.1"},
+};
+
+class UpdaterOutOfOrder : public Updater, public ::testing::WithParamInterface<OutOfOrderCase>
+{
+};
+
+TEST_P(UpdaterOutOfOrder, TheLastCheckStartedDecides)
+{
+    // Short enough that a first request left running would time out meanwhile.
+    updater.setTimeout(1500);
+    const QString address = updater.url();
+    server.enqueue(GetParam().first);
+    server.enqueue(GetParam().second);
+    // Each change of the status as the settings page reads it: (checking, connected).
+    QList<QPair<bool, bool>> shown;
+    QObject::connect(&updater, &SoftwareUpdater::connectedChanged, &updater,
+                     [&] { shown.append({updater.checking(), updater.connected()}); });
+    QSignalSpy received(&server, &LoopbackHttpServer::requestReceived);
+    updater.check();
+    ASSERT_TRUE(received.wait(patience));
+    updater.check();
+    EXPECT_TRUE(updater.checking());
+    QSignalSpy ended(&updater, &SoftwareUpdater::connectedChanged);
+    ASSERT_TRUE(ended.wait(patience));
+    EXPECT_EQ(shown, (QList<QPair<bool, bool>>{{false, true}}));
+    EXPECT_EQ(updater.latestVersion(), GetParam().latestVersion);
+
+    // Longer than the first's answer and its time-out.
+    QTest::qWait(2000);
+    EXPECT_EQ(shown, (QList<QPair<bool, bool>>{{false, true}}));
+    EXPECT_FALSE(updater.checking());
+    EXPECT_EQ(updater.latestVersion(), GetParam().latestVersion);
+    EXPECT_EQ(updater.url(), address);
+    EXPECT_EQ(server.requests().size(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UpdaterOutOfOrder, ::testing::ValuesIn(outOfOrderCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The most memory the process holds at any moment while it lives, sampled
 // every millisecond from the event loop that a check waits in. The process's
 // highest mark so far would hide growth below a peak an earlier test left.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -40,7 +41,7 @@ Connector shear(int label, double force, double otherForce, double resistance, b
     record.setCapacity(Connector::FORCE, std::abs(force) / resistance);
     record.setCapacity(Connector::ALL, std::abs(force) / resistance);
     // The situation of the other end: 0.80 G, no live load, line moments at 1.5.
-    record.setOtherEnds(otherForce, 3, 0.0, 0);
+    record.setOtherEnds(otherForce, 3, 0.0, 0, 0.0);
     return record;
 }
 
@@ -95,11 +96,75 @@ TEST(ReversalRemarks, UpliftRemarkGivesTheDownwardShearOfAnotherSituation)
     const auto remarks = remarksOf({shear(2, 10.44, -2.5, 35.66), shear(3, -4.39, 3.69, 30.0)});
     ASSERT_EQ(remarks.size(), 2U);
     EXPECT_EQ(remarks[1],
-        "¹ Bei Nr. 3, 4" + lifts
-            + " In einer anderen Bemessungssituation wirkt die Querkraft nach unten: Nr. 3: "
+        "¹ Bei Nr.&nbsp;3, 4" + lifts
+            + " In einer anderen Bemessungssituation wirkt die Querkraft nach unten: Nr.&nbsp;3: "
               "V<sub>Ed</sub>&nbsp;=&nbsp;-2.50&nbsp;kN, V<sub>Rd</sub>&nbsp;=&nbsp;-35.66&nbsp;kN, "
               "V<sub>Ed</sub>/\u2060V<sub>Rd</sub>&nbsp;=&nbsp;0.07.");
 }
+
+// The pentagon of a 150 mm rib across 80 mm of insulation, by hand: its side
+// from P1 = (1746.22 Nm, 21827.76 N) on the line Q = M / 0.08 m to
+// P2 = (8933.80 Nm, 13644.61 N), where the inner fibre's limit takes over.
+// Every load below has Q / M between the slopes of P2 and P1: its ray meets
+// that side. The shear force (N) one rib resists on the ray of (Q, M), with
+// M at least 1.01 Q x 0.08 m.
+double handForcePerRib(double Q, double M)
+{
+    const double P1[] = {1746.22, 21827.76};
+    const double P2[] = {8933.80, 13644.61};
+    const double Meff = std::max(1.01 * Q * 0.08, M);
+    const double dM = P2[0] - P1[0];
+    const double dQ = P2[1] - P1[1];
+    const double t = (Meff * P1[1] - Q * P1[0]) / (Q * dM - Meff * dQ);
+    return P1[1] + t * dQ;
+}
+
+struct OtherRayCase
+{
+    const char* name;
+    // The ribs the row stands with.
+    int ribs;
+    // The other end of the force and its situation's moment (kN, kNm).
+    double otherForce;
+    double otherForceMoment;
+};
+
+class DownwardShearResistance : public testing::TestWithParam<OtherRayCase>
+{
+};
+
+// Nr. 3 of a loggia whose front carries a line moment: by design it lifts
+// with 10.44 kN under a hogging moment of 3.08 kNm; without the line moment
+// it presses down. The resistance to that force is its connector's on the
+// ray of that situation, for the ribs the row has now.
+TEST_P(DownwardShearResistance, IsTheConnectorsOnTheRayOfThatSituation)
+{
+    const OtherRayCase& c = GetParam();
+    Connector record = shear(2, 10.44, c.otherForce, c.ribs * handForcePerRib(10440.0, 3080.0) / 1000.0);
+    record.setDimension(Connector::RIBHEIGHT, 150);
+    record.setMoment(Connector::Y, -3.08);
+    record.setOtherEnds(c.otherForce, 3, 0.0, 0, c.otherForceMoment);
+    const double resistance
+        = c.ribs * handForcePerRib(-1000.0 * c.otherForce, -1000.0 * c.otherForceMoment) / 1000.0;
+    // The reversed force, then the uplift.
+    const auto remarks = remarksOf({record});
+    ASSERT_EQ(remarks.size(), 2U);
+    const std::string shown = "V<sub>Rd</sub>&nbsp;=&nbsp;-" + QString::number(resistance, 'f', 2).toStdString()
+        + "&nbsp;kN, V<sub>Ed</sub>/\u2060V<sub>Rd</sub>&nbsp;=&nbsp;"
+        + QString::number(-c.otherForce / resistance, 'f', 2).toStdString() + ".";
+    EXPECT_NE(remarks[1].find(shown), std::string::npos) << remarks[1] << "\nlacks " << shown;
+}
+
+// Two ribs give 37.06 kN where the design's ray gave 35.66 kN; three ribs
+// (a row changed by hand) 55.60 kN; a situation on the design's own ray
+// (moment and force in the design's proportion) the row's own resistance;
+// one without a moment, the ribs' least moment 1.01 Q x 0.08 m.
+INSTANTIATE_TEST_SUITE_P(ReversalRemarks, DownwardShearResistance,
+    testing::Values(OtherRayCase {"raysDiffer", 2, -3.2278, -0.80833},
+        OtherRayCase {"raysDifferThreeRibs", 3, -3.2278, -0.80833},
+        OtherRayCase {"raysAgree", 2, -5.22, -1.54},
+        OtherRayCase {"otherWithoutMoment", 2, -3.2278, 0.0}),
+    [](const testing::TestParamInfo<OtherRayCase>& info) { return std::string(info.param.name); });
 
 // No table row lacks its resistance: the remark has no mark to repeat, and no
 // downward force to give.
@@ -107,7 +172,7 @@ TEST(ReversalRemarks, UpliftOnlyInAnotherSituationCarriesNoMark)
 {
     const auto remarks = remarksOf({shear(3, -4.39, 3.69, 30.0)});
     ASSERT_EQ(remarks.size(), 2U);
-    EXPECT_EQ(remarks[1], "Bei Nr. 4" + lifts);
+    EXPECT_EQ(remarks[1], "Bei Nr.&nbsp;4" + lifts);
 }
 
 // Upward in every situation, and a connector not found that lifts: the mark
@@ -116,7 +181,7 @@ TEST(ReversalRemarks, UpliftInEverySituationGivesNoDownwardShear)
 {
     const auto remarks = remarksOf({shear(1, 19.35, 4.0, 36.37), shear(4, 12.0, -3.0, 30.0, false)});
     ASSERT_EQ(remarks.size(), 2U);
-    EXPECT_EQ(remarks[1], "¹ Bei Nr. 2, 5" + lifts);
+    EXPECT_EQ(remarks[1], "¹ Bei Nr.&nbsp;2, 5" + lifts);
 }
 
 struct SituationCase
@@ -163,9 +228,9 @@ TEST(ReversalRemarks, SituationsFollowTheLoads)
     load.setBoundaryMoment(0, 10.0);
     Connector reversed = shear(0, -10.0, 0.0, 30.0);
     // 0.80 G without the live load and the line moments.
-    reversed.setOtherEnds(2.0, 7, 0.0, 0);
+    reversed.setOtherEnds(2.0, 7, 0.0, 0, 0.0);
     const std::string sentence = "In einer anderen Bemessungssituation haben diese Schnittkräfte das andere "
-                                 "Vorzeichen: Nr. 1: V<sub>Ed</sub>&nbsp;=&nbsp;2.00&nbsp;kN ("
+                                 "Vorzeichen: Nr.&nbsp;1: V<sub>Ed</sub>&nbsp;=&nbsp;2.00&nbsp;kN ("
         + favourable + ", ohne Verkehrslast";
     EXPECT_EQ(remarksOf({reversed}, &load).at(0), sentence + ").");
     EXPECT_EQ(remarksOf({reversed}).at(0), sentence + ", ohne Randmomente).");

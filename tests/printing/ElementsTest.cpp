@@ -4,6 +4,8 @@
 #include "model/Project.h"
 #include "model/TextModules.h"
 #include "printing/HtmlBlock.h"
+#include "settings/Identity.h"
+#include "settings/User.h"
 
 #include <QCoreApplication>
 #include <QTextBlock>
@@ -167,6 +169,35 @@ TEST_P(ProjectBlock, WritesOneTableOfItsRows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Elements, ProjectBlock, testing::ValuesIn(projectCases));
+
+// The debug access code typed as the company opens the debug controls and
+// stays on this computer: the project block leaves it out, and with it the
+// user row where nothing else is given. A company one character off it is
+// a company and stays.
+TEST(ProjectBlockUser, LeavesOutTheDebugAccessCode)
+{
+    const QString code = zeb::app::editionDebugAccessCode();
+    ASSERT_TRUE(zeb::AppSettings::instance()->isDebugAccessCode(code));
+    struct
+    {
+        QString name;
+        QString company;
+        bool shown;
+    } cases[] = {{"Ann", code, false}, {"", code, false}, {"Ann", code.chopped(1), true}, {"Ann", code + "X", true}};
+    zeb::interface::Project project;
+    zeb::settings::User* user = zeb::AppSettings::instance()->user();
+    for (const auto& c : cases) {
+        user->setName(c.name);
+        user->setCompany(c.company);
+        BlockList blocks;
+        Elements().addProject(blocks, &project);
+        ASSERT_EQ(blocks.size(), 1u);
+        const std::string html = htmlOf(blocks[0]);
+        EXPECT_EQ(html.find(code.chopped(1).toStdString()) != std::string::npos, c.shown) << html;
+        EXPECT_EQ(html.find("Benutzer:") != std::string::npos, !c.name.isEmpty()) << html;
+    }
+    user->reset();
+}
 
 TEST(ProjectBlockWidth, FollowsTheDefaultResolution)
 {

@@ -3,6 +3,7 @@
 #include "GoldenFile.h"
 #include "ProjectTrees.h"
 #include "settings/AppSettings.h"
+#include "settings/Identity.h"
 #include "settings/SystemInfo.h"
 #include "settings/User.h"
 
@@ -65,6 +66,27 @@ TEST_F(HeaderUser, HeaderAndFooterGolden)
     const std::string system = zeb::SystemInfo::instance()->summary().toStdString();
     general.replace(general.find(system), system.size(), "@SYSTEM@");
     quarix::test::expectGolden(goldenDir + "/headerAndFooter.txt", general);
+}
+
+// The debug access code typed as the company stays on this computer: the
+// header of a saved file, which travels, leaves it out; a company one
+// character off it is a company and stays.
+TEST_F(HeaderUser, LeavesOutTheDebugAccessCode)
+{
+    const QString code = zeb::app::editionDebugAccessCode();
+    ASSERT_TRUE(zeb::AppSettings::instance()->isDebugAccessCode(code));
+    const struct
+    {
+        QString company;
+        bool shown;
+    } cases[] = {{code, false}, {code.chopped(1), true}, {code + "X", true}};
+    for (const auto& c : cases) {
+        setUser({"Erika Muster", c.company, "Hauptstr. 1", "0123 456", "em@example.org"});
+        std::ostringstream text;
+        FileHeader(QUrl::fromLocalFile("/projects/a.qxt")).writeHeader(text);
+        EXPECT_EQ(text.str().find(code.chopped(1).toStdString()) != std::string::npos, c.shown) << text.str();
+        EXPECT_NE(text.str().find("Erika Muster, "), std::string::npos) << text.str();
+    }
 }
 
 TEST(FileHeader, ReadsTheVersionsAndTheTime)

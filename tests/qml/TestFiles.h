@@ -47,6 +47,11 @@ public:
     // Makes the folder and the folders above it; true when it exists.
     Q_INVOKABLE bool makeFolder(const QUrl& url) const { return QDir().mkpath(url.toLocalFile()); }
 
+    // The home folder (HOME), which the platform reads again at every call:
+    // the tests' standard folders, the cache among them, lie below it.
+    Q_INVOKABLE QString homeFolder() const { return qEnvironmentVariable("HOME"); }
+    Q_INVOKABLE void setHomeFolder(const QString& folder) const { qputenv("HOME", QFile::encodeName(folder)); }
+
     // The file's bytes as UTF-8 text; empty when it cannot be read.
     Q_INVOKABLE QString read(const QUrl& url) const
     {

@@ -4,10 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 using zeb::interface::StandardPaths;
@@ -111,6 +113,33 @@ TEST_F(StandardPathsTest, UnwritableTargetsNameTheirProblem)
     EXPECT_EQ(StandardPaths::writeProblem(QUrl("https://www.morvane.example/a.pdf")),
               "'https://www.morvane.example/a.pdf' is no local file");
     EXPECT_FALSE(paths.folderExists(QUrl("https://www.morvane.example/a.pdf")));
+}
+
+// A folder is made with the missing ones above it; what stops it is named
+// by the system's error number, a file in its way as ENOTDIR.
+TEST_F(StandardPathsTest, MakeFolderGivesTheSystemsCause)
+{
+    const QString nested = home.filePath("cache/a/b");
+    EXPECT_EQ(StandardPaths::makeFolder(nested), 0);
+    EXPECT_TRUE(QFileInfo(nested).isDir());
+    EXPECT_EQ(StandardPaths::makeFolder(nested), 0);
+
+    QFile blocker(home.filePath("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_EQ(StandardPaths::makeFolder(home.filePath("file")), ENOTDIR);
+    EXPECT_EQ(StandardPaths::makeFolder(home.filePath("file/below")), ENOTDIR);
+
+    EXPECT_EQ(paths.makeLocation(StandardPaths::GenericCacheLocation), 0);
+    EXPECT_TRUE(paths.exists(StandardPaths::GenericCacheLocation));
+    EXPECT_EQ(paths.makeLocation(99), ENOENT);
+
+    const QString unwritable = quarix::test::unwritableFolder(home.path());
+    if (unwritable.isEmpty())
+        GTEST_SKIP() << "this process can write everywhere";
+    const int refused = StandardPaths::makeFolder(unwritable + "/cache/sub");
+    EXPECT_EQ(paths.writeCause(refused), StandardPaths::NoPermission) << std::strerror(refused);
+    EXPECT_FALSE(QFileInfo(unwritable + "/cache").exists());
 }
 
 TEST_F(StandardPathsTest, UnknownTypeGivesEmptyAndOneMessagePerCall)

@@ -193,7 +193,7 @@ CustomGroupBox {
         record.setForce(Connector.Z, force)
         record.setMoment(Connector.Y, moment)
         record.setOtherEnds(cr.otherForces[num], cr.otherForceSituations[num], cr.otherMoments[num],
-                            cr.otherMomentSituations[num])
+                            cr.otherMomentSituations[num], cr.otherForceMoments[num])
         record.setExtraData(Connector.REINFORCEMENT_AREA, cr.reinforcementArea[num])
         record.setExtraData(Connector.REINFORCEMENT_AREA_INSIDE, cr.reinforcementAreaInside[num])
         record.setExtraData(Connector.LEVEL_CHANGE, geometry.levelChange * geometry.connUpDown)

@@ -71,7 +71,7 @@ BalconyPageBase {
             if (!chosen[b])
                 return
             entry.restoreChoices(chosen[b], connectorIntervalList[b]).forEach(function (i) {
-                changes.push({ label: qsTr("Ausführung Untergurt Nr. %1").arg(connectorList.numLabel(b, i) + 1),
+                changes.push({ label: qsTr("Ausführung Untergurt Nr. %1").arg(connectorList.numLabel(b, i) + 1),
                                unit: "", from: Ravelo.bentE, to: Ravelo.bentG })
             })
         })

@@ -89,13 +89,15 @@ CustomPage {
     }
 
     // Why nothing, or not all, could be written to fileUrl: what the system
-    // answered the write with (writeError, its error number).
+    // answered the write, or the making of its folder, with (writeError, its
+    // error number); a missing folder where that number says nothing more.
     function writeCause_(fileUrl, writeError) {
         if (StandardPaths.leadsNowhere(fileUrl))
             return qsTr("Die Datei ist eine Verknüpfung auf eine Datei, die es nicht gibt.")
-        if (!StandardPaths.folderExists(fileUrl))
+        var cause = StandardPaths.writeCause(writeError)
+        if (cause === StandardPaths.OtherCause && !StandardPaths.folderExists(fileUrl))
             return qsTr("Der Ordner existiert nicht.")
-        switch (StandardPaths.writeCause(writeError)) {
+        switch (cause) {
         case StandardPaths.NoPermission:
             return qsTr("Sie besitzen keine Schreibrechte.")
         case StandardPaths.DiskFull:
@@ -117,18 +119,17 @@ CustomPage {
         }
     }
 
-    // False when writing the defaults failed; the error message then says
-    // why, and opens unless quiet.
+    // False when writing the defaults failed, or making the cache folder for
+    // them; the error message then says why, and opens unless quiet. It names
+    // the folder: the file's name is the program's own.
     function saveDefaults(quiet) {
-        if (!StandardPaths.exists(StandardPaths.CacheLocation)) {
-            console.log("No cache folder: the defaults of", basename, "are not saved")
-            return true
-        }
         var url = defaultsUrl_()
-        if (writeTextFile(url))
+        var folderError = StandardPaths.makeLocation(StandardPaths.CacheLocation)
+        if (folderError === 0 && writeTextFile(url))
             return true
-        setError(qsTr("Die Standard-Eingaben konnten nicht in der Datei %1 gespeichert werden.").arg(localPath_(url))
-                  + " " + writeCause_(url, textFileIO.writeError()), ioDetail_())
+        setError(qsTr("Die Standard-Eingaben konnten nicht im Ordner %1 gespeichert werden.")
+                 .arg(StandardPaths.writableLocation(StandardPaths.CacheLocation))
+                 + " " + writeCause_(url, folderError || textFileIO.writeError()), folderError ? "" : ioDetail_())
         if (!quiet)
             errorMessage.open()
         console.error("Failed saving", url, errorMessage.message, errorMessage.detail)
@@ -454,6 +455,11 @@ CustomPage {
         var start = Timer.current()
         var base = StandardPaths.fileUrl(StandardPaths.CacheLocation, "preview").toString()
         var url = base + ".pdf"
+        var folderError = StandardPaths.makeLocation(StandardPaths.CacheLocation)
+        if (folderError !== 0) {
+            previewFolderFailure_(folderError, url)
+            return
+        }
         var exitCode = writePDFReport(url)
         for (var i = 0; i < 9 && exitCode === -1 && writeError_() === 0; ++i) {
             url = base + i + ".pdf"
@@ -484,6 +490,14 @@ CustomPage {
         if (exitCode === -1 && isPreview && writeError_() === 0)
             return qsTr("Ist das Vorschau-PDF noch geöffnet?")
         return writeCause_(fileUrl, writeError_())
+    }
+
+    // The cache folder for a preview could not be made: the system's cause.
+    function previewFolderFailure_(folderError, fileUrl) {
+        setError(qsTr("Der Bericht konnte nicht geschrieben werden.") + " " + writeCause_(fileUrl, folderError), "")
+        errorMessage.open()
+        console.log(errorMessage.message)
+        Matomo.sendEvent("Preview", "View", "failed")
     }
 
     // A preview's file is the program's own, which the message does not name.

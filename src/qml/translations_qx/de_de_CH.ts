@@ -380,10 +380,6 @@
         <translation>Rand %1</translation>
     </message>
     <message>
-        <source>Ausführung Untergurt Nr. %1</source>
-        <translation>Ausführung Untergurt Nr. %1</translation>
-    </message>
-    <message>
         <source>Rechteckbalkon</source>
         <translation>Rechteckbalkon</translation>
     </message>
@@ -402,6 +398,10 @@
     <message>
         <source>Balkontyp</source>
         <translation>Balkontyp</translation>
+    </message>
+    <message>
+        <source>Ausführung Untergurt Nr.&#xa0;%1</source>
+        <translation>Ausführung Untergurt Nr.&#xa0;%1</translation>
     </message>
 </context>
 <context>
@@ -1462,10 +1462,6 @@
         <translation>Die Datei konnte nicht vollständig geschrieben werden. Ist der Datenträger voll oder die Datei in einem anderen Programm geöffnet?</translation>
     </message>
     <message>
-        <source>Die Standard-Eingaben konnten nicht in der Datei %1 gespeichert werden.</source>
-        <translation>Die Standard-Eingaben konnten nicht in der Datei %1 gespeichert werden.</translation>
-    </message>
-    <message>
         <source>Es gibt nichts zu bemessen: Auf den Anschluss wirkt keine Last.</source>
         <translation>Es gibt nichts zu bemessen: Auf den Anschluss wirkt keine Last.</translation>
     </message>
@@ -1564,6 +1560,10 @@
     <message>
         <source>Der Bericht konnte nicht geschrieben werden.</source>
         <translation>Der Bericht konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Die Standard-Eingaben konnten nicht im Ordner %1 gespeichert werden.</source>
+        <translation>Die Standard-Eingaben konnten nicht im Ordner %1 gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -1684,20 +1684,20 @@
         <translation>ohne Randmomente</translation>
     </message>
     <message>
-        <source>Nr. %1: %2</source>
-        <translation>Nr. %1: %2</translation>
-    </message>
-    <message>
         <source>In einer anderen Bemessungssituation haben diese Schnittkräfte das andere Vorzeichen: %1.</source>
         <translation>In einer anderen Bemessungssituation haben diese Schnittkräfte das andere Vorzeichen: %1.</translation>
     </message>
     <message>
-        <source>Bei Nr. %1 hebt eine Querkraft (%2 &gt; 0) die Platte an. Für abhebende Querkräfte geben die Daten der %3 keinen Widerstand an; ihre Aufnahme ist von der Tragwerksplanung nachzuweisen.</source>
-        <translation>Bei Nr. %1 hebt eine Querkraft (%2 &gt; 0) die Platte an. Für abhebende Querkräfte geben die Daten der %3 keinen Widerstand an; ihre Aufnahme ist von der Tragwerksplanung nachzuweisen.</translation>
-    </message>
-    <message>
         <source>In einer anderen Bemessungssituation wirkt die Querkraft nach unten: %1.</source>
         <translation>In einer anderen Bemessungssituation wirkt die Querkraft nach unten: %1.</translation>
+    </message>
+    <message>
+        <source>Nr.&amp;nbsp;%1: %2</source>
+        <translation>Nr.&amp;nbsp;%1: %2</translation>
+    </message>
+    <message>
+        <source>Bei Nr.&amp;nbsp;%1 hebt eine Querkraft (%2 &gt; 0) die Platte an. Für abhebende Querkräfte geben die Daten der %3 keinen Widerstand an; ihre Aufnahme ist von der Tragwerksplanung nachzuweisen.</source>
+        <translation>Bei Nr.&amp;nbsp;%1 hebt eine Querkraft (%2 &gt; 0) die Platte an. Für abhebende Querkräfte geben die Daten der %3 keinen Widerstand an; ihre Aufnahme ist von der Tragwerksplanung nachzuweisen.</translation>
     </message>
 </context>
 <context>

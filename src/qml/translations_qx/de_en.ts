@@ -380,10 +380,6 @@
         <translation>Edge %1</translation>
     </message>
     <message>
-        <source>Ausführung Untergurt Nr. %1</source>
-        <translation>Lower chord version no. %1</translation>
-    </message>
-    <message>
         <source>Rechteckbalkon</source>
         <translation>Rectangular balcony</translation>
     </message>
@@ -402,6 +398,10 @@
     <message>
         <source>Balkontyp</source>
         <translation>Balcony type</translation>
+    </message>
+    <message>
+        <source>Ausführung Untergurt Nr.&#xa0;%1</source>
+        <translation>Lower chord version no.&#xa0;%1</translation>
     </message>
 </context>
 <context>
@@ -1462,10 +1462,6 @@
         <translation>The file could not be written completely. Is the disk full or the file open in another program?</translation>
     </message>
     <message>
-        <source>Die Standard-Eingaben konnten nicht in der Datei %1 gespeichert werden.</source>
-        <translation>The default inputs could not be saved in the file %1.</translation>
-    </message>
-    <message>
         <source>Es gibt nichts zu bemessen: Auf den Anschluss wirkt keine Last.</source>
         <translation>There is nothing to design: no load acts on the connection.</translation>
     </message>
@@ -1564,6 +1560,10 @@
     <message>
         <source>Der Bericht konnte nicht geschrieben werden.</source>
         <translation>The report could not be written.</translation>
+    </message>
+    <message>
+        <source>Die Standard-Eingaben konnten nicht im Ordner %1 gespeichert werden.</source>
+        <translation>The default inputs could not be saved in the folder %1.</translation>
     </message>
 </context>
 <context>
@@ -1684,20 +1684,20 @@
         <translation>without edge moments</translation>
     </message>
     <message>
-        <source>Nr. %1: %2</source>
-        <translation>No. %1: %2</translation>
-    </message>
-    <message>
         <source>In einer anderen Bemessungssituation haben diese Schnittkräfte das andere Vorzeichen: %1.</source>
         <translation>In another design situation these internal forces have the opposite sign: %1.</translation>
     </message>
     <message>
-        <source>Bei Nr. %1 hebt eine Querkraft (%2 &gt; 0) die Platte an. Für abhebende Querkräfte geben die Daten der %3 keinen Widerstand an; ihre Aufnahme ist von der Tragwerksplanung nachzuweisen.</source>
-        <translation>At no. %1 a shear force (%2 &gt; 0) lifts the slab. The data of the %3 give no resistance to uplifting shear forces; the structural engineer must verify how they are carried.</translation>
-    </message>
-    <message>
         <source>In einer anderen Bemessungssituation wirkt die Querkraft nach unten: %1.</source>
         <translation>In another design situation the shear force acts downwards: %1.</translation>
+    </message>
+    <message>
+        <source>Nr.&amp;nbsp;%1: %2</source>
+        <translation>No.&amp;nbsp;%1: %2</translation>
+    </message>
+    <message>
+        <source>Bei Nr.&amp;nbsp;%1 hebt eine Querkraft (%2 &gt; 0) die Platte an. Für abhebende Querkräfte geben die Daten der %3 keinen Widerstand an; ihre Aufnahme ist von der Tragwerksplanung nachzuweisen.</source>
+        <translation>At no.&amp;nbsp;%1 a shear force (%2 &gt; 0) lifts the slab. The data of the %3 give no resistance to uplifting shear forces; the structural engineer must verify how they are carried.</translation>
     </message>
 </context>
 <context>

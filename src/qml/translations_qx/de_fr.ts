@@ -380,10 +380,6 @@
         <translation>Bord %1</translation>
     </message>
     <message>
-        <source>Ausführung Untergurt Nr. %1</source>
-        <translation>Version membrure inf. n° %1</translation>
-    </message>
-    <message>
         <source>Rechteckbalkon</source>
         <translation>Balcon rectangulaire</translation>
     </message>
@@ -402,6 +398,10 @@
     <message>
         <source>Balkontyp</source>
         <translation>Type de balcon</translation>
+    </message>
+    <message>
+        <source>Ausführung Untergurt Nr.&#xa0;%1</source>
+        <translation>Version membrure inf. n°&#xa0;%1</translation>
     </message>
 </context>
 <context>
@@ -1462,10 +1462,6 @@
         <translation>Le fichier n&apos;a pas pu être écrit entièrement. Le disque est-il plein ou le fichier est-il ouvert dans un autre programme ?</translation>
     </message>
     <message>
-        <source>Die Standard-Eingaben konnten nicht in der Datei %1 gespeichert werden.</source>
-        <translation>Les saisies par défaut n&apos;ont pas pu être enregistrées dans le fichier %1.</translation>
-    </message>
-    <message>
         <source>Es gibt nichts zu bemessen: Auf den Anschluss wirkt keine Last.</source>
         <translation>Il n&apos;y a rien à dimensionner : aucune charge n&apos;agit sur le raccordement.</translation>
     </message>
@@ -1564,6 +1560,10 @@
     <message>
         <source>Der Bericht konnte nicht geschrieben werden.</source>
         <translation>Le rapport n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Die Standard-Eingaben konnten nicht im Ordner %1 gespeichert werden.</source>
+        <translation>Les saisies par défaut n&apos;ont pas pu être enregistrées dans le dossier %1.</translation>
     </message>
 </context>
 <context>
@@ -1684,20 +1684,20 @@
         <translation>sans moments de bord</translation>
     </message>
     <message>
-        <source>Nr. %1: %2</source>
-        <translation>N° %1 : %2</translation>
-    </message>
-    <message>
         <source>In einer anderen Bemessungssituation haben diese Schnittkräfte das andere Vorzeichen: %1.</source>
         <translation>Dans une autre situation de projet, ces efforts internes sont de signe opposé : %1.</translation>
     </message>
     <message>
-        <source>Bei Nr. %1 hebt eine Querkraft (%2 &gt; 0) die Platte an. Für abhebende Querkräfte geben die Daten der %3 keinen Widerstand an; ihre Aufnahme ist von der Tragwerksplanung nachzuweisen.</source>
-        <translation>Au n° %1, un effort tranchant (%2 &gt; 0) soulève la dalle. Les données des %3 n&apos;indiquent aucune résistance aux efforts tranchants de soulèvement ; leur reprise doit être justifiée par l&apos;ingénieur structure.</translation>
-    </message>
-    <message>
         <source>In einer anderen Bemessungssituation wirkt die Querkraft nach unten: %1.</source>
         <translation>Dans une autre situation de projet, l&apos;effort tranchant agit vers le bas : %1.</translation>
+    </message>
+    <message>
+        <source>Nr.&amp;nbsp;%1: %2</source>
+        <translation>N°&amp;nbsp;%1 : %2</translation>
+    </message>
+    <message>
+        <source>Bei Nr.&amp;nbsp;%1 hebt eine Querkraft (%2 &gt; 0) die Platte an. Für abhebende Querkräfte geben die Daten der %3 keinen Widerstand an; ihre Aufnahme ist von der Tragwerksplanung nachzuweisen.</source>
+        <translation>Au n°&amp;nbsp;%1, un effort tranchant (%2 &gt; 0) soulève la dalle. Les données des %3 n&apos;indiquent aucune résistance aux efforts tranchants de soulèvement ; leur reprise doit être justifiée par l&apos;ingénieur structure.</translation>
     </message>
 </context>
 <context>

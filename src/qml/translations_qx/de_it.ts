@@ -380,10 +380,6 @@
         <translation>Bordo %1</translation>
     </message>
     <message>
-        <source>Ausführung Untergurt Nr. %1</source>
-        <translation>Versione corrente inferiore n. %1</translation>
-    </message>
-    <message>
         <source>Rechteckbalkon</source>
         <translation>Balcone rettangolare</translation>
     </message>
@@ -402,6 +398,10 @@
     <message>
         <source>Balkontyp</source>
         <translation>Tipo di balcone</translation>
+    </message>
+    <message>
+        <source>Ausführung Untergurt Nr.&#xa0;%1</source>
+        <translation>Versione corrente inferiore n.&#xa0;%1</translation>
     </message>
 </context>
 <context>
@@ -1462,10 +1462,6 @@
         <translation>Non è stato possibile scrivere il file per intero. Il disco è pieno o il file è aperto in un altro programma?</translation>
     </message>
     <message>
-        <source>Die Standard-Eingaben konnten nicht in der Datei %1 gespeichert werden.</source>
-        <translation>Non è stato possibile salvare i dati di input predefiniti nel file %1.</translation>
-    </message>
-    <message>
         <source>Es gibt nichts zu bemessen: Auf den Anschluss wirkt keine Last.</source>
         <translation>Non c&apos;è nulla da dimensionare: nessun carico agisce sul collegamento.</translation>
     </message>
@@ -1564,6 +1560,10 @@
     <message>
         <source>Der Bericht konnte nicht geschrieben werden.</source>
         <translation>Non è stato possibile scrivere la relazione.</translation>
+    </message>
+    <message>
+        <source>Die Standard-Eingaben konnten nicht im Ordner %1 gespeichert werden.</source>
+        <translation>Non è stato possibile salvare i dati di input predefiniti nella cartella %1.</translation>
     </message>
 </context>
 <context>
@@ -1684,20 +1684,20 @@
         <translation>senza momenti di bordo</translation>
     </message>
     <message>
-        <source>Nr. %1: %2</source>
-        <translation>N. %1: %2</translation>
-    </message>
-    <message>
         <source>In einer anderen Bemessungssituation haben diese Schnittkräfte das andere Vorzeichen: %1.</source>
         <translation>In un&apos;altra situazione di progetto queste sollecitazioni hanno segno opposto: %1.</translation>
     </message>
     <message>
-        <source>Bei Nr. %1 hebt eine Querkraft (%2 &gt; 0) die Platte an. Für abhebende Querkräfte geben die Daten der %3 keinen Widerstand an; ihre Aufnahme ist von der Tragwerksplanung nachzuweisen.</source>
-        <translation>Al n. %1 un taglio (%2 &gt; 0) solleva la soletta. I dati dei %3 non indicano alcuna resistenza ai tagli di sollevamento; il loro assorbimento deve essere verificato dal progettista strutturale.</translation>
-    </message>
-    <message>
         <source>In einer anderen Bemessungssituation wirkt die Querkraft nach unten: %1.</source>
         <translation>In un&apos;altra situazione di progetto il taglio agisce verso il basso: %1.</translation>
+    </message>
+    <message>
+        <source>Nr.&amp;nbsp;%1: %2</source>
+        <translation>N.&amp;nbsp;%1: %2</translation>
+    </message>
+    <message>
+        <source>Bei Nr.&amp;nbsp;%1 hebt eine Querkraft (%2 &gt; 0) die Platte an. Für abhebende Querkräfte geben die Daten der %3 keinen Widerstand an; ihre Aufnahme ist von der Tragwerksplanung nachzuweisen.</source>
+        <translation>Al n.&amp;nbsp;%1 un taglio (%2 &gt; 0) solleva la soletta. I dati dei %3 non indicano alcuna resistenza ai tagli di sollevamento; il loro assorbimento deve essere verificato dal progettista strutturale.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "printing/balcony/ListOfConnectors.h"
 
 #include "design/ConnectorListModel.h"
+#include "design/ReversalRemarks.h"
 #include "model/Connector.h"
 #include "model/ConnectorName.h"
 #include "model/BalconyType.h"
@@ -22,12 +23,17 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QUrl>
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <set>
@@ -754,6 +760,57 @@ INSTANTIATE_TEST_SUITE_P(ListOfConnectors, Utilisations,
         UtilisationCase {"upwardShearOverloaded", 1.2, 0.5, 1.2, -3.0, 24.0, {"-3.00", "", "24.00", "–¹", "–¹"}},
         UtilisationCase {"upwardShearPrintingAsZero", 0.4, 0.4, 0.001, 4.0, 0.004, {"4.00", "10.00", "0.00", "4.00", "40.0%"}}),
     [](const testing::TestParamInfo<UtilisationCase>& info) { return std::string(info.param.name); });
+
+// A connector whose shear force lifts in its design situation and presses
+// down in another, and one whose force presses down only in its design
+// situation: the remarks name each by its mark and number.
+std::unique_ptr<ConnectorListModel> liftedConnectors()
+{
+    std::vector<Connector> records;
+    for (int label : {2, 3, 4, 12}) {
+        Connector record = connector(label);
+        record.setMoment(Connector::Y, -3.08);
+        const double force = label == 3 ? -4.39 : 10.44;
+        record.setForce(Connector::Z, force);
+        record.setCapacity(Connector::FORCE, std::abs(force) / 35.66);
+        record.setCapacity(Connector::ALL, std::abs(force) / 35.66);
+        record.setOtherEnds(-force / 3.0, 3, -0.8, 3, -0.8);
+        records.push_back(record);
+    }
+    return modelOf(records);
+}
+
+// The lines of a rich text laid out at width pixels.
+QStringList linesOf(const QString& html, int width)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    document.setTextWidth(width);
+    document.documentLayout()->documentSize();
+    QStringList lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout& layout = *block.layout();
+        for (int i = 0; i < layout.lineCount(); ++i)
+            lines << block.text().mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength()).trimmed();
+    }
+    return lines;
+}
+
+// Laid out at any width that holds "Nr. 13:" on a line, the remarks never
+// break between a connector's mark and its number.
+TEST(ConnectorRemarks, KeepEachMarkOnTheLineOfItsNumber)
+{
+    const auto model = liftedConnectors();
+    const QStringList paragraphs = zeb::interface::ReversalRemarks::of(*model, nullptr);
+    ASSERT_EQ(paragraphs.size(), 2);
+    for (const QString& paragraph : paragraphs) {
+        ASSERT_GT(linesOf(paragraph, 60).size(), 10) << paragraph.toStdString();
+        for (int width = 80; width <= 800; width += 2) {
+            for (const QString& line : linesOf(paragraph, width))
+                EXPECT_FALSE(line.endsWith(QStringLiteral("Nr."))) << width << ": " << line.toStdString();
+        }
+    }
+}
 
 TEST(ConnectorTable, SupportReadsClampedOrHinged)
 {

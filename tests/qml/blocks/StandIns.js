@@ -32,7 +32,7 @@ function results(entries) {
         types: [], typeNames: [], selected: [], ribNumbers: [], ribNumbersRVF: [], ribNumbersV12: [],
         capacities: [], capacitiesRVF: [], maxForces: [], maxForcesRVF: [], maxMoments: [], maxMomentsRVF: [],
         moments: [], forces: [], otherMoments: [], otherForces: [], otherMomentSituations: [],
-        otherForceSituations: [], hogging: [], uGurt: [], reinforcementArea: [], reinforcementAreaInside: [],
+        otherForceSituations: [], otherForceMoments: [], hogging: [], uGurt: [], reinforcementArea: [], reinforcementAreaInside: [],
         failed: [], failedRVF: [], calls: [],
         setType: function(i, type) { r.types[i] = type; r.calls.push("setType " + i + " " + type) },
         setBent: function(i, code) { r.uGurt[i] = code; r.calls.push("setBent " + i + " " + code) },
@@ -67,6 +67,7 @@ function results(entries) {
         r.otherForces.push(e.otherForce !== undefined ? e.otherForce : e.force || 0)
         r.otherMomentSituations.push(e.otherMomentSituation || 0)
         r.otherForceSituations.push(e.otherForceSituation || 0)
+        r.otherForceMoments.push(e.otherForceMoment !== undefined ? e.otherForceMoment : e.moment || 0)
         r.hogging.push(e.hogging !== undefined ? e.hogging : (e.moment || 0) <= 0)
         r.uGurt.push(e.uGurt || "G")
         r.reinforcementArea.push(e.area || [0])

@@ -502,6 +502,22 @@ Item {
             compare(UrlLog.urls, [])
         }
 
+        // A folder that could not be made, as the system answered its making: by that cause;
+        // a missing folder only where the system gave none.
+        function test_aMissingFolderIsNamedByTheSystemsCause_data() {
+            return [
+                { tag: "EROFS", error: "EROFS", cause: "Der Datenträger ist schreibgeschützt." },
+                { tag: "ENOSPC", error: "ENOSPC", cause: "Der Datenträger ist voll." },
+                { tag: "no number", error: "", cause: "Der Ordner existiert nicht." }
+            ]
+        }
+
+        function test_aMissingFolderIsNamedByTheSystemsCause(data) {
+            var page = newPage()
+            compare(page.writeCause_(homeUrl("no such folder/preview.pdf"), TestFiles.errorNumber(data.error)),
+                    data.cause)
+        }
+
         // The report's own codes, through its print slot.
         function test_printWithTheReport_data() {
             return [

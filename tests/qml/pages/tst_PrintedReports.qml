@@ -361,27 +361,65 @@ Item {
             verify(printedText.indexOf("ausgezogen den betragsgrößeren, gestrichelt den anderen") >= 0, printedText)
         }
 
-        // The designation cell of a row of the page's connector list.
-        function shownDesignation(item, row) {
+        // A row of the page's connector list, once it is drawn.
+        function tableRow(item, row) {
             var found = null
             tryVerify(function() {
                 found = Find.item(item.connectorList.table.contentItem, function(c) { return c.objectName === "row" + row })
                 return found !== null
             })
-            return named(found, "designation").text
+            return found
+        }
+
+        // The designation cell of a row of the page's connector list.
+        function shownDesignation(item, row) {
+            return named(tableRow(item, row), "designation").text
+        }
+
+        // The shear force (kN) one 150 mm rib across 80 mm of insulation resists on the ray of the
+        // load (V kN, M kNm), the moment at least 1.01 |V| × 0.08 m: where the ray meets the side
+        // of the rib's pentagon from P1 = (1746.22 Nm, 21827.76 N), on the line Q = M / 0.08 m, to
+        // P2 = (8933.80 Nm, 13644.61 N), which every ray of this loggia meets.
+        function handForcePerRib(V, M) {
+            var P1 = [1746.22, 21827.76]
+            var P2 = [8933.80, 13644.61]
+            var Q = Math.abs(V) * 1000
+            var Meff = Math.max(1.01 * Q * 0.08, Math.abs(M) * 1000)
+            var dM = P2[0] - P1[0]
+            var dQ = P2[1] - P1[1]
+            var t = (Meff * P1[1] - Q * P1[0]) / (Q * dM - Meff * dQ)
+            verify(t >= 0 && t <= 1, "t = " + t)
+            return (P1[1] + t * dQ) / 1000
+        }
+
+        // The remark on Nr. 3's downward shear force as the page shows it, with the
+        // resistance of ribs ribs of its connector on the ray of that situation.
+        function downwardShear(results, ribs) {
+            var downward = results.otherForces[2]
+            var resistance = ribs * handForcePerRib(downward, results.otherForceMoments[2])
+            return "Nr. 3: V<sub>Ed</sub> = " + downward.toFixed(2) + " kN, V<sub>Rd</sub> = -"
+                + resistance.toFixed(2) + " kN, V<sub>Ed</sub>/\u2060V<sub>Rd</sub> = " + (-downward / resistance).toFixed(2)
+        }
+
+        function shownRemarks(item) {
+            return item.connectorList.remarks.text.replace(/&nbsp;/g, " ")
         }
 
         // With the front's moment, Nr. 3 and 5 (the outer 500 mm intervals) lift the back edge in
         // their governing situation: the connector data give no resistance to that, so neither the
         // page nor the report shows a shear resistance or utilisation for them, only the mark that
         // the remark on uplift repeats. Nr. 3 presses down where the moment is absent: the remark
-        // gives that force with the resistance of the chosen ribs. Nr. 4 presses down by design and
-        // keeps its resistance and utilisation.
+        // gives that force with the resistance of its connector on the ray of that situation, as
+        // the calculation without the moment designs Nr. 3 for it; the design's own ray, of the
+        // lifting force and the moment of another situation, gives another. Nr. 4 presses down by
+        // design and keeps its resistance and utilisation.
         function test_anUpwardShearShowsNoResistance() {
             var item = reversedLoggia()
-            frontMoment(item, "10")
             calculate(item)
             var results = item.connectorResultList[0]
+            var pressing = { force: results.forces[2], moment: results.moments[2] }
+            frontMoment(item, "10")
+            calculate(item)
             var lifting = [2, 4]
             lifting.forEach(function(i) {
                 verify(results.forces[i] > 0, "Nr. " + (i + 1) + ": " + results.forces[i])
@@ -392,12 +430,17 @@ Item {
             verify(results.forces[3] < 0, results.forces[3])
             verify(/\(\d+\.\d%\)/.test(shownDesignation(item, 3)), shownDesignation(item, 3))
 
+            // The situation without the moment, as designed without it.
             var downward = results.otherForces[2]
             verify(downward < -0.005, downward)
-            var resistance = results.maxForces[2][results.selected[2]]
-            var shear = "Nr. 3: V<sub>Ed</sub> = " + downward.toFixed(2) + " kN, V<sub>Rd</sub> = -"
-                + resistance.toFixed(2) + " kN, V<sub>Ed</sub>/\u2060V<sub>Rd</sub> = " + (-downward / resistance).toFixed(2)
-            var shown = item.connectorList.remarks.text.replace(/&nbsp;/g, " ")
+            fuzzyCompare(downward, pressing.force, 1e-9)
+            fuzzyCompare(results.otherForceMoments[2], pressing.moment, 1e-9)
+            var ribs = results.ribNumbers[2][results.selected[2]]
+            compare(ribs, 2)
+            var shear = downwardShear(results, ribs)
+            var designRay = results.maxForces[2][results.selected[2]]
+            verify(Math.abs(ribs * handForcePerRib(downward, pressing.moment) - designRay) > 0.5, designRay)
+            var shown = shownRemarks(item)
             verify(/¹ Bei Nr\. 3, 4, 5 hebt eine Querkraft/.test(shown), shown)
             verify(shown.indexOf("Daten der Kragplattenanschlüsse keinen Widerstand") >= 0, shown)
             verify(shown.indexOf("In einer anderen Bemessungssituation wirkt die Querkraft nach unten: " + shear) >= 0,
@@ -418,6 +461,31 @@ Item {
                    printedText)
             verify(printedText.indexOf("wirkt die Querkraft nach unten: " + shear.replace(/<\/?sub>|\u2060/g, "")) >= 0,
                    printedText)
+
+            // Saved and opened again, the page calculates again and tells the same.
+            var file = StandardPaths.fileUrl(homeLocation, "tst_PrintedReports_upward" + item.fileExtension)
+            verify(item.writeTextFile(file))
+            var reopened = page("Loggia")
+            reopened.acceptLoad(file)
+            tryVerify(function() { return reopened.computed })
+            var reread = reopened.connectorResultList[0]
+            fuzzyCompare(reread.otherForceMoments[2], pressing.moment, 1e-9)
+            verify(shownRemarks(reopened).indexOf("wirkt die Querkraft nach unten: " + downwardShear(reread, 2)) >= 0,
+                   shownRemarks(reopened))
+
+            // Three ribs chosen by hand for Nr. 3 on the page in front: the resistance of three.
+            var box = named(tableRow(reopened, 2), "ribs")
+            var three = -1
+            for (var k = 0; k < box.count; ++k) {
+                if (box.textAt(k) === "3")
+                    three = k
+            }
+            verify(three >= 0, "no 3 ribs offered")
+            choose(box, three)
+            compare(reread.ribNumbers[2][reread.selected[2]], 3)
+            tryVerify(function() {
+                return shownRemarks(reopened).indexOf("wirkt die Querkraft nach unten: " + downwardShear(reread, 3)) >= 0
+            }, 5000, shownRemarks(reopened))
         }
 
         // Without the moment every load presses the back edge down: every situation hogs, a bent

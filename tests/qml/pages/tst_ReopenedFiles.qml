@@ -327,7 +327,7 @@ Item {
             verify(p.computed)
             verify(!p.crContainer.getHogging(0)[0])
             compare(p.connectorResultList[0].uGurt[0], "G")
-            verify(told.indexOf("Ausführung Untergurt Nr. 1: E in der Datei, jetzt -") >= 0, told)
+            verify(told.indexOf("Ausführung Untergurt Nr.\u00a01: E in der Datei, jetzt -") >= 0, told)
             verify(p.unsaved)
             TestFiles.remove(url)
         }

@@ -75,10 +75,39 @@ Item {
                                      : homeUrl(name)
         }
 
+        // A cache folder that the system refuses to make: the defaults and the preview say why,
+        // as it answered, and the defaults name that folder.
+        function test_anUnmakableCacheFolderIsNamedByItsCause_data() {
+            var noPermission = "Sie besitzen keine Schreibrechte."
+            return [
+                { tag: "defaults", action: "saveDefaults",
+                  message: "Die Standard-Eingaben konnten nicht im Ordner %1 gespeichert werden. " + noPermission },
+                { tag: "preview", action: "preview",
+                  message: "Der Bericht konnte nicht geschrieben werden. " + noPermission }
+            ]
+        }
+
+        function test_anUnmakableCacheFolderIsNamedByItsCause(data) {
+            var folder = TestFiles.unwritableFolder()
+            if (folder.toString() === "")
+                skip("this process can write everywhere")
+            // The cache folder below a home that cannot be made, for the call's time.
+            var home = TestFiles.homeFolder()
+            TestFiles.setHomeFolder(StandardPaths.localFile(folder) + "/home")
+            var cache = StandardPaths.writableLocation(StandardPaths.CacheLocation)
+            page[data.action]()
+            TestFiles.setHomeFolder(home)
+            verify(cache.indexOf(StandardPaths.localFile(folder)) === 0, cache)
+            verify(page.errorMessage.visible)
+            compare(page.errorMessage.message, data.message.indexOf("%1") >= 0 ? data.message.arg(cache) : data.message)
+            compare(UrlLog.urls, [])
+        }
+
         function test_failuresNameTheFileAndTheCause_data() {
             var project = "Das Projekt konnte nicht in der Datei %1 gespeichert werden. "
             var report = "Der Bericht konnte nicht in der Datei %1 geschrieben werden. "
-            var defaults = "Die Standard-Eingaben konnten nicht in der Datei %1 gespeichert werden. "
+            // The defaults' file is the program's own: its folder is named.
+            var defaults = "Die Standard-Eingaben konnten nicht im Ordner %1 gespeichert werden. "
             var nowhere = "Die Datei ist eine Verknüpfung auf eine Datei, die es nicht gibt."
             var noFile = "Unter ihrem Namen, oder unter dem ihrer Zwischendatei mit der Endung „.part“, steht keine gewöhnliche Datei, sondern ein Ordner, eine Pipe, ein Gerät oder ein Socket."
             return [
@@ -130,7 +159,8 @@ Item {
             TestFiles.limitFileSizes(-1)
 
             verify(page.errorMessage.visible)
-            compare(page.errorMessage.message, data.message.arg(path))
+            var named = data.action === "saveDefaults" ? StandardPaths.writableLocation(StandardPaths.CacheLocation) : path
+            compare(page.errorMessage.message, data.message.arg(named))
             verify(page.errorMessage.detail.indexOf(path) >= 0, page.errorMessage.detail)
             if (data.folder === "")
                 verify(TestFiles.makeFolder(url) && TestFiles.fileNames(url).length === 0, "the folder stays as it was")

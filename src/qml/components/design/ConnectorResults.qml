@@ -41,12 +41,14 @@ QtObject {
     property var moments: []
     property var forces: []
     // Per interval the other ends of the design moment and force over the
-    // design situations (display units) with the situations' codes, and
-    // whether the moment hogs everywhere in every situation.
+    // design situations (display units) with the situations' codes, the
+    // moment of the situation that gives the other force, and whether the
+    // moment hogs everywhere in every situation.
     property var otherMoments: []
     property var otherForces: []
     property var otherMomentSituations: []
     property var otherForceSituations: []
+    property var otherForceMoments: []
     property var hogging: []
     property var selected: []
     property var uGurt: []
@@ -68,7 +70,7 @@ QtObject {
     readonly property var perIntervalArrays: ["ribNumbers", "capacities", "maxMoments", "maxForces", "ribNumbersRVF",
         "capacitiesRVF", "maxMomentsRVF", "maxForcesRVF", "ribNumbersV12", "reinforcementArea",
         "reinforcementAreaInside", "moments", "forces", "otherMoments", "otherForces", "otherMomentSituations",
-        "otherForceSituations", "hogging", "selected", "uGurt", "typeNames", "types", "ribScale",
+        "otherForceSituations", "otherForceMoments", "hogging", "selected", "uGurt", "typeNames", "types", "ribScale",
         "ribScaleRVF", "capacityScale", "capacityScaleRVF"]
 
     // The first n elements of list, undefined where it is shorter.
@@ -133,6 +135,7 @@ QtObject {
             a.otherForces[i] = 0
             a.otherMomentSituations[i] = 0
             a.otherForceSituations[i] = 0
+            a.otherForceMoments[i] = 0
             a.hogging[i] = false
             a.selected[i] = 0
             a.uGurt[i] = "X"
@@ -309,6 +312,7 @@ QtObject {
         var otherForces = container.getOtherForces(boundaryID)
         var otherMomentSituations = container.getOtherMomentSituations(boundaryID)
         var otherForceSituations = container.getOtherForceSituations(boundaryID)
+        var otherForceMoments = container.getOtherForceMoments(boundaryID)
         var hogging = container.getHogging(boundaryID)
         var reinforcement = container.getReinforcement(boundaryID)
         var reinforcementInside = container.getReinforcementInside(boundaryID)
@@ -328,6 +332,7 @@ QtObject {
             a.otherForces[i] = valueAt(otherForces, i) * Units.force.fromSI
             a.otherMomentSituations[i] = valueAt(otherMomentSituations, i)
             a.otherForceSituations[i] = valueAt(otherForceSituations, i)
+            a.otherForceMoments[i] = valueAt(otherForceMoments, i) * Units.moment.fromSI
             a.hogging[i] = hogging[i] === true
             a.selected[i] = valueAt(chosen, i)
             a.uGurt[i] = "X"
