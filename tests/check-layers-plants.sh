@@ -2,14 +2,14 @@
 # Plants every form that scripts/check-layers refuses, one at a time, into a
 # copy of the tree: the copy as it is passes without a word, and each row,
 # one line added to one file after the first line holding its anchor, fails
-# with its own message on that file. The last row is compiled, and the
-# compiler's dependency file read.
+# with its own message on that file. The last rows are compiled, and the
+# compiler's dependency files read.
 # Usage: check-layers-plants.sh <source folder> <its debug build folder>
 set -uo pipefail
 source=$1
 build=$2
 copy=$(mktemp -d)
-trap 'rm -rf "$copy"' EXIT
+trap 'rm -rf "$copy" "$copy.link"' EXIT
 mkdir "$copy/scripts"
 cp -r "$source/src" "$source/tests" "$copy/"
 cp "$source/scripts/check-layers" "$copy/scripts/"
@@ -125,40 +125,77 @@ done
 row src/qml/components/layout/InputNotice.qml 'import QtQuick' 'import "../design"' \
   'components/layout imports components/design, a folder not below it'
 
-# The compiler's word on the includes of the debug build passes; a file with
-# a relative include that runs up the stack, compiled alone with the command
-# the debug build compiles it with, in a build folder of the copy that stands
-# for the debug build's, fails on its dependency file.
+# A header of a library above reached through a symbolic link in the
+# including file's folder, to the header or to its folder.
+ln -s ../design/Calculator.h "$copy/src/model/Planted.h"
+row src/model/Project.cpp '#include' '#include "Planted.h"' 'Planted.h of design, a library above it'
+rm "$copy/src/model/Planted.h"
+ln -s ../design "$copy/src/model/planted"
+row src/model/Project.cpp '#include' '#include "planted/Calculator.h"' 'planted/Calculator.h of design, a library above it'
+rm "$copy/src/model/planted"
+
+# The compiler's word on the includes of the debug build passes; a build
+# folder holding no dependency file of the tree fails, as one built by a
+# generator that writes none does.
 output=$("$source/scripts/check-layers" --built "$build" 2>&1) && [ -z "$output" ] \
   || fail "the debug build's includes do not pass without a word:"$'\n'"$output"
+mkdir "$copy/build"
+if output=$("$copy/scripts/check-layers" --built "$copy/build" 2>&1); then
+  fail "a build folder without dependency files passes"
+elif ! grep -qF "holds no dependency file" <<<"$output"; then
+  fail "a build folder without dependency files is refused, but not for them:"$'\n'"$output"
+fi
+
+# compiled <checkout> <include>: src/model/Project.cpp with the include
+# planted, compiled alone with the command the debug build compiles it
+# with, in a build folder of the checkout (the copy, or a path to it through
+# a symbolic link) that stands for the debug build's; the checkout's
+# check-layers --built must refuse its dependency file for
+# src/design/Calculator.h.
 planted=src/model/Project.cpp
-sed -i '0,/^#include/s||#include "../design/Calculator.h"\n&|' "$copy/$planted"
-# The folder and command of the file's compilation, the copy's files in
-# place of the tree's.
-if ! compilation=$(perl -MJSON::PP -e '
-  my ($commands, $source, $copy, $file) = @ARGV;
-  open(my $in, "<", $commands) or die "$commands: $!\n";
-  for my $entry (@{decode_json(do { local $/; <$in> })}) {
-    next unless $entry->{file} eq "$source/$file";
-    print $entry->{directory}, "\n", $entry->{command} =~ s{\Q$source\E/(src|tests)\b}{$copy/$1}gr;
-    exit 0;
-  }
-  die "$commands holds no command for $file\n";
-' "$build/compile_commands.json" "$source" "$copy" "$planted" 2>&1); then
-  fail "no command compiles $planted: $compilation"
-else
-  folder="$copy/build/$(realpath --relative-to="$build" "${compilation%%$'\n'*}")"
+compiled() {
+  local checkout=$1 include=$2 compilation folder command object output
+  cp "$source/$planted" "$copy/$planted"
+  INCLUDE=$include perl -0pi -e 's/^#include/$ENV{INCLUDE}\n#include/m' "$copy/$planted"
+  rm -rf "$copy/build"
+  # The folder and command of the file's compilation, the checkout's files
+  # in place of the tree's.
+  if ! compilation=$(perl -MJSON::PP -e '
+    my ($commands, $source, $checkout, $file) = @ARGV;
+    open(my $in, "<", $commands) or die "$commands: $!\n";
+    for my $entry (@{decode_json(do { local $/; <$in> })}) {
+      next unless $entry->{file} eq "$source/$file";
+      print $entry->{directory}, "\n", $entry->{command} =~ s{\Q$source\E/(src|tests)\b}{$checkout/$1}gr;
+      exit 0;
+    }
+    die "$commands holds no command for $file\n";
+  ' "$build/compile_commands.json" "$source" "$checkout" "$planted" 2>&1); then
+    fail "no command compiles $planted: $compilation"
+    return
+  fi
+  folder="$checkout/build/$(realpath --relative-to="$build" "${compilation%%$'\n'*}")"
   command=${compilation#*$'\n'}
   object=$(sed -E 's/.* -o ([^ ]+) .*/\1/' <<<"$command")
   mkdir -p "$folder/$(dirname "$object")"
   if ! output=$(cd "$folder" && sh -c "$command -MD -MF $object.d" 2>&1); then
-    fail "$planted with the planted include does not compile:"$'\n'"$output"
-  elif output=$("$copy/scripts/check-layers" --built "$copy/build" 2>&1); then
-    fail "the dependency file of $planted with the planted include passes"
+    fail "$planted with $include does not compile in $checkout:"$'\n'"$output"
+  elif output=$("$checkout/scripts/check-layers" --built "$checkout/build" 2>&1); then
+    fail "the dependency file of $planted with $include passes in $checkout"
   elif ! grep -qF "$planted: model includes src/design/Calculator.h of design, a library above it" <<<"$output"; then
-    fail "the dependency file of $planted is refused, but not for src/design/Calculator.h:"$'\n'"$output"
+    fail "the dependency file of $planted with $include in $checkout is refused, but not for src/design/Calculator.h:"$'\n'"$output"
   fi
-fi
+  cp "$source/$planted" "$copy/$planted"
+}
+# A relative include that runs up the stack; the same in a checkout reached
+# through a symbolic link, whose paths the build keeps; a header reached
+# through a symbolic link.
+compiled "$copy" '#include "../design/Calculator.h"'
+ln -s "$copy" "$copy.link"
+compiled "$copy.link" '#include "../design/Calculator.h"'
+rm "$copy.link"
+ln -s ../design/Calculator.h "$copy/src/model/Planted.h"
+compiled "$copy" '#include "Planted.h"'
+rm "$copy/src/model/Planted.h"
 
 [ "$failures" -eq 0 ] || { echo "$failures of the planted forms are not refused as they should be"; exit 1; }
 echo "every planted form is refused"
