@@ -106,7 +106,9 @@ endfunction()
 # Every test runs headless and with its own config, cache, data and runtime
 # folders inside the build tree, so no test reads or writes a user's settings.
 # The GoogleTest programs refuse to run tests with folders outside the build
-# tree (tests/TestMain.cpp).
+# tree (tests/TestMain.cpp). An abort leaves AddressSanitizer's report with
+# the stack that led to it (handle_abort); ./test and
+# tests/refuses-stray-folders.sh set the same options.
 set(QUARIX_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)
 set(QUARIX_TEST_ENVIRONMENT
   QT_QPA_PLATFORM=offscreen
@@ -116,7 +118,7 @@ set(QUARIX_TEST_ENVIRONMENT
   XDG_DATA_HOME=${QUARIX_TEST_HOME}/data
   XDG_RUNTIME_DIR=${QUARIX_TEST_HOME}/runtime
   HOME=${QUARIX_TEST_HOME}/home
-  ASAN_OPTIONS=detect_leaks=0
+  ASAN_OPTIONS=detect_leaks=0:handle_abort=1
   UBSAN_OPTIONS=print_stacktrace=1)
 
 # add_test(NAME name COMMAND command ...) through tests/timed-test.sh, which

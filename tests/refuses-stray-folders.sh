@@ -8,7 +8,7 @@ set -uo pipefail
 guarded=$(mktemp -d)
 trap 'rm -rf "$guarded"' EXIT
 
-output=$(env -i PATH="$PATH" HOME="$guarded" QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 "$@" 2>&1)
+output=$(env -i PATH="$PATH" HOME="$guarded" QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:handle_abort=1 "$@" 2>&1)
 code=$?
 echo "$output"
 [ "$code" -ne 0 ] || { echo "the program ran with a HOME outside the build tree"; exit 1; }

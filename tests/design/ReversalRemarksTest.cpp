@@ -3,7 +3,9 @@
 #include "design/ConnectorListModel.h"
 #include "design/DesignSituation.h"
 #include "model/BalconyLoad.h"
+#include "model/BalconyType.h"
 #include "model/ConnectorName.h"
+#include "model/TextModules.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +15,13 @@
 #include <vector>
 
 using zeb::interface::BalconyLoad;
+using zeb::interface::BalconyType;
 using zeb::interface::Connector;
 using zeb::interface::ConnectorListModel;
 using zeb::interface::ConnectorName;
 using zeb::interface::DesignSituation;
 using zeb::interface::ReversalRemarks;
+using zeb::interface::TextModules;
 using zeb::interface::VariableActions;
 
 namespace {
@@ -234,4 +238,37 @@ TEST(ReversalRemarks, SituationsFollowTheLoads)
         + favourable + ", ohne Verkehrslast";
     EXPECT_EQ(remarksOf({reversed}, &load).at(0), sentence + ").");
     EXPECT_EQ(remarksOf({reversed}).at(0), sentence + ", ohne Randmomente).");
+}
+
+// The remarks under the results stand in one order, whatever their
+// wording: those on reversed and lifting design values first, in their own
+// order, then the norms, the design basis, the expansion joints, the
+// reinforcement's distance and the user's responsibility. Each remark is
+// known by the text it starts with; the Polish remark is left out where no
+// Polish catalogue is installed.
+TEST(ResultRemarks, StandInTheirOrder)
+{
+    ConnectorListModel model;
+    for (const Connector& record : {shear(2, 10.44, -2.5, 35.66), shear(3, -4.39, 3.69, 30.0)})
+        model.append(record);
+    const TextModules texts;
+    const auto start = [](const QString& text) { return text.left(text.indexOf('%')); };
+    QStringList starts = ReversalRemarks::of(model, nullptr);
+    ASSERT_EQ(starts.size(), 2);
+    starts << start(texts.defaultNorm) << start(texts.designForUltimateLimitState)
+           << start(texts.expansionJointDistance) << start(texts.limitDistanceOfReinforcement1)
+           << start(texts.referToEngineer);
+
+    std::vector<int> order;
+    for (const QString& remark : model.resultRemarks(nullptr, texts, BalconyType::LOGGIA)) {
+        std::vector<int> kinds;
+        for (int kind = 0; kind < starts.size(); ++kind) {
+            if (remark.trimmed().startsWith(starts[kind]))
+                kinds.push_back(kind);
+        }
+        ASSERT_EQ(kinds.size(), 1U) << remark.toStdString();
+        order.push_back(kinds.front());
+    }
+
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
 }

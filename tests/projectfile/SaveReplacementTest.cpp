@@ -7,13 +7,39 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <memory>
+
+#include <dlfcn.h>
 
 using quarix::test::ReplacementCase;
 using zeb::interface::RectangularGeometry;
 using zeb::interface::StandardPaths;
 using zeb::interface::TextFileIO;
+
+namespace {
+
+// How many of the next calls of rename fail as a signal interrupting them
+// makes them fail, before they touched anything.
+int renamesToInterrupt = 0;
+
+} // namespace
+
+// The system's rename, which the save calls, in place of the C library's
+// for the whole test program: a rename interrupted by a signal cannot be
+// brought about for real on a local file system.
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    if (renamesToInterrupt > 0) {
+        --renamesToInterrupt;
+        errno = EINTR;
+        return -1;
+    }
+    static const auto system = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
+    return system(from, to);
+}
 
 namespace {
 
@@ -76,6 +102,27 @@ TEST_P(SaveReplacement, KeepsWhatTheUserProtectedAndFollowsNoPlantedLink)
 }
 
 INSTANTIATE_TEST_SUITE_P(TextFileIO, SaveReplacement, testing::ValuesIn(quarix::test::replacementCases));
+
+// A rename that a signal interrupts, as one on a network file system may
+// be, is made again: the save succeeds and the new file takes the old one's
+// place, with its permissions, and no temporary file is left.
+TEST(SaveReplacement, MakesAnInterruptedRenameAgain)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    quarix::test::replacement::makeFile(folder.path(), "target", quarix::test::replacement::oldText, 0640);
+
+    renamesToInterrupt = 1;
+    const QStringList said = save(folder.path(), 0);
+    const int interruptionsLeft = renamesToInterrupt;
+    renamesToInterrupt = 0;
+
+    EXPECT_EQ(interruptionsLeft, 0);
+    ASSERT_EQ(said.size(), 4) << said.join('\n').toStdString();
+    EXPECT_EQ(said[0].toStdString(), "saved");
+    EXPECT_EQ(said[1].toStdString(), "");
+    EXPECT_EQ(quarix::test::replacement::describe(folder.path()).join('\n').toStdString(), "target: new 640");
+}
 
 // A folder that everybody may write to but only owners remove from (the
 // sticky bit, as /tmp) holds another user's file that everybody may write:

@@ -3,6 +3,7 @@ import MORVANE.Backend 1.0
 import "../blocks"
 import "../components/layout"
 import "../settings"
+import "../js/loader.js" as Loading
 
 // The five panes of a balcony page, left to right: settings, drawings,
 // results, connector sketches and boundary layout. Every block shows and
@@ -94,18 +95,20 @@ PageContent {
         return Qt.resolvedUrl("../blocks/" + (lShape ? "LShaped" : "Rectangular") + role + ".qml")
     }
 
-    // The initial properties of a shape's block, each bound to its function;
-    // rectangularOnly holds those only the rectangular blocks have.
-    function bindings_(functions, rectangularOnly) {
-        var bindings = {}
-        var add = function (all) {
-            for (var name in all)
-                bindings[name] = Qt.binding(all[name])
+    // Loads the block of the slab's shape for a role into loader, its
+    // initial properties each bound to its function; rectangularOnly holds
+    // those only the rectangular blocks have. A name the block does not have
+    // throws.
+    function loadShapeBlock_(loader, role, functions, rectangularOnly) {
+        var all = {}
+        var add = function (some) {
+            for (var name in some)
+                all[name] = some[name]
         }
         add(functions)
         if (!lShape)
             add(rectangularOnly)
-        return bindings
+        Loading.setBoundSource(loader, shapeBlock_(role), all)
     }
 
     // The field of every boundary record, in the geometry's order.
@@ -185,13 +188,13 @@ PageContent {
                     id: geometryLoader
 
                     width: parent.width
-                    Component.onCompleted: setSource(root.shapeBlock_("BalconyGeometry"), root.bindings_({
+                    Component.onCompleted: root.loadShapeBlock_(geometryLoader, "BalconyGeometry", {
                         geometry: function () { return root.geometry },
                         boundaryColumnVisibility: function () { return root.columnButtons_() },
                         limits: function () { return root.limits },
                         connectorSettings: function () { return root.connectorSettings },
                         twinFocus: function () { return root.drawingFocus_() }
-                    }, { extensions: function () { return root.extensions } }))
+                    }, { extensions: function () { return root.extensions } })
                 }
 
                 Connections {
@@ -261,7 +264,7 @@ PageContent {
 
                     width: parent.width
                     height: root.lShape ? 550 : 350
-                    Component.onCompleted: setSource(root.shapeBlock_("BalconyTopView"), root.bindings_({
+                    Component.onCompleted: root.loadShapeBlock_(topViewLoader, "BalconyTopView", {
                         "drawing.supportedBoundary": function () { return root.boundaryField_("supported") },
                         geometry: function () { return root.geometry },
                         loads: function () { return root.loads },
@@ -271,7 +274,7 @@ PageContent {
                         boundaryLabels: function () { return root.planLabels_() },
                         limits: function () { return root.limits },
                         twinFocus: function () { return twins.box }
-                    }, {}))
+                    }, {})
                 }
 
                 Connections {

@@ -45,11 +45,15 @@ Item {
         name: "BalconyPages"
         when: windowShown
 
+        // A page as the program makes it; no script of it fails meanwhile (a
+        // block loaded with a property it does not have among them).
         function page(file) {
             var component = Qt.createComponent("qrc:/pages/" + file + ".qml")
             compare(component.status, Component.Ready, component.errorString())
+            ConsoleLog.clear()
             var created = createTemporaryObject(component, root, { width: root.width, height: root.height })
             verify(created)
+            compare(ConsoleLog.lines.filter(function(line) { return /^qrc:.*: \w*Error: /.test(line) }), [])
             // The report's pictures are drawn on canvases, which need a frame first.
             waitForRendering(created)
             return created
