@@ -7,6 +7,7 @@
 #include "design/RibCheckLoad.h"
 #include "model/Connector.h"
 #include "model/ConnectorName.h"
+#include "model/ConnectorSettings.h"
 #include "model/FormulaSymbols.h"
 #include "paramformat/NullStream.h"
 #include "sections/Units.h"
@@ -84,7 +85,7 @@ double otherForceResistance(const Connector& record)
     const RibCheckLoad other(record.otherForce() * units.force.toSI, record.otherForceMoment() * units.moment.toSI,
         lever);
     const ConnectorChoice choice(record.dimension(Connector::RIBHEIGHT) * units.length.toSI,
-        record.dimension(Connector::THICKNESS) == 120, mrbase::debug::nullStream);
+        ConnectorSettings::twelve(record.dimension(Connector::THICKNESS)), mrbase::debug::nullStream);
     const bool rvf = record.info(Connector::TYPE) == rvfType;
     const double perRib = design.forcePerRib(choice, rvf, mrbase::debug::nullStream);
     const double scaled = resistance / perRib * other.forcePerRib(choice, rvf, mrbase::debug::nullStream);

@@ -87,7 +87,12 @@ bool ConnectorSettings::isHalf(int length) const
 
 bool ConnectorSettings::twelve() const
 {
-    return m_thickness == 120;
+    return twelve(m_thickness);
+}
+
+bool ConnectorSettings::twelve(int thickness)
+{
+    return thickness == 120;
 }
 
 int ConnectorSettings::lever() const

@@ -71,6 +71,7 @@ public slots:
     bool isHalf(int length) const;
     // The insulation is 120 mm thick.
     bool twelve() const;
+    static bool twelve(int thickness);
     // Extra lever arm of a connector inside the wall: the insulation
     // thickness, or 0 in front of the wall line.
     int lever() const;
