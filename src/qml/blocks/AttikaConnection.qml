@@ -82,22 +82,48 @@ CustomGroupBox {
         return transverse ? 160 : attikaData.attikaThickness
     }
 
+    // The one place where the element's height follows the type and the
+    // parapet, whatever changed them; a file's height settles once the file
+    // is read (settleHiddenValues), so that its message can name it.
+    function followHeight() {
+        if (!LoadAdjustments.notesFor(root))
+            connectorSettings.height = connectorHeight()
+    }
+
     // A minimum that rises past the stored thickness takes the thickness
     // along, so that the page draws, saves and prints what the box shows.
     // The input that moved the minimum reports the change.
     function followMinimums() {
-        if (attikaData.attikaThickness < attikaInput.minimum) {
+        if (attikaData.attikaThickness < attikaInput.minimum)
             attikaData.attikaThickness = attikaInput.minimum
-            connectorSettings.height = connectorHeight()
-        }
         attikaData.plateThickness = Math.max(attikaData.plateThickness, plateInput.minimum)
+        followHeight()
+    }
+
+    // A thickness typed on the sketch takes the path of its box.
+    function take(key, value) {
+        var handlers = { attikaThickness: takeAttikaThickness, plateThickness: takePlateThickness }
+        if (!handlers.hasOwnProperty(key))
+            return false
+        handlers[key](value)
+        return true
+    }
+
+    function takeAttikaThickness(value) {
+        attikaData.attikaThickness = value
+        followHeight()
+        dataChanged()
+    }
+
+    function takePlateThickness(value) {
+        attikaData.plateThickness = value
+        dataChanged()
     }
 
     function chooseType(index) {
         var token = tokens[index]
         attikaData.connectorType = token
-        if (baseOf(token) === attikaData.transverseBase)
-            connectorSettings.height = 160
+        followHeight()
         minPlateHeight = supportWidth(token)
         dataChanged()
     }
@@ -129,6 +155,7 @@ CustomGroupBox {
         if (tokens.indexOf(type) < 0)
             attikaData.connectorType = tokens[0]
         showType()
+        followHeight()
     }
 
     // A file's type that is not offered becomes the first one, noted.
@@ -190,10 +217,7 @@ CustomGroupBox {
             value: root.attikaData.plateThickness
             onMinimumChanged: root.followMinimums()
             onSpinBoxFocusChanged: root.focusMoved("plateThickness", spinBoxFocus)
-            onValueModified: {
-                root.attikaData.plateThickness = value
-                root.dataChanged()
-            }
+            onValueModified: root.takePlateThickness(value)
         }
 
         DimensionSpinBox {
@@ -212,11 +236,7 @@ CustomGroupBox {
             value: root.attikaData.attikaThickness
             onMinimumChanged: root.followMinimums()
             onSpinBoxFocusChanged: root.focusMoved("attikaThickness", spinBoxFocus)
-            onValueModified: {
-                root.attikaData.attikaThickness = value
-                root.connectorSettings.height = root.transverse ? 160 : value
-                root.dataChanged()
-            }
+            onValueModified: root.takeAttikaThickness(value)
         }
     }
 }

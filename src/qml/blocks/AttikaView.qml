@@ -9,7 +9,8 @@ import "../components/drawings"
 // The "Skizze" group of the parapet page: section and front view with the
 // parapet thickness, the insulation and the slab thickness to edit in place,
 // the load labels and the axis distance once the page is computed; and a
-// hidden copy with the values written in, whose image the report prints.
+// hidden copy with the values written in, whose image the report prints. A
+// thickness typed here goes to the page, which hands it to its box's handler.
 CustomGroupBox {
     id: root
 
@@ -33,6 +34,9 @@ CustomGroupBox {
 
     // The texts over the drawing wait for the points the first paint gives them.
     property bool painted: false
+
+    // The parapet's or the slab's thickness (the key names the property) was typed.
+    signal typed(string key, real value)
 
     function rePaint() {
         canvas.requestPaint()
@@ -122,12 +126,7 @@ CustomGroupBox {
             valueStep: Limits.attika.thickness.valueStep
             decimals: Units.length.decimals
             otherFocus: root.twinFocus === "attikaThickness"
-            onChanged: {
-                root.attikaData.attikaThickness = val
-                if (!root.transverse())
-                    root.connectorSettings.height = val
-                root.rePaint()
-            }
+            onChanged: root.typed("attikaThickness", val)
         }
 
         ComboBoxOnClick {
@@ -170,10 +169,7 @@ CustomGroupBox {
             valueStep: Limits.attika.thicknessIn.valueStep
             decimals: Units.length.decimals
             otherFocus: root.twinFocus === "plateThickness"
-            onChanged: {
-                root.attikaData.plateThickness = val
-                root.rePaint()
-            }
+            onChanged: root.typed("plateThickness", val)
         }
 
         Text {

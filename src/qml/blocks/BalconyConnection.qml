@@ -6,7 +6,11 @@ import "../settings"
 import "../data"
 
 // The block "Anschluss": how the slab meets the building. Its choices follow
-// the data objects, and every input writes straight into them.
+// the data objects, and every input writes straight into them. What follows
+// from its inputs (the connector's height, the free edge of a slab that does
+// not taper, the alternative rib height, the blocked corner and its note)
+// follows them in one place whatever changed them: a box, the same value
+// typed on a drawing (take), a choice, a file's load (settle), the defaults.
 CustomGroupBox {
     id: root
 
@@ -14,6 +18,9 @@ CustomGroupBox {
     required property var geometry
     // The slab may be thinner at its free edge.
     property bool vaulted: false
+    // A connector of the neighbouring boundary would collide in the corner,
+    // which stays free of connectors where allowBlockedCorner is set; the
+    // collision note shows (followRibHeight_).
     property bool blockedCorner: false
     property bool blockedInsideBuilding: false
     property bool allowBlockedCorner: false
@@ -27,9 +34,13 @@ CustomGroupBox {
     // Set while a hinged slab's support is narrower than a clamped one allows.
     property bool narrowSupport: false
     // The free edge's thickness is set apart from the support's.
-    readonly property bool freeEdgeSet: thickOutChoice.checked
+    readonly property bool freeEdgeSet: vaulted && thickOutChoice.checked
     // The key of the value open on a drawing: the box of that key is highlighted.
     property string twinFocus: ""
+    // The rib heights the slab holds, as the rib height choice enables them.
+    readonly property RibHeightFit ribFit: RibHeightFit {
+        geometry: root.geometry
+    }
 
     property alias connectionChoice: connectionChoice
     property alias levelChangeChoice: levelChangeChoice
@@ -57,22 +68,28 @@ CustomGroupBox {
         return h
     }
 
-    function adaptToHeight(height) {
-        if (rvaStandard || connectorSettings.simplySupported) {
-            chooseRibHeight(0)
-            return
-        }
+    // The rib height that typing a thickness of height chooses: the first
+    // one (110) for a hinged slab, else the highest that the slab holds with
+    // the concrete cover below and above it; -1 where none does.
+    function adaptedRibIndex_(height) {
+        if (rvaStandard || connectorSettings.simplySupported)
+            return 0
         for (var i = Ravelo.rib.count - 1; i >= 0; --i) {
-            if (Ravelo.rib.get(i).ribHeight <= height - sumMinConcreteCover) {
-                chooseRibHeight(i)
-                return
-            }
+            var ribHeight = Ravelo.rib.get(i).ribHeight
+            if (ribHeight <= height - sumMinConcreteCover && ribFit.fits(ribHeight))
+                return i
         }
+        return -1
     }
 
-    // The free edge's thickness, typed on a drawing, is set apart from the support's.
-    function setFreeEdge() {
-        thickOutChoice.checked = true
+    // Selects the rib height that typing a thickness of height chooses;
+    // true when that is another one. The caller signals the change.
+    function adaptToHeight(height) {
+        var index = adaptedRibIndex_(height)
+        if (index < 0 || profileDistChoice.currentIndex === index)
+            return false
+        selectRibHeight_(index)
+        return true
     }
 
     // A box of a value that a drawing shows took or lost the focus.
@@ -80,13 +97,6 @@ CustomGroupBox {
         focusMoved(key, focused)
         if (focused)
             sideView()
-    }
-
-    function updateVaulted() {
-        if (geometry.thicknessIn !== geometry.thicknessOut && !thickOutChoice.checked) {
-            thickOutChoice.checked = true
-            thickOutChoice.value = geometry.thicknessOut
-        }
     }
 
     // The row of key in model, or -1.
@@ -121,49 +131,141 @@ CustomGroupBox {
         return candidate <= geometry.thicknessIn - sumMinConcreteCover
     }
 
-    function setNoAlternateRibHeight(value) {
-        if (noAlternateRibHeight === value)
-            return
-        noAlternateRibHeight = value
+    // What the standard rib height gives where the slab is as the block
+    // shows it: the alternative rib height, whether the corner is blocked
+    // and whether connectors may collide there.
+    function alternativeOf(height) {
+        var index = ribIndex(height)
+        var candidate = Ravelo.rib.get(index <= 0 ? 1 : index - 1).ribHeight
+        if (levelChanged && blockedInsideBuilding)
+            return { height: height, blocked: false, collides: false }
+        if (validAlternative(candidate))
+            return { height: candidate, blocked: false, collides: false }
+        return { height: height, blocked: allowBlockedCorner, collides: true }
+    }
+
+    // The one place where the alternative rib height, the blocked corner and
+    // the collision note follow the standard rib height and the slab; true
+    // when one that the arrangement follows changed.
+    function followRibHeight_() {
+        var derived = alternativeOf(connectorSettings.profileDist)
+        var changed = connectorSettings.profileDistAlt !== derived.height || blockedCorner !== derived.blocked
+                || noAlternateRibHeight !== derived.collides
+        connectorSettings.profileDistAlt = derived.height
+        blockedCorner = derived.blocked
+        showBlockedCornerMessage = derived.collides
+        noAlternateRibHeight = derived.collides
+        return changed
+    }
+
+    // An input of the block changed: what follows from it follows, and the
+    // connectors are arranged anew where the arrangement follows a value
+    // that changed.
+    function edited_(arrangementFollows) {
+        var follows = followRibHeight_()
         dataChanged()
-        refreshConnectors()
+        if (follows || arrangementFollows)
+            refreshConnectors()
     }
 
     // Selects the rib height of the index as the user would; the one
-    // already chosen changes nothing.
+    // already chosen, or none (-1), changes nothing.
     function chooseRibHeight(index) {
-        if (profileDistChoice.currentIndex === index)
+        if (index < 0 || profileDistChoice.currentIndex === index)
             return
-        profileDistChoice.currentIndex = index
         applyRibHeight(index)
     }
 
     function applyRibHeight(index) {
-        var height = Ravelo.rib.get(index).ribHeight
-        connectorSettings.profileDist = height
-        var candidate = Ravelo.rib.get(index === 0 ? 1 : index - 1).ribHeight
-        if (levelChanged && blockedInsideBuilding) {
-            connectorSettings.profileDistAlt = height
-            blockedCorner = false
-            showBlockedCornerMessage = false
-            setNoAlternateRibHeight(false)
-        } else if (validAlternative(candidate)) {
-            connectorSettings.profileDistAlt = candidate
-            blockedCorner = false
-            showBlockedCornerMessage = false
-        } else {
-            connectorSettings.profileDistAlt = height
-            blockedCorner = allowBlockedCorner
-            showBlockedCornerMessage = true
-            setNoAlternateRibHeight(true)
-        }
-        dataChanged()
-        refreshConnectors()
+        selectRibHeight_(index)
+        edited_(true)
     }
 
-    function heightsChanged() {
+    function selectRibHeight_(index) {
+        profileDistChoice.currentIndex = index
+        connectorSettings.profileDist = Ravelo.rib.get(index).ribHeight
+    }
+
+    // A thickness or the connection changed hmin: the connector is as high,
+    // and the rib height is the one that typing the thickness chooses. While
+    // a file is read, what follows waits for the end of the reading (settle).
+    function followHeights() {
+        if (LoadAdjustments.notesFor(root)) {
+            dataChanged()
+            return
+        }
         connectorSettings.height = hmin()
-        adaptToHeight(hmin())
+        edited_(adaptToHeight(hmin()))
+    }
+
+    // A value of the block typed on a drawing takes the path of its box;
+    // false for a key that is none of the block's.
+    function take(key, value) {
+        var handlers = {
+            thicknessIn: takeThicknessIn,
+            thicknessOut: takeThicknessOut,
+            thicknessPlate: takeThicknessPlate,
+            levelChange: takeLevelChange,
+            suppWidth: takeSupportWidth
+        }
+        if (!handlers.hasOwnProperty(key))
+            return false
+        handlers[key](value)
+        return true
+    }
+
+    // A slab whose free edge is not set apart is as thick there as at its support.
+    function takeThicknessIn(value) {
+        if (geometry.thicknessIn === value)
+            return
+        geometry.thicknessIn = value
+        if (!freeEdgeSet)
+            geometry.thicknessOut = value
+        followHeights()
+    }
+
+    // The free edge's thickness, typed, is set apart from the support's.
+    function takeThicknessOut(value) {
+        thickOutChoice.checked = true
+        if (geometry.thicknessOut === value)
+            return
+        geometry.thicknessOut = value
+        dataChanged()
+    }
+
+    function takeThicknessPlate(value) {
+        if (geometry.thicknessPlate === value)
+            return
+        geometry.thicknessPlate = value
+        followHeights()
+    }
+
+    // A step of 0 or less is no level step.
+    function takeLevelChange(value) {
+        if (geometry.levelChange === value)
+            return
+        geometry.levelChange = value
+        if (value > 0) {
+            dataChanged()
+            return
+        }
+        geometry.connUpDown = 0
+        followHeights()
+    }
+
+    // A support narrower than either supported type takes the first rib
+    // height, as a file's does once it is read (settle).
+    function takeSupportWidth(value) {
+        if (geometry.suppWidth === value)
+            return
+        geometry.suppWidth = value
+        var shearMinimum = Math.min(Ravelo.typeRVAV1.minSupportWidth, Ravelo.typeRVAV2.minSupportWidth)
+        if (value < shearMinimum && !LoadAdjustments.notesFor(root))
+            chooseRibHeight(0)
+        var narrow = supportWidthChoice.hinged && value < Limits.supportWidth.min
+        if (narrow && !narrowSupport)
+            refreshConnectors()
+        narrowSupport = narrow
         dataChanged()
     }
 
@@ -186,8 +288,10 @@ CustomGroupBox {
     }
 
     // A file's connection type, level step or direction of no row becomes
-    // the first row of its box, its rib height of no row the one the slab
-    // takes; the load's message names each.
+    // the first row of its box, and the load's message names each. The free
+    // edge's box is checked where the file's free edge is set apart, and
+    // only there: before the boxes take the file's thicknesses, which follow
+    // it.
     function settleChoices() {
         if (rowOfKey(connectionModel, geometry.connType) < 0) {
             LoadAdjustments.note(connectionChoice, geometry.connType, connectionModel.get(0).name)
@@ -201,17 +305,35 @@ CustomGroupBox {
             geometry.connUpDown = levels.get(0).key
             dataChanged()
         }
-        var fileHeight = connectorSettings.profileDist
-        if (ribIndex(fileHeight) < 0) {
-            adaptToHeight(hmin())
-            LoadAdjustments.note(profileDistChoice, String(fileHeight), String(connectorSettings.profileDist))
-        }
+        if (vaulted)
+            thickOutChoice.checked = geometry.thicknessOut !== geometry.thicknessIn
+    }
+
+    // Once every box holds what it shows, a file's values that follow from
+    // them become what they follow from, and the load's message names each
+    // the file held otherwise. The page settles its intervals after them,
+    // which follow the blocked corner and the alternative rib height.
+    function settle() {
+        settleFreeEdge()
+        settleHeight()
+        settleRibHeight()
+        settleAlternative()
+    }
+
+    // A slab that the page does not let taper is as thick at its free edge
+    // as at its support; a file's other free-edge thickness would reach the
+    // analysis and the report unseen.
+    function settleFreeEdge() {
+        if (vaulted || geometry.thicknessOut === geometry.thicknessIn)
+            return
+        LoadAdjustments.note(thickOutChoice, String(geometry.thicknessOut), String(geometry.thicknessIn))
+        geometry.thicknessOut = geometry.thicknessIn
+        dataChanged()
     }
 
     // The connector is as high as the slab where it meets the building
     // (hmin), which the page shows; a file's other height would reach the
-    // design and the report unseen. It becomes that height, and the load's
-    // message names it, once every thickness holds what its box shows.
+    // design and the report unseen.
     function settleHeight() {
         var height = hmin()
         if (connectorSettings.height === height)
@@ -222,15 +344,31 @@ CustomGroupBox {
         dataChanged()
     }
 
-    // A slab that the page does not let taper is as thick at its free edge
-    // as at its support; a file's other free-edge thickness would reach the
-    // analysis and the report unseen. It becomes that thickness, named.
-    function settleFreeEdge() {
-        if (vaulted || geometry.thicknessOut === geometry.thicknessIn)
+    // A file's standard rib height stays where the slab holds it, as a
+    // user's lower choice does; another one, or one of no row, becomes the
+    // one that typing the thickness chooses. The intervals that follow the
+    // standard rib height follow it (ConnectorIntervals.updateRibHeights):
+    // the message names the rib height alone.
+    function settleRibHeight() {
+        var fileHeight = connectorSettings.profileDist
+        if (ribIndex(fileHeight) >= 0 && ribFit.fits(fileHeight))
             return
-        LoadAdjustments.note(thickOutChoice, String(geometry.thicknessOut), String(geometry.thicknessIn))
-        geometry.thicknessOut = geometry.thicknessIn
+        selectRibHeight_(Math.max(adaptedRibIndex_(hmin()), 0))
+        LoadAdjustments.note(profileDistChoice, String(fileHeight), String(connectorSettings.profileDist))
         dataChanged()
+    }
+
+    // The alternative rib height, the blocked corner and the collision note
+    // follow the standard rib height; a file's other alternative rib height
+    // is named, the corner and the note, which no file holds, change silently.
+    function settleAlternative() {
+        var fileAlternative = connectorSettings.profileDistAlt
+        if (!followRibHeight_())
+            return
+        dataChanged()
+        if (fileAlternative !== connectorSettings.profileDistAlt)
+            LoadAdjustments.note({ name: qsTr("Alternative Rippenhöhe"), prefix: "", suffix: Units.length.name,
+                                   parent: root }, String(fileAlternative), String(connectorSettings.profileDistAlt))
     }
 
     function followProfileDist() {
@@ -257,13 +395,6 @@ CustomGroupBox {
         function onEnding() {
             if (LoadAdjustments.readsInto(root))
                 root.settleChoices()
-        }
-
-        function onSettling() {
-            if (!LoadAdjustments.notesFor(root))
-                return
-            root.settleFreeEdge()
-            root.settleHeight()
         }
     }
 
@@ -315,8 +446,7 @@ CustomGroupBox {
             onActivated: {
                 root.connectorSettings.simplySupported = Ravelo.defaultSupport.get(index).type === "V"
                 root.adaptToHeight(root.hmin())
-                root.refreshConnectors()
-                root.dataChanged()
+                root.edited_(true)
             }
         }
 
@@ -336,7 +466,7 @@ CustomGroupBox {
                     levelChangeChoice.currentIndex = 0
                     root.geometry.connUpDown = 0
                 }
-                root.dataChanged()
+                root.followHeights()
             }
         }
 
@@ -353,9 +483,7 @@ CustomGroupBox {
                 root.geometry.connUpDown = key
                 if (key !== 0)
                     root.geometry.levelChange = Math.max(root.geometry.levelChange, Initial.levelChange)
-                root.connectorSettings.height = root.hmin()
-                root.adaptToHeight(root.hmin())
-                root.dataChanged()
+                root.followHeights()
             }
         }
 
@@ -385,14 +513,7 @@ CustomGroupBox {
             value: root.geometry.thicknessIn
             otherFocus: root.twinFocus === "thicknessIn"
             onSpinBoxFocusChanged: root.boxFocusMoved_("thicknessIn", spinBoxFocus)
-            onValueChanged: {
-                if (root.geometry.thicknessIn === value)
-                    return
-                root.geometry.thicknessIn = value
-                if (!thickOutChoice.checked)
-                    root.geometry.thicknessOut = value
-                root.heightsChanged()
-            }
+            onValueChanged: root.takeThicknessIn(value)
         }
 
         CheckableDimensionSpinBox {
@@ -412,10 +533,8 @@ CustomGroupBox {
             otherFocus: root.twinFocus === "thicknessOut"
             onSpinBoxFocusChanged: root.boxFocusMoved_("thicknessOut", spinBoxFocus)
             onValueChanged: {
-                if (!checked || root.geometry.thicknessOut === value)
-                    return
-                root.geometry.thicknessOut = value
-                root.dataChanged()
+                if (checked)
+                    root.takeThicknessOut(value)
             }
             onClicked: {
                 if (!checked)
@@ -437,12 +556,7 @@ CustomGroupBox {
             value: root.geometry.thicknessPlate
             otherFocus: root.twinFocus === "thicknessPlate"
             onSpinBoxFocusChanged: root.boxFocusMoved_("thicknessPlate", spinBoxFocus)
-            onValueChanged: {
-                if (root.geometry.thicknessPlate === value)
-                    return
-                root.geometry.thicknessPlate = value
-                root.heightsChanged()
-            }
+            onValueChanged: root.takeThicknessPlate(value)
         }
 
         DimensionSpinBox {
@@ -458,14 +572,7 @@ CustomGroupBox {
             value: root.geometry.levelChange
             otherFocus: root.twinFocus === "levelChange"
             onSpinBoxFocusChanged: root.boxFocusMoved_("levelChange", spinBoxFocus)
-            onValueChanged: {
-                if (root.geometry.levelChange === value)
-                    return
-                root.geometry.levelChange = value
-                if (value <= 0)
-                    root.geometry.connUpDown = 0
-                root.dataChanged()
-            }
+            onValueChanged: root.takeLevelChange(value)
         }
 
         DimensionSpinBox {
@@ -483,19 +590,7 @@ CustomGroupBox {
             value: root.geometry.suppWidth
             otherFocus: root.twinFocus === "suppWidth"
             onSpinBoxFocusChanged: root.boxFocusMoved_("suppWidth", spinBoxFocus)
-            onValueChanged: {
-                if (root.geometry.suppWidth === value)
-                    return
-                root.geometry.suppWidth = value
-                var shearMinimum = Math.min(Ravelo.typeRVAV1.minSupportWidth, Ravelo.typeRVAV2.minSupportWidth)
-                if (value < shearMinimum)
-                    root.chooseRibHeight(0)
-                var narrow = hinged && value < Limits.supportWidth.min
-                if (narrow && !root.narrowSupport)
-                    root.refreshConnectors()
-                root.narrowSupport = narrow
-                root.dataChanged()
-            }
+            onValueChanged: root.takeSupportWidth(value)
         }
 
         CustomComboBox {

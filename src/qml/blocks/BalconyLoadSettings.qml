@@ -48,10 +48,16 @@ CustomGroupBox {
         initialising = false
     }
 
-    // The surface loads, typed elsewhere, reach their boxes as if typed there.
-    function takeSurfaceLoads() {
-        coverWeightInput.value = loads.coverWeight
-        liveLoadInput.value = loads.liveLoad
+    // A surface load typed on a drawing reaches its box as if typed there;
+    // false for a key that is none of the block's.
+    function take(key, value) {
+        if (key === "coverWeight")
+            coverWeightInput.value = value
+        else if (key === "liveLoad")
+            liveLoadInput.value = value
+        else
+            return false
+        return true
     }
 
     // A file's density that is no density of a concrete slab becomes the

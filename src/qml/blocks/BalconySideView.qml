@@ -10,7 +10,9 @@ import "../components/drawings"
 // The "Ansicht" group: the section through slab, insulation and wall with
 // its dimensions and loads as values to edit in place, and the connector,
 // which a click moves in front of the wall line or back into it. A value is
-// highlighted while the page's box of the same key has the focus.
+// highlighted while the page's box of the same key has the focus, and a
+// value typed here goes to the page, which hands it to that box's handler:
+// what follows from the value follows as it does from the box.
 CustomGroupBox {
     id: root
 
@@ -49,21 +51,8 @@ CustomGroupBox {
     signal dataChanged()
     // The value of key was opened for editing or closed.
     signal focusMoved(string key, bool focused)
-    // The free edge's thickness was typed: it is set apart from the support's.
-    signal freeEdgeTyped()
-    // The floor build-up or the live load was typed.
-    signal surfaceLoadTyped()
-
-    function writeGeometry(property, value) {
-        geometry[property] = value
-        dataChanged()
-    }
-
-    function writeLoad(property, value) {
-        loads[property] = value
-        surfaceLoadTyped()
-        dataChanged()
-    }
+    // The value of key (a geometry or load property) was typed.
+    signal typed(string key, real value)
 
     // Follows the stored thickness; one that is no entry selects none.
     function showConnectorThickness() {
@@ -223,10 +212,7 @@ CustomGroupBox {
             decimals: Units.length.decimals
             otherFocus: root.twinFocus === "thicknessOut"
             onPoppedUpChanged: root.focusMoved("thicknessOut", poppedUp)
-            onChanged: {
-                root.freeEdgeTyped()
-                root.writeGeometry("thicknessOut", val)
-            }
+            onChanged: root.typed("thicknessOut", val)
         }
 
         ModifiableText {
@@ -246,7 +232,7 @@ CustomGroupBox {
             decimals: Units.length.decimals
             otherFocus: root.twinFocus === "thicknessIn"
             onPoppedUpChanged: root.focusMoved("thicknessIn", poppedUp)
-            onChanged: root.writeGeometry("thicknessIn", val)
+            onChanged: root.typed("thicknessIn", val)
         }
 
         ModifiableText {
@@ -267,7 +253,7 @@ CustomGroupBox {
             decimals: Units.length.decimals
             otherFocus: root.twinFocus === "thicknessPlate"
             onPoppedUpChanged: root.focusMoved("thicknessPlate", poppedUp)
-            onChanged: root.writeGeometry("thicknessPlate", val)
+            onChanged: root.typed("thicknessPlate", val)
         }
 
         ModifiableText {
@@ -288,7 +274,7 @@ CustomGroupBox {
             decimals: Units.length.decimals
             otherFocus: root.twinFocus === "levelChange"
             onPoppedUpChanged: root.focusMoved("levelChange", poppedUp)
-            onChanged: root.writeGeometry("levelChange", val)
+            onChanged: root.typed("levelChange", val)
         }
 
         // Input below the lower limit is refused; the larger-of keeps a value
@@ -310,7 +296,7 @@ CustomGroupBox {
             decimals: Units.length.decimals
             otherFocus: root.twinFocus === "suppWidth"
             onPoppedUpChanged: root.focusMoved("suppWidth", poppedUp)
-            onChanged: root.writeGeometry("suppWidth", Math.max(val, root.supportWidthMinimum))
+            onChanged: root.typed("suppWidth", Math.max(val, root.supportWidthMinimum))
         }
 
         ModifiableText {
@@ -330,7 +316,7 @@ CustomGroupBox {
             decimals: Units.surfaceLoad.decimals
             otherFocus: root.twinFocus === "coverWeight"
             onPoppedUpChanged: root.focusMoved("coverWeight", poppedUp)
-            onChanged: root.writeLoad("coverWeight", val)
+            onChanged: root.typed("coverWeight", val)
         }
 
         ModifiableText {
@@ -350,7 +336,7 @@ CustomGroupBox {
             decimals: Units.surfaceLoad.decimals
             otherFocus: root.twinFocus === "liveLoad"
             onPoppedUpChanged: root.focusMoved("liveLoad", poppedUp)
-            onChanged: root.writeLoad("liveLoad", val)
+            onChanged: root.typed("liveLoad", val)
         }
 
         // Only the user's choice is written: the box reports a change also

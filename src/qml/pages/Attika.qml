@@ -77,7 +77,6 @@ CasePage {
     name: qsTr("Attika")
     basename: "attika"
     fileExtension: ".attic" + SettingsCustomer.fileExtension
-    connectorSettings.height: attikaData.attikaThickness
     connectorSettings.profileDist: Initial.attika.ribHeight
     caseData: attikaData
     caseReport: attikaReport
@@ -122,6 +121,7 @@ CasePage {
             axisDistance: caseResults.axisDist
             twinFocus: root.twins.box
             computed: root.computed
+            onTyped: connection.take(key, value)
         },
         AttikaResults {
             id: caseResults

@@ -139,8 +139,6 @@ BalconyPageBase {
     function readTextFile(fileUrl, withResults) {
         var load = lShape ? textFileIO.loadLShape : textFileIO.loadRectangular
         var loaded = load.apply(textFileIO, [fileUrl, withResults].concat(dataObjects_()))
-        if (vaulted)
-            connectionBlock.updateVaulted()
         if (!loaded)
             return false
         noteBalconyType_()
@@ -365,9 +363,11 @@ BalconyPageBase {
     Component.onCompleted: {
         project.type = basename
         project.typeName = name
+        // The connector's height and what follows from the rib height
+        // follow the page's own thicknesses before the connectors are laid.
+        connectionBlock.followHeights()
         automaticIntervals_()
         setUpLoads()
-        connectionBlock.adaptToHeight(connectionBlock.hmin())
     }
 
     ArrangementCheck {
@@ -411,9 +411,13 @@ BalconyPageBase {
     Connections {
         target: LoadAdjustments
 
+        // The intervals follow the blocked corner and the alternative rib
+        // height, which settle first.
         function onSettling() {
-            if (LoadAdjustments.notesFor(root))
-                root.settleLoadedIntervals_()
+            if (!LoadAdjustments.notesFor(root))
+                return
+            root.connectionBlock.settle()
+            root.settleLoadedIntervals_()
         }
     }
 

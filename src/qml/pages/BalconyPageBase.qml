@@ -365,9 +365,6 @@ ModelPage {
         outside: Initial.connector.outside
         simplySupported: Initial.connector.simplySupported
         thickness: Initial.connector.insulation
-        height: root.geometry.connUpDown === 0
-                ? Math.min(root.geometry.thicknessIn, root.geometry.thicknessPlate)
-                : root.geometry.thicknessIn
     }
 
     Binding {

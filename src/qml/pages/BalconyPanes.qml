@@ -254,8 +254,10 @@ PageContent {
                     freeEdgeSet: connectionBlock.freeEdgeSet
                     twinFocus: twins.box
                     onFocusMoved: twins.drawingMoved(key, focused)
-                    onFreeEdgeTyped: connectionBlock.setFreeEdge()
-                    onSurfaceLoadTyped: loadBlock.takeSurfaceLoads()
+                    onTyped: {
+                        if (!connectionBlock.take(key, value))
+                            loadBlock.take(key, value)
+                    }
                     onDataChanged: root.edited()
                 }
 

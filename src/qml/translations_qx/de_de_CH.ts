@@ -286,6 +286,10 @@
         <source>Höhe des Anschlusses</source>
         <translation>Höhe des Anschlusses</translation>
     </message>
+    <message>
+        <source>Alternative Rippenhöhe</source>
+        <translation>Alternative Rippenhöhe</translation>
+    </message>
 </context>
 <context>
     <name>BalconyLoadSettings</name>

@@ -286,6 +286,10 @@
         <source>Höhe des Anschlusses</source>
         <translation>Height of the connection</translation>
     </message>
+    <message>
+        <source>Alternative Rippenhöhe</source>
+        <translation>Alternative rib height</translation>
+    </message>
 </context>
 <context>
     <name>BalconyLoadSettings</name>

@@ -286,6 +286,10 @@
         <source>Höhe des Anschlusses</source>
         <translation>Hauteur du raccordement</translation>
     </message>
+    <message>
+        <source>Alternative Rippenhöhe</source>
+        <translation>Hauteur de nervure alternative</translation>
+    </message>
 </context>
 <context>
     <name>BalconyLoadSettings</name>

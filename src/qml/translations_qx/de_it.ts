@@ -286,6 +286,10 @@
         <source>Höhe des Anschlusses</source>
         <translation>Altezza del collegamento</translation>
     </message>
+    <message>
+        <source>Alternative Rippenhöhe</source>
+        <translation>Altezza alternativa della nervatura</translation>
+    </message>
 </context>
 <context>
     <name>BalconyLoadSettings</name>

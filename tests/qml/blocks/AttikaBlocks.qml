@@ -40,7 +40,6 @@ Row {
         fireProtection: false
         thickness: 80
         profileDist: 110
-        height: attikaCase.attikaThickness
     }
 
     AttikaData {
@@ -97,6 +96,7 @@ Row {
             axisDistance: results.axisDist
             twinFocus: twins.box
             computed: root.computed
+            onTyped: connection.take(key, value)
         }
 
         AttikaResults {

@@ -5,8 +5,8 @@ import "qrc:/components/controls"
 
 // Stands in for the balcony pages' connection block in the side view's
 // tests: the five dimension boxes whose values the side view shows, bound to
-// the geometry as the pages bind them, with the block's focus keys and its
-// free edge.
+// the geometry as the pages bind them, with the block's focus keys, its free
+// edge and the handler of the values typed on the drawing.
 Column {
     id: root
 
@@ -21,9 +21,17 @@ Column {
     property string twinFocus: ""
 
     signal focusMoved(string key, bool focused)
+    signal dataChanged()
 
-    function setFreeEdge() {
-        thickOut.checked = true
+    // Writes a value of the five boxes; the free edge's is set apart.
+    function take(key, value) {
+        if (["thicknessIn", "thicknessOut", "thicknessPlate", "levelChange", "suppWidth"].indexOf(key) < 0)
+            return false
+        if (key === "thicknessOut")
+            thickOut.checked = true
+        geometry[key] = value
+        dataChanged()
+        return true
     }
 
     spacing: DesignSettings.page.blocks.spacing

@@ -86,11 +86,34 @@ UserTestCase {
         verify(item.noAlternateRibHeight)
         verify(named(item, "collisionNote").visible)
         verify(connectors.count > 0)
-        // Already at 110: nothing new is chosen.
-        item.connectorSettings.profileDistAlt = 130
-        item.thickInChoice.value = 165
+    }
+
+    // 110 chosen by hand on a 200 mm slab keeps 130 as its alternative; a
+    // thinner slab chooses no other rib height, but the alternative, the
+    // blocked corner and the note follow the slab, and the connectors are
+    // arranged anew. Thick again, the corner is free again.
+    function test_theCornerFollowsTheSlabWhateverRibIsChosen_data() {
+        return [{ tag: "corner may be blocked", allow: true }, { tag: "note only", allow: false }]
+    }
+
+    function test_theCornerFollowsTheSlabWhateverRibIsChosen(data) {
+        var item = block({ allowBlockedCorner: data.allow })
+        choose(Find.comboBox(item.profileDistChoice), 0)
         compare(item.connectorSettings.profileDist, 110)
         compare(item.connectorSettings.profileDistAlt, 130)
+        verify(!item.blockedCorner)
+        var connectors = spy(item, "refreshConnectors")
+        item.thickInChoice.value = 170
+        compare(item.connectorSettings.profileDist, 110)
+        compare(item.connectorSettings.profileDistAlt, 110)
+        compare(item.blockedCorner, data.allow)
+        verify(named(item, "collisionNote").visible)
+        compare(connectors.count, 1)
+        item.thickInChoice.value = 200
+        compare(item.connectorSettings.profileDist, 150)
+        compare(item.connectorSettings.profileDistAlt, 130)
+        verify(!item.blockedCorner)
+        verify(!named(item, "collisionNote").visible)
     }
 
     function test_narrowWallTakesTheLowestRib() {
@@ -137,18 +160,6 @@ UserTestCase {
         compare(item.supportChoice.currentIndex, 1)
         item.connectorSettings.simplySupported = false
         compare(item.supportChoice.currentIndex, 0)
-    }
-
-    function test_loadedEdgeThicknessIsKept() {
-        var item = block()
-        item.geometry.thicknessOut = 180
-        item.updateVaulted()
-        verify(item.thickOutChoice.checked)
-        compare(item.thickOutChoice.value, 180)
-        item.geometry.thicknessOut = 200
-        item.geometry.thicknessIn = 220
-        item.updateVaulted()
-        compare(item.thickOutChoice.value, 180, "a checked edge keeps its value")
     }
 
     function test_screenshot() {

@@ -117,8 +117,10 @@ Item {
                 freeEdgeSet: connection.freeEdgeSet
                 twinFocus: twins.box
                 onFocusMoved: twins.drawingMoved(key, focused)
-                onFreeEdgeTyped: connection.setFreeEdge()
-                onSurfaceLoadTyped: loadBlock.takeSurfaceLoads()
+                onTyped: {
+                    if (!connection.take(key, value))
+                        loadBlock.take(key, value)
+                }
             }
 
             FocusTwins {
@@ -225,7 +227,8 @@ Item {
             tryVerify(function() { return !outline.visible })
         }
 
-        // Each value typed on the drawing reaches the geometry.
+        // Each value typed on the drawing reaches the geometry through the
+        // connection block's handler.
         function test_valuesTypedOnTheDrawingWriteTheGeometry_data() {
             return [
                 { tag: "inner thickness", input: "thickInInput", typed: "240", property: "thicknessIn" },
@@ -234,7 +237,7 @@ Item {
         }
 
         function test_valuesTypedOnTheDrawingWriteTheGeometry(data) {
-            var changed = spy(view, "dataChanged")
+            var changed = spy(page.connection, "dataChanged")
             typeOnDrawing(view[data.input], data.typed)
             compare(page.geometry[data.property], Number(data.typed))
             compare(changed.count, 1)
