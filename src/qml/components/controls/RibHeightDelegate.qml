@@ -16,5 +16,5 @@ ItemDelegate {
     width: ListView.view ? ListView.view.width : implicitWidth
     text: model.description
     highlighted: ListView.isCurrentItem
-    enabled: model.ribHeight < 0 || (!!geometry && fit.fits(model.ribHeight))
+    enabled: model.ribHeight < 0 || (!!fit.geometry && fit.fits(model.ribHeight))
 }
