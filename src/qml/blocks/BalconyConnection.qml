@@ -86,7 +86,7 @@ CustomGroupBox {
     // true when that is another one. The caller signals the change.
     function adaptToHeight(height) {
         var index = adaptedRibIndex_(height)
-        if (index < 0 || profileDistChoice.currentIndex === index)
+        if (index < 0 || chosenRibIndex_() === index)
             return false
         selectRibHeight_(index)
         return true
@@ -171,7 +171,7 @@ CustomGroupBox {
     // Selects the rib height of the index as the user would; the one
     // already chosen, or none (-1), changes nothing.
     function chooseRibHeight(index) {
-        if (index < 0 || profileDistChoice.currentIndex === index)
+        if (index < 0 || chosenRibIndex_() === index)
             return
         applyRibHeight(index)
     }
@@ -179,6 +179,11 @@ CustomGroupBox {
     function applyRibHeight(index) {
         selectRibHeight_(index)
         edited_(true)
+    }
+
+    // The row of the standard rib height the settings hold, -1 for none.
+    function chosenRibIndex_() {
+        return ribIndex(connectorSettings.profileDist)
     }
 
     function selectRibHeight_(index) {
