@@ -29,6 +29,17 @@ TestCase {
         return waitForRendering(item, timeout)
     }
 
+    // Waits until a value written on a drawing stands inside the drawing:
+    // the drawing's paint places it, and before its first paint it stands at
+    // the drawing's corner, partly outside, where a click misses it.
+    function waitUntilPlaced(item) {
+        tryVerify(function() {
+            var centre = item.mapToItem(item.parent, item.width / 2, item.height / 2)
+            return item.visible && centre.x >= 0 && centre.y >= 0 && centre.x <= item.parent.width
+                    && centre.y <= item.parent.height
+        }, 10000, "placed on its drawing")
+    }
+
     // The first item below parent whose objectName is name, or null.
     function named(parent, name) {
         return Find.item(parent, function(child) { return child.objectName === name })

@@ -410,8 +410,7 @@ Item {
         // Types text into a value of the drawing as a user does: click it,
         // type into the field it opens, Return.
         function typeOnDrawing(value, text) {
-            tryVerify(function() { return value.visible && value.width > 0 })
-            waitForFrame(value)
+            waitUntilPlaced(value)
             mouseClick(value)
             tryVerify(function() { return value.poppedUp })
             var field = Find.item(value.Overlay.overlay, function(child) {
