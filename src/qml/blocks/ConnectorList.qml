@@ -125,7 +125,10 @@ CustomGroupBox {
                 // A corner shared by two boundaries is one row: a corner is left for the one
                 // after it, with which the next boundary begins; the first boundary's first stays.
                 var skipped = ci.typeOf(i) === "CORNER" && !(b === 0 && i === 0) && !nextAddCorner && ci.cornersInList
-                if (!skipped)
+                // A piece of no length without a connector (the editor leaves a free one where
+                // the corner gap and the blocked corner take a short boundary whole) is no element.
+                var nothing = ci.lengthOf(i) <= 0 && !ci.hasConnector(i)
+                if (!skipped && !nothing)
                     rows.append({ pos: i, bdry: b })
                 nextAddCorner = skipped
             }

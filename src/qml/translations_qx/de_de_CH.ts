@@ -459,6 +459,14 @@
         <source>Lauflänge %1</source>
         <translation>Lauflänge %1</translation>
     </message>
+    <message>
+        <source>Hier steht schon Stütze %1; der Wert bleibt unverändert.</source>
+        <translation>Hier steht schon Stütze %1; der Wert bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Stützen stehen mindestens %1 %2 auseinander, Stütze %3 nur %4 %2; der Wert bleibt unverändert.</source>
+        <translation>Stützen stehen mindestens %1 %2 auseinander, Stütze %3 nur %4 %2; der Wert bleibt unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>Comparison</name>

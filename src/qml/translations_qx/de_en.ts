@@ -459,6 +459,14 @@
         <source>Lauflänge %1</source>
         <translation>Run length %1</translation>
     </message>
+    <message>
+        <source>Hier steht schon Stütze %1; der Wert bleibt unverändert.</source>
+        <translation>Column %1 already stands here; the value stays unchanged.</translation>
+    </message>
+    <message>
+        <source>Stützen stehen mindestens %1 %2 auseinander, Stütze %3 nur %4 %2; der Wert bleibt unverändert.</source>
+        <translation>Columns stand at least %1 %2 apart, column %3 only %4 %2; the value stays unchanged.</translation>
+    </message>
 </context>
 <context>
     <name>Comparison</name>

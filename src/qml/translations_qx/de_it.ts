@@ -459,6 +459,14 @@
         <source>Lauflänge %1</source>
         <translation>Lunghezza progressiva %1</translation>
     </message>
+    <message>
+        <source>Hier steht schon Stütze %1; der Wert bleibt unverändert.</source>
+        <translation>Qui si trova già il pilastro %1; il valore resta invariato.</translation>
+    </message>
+    <message>
+        <source>Stützen stehen mindestens %1 %2 auseinander, Stütze %3 nur %4 %2; der Wert bleibt unverändert.</source>
+        <translation>I pilastri distano almeno %1 %2 l’uno dall’altro, il pilastro %3 solo %4 %2; il valore resta invariato.</translation>
+    </message>
 </context>
 <context>
     <name>Comparison</name>

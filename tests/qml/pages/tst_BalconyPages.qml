@@ -238,6 +238,7 @@ Item {
             compare(item.loads.loadedBoundary, data.loaded)
             compare(item.connectorIntervalList.map(function(e) { return e.active }), data.active)
             compare(item.connectorResultList.map(function(e) { return e.active }), data.active)
+            compare(item.topView.drawing.supportedBoundary, data.active, "the plan holds those boundaries")
             for (var index in data.entries)
                 compare(entryValues(item.connectorIntervalList[index]), data.entries[index], "entry " + index)
             item.calculate()
@@ -260,7 +261,7 @@ Item {
             var item = page(data.file)
             compare(item.geometricBoundaries, data.boundaries)
             compare(item.boundaries.length, data.boundaries)
-            var flags = ["loaded", "supported", "cornerColumn", "columns", "reactions"]
+            var flags = ["loaded", "cornerColumn", "columns", "reactions"]
             var numbers = item.boundaries.map(function(record, b) {
                 flags.forEach(function(flag) {
                     compare(typeof record[flag], "boolean", "boundary " + b + " " + flag)

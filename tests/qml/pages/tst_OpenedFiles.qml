@@ -630,6 +630,131 @@ Item {
             TestFiles.remove(url)
         }
 
+        // A list of lists with its inner list n (0 first) replaced by inner.
+        function innerList(n, inner) {
+            return function(value) {
+                var lists = value.match(/\{[^{}]*\}/g)
+                lists[n] = inner
+                return "{ " + lists.join(" ") + " }"
+            }
+        }
+
+        // Intervals on the loggia's free front edge (boundary 2), where the
+        // page lays none out and the plan draws no support, and intervals of
+        // a length no arrangement gives: the page refuses the file with the
+        // key, calculated or not, and keeps its inputs and results.
+        function test_intervalsThePageCannotLayOutAreRefused_data() {
+            var front = { lengths: innerList(2, "{ 2000 }"), types: innerList(2, "{ MV }"),
+                          alts: innerList(2, "{ 0 }"), ribHeights: innerList(2, "{ 150 }") }
+            return [
+                { tag: "Loggia, intervals on the free front edge", page: "loggia", calculated: false, edits: front },
+                { tag: "Loggia calculated, intervals on the free front edge", page: "loggia", calculated: true,
+                  edits: front },
+                { tag: "Rechteckbalkon, a negative length", page: "cantilever", calculated: false,
+                  edits: { lengths: "{ { -500 2500 } }" } },
+                { tag: "Rechteckbalkon, a connector of no length", page: "cantilever", calculated: false,
+                  edits: { lengths: "{ { 0 2000 } }" } }
+            ]
+        }
+
+        function test_intervalsThePageCannotLayOutAreRefused(data) {
+            var p = freshPage(data.page)
+            if (data.calculated) {
+                p.calculate()
+                verify(p.computed, p.errorMessage.message)
+            }
+            var url = fixture(p, data.edits)
+            var held = heldBy(p)
+            p.acceptLoad(url)
+            var shown = errorDialog(p)
+            tryVerify(function() { return shown.visible })
+            compare(shown.message, "Die Datei konnte nicht gelesen werden. Der Wert des Eintrags „lengths“ liegt "
+                    + "außerhalb des Bereichs, den das Programm verarbeiten kann.")
+            shown.close()
+            compare(p.computed, data.calculated)
+            compare(heldBy(p), held)
+            TestFiles.remove(url)
+        }
+
+        // A free interval of no length, as the arrangement editor leaves one
+        // where the corner gap and the blocked corner take a short edge whole,
+        // opens without a word and calculates as the intervals without it.
+        function test_aFreeIntervalOfNoLengthCalculates() {
+            var p = freshPage("cantilever")
+            p.calculate()
+            verify(p.computed, p.errorMessage.message)
+            var without = p.printedResults()
+            var url = fixture(freshPage("cantilever"), { lengths: "{ { 0 1000 1000 } }", types: "{ { FREE MV MV } }",
+                                                         alts: "{ { 0 0 0 } }", ribHeights: "{ { 0 150 150 } }" })
+            p = page("cantilever")
+            p.acceptLoad(url)
+            var message = dialog(p, "adjustmentsMessage")
+            wait(100)
+            verify(!message.visible, message.text)
+            verify(!p.errorMessage.visible, p.errorMessage.message)
+            compare(p.connectorIntervalList[0].lengthOf(0), 0)
+            p.calculate()
+            verify(p.computed, p.errorMessage.message)
+            verify(p.sameResults(p.printedResults(), without), JSON.stringify(p.printedResults()))
+            TestFiles.remove(url)
+        }
+
+        // The column places of the report: "(x; y)" per column. The report's
+        // pictures are drawn on canvases, which need a frame first.
+        function printedColumns(p) {
+            window.update()
+            waitForRendering(p, 500)
+            var pdf = StandardPaths.fileUrl(homeLocation, "columns.pdf")
+            verify(p.writePDFReport(pdf) >= 1)
+            var text = TestFiles.pdfText(pdf).replace(/\s+/g, " ")
+            TestFiles.remove(pdf)
+            return text.match(/\(-?\d+; -?\d+\)/g) || []
+        }
+
+        // A boundary column at fraction 0 or 1 of its boundary is the column
+        // of that corner: on boundary 1 of the rectangular pages (from corner
+        // 1, where the support ends, to corner 2) a fraction 0 stands where no
+        // page offers a column, and the slab stands on no column; a fraction 1
+        // beside the set column of corner 2 of the Rechteckbalkon is that one
+        // column, counted, printed and calculated once.
+        function test_aColumnAtABoundarysEndIsItsCornersColumn_data() {
+            return [
+                { tag: "Rechteckbalkon, fraction 0", page: "cantilever",
+                  edits: { boundaryColumns: "{ { } { 0 } { } { } }" }, columns: 0 },
+                { tag: "Loggia, fraction 0", page: "loggia", edits: { boundaryColumns: "{ { } { 0 } { } { } }" },
+                  columns: 0 },
+                { tag: "Loggia, fraction 0 of the front edge", page: "loggia",
+                  edits: { boundaryColumns: "{ { } { } { 0 } { } }" }, columns: 0 },
+                { tag: "Inneneckbalkon, fraction 0", page: "innerCorner",
+                  edits: { boundaryColumns: "{ { } { 0 } { } { } }" }, columns: 0 },
+                { tag: "Rechteckbalkon, fraction 1 beside the set corner column", page: "cantilever",
+                  edits: { cornerColumns: "{ 0 0 1 0 }", boundaryColumns: "{ { } { 1 } { } { } }" }, columns: 1,
+                  same: { cornerColumns: "{ 0 0 1 0 }" } }
+            ]
+        }
+
+        function test_aColumnAtABoundarysEndIsItsCornersColumn(data) {
+            var p = freshPage(data.page)
+            var same = fixture(p, data.same || {})
+            p.acceptLoad(same)
+            p.calculate()
+            verify(p.computed, p.errorMessage.message)
+            var expected = p.printedResults()
+            var places = printedColumns(p)
+            compare(places.length, data.columns)
+            var url = fixture(freshPage(data.page), data.edits)
+            p = page(data.page)
+            p.acceptLoad(url)
+            verify(!p.errorMessage.visible, p.errorMessage.message)
+            compare(p.geometry.numColumns(), data.columns)
+            p.calculate()
+            verify(p.computed, p.errorMessage.message)
+            verify(p.sameResults(p.printedResults(), expected), JSON.stringify(p.printedResults()))
+            compare(printedColumns(p), places)
+            TestFiles.remove(same)
+            TestFiles.remove(url)
+        }
+
         function test_aFailedLoadSaysWhyInItsText(data) {
             var p = page(data.page)
             var url = data.other ? otherPagesFile(data.other) : fixture(p, data.edits)
