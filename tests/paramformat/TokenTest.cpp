@@ -36,6 +36,11 @@ struct BoundCase
     std::function<std::function<std::string()>(Properties&)> bind;
 };
 
+void PrintTo(const BoundCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 template <typename T>
 std::function<std::function<std::string()>(Properties&)> binding(std::function<std::string(const T&)> shown,
     std::function<void(T&)> set_up = {})
