@@ -281,25 +281,16 @@ void BM_DamagedFile(benchmark::State& state, void (*writeFile)(const QString&), 
     state.counters["peak_MiB"] = (run.peakKiB - idleKiB) / 1024.0;
 }
 
+// Each file is loaded once, in a child of its own, which times the load.
+void onceInAChild(benchmark::internal::Benchmark* run)
+{
+    run->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
-BENCHMARK_CAPTURE(BM_DamagedFile, loggia_connTypes, writeDamagedLoggia, loadLoggia)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DamagedFile, line_load_connectorNames, writeDamagedLineLoadCase, loadLineLoadCase)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DamagedFile, loggia_projectName, writeLongProjectName, loadLoggia)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DamagedFile, line_load_record_name, writeLongRecordName, loadLineLoadCase)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DamagedFile, loggia_deadWeight, writeLongDeadWeight, loadLoggia)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DamagedFile, loggia_connTypes, writeDamagedLoggia, loadLoggia)->Apply(onceInAChild);
+BENCHMARK_CAPTURE(BM_DamagedFile, line_load_connectorNames, writeDamagedLineLoadCase, loadLineLoadCase)->Apply(onceInAChild);
+BENCHMARK_CAPTURE(BM_DamagedFile, loggia_projectName, writeLongProjectName, loadLoggia)->Apply(onceInAChild);
+BENCHMARK_CAPTURE(BM_DamagedFile, line_load_record_name, writeLongRecordName, loadLineLoadCase)->Apply(onceInAChild);
+BENCHMARK_CAPTURE(BM_DamagedFile, loggia_deadWeight, writeLongDeadWeight, loadLoggia)->Apply(onceInAChild);
