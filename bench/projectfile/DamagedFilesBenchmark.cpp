@@ -7,8 +7,10 @@
 // project name, the name of a line-load case's first record, and a loggia's
 // deadWeight of 60 million digits.
 // Each load runs in a child process of its own; the benchmark reports its
-// seconds, whether the file was refused (1) or opened (0), and its peak
-// resident set beyond that of a child doing nothing (MiB).
+// seconds, the processor seconds of the child (which a busy machine does not
+// stretch as it does the seconds), whether the file was refused (1) or
+// opened (0), and its peak resident set beyond that of a child doing
+// nothing (MiB).
 #include "QuietStdout.h"
 #include "cases/CasePage.h"
 #include "design/BalconyPageFixture.h"
@@ -32,6 +34,7 @@
 #include <string>
 
 #include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -224,11 +227,18 @@ struct ChildRun
 {
     double seconds = 0.0;
     bool refused = false;
+    double processorSeconds = 0.0;
     double peakKiB = 0.0;
 };
 
+double secondsOf(const timeval& time)
+{
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+
 // Runs work in a child process: its seconds, whether it returned false and
-// the child's peak resident set. Without work the child ends at once.
+// the child's processor seconds and peak resident set. Without work the
+// child ends at once.
 ChildRun inChild(const std::function<bool()>& work)
 {
     int pipeEnds[2];
@@ -258,6 +268,7 @@ ChildRun inChild(const std::function<bool()>& work)
     wait4(child, &status, 0, &usage);
     if (got != sizeof run || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error("the child failed");
+    run.processorSeconds = secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime);
     run.peakKiB = static_cast<double>(usage.ru_maxrss);
     return run;
 }
@@ -277,6 +288,7 @@ void BM_DamagedFile(benchmark::State& state, void (*writeFile)(const QString&), 
     }
     state.counters["MB_file"] = static_cast<double>(QFileInfo(path).size()) / 1e6;
     state.counters["seconds"] = run.seconds;
+    state.counters["cpu_seconds"] = run.processorSeconds;
     state.counters["refused"] = run.refused ? 1.0 : 0.0;
     state.counters["peak_MiB"] = (run.peakKiB - idleKiB) / 1024.0;
 }
