@@ -171,8 +171,9 @@ std::string BalconySpecifications::connectionTable(const interface::CalculationP
     const int cover = concreteCover(settings->height(), settings->profileDist());
     return rows
         + remarkRow(interface::TextModules()
-                        .averageConcreteCover.arg(measured(formula::concreteCover, cover, mm))
-                        .arg(QString::number(settings->height()) + " " + mm));
+                        .averageConcreteCover
+                        .arg(formula::concreteCover + QStringLiteral("=") + interface::withUnit(QString::number(cover), mm))
+                        .arg(interface::withUnit(QString::number(settings->height()), mm)));
 }
 
 std::string BalconySpecifications::geometryTable(const interface::BalconyGeometry* geometry) const
@@ -292,7 +293,8 @@ std::string BalconySpecifications::loadsTable(
                         .arg(formula::liveLoad)
                         .arg(formula::boundaryMomentI.arg(QString()))
                         .arg(twoDecimals(gamma.gammaDeadLoad()))
-                        .arg(twoDecimals(gamma.gammaLiveLoad())))
+                        .arg(twoDecimals(gamma.gammaLiveLoad()))
+                        .arg(twoDecimals(gamma.gammaDeadLoadFavourable())))
         + remarkRow(interface::TextModules().designSituations.arg(twoDecimals(gamma.gammaDeadLoad()),
             twoDecimals(gamma.gammaDeadLoadFavourable()), twoDecimals(gamma.gammaLiveLoad())));
 }

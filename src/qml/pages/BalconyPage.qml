@@ -154,7 +154,8 @@ BalconyPageBase {
         return true
     }
 
-    // A balcony type's name, as its page is named, or the number of one that is none.
+    // A balcony type's name, as its page is named; a number that names none
+    // is no type the user knows.
     function balconyTypeText_(type) {
         switch (type) {
         case BalconyType.RECTANGULAR:
@@ -166,7 +167,7 @@ BalconyPageBase {
         case BalconyType.LSHAPE:
             return qsTr("Außeneckbalkon")
         default:
-            return String(type)
+            return qsTr("unbekannt", "Balkontyp")
         }
     }
 
@@ -265,7 +266,7 @@ BalconyPageBase {
         var intervals = []
         for (var i = 0; i < entry.count; ++i) {
             var word = supportWord_(entry.typeOf(i))
-            intervals.push(entry.lengthOf(i) + " " + Units.length.name + (word !== "" ? " " + word : ""))
+            intervals.push(entry.lengthOf(i) + "\u00a0" + Units.length.name + (word !== "" ? " " + word : ""))
         }
         return intervals.join(" + ")
     }
