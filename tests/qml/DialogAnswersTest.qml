@@ -375,7 +375,7 @@ Item {
             page().acceptLoad(arranged)
             tryVerify(function() { return WidgetDialogs.shownMessage().text !== undefined })
             var shown = WidgetDialogs.shownMessage()
-            verify(shown.informativeText.indexOf("Abschnitte am Rand 4: 1500 mm + 1500 mm in der Datei") >= 0,
+            verify(shown.informativeText.indexOf("Abschnitte am Rand 4: 1500\u00a0mm + 1500\u00a0mm in der Datei") >= 0,
                    JSON.stringify(shown))
             verify(WidgetDialogs.press("OK"))
             tryVerify(function() { return WidgetDialogs.shownMessage().text === undefined })

@@ -1,4 +1,5 @@
 #include "BuildTreeFolders.h"
+#include "Catalogue.h"
 #include "ConsoleLog.h"
 #include "FailingTextFileIO.h"
 #include "ManifestServer.h"
@@ -78,6 +79,12 @@ public slots:
                 auto* cache = quarix::test::QmlCache::instance();
                 QQmlEngine::setObjectOwnership(cache, QQmlEngine::CppOwnership);
                 return cache;
+            });
+        qmlRegisterSingletonType<quarix::test::Catalogue>("QuarixTest", 1, 0, "Catalogue",
+            [](QQmlEngine*, QJSEngine*) -> QObject* {
+                auto* catalogue = quarix::test::Catalogue::instance();
+                QQmlEngine::setObjectOwnership(catalogue, QQmlEngine::CppOwnership);
+                return catalogue;
             });
         qmlRegisterSingletonType<quarix::test::UrlLog>("QuarixTest", 1, 0, "UrlLog",
             [](QQmlEngine*, QJSEngine*) -> QObject* {

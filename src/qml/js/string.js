@@ -26,6 +26,14 @@ function escaped(text) {
         .replace(/"/g, "&quot;").replace(/'/g, "&#39;")
 }
 
+// A label or a sentence that a word filled in begins, begun with a capital
+// as every other: "cantilever slab connector type" where the catalogue
+// writes the product word small.
+function capitalised(text) {
+    var plain = String(text)
+    return plain.charAt(0).toLocaleUpperCase() + plain.slice(1)
+}
+
 // A plain text, line breaks included, as rich text that shows it literally:
 // for views that decide by themselves whether a text is markup (the message
 // dialogs).

@@ -63,6 +63,12 @@ Item {
             return StandardPaths.fileUrl(homeLocation, name)
         }
 
+        // A test that took the internal version's limits gives them back,
+        // whether it passed or not.
+        function cleanup() {
+            AppSettings.internalVersion = false
+        }
+
         // The message's own window leaves the page's window without a focus
         // item on the offscreen platform, where no window manager hands the
         // focus back; the window takes it again.
@@ -238,6 +244,7 @@ Item {
             compare(item.loads.loadedBoundary, data.loaded)
             compare(item.connectorIntervalList.map(function(e) { return e.active }), data.active)
             compare(item.connectorResultList.map(function(e) { return e.active }), data.active)
+            compare(item.topView.drawing.supportedBoundary, data.active, "the plan holds those boundaries")
             for (var index in data.entries)
                 compare(entryValues(item.connectorIntervalList[index]), data.entries[index], "entry " + index)
             item.calculate()
@@ -260,7 +267,7 @@ Item {
             var item = page(data.file)
             compare(item.geometricBoundaries, data.boundaries)
             compare(item.boundaries.length, data.boundaries)
-            var flags = ["loaded", "supported", "cornerColumn", "columns", "reactions"]
+            var flags = ["loaded", "cornerColumn", "columns", "reactions"]
             var numbers = item.boundaries.map(function(record, b) {
                 flags.forEach(function(flag) {
                     compare(typeof record[flag], "boolean", "boundary " + b + " " + flag)
@@ -468,6 +475,50 @@ Item {
             verify(item.computed)
             compare(item.connectorList.rows.count, rows)
             verify(!item.unsaved)
+        }
+
+        // Columns typed 150 mm apart, the narrowest support's width that the
+        // column dialog keeps between them, along the longest boundary a page
+        // lays out (the front of the internal version's 24 m slab with its
+        // 2.5 m overhangs, 29 m) make 194, the first the corner's: the page
+        // saves them, and its file opens again with each of them.
+        function test_aBoundaryFilledAtTheNarrowestSpacingReopens() {
+            AppSettings.internalVersion = true
+            var item = page("Rectangular")
+            typeInto(item.geometryBlock.lengthChoice, "24000")
+            ;[item.geometryBlock.extLeftChoice, item.geometryBlock.extRightChoice].forEach(function(line) {
+                clickCheckBox(line)
+                typeInto(line, "2500")
+            })
+            var dialog = columnDialog(item, "x")
+            compare(dialog.length, 29000)
+            var list = Find.item(dialog.contentItem, function(c) { return c.itemAtIndex !== undefined })
+            var count = 194
+            for (var k = 0; k < count; ++k) {
+                list.positionViewAtIndex(k, ListView.Contain)
+                tryVerify(function() { return list.itemAtIndex(k) !== null })
+                var row = list.itemAtIndex(k)
+                var field = Find.textInput(row)
+                mouseClick(field)
+                var text = String(150 * k)
+                for (var i = 0; i < text.length; ++i)
+                    keyClick(text.charAt(i))
+                keyClick(Qt.Key_Return)
+                verify(!dialog.notice.visible, dialog.notice.text)
+                if (k + 1 < count)
+                    mouseClick(Find.item(row, function(c) { return c.clicked !== undefined && c.text === dialog.insertText }))
+            }
+            compare(dialog.positions().length, count)
+            closeColumns(dialog)
+            compare(item.geometry.numColumns(), count)
+            var url = file("tst_BalconyPages_filled.balcony")
+            item.acceptSave(url)
+            verify(!item.unsaved)
+            var reopened = page("Rectangular")
+            reopened.acceptLoad(url)
+            verify(!reopened.errorMessage.visible, reopened.errorMessage.message)
+            compare(reopened.geometry.numColumns(), count)
+            compare(JSON.stringify(reopened.geometry.boundaryColumns), JSON.stringify(item.geometry.boundaryColumns))
         }
 
         function test_printingWithoutAddressUsesTheProjectName_data() {
