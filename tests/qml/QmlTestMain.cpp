@@ -9,6 +9,7 @@
 #include "TestFiles.h"
 #include "TestReport.h"
 #include "UrlLog.h"
+#include "WarningCheck.h"
 #include "WidgetDialogs.h"
 #include "app/ApplicationSetup.h"
 #include "settings/Identity.h"
@@ -97,7 +98,7 @@ public slots:
 
 // Runs no test with folders outside the build tree (BuildTreeFolders.h): Qt's
 // test mode puts the settings below the home, whatever else the environment
-// names.
+// names. Fails on a warning that no test expects (WarningCheck.h).
 int main(int argc, char** argv)
 {
     const std::string buildTree = quarix::test::buildTree();
@@ -109,7 +110,9 @@ int main(int argc, char** argv)
     QTEST_SET_MAIN_SOURCE_PATH
     Setup setup;
     const std::string testFolder = quarix::test::sourceTree() + "/tests/qml";
-    return quick_test_main_with_setup(argc, argv, "quarix", testFolder.c_str(), &setup);
+    quarix::test::WarningCheck check(argc, argv,
+        QString::fromStdString(quarix::test::sourceTree()) + QStringLiteral("/docs/design-notes.md"));
+    return check.verdict(quick_test_main_with_setup(check.argc(), check.argv(), "quarix", testFolder.c_str(), &setup));
 }
 
 #include "QmlTestMain.moc"

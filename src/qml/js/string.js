@@ -23,7 +23,7 @@ function scramble(name) {
 // neither format a label nor make the view fetch an image.
 function escaped(text) {
     return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-        .replace(/"/g, "&quot;").replace(/'/g, "&#39;")
+        .replace(/"/g, "&quot;").replace(/'/g, "&apos;")
 }
 
 // A label or a sentence that a word filled in begins, begun with a capital

@@ -5,6 +5,7 @@ import MORVANE.Reports 1.0
 import "../blocks"
 import "../components/design"
 import "../settings"
+import "../js/loader.js" as Loading
 
 // What a balcony page is made of: the values its own file sets, the data
 // objects built from them, the interval and result entries of every boundary
@@ -76,7 +77,8 @@ ModelPage {
     property int planLoadCount: 3
 
     readonly property int geometricBoundaries: lShape ? 6 : 4
-    readonly property var geometry: (lShape ? lShapedGeometry : rectangularGeometry).createObject(root, geometryValues_())
+    readonly property var geometry: Loading.createObject(lShape ? lShapedGeometry : rectangularGeometry, root,
+                                                         geometryValues_())
     // Per geometric boundary whether it carries connectors, and the number
     // of boundaries in the containers: one more than the highest that does.
     readonly property var connectorBoundaryFlags: geometry.connectorBoundaryFlags()
@@ -425,7 +427,7 @@ ModelPage {
         readonly property var entries: {
             var list = []
             for (var i = 0; i < root.geometricBoundaries; ++i)
-                list.push(intervalComponent.createObject(intervalsOwner, root.intervalValues_(i)))
+                list.push(Loading.createObject(intervalComponent, intervalsOwner, root.intervalValues_(i)))
             return list
         }
     }
@@ -449,7 +451,7 @@ ModelPage {
                     geometry: root.geometry,
                     active: true
                 } : {}
-                list.push(resultComponent.createObject(resultsOwner, values))
+                list.push(Loading.createObject(resultComponent, resultsOwner, values))
             }
             return list
         }

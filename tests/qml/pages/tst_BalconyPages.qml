@@ -431,6 +431,30 @@ Item {
             tryVerify(function() { return !dialog.visible })
         }
 
+        // Each column button of the geometry block opens the column dialog
+        // of the boundary it is labelled with, on either shape of slab.
+        function test_columnButtonsOpenTheirBoundary_data() {
+            return [
+                { tag: "Rechteckbalkon", file: "Rectangular" },
+                { tag: "Außeneckbalkon", file: "OuterCorner" }
+            ]
+        }
+
+        function test_columnButtonsOpenTheirBoundary(data) {
+            var item = page(data.file)
+            var dialog = item.boundaryColumns
+            var numbers = item.boundaries.filter(function(b) { return b.columns }).map(function(b) { return b.number })
+            verify(numbers.length > 0, "the page offers columns on a boundary")
+            numbers.forEach(function(number) {
+                var button = Find.item(item.geometryBlock, function(c) { return c.number === number && c.visible })
+                verify(button !== null, "the column button of boundary " + number + " is shown")
+                mouseClick(button)
+                tryVerify(function() { return dialog.opened }, 5000, "the column dialog opens for boundary " + number)
+                compare(item.boundaries[dialog.boundaryNum].number, number, "the dialog's boundary")
+                closeColumns(dialog)
+            })
+        }
+
         // A run length shown rounded to a micrometre is no entry: a row
         // entered and left without typing, by Return or by a click on
         // "Beenden", reads nothing back. Columns typed at a third of 3000 mm
@@ -954,12 +978,15 @@ Item {
         }
 
         // Intervals that do not add up to their edge are refused with the
-        // edge's name, as the arrangement's buttons show it.
+        // edge's name, as the arrangement's buttons show it; the calculator
+        // logs the lengths it was given.
         function test_intervalsThatDoNotFillTheirEdgeAreRefusedByName_data() {
             return [
-                { tag: "Rechteckbalkon", file: "Rectangular", boundary: 0, lengths: [1000, 500], label: "Rand 4" },
-                { tag: "Loggia", file: "Loggia", boundary: 1, lengths: [400, 400], label: "Rand 1/3" },
-                { tag: "Außeneckbalkon", file: "OuterCorner", boundary: 1, lengths: [1000, 1200], label: "Rand 5" }
+                { tag: "Rechteckbalkon", file: "Rectangular", boundary: 0, lengths: [1000, 500], label: "Rand 4",
+                  edge: 2000 },
+                { tag: "Loggia", file: "Loggia", boundary: 1, lengths: [400, 400], label: "Rand 1/3", edge: 1000 },
+                { tag: "Außeneckbalkon", file: "OuterCorner", boundary: 1, lengths: [1000, 1200], label: "Rand 5",
+                  edge: 2000 }
             ]
         }
 
@@ -967,6 +994,8 @@ Item {
             var item = page(data.file)
             item.connectorIntervalList[data.boundary].initialise(data.lengths, ["MV", "MV"], [false, false], [150, 150])
             item.situation.dataChanged()
+            ignoreWarning("Calculator: Connector intervals of boundary " + data.boundary + " add up to "
+                          + (data.lengths[0] + data.lengths[1]) + " mm, the boundary is " + data.edge + " mm long")
             item.calculate()
             verify(!item.computed)
             compare(item.errorMessage.message, "Die Abschnitte am " + data.label + " ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.")

@@ -164,6 +164,8 @@ Item {
             p.acceptLoad(url)
             compare(spy.count, 0)
             TestFiles.remove(url)
+            // The page outlives the spy, which would still be called once gone.
+            spy.target = null
         }
 
         // Markup in the file's name shows as it stands.

@@ -205,8 +205,11 @@ Item {
             ]
         }
 
+        // The offscreen platform, which opens the report itself when no
+        // program takes it, says that it cannot.
         function test_aViewerThatCannotBeStartedIsReported(data) {
             UrlLog.setRefusing(true)
+            ignoreWarning("This plugin does not support QPlatformServices::openDocument() for '" + data.file + "'.")
             data.print()
             UrlLog.setRefusing(false)
             verify(TestFiles.size(data.file) > 0)
