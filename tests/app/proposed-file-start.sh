@@ -48,6 +48,10 @@ shows() {
 dialog() { xdotool search --onlyvisible --name '^Datei ausw.+hlen$' 2>/dev/null | tail -1; }
 dialogShown() { shown=$(dialog); [ -n "$shown" ]; }
 dialogGone() { [ -z "$(dialog)" ]; }
+# Whether the program shows a window beside its main window and the load
+# dialog: the list of completions of the name typed into the dialog.
+completions() { xdotool search --onlyvisible --classname '^quarix$' 2>/dev/null | grep -qvx -e "$main" -e "$load"; }
+noCompletions() { ! completions; }
 # Whether the question that replaces the file dialog is shown.
 questionShown() { dialogShown && [ "$shown" != "$1" ]; }
 # Whether the program offers the text as the primary selection, as it does
@@ -64,6 +68,9 @@ click 24 25
 waitFor 30 "drawer after a click on the menu button" shows 290 600
 click 100 155
 waitFor 30 "page after its entry in the drawer, the drawer gone," shows not 2 600
+# The main window, under the mouse.
+eval "$(xdotool getmouselocation --shell)"
+main=$WINDOW
 # The tool bar's "Laden" and "Speichern" at its right.
 click 1028 24
 waitFor 30 "\"Laden\" after a click on it" wrote "Laden$"
@@ -72,11 +79,16 @@ waitFor 30 "load dialog on the screen" dialogShown
 load=$shown
 waitFor 30 "keyboard focus in the load dialog" focused "$load"
 xdotool type --delay 20 "$file"
+# The dialog lists the files whose names start as typed once it has read
+# the folder: Return before then leaves the list to show after the dialog
+# has gone, and the list takes the next click.
+waitFor 30 "list of completions of the typed path" completions
 xdotool key ctrl+a
 waitFor 30 "path typed into the load dialog's name field, \"$file\"" selected "$file"
 xdotool key Return
 waitFor 60 "load of the file" wrote "Success loading file://$file$"
 waitFor 30 "end of the load dialog" dialogGone
+waitFor 30 "end of the list of completions" noCompletions
 click 1102 24
 waitFor 30 "\"Speichern\" after a click on it" wrote "Speichern$"
 waitFor 60 "save dialog set up" wrote "File dialog set up: fileDialogSave$"
