@@ -47,6 +47,9 @@ const QString builtProgram = QString::fromStdString(quarix::test::buildTree() + 
 const QString singletonsLine = "Register QML singletons: Logger, Matomo, SystemInfo, AppSettings, ConnectorName, "
                                "StandardPaths, ShownFileDialog, TextModules, Symbols, Constants, Units";
 
+// Whether the display shows the edition's colour at point.
+bool showsEditionColour(const QString& display, const QPoint& point);
+
 // The built program in a fresh home of its own, its endpoint on the
 // loopback server; the debug output is read until the main window is up.
 class Program : public ::testing::Test
@@ -142,6 +145,21 @@ protected:
                 return i;
         }
         return -1;
+    }
+
+    // Waits up to a minute until the display shows the edition's colour at
+    // point, or with shown false no longer shows it, or the program has
+    // ended. A look costs a screenshot, which competes with the program for
+    // the processor: one every quarter of a second.
+    bool showsUnlessEnded(const QString& display, const QPoint& point, bool shown)
+    {
+        const QDeadlineTimer limit(60000);
+        while (m_program.state() != QProcess::NotRunning && showsEditionColour(display, point) != shown) {
+            if (limit.hasExpired())
+                return false;
+            QTest::qWait(250);
+        }
+        return true;
     }
 
     QTemporaryDir m_home;
@@ -367,7 +385,6 @@ void clickAt(const QString& display, int x, int y)
     ASSERT_TRUE(xdotool.waitForFinished());
 }
 
-// Whether the display shows the edition's colour at point.
 bool showsEditionColour(const QString& display, const QPoint& point)
 {
     QProcess xwd;
@@ -404,19 +421,16 @@ TEST_F(Program, CacheFolderFilledAfterTheStartEndsNothing)
     ASSERT_TRUE(display.reached());
     drawThroughSoftwareOpenGl(display.name());
     start("mount -t tmpfs -o size=6m tmpfs \"$XDG_CACHE_HOME\"", launcher);
-    const auto showsUnlessEnded = [&](const QPoint& point, bool shown) {
-        return QTest::qWaitFor([&] {
-            return m_program.state() == QProcess::NotRunning || showsEditionColour(display.name(), point) == shown;
-        }, 60000);
-    };
-    ASSERT_TRUE(showsUnlessEnded(toolBarPoint, true)) << "no window";
+    readUntil("qml: App loaded in");
+    ASSERT_TRUE(showsUnlessEnded(display.name(), toolBarPoint, true)) << "no window";
     fillFileSystem(m_program.processId(), m_home.filePath("cache"));
 
     for (const int y : drawerEntries) {
         clickAt(display.name(), 24, 25);
-        EXPECT_TRUE(showsUnlessEnded(drawerPoint, true)) << "no drawer before the entry at " << y;
+        EXPECT_TRUE(showsUnlessEnded(display.name(), drawerPoint, true)) << "no drawer before the entry at " << y;
         clickAt(display.name(), 100, y);
-        EXPECT_TRUE(showsUnlessEnded(drawerPoint, false)) << "the drawer stays after the entry at " << y;
+        EXPECT_TRUE(showsUnlessEnded(display.name(), drawerPoint, false))
+            << "the drawer stays after the entry at " << y;
         // A fixed wait that shows what does not happen: the program does not
         // end while the page draws.
         ASSERT_FALSE(m_program.waitForFinished(1500))
@@ -543,15 +557,14 @@ TEST_F(Program, KeepsNoShaderCacheWhenDrawingThroughOpenGl)
     ASSERT_TRUE(display.reached());
     drawThroughSoftwareOpenGl(display.name());
     start(QString(), QStringList());
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return m_program.state() == QProcess::NotRunning || showsEditionColour(display.name(), toolBarPoint);
-    }, 60000)) << "no window within a minute";
+    readUntil("qml: App loaded in");
+    ASSERT_TRUE(showsUnlessEnded(display.name(), toolBarPoint, true)) << "no window within a minute";
     for (const int y : {drawerEntries[0], drawerEntries[4]}) {
         clickAt(display.name(), 24, 25);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return showsEditionColour(display.name(), drawerPoint); }, 60000))
+        EXPECT_TRUE(showsUnlessEnded(display.name(), drawerPoint, true))
             << "no drawer within a minute before the entry at " << y;
         clickAt(display.name(), 100, y);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !showsEditionColour(display.name(), drawerPoint); }, 60000))
+        EXPECT_TRUE(showsUnlessEnded(display.name(), drawerPoint, false))
             << "the drawer stays a minute after the entry at " << y;
     }
     stop();
