@@ -87,7 +87,7 @@ protected:
     }
 
     // Starts the program and returns its output lines once one contains
-    // until (within a minute), and those of the three seconds after. A shell command given runs
+    // until, and those of the three seconds after. A shell command given runs
     // first, in the shell that then becomes the program; a launcher given
     // (a program and its arguments) starts that shell.
     QStringList runUntil(const QString& until, const QString& shellCommand = QString(),
@@ -114,15 +114,16 @@ protected:
         EXPECT_TRUE(m_program.waitForStarted());
     }
 
-    // Reads the program's output until a line contains until, for a minute
-    // at most.
+    // Reads the program's output until a line contains until, for three
+    // minutes at most: a sanitized start beside other tests on a busy
+    // machine took over a minute.
     void readUntil(const QString& until)
     {
-        const QDeadlineTimer limit(60000);
+        const QDeadlineTimer limit(180000);
         while (!m_output.contains(until.toUtf8()) && m_program.waitForReadyRead(int(limit.remainingTime())))
             m_output += m_program.readAll();
         EXPECT_TRUE(m_output.contains(until.toUtf8()))
-            << "no line with \"" << until.toStdString() << "\" within a minute:\n" << m_output.toStdString();
+            << "no line with \"" << until.toStdString() << "\" within three minutes:\n" << m_output.toStdString();
     }
 
     // Ends the program and returns its output lines. A fixed wait that shows

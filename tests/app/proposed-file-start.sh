@@ -61,7 +61,7 @@ click() { xdotool mousemove "$1" "$2" click 1; }
 
 # The window opens at the screen's top left: its tool bar, then the menu
 # button opens the drawer, whose first balcony page closes it again.
-waitFor 120 "main window" wrote "App loaded in"
+waitFor 180 "main window" wrote "App loaded in"
 waitFor 60 "tool bar on the screen" shows 800 45
 click 24 25
 # The drawer, 296 pixels wide, is open once its right edge shows.

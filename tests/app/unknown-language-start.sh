@@ -27,7 +27,7 @@ message() { xdotool search --onlyvisible --name '^Information$' 2>/dev/null | ta
 messageShown() { shown=$(message); [ -n "$shown" ]; }
 messageGone() { [ -z "$(message)" ]; }
 
-waitFor 120 "message" messageShown
+waitFor 180 "message" messageShown
 waitFor 30 "keyboard focus in the message" focused "$shown"
 xdotool key Return
 waitFor 30 "end of the message after OK" messageGone
