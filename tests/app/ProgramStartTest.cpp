@@ -520,6 +520,7 @@ TEST_F(Program, ProgramsItStartsGetTheUsersEnvironmentAndSignals)
     drawThroughSoftwareOpenGl(display.name());
 
     start(QString(), QStringList());
+    readUntil("qml: App loaded in");
     QString dialog;
     ASSERT_TRUE(QTest::qWaitFor([&] {
         dialog = windowTitled(display.name(), "Software obsolet");
