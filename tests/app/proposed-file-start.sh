@@ -29,7 +29,15 @@ cp "$project" "$file"
 # The program ends with this script, however it ends.
 setpriv --pdeathsig KILL "$program" >"$output" 2>&1 &
 pid=$!
-context() { ls -la "$HOME"; }
+# The program's windows on the screen and the files of HOME.
+context() {
+  local id
+  echo "the program's windows on the screen:"
+  for id in $(xdotool search --onlyvisible --classname '^quarix$' 2>/dev/null); do
+    echo "$id \"$(xdotool getwindowname "$id" 2>/dev/null)\" $(xdotool getwindowgeometry "$id" 2>/dev/null | tr '\n' ' ')"
+  done
+  ls -la "$HOME"
+}
 source "$(dirname "$0")/program-waits.sh"
 # Whether the screen shows the edition's colour at x, y; with "not", whether
 # it does not. xwd reports a window that closes while it reads the screen
@@ -43,6 +51,9 @@ shows() {
   [ -n "$seen" ] || return 1
   if [ "$seen" = "219 47 54" ]; then [ "$want" = yes ]; else [ "$want" = no ]; fi
 }
+# Whether the program shows one window alone, its main window: the splash
+# screen, which a click closes, has gone.
+alone() { [ "$(xdotool search --onlyvisible --classname '^quarix$' 2>/dev/null | wc -l)" -eq 1 ]; }
 # The visible window titled as the file dialogs and their questions are,
 # empty while there is none.
 dialog() { xdotool search --onlyvisible --name '^Datei ausw.+hlen$' 2>/dev/null | tail -1; }
@@ -63,6 +74,7 @@ click() { xdotool mousemove "$1" "$2" click 1; }
 # button opens the drawer, whose first balcony page closes it again.
 waitFor 180 "main window" wrote "App loaded in"
 waitFor 60 "tool bar on the screen" shows 800 45
+waitFor 60 "main window alone on the screen, the splash screen gone," alone
 click 24 25
 # The drawer, 296 pixels wide, is open once its right edge shows.
 waitFor 30 "drawer after a click on the menu button" shows 290 600
