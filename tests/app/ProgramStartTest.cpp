@@ -527,6 +527,9 @@ TEST_F(Program, ProgramsItStartsGetTheUsersEnvironmentAndSignals)
         return !dialog.isEmpty() || m_program.state() == QProcess::NotRunning;
     }, 60000)) << "no dialog \"Software obsolet\" within a minute";
     ASSERT_FALSE(dialog.isEmpty()) << (m_output + m_program.readAll()).toStdString();
+    // The program takes OK once it has drawn the main window under the
+    // dialog, which a sanitized start does in seconds of processor time.
+    ASSERT_TRUE(showsUnlessEnded(display.name(), toolBarPoint, true)) << "no tool bar within a minute";
     QProcess xdotool;
     xdotool.setProcessEnvironment(onDisplay(display.name()));
     xdotool.start("xdotool", {"windowfocus", "--sync", dialog, "key", "Return"});

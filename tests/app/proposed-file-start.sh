@@ -39,18 +39,6 @@ context() {
   ls -la "$HOME"
 }
 source "$(dirname "$0")/program-waits.sh"
-# Whether the screen shows the edition's colour at x, y; with "not", whether
-# it does not. xwd reports a window that closes while it reads the screen
-# (BadWindow) and gives up; harmless, the next look reads the screen again.
-shows() {
-  local want=yes
-  [ "$1" != not ] || { want=no; shift; }
-  local seen
-  seen=$(xwd -root -silent 2>/dev/null | xwdtopnm 2>/dev/null | pnmcut -left "$1" -top "$2" -width 1 -height 1 \
-    | pnmtoplainpnm | tail -1 | xargs)
-  [ -n "$seen" ] || return 1
-  if [ "$seen" = "219 47 54" ]; then [ "$want" = yes ]; else [ "$want" = no ]; fi
-}
 # Whether the program shows one window alone, its main window: the splash
 # screen, which a click closes, has gone.
 alone() { [ "$(xdotool search --onlyvisible --classname '^quarix$' 2>/dev/null | wc -l)" -eq 1 ]; }
