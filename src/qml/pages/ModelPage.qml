@@ -369,9 +369,10 @@ CustomPage {
     function acceptLoad(fileUrl) {
         var read = readNoting_(fileUrl, true)
         if (read.loaded) {
-            console.log("Success loading", fileUrl)
             projectFile_ = fileUrl
             loaded_(read)
+            // Once the page has taken the file and calculated it.
+            console.log("Success loading", fileUrl)
             return
         }
         setError(qsTr("Die Datei konnte nicht gelesen werden. ") + readCause_(), ioDetail_())
