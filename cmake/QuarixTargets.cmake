@@ -58,10 +58,14 @@ function(quarix_kind_of libs headers qt)
 endfunction()
 
 # Precompiled headers and batches for a target of the given sources.
+# clang (the fuzz build) gets no precompiled header: CMake hands clang the
+# header by its absolute path inside -Xclang, which ccache takes as it is,
+# not relative to the checkout, so that every file compiled with it missed
+# the cache in any other checkout, and so did the precompiled header itself.
 function(quarix_speed_up target headers qt sources)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   list(LENGTH sources count)
-  if(QUARIX_PCH AND headers AND count GREATER_EQUAL QUARIX_PCH_MIN_SOURCES)
+  if(QUARIX_PCH AND headers AND count GREATER_EQUAL QUARIX_PCH_MIN_SOURCES AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     target_precompile_headers(${target} PRIVATE ${headers})
   endif()
   if(QUARIX_UNITY AND NOT qt)

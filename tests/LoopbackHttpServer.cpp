@@ -109,7 +109,13 @@ LoopbackHttpServer::LoopbackHttpServer(QObject* parent)
     connect(&m_server, &QTcpServer::newConnection, this, &LoopbackHttpServer::acceptConnections);
 }
 
-LoopbackHttpServer::~LoopbackHttpServer() = default;
+// The connections still open go with the server, after its records: what
+// they would tell of their end is no longer taken.
+LoopbackHttpServer::~LoopbackHttpServer()
+{
+    for (QTcpSocket* socket : m_server.findChildren<QTcpSocket*>())
+        disconnect(socket, nullptr, this, nullptr);
+}
 
 QUrl LoopbackHttpServer::url(const QString& path) const
 {
@@ -164,8 +170,17 @@ void LoopbackHttpServer::readRequest(QTcpSocket* socket)
     disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
 
     m_requests.append(request);
+    const int index = m_requests.size() - 1;
+    const auto answered = std::make_shared<bool>(false);
+    connect(socket, &QTcpSocket::disconnected, this, [this, index, answered] {
+        if (!*answered)
+            m_requests[index].closedUnanswered = true;
+    });
     const Response response = nextResponse();
-    QTimer::singleShot(response.delay, socket, [socket, response] { answer(socket, response); });
+    QTimer::singleShot(response.delay, socket, [socket, response, answered] {
+        *answered = true;
+        answer(socket, response);
+    });
     emit requestReceived();
 }
 

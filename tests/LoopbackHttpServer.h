@@ -74,6 +74,8 @@ public:
         QList<QPair<QString, QString>> queryItems;
         // Names as sent; look them up with header().
         QList<Header> headers;
+        // The client closed the connection before its answer went out.
+        bool closedUnanswered = false;
 
         // The value of a header, the name compared without case; empty
         // when the request lacks it.

@@ -3,7 +3,7 @@
 # copy of the tree: the copy as it is passes without a word, and each row,
 # one line added to one file after the first line holding its anchor, fails
 # with its own message on that file. The last rows are compiled, and the
-# compiler's dependency files read.
+# compiler's dependency files read and the headers preprocessed alone.
 # Usage: check-layers-plants.sh <source folder> <its debug build folder>
 set -uo pipefail
 source=$1
@@ -40,8 +40,17 @@ row() {
 
 # A file includes a header of a library above its own, by any spelling.
 for planted in '#include "design/Calculator.h"' '#include "../design/Calculator.h"' '#include <design/Calculator.h>' \
-  '# include "design/Calculator.h"'; do
+  '# include "design/Calculator.h"' $'#include \\\n"design/Calculator.h"'; do
   row src/model/Project.cpp '#include' "$planted" 'Calculator.h of design, a library above it'
+done
+# A file of src/ includes one of tests/.
+row src/model/Project.cpp '#include' '#include "../../tests/ErrorText.h"' \
+  'a file of src/ includes ../../tests/ErrorText.h, a file of tests/'
+# A header includes by a path that a macro spells, over a continued line or
+# behind a comment.
+for planted in '#include PLANTED_HEADER' $'#include \\\n"Project.h"' '#include /* planted */ "Project.h"' \
+  '%:include "Project.h"'; do
+  row src/model/Material.h '#include' "$planted" 'a header includes by a line that is not a plain quoted or angled path'
 done
 
 # A block holds another block, by its type (also qualified, in a list) or by
@@ -63,8 +72,10 @@ row src/qml/blocks/BalconySideView.qml 'id: root' '    function plant() { loads.
   'a block calls a control of what it was given'
 row src/qml/blocks/BalconySideView.qml 'id: root' '    readonly property bool planted: loads.liveChoice.checked' \
   'a block reads a control of what it was given'
-row src/qml/blocks/BalconySideView.qml 'id: root' '    function plant() { geometry.dataChanged() }' \
-  'a block emits a signal of what it was given'
+for planted in 'geometry.dataChanged()' 'geometry["dataChanged"]()' "geometry['dataChanged']()"; do
+  row src/qml/blocks/BalconySideView.qml 'id: root' "    function plant() { $planted }" \
+    'a block emits a signal of what it was given'
+done
 # A block looks a control up by its name, in any quotes.
 for planted in '"thickOutChoice"' "'thickOutChoice'" '`thickOutChoice`' '"thickOutText"' '"plantedButton"'; do
   row src/qml/blocks/BalconySideView.qml 'id: root' "    property string planted: $planted" \
@@ -86,11 +97,38 @@ done
 # A chain split by a line break.
 row src/qml/blocks/BalconySideView.qml 'id: root' $'    function plant() {\n        parent\n            .parent.visible = false\n    }' \
   'a block reaches out through parent.parent'
+# A block reaches an item by its place among children, writes into its
+# window or its parent, also through a local variable.
+for planted in 'property var planted: parent.children[0]' 'function plant() { root.children [1].visible = false }'; do
+  row src/qml/blocks/BalconySideView.qml 'id: root' "    $planted" 'a block reaches an item by its place among children'
+done
+for planted in 'Window.window.title = ""' 'root.Window.window.visible = false' 'var w = Window.window; w.width += 10' \
+  '++Window.window.x'; do
+  row src/qml/blocks/BalconySideView.qml 'id: root' "    function plant() { $planted }" 'a block writes into its window'
+done
+for planted in 'parent.visible = false' 'root.parent.enabled = false' 'var p = parent; p.height = 0'; do
+  row src/qml/blocks/BalconySideView.qml 'id: root' "    function plant() { $planted }" 'a block writes into its parent'
+done
+# A block makes a block: by the name of its file, in an object's text, by a
+# Component, a Loader or a Repeater.
+for planted in 'property var planted: Qt.createComponent("BalconyConnection.qml")' \
+  "Loader { source: '../blocks/BalconyConnection.qml' }" \
+  'function plant() { return Qt.createQmlObject("import \"../blocks\"; BalconyConnection {}", root) }'; do
+  row src/qml/blocks/BalconySideView.qml 'id: root' "    $planted" 'a block makes block BalconyConnection, named in a string'
+done
+for maker in Component Loader Repeater; do
+  row src/qml/blocks/BalconySideView.qml 'id: root' "    $maker { BalconyConnection {} }" \
+    "a block makes block BalconyConnection by a $maker"
+done
+row src/qml/blocks/BalconySideView.qml 'id: root' '    Loader { sourceComponent: Component { BalconyConnection {} } }' \
+  'a block makes block BalconyConnection by a Component'
 
 # A page hands a block or its control to another block: bound, as an
 # argument, written into it, through a local variable, to the block a
 # Loader makes.
-for planted in 'neighbour: connectionBlock' 'neighbour: (connectionBlock)' 'width: parent.width; neighbour: connectionBlock'; do
+for planted in 'neighbour: connectionBlock' 'neighbour: (connectionBlock)' 'width: parent.width; neighbour: connectionBlock' \
+  'neighbour: connectionBlock || null' 'neighbour: [connectionBlock]' 'neighbour: connectionBlock ? connectionBlock : null' \
+  'neighbour: root.lShape && connectionBlock' 'neighbour: [null, (connectionBlock)]'; do
   row src/qml/pages/BalconyPanes.qml 'id: sideView' "                    $planted" \
     'block connectionBlock is handed to block sideView'
 done
@@ -102,7 +140,9 @@ for planted in 'Binding { target: sideView; property: "neighbour"; value: connec
 done
 for planted in 'sideView.take(0, connectionBlock.thickOutChoice)' 'sideView.neighbour = connectionBlock' \
   'var choice = connectionBlock.thickOutChoice; sideView.take(choice)' 'sideView.take([connectionBlock])' \
-  'sideView.take({ neighbour: connectionBlock })' 'connectionBlock. thickOutChoice.checked = sideView.take(connectionBlock)'; do
+  'sideView.take({ neighbour: connectionBlock })' 'connectionBlock. thickOutChoice.checked = sideView.take(connectionBlock)' \
+  'sideView.take(root.lShape ? connectionBlock : null)' 'sideView.neighbour = connectionBlock || null' \
+  'sideView.neighbour = [connectionBlock.thickOutChoice]'; do
   row src/qml/pages/BalconyPanes.qml 'id: root' "    function plant() { $planted }" \
     'block connectionBlock is handed to block sideView'
 done
@@ -114,6 +154,8 @@ row src/qml/pages/BalconyPanes.qml 'connectorIntervalList: function ()' \
   'block connectionBlock is handed on as what a function returns'
 row src/qml/pages/BalconyPanes.qml 'id: root' '    function plant() { topViewLoader.setSource("", { neighbour: connectionBlock }) }' \
   'block connectionBlock is handed on as a value in an object'
+row src/qml/pages/BalconyPanes.qml 'id: root' '    function plant() { return root.lShape ? connectionBlock : null }' \
+  'block connectionBlock is handed on as what a function returns'
 # A page writes inside a block's control, also through a chain or a local
 # variable.
 for planted in 'connectionBlock.thickOutChoice.checked = true' 'connectionBlock.thickOutChoice.currentIndex += 1' \
@@ -125,6 +167,19 @@ for planted in 'connectionBlock.thickOutChoice.checked = true' 'connectionBlock.
 done
 row src/qml/pages/BalconyPage.qml 'id: root' '    function plant() { panes.connectionBlock.thickOutChoice.checked = true }' \
   'a page writes inside the controls of block connectionBlock'
+# ... through a comment inside a chain split over lines, through the child
+# of a Loader.
+row src/qml/pages/BalconyPanes.qml 'id: root' \
+  $'    function plant() {\n        connectionBlock // the block\n            .thickOutChoice.checked = true\n    }' \
+  'a page writes inside the controls of block connectionBlock'
+row src/qml/pages/BalconyPanes.qml 'id: root' '    function plant() { geometryLoader.children[0].lengthChoice.value = 1 }' \
+  'a page writes inside the controls of block geometryLoader.item'
+# A page property aliases a member of a block, or holds one of its controls.
+for planted in 'property alias plantedChoice: connectionBlock.thickOutChoice' 'property alias planted: sideView.visible'; do
+  row src/qml/pages/BalconyPanes.qml 'id: root' "    $planted" 'a page aliases a member of block'
+done
+row src/qml/pages/BalconyPanes.qml 'id: root' '    property var plantedChoice: connectionBlock.thickOutChoice' \
+  'a page property holds a control of block connectionBlock'
 
 # A file uses a name private to another: one it does not declare, one
 # through a receiver that is none of its ids, through an id whose object
@@ -175,55 +230,69 @@ elif ! grep -qF "holds no dependency file" <<<"$output"; then
   fail "a build folder without dependency files is refused, but not for them:"$'\n'"$output"
 fi
 
-# compiled <checkout> <include>: src/model/Project.cpp with the include
+# compiled <checkout> <file> <include> <refusal>: the file with the include
 # planted, compiled alone with the command the debug build compiles it
 # with, in a build folder of the checkout (the copy, or a path to it through
-# a symbolic link) that stands for the debug build's; the checkout's
-# check-layers --built must refuse its dependency file for
-# src/design/Calculator.h.
-planted=src/model/Project.cpp
+# a symbolic link) that stands for the debug build's, whose
+# compile_commands.json holds that command and the one of
+# src/model/Project.cpp; the checkout's check-layers --built must refuse
+# the build with the refusal.
 compiled() {
-  local checkout=$1 include=$2 compilation folder command object output
+  local checkout=$1 planted=$2 include=$3 refusal=$4 compilation folder command object output
   cp "$source/$planted" "$copy/$planted"
   INCLUDE=$include perl -0pi -e 's/^#include/$ENV{INCLUDE}\n#include/m' "$copy/$planted"
   rm -rf "$copy/build"
-  # The folder and command of the file's compilation, the checkout's files
-  # in place of the tree's.
+  mkdir "$copy/build"
+  # The commands with the checkout's files and build folder in place of the
+  # tree's; the folder and command of the file's compilation.
   if ! compilation=$(perl -MJSON::PP -e '
-    my ($commands, $source, $checkout, $file) = @ARGV;
+    my ($commands, $source, $build, $checkout, @files) = @ARGV;
     open(my $in, "<", $commands) or die "$commands: $!\n";
-    for my $entry (@{decode_json(do { local $/; <$in> })}) {
-      next unless $entry->{file} eq "$source/$file";
-      print $entry->{directory}, "\n", $entry->{command} =~ s{\Q$source\E/(src|tests)\b}{$checkout/$1}gr;
-      exit 0;
+    my %wanted = map { ("$source/$_" => 1) } @files;
+    my @entries = grep { $wanted{$_->{file}} } @{decode_json(do { local $/; <$in> })};
+    @entries == keys %wanted or die "$commands holds no command for one of @files\n";
+    for my $entry (@entries) {
+      $entry->{$_} =~ s{\Q$source\E/(src|tests)\b}{$checkout/$1}g for qw(command file);
+      $entry->{directory} =~ s{^\Q$build\E}{$checkout/build};
+      system("mkdir", "-p", $entry->{directory}) == 0 or die "$entry->{directory} cannot be made\n";
     }
-    die "$commands holds no command for $file\n";
-  ' "$build/compile_commands.json" "$source" "$checkout" "$planted" 2>&1); then
+    open(my $out, ">", "$checkout/build/compile_commands.json") or die "$checkout/build: $!\n";
+    print $out encode_json(\@entries);
+    my ($compiled) = grep { $_->{file} eq "$checkout/$files[0]" } @entries;
+    print $compiled->{directory}, "\n", $compiled->{command};
+  ' "$build/compile_commands.json" "$source" "$build" "$checkout" "$planted" src/model/Project.cpp 2>&1); then
     fail "no command compiles $planted: $compilation"
     return
   fi
-  folder="$checkout/build/$(realpath --relative-to="$build" "${compilation%%$'\n'*}")"
+  folder=${compilation%%$'\n'*}
   command=${compilation#*$'\n'}
   object=$(sed -E 's/.* -o ([^ ]+) .*/\1/' <<<"$command")
   mkdir -p "$folder/$(dirname "$object")"
   if ! output=$(cd "$folder" && sh -c "$command -MD -MF $object.d" 2>&1); then
     fail "$planted with $include does not compile in $checkout:"$'\n'"$output"
   elif output=$("$checkout/scripts/check-layers" --built "$checkout/build" 2>&1); then
-    fail "the dependency file of $planted with $include passes in $checkout"
-  elif ! grep -qF "$planted: model includes src/design/Calculator.h of design, a library above it" <<<"$output"; then
-    fail "the dependency file of $planted with $include in $checkout is refused, but not for src/design/Calculator.h:"$'\n'"$output"
+    fail "the build of $planted with $include passes in $checkout"
+  elif ! grep -qF "$refusal" <<<"$output"; then
+    fail "the build of $planted with $include in $checkout is refused, but not as \"$refusal\":"$'\n'"$output"
   fi
   cp "$source/$planted" "$copy/$planted"
 }
 # A relative include that runs up the stack; the same in a checkout reached
 # through a symbolic link, whose paths the build keeps; a header reached
 # through a symbolic link.
-compiled "$copy" '#include "../design/Calculator.h"'
+upward='src/model/Project.cpp: model includes src/design/Calculator.h of design, a library above it'
+compiled "$copy" src/model/Project.cpp '#include "../design/Calculator.h"' "$upward"
 ln -s "$copy" "$copy.link"
-compiled "$copy.link" '#include "../design/Calculator.h"'
+compiled "$copy.link" src/model/Project.cpp '#include "../design/Calculator.h"' "$upward"
 rm "$copy.link"
 ln -s ../design/Calculator.h "$copy/src/model/Planted.h"
-compiled "$copy" '#include "Planted.h"'
+compiled "$copy" src/model/Project.cpp '#include "Planted.h"' "$upward"
+rm "$copy/src/model/Planted.h"
+# A header of model that only a source of design includes, whose include a
+# macro spells: preprocessed alone, it is judged by its own library.
+printf '#define PLANTED_HEADER "../design/Calculator.h"\n#include PLANTED_HEADER\n' >"$copy/src/model/Planted.h"
+compiled "$copy" src/design/Calculator.cpp '#include "model/Planted.h"' \
+  'src/model/Planted.h: model includes src/design/Calculator.h of design, a library above it'
 rm "$copy/src/model/Planted.h"
 
 [ "$failures" -eq 0 ] || { echo "$failures of the planted forms are not refused as they should be"; exit 1; }

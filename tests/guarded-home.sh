@@ -9,11 +9,16 @@ build=$1
 program=$2
 case=$3
 guarded=$(mktemp -d)
-trap 'rm -rf "$guarded"' EXIT
+# The ctest run below keeps its logs (Testing/) in a folder of its own, which
+# reads the tests of the build folder: in the build folder they would replace
+# those of the ctest run that runs this test.
+logs=$(mktemp -d)
+trap 'rm -rf "$guarded" "$logs"' EXIT
+printf 'subdirs("%s")\n' "$build" >"$logs/CTestTestfile.cmake"
 
 # The program's ctest tests: the program itself or its shards.
 output=$(env -i PATH="$PATH" HOME="$guarded" GTEST_FILTER="$case" \
-  ctest --test-dir "$build" -R "^${program}(_[0-9]+)?\$" -V 2>&1)
+  ctest --test-dir "$logs" -R "^${program}(_[0-9]+)?\$" -V 2>&1)
 code=$?
 echo "$output"
 [ "$code" -eq 0 ] || { echo "ctest failed with $code"; exit 1; }

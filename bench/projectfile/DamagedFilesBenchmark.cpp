@@ -3,9 +3,14 @@
 // of one-letter connector types, and a calculated line-load case whose
 // connectorNames holds lists of empty names beyond its records, 10,000
 // lists in all. Each list takes about 6 kB with as many elements as fit.
+// Beside them three files whose one value takes the 60 MB: a loggia's
+// project name, the name of a line-load case's first record, and a loggia's
+// deadWeight of 60 million digits.
 // Each load runs in a child process of its own; the benchmark reports its
-// seconds, whether the file was refused (1) or opened (0), and its peak
-// resident set beyond that of a child doing nothing (MiB).
+// seconds, the processor seconds of the child (which a busy machine does not
+// stretch as it does the seconds), whether the file was refused (1) or
+// opened (0), and its peak resident set beyond that of a child doing
+// nothing (MiB).
 #include "QuietStdout.h"
 #include "cases/CasePage.h"
 #include "design/BalconyPageFixture.h"
@@ -29,6 +34,7 @@
 #include <string>
 
 #include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,6 +51,8 @@ using zeb::interface::TextFileIO;
 constexpr int damagedLists = 10000;
 constexpr int typesPerList = 2996;
 constexpr int namesPerList = 1996;
+// The characters of a single damaged value.
+constexpr std::size_t valueLength = 60000000;
 
 // The settings and the cache in a test folder, never the user's.
 void ensureApplication()
@@ -98,9 +106,8 @@ std::string lists(int count, int perList, const std::string& element)
     return all;
 }
 
-// A calculated loggia whose connTypes key holds the damaged lists in place
-// of its own.
-void writeDamagedLoggia(const QString& path)
+// The text of a calculated loggia as the program saves it.
+std::string calculatedLoggia(const QString& path)
 {
     BalconyPage page(PageKind::Loggia);
     Project project;
@@ -116,16 +123,44 @@ void writeDamagedLoggia(const QString& path)
     if (!io.saveRectangular(QUrl::fromLocalFile(path), &project, &page.parameters, &page.rectangle, &page.material,
             &page.load, &page.settings, &page.intervals, &page.reactions, &page.results, &page.resultsRVF))
         throw std::runtime_error("cannot save the loggia");
-    std::string text = readAll(path);
-    const std::size_t end = endOfKeyLine(text, "connTypes");
+    return readAll(path);
+}
+
+// Replaces the value of key, the rest of its line, by value.
+void replaceValue(std::string& text, const std::string& key, const std::string& value)
+{
+    const std::size_t end = endOfKeyLine(text, key);
     const std::size_t start = text.rfind('\n', end - 1) + 1;
-    text.replace(start, end - start, "connTypes { " + lists(damagedLists, typesPerList, "D") + "}");
+    text.replace(start, end - start, key + ' ' + value);
+}
+
+// A calculated loggia whose connTypes key holds the damaged lists in place
+// of its own.
+void writeDamagedLoggia(const QString& path)
+{
+    std::string text = calculatedLoggia(path);
+    replaceValue(text, "connTypes", "{ " + lists(damagedLists, typesPerList, "D") + "}");
     writeScrambled(path, std::move(text));
 }
 
-// A calculated line-load case whose connectorNames key holds damaged lists
-// after its own, as many as make 10,000.
-void writeDamagedLineLoadCase(const QString& path)
+// A calculated loggia whose project name is 60 MB long.
+void writeLongProjectName(const QString& path)
+{
+    std::string text = calculatedLoggia(path);
+    replaceValue(text, "projectName", '"' + std::string(valueLength, 'x') + '"');
+    writeScrambled(path, std::move(text));
+}
+
+// A calculated loggia whose dead weight has 60 million digits.
+void writeLongDeadWeight(const QString& path)
+{
+    std::string text = calculatedLoggia(path);
+    replaceValue(text, "deadWeight", std::string(valueLength, '1'));
+    writeScrambled(path, std::move(text));
+}
+
+// The text of a calculated line-load case as the program saves it.
+std::string calculatedLineLoadCase(const QString& path, int& records)
 {
     CasePage<KragData> page;
     Project project;
@@ -139,10 +174,30 @@ void writeDamagedLineLoadCase(const QString& path)
     TextFileIO io;
     if (!io.saveCase(QUrl::fromLocalFile(path), &project, &page.material, &page.settings, &page.data))
         throw std::runtime_error("cannot save the line-load case");
-    std::string text = readAll(path);
+    records = int(page.data.records().size());
+    return readAll(path);
+}
+
+// A calculated line-load case whose connectorNames key holds damaged lists
+// after its own, as many as make 10,000.
+void writeDamagedLineLoadCase(const QString& path)
+{
+    int own = 0;
+    std::string text = calculatedLineLoadCase(path, own);
     const std::size_t end = endOfKeyLine(text, "connectorNames");
-    const int own = int(page.data.records().size());
     text.insert(text.rfind('}', end), lists(damagedLists - own, namesPerList, "\"\""));
+    writeScrambled(path, std::move(text));
+}
+
+// A calculated line-load case whose first record's first name is 60 MB long.
+void writeLongRecordName(const QString& path)
+{
+    int own = 0;
+    std::string text = calculatedLineLoadCase(path, own);
+    const std::size_t line = text.rfind('\n', endOfKeyLine(text, "connectorNames") - 1);
+    const std::size_t name = text.find("{ \"", text.find("{ {", line) + 1);
+    const std::size_t close = text.find('"', name + 3);
+    text.replace(name + 3, close - name - 3, std::string(valueLength, 'x'));
     writeScrambled(path, std::move(text));
 }
 
@@ -172,11 +227,18 @@ struct ChildRun
 {
     double seconds = 0.0;
     bool refused = false;
+    double processorSeconds = 0.0;
     double peakKiB = 0.0;
 };
 
+double secondsOf(const timeval& time)
+{
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+
 // Runs work in a child process: its seconds, whether it returned false and
-// the child's peak resident set. Without work the child ends at once.
+// the child's processor seconds and peak resident set. Without work the
+// child ends at once.
 ChildRun inChild(const std::function<bool()>& work)
 {
     int pipeEnds[2];
@@ -206,6 +268,7 @@ ChildRun inChild(const std::function<bool()>& work)
     wait4(child, &status, 0, &usage);
     if (got != sizeof run || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error("the child failed");
+    run.processorSeconds = secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime);
     run.peakKiB = static_cast<double>(usage.ru_maxrss);
     return run;
 }
@@ -225,17 +288,21 @@ void BM_DamagedFile(benchmark::State& state, void (*writeFile)(const QString&), 
     }
     state.counters["MB_file"] = static_cast<double>(QFileInfo(path).size()) / 1e6;
     state.counters["seconds"] = run.seconds;
+    state.counters["cpu_seconds"] = run.processorSeconds;
     state.counters["refused"] = run.refused ? 1.0 : 0.0;
     state.counters["peak_MiB"] = (run.peakKiB - idleKiB) / 1024.0;
 }
 
+// Each file is loaded once, in a child of its own, which times the load.
+void onceInAChild(benchmark::internal::Benchmark* run)
+{
+    run->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
-BENCHMARK_CAPTURE(BM_DamagedFile, loggia_connTypes, writeDamagedLoggia, loadLoggia)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DamagedFile, line_load_connectorNames, writeDamagedLineLoadCase, loadLineLoadCase)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DamagedFile, loggia_connTypes, writeDamagedLoggia, loadLoggia)->Apply(onceInAChild);
+BENCHMARK_CAPTURE(BM_DamagedFile, line_load_connectorNames, writeDamagedLineLoadCase, loadLineLoadCase)->Apply(onceInAChild);
+BENCHMARK_CAPTURE(BM_DamagedFile, loggia_projectName, writeLongProjectName, loadLoggia)->Apply(onceInAChild);
+BENCHMARK_CAPTURE(BM_DamagedFile, line_load_record_name, writeLongRecordName, loadLineLoadCase)->Apply(onceInAChild);
+BENCHMARK_CAPTURE(BM_DamagedFile, loggia_deadWeight, writeLongDeadWeight, loadLoggia)->Apply(onceInAChild);

@@ -207,13 +207,23 @@ bool changeSection(std::string& text, std::size_t open, Edit edit)
 bool ListMutation::apply(std::string& text, std::minstd_rand& random)
 {
     std::vector<std::size_t> opens;
+    std::vector<std::size_t> values;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '{')
-            opens.push_back(i);
+        if (text[i] != '{')
+            continue;
+        opens.push_back(i);
+        const std::size_t feed = text.rfind('\n', i);
+        const std::size_t line = feed == none ? 0 : feed + 1;
+        if (text[line] != '#' && valueOnLine(text, i) == i)
+            values.push_back(i);
     }
     if (opens.empty())
         return false;
-    const std::size_t open = opens[random() % opens.size()];
+    // Half the picks take a key's whole value, whose elements are the
+    // boundaries where it is a list of lists, however many inner lists the
+    // text holds.
+    const std::vector<std::size_t>& from = !values.empty() && random() % 2 == 0 ? values : opens;
+    const std::size_t open = from[random() % from.size()];
     const std::optional<std::vector<Range>> list = elementsOf(text, open);
     if (!list)
         return false;

@@ -6,8 +6,11 @@
 // false. A false load leaves every object of the page as it was; after a
 // true one the page holds what its readers promise: every container as many
 // boundaries as the page, each list of them fitting its boundary and
-// interval counts, an analysis input with columns only where the page
-// offers them, and the page's own balcony type. A crash, a sanitizer's
+// interval counts, no intervals on a boundary the page shows free, an
+// analysis input with columns only where the page offers them, a column at
+// a boundary's end only as its corner's, the page's own balcony type, and
+// on a case page a list of the case's connectors that holds each of its
+// records, and no more than a file may hold. A crash, a sanitizer's
 // report, a hang, runaway memory or a broken promise is a fault. Half of
 // the mutations are the fuzzer's own; the others change the shape of lists
 // (ListMutation) or a whole number (NumberMutation), as hand edits do.
@@ -23,7 +26,9 @@
 #include "design/BalconyPageFixture.h"
 #include "design/Calculator.h"
 #include "design/ConnectorResultsContainer.h"
+#include "cases/ConnectorLists.h"
 #include "model/BalconyGeometry.h"
+#include "model/ConnectorBoundaries.h"
 #include "model/ConnectorIntervalsContainer.h"
 #include "model/Project.h"
 #include "model/SupportReactions.h"
@@ -102,11 +107,16 @@ bool fitBoundaries(std::size_t boundaries, std::size_t most, const std::vector<s
         && std::all_of(first.begin(), first.end(), [most](const auto& inner) { return inner.size() <= most; });
 }
 
-void checkIntervals(const ConnectorIntervalsContainer& intervals, std::size_t boundaries)
+void checkIntervals(const ConnectorIntervalsContainer& intervals, std::size_t boundaries, int balconyType)
 {
     if (!fitBoundaries(boundaries, ConnectorIntervalsContainer::maxIntervals, intervals.lengths(), intervals.types(),
             intervals.alts(), intervals.ribHeights()))
         fault("the loaded intervals do not fit the page's boundaries");
+    for (std::size_t b = 0; b < boundaries; ++b) {
+        if (!intervals.lengths()[b].empty()
+            && !zeb::interface::ConnectorBoundaries::carries(balconyType, static_cast<int>(b)))
+            fault("a boundary that the page shows free holds intervals");
+    }
 }
 
 void checkReactions(const SupportReactions& reactions, std::size_t boundaries)
@@ -164,8 +174,9 @@ void checkResults(const ConnectorResultsContainer& results, std::size_t boundari
 }
 
 // The analysis input built from the page stands the slab on columns only at
-// places the page offers, each on its boundary, in lists of one entry per
-// corner and per boundary.
+// places the page offers, each on its boundary between its ends (a column at
+// an end is its corner's), in lists of one entry per corner and per
+// boundary.
 void checkColumns(const BalconyGeometry& geometry)
 {
     zeb::fem::AnalysisInput input;
@@ -178,7 +189,7 @@ void checkColumns(const BalconyGeometry& geometry)
         const bool cornerOffered = !input.cornerColumns[i] || geometry.possibleCornerColumns()[i];
         const bool boundaryOffered = fractions.empty() || geometry.possibleBoundaryColumns()[i];
         const bool onBoundary
-            = std::all_of(fractions.begin(), fractions.end(), [](double s) { return s >= 0.0 && s <= 1.0; });
+            = std::all_of(fractions.begin(), fractions.end(), [](double s) { return s > 0.0 && s < 1.0; });
         if (!cornerOffered || !boundaryOffered || !onBoundary)
             fault("the analysis input stands the slab on a column the page does not offer");
     }
@@ -241,7 +252,7 @@ public:
     void afterLoad() override
     {
         const BalconyPage& p = m_page;
-        checkIntervals(p.intervals, m_boundaries);
+        checkIntervals(p.intervals, m_boundaries, m_balconyType);
         checkReactions(p.reactions, m_boundaries);
         checkResults(p.results, m_boundaries);
         checkResults(p.resultsRVF, m_boundaries);
@@ -267,6 +278,18 @@ private:
     const int m_balconyType;
 };
 
+// The connector records of a case; the parapet holds one result or none.
+template <typename Case>
+std::size_t recordCount(const Case& data)
+{
+    return data.records().size();
+}
+
+std::size_t recordCount(const zeb::interface::AttikaData& data)
+{
+    return data.result().vendor.isEmpty() ? 0 : 1;
+}
+
 template <typename Case>
 class CaseFile : public Page
 {
@@ -289,8 +312,15 @@ public:
         return text.str();
     }
 
-    // The page lists the file's connectors through its own inputs.
-    void afterLoad() override { m_page.data.relist(); }
+    // The page lists the file's connectors through its own inputs: each of
+    // the case's records once.
+    void afterLoad() override
+    {
+        m_page.data.relist();
+        const std::size_t rows = static_cast<std::size_t>(m_page.model.rowCount());
+        if (rows != recordCount(m_page.data) || rows > zeb::interface::ConnectorLists<int>::maxRecords)
+            fault("the case's list does not hold its records");
+    }
 
 private:
     Project m_project;

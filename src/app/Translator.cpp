@@ -4,7 +4,7 @@
 #include "settings/Identity.h"
 #include "settings/Logger.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QTranslator>
 
@@ -18,7 +18,7 @@ QString outcome(bool success)
 
 } // namespace
 
-Translator::Translator(QApplication* application, QObject* parent)
+Translator::Translator(QCoreApplication* application, QObject* parent)
     : QObject(parent)
     , m_catalogue(new QTranslator(this))
     , m_qtCatalogue(new QTranslator(this))
@@ -96,14 +96,14 @@ bool Translator::loadFile(const QLocale& locale)
     return m_catalogue->load(locale, QStringLiteral("de"), QStringLiteral("_"), translationsDirectory(), QString());
 }
 
-bool Translator::install(QApplication* application)
+bool Translator::install(QCoreApplication* application)
 {
     const bool installed = application->installTranslator(m_catalogue);
     Logger::instance()->add(QStringLiteral("Installing translator ") + outcome(installed));
     return installed;
 }
 
-void Translator::installQtCatalogue(QApplication* application, const QLocale& locale)
+void Translator::installQtCatalogue(QCoreApplication* application, const QLocale& locale)
 {
     const bool loaded = m_qtCatalogue->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
         QStringLiteral(":/translations_qt"), QString());

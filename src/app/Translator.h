@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-class QApplication;
+class QCoreApplication;
 class QTranslator;
 
 namespace zeb::settings {
@@ -26,7 +26,7 @@ class Translator : public QObject
     Q_OBJECT
 
 public:
-    explicit Translator(QApplication* application, QObject* parent = nullptr);
+    explicit Translator(QCoreApplication* application, QObject* parent = nullptr);
     ~Translator() override;
 
     bool ok() const;
@@ -39,8 +39,8 @@ private:
     bool load(settings::Language& language);
     bool loadDefault();
     bool loadFile(const QLocale& locale);
-    bool install(QApplication* application);
-    void installQtCatalogue(QApplication* application, const QLocale& locale);
+    bool install(QCoreApplication* application);
+    void installQtCatalogue(QCoreApplication* application, const QLocale& locale);
 
     bool m_ok = false;
     QTranslator* m_catalogue;

@@ -11,6 +11,7 @@
 #include "design/SupportIntervals.h"
 #include "model/BalconyLoad.h"
 #include "model/CalculationParameters.h"
+#include "model/ConnectorBoundaries.h"
 #include "model/ConnectorIntervalsContainer.h"
 #include "model/ConnectorSettings.h"
 #include "model/LShapedGeometry.h"
@@ -71,6 +72,19 @@ void setLoads(fem::AnalysisInput& input, const DesignLoads& loads)
         input.situations.push_back(
             {situation.permanentFactor(), situation.liveLoadFactor(), situation.lineMomentFactor()});
     }
+}
+
+// The lists of the container with the boundaries that the page shows free
+// emptied: the slab stands on connectors only where its page lays them out,
+// whatever the container holds elsewhere.
+template <typename T>
+std::vector<std::vector<T>> onConnectorBoundaries(std::vector<std::vector<T>> lists, int balconyType)
+{
+    for (std::size_t b = 0; b < lists.size(); ++b) {
+        if (!ConnectorBoundaries::carries(balconyType, static_cast<int>(b)))
+            lists[b].clear();
+    }
+    return lists;
 }
 
 using settings::assignChanged;
@@ -223,15 +237,18 @@ int Calculator::design(const BalconyObjects<Geometry>& page, fem::AnalysisInput&
     const DesignLoads loads = designLoads(*page.load);
     const ConnectorIntervalsContainer& container = *page.connectorIntervals;
     const auto geometricBoundaries = static_cast<unsigned>(m_geometricBoundaries);
+    const int balconyType = geometry.balconyType();
+    const auto lengths = onConnectorBoundaries(container.lengths(), balconyType);
     try {
-        checkIntervalCover(container.lengths(), geometry.innerBoundaryLengths());
+        checkIntervalCover(lengths, geometry.innerBoundaryLengths());
     } catch (const std::invalid_argument& error) {
         calcLine(log) << "[E] " << error.what() << "\n";
         qWarning().noquote() << "Calculator:" << error.what();
         return ERROR_INTERVAL_COVER;
     }
-    const auto intervals = supportIntervals(geometricBoundaries, container.lengths(), container.types(),
-        container.ribHeights(), geometry.innerBoundaryLengths(), stiffnesses.kt, stiffnesses.kr, m_debug, log);
+    const auto intervals = supportIntervals(geometricBoundaries, lengths,
+        onConnectorBoundaries(container.types(), balconyType), onConnectorBoundaries(container.ribHeights(), balconyType),
+        geometry.innerBoundaryLengths(), stiffnesses.kt, stiffnesses.kr, m_debug, log);
     if (!intervals)
         return ERROR_BOUNDARY_TYPE;
     IntervalDesign intervalDesign({container, *intervals, geometry, *page.material, *page.connectorSettings,
@@ -243,8 +260,9 @@ int Calculator::design(const BalconyObjects<Geometry>& page, fem::AnalysisInput&
     input.thickOut = geometry.thicknessOut() * units.length.toSI;
     setColumns(input, geometry);
     input.meshSize = usedMeshSize();
-    input.intervalLengths = intervals->lengths;
-    input.springs = intervals->springs;
+    const SupportIntervals meshed = intervals->meshed();
+    input.intervalLengths = meshed.lengths;
+    input.springs = meshed.springs;
     input.youngsModulus = page.material->eModulConcrete() * units.youngsModulus.toSI;
     input.nu = usedNu();
     input.columnStiffness = stiffnesses.kc;
@@ -260,6 +278,8 @@ int Calculator::design(const BalconyObjects<Geometry>& page, fem::AnalysisInput&
         return analysisFailure(log);
     }
     log << "\n";
+    for (PlateReactions& plate : plates)
+        intervals->addUnmeshed(plate);
     return intervalDesign.run(geometricBoundaries, plates);
 }
 

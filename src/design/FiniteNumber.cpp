@@ -1,5 +1,7 @@
 #include "design/FiniteNumber.h"
 
+#include "paramformat/Token.h"
+
 #include <cctype>
 #include <cmath>
 #include <sstream>
@@ -32,20 +34,23 @@ bool allFinite(std::initializer_list<double> values)
 }
 
 // The token runs to whitespace, the end of the input or the end of a list,
-// and is read whole: a number followed by more text fails.
+// and is read whole: a number followed by more text fails, and so does a
+// token longer than any number.
 void readFiniteNumber(std::istream& is, FiniteNumber& number)
 {
-    using mrbase::io::cmdl::detail_::endsToken;
+    using mrbase::io::cmdl::detail_::maxNumberLength;
+    using mrbase::io::cmdl::detail_::readNumber;
+    using mrbase::io::cmdl::detail_::readToken;
     std::string token;
-    is >> std::ws;
-    while (!is.eof() && !endsToken(is.peek()))
-        token.push_back(static_cast<char>(is.get()));
+    readToken(is, maxNumberLength, true, token);
+    if (is.fail())
+        return;
     if (isNonFiniteToken(token)) {
         number.value = 0.0;
         return;
     }
     std::istringstream text(token);
-    mrbase::io::cmdl::detail_::readNumber(text, number.value);
+    readNumber(text, number.value);
     if (text.fail())
         is.setstate(std::ios::failbit);
 }

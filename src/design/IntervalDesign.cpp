@@ -93,17 +93,24 @@ IntervalDesign::IntervalDesign(const Inputs& inputs, const Outputs& outputs, std
 {
 }
 
+std::size_t IntervalDesign::intervalCount(unsigned b) const
+{
+    return b < m_in.intervals.types.size() ? m_in.intervals.types[b].size() : 0;
+}
+
 void IntervalDesign::checkOutputs(unsigned geometricBoundaries) const
 {
     const auto& lengths = m_in.container.lengths();
     const auto connectorBoundaries = static_cast<unsigned>(lengths.size());
     for (unsigned b = 0; b < connectorBoundaries; ++b) {
-        const std::size_t n = lengths[b].size();
-        if (n == 0)
+        if (lengths[b].empty())
             continue;
         if (b >= geometricBoundaries)
             throw std::invalid_argument("Connector intervals of boundary " + std::to_string(b) + " on a slab of "
                                         + std::to_string(geometricBoundaries) + " boundaries");
+        const std::size_t n = intervalCount(b);
+        if (n == 0)
+            continue;
         if (b >= static_cast<unsigned>(m_out.reactions.numBoundaries()))
             throw std::invalid_argument("Support reactions of boundary " + std::to_string(b) + " missing");
         checkResultsFit(m_out.results, "Connector results", b, n);
@@ -118,9 +125,8 @@ int IntervalDesign::run(unsigned geometricBoundaries, std::vector<PlateReactions
                                     + std::to_string(m_in.situations.size()));
     m_out.results.clearFailed();
     m_out.resultsRVF.clearFailed();
-    const auto& lengths = m_in.container.lengths();
     for (unsigned b = 0; b < geometricBoundaries; ++b) {
-        if (b >= lengths.size() || lengths[b].empty())
+        if (intervalCount(b) == 0)
             continue;
         int status = CalculatorStatus::SUCCESS;
         try {
@@ -137,7 +143,7 @@ int IntervalDesign::run(unsigned geometricBoundaries, std::vector<PlateReactions
 
 int IntervalDesign::designBoundary(unsigned b, std::vector<PlateReactions>& plates)
 {
-    const std::size_t n = m_in.container.lengths()[b].size();
+    const std::size_t n = intervalCount(b);
     for (const PlateReactions& plate : plates) {
         if (!storagesFit(b, n, plate)) {
             calcLine(m_log) << "[E] Error: storages sizes corrupt (" << n << ")\n";

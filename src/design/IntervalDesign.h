@@ -40,9 +40,10 @@ class SupportReactions;
 class IntervalDesign
 {
 public:
-    // What the design reads. The intervals container decides which
-    // boundaries carry connectors; intervals holds their lengths and rib
-    // heights in metres and their support kinds.
+    // What the design reads. intervals holds the connector intervals of
+    // the boundaries that carry connectors, their lengths and rib heights in
+    // metres and their support kinds; the container gives their alternative
+    // flags.
     struct Inputs
     {
         const ConnectorIntervalsContainer& container;
@@ -71,13 +72,14 @@ public:
     // The intervals container holds the connector boundaries, the slab has
     // geometricBoundaries; every connector boundary that carries intervals
     // must be one of the slab's. Throws std::invalid_argument when one is
-    // not, and, naming the container, when an output has no entry for such
-    // a boundary or a results container is not sized for its intervals.
+    // not, and, naming the container, when an output has no entry for a
+    // boundary with connector intervals or a results container is not sized
+    // for its intervals.
     // Meant to run before the analysis, so that a refused call writes nothing.
     void checkOutputs(unsigned geometricBoundaries) const;
 
     // Designs the boundaries of the slab's geometricBoundaries that carry
-    // intervals from the analysis's reactions, one per design situation
+    // connector intervals from the analysis's reactions, one per design situation
     // (whose moments it shifts), and returns a CalculatorStatus::Status:
     // SUCCESS;
     // ERROR_STORAGE - n when the reactions of a boundary do not fit its n
@@ -112,6 +114,8 @@ private:
         double inside;
     };
 
+    // The connector intervals of boundary b; 0 for a boundary without.
+    std::size_t intervalCount(unsigned b) const;
     int designBoundary(unsigned b, std::vector<PlateReactions>& plates);
     int designInterval(
         unsigned b, std::size_t j, std::size_t n, int& connector, const std::vector<PlateReactions>& plates);

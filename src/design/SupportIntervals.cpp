@@ -4,6 +4,7 @@
 #include "sections/Units.h"
 
 #include <cmath>
+#include <cstddef>
 #include <numeric>
 #include <sstream>
 #include <stdexcept>
@@ -30,6 +31,39 @@ std::vector<double> toSI(std::vector<double> values)
 }
 
 } // namespace
+
+SupportIntervals SupportIntervals::meshed() const
+{
+    SupportIntervals kept = *this;
+    for (std::size_t b = 0; b < springs.size(); ++b) {
+        kept.lengths[b].clear();
+        kept.springs[b].clear();
+        for (std::size_t j = 0; j < lengths[b].size(); ++j) {
+            if (lengths[b][j] > 0.0 || springs[b].empty()) {
+                kept.lengths[b].push_back(lengths[b][j]);
+                if (!springs[b].empty())
+                    kept.springs[b].push_back(springs[b][j]);
+            }
+        }
+    }
+    return kept;
+}
+
+void SupportIntervals::addUnmeshed(fem::ReactionLists& reactions) const
+{
+    for (std::size_t b = 0; b < springs.size(); ++b) {
+        if (springs[b].empty())
+            continue;
+        for (fem::ReactionLists::Lists* perInterval : {&reactions.peakForces, &reactions.peakMoments,
+                 &reactions.forceIntegrals, &reactions.momentIntegrals, &reactions.momentMaxima}) {
+            std::vector<double>& values = perInterval->at(b);
+            for (std::size_t j = 0; j < lengths[b].size(); ++j) {
+                if (!(lengths[b][j] > 0.0) && j <= values.size())
+                    values.insert(values.begin() + static_cast<std::ptrdiff_t>(j), 0.0);
+            }
+        }
+    }
+}
 
 std::optional<fem::SpringPair> springPair(BoundaryType type, double kt, double kr)
 {

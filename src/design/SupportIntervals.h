@@ -2,6 +2,7 @@
 #define QUARIX_DESIGN_SUPPORTINTERVALS_H
 
 #include "analysis/AnalysisInput.h"
+#include "analysis/ReactionLists.h"
 #include "model/BoundaryType.h"
 
 #include <optional>
@@ -28,6 +29,17 @@ struct SupportIntervals
     // Empty for a boundary without connector intervals: the analysis leaves
     // it unsupported.
     Lists<fem::SpringPair> springs;
+
+    // The intervals the analysis meshes: those of some length, with their
+    // springs. An interval of no length (the arrangement editor leaves free
+    // ones where corner gaps and blocked corners take a short boundary
+    // whole) holds no piece of its boundary, and the analysis would give it
+    // a cell of no width, whose stiffness is not finite.
+    SupportIntervals meshed() const;
+    // Puts an entry of 0 into the per-interval lists of reactions, which the
+    // analysis of meshed() wrote, for every interval of no length: they then
+    // hold one entry per interval again, in order.
+    void addUnmeshed(fem::ReactionLists& reactions) const;
 };
 
 // The intervals of the slab's boundaries 0 to geometricBoundaries - 1 from

@@ -1,5 +1,6 @@
 #include "model/BalconyGeometry.h"
 
+#include "model/ConnectorBoundaries.h"
 #include "model/QmlError.h"
 #include "model/VariantConverters.h"
 #include "sections/SectionReader.h"
@@ -8,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <algorithm>
 #include <cctype>
@@ -474,12 +476,43 @@ bool BalconyGeometry::toggleCornerColumn(int num)
 BalconyGeometry::Columns BalconyGeometry::offeredColumns() const
 {
     Columns offered{std::vector<bool>(m_numBoundaries, false), std::vector<std::vector<double>>(m_numBoundaries)};
-    for (int i = 0; i < m_numBoundaries; ++i) {
+    for (int i = 0; i < m_numBoundaries; ++i)
         offered.corners[i] = m_possibleCornerColumns[i] && m_cornerColumns[i];
-        if (m_possibleBoundaryColumns[i])
-            offered.boundaries[i] = m_boundaryColumns[i];
+    for (int b = 0; b < m_numBoundaries; ++b) {
+        const BoundaryRun& run = boundaryRuns()[b];
+        for (const double fraction : m_boundaryColumns[b]) {
+            if (fraction == 0.0 || fraction == 1.0) {
+                const int corner = fraction == 0.0 ? run.start : run.end;
+                offered.corners[corner] = offered.corners[corner] || m_possibleCornerColumns[corner];
+            } else if (m_possibleBoundaryColumns[b]) {
+                offered.boundaries[b].push_back(fraction);
+            }
+        }
     }
     return offered;
+}
+
+QVariant BalconyGeometry::offeredColumnsVariant() const
+{
+    const Columns offered = offeredColumns();
+    QVariantList boundaries;
+    for (const std::vector<double>& columns : offered.boundaries)
+        boundaries.append(doublesToVariant(columns));
+    return QVariantMap{{QStringLiteral("corners"), boolsToVariant(offered.corners)},
+        {QStringLiteral("boundaries"), boundaries}};
+}
+
+QVariant BalconyGeometry::connectorBoundaryFlags() const
+{
+    std::vector<bool> flags;
+    for (int b = 0; b < m_numBoundaries; ++b)
+        flags.push_back(ConnectorBoundaries::carries(m_balconyType, b));
+    return boolsToVariant(flags);
+}
+
+int BalconyGeometry::connectorBoundaryCount() const
+{
+    return ConnectorBoundaries::containerCount(m_balconyType);
 }
 
 int BalconyGeometry::numColumns() const

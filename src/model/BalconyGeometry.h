@@ -120,16 +120,29 @@ public:
     // comes back when the place opens again (an overhang switched on), but
     // until then the slab stands on it nowhere: these are the columns the
     // calculation supports the slab on and numColumns counts, as the plan
-    // draws them.
+    // draws and the report prints them. A boundary column at fraction 0 or 1
+    // stands at the boundary's start or end corner: it is that corner's
+    // column, offered where the corner is, and one column however often the
+    // corner's flag and the boundaries meeting there hold it; so the
+    // boundaries' lists hold only fractions between the ends.
     struct Columns
     {
         std::vector<bool> corners;
         std::vector<std::vector<double>> boundaries;
     };
     Columns offeredColumns() const;
+    // The same for QML: {corners: [bool per corner], boundaries: [[fraction]
+    // per boundary]}.
+    Q_INVOKABLE QVariant offeredColumnsVariant() const;
     // The balcony type the last geometry section read named, UNKNOWN before
     // any; the shape keeps its own type whatever a file names.
     Q_INVOKABLE int balconyTypeInFile() const { return m_balconyTypeInFile; }
+    // Per boundary of the shape whether it carries connectors on the page of
+    // the shape's balcony type (ConnectorBoundaries); the others are free.
+    Q_INVOKABLE QVariant connectorBoundaryFlags() const;
+    // How many boundaries the page's interval, reaction and result
+    // containers hold (ConnectorBoundaries::containerCount).
+    Q_INVOKABLE int connectorBoundaryCount() const;
 
     void setThicknessOut(int value);
     void setThicknessIn(int value);

@@ -1,5 +1,7 @@
 #include "model/BoundaryType.h"
 
+#include "paramformat/Token.h"
+
 #include <array>
 #include <istream>
 #include <ostream>
@@ -50,7 +52,7 @@ std::ostream& operator<<(std::ostream& out, BoundaryType value)
 std::istream& operator>>(std::istream& in, BoundaryType& value)
 {
     std::string word;
-    in >> word;
+    mrbase::io::cmdl::detail_::readToken(in, mrbase::io::cmdl::detail_::maxWordLength, false, word);
     value = boundaryTypeFromString(word);
     return in;
 }

@@ -31,8 +31,9 @@ std::string boundaryTypeToString(BoundaryType value);
 // and throws.
 std::ostream& operator<<(std::ostream& out, BoundaryType value);
 
-// Reads one blank-delimited word. A word that is no token, including the
-// empty word at the end of the input, throws and leaves value unchanged.
+// Reads one blank-delimited word of at most maxWordLength characters. A
+// word that is no token, including the empty word at the end of the input
+// and a longer one, throws and leaves value unchanged.
 std::istream& operator>>(std::istream& in, BoundaryType& value);
 
 } // namespace zeb::interface

@@ -1,5 +1,7 @@
 #include "model/ConnectorIntervalsContainer.h"
 
+#include "model/BalconyType.h"
+#include "model/ConnectorBoundaries.h"
 #include "model/QmlError.h"
 #include "model/VariantConverters.h"
 #include "sections/SectionReader.h"
@@ -36,6 +38,34 @@ std::vector<std::vector<bool>> flagsOf(const std::vector<std::vector<int>>& numb
             row.push_back(number != 0);
     }
     return flags;
+}
+
+// Whether intervals stand where the page of balconyType lays none out.
+bool onFreeBoundary(const std::vector<std::vector<double>>& lengths, int balconyType)
+{
+    for (std::size_t b = 0; b < lengths.size(); ++b) {
+        if (!lengths[b].empty() && !ConnectorBoundaries::carries(balconyType, static_cast<int>(b)))
+            return true;
+    }
+    return false;
+}
+
+// Whether an interval has a length no arrangement gives it: a negative one,
+// or none at all for a connector. The editor leaves intervals without a
+// connector of no length (a free one where the corner gap and the blocked
+// corner take a short boundary whole); a connector has a length of the
+// catalogue. lengths and types have the same shape.
+bool impossibleLength(const std::vector<std::vector<double>>& lengths,
+    const std::vector<std::vector<BoundaryType>>& types)
+{
+    for (std::size_t b = 0; b < lengths.size(); ++b) {
+        for (std::size_t j = 0; j < lengths[b].size(); ++j) {
+            const bool connector = types[b][j] == BoundaryType::MV || types[b][j] == BoundaryType::V;
+            if (lengths[b][j] < 0.0 || (connector && lengths[b][j] == 0.0))
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -138,7 +168,12 @@ void ConnectorIntervalsContainer::writeSection(std::ostream& os) const
     section.write(os);
 }
 
-bool ConnectorIntervalsContainer::readSection(std::istream& text, QVersionNumber)
+bool ConnectorIntervalsContainer::readSection(std::istream& text, QVersionNumber fileVersion)
+{
+    return readSection(text, fileVersion, BalconyType::UNKNOWN);
+}
+
+bool ConnectorIntervalsContainer::readSection(std::istream& text, QVersionNumber, int balconyType)
 {
     NestedList<int> alts;
     NestedList<double> lengths;
@@ -164,6 +199,10 @@ bool ConnectorIntervalsContainer::readSection(std::istream& text, QVersionNumber
     const bool moreBoundaries = !m_lengths.empty() && newLengths.size() > m_lengths.size();
     if (!haveSameShape(newLengths, newTypes, newAlts, newRibHeights) || moreBoundaries) {
         section.reportFailure();
+        return false;
+    }
+    if (impossibleLength(newLengths, newTypes) || onFreeBoundary(newLengths, balconyType)) {
+        section.refuse("lengths");
         return false;
     }
     // A file of a page that had fewer boundaries leaves the others empty, to

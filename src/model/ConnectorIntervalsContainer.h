@@ -64,8 +64,16 @@ public:
     // is stored and the result is false, as for a missing key or an
     // unreadable value. Each list holds at most one inner list per boundary
     // of a page's container and maxIntervals in each; a longer one is
-    // refused as it is read.
+    // refused as it is read. A negative length, and a connector's length of
+    // 0, are refused with their key; an interval without a connector may
+    // have no length, as the arrangement editor leaves one.
     bool readSection(std::istream& text, QVersionNumber fileVersion);
+    // The same for the container of the page of balconyType, which also
+    // refuses, with the key "lengths", intervals on a boundary that carries
+    // no connectors there (ConnectorBoundaries): the page shows that
+    // boundary free and never lays out, shows or saves intervals there, but
+    // the calculation would stand the slab on them.
+    bool readSection(std::istream& text, QVersionNumber fileVersion, int balconyType);
 
 public slots:
     QVariant getLengths(unsigned nb) const;

@@ -61,7 +61,9 @@ void Project::writeSection(std::ostream& os) const
 bool Project::readSection(std::istream& text, QVersionNumber fileVersion)
 {
     ParameterString name;
+    name.bound(freeTextLength);
     ParameterString remark;
+    remark.bound(freeTextLength);
     ParameterString type;
     SectionReader section("Project", "");
     section.bind("projectComputed", &m_computed);

@@ -32,7 +32,7 @@ QString pluralDative()
 QString wholeMetres(int millimetres)
 {
     const BaseUnit& length = Units::instance()->length;
-    return QString::number(millimetres * length.toSI, 'f', 0) + QLatin1Char(' ') + length.siName;
+    return withUnit(QString::number(millimetres * length.toSI, 'f', 0), length.siName);
 }
 
 } // namespace
@@ -40,8 +40,8 @@ QString wholeMetres(int millimetres)
 TextModules::TextModules(QObject* parent)
     : QObject(parent)
     , usedSafetyFactors(tr("Die verwendeten Teilsicherheitsbeiwerte haben für den Fußbodenaufbau (%1) sowie für die "
-                           "vertikalen Randlasten (%2) den Wert %L5 und für die Verkehrslast (%3) und die "
-                           "Randmomente (%4) den Wert %L6."))
+                           "vertikalen Randlasten (%2) den Wert %L5 oder, wo sie entlasten, den Wert %L7 und für die "
+                           "Verkehrslast (%3) und die Randmomente (%4) den Wert %L6."))
     , designSituations(tr("Jeder Abschnitt ist für die betragsgrößten Schnittkräfte aller Bemessungssituationen "
                           "bemessen: die ständigen Lasten mit %1 oder, wo sie entlasten, mit %2, die Verkehrslast und "
                           "die Randmomente je mit %3 oder nicht vorhanden."))

@@ -31,6 +31,11 @@ std::istream& ParameterString::read(std::istream& is)
     }
     std::string buffer;
     while (is.get(c) && c != quote) {
+        if (buffer.size() == m_maxLength) {
+            reportError("Text longer than its bound");
+            is.setstate(std::ios_base::failbit);
+            return is;
+        }
         buffer.push_back(c);
     }
     if (is.fail()) {

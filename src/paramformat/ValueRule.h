@@ -2,41 +2,48 @@
 #define QUARIX_PARAMFORMAT_VALUERULE_H
 
 #include "paramformat/ParameterString.h"
+#include "paramformat/Token.h"
 
-#include <cctype>
 #include <charconv>
 #include <istream>
 #include <iterator>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 namespace mrbase::io::cmdl::detail_ {
 
-// The character that closes every list.
-constexpr char listEndSymbol = '}';
-
-// True when c, the next character of a stream, ends a value token:
-// whitespace, the end of the input or the end of a list.
-inline bool endsToken(std::istream::int_type c)
-{
-    return c == std::istream::traits_type::eof() || std::isspace(c) || c == listEndSymbol;
-}
-
-// Extracts a number and fails the stream unless the number was the whole
-// token, so that "12abc", "1,5" or "0x10" never read as 12, 1 or 0. An
-// unsigned type takes no minus sign, which extraction would wrap around.
+// Reads a number from a token of at most maxNumberLength characters and
+// fails the stream unless the number was the whole token, so that "12abc",
+// "1,5" or "0x10" never read as 12, 1 or 0. The token is read by the
+// stream's own extraction in the classic locale. An unsigned type takes no
+// minus sign, which extraction would wrap around.
 template <typename T>
 void readNumber(std::istream& is, T& value)
 {
+    thread_local std::string token;
+    readToken(is, maxNumberLength, true, token);
+    if (is.fail())
+        return;
     if constexpr (std::is_unsigned_v<T>) {
-        if ((is >> std::ws).peek() == '-') {
+        if (token.front() == '-') {
             is.setstate(std::ios_base::failbit);
             return;
         }
     }
-    if (is >> value && !is.eof() && !endsToken(is.peek()))
+    thread_local std::istringstream number = [] {
+        std::istringstream stream;
+        stream.imbue(std::locale::classic());
+        return stream;
+    }();
+    number.clear();
+    number.str(token);
+    T read{};
+    if (number >> read && number.peek() == std::istream::traits_type::eof())
+        value = read;
+    else
         is.setstate(std::ios_base::failbit);
 }
 
@@ -115,11 +122,19 @@ struct ValueRule<double>
     }
 };
 
-// One whitespace-delimited token.
+// One whitespace-delimited token of at most maxWordLength characters.
 template <>
-struct ValueRule<std::string> : StreamRule<std::string>
+struct ValueRule<std::string>
 {
     static constexpr const char* name = "std::string";
+    static void read(std::istream& is, std::string& value)
+    {
+        std::string word;
+        readToken(is, maxWordLength, false, word);
+        if (!is.fail())
+            value = std::move(word);
+    }
+    static void write(std::ostream& os, const std::string& value) { os << value; }
 };
 
 template <>

@@ -18,8 +18,9 @@ QStringList MissingContent::missing(const BlockList& blocks, std::size_t first) 
         if (block.section().isEmpty() || block.section() == named)
             continue;
         const bool cut = names.isEmpty() && block.section() == printed && !block.from().isEmpty();
-        names << (cut ? tr("%1 ab %2", "1: Abschnitt, 2: erste fehlende Zeile oder Abbildung")
-                            .arg(block.section(), block.from())
+        // The place is a mark and its number ("Nr. 61", "Rand 3"): one line.
+        const QString from = QString(block.from()).replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+        names << (cut ? tr("%1 ab %2", "1: Abschnitt, 2: erste fehlende Zeile oder Abbildung").arg(block.section(), from)
                       : block.section());
         named = block.section();
     }

@@ -46,7 +46,8 @@ struct BalconySections
     // one, whatever its other sections hold, where a list that does not fit
     // this page would have been named instead. The page's own project is read
     // after the inputs, since the page takes its inputs' change signals for
-    // edits, which leave it not computed. Reactions and results are read only
+    // edits, which leave it not computed. The intervals are read for the
+    // geometry's balcony type, the page's. Reactions and results are read only
     // for a computed project when withResults is set.
     bool read(const std::string& text, const QVersionNumber& fileVersion, bool withResults, std::ostream& err) const
     {
@@ -61,7 +62,8 @@ struct BalconySections
                 && reads(*objects.geometry, "Error reading geometry")
                 && reads(*objects.material, "Error reading material") && reads(*objects.load, "Error reading loads")
                 && reads(*objects.connectorSettings, "Error reading settings")
-                && reads(*objects.connectorIntervals, "Error reading intervals")
+                && source.read(*objects.connectorIntervals, err, "Error reading intervals", fileVersion,
+                    objects.geometry->balconyType())
                 && reads(*objects.project, "Error reading project data")))
             return false;
         if (!withResults || !objects.project->computed())

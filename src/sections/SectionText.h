@@ -17,6 +17,12 @@ namespace zeb::interface {
 // Writes "# " and "# " followed by title, each on a line of its own.
 void writeSectionComment(std::ostream& os, const QString& title);
 
+// The most bytes a free text of the user (a project's name or remark) takes
+// when read: a text field takes 32,767 characters (UTF-16 code units), no
+// field of the program sets another limit, and each code unit takes at most
+// three bytes of UTF-8.
+constexpr std::size_t freeTextLength = 3 * 32767;
+
 // text as a quoted value in UTF-8. A quoted value has no escapes, so line
 // breaks become blanks and double quotes single quotes: the saved text then
 // reads back as one value, whatever the user typed.

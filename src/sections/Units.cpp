@@ -25,4 +25,9 @@ Units::Units()
 {
 }
 
+QString withUnit(const QString& value, const QString& unit)
+{
+    return value + QChar(0x00A0) + unit;
+}
+
 } // namespace zeb::interface

@@ -51,6 +51,11 @@ private:
     Units();
 };
 
+// A value and its unit as the program writes them into a sentence: joined
+// by a no-break space (U+00A0), so that no line break parts them, in rich
+// text and plain text alike ("12\u00a0m").
+QString withUnit(const QString& value, const QString& unit);
+
 } // namespace zeb::interface
 
 #endif

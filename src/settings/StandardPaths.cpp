@@ -55,6 +55,17 @@ QString folderProblem(const QString& folder, int& number)
         QStringLiteral("cannot make a file in the folder '%1': %2").arg(folder, qt_error_string(error)));
 }
 
+// The system's error number of why no file can be made below folder: 0 for
+// a folder, ENOTDIR for anything else that stands there, else what looking
+// it up answered (ENOENT, ENOTDIR where a part of its path is a file, ELOOP).
+int notAFolder(const QString& folder)
+{
+    struct stat status {};
+    if (stat(QFile::encodeName(folder).constData(), &status) != 0)
+        return errno;
+    return S_ISDIR(status.st_mode) ? 0 : ENOTDIR;
+}
+
 } // namespace
 
 StandardPaths::StandardPaths(QObject* parent)
@@ -82,9 +93,12 @@ QString StandardPaths::writeProblem(const QUrl& url, int* errorNumber)
     const QString path = linkEnd(requested);
     QFileInfo file(path);
     file.setCaching(false);
-    if (!file.absoluteDir().exists())
-        return problem(number, ENOENT,
-            QStringLiteral("cannot write '%1': the folder '%2' does not exist").arg(path, file.absolutePath()));
+    if (const int error = notAFolder(file.absolutePath())) {
+        const QString folder = error == ENOENT ? QStringLiteral("the folder '%2' does not exist")
+                                               : QStringLiteral("'%2' is no folder: %3");
+        return problem(number, error,
+            QStringLiteral("cannot write '%1': ").arg(path) + folder.arg(file.absolutePath(), qt_error_string(error)));
+    }
     if (file.exists() && !file.isFile())
         return problem(number, file.isDir() ? EISDIR : ENXIO,
             QStringLiteral("cannot write '%1': it is no regular file").arg(path));
@@ -176,9 +190,9 @@ int StandardPaths::makeFolder(const QString& path)
     if (::mkdir(QFile::encodeName(folder.filePath()).constData(), 0777) == 0)
         return 0;
     const int error = errno;
-    if (error != EEXIST)
-        return error;
-    return QFileInfo(folder.filePath()).isDir() ? 0 : ENOTDIR;
+    // Something stands there already: a folder made meanwhile, a file, or a
+    // symbolic link that leads nowhere or round in a loop.
+    return error == EEXIST ? notAFolder(folder.filePath()) : error;
 }
 
 int StandardPaths::makeLocation(int standardLocation) const
@@ -220,6 +234,10 @@ int StandardPaths::writeCause(int errorNumber) const
         return TooManyOpenFiles;
     case ETXTBSY:
         return RunningProgram;
+    case ENOTDIR:
+        return PathThroughFile;
+    case ELOOP:
+        return LinkLoop;
     default:
         return OtherCause;
     }

@@ -61,7 +61,12 @@ public:
         // open files as it may.
         TooManyOpenFiles,
         // ETXTBSY: the file is a program that is running.
-        RunningProgram
+        RunningProgram,
+        // ENOTDIR: a part of the path that should be a folder is a file.
+        PathThroughFile,
+        // ELOOP: the symbolic links of the path lead round in a loop (or
+        // through more links than the system follows).
+        LinkLoop
     };
     Q_ENUM(WriteCause)
 
@@ -86,7 +91,8 @@ public:
     static bool isDanglingLink(const QString& path);
     // Makes the folder at path with the missing folders above it: 0 when it
     // is there, else the system's error number of the first that could not
-    // be made (ENOTDIR where a file stands in the way).
+    // be made (ENOTDIR where a file stands in the way, ELOOP where a link
+    // leads round in a loop, ENOENT where one leads nowhere).
     static int makeFolder(const QString& path);
 
 public slots:

@@ -1,7 +1,9 @@
+#include "ChildProcess.h"
 #include "LoopbackHttpServer.h"
 #include "NetworkPrinters.h"
 #include "ProjectTrees.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -19,6 +21,7 @@
 #include <ostream>
 #include <string>
 
+using quarix::test::ChildProcess;
 using quarix::test::LoopbackHttpServer;
 
 namespace {
@@ -43,6 +46,9 @@ const QStringList typesThatExist = {
 const QString builtProgram = QString::fromStdString(quarix::test::buildTree() + "/" QUARIX_PROGRAM);
 const QString singletonsLine = "Register QML singletons: Logger, Matomo, SystemInfo, AppSettings, ConnectorName, "
                                "StandardPaths, ShownFileDialog, TextModules, Symbols, Constants, Units";
+
+// Whether the display shows the edition's colour at point.
+bool showsEditionColour(const QString& display, const QPoint& point);
 
 // The built program in a fresh home of its own, its endpoint on the
 // loopback server; the debug output is read until the main window is up.
@@ -108,15 +114,21 @@ protected:
         EXPECT_TRUE(m_program.waitForStarted());
     }
 
-    // Reads the program's output until a line contains until.
+    // Reads the program's output until a line contains until, for three
+    // minutes at most: a sanitized start beside other tests on a busy
+    // machine took over a minute.
     void readUntil(const QString& until)
     {
-        while (!m_output.contains(until.toUtf8()) && m_program.waitForReadyRead(60000))
+        const QDeadlineTimer limit(180000);
+        while (!m_output.contains(until.toUtf8()) && m_program.waitForReadyRead(int(limit.remainingTime())))
             m_output += m_program.readAll();
+        EXPECT_TRUE(m_output.contains(until.toUtf8()))
+            << "no line with \"" << until.toStdString() << "\" within three minutes:\n" << m_output.toStdString();
     }
 
-    // Ends the program and returns its output lines. Still running a while
-    // before: a program that crashes just after what was awaited does not pass.
+    // Ends the program and returns its output lines. A fixed wait that shows
+    // what does not happen: the program still runs three seconds after what
+    // was awaited, so one that crashes just after it does not pass.
     QStringList stop()
     {
         EXPECT_FALSE(m_program.waitForFinished(3000)) << m_output.toStdString();
@@ -136,10 +148,25 @@ protected:
         return -1;
     }
 
+    // Waits up to a minute until the display shows the edition's colour at
+    // point, or with shown false no longer shows it, or the program has
+    // ended. A look costs a screenshot, which competes with the program for
+    // the processor: one every quarter of a second.
+    bool showsUnlessEnded(const QString& display, const QPoint& point, bool shown)
+    {
+        const QDeadlineTimer limit(60000);
+        while (m_program.state() != QProcess::NotRunning && showsEditionColour(display, point) != shown) {
+            if (limit.hasExpired())
+                return false;
+            QTest::qWait(250);
+        }
+        return true;
+    }
+
     QTemporaryDir m_home;
     LoopbackHttpServer m_server;
     QProcessEnvironment m_environment;
-    QProcess m_program;
+    ChildProcess m_program;
     QByteArray m_output;
 };
 
@@ -196,7 +223,7 @@ QProcessEnvironment onDisplay(const QString& display)
 // client leaves, and drops any client still connecting then; the test's
 // short-lived clients come and go while the program connects, so this one
 // never resets. A client has reached the display before the program starts,
-// and the server is gone once this ends.
+// and the server is gone once this ends, or the test's process.
 class VirtualDisplay
 {
 public:
@@ -209,9 +236,15 @@ public:
         m_server.setStandardErrorFile(m_output.fileName());
         m_server.start(QStringLiteral("Xvfb"),
                        {"-displayfd", "1", "-noreset", "-screen", "0", "1200x800x24", "-nolisten", "tcp"});
+        // The server writes its display number once it listens.
+        const QDeadlineTimer limit(30000);
         QByteArray number;
-        while (!number.contains('\n') && m_server.waitForReadyRead(30000))
+        while (!number.contains('\n') && m_server.waitForReadyRead(int(limit.remainingTime())))
             number += m_server.readAllStandardOutput();
+        if (!number.contains('\n')) {
+            m_fault = "the X server gave no display number within 30 s; it said:\n" + serverOutput().toStdString();
+            return;
+        }
         m_name = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
         m_fault = clientFault();
     }
@@ -249,9 +282,11 @@ private:
         return QStringLiteral("no client reaches the display \"%1\": %2\nthe X server %3, said:\n%4")
             .arg(m_name, said(client),
                  m_server.state() == QProcess::NotRunning ? QStringLiteral("ended") : QStringLiteral("runs"),
-                 QString::fromLocal8Bit(m_output.readAll()))
+                 serverOutput())
             .toStdString();
     }
+
+    QString serverOutput() { return QString::fromLocal8Bit(m_output.readAll()); }
 
     // What a process wrote, or why it could not run to its end.
     static QString said(QProcess& process)
@@ -262,7 +297,7 @@ private:
     }
 
     QTemporaryFile m_output;
-    QProcess m_server;
+    ChildProcess m_server;
     QString m_name;
     std::string m_fault;
 };
@@ -351,7 +386,6 @@ void clickAt(const QString& display, int x, int y)
     ASSERT_TRUE(xdotool.waitForFinished());
 }
 
-// Whether the display shows the edition's colour at point.
 bool showsEditionColour(const QString& display, const QPoint& point)
 {
     QProcess xwd;
@@ -388,19 +422,18 @@ TEST_F(Program, CacheFolderFilledAfterTheStartEndsNothing)
     ASSERT_TRUE(display.reached());
     drawThroughSoftwareOpenGl(display.name());
     start("mount -t tmpfs -o size=6m tmpfs \"$XDG_CACHE_HOME\"", launcher);
-    const auto showsUnlessEnded = [&](const QPoint& point, bool shown) {
-        return QTest::qWaitFor([&] {
-            return m_program.state() == QProcess::NotRunning || showsEditionColour(display.name(), point) == shown;
-        }, 60000);
-    };
-    ASSERT_TRUE(showsUnlessEnded(toolBarPoint, true)) << "no window";
+    readUntil("qml: App loaded in");
+    ASSERT_TRUE(showsUnlessEnded(display.name(), toolBarPoint, true)) << "no window";
     fillFileSystem(m_program.processId(), m_home.filePath("cache"));
 
     for (const int y : drawerEntries) {
         clickAt(display.name(), 24, 25);
-        EXPECT_TRUE(showsUnlessEnded(drawerPoint, true)) << "no drawer before the entry at " << y;
+        EXPECT_TRUE(showsUnlessEnded(display.name(), drawerPoint, true)) << "no drawer before the entry at " << y;
         clickAt(display.name(), 100, y);
-        EXPECT_TRUE(showsUnlessEnded(drawerPoint, false)) << "the drawer stays after the entry at " << y;
+        EXPECT_TRUE(showsUnlessEnded(display.name(), drawerPoint, false))
+            << "the drawer stays after the entry at " << y;
+        // A fixed wait that shows what does not happen: the program does not
+        // end while the page draws.
         ASSERT_FALSE(m_program.waitForFinished(1500))
             << "after the entry at " << y << " the program ended with " << m_program.exitCode() << ":\n"
             << (m_output + m_program.readAll()).toStdString();
@@ -487,18 +520,22 @@ TEST_F(Program, ProgramsItStartsGetTheUsersEnvironmentAndSignals)
     drawThroughSoftwareOpenGl(display.name());
 
     start(QString(), QStringList());
+    readUntil("qml: App loaded in");
     QString dialog;
     ASSERT_TRUE(QTest::qWaitFor([&] {
         dialog = windowTitled(display.name(), "Software obsolet");
         return !dialog.isEmpty() || m_program.state() == QProcess::NotRunning;
-    }, 60000));
+    }, 60000)) << "no dialog \"Software obsolet\" within a minute";
     ASSERT_FALSE(dialog.isEmpty()) << (m_output + m_program.readAll()).toStdString();
+    // The program takes OK once it has drawn the main window under the
+    // dialog, which a sanitized start does in seconds of processor time.
+    ASSERT_TRUE(showsUnlessEnded(display.name(), toolBarPoint, true)) << "no tool bar within a minute";
     QProcess xdotool;
     xdotool.setProcessEnvironment(onDisplay(display.name()));
     xdotool.start("xdotool", {"windowfocus", "--sync", dialog, "key", "Return"});
-    ASSERT_TRUE(xdotool.waitForFinished());
+    ASSERT_TRUE(xdotool.waitForFinished()) << "the dialog took no focus within 30 s";
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(launched); }, 60000))
-        << (m_output + m_program.readAll()).toStdString();
+        << "no download page opened within a minute of OK\n" << (m_output + m_program.readAll()).toStdString();
     m_program.waitForFinished(30000);
 
     QFile file(launched);
@@ -525,14 +562,15 @@ TEST_F(Program, KeepsNoShaderCacheWhenDrawingThroughOpenGl)
     ASSERT_TRUE(display.reached());
     drawThroughSoftwareOpenGl(display.name());
     start(QString(), QStringList());
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return m_program.state() == QProcess::NotRunning || showsEditionColour(display.name(), toolBarPoint);
-    }, 60000));
+    readUntil("qml: App loaded in");
+    ASSERT_TRUE(showsUnlessEnded(display.name(), toolBarPoint, true)) << "no window within a minute";
     for (const int y : {drawerEntries[0], drawerEntries[4]}) {
         clickAt(display.name(), 24, 25);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return showsEditionColour(display.name(), drawerPoint); }, 60000));
+        EXPECT_TRUE(showsUnlessEnded(display.name(), drawerPoint, true))
+            << "no drawer within a minute before the entry at " << y;
         clickAt(display.name(), 100, y);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !showsEditionColour(display.name(), drawerPoint); }, 60000));
+        EXPECT_TRUE(showsUnlessEnded(display.name(), drawerPoint, false))
+            << "the drawer stays a minute after the entry at " << y;
     }
     stop();
     QStringList caches;

@@ -280,7 +280,9 @@ TEST_F(Updater, ServerErrorIsANetworkError)
 // click, or two clicks), the second once the server has the first request:
 // whatever the server does with the first, and whenever, the status follows
 // the second. Nothing shows while it runs, and once it has ended no late
-// answer of the first changes the status, the address or the manifest.
+// answer of the first changes the status, the address or the manifest. The
+// second check abandons the first's request: its connection is closed before
+// the server answers it, not left open until it answers or times out.
 struct OutOfOrderCase
 {
     const char* name;
@@ -326,6 +328,9 @@ TEST_P(UpdaterOutOfOrder, TheLastCheckStartedDecides)
     ASSERT_TRUE(ended.wait(patience));
     EXPECT_EQ(shown, (QList<QPair<bool, bool>>{{false, true}}));
     EXPECT_EQ(updater.latestVersion(), GetParam().latestVersion);
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_TRUE(server.requests()[0].closedUnanswered);
+    EXPECT_FALSE(server.requests()[1].closedUnanswered);
 
     // Longer than the first's answer and its time-out.
     QTest::qWait(2000);

@@ -6,6 +6,7 @@
 #include "model/BalconyLoad.h"
 #include "model/BalconyType.h"
 #include "model/CalculationParameters.h"
+#include "model/ConnectorBoundaries.h"
 #include "model/ConnectorIntervalsContainer.h"
 #include "model/ConnectorSettings.h"
 #include "model/LShapedGeometry.h"
@@ -149,8 +150,11 @@ struct BalconyPage
     zeb::interface::ConnectorResultsContainer resultsRVF;
 
 private:
-    void size(int connectorBoundaries, int boundaries, const QVariantList& loaded)
+    // The containers hold the boundaries of the page's table of boundaries
+    // with connectors, as the page sizes them.
+    void size(int balconyType, int boundaries, const QVariantList& loaded)
     {
+        const int connectorBoundaries = zeb::interface::ConnectorBoundaries::containerCount(balconyType);
         intervals.setNumBoundaries(connectorBoundaries);
         reactions.setNumBoundaries(connectorBoundaries);
         results.setNumBoundaries(connectorBoundaries);
@@ -167,14 +171,14 @@ private:
             rectangle.setBalconyType(zeb::interface::BalconyType::RECTANGULAR);
             offerColumns(rectangle, {false, false, true, true}, {false, true, true, true});
             setSlab(2000, 1000);
-            size(1, 4, {false, true, true, true});
+            size(zeb::interface::BalconyType::RECTANGULAR, 4, {false, true, true, true});
             setIntervals(0, {1000.0, 1000.0}, BoundaryType::MV);
             break;
         case PageKind::Loggia:
             rectangle.setBalconyType(zeb::interface::BalconyType::LOGGIA);
             offerColumns(rectangle, {false, false, false, false}, {false, false, true, false});
             setSlab(2000, 1000);
-            size(4, 4, {false, false, true, false});
+            size(zeb::interface::BalconyType::LOGGIA, 4, {false, false, true, false});
             setIntervals(0, {1000.0, 1000.0}, BoundaryType::MV);
             setIntervals(1, {1000.0}, BoundaryType::V);
             setIntervals(3, {1000.0}, BoundaryType::V);
@@ -183,7 +187,7 @@ private:
             rectangle.setBalconyType(zeb::interface::BalconyType::INNERCORNER);
             offerColumns(rectangle, {false, false, false, true}, {false, false, true, true});
             setSlab(1000, 1000);
-            size(2, 4, {false, false, true, true});
+            size(zeb::interface::BalconyType::INNERCORNER, 4, {false, false, true, true});
             setIntervals(0, {500.0, 500.0}, BoundaryType::MV);
             setIntervals(1, {500.0, 500.0}, BoundaryType::MV);
             break;
@@ -194,7 +198,7 @@ private:
             lShape.setLength2(2000);
             lShape.setWidth1(1000);
             lShape.setWidth2(2000);
-            size(2, 6, {false, false, true, true, true, true});
+            size(zeb::interface::BalconyType::LSHAPE, 6, {false, false, true, true, true, true});
             setIntervals(0, {1000.0, 1000.0}, BoundaryType::MV);
             setIntervals(1, {1000.0, 1000.0}, BoundaryType::MV);
             break;

@@ -274,10 +274,12 @@ TEST(Calculator, AnOverhangCountsOnlyWhileSwitchedOn)
 }
 
 // The loggia offers no place for a column at its front corners while its
-// front overhang is off: columns stored there (as a file may hold them) and
-// along its side boundaries, which offer none either, carry nothing, and the
-// calculation is the one without them to the last bit, its connectors taking
-// the whole factored load. Offered there, the two columns take part of it.
+// front overhang is off: columns stored there (as a file may hold them),
+// also as the ends of its front boundary (fractions 0 and 1 of boundary 2,
+// from corner 3 to corner 2), and along its side boundaries, which offer
+// none either, carry nothing, and the calculation is the one without them to
+// the last bit, its connectors taking the whole factored load. Offered
+// there, the two columns take part of it.
 TEST(Calculator, AColumnCarriesTheSlabOnlyWhereThePageOffersItsPlace)
 {
     Calculator calculator;
@@ -292,7 +294,7 @@ TEST(Calculator, AColumnCarriesTheSlabOnlyWhereThePageOffersItsPlace)
 
     BalconyPage hidden(PageKind::Loggia);
     hidden.rectangle.replaceCornerColumns({false, false, true, true});
-    hidden.rectangle.replaceBoundaryColumns({{}, {0.5}, {}, {0.25, 0.75}});
+    hidden.rectangle.replaceBoundaryColumns({{}, {0.0, 0.5}, {0.0, 1.0}, {0.25, 0.75}});
     ASSERT_EQ(hidden.run(calculator), Calculator::SUCCESS);
     EXPECT_EQ(hidden.reactions.forces(), without.reactions.forces());
     EXPECT_EQ(hidden.reactions.moments(), without.reactions.moments());
@@ -310,6 +312,56 @@ TEST(Calculator, AColumnCarriesTheSlabOnlyWhereThePageOffersItsPlace)
     offered.rectangle.replacePossibleCornerColumns({false, false, true, true});
     ASSERT_EQ(offered.run(calculator), Calculator::SUCCESS);
     EXPECT_LT(connectorsCarry(offered), 0.9 * load);
+}
+
+// The loggia's front edge, boundary 2, is free: intervals that its
+// container holds there (the page never lays any out) hold nothing up, and
+// the calculation is the one without them to the last bit.
+TEST(Calculator, ABoundaryThePageShowsFreeCarriesNothing)
+{
+    Calculator calculator;
+    BalconyPage without(PageKind::Loggia);
+    ASSERT_EQ(without.run(calculator), Calculator::SUCCESS);
+    BalconyPage held(PageKind::Loggia);
+    held.setIntervals(2, {2000.0}, BoundaryType::MV);
+    ASSERT_EQ(held.run(calculator), Calculator::SUCCESS);
+    EXPECT_EQ(held.reactions.forces(), without.reactions.forces());
+    EXPECT_EQ(held.reactions.moments(), without.reactions.moments());
+    for (uint b : {0u, 1u, 3u})
+        EXPECT_EQ(doublesOf(held.results.getCapacities(b)), doublesOf(without.results.getCapacities(b))) << b;
+    EXPECT_EQ(intsOf(held.results.getRibNumbers(2)), std::vector<int>{0}) << "nothing designed there";
+}
+
+// The arrangement editor leaves a free interval of no length where the
+// corner gap and the blocked corner take a short boundary whole, and the
+// automatic arrangement a blocked one where the corner gaps do: such an
+// interval carries nothing, and the calculation is the one without it.
+TEST(Calculator, AnIntervalOfNoLengthWithoutAConnectorChangesNothing)
+{
+    Calculator calculator;
+    BalconyPage without(PageKind::Rectangular);
+    ASSERT_EQ(without.run(calculator), Calculator::SUCCESS);
+    for (const BoundaryType type : {BoundaryType::FREE, BoundaryType::BLOCKED, BoundaryType::CORNER}) {
+        for (const std::size_t at : {std::size_t(0), std::size_t(1), std::size_t(2)}) {
+            SCOPED_TRACE(boundaryTypeToString(type) + " at " + std::to_string(at));
+            BalconyPage page(PageKind::Rectangular);
+            std::vector<double> lengths{1000.0, 1000.0};
+            std::vector<BoundaryType> types{BoundaryType::MV, BoundaryType::MV};
+            lengths.insert(lengths.begin() + static_cast<std::ptrdiff_t>(at), 0.0);
+            types.insert(types.begin() + static_cast<std::ptrdiff_t>(at), type);
+            page.setIntervals(0, lengths, BoundaryType::MV);
+            page.intervals.setTypes(0, boundaryTypesToVariant(types));
+            ASSERT_EQ(page.run(calculator), Calculator::SUCCESS);
+            std::vector<double> capacities = doublesOf(page.results.getCapacities(0));
+            ASSERT_EQ(capacities.size(), 3u);
+            EXPECT_EQ(capacities[at], 0.0);
+            capacities.erase(capacities.begin() + static_cast<std::ptrdiff_t>(at));
+            const std::vector<double> expected = doublesOf(without.results.getCapacities(0));
+            ASSERT_EQ(capacities.size(), expected.size());
+            for (std::size_t j = 0; j < expected.size(); ++j)
+                EXPECT_NEAR(capacities[j], expected[j], 1e-9) << j;
+        }
+    }
 }
 
 // Loads beyond what ten ribs carry: a 2.5 m deep balcony under 25 kN/m^2

@@ -7,6 +7,7 @@
 #include "GoldenFile.h"
 #include "ProjectTrees.h"
 #include "CerrCapture.h"
+#include "sections/ReadFailureRecord.h"
 #include "sections/SectionStreams.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,8 @@
 using zeb::interface::ConnectorIntervalsContainer;
 using zeb::interface::ConnectorResultsContainer;
 using zeb::interface::ConnectorSettings;
+using zeb::interface::ReadFailure;
+using zeb::interface::ReadFailureRecord;
 using zeb::interface::SupportReactions;
 
 namespace {
@@ -345,6 +348,27 @@ TEST(ResultsSectionRead, NonFiniteTokensReadAsZero)
     EXPECT_EQ(results.getMaxForcesPerRib(0).toList(), QVariantList{0.0});
     EXPECT_EQ(results.getMaxMomentsPerRib(0).toList(), QVariantList{0.0});
     EXPECT_EQ(results.getCapacities(0).toList(), QVariantList{0.0});
+}
+
+// A result's number, finite or not, takes at most 64 characters: one over
+// the bound is refused with its key as soon as it is passed.
+TEST(ResultsSectionRead, ANumberOverItsBoundIsRefused)
+{
+    for (const std::size_t length : {std::size_t(64), std::size_t(65)}) {
+        SCOPED_TRACE(length);
+        std::string text = oneInterval("", true);
+        text.replace(text.find("{ { 0.5 } }"), 11, "{ { 0." + std::string(length - 3, '0') + "5 } }");
+        ConnectorResultsContainer results;
+        const ReadFailureRecord record;
+        const CerrCapture errors;
+        EXPECT_EQ(readFrom(results, text), length == 64);
+        if (length == 64) {
+            EXPECT_DOUBLE_EQ(results.getCapacities(0).toList().value(0).toDouble(), 5e-62);
+        } else {
+            EXPECT_EQ(record.first().kind, ReadFailure::Kind::UnreadableKey);
+            EXPECT_EQ(record.first().key, "capacities");
+        }
+    }
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QVariantList>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -273,6 +274,48 @@ TEST(BalconyGeometry, offeredColumnsAreThoseAtOpenPlaces)
     offered = geometry->offeredColumns();
     EXPECT_EQ(offered.corners, (std::vector<bool>{true, false, false, true}));
     EXPECT_EQ(geometry->numColumns(), 4);
+}
+
+// A boundary's column at fraction 0 or 1 stands at the boundary's start or
+// end corner: it is that corner's column, offered only where the corner is,
+// and one column however often the corner's flag and the boundaries that
+// meet there hold it. The rectangle offers corners 2 and 3; boundary 1 runs
+// from corner 1 to corner 2, boundary 2 from corner 3 to corner 2.
+TEST(BalconyGeometry, offeredColumnsTakeABoundarysEndColumnAsItsCorners)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<bool> corners;
+        std::vector<std::vector<double>> boundaries;
+        std::vector<bool> offeredCorners;
+        std::vector<std::vector<double>> offeredBoundaries;
+    } rows[] = {
+        {"start of boundary 1, a corner not offered", {false, false, false, false}, {{}, {0.0}, {}, {}},
+            {false, false, false, false}, {{}, {}, {}, {}}},
+        {"end of boundary 1, an offered corner", {false, false, false, false}, {{}, {1.0}, {}, {}},
+            {false, false, true, false}, {{}, {}, {}, {}}},
+        {"corner 2 set, and both its boundaries' ends", {false, false, true, false}, {{}, {1.0}, {0.5, 1.0}, {}},
+            {false, false, true, false}, {{}, {}, {0.5}, {}}},
+        {"a second 0.0 kept beside the start corner", {false, false, false, false}, {{}, {}, {0.5, 0.0, 0.0}, {}},
+            {false, false, false, true}, {{}, {}, {0.5}, {}}},
+        {"a boundary not offered, its corner not offered", {false, false, false, false}, {{0.0, 0.5}, {}, {}, {}},
+            {false, false, false, false}, {{}, {}, {}, {}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto geometry = rectangular();
+        geometry->replaceCornerColumns(row.corners);
+        geometry->replaceBoundaryColumns(row.boundaries);
+        const BalconyGeometry::Columns offered = geometry->offeredColumns();
+        EXPECT_EQ(offered.corners, row.offeredCorners);
+        EXPECT_EQ(offered.boundaries, row.offeredBoundaries);
+        int count = static_cast<int>(std::count(row.offeredCorners.begin(), row.offeredCorners.end(), true));
+        for (const std::vector<double>& fractions : row.offeredBoundaries)
+            count += static_cast<int>(fractions.size());
+        EXPECT_EQ(geometry->numColumns(), count);
+        EXPECT_EQ(geometry->boundaryColumns(), row.boundaries) << "stored where the file put them";
+    }
 }
 
 TEST(BalconyGeometry, queriesFromQmlWithAWrongIndexGiveNeutralValues)

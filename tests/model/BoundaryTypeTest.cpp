@@ -1,5 +1,7 @@
 #include "model/BoundaryType.h"
 
+#include "paramformat/Token.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -93,6 +95,18 @@ TEST(BoundaryType, readingAtEndOfInputFailsAndKeepsTheValue)
     EXPECT_EQ(value, BoundaryType::MV);
     expectUnknownType([&] { in >> value; });
     EXPECT_EQ(value, BoundaryType::MV);
+}
+
+// A word longer than any token is left as soon as it passes the bound, so a
+// damaged one costs no more than the bound.
+TEST(BoundaryType, readingAWordOverItsBoundStopsThere)
+{
+    std::istringstream in(std::string(1000000, 'M') + " V");
+    BoundaryType value = BoundaryType::CORNER;
+    expectUnknownType([&] { in >> value; });
+    EXPECT_EQ(value, BoundaryType::CORNER);
+    in.clear();
+    EXPECT_EQ(in.tellg(), std::streampos(mrbase::io::cmdl::detail_::maxWordLength));
 }
 
 TEST(BoundaryType, readingAWrongWordKeepsTheValue)

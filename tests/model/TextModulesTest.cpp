@@ -77,10 +77,11 @@ TEST(TextModules, RemainingPlaceholdersAreFilledLowestFirst)
     EXPECT_EQ(texts.maximalDistanceRV.arg("1.20 m", "0.60 m"),
         QString::fromUtf8("Der maximale Achsabstand der Kragplattenanschlüsse beträgt 1.20 m. Der maximale Abstand "
                           "von der Mitte des Kragplattenanschlusses zum freien Rand beträgt 0.60 m."));
-    EXPECT_EQ(texts.usedSafetyFactors.arg("a").arg("b").arg("c").arg("d").arg(1.35, 0, 'f', 2).arg(1.5, 0, 'f', 2),
+    EXPECT_EQ(texts.usedSafetyFactors.arg("a").arg("b").arg("c").arg("d").arg(1.35, 0, 'f', 2).arg(1.5, 0, 'f', 2)
+                  .arg(0.8, 0, 'f', 2),
         QString::fromUtf8("Die verwendeten Teilsicherheitsbeiwerte haben für den Fußbodenaufbau (a) sowie für die "
-                          "vertikalen Randlasten (b) den Wert 1.35 und für die Verkehrslast (c) und die Randmomente "
-                          "(d) den Wert 1.50."));
+                          "vertikalen Randlasten (b) den Wert 1.35 oder, wo sie entlasten, den Wert 0.80 und für die "
+                          "Verkehrslast (c) und die Randmomente (d) den Wert 1.50."));
 }
 
 TEST(TextModules, ConstantPropertiesInMemberOrder)

@@ -38,9 +38,9 @@ const std::vector<Subject> report = {{"Ergebnisse", "Nr. 1"}, {"Ergebnisse", "Nr
 
 const MissingCase missingCases[] = {
     {"a section cut after its first block, and all after it", report, 1,
-        {"Ergebnisse ab Nr. 4", "Stückliste", "Verlegeliste"}},
+        {"Ergebnisse ab Nr.&nbsp;4", "Stückliste", "Verlegeliste"}},
     {"the sections after a whole one", report, 2, {"Stückliste", "Verlegeliste"}},
-    {"a list cut at its second row", report, 6, {"Verlegeliste ab Nr. 2"}},
+    {"a list cut at its second row", report, 6, {"Verlegeliste ab Nr.&nbsp;2"}},
     {"the last spacer", report, 7, {}},
     {"a section whose blocks name no place", {{"Stückliste", ""}, {"Stückliste", ""}}, 1, {"Stückliste"}},
     {"everything", report, 0, {"Ergebnisse", "Stückliste", "Verlegeliste"}},

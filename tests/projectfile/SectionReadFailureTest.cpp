@@ -1,4 +1,5 @@
 #include "model/BalconyLoad.h"
+#include "model/BalconyType.h"
 #include "model/CalculationParameters.h"
 #include "model/ConnectorIntervalsContainer.h"
 #include "model/ConnectorSettings.h"
@@ -13,11 +14,13 @@
 #include "CerrCapture.h"
 #include "sections/ReadFailureRecord.h"
 #include "sections/SectionStreams.h"
+#include "sections/SectionText.h"
 #include "projectfile/SignalLog.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -146,6 +149,55 @@ INSTANTIATE_TEST_SUITE_P(Shapes, IntervalListMismatch,
             "types { { MV } }\n",
             "(WW) Could not find these values: \nribHeights\n"}),
     [](const testing::TestParamInfo<ListMismatch>& info) { return info.param.name; });
+
+// A loggia lays connectors along boundaries 0, 1 and 3; its free front edge,
+// boundary 2, holds none, and neither does a file the reader takes for it.
+// A negative length is of no interval, a length of 0 of no connector (the
+// editor leaves free intervals of no length). Each is refused with the key
+// of the lengths and changes nothing; a container of no page takes
+// intervals on any boundary.
+TEST(SectionRead, IntervalsOnlyWhereThePageLaysThemOut)
+{
+    const auto text = [](const std::string& front, const std::string& firstLengths,
+                          const std::string& firstTypes = "MV MV") {
+        return "alts { { 0 0 } { 0 } { " + front + " } { 0 } }\n"
+            + "lengths { { " + firstLengths + " } { 1000 } { " + (front.empty() ? "" : "2000") + " } { 1000 } }\n"
+            + "ribHeights { { 150 150 } { 150 } { " + (front.empty() ? "" : "150") + " } { 150 } }\n"
+            + "types { { " + firstTypes + " } { V } { " + (front.empty() ? "" : "MV") + " } { V } }\n";
+    };
+    const struct
+    {
+        const char* name;
+        std::string text;
+        int balconyType;
+        bool read;
+    } rows[] = {
+        {"the loggia's own boundaries", text("", "1000 1000"), BalconyType::LOGGIA, true},
+        {"a free interval of no length", text("", "0 2000", "FREE MV"), BalconyType::LOGGIA, true},
+        {"a connector of no length", text("", "0 2000"), BalconyType::LOGGIA, false},
+        {"the free front edge", text("0", "1000 1000"), BalconyType::LOGGIA, false},
+        {"the front edge of no page", text("0", "1000 1000"), BalconyType::UNKNOWN, true},
+        {"a negative length", text("", "-500 2500"), BalconyType::LOGGIA, false},
+        {"a negative length on no page", text("", "-500 2500"), BalconyType::UNKNOWN, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ConnectorIntervalsContainer intervals;
+        intervals.setNumBoundaries(4);
+        const ReadFailureRecord record;
+        const CerrCapture errors;
+        std::istringstream stream(row.text);
+        EXPECT_EQ(intervals.readSection(stream, currentVersion, row.balconyType), row.read);
+        if (row.read) {
+            EXPECT_EQ(record.first().kind, ReadFailure::Kind::None);
+            EXPECT_EQ(intervals.lengths()[1], std::vector<double>{1000.0});
+        } else {
+            EXPECT_EQ(record.first().kind, ReadFailure::Kind::RefusedValue);
+            EXPECT_EQ(record.first().key, "lengths");
+            EXPECT_EQ(intervals.lengths(), (ConnectorIntervalsContainer::Lists<double>(4)));
+        }
+    }
+}
 
 TEST(SectionRead, ReactionListsOfUnequalCountAreRefused)
 {
@@ -465,29 +517,35 @@ TEST(SectionRead, GeometryReadsLengthsAtTheEndsOfTheirRangeAndARectanglesUnusedO
 // A boundary column stands on its boundary, at a fraction of its length from
 // 0 to 1, both ends included (the program keeps copies of a corner's end
 // column there). A fraction beside it is refused with its key, as a value out
-// of range, and changes nothing; "nan" is no number the format reads.
+// of range, and changes nothing; "nan" is no number the format reads. A
+// column at an end is stored as read but stands as its corner's: on the
+// rectangular page boundary 1 runs from corner 1, where no column may
+// stand, to corner 2, where one may.
 TEST(SectionRead, GeometryColumnFractionsLieOnTheirBoundary)
 {
     const struct
     {
         const char* fraction;
         ReadFailure::Kind refusal;
+        int columns;
     } rows[] = {
-        {"1.5", ReadFailure::Kind::RefusedValue},
-        {"-0.25", ReadFailure::Kind::RefusedValue},
-        {"1.0000001", ReadFailure::Kind::RefusedValue},
-        {"nan", ReadFailure::Kind::UnreadableKey},
-        {"0", ReadFailure::Kind::None},
-        {"1", ReadFailure::Kind::None},
-        {"0.0", ReadFailure::Kind::None},
-        {"1.0", ReadFailure::Kind::None},
+        {"1.5", ReadFailure::Kind::RefusedValue, 0},
+        {"-0.25", ReadFailure::Kind::RefusedValue, 0},
+        {"1.0000001", ReadFailure::Kind::RefusedValue, 0},
+        {"nan", ReadFailure::Kind::UnreadableKey, 0},
+        {"0", ReadFailure::Kind::None, 1},
+        {"1", ReadFailure::Kind::None, 2},
+        {"0.0", ReadFailure::Kind::None, 1},
+        {"1.0", ReadFailure::Kind::None, 2},
     };
-    for (const auto& [fraction, refusal] : rows) {
+    for (const auto& [fraction, refusal, columns] : rows) {
         SCOPED_TRACE(fraction);
         const std::string text =
             sectionWith<RectangularGeometry>("boundaryColumns", std::string("{ { } { 0.5 ") + fraction + " } { } { } }");
         RectangularGeometry geometry;
         setValidLengths(geometry);
+        geometry.replacePossibleCornerColumns({false, false, true, true});
+        geometry.replacePossibleBoundaryColumns({false, true, true, true});
         const std::string before = sectionOf(geometry);
         const ReadFailureRecord record;
         const CerrCapture errors;
@@ -496,6 +554,7 @@ TEST(SectionRead, GeometryColumnFractionsLieOnTheirBoundary)
         EXPECT_EQ(record.first().kind, refusal);
         if (read) {
             EXPECT_EQ(geometry.boundaryColumns()[1], (std::vector<double>{0.5, std::stod(fraction)}));
+            EXPECT_EQ(geometry.numColumns(), columns);
         } else {
             EXPECT_EQ(record.first().key, "boundaryColumns");
             EXPECT_EQ(sectionOf(geometry), before);
@@ -516,4 +575,97 @@ TEST(SectionRead, ConnectionTypeIsOneWord)
     }
     geometry.setConnType("PW");
     EXPECT_EQ(geometry.connType(), QString("PW"));
+}
+
+namespace {
+
+// The section object writes with the value of key replaced by value.
+template <typename Object>
+std::string withValue(const Object& object, const std::string& key, const std::string& value)
+{
+    std::string text = sectionOf(object);
+    const std::size_t start = text.find("\n" + key + " ") + 1;
+    const std::size_t end = text.find('\n', start);
+    return text.replace(start, end - start, key + " " + value);
+}
+
+struct ValueBoundRow
+{
+    const char* key;
+    std::size_t bound;
+    // The value of n characters where the bound counts them.
+    std::string (*value)(std::size_t n);
+    // Reads text into a fresh object of the reader; true when it took it.
+    bool (*read)(const std::string& key, const std::string& value);
+};
+
+std::string quoted(std::size_t n)
+{
+    return '"' + std::string(n, 'x') + '"';
+}
+
+std::string word(std::size_t n)
+{
+    return std::string(n, 'P');
+}
+
+std::string number(std::size_t n)
+{
+    return std::string(n - 4, '0') + "2500";
+}
+
+template <typename Object>
+bool readInto(const std::string& key, const std::string& value)
+{
+    Object object;
+    return readFrom(object, withValue(object, key, value));
+}
+
+bool readProject(const std::string& key, const std::string& value)
+{
+    Project project;
+    project.setType("loggia");
+    return readFrom(project, withValue(project, key, value));
+}
+
+bool readGeometry(const std::string& key, const std::string& value)
+{
+    RectangularGeometry geometry;
+    return readFrom(geometry, sectionWith<RectangularGeometry>(key, value));
+}
+
+} // namespace
+
+// Every text and number a reader takes has a bound: a value at its bound is
+// read, one character more is refused with the key as a value of the wrong
+// form as soon as the reader passes the bound, as a list over its bound is.
+// The user's free texts take what a text field takes, 32,767 characters of
+// up to three bytes each; names and types, quoted or bare, 256 bytes; a
+// number 64 characters.
+TEST(SectionRead, EveryTextAndNumberHasABound)
+{
+    const ValueBoundRow rows[] = {
+        {"projectName", freeTextLength, quoted, readProject},
+        {"projectRemark", freeTextLength, quoted, readProject},
+        {"concreteType", 256, quoted, readInto<Material>},
+        {"rvType", 256, quoted, readInto<ConnectorSettings>},
+        {"connectionType", 256, word, readGeometry},
+        {"length1", 64, number, readGeometry},
+        {"deadWeight", 64, number, readInto<BalconyLoad>},
+        {"profileDist", 64, number, readInto<ConnectorSettings>},
+    };
+    for (const ValueBoundRow& row : rows) {
+        for (const std::size_t n : {row.bound, row.bound + 1}) {
+            SCOPED_TRACE(std::string(row.key) + " of " + std::to_string(n));
+            const ReadFailureRecord record;
+            const CerrCapture errors;
+            EXPECT_EQ(row.read(row.key, row.value(n)), n == row.bound);
+            if (n == row.bound) {
+                EXPECT_EQ(record.first().kind, ReadFailure::Kind::None);
+            } else {
+                EXPECT_EQ(record.first().kind, ReadFailure::Kind::UnreadableKey);
+                EXPECT_EQ(record.first().key, row.key);
+            }
+        }
+    }
 }

@@ -110,6 +110,8 @@ Item {
             verify(AppSettings.report.debug)
 
             show(2)
+            ignoreWarning("# Not logging to " + foreign + ": it is no calculation log and stays as it is;"
+                          + " the log of Balcony goes to the standard output")
             calculate()
             compare(TestFiles.read(fileUrl(foreign)), foreignText)
             compare(loggedLines("# Not logging to " + foreign + ":").length, 1)

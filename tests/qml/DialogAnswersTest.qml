@@ -46,6 +46,12 @@ Item {
             return "file://" + path
         }
 
+        // The offscreen platform, which opens a report itself when no
+        // program takes it, says that it cannot.
+        function expectNoViewer(url) {
+            ignoreWarning("This plugin does not support QPlatformServices::openDocument() for '" + url + "'.")
+        }
+
         function manifest(latest, minimum) {
             var entry = { latest: latest, min: minimum, download: "https://dl.example/quarix",
                           changes: { "3.1.0": { de: "Schnellere Berechnung" } } }
@@ -252,11 +258,13 @@ Item {
                     calculate()
                     UrlLog.setRefusing(true)
                     openDialog("reportButton")
+                    expectNoViewer(folderUrl(WidgetDialogs.shownFolder() + "/Bericht.pdf"))
                     verify(WidgetDialogs.typeAndAccept("Bericht"))
                 } },
                 { tag: "preview, no viewer to show it", page: 1, pageName: "Rechteckbalkon", title: "Warnung", show: function() {
                     calculate()
                     UrlLog.setRefusing(true)
+                    expectNoViewer(StandardPaths.fileUrl(StandardPaths.CacheLocation, "preview.pdf"))
                     clickToolBar("previewButton")
                 } },
                 { tag: "project not saved", page: 1, pageName: "Rechteckbalkon", title: "Fehler", show: function() {
@@ -330,6 +338,7 @@ Item {
                     calculate()
                     UrlLog.setRefusing(true)
                     openDialog("reportButton")
+                    expectNoViewer(folderUrl(WidgetDialogs.shownFolder() + "/Ohne Betrachter.pdf"))
                     verify(WidgetDialogs.typeAndAccept("Ohne Betrachter"))
                 } },
                 { tag: "balcony not sufficiently supported", page: 1, pageName: "Rechteckbalkon", show: function() {
@@ -375,7 +384,7 @@ Item {
             page().acceptLoad(arranged)
             tryVerify(function() { return WidgetDialogs.shownMessage().text !== undefined })
             var shown = WidgetDialogs.shownMessage()
-            verify(shown.informativeText.indexOf("Abschnitte am Rand 4: 1500 mm + 1500 mm in der Datei") >= 0,
+            verify(shown.informativeText.indexOf("Abschnitte am Rand 4: 1500\u00a0mm + 1500\u00a0mm in der Datei") >= 0,
                    JSON.stringify(shown))
             verify(WidgetDialogs.press("OK"))
             tryVerify(function() { return WidgetDialogs.shownMessage().text === undefined })

@@ -492,6 +492,8 @@ Item {
             var states = [Window.Minimized, Window.FullScreen]
             for (var i = 0; i < states.length; ++i) {
                 window.visible = true
+                // A user closes a window only once it shows.
+                verify(waitForFrame(window.contentItem), "the window shows before it is closed")
                 window.visibility = states[i]
                 tryCompare(window, "visibility", states[i])
                 AppSettings.language.name = "fr_fr"

@@ -1,4 +1,5 @@
 #include "BuildTreeFolders.h"
+#include "Catalogue.h"
 #include "ConsoleLog.h"
 #include "FailingTextFileIO.h"
 #include "ManifestServer.h"
@@ -8,6 +9,7 @@
 #include "TestFiles.h"
 #include "TestReport.h"
 #include "UrlLog.h"
+#include "WarningCheck.h"
 #include "WidgetDialogs.h"
 #include "app/ApplicationSetup.h"
 #include "settings/Identity.h"
@@ -79,6 +81,12 @@ public slots:
                 QQmlEngine::setObjectOwnership(cache, QQmlEngine::CppOwnership);
                 return cache;
             });
+        qmlRegisterSingletonType<quarix::test::Catalogue>("QuarixTest", 1, 0, "Catalogue",
+            [](QQmlEngine*, QJSEngine*) -> QObject* {
+                auto* catalogue = quarix::test::Catalogue::instance();
+                QQmlEngine::setObjectOwnership(catalogue, QQmlEngine::CppOwnership);
+                return catalogue;
+            });
         qmlRegisterSingletonType<quarix::test::UrlLog>("QuarixTest", 1, 0, "UrlLog",
             [](QQmlEngine*, QJSEngine*) -> QObject* {
                 auto* log = quarix::test::UrlLog::instance();
@@ -90,7 +98,7 @@ public slots:
 
 // Runs no test with folders outside the build tree (BuildTreeFolders.h): Qt's
 // test mode puts the settings below the home, whatever else the environment
-// names.
+// names. Fails on a warning that no test expects (WarningCheck.h).
 int main(int argc, char** argv)
 {
     const std::string buildTree = quarix::test::buildTree();
@@ -102,7 +110,9 @@ int main(int argc, char** argv)
     QTEST_SET_MAIN_SOURCE_PATH
     Setup setup;
     const std::string testFolder = quarix::test::sourceTree() + "/tests/qml";
-    return quick_test_main_with_setup(argc, argv, "quarix", testFolder.c_str(), &setup);
+    quarix::test::WarningCheck check(argc, argv,
+        QString::fromStdString(quarix::test::sourceTree()) + QStringLiteral("/docs/design-notes.md"));
+    return check.verdict(quick_test_main_with_setup(check.argc(), check.argv(), "quarix", testFolder.c_str(), &setup));
 }
 
 #include "QmlTestMain.moc"

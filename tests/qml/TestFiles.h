@@ -175,7 +175,7 @@ public:
         const QMap<QString, int> numbers = {{"ENOSPC", ENOSPC}, {"EDQUOT", EDQUOT}, {"EFBIG", EFBIG},
             {"EACCES", EACCES}, {"EPERM", EPERM}, {"EISDIR", EISDIR}, {"ENXIO", ENXIO}, {"EROFS", EROFS},
             {"ENAMETOOLONG", ENAMETOOLONG}, {"EMFILE", EMFILE}, {"ENFILE", ENFILE}, {"ETXTBSY", ETXTBSY},
-            {"EIO", EIO}};
+            {"ENOTDIR", ENOTDIR}, {"ELOOP", ELOOP}, {"ENOENT", ENOENT}, {"EIO", EIO}};
         return numbers.value(name);
     }
 

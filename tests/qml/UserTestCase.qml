@@ -10,10 +10,14 @@ TestCase {
     // The temporary objects go in the reverse order of their making: a block
     // made after the data objects it is given goes before them, so that no
     // binding of the block reads a data object already gone. Deletion is
-    // deferred and follows the order of the destroy calls.
+    // deferred and follows the order of the destroy calls. A signal spy lets
+    // go of its target first: one that outlives the spy (a page made once
+    // for all tests) would still call the spy gone, which throws.
     function qtest_destroyTemporaryObjects() {
         for (var i = qtest_temporaryObjects.length - 1; i >= 0; --i) {
             var temporaryObject = qtest_temporaryObjects[i]
+            if (temporaryObject && "signalName" in temporaryObject && "target" in temporaryObject)
+                temporaryObject.target = null
             if (temporaryObject && typeof temporaryObject.destroy === "function")
                 temporaryObject.destroy()
         }

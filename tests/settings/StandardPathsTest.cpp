@@ -115,6 +115,24 @@ TEST_F(StandardPathsTest, UnwritableTargetsNameTheirProblem)
     EXPECT_FALSE(paths.folderExists(QUrl("https://www.morvane.example/a.pdf")));
 }
 
+// A file, or a loop of symbolic links, where the path needs a folder: the
+// system's error number, never a folder that does not exist.
+TEST_F(StandardPathsTest, AFileOrALoopInTheFoldersPlaceIsNamedByTheSystem)
+{
+    QFile blocker(home.filePath("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ASSERT_TRUE(QFile::link(home.filePath("loop"), home.filePath("loop")));
+    for (const auto& [folder, expected] : {std::pair{"file", ENOTDIR}, {"file/below", ENOTDIR}, {"loop", ELOOP}}) {
+        const QUrl below = QUrl::fromLocalFile(home.filePath(folder) + "/report.pdf");
+        int errorNumber = 0;
+        EXPECT_EQ(StandardPaths::writeProblem(below, &errorNumber),
+            "cannot write '" + below.toLocalFile() + "': '" + home.filePath(folder) + "' is no folder: "
+                + qt_error_string(expected));
+        EXPECT_EQ(errorNumber, expected) << folder;
+    }
+}
+
 // A folder is made with the missing ones above it; what stops it is named
 // by the system's error number, a file in its way as ENOTDIR.
 TEST_F(StandardPathsTest, MakeFolderGivesTheSystemsCause)
@@ -129,6 +147,11 @@ TEST_F(StandardPathsTest, MakeFolderGivesTheSystemsCause)
     blocker.close();
     EXPECT_EQ(StandardPaths::makeFolder(home.filePath("file")), ENOTDIR);
     EXPECT_EQ(StandardPaths::makeFolder(home.filePath("file/below")), ENOTDIR);
+    ASSERT_TRUE(QFile::link(home.filePath("loop"), home.filePath("loop")));
+    EXPECT_EQ(StandardPaths::makeFolder(home.filePath("loop")), ELOOP);
+    EXPECT_EQ(StandardPaths::makeFolder(home.filePath("loop/below")), ELOOP);
+    ASSERT_TRUE(QFile::link(home.filePath("nowhere"), home.filePath("dangling")));
+    EXPECT_EQ(StandardPaths::makeFolder(home.filePath("dangling/below")), ENOENT);
 
     EXPECT_EQ(paths.makeLocation(StandardPaths::GenericCacheLocation), 0);
     EXPECT_TRUE(paths.exists(StandardPaths::GenericCacheLocation));
@@ -190,7 +213,9 @@ TEST_F(StandardPathsTest, WriteCausesFollowTheErrorNumber)
         {ENXIO, StandardPaths::NotARegularFile}, {EFBIG, StandardPaths::FileTooLarge},
         {EROFS, StandardPaths::ReadOnlyFileSystem}, {ENAMETOOLONG, StandardPaths::NameTooLong},
         {EMFILE, StandardPaths::TooManyOpenFiles}, {ENFILE, StandardPaths::TooManyOpenFiles},
-        {ETXTBSY, StandardPaths::RunningProgram}, {EIO, StandardPaths::OtherCause}, {0, StandardPaths::OtherCause}};
+        {ETXTBSY, StandardPaths::RunningProgram}, {ENOTDIR, StandardPaths::PathThroughFile},
+        {ELOOP, StandardPaths::LinkLoop}, {EIO, StandardPaths::OtherCause}, {ENOENT, StandardPaths::OtherCause},
+        {0, StandardPaths::OtherCause}};
     for (const auto& [number, cause] : causes)
         EXPECT_EQ(paths.writeCause(number), cause) << qt_error_string(number).toStdString();
 }

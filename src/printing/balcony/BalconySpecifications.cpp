@@ -95,11 +95,6 @@ bool has(const List& list, std::size_t index)
     return index < list.size();
 }
 
-bool isSet(const std::vector<bool>& flags, std::size_t index)
-{
-    return has(flags, index) && flags[index];
-}
-
 } // namespace
 
 void BalconySpecifications::addSpecifications(BlockList& blocks, const interface::CalculationParameters* parameters,
@@ -171,8 +166,9 @@ std::string BalconySpecifications::connectionTable(const interface::CalculationP
     const int cover = concreteCover(settings->height(), settings->profileDist());
     return rows
         + remarkRow(interface::TextModules()
-                        .averageConcreteCover.arg(measured(formula::concreteCover, cover, mm))
-                        .arg(QString::number(settings->height()) + " " + mm));
+                        .averageConcreteCover
+                        .arg(formula::concreteCover + QStringLiteral("=") + interface::withUnit(QString::number(cover), mm))
+                        .arg(interface::withUnit(QString::number(settings->height()), mm)));
 }
 
 std::string BalconySpecifications::geometryTable(const interface::BalconyGeometry* geometry) const
@@ -216,24 +212,23 @@ std::string BalconySpecifications::columnsTable(
     };
 
     const std::vector<std::vector<int>> vertices = geometry->cornerVertices();
-    const std::vector<bool>& possibleCorners = geometry->possibleCornerColumns();
-    const std::vector<bool>& corners = geometry->cornerColumns();
+    const interface::BalconyGeometry::Columns offered = geometry->offeredColumns();
+    const std::vector<bool>& corners = offered.corners;
     bool firstCorner = true;
-    for (std::size_t k = 0; k < possibleCorners.size(); ++k) {
-        if (!possibleCorners[k] || !isSet(corners, k) || !has(vertices, k) || vertices[k].size() < 2)
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+        if (!corners[k] || !has(vertices, k) || vertices[k].size() < 2)
             continue;
         addRow(firstCorner ? tr("Eckstützen") : QString(), vertices[k]);
         firstCorner = false;
     }
 
     const std::vector<int>& map = geometry->boundaryMap();
-    const std::vector<std::vector<double>>& fractions = geometry->boundaryColumns();
+    const std::vector<std::vector<double>>& fractions = offered.boundaries;
     std::vector<std::size_t> order(map.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return map[a] < map[b]; });
     for (std::size_t b : order) {
-        if (!isSet(geometry->possibleBoundaryColumns(), b) || !has(fractions, b)
-            || b >= std::size_t(geometry->numBoundaries()))
+        if (!has(fractions, b))
             continue;
         QString label = tr("Rand") + " " + QString::number(map[b] + 1);
         for (double t : fractions[b]) {
@@ -292,7 +287,8 @@ std::string BalconySpecifications::loadsTable(
                         .arg(formula::liveLoad)
                         .arg(formula::boundaryMomentI.arg(QString()))
                         .arg(twoDecimals(gamma.gammaDeadLoad()))
-                        .arg(twoDecimals(gamma.gammaLiveLoad())))
+                        .arg(twoDecimals(gamma.gammaLiveLoad()))
+                        .arg(twoDecimals(gamma.gammaDeadLoadFavourable())))
         + remarkRow(interface::TextModules().designSituations.arg(twoDecimals(gamma.gammaDeadLoad()),
             twoDecimals(gamma.gammaDeadLoadFavourable()), twoDecimals(gamma.gammaLiveLoad())));
 }

@@ -404,8 +404,9 @@ void ListOfConnectors::addSketches(BlockList& blocks, ConnectorListModel* model,
         const std::string image = htmlImage(utf8(sketchImage(sketchPath(entry))), int(10 * unit));
         block->stream() << htmlParagraphOpen(withNumbers ? "left" : "center") << htmlTableOpen(0, 0) << "<tr>";
         if (withNumbers) {
+            // The mark stays with the first number; a long list breaks between numbers.
             const QString label
-                = tr("Nr.", "Ravelo-Nummer im Grundriss") + QStringLiteral(" ") + joined(entry.positionList());
+                = tr("Nr.", "Ravelo-Nummer im Grundriss") + QStringLiteral("&nbsp;") + joined(entry.positionList());
             block->stream() << htmlAlignedCells(utf8(label), image, {}, {}, labelWidth, imageWidth);
         } else {
             block->stream() << htmlAlignedCells(image, {});

@@ -347,8 +347,9 @@ std::string reinforcementRows(const Values& values)
         return {};
     const interface::BaseUnit& unit = units().area;
     QString text = ConnectorResults::tr("Biegebewehrung in der Platte") + QStringLiteral(" ")
-        + formula::reinforcementArea.arg(QString(), 0) + QStringLiteral(" = ") + fixed(area, unit.decimals)
-        + QStringLiteral(" ") + unit.name + QStringLiteral("/") + interface::ConnectorName::getShortCut();
+        + formula::reinforcementArea.arg(QString(), 0) + QStringLiteral(" = ")
+        + interface::withUnit(fixed(area, unit.decimals), unit.name) + QStringLiteral("/")
+        + interface::ConnectorName::getShortCut();
     if (values.parapet)
         text += QStringLiteral("  (2") + bar + QStringLiteral("/") + ConnectorResults::tr("Rippe") + QStringLiteral(")");
     return spanRow(text);
@@ -360,8 +361,9 @@ std::string camberRows(const Values& values)
     if (!values.camber || !std::isfinite(elevation))
         return {};
     const interface::BaseUnit& length = units().length;
-    const QString value = formula::elevation + QStringLiteral(" = ") + fixed(elevation, length.decimals)
-        + QStringLiteral(" ") + length.name + QStringLiteral("/m ") + ConnectorResults::tr("Auskragung");
+    const QString value = formula::elevation + QStringLiteral(" = ")
+        + interface::withUnit(fixed(elevation, length.decimals), length.name) + QStringLiteral("/m ")
+        + ConnectorResults::tr("Auskragung");
     return spanRow(ConnectorResults::tr("Empfohlene zusätzliche Überhöhung am freien Rand") + QStringLiteral(" ") + value)
         + spanRow(interface::TextModules().recommendedElevationRemark) + spacerRow();
 }

@@ -99,8 +99,11 @@ QString permanentFactorText(double factor)
 
 QString concreteCoverText(int thickness, const interface::ConnectorSettings* settings)
 {
-    const QString cover = formula::concreteCover + QStringLiteral("=") + millimetres(settings->concreteCover(thickness));
-    return interface::TextModules().averageConcreteCover.arg(cover).arg(millimetres(thickness));
+    const QString& mm = units().length.name;
+    const QString cover = formula::concreteCover + QStringLiteral("=")
+        + interface::withUnit(QString::number(settings->concreteCover(thickness)), mm);
+    return interface::TextModules().averageConcreteCover.arg(cover).arg(
+        interface::withUnit(QString::number(thickness), mm));
 }
 
 } // namespace

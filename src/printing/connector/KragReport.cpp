@@ -22,7 +22,7 @@ namespace {
 // Metres with two decimals.
 QString metres(double value)
 {
-    return QString::number(value, 'f', 2) + QStringLiteral(" ") + interface::Units::instance()->length.siName;
+    return interface::withUnit(QString::number(value, 'f', 2), interface::Units::instance()->length.siName);
 }
 
 } // namespace
@@ -84,7 +84,7 @@ std::vector<QString> KragReport::remarks() const
         paragraphs.push_back(texts.maximalDistanceKragNotFulfilled);
     const double joint = interface::constants::Plate().expansionJointDistance() * length.toSI;
     paragraphs.push_back(
-        texts.expansionJointDistance.arg(QString::number(joint, 'f', 0) + QStringLiteral(" ") + length.siName));
+        texts.expansionJointDistance.arg(interface::withUnit(QString::number(joint, 'f', 0), length.siName)));
     paragraphs.push_back(texts.limitDistanceOfReinforcement1 + QStringLiteral(" ") + texts.limitDistanceOfReinforcement2);
     if (ConnectorReportBlocks::hasPolishRemark())
         paragraphs.push_back(texts.polishRibTypeRemark);

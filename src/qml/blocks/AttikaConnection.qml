@@ -5,6 +5,7 @@ import "../data"
 import "../settings"
 import "../components/controls"
 import "../components/layout"
+import "../js/string.js" as StringLib
 
 // The "Anschluss" group of the parapet page: the element type, the slab and
 // the parapet thickness. It offers the shear element in its two versions;
@@ -199,7 +200,7 @@ CustomGroupBox {
         CustomComboBox {
             id: typeInput
 
-            name: qsTr("%1-Typ", "1=Ravelo").arg(Ravelo.ravelo)
+            name: StringLib.capitalised(qsTr("%1-Typ", "1=Ravelo").arg(Ravelo.ravelo))
             model: root.tokens.map(root.displayName)
             onActivated: root.chooseType(index)
         }

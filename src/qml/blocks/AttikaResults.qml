@@ -5,6 +5,7 @@ import "../data"
 import "../settings"
 import "../components/layout"
 import "../js/numeric.js" as Numeric
+import "../js/string.js" as StringLib
 
 // The "Ergebnis" group of the parapet page: the element the analysis
 // checked, the admissible axis distance, the force to anchor, the slab
@@ -68,7 +69,7 @@ CustomGroupBox {
         Text {
             objectName: "connectorName"
             width: root.availableWidth
-            text: Ravelo.ravelo + " " + root.rvName
+            text: StringLib.capitalised(Ravelo.ravelo + " " + root.rvName)
             textFormat: Text.PlainText
             font.weight: Font.DemiBold
             color: DesignSettings.page.colors.text

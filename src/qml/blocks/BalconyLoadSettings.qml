@@ -182,6 +182,7 @@ CustomGroupBox {
                       .arg(Symbols.liveLoad).arg(Symbols.boundaryMomentI.arg(""))
                       .arg(root.twoDecimals(Constants.safetyFactor.gammaDeadLoad))
                       .arg(root.twoDecimals(Constants.safetyFactor.gammaLiveLoad))
+                      .arg(root.twoDecimals(Constants.safetyFactor.gammaDeadLoadFavourable))
         }
 
         InformationText {

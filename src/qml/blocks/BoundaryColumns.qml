@@ -11,8 +11,11 @@ import "../js/numeric.js" as Numeric
 // The column dialog of one boundary: the columns as run lengths along the
 // boundary, in a list and a small drawing. The rows hold fractions of the
 // boundary's outer length; a run length of 0 or of the whole length is the
-// column of the start or end corner. The geometry changes only when the
-// dialog closes, and only when the list differs from what it holds.
+// column of the start or end corner. No column is narrower than the
+// narrowest support, so a typed column takes no place that another holds or
+// comes closer to it: the boundaries the pages make then hold no more
+// columns than a file may. The geometry changes only when the dialog
+// closes, and only when the list differs from what it holds.
 Popup {
     id: root
 
@@ -112,11 +115,40 @@ Popup {
             notice.refused()
             return
         }
+        if (crowded_(index, reading.value))
+            return
         notice.hide()
         columnModel.setProperty(index, "pos", reading.value / length)
         columnModel.setProperty(index, "virgin", false)
         columnModel.sortPositions()
         drawing.requestPaint()
+    }
+
+    // Whether a column at run length value (mm) in row index would stand
+    // where another row's column stands or closer to it than the narrowest
+    // support; if so, the notice names the nearest. Distances count to a
+    // micrometre, as the list shows them.
+    function crowded_(index, value) {
+        var nearest = -1
+        var distance = Infinity
+        for (var i = 0; i < columnModel.count; ++i) {
+            var row = columnModel.get(i)
+            if (i === index || row.virgin)
+                continue
+            var apart = Numeric.roundToDigit(Math.abs(row.pos * length - value), 1000)
+            if (apart < distance) {
+                distance = apart
+                nearest = i
+            }
+        }
+        if (distance >= Limits.supportWidth.minQ)
+            return false
+        if (distance === 0)
+            notice.show(qsTr("Hier steht schon Stütze %1; der Wert bleibt unverändert.").arg(nearest + 1), 6000)
+        else
+            notice.show(qsTr("Stützen stehen mindestens %1 %2 auseinander, Stütze %3 nur %4 %2; der Wert bleibt unverändert.")
+                        .arg(shown(Limits.supportWidth.minQ)).arg(Units.length.name).arg(nearest + 1).arg(shown(distance)), 6000)
+        return true
     }
 
     function runLength(pos) {

@@ -69,7 +69,7 @@ Popup {
     function finish() {
         if (boundaryLength !== workingCopy.totalLength()) {
             console.error("lengths do not match")
-            refusal = qsTr("Die Intervalle sind zusammen %1 %3 lang, der Rand %2 %3. Sie müssen den Rand genau füllen.")
+            refusal = qsTr("Die Intervalle sind zusammen %1\u00a0%3 lang, der Rand %2\u00a0%3. Sie müssen den Rand genau füllen.")
                       .arg(workingCopy.totalLength()).arg(boundaryLength).arg(Units.length.name)
             return
         }
@@ -497,7 +497,7 @@ Popup {
             height: parent.height
             font.pixelSize: 12
             verticalAlignment: Text.AlignVCenter
-            text: qsTr("unter %1 %2").arg(workingCopy.minGap).arg(Units.length.name)
+            text: qsTr("unter %1\u00a0%2").arg(workingCopy.minGap).arg(Units.length.name)
             color: DesignSettings.page.colors.invalid
         }
     }

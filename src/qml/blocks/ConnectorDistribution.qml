@@ -5,6 +5,7 @@ import "../components/controls"
 import "../settings"
 import "../data"
 import "../js/distribution.js" as Distribution
+import "../js/string.js" as StringLib
 
 // Distributes connectors of one width evenly over one interval: either their
 // number is given and the distance follows, or the distance is given and the
@@ -51,7 +52,7 @@ Popup {
                                                        / (numConnectors - 1))
                                           : connectorDistance
     readonly property int shownNumber: useConnectorDistance ? numConnectorsMaxDist : numConnectors
-    readonly property string title: qsTr("Verteilung im Intervall %3: %1-%2 mm", "1=von, 2=bis, 3=IntervallID")
+    readonly property string title: qsTr("Verteilung im Intervall %3: %1-%2\u00a0mm", "1=von, 2=bis, 3=IntervallID")
                                     .arg(intervalOffset).arg(intervalOffset + intervalLength)
                                     .arg(firstLabel + intervalId + 1)
     readonly property var sizes: connectorSettings && connectorSettings.fireProtection ? Ravelo.sizePlusFireProtection
@@ -237,7 +238,7 @@ Popup {
             objectName: "distance"
             followsFile: false
 
-            name: qsTr("%1-Abstand").arg(Ravelo.ravelo)
+            name: StringLib.capitalised(qsTr("%1-Abstand").arg(Ravelo.ravelo))
             suffix: Units.length.name
             minimum: 0
             maximum: Math.max(0, root.intervalSpace - root.connectorWidth)
@@ -291,7 +292,7 @@ Popup {
         Text {
             objectName: "shortGap"
             visible: !root.fitting
-            text: qsTr("Diese Verteilung ließe einen Abstand unter %1 %2.").arg(root.minGap).arg(Units.length.name)
+            text: qsTr("Diese Verteilung ließe einen Abstand unter %1\u00a0%2.").arg(root.minGap).arg(Units.length.name)
             color: DesignSettings.page.colors.invalid
         }
 

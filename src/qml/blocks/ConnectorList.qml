@@ -125,7 +125,10 @@ CustomGroupBox {
                 // A corner shared by two boundaries is one row: a corner is left for the one
                 // after it, with which the next boundary begins; the first boundary's first stays.
                 var skipped = ci.typeOf(i) === "CORNER" && !(b === 0 && i === 0) && !nextAddCorner && ci.cornersInList
-                if (!skipped)
+                // A piece of no length without a connector (the editor leaves a free one where
+                // the corner gap and the blocked corner take a short boundary whole) is no element.
+                var nothing = ci.lengthOf(i) <= 0 && !ci.hasConnector(i)
+                if (!skipped && !nothing)
                     rows.append({ pos: i, bdry: b })
                 nextAddCorner = skipped
             }
@@ -354,12 +357,14 @@ CustomGroupBox {
         initialise()
     }
 
+    // A number and its unit never part at a line end, nor the symbol and
+    // its value.
     function concreteCoverText() {
-        var mm = Units.length.name
+        var mm = "\u00a0" + Units.length.name
         var cover = connectorSettings.concreteCover(connectorSettings.height)
         var height = connectorSettings.height
-        return TextModules.averageConcreteCover.arg(Symbols.concreteCover + " = " + cover + " " + mm)
-                                               .arg(height + " " + mm)
+        return TextModules.averageConcreteCover.arg(Symbols.concreteCover + "\u00a0=\u00a0" + cover + mm)
+                                               .arg(height + mm)
     }
 
     // What the list says of its own connectors: the concrete cover they
@@ -393,15 +398,55 @@ CustomGroupBox {
         width: root.availableWidth
         spacing: 4
 
+        // The headings, measured: a column is as wide as its heading in the
+        // language shown and a gap, and never narrower than what its rows
+        // show, so that no heading runs into the next. The utilisation keeps
+        // the width of its values; its heading breaks between words there.
+        Item {
+            visible: false
+
+            HeaderText {
+                id: indexHeading
+
+                text: qsTr("Nr.", "Position des Ravelos")
+            }
+            HeaderText {
+                id: typeHeading
+
+                text: qsTr("Typ")
+            }
+            HeaderText {
+                id: ribHeading
+
+                text: qsTr("Anzahl<br/> Rippen", "Tabellen-Header")
+            }
+            HeaderText {
+                id: chordHeading
+
+                text: qsTr("Ausführung<br/> Untergurt", "Tabellen-Header")
+            }
+            HeaderText {
+                id: nameHeading
+
+                width: table.nameWidth
+                wrapMode: Text.WordWrap
+                text: root.designationCells(qsTr("Bezeichnung"), "(" + qsTr("Auslastung") + ")")
+            }
+        }
+
         ListView {
             id: table
 
-            readonly property int headerHeight: 40
             readonly property int headerPadding: 5
-            readonly property int indexWidth: 30
-            readonly property int typeWidth: 100
-            readonly property int ribWidth: 67
-            readonly property int chordWidth: 80
+            readonly property int headerHeight: Math.max(40, Math.ceil(Math.max(ribHeading.implicitHeight,
+                                                                                 chordHeading.implicitHeight,
+                                                                                 nameHeading.implicitHeight))
+                                                                 + 2 * headerPadding)
+            readonly property int headingGap: 4
+            readonly property int indexWidth: Math.max(30, Math.ceil(indexHeading.implicitWidth) + headingGap)
+            readonly property int typeWidth: Math.max(100, Math.ceil(typeHeading.implicitWidth) + headingGap)
+            readonly property int ribWidth: Math.max(67, Math.ceil(ribHeading.implicitWidth) + headingGap)
+            readonly property int chordWidth: Math.max(80, Math.ceil(chordHeading.implicitWidth) + headingGap)
             readonly property int choicesWidth: typeWidth + ribWidth + chordWidth + 8
             // The rest of the row, between its padding left and right.
             readonly property int nameWidth: width - 2 * headerPadding - indexWidth - choicesWidth - 8
@@ -432,24 +477,30 @@ CustomGroupBox {
                     spacing: 4
 
                     HeaderText {
+                        objectName: "indexHeading"
                         width: table.indexWidth
-                        text: qsTr("Nr.", "Position des Ravelos")
+                        text: indexHeading.text
                     }
                     HeaderText {
+                        objectName: "typeHeading"
                         width: table.typeWidth
-                        text: qsTr("Typ")
+                        text: typeHeading.text
                     }
                     HeaderText {
+                        objectName: "ribHeading"
                         width: table.ribWidth
-                        text: qsTr("Anzahl<br/> Rippen", "Tabellen-Header")
+                        text: ribHeading.text
                     }
                     HeaderText {
+                        objectName: "chordHeading"
                         width: table.chordWidth
-                        text: qsTr("Ausführung<br/> Untergurt", "Tabellen-Header")
+                        text: chordHeading.text
                     }
                     HeaderText {
+                        objectName: "nameHeading"
                         width: table.nameWidth
-                        text: root.designationCells(qsTr("Bezeichnung"), "(" + qsTr("Auslastung") + ")")
+                        wrapMode: Text.WordWrap
+                        text: nameHeading.text
                     }
                 }
             }

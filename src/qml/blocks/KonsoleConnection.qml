@@ -5,6 +5,7 @@ import "../data"
 import "../settings"
 import "../components/controls"
 import "../components/layout"
+import "../js/string.js" as StringLib
 
 // The "Anschluss" group of the bracket page: connector type, the kind and
 // level change of the special-form type, and the rib height, which the
@@ -191,7 +192,7 @@ CustomGroupBox {
         CustomComboBox {
             id: typeInput
 
-            name: qsTr("%1-Typ").arg(Ravelo.ravelo)
+            name: StringLib.capitalised(qsTr("%1-Typ").arg(Ravelo.ravelo))
             model: Ravelo.noRVF
             textRole: "name"
             currentIndex: 0

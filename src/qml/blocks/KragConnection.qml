@@ -6,6 +6,7 @@ import "../data"
 import "../settings"
 import "../components/controls"
 import "../components/layout"
+import "../js/string.js" as StringLib
 
 // The "Anschluss" group of the line-load page: connector type, the kind
 // and level change of the special-form type, rib height, insulation height,
@@ -204,7 +205,7 @@ CustomGroupBox {
         CustomComboBox {
             id: typeInput
 
-            name: qsTr("%1-Typ").arg(Ravelo.ravelo)
+            name: StringLib.capitalised(qsTr("%1-Typ").arg(Ravelo.ravelo))
             model: Ravelo.allTypes
             textRole: "name"
             currentIndex: 0

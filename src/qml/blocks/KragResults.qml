@@ -82,8 +82,10 @@ CustomGroupBox {
         return Numeric.displayText(value, unit.decimals, Numeric.interfaceLocale(AppSettings.language.name))
     }
 
+    // A number and its unit never part at a line end.
     function metres(value, decimals) {
-        return Numeric.displayText(value, decimals, Numeric.interfaceLocale(AppSettings.language.name)) + " " + Units.length.siName
+        return Numeric.displayText(value, decimals, Numeric.interfaceLocale(AppSettings.language.name)) + "\u00a0"
+                + Units.length.siName
     }
 
     function fireAddition() {

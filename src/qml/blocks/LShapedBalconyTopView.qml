@@ -63,7 +63,7 @@ CustomGroupBox {
     LShapedTopViewDrawing {
         id: exportDrawing
 
-        supportedBoundary: [true, true, false, false, false, false]
+        supportedBoundary: root.drawing.supportedBoundary
         smallFont: DrawingSettings.annotationFont
         largeFont: DrawingSettings.annotationFont
     }

@@ -29,10 +29,11 @@ CustomGroupBox {
         return sketch.length > 0 ? "qrc:/sketches/zeb_sketch_id" + sketch + ".svg" : ""
     }
 
-    // "Nr." and the positions, a line break before every 22nd number.
+    // "Nr." and the positions, a line break before every 22nd number. The
+    // mark stays on the line of the first number.
     function positionsLabel(positions) {
         var pieces = String(positions).split(",")
-        var text = qsTr("Nr.") + " "
+        var text = qsTr("Nr.") + "&nbsp;"
         for (var i = 0; i < pieces.length; ++i) {
             if (i > 0)
                 text += ","

@@ -23,7 +23,15 @@ function scramble(name) {
 // neither format a label nor make the view fetch an image.
 function escaped(text) {
     return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-        .replace(/"/g, "&quot;").replace(/'/g, "&#39;")
+        .replace(/"/g, "&quot;").replace(/'/g, "&apos;")
+}
+
+// A label or a sentence that a word filled in begins, begun with a capital
+// as every other: "cantilever slab connector type" where the catalogue
+// writes the product word small.
+function capitalised(text) {
+    var plain = String(text)
+    return plain.charAt(0).toLocaleUpperCase() + plain.slice(1)
 }
 
 // A plain text, line breaks included, as rich text that shows it literally:

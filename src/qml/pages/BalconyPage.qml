@@ -152,7 +152,8 @@ BalconyPageBase {
         return true
     }
 
-    // A balcony type's name, as its page is named, or the number of one that is none.
+    // A balcony type's name, as its page is named; a number that names none
+    // is no type the user knows.
     function balconyTypeText_(type) {
         switch (type) {
         case BalconyType.RECTANGULAR:
@@ -164,7 +165,7 @@ BalconyPageBase {
         case BalconyType.LSHAPE:
             return qsTr("Außeneckbalkon")
         default:
-            return String(type)
+            return qsTr("unbekannt", "Balkontyp")
         }
     }
 
@@ -263,7 +264,7 @@ BalconyPageBase {
         var intervals = []
         for (var i = 0; i < entry.count; ++i) {
             var word = supportWord_(entry.typeOf(i))
-            intervals.push(entry.lengthOf(i) + " " + Units.length.name + (word !== "" ? " " + word : ""))
+            intervals.push(entry.lengthOf(i) + "\u00a0" + Units.length.name + (word !== "" ? " " + word : ""))
         }
         return intervals.join(" + ")
     }

@@ -5,6 +5,7 @@ import MORVANE.Reports 1.0
 import "../blocks"
 import "../components/design"
 import "../settings"
+import "../js/loader.js" as Loading
 
 // What a balcony page is made of: the values its own file sets, the data
 // objects built from them, the interval and result entries of every boundary
@@ -23,14 +24,12 @@ ModelPage {
     // interval there and without a column it cannot stand.
     property bool checkSupport: false
     property int balconyType: BalconyType.RECTANGULAR
-    // The number of boundaries in the containers: one more than the highest
-    // boundary that carries connectors. The slab itself has geometricBoundaries.
-    property int connectorBoundaries: 1
     // One record per geometric boundary, in the geometry's order: record b
     // describes boundary b of the slab, of the loads and of the interval list.
+    // Which boundaries carry connectors, and so are drawn as held by the
+    // building, the geometry says for the page's balcony type.
     //   number       the boundary's number on the plan and in the texts ("Rand 4")
     //   loaded       line loads and moments may act on it
-    //   supported    the plan draws it as held by the building
     //   cornerColumn a column may stand at corner b
     //   columns      columns may stand along it; its column button shows
     //   reactions    the results show its support reactions
@@ -39,8 +38,9 @@ ModelPage {
     // length1, width1 and, L-shaped, length2, width2; any other value given
     // here (a thickness) replaces the one all balcony pages start with.
     property var initialSize: ({})
-    // Per connector boundary its index, the geometry's length it runs along
-    // ("boundaryLength") and the values of its interval entry. needCornerGap
+    // Per boundary that carries connectors its index, the geometry's length
+    // it runs along ("boundaryLength") and the values of its interval entry.
+    // needCornerGap
     // follows the connector settings' outside ("outside") or its opposite
     // ("inside"); withBlockedCorner follows the connection block's choice.
     property var intervalSetup: []
@@ -77,7 +77,12 @@ ModelPage {
     property int planLoadCount: 3
 
     readonly property int geometricBoundaries: lShape ? 6 : 4
-    readonly property var geometry: (lShape ? lShapedGeometry : rectangularGeometry).createObject(root, geometryValues_())
+    readonly property var geometry: Loading.createObject(lShape ? lShapedGeometry : rectangularGeometry, root,
+                                                         geometryValues_())
+    // Per geometric boundary whether it carries connectors, and the number
+    // of boundaries in the containers: one more than the highest that does.
+    readonly property var connectorBoundaryFlags: geometry.connectorBoundaryFlags()
+    readonly property int connectorBoundaries: geometry.connectorBoundaryCount()
     readonly property var connectorIntervalList: intervalsOwner.entries
     readonly property var connectorResultList: resultsOwner.entries
     readonly property alias calculationParameters: calculationParameters
@@ -174,9 +179,9 @@ ModelPage {
     }
 
     function intervalValues_(index) {
-        var setup = setupOf_(index)
-        if (!setup)
+        if (!connectorBoundaryFlags[index])
             return { boundaryID: index, defaultRibHeight: Qt.binding(function () { return connectorSettings.profileDist }) }
+        var setup = setupOf_(index)
         var values = {
             boundaryID: index,
             active: true,
@@ -415,14 +420,14 @@ ModelPage {
     }
 
     // One interval entry per geometric boundary; those that carry connectors
-    // are set up from intervalSetup, the others stay inactive.
+    // are active, set up from intervalSetup, the others stay inactive.
     QtObject {
         id: intervalsOwner
 
         readonly property var entries: {
             var list = []
             for (var i = 0; i < root.geometricBoundaries; ++i)
-                list.push(intervalComponent.createObject(intervalsOwner, root.intervalValues_(i)))
+                list.push(Loading.createObject(intervalComponent, intervalsOwner, root.intervalValues_(i)))
             return list
         }
     }
@@ -438,7 +443,7 @@ ModelPage {
         readonly property var entries: {
             var list = []
             for (var i = 0; i < root.geometricBoundaries; ++i) {
-                var values = root.setupOf_(i) ? {
+                var values = root.connectorBoundaryFlags[i] ? {
                     boundaryID: i,
                     settings: connectorSettings,
                     connectorResultsContainer: crContainer,
@@ -446,7 +451,7 @@ ModelPage {
                     geometry: root.geometry,
                     active: true
                 } : {}
-                list.push(resultComponent.createObject(resultsOwner, values))
+                list.push(Loading.createObject(resultComponent, resultsOwner, values))
             }
             return list
         }

@@ -267,7 +267,7 @@ PageContent {
                     width: parent.width
                     height: root.lShape ? 550 : 350
                     Component.onCompleted: root.loadShapeBlock_(topViewLoader, "BalconyTopView", {
-                        "drawing.supportedBoundary": function () { return root.boundaryField_("supported") },
+                        "drawing.supportedBoundary": function () { return root.geometry.connectorBoundaryFlags() },
                         geometry: function () { return root.geometry },
                         loads: function () { return root.loads },
                         connectorSettings: function () { return root.connectorSettings },

@@ -10,12 +10,11 @@ BalconyPage {
     basename: "innerCorner"
     fileExtension: ".inner" + SettingsCustomer.fileExtension
     balconyType: BalconyType.INNERCORNER
-    connectorBoundaries: 2
     boundaries: [
-        { number: 4, loaded: false, supported: true, cornerColumn: false, columns: false, reactions: true },
-        { number: 3, loaded: false, supported: true, cornerColumn: false, columns: false, reactions: true },
-        { number: 2, loaded: true, supported: false, cornerColumn: false, columns: true, reactions: false },
-        { number: 1, loaded: true, supported: false, cornerColumn: true, columns: true, reactions: false }
+        { number: 4, loaded: false, cornerColumn: false, columns: false, reactions: true },
+        { number: 3, loaded: false, cornerColumn: false, columns: false, reactions: true },
+        { number: 2, loaded: true, cornerColumn: false, columns: true, reactions: false },
+        { number: 1, loaded: true, cornerColumn: true, columns: true, reactions: false }
     ]
     initialSize: ({ length1: Initial.innerCorner.length, width1: Initial.innerCorner.width })
     intervalSetup: [

@@ -6,6 +6,7 @@ import "../blocks"
 import "../data"
 import "../settings"
 import "../js/numeric.js" as Numeric
+import "../js/string.js" as StringLib
 
 // The line-load page ("Schnittkrafteingabe"): a connection loaded by a line
 // shear force and moment, sized directly from them.
@@ -54,8 +55,9 @@ CasePage {
 
     function failureOf(status) {
         if (status === -1)
-            return { message: qsTr("%1 mit aufgebogenem Untergurt können keine negativen Momente übertragen.")
-                              .arg(Ravelo.zezudero) + reversal_(), event: "RV bent but negative moment" }
+            return { message: StringLib.capitalised(qsTr("%1 mit aufgebogenem Untergurt können keine negativen Momente übertragen.")
+                                                    .arg(Ravelo.zezudero)) + reversal_(),
+                     event: "RV bent but negative moment" }
         if (status === 0 && !hasLoad_())
             return "nothing"
         if (status <= 0)

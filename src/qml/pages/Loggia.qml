@@ -12,12 +12,11 @@ BalconyPage {
     basename: "loggia"
     fileExtension: ".loggia" + SettingsCustomer.fileExtension
     balconyType: BalconyType.LOGGIA
-    connectorBoundaries: 4
     boundaries: [
-        { number: 4, loaded: false, supported: true, cornerColumn: false, columns: false, reactions: true },
-        { number: 3, loaded: false, supported: true, cornerColumn: false, columns: false, reactions: true },
-        { number: 2, loaded: true, supported: false, cornerColumn: false, columns: true, reactions: false },
-        { number: 1, loaded: false, supported: true, cornerColumn: false, columns: false, reactions: true }
+        { number: 4, loaded: false, cornerColumn: false, columns: false, reactions: true },
+        { number: 3, loaded: false, cornerColumn: false, columns: false, reactions: true },
+        { number: 2, loaded: true, cornerColumn: false, columns: true, reactions: false },
+        { number: 1, loaded: false, cornerColumn: false, columns: false, reactions: true }
     ]
     initialSize: ({ length1: Initial.loggia.length, width1: Initial.loggia.width })
     intervalSetup: [

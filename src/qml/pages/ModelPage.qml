@@ -114,6 +114,10 @@ CustomPage {
             return qsTr("Es sind zu viele Dateien geöffnet.")
         case StandardPaths.RunningProgram:
             return qsTr("Die Datei ist ein Programm, das gerade ausgeführt wird.")
+        case StandardPaths.PathThroughFile:
+            return qsTr("Ein Teil des Pfades ist eine Datei, kein Ordner.")
+        case StandardPaths.LinkLoop:
+            return qsTr("Der Pfad führt über Verknüpfungen im Kreis oder über zu viele Verknüpfungen.")
         default:
             return qsTr("Die Datei konnte nicht vollständig geschrieben werden. Ist der Datenträger voll oder die Datei in einem anderen Programm geöffnet?")
         }
@@ -365,9 +369,10 @@ CustomPage {
     function acceptLoad(fileUrl) {
         var read = readNoting_(fileUrl, true)
         if (read.loaded) {
-            console.log("Success loading", fileUrl)
             projectFile_ = fileUrl
             loaded_(read)
+            // Once the page has taken the file and calculated it.
+            console.log("Success loading", fileUrl)
             return
         }
         setError(qsTr("Die Datei konnte nicht gelesen werden. ") + readCause_(), ioDetail_())
@@ -492,17 +497,23 @@ CustomPage {
         return writeCause_(fileUrl, writeError_())
     }
 
+    // A preview's file is the program's own, in the cache folder, which the
+    // user never chose and does not see: a failed preview names that folder.
+    function previewFailure_() {
+        return qsTr("Der Bericht konnte nicht im Ordner %1 geschrieben werden.")
+            .arg(StandardPaths.writableLocation(StandardPaths.CacheLocation))
+    }
+
     // The cache folder for a preview could not be made: the system's cause.
     function previewFolderFailure_(folderError, fileUrl) {
-        setError(qsTr("Der Bericht konnte nicht geschrieben werden.") + " " + writeCause_(fileUrl, folderError), "")
+        setError(previewFailure_() + " " + writeCause_(fileUrl, folderError), "")
         errorMessage.open()
         console.log(errorMessage.message)
         Matomo.sendEvent("Preview", "View", "failed")
     }
 
-    // A preview's file is the program's own, which the message does not name.
     function reportFailure_(exitCode, fileUrl, isPreview) {
-        var failed = isPreview ? qsTr("Der Bericht konnte nicht geschrieben werden.")
+        var failed = isPreview ? previewFailure_()
                                : qsTr("Der Bericht konnte nicht in der Datei %1 geschrieben werden.").arg(localPath_(fileUrl))
         setError(failed + " " + reportCause_(exitCode, fileUrl, isPreview), pdfReport ? pdfReport.failure : "")
         errorMessage.open()
@@ -599,8 +610,9 @@ CustomPage {
         owner: root
 
         // In one pass: a placeholder in a text of the file stays as it is.
+        // A number and its unit never part at a line end.
         function line_(change) {
-            var unit = change.unit !== "" ? " " + change.unit : ""
+            var unit = change.unit !== "" ? "\u00a0" + change.unit : ""
             var parts = [change.label, StringLib.escaped(change.from) + unit, StringLib.escaped(change.to) + unit]
             return qsTr("%1: %2 in der Datei, jetzt %3").replace(/%([123])/g, function(placeholder, n) {
                 return parts[n - 1]

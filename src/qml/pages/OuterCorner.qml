@@ -11,14 +11,13 @@ BalconyPage {
     fileExtension: ".outer" + SettingsCustomer.fileExtension
     lShape: true
     balconyType: BalconyType.LSHAPE
-    connectorBoundaries: 2
     boundaries: [
-        { number: 6, loaded: false, supported: true, cornerColumn: false, columns: false, reactions: true },
-        { number: 5, loaded: false, supported: true, cornerColumn: false, columns: false, reactions: true },
-        { number: 4, loaded: true, supported: false, cornerColumn: false, columns: true, reactions: false },
-        { number: 3, loaded: true, supported: false, cornerColumn: true, columns: true, reactions: false },
-        { number: 2, loaded: true, supported: false, cornerColumn: true, columns: true, reactions: false },
-        { number: 1, loaded: true, supported: false, cornerColumn: true, columns: true, reactions: false }
+        { number: 6, loaded: false, cornerColumn: false, columns: false, reactions: true },
+        { number: 5, loaded: false, cornerColumn: false, columns: false, reactions: true },
+        { number: 4, loaded: true, cornerColumn: false, columns: true, reactions: false },
+        { number: 3, loaded: true, cornerColumn: true, columns: true, reactions: false },
+        { number: 2, loaded: true, cornerColumn: true, columns: true, reactions: false },
+        { number: 1, loaded: true, cornerColumn: true, columns: true, reactions: false }
     ]
     initialSize: ({
         length1: Initial.outerCorner.length1, length2: Initial.outerCorner.length2,

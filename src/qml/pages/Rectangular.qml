@@ -11,12 +11,11 @@ BalconyPage {
     fileExtension: ".balcony" + SettingsCustomer.fileExtension
     checkSupport: true
     balconyType: BalconyType.RECTANGULAR
-    connectorBoundaries: 1
     boundaries: [
-        { number: 4, loaded: false, supported: true, cornerColumn: false, columns: false, reactions: true },
-        { number: 3, loaded: true, supported: false, cornerColumn: false, columns: true, reactions: false },
-        { number: 2, loaded: true, supported: false, cornerColumn: true, columns: true, reactions: false },
-        { number: 1, loaded: true, supported: false, cornerColumn: true, columns: true, reactions: false }
+        { number: 4, loaded: false, cornerColumn: false, columns: false, reactions: true },
+        { number: 3, loaded: true, cornerColumn: false, columns: true, reactions: false },
+        { number: 2, loaded: true, cornerColumn: true, columns: true, reactions: false },
+        { number: 1, loaded: true, cornerColumn: true, columns: true, reactions: false }
     ]
     initialSize: ({ length1: Initial.rectangular.length, width1: Initial.rectangular.width })
     intervalSetup: [{ index: 0, boundaryLength: "length1", values: { side: 0 } }]

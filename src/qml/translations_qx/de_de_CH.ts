@@ -171,10 +171,6 @@
         <translation>Die Sockelbreite bs muss für die Verwendung eines %1 bzw. %2 mindestens 200mm bzw. 250mm betragen. Für Sockelbreiten von 150mm bis 200mm gibt es den %3 (Standard, Bügelüberstand 120mm) ausschliesslich mit einer Rippenhöhe von 110mm.</translation>
     </message>
     <message>
-        <source>Ein Abschnitt ist für das Berechnungsnetz zu kurz. Jeder Abschnitt muss mindestens %1 mm lang sein.</source>
-        <translation>Ein Abschnitt ist für das Berechnungsnetz zu kurz. Jeder Abschnitt muss mindestens %1 mm lang sein.</translation>
-    </message>
-    <message>
         <source>Die Abschnitte eines Randes ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.</source>
         <translation>Die Abschnitte eines Randes ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.</translation>
     </message>
@@ -193,6 +189,10 @@
     <message>
         <source>Die Abschnitte am %1 ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.</source>
         <translation>Die Abschnitte am %1 ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.</translation>
+    </message>
+    <message>
+        <source>Ein Abschnitt ist für das Berechnungsnetz zu kurz. Jeder Abschnitt muss mindestens %1&#xa0;mm lang sein.</source>
+        <translation>Ein Abschnitt ist für das Berechnungsnetz zu kurz. Jeder Abschnitt muss mindestens %1&#xa0;mm lang sein.</translation>
     </message>
 </context>
 <context>
@@ -407,6 +407,11 @@
         <source>Ausführung Untergurt Nr.&#xa0;%1</source>
         <translation>Ausführung Untergurt Nr.&#xa0;%1</translation>
     </message>
+    <message>
+        <source>unbekannt</source>
+        <comment>Balkontyp</comment>
+        <translation>unbekannt</translation>
+    </message>
 </context>
 <context>
     <name>BalconyPanes</name>
@@ -462,6 +467,14 @@
     <message>
         <source>Lauflänge %1</source>
         <translation>Lauflänge %1</translation>
+    </message>
+    <message>
+        <source>Hier steht schon Stütze %1; der Wert bleibt unverändert.</source>
+        <translation>Hier steht schon Stütze %1; der Wert bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Stützen stehen mindestens %1 %2 auseinander, Stütze %3 nur %4 %2; der Wert bleibt unverändert.</source>
+        <translation>Stützen stehen mindestens %1 %2 auseinander, Stütze %3 nur %4 %2; der Wert bleibt unverändert.</translation>
     </message>
 </context>
 <context>
@@ -599,21 +612,16 @@
         <translation>frei</translation>
     </message>
     <message>
-        <source>Die Intervalle sind zusammen %1 %3 lang, der Rand %2 %3. Sie müssen den Rand genau füllen.</source>
-        <translation>Die Intervalle sind zusammen %1 %3 lang, der Rand %2 %3. Sie müssen den Rand genau füllen.</translation>
+        <source>Die Intervalle sind zusammen %1&#xa0;%3 lang, der Rand %2&#xa0;%3. Sie müssen den Rand genau füllen.</source>
+        <translation>Die Intervalle sind zusammen %1&#xa0;%3 lang, der Rand %2&#xa0;%3. Sie müssen den Rand genau füllen.</translation>
     </message>
     <message>
-        <source>unter %1 %2</source>
-        <translation>unter %1 %2</translation>
+        <source>unter %1&#xa0;%2</source>
+        <translation>unter %1&#xa0;%2</translation>
     </message>
 </context>
 <context>
     <name>ConnectorDistribution</name>
-    <message>
-        <source>Verteilung im Intervall %3: %1-%2 mm</source>
-        <comment>1=von, 2=bis, 3=IntervallID</comment>
-        <translation>Verteilung im Intervall %3: %1-%2 mm</translation>
-    </message>
     <message>
         <source>Breite der %1</source>
         <translation>Breite der %1</translation>
@@ -651,8 +659,13 @@
         <translation>Fertig</translation>
     </message>
     <message>
-        <source>Diese Verteilung ließe einen Abstand unter %1 %2.</source>
-        <translation>Diese Verteilung liesse einen Abstand unter %1 %2.</translation>
+        <source>Diese Verteilung ließe einen Abstand unter %1&#xa0;%2.</source>
+        <translation>Diese Verteilung liesse einen Abstand unter %1&#xa0;%2.</translation>
+    </message>
+    <message>
+        <source>Verteilung im Intervall %3: %1-%2&#xa0;mm</source>
+        <comment>1=von, 2=bis, 3=IntervallID</comment>
+        <translation>Verteilung im Intervall %3: %1-%2&#xa0;mm</translation>
     </message>
 </context>
 <context>
@@ -1562,12 +1575,20 @@
         <translation>Die Datei ist ein Programm, das gerade ausgeführt wird.</translation>
     </message>
     <message>
-        <source>Der Bericht konnte nicht geschrieben werden.</source>
-        <translation>Der Bericht konnte nicht geschrieben werden.</translation>
-    </message>
-    <message>
         <source>Die Standard-Eingaben konnten nicht im Ordner %1 gespeichert werden.</source>
         <translation>Die Standard-Eingaben konnten nicht im Ordner %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfades ist eine Datei, kein Ordner.</source>
+        <translation>Ein Teil des Pfades ist eine Datei, kein Ordner.</translation>
+    </message>
+    <message>
+        <source>Der Pfad führt über Verknüpfungen im Kreis oder über zu viele Verknüpfungen.</source>
+        <translation>Der Pfad führt über Verknüpfungen im Kreis oder über zu viele Verknüpfungen.</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht im Ordner %1 geschrieben werden.</source>
+        <translation>Der Bericht konnte nicht im Ordner %1 geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -2146,10 +2167,6 @@
 <context>
     <name>zeb::interface::TextModules</name>
     <message>
-        <source>Die verwendeten Teilsicherheitsbeiwerte haben für den Fußbodenaufbau (%1) sowie für die vertikalen Randlasten (%2) den Wert %L5 und für die Verkehrslast (%3) und die Randmomente (%4) den Wert %L6.</source>
-        <translation>Die verwendeten Teilsicherheitsbeiwerte haben für den Fussbodenaufbau (%1) sowie für die vertikalen Randlasten (%2) den Wert %L5 und für die Verkehrslast (%3) und die Randmomente (%4) den Wert %L6.</translation>
-    </message>
-    <message>
         <source>In Bezug auf die maßgebende Querschnittshöhe von %3 beträgt die Betondeckung bei mittiger Anordnung des %1 mindestens %2.</source>
         <comment>1: Ravelos, 2: eine Formel, 3: eine Höhe</comment>
         <translation>In Bezug auf die massgebende Querschnittshöhe von %3 beträgt die Betondeckung bei mittiger Anordnung des %1 mindestens %2.</translation>
@@ -2263,6 +2280,10 @@
     <message>
         <source>Die Linien zeigen an jedem Punkt den größten und den kleinsten Wert über alle Bemessungssituationen: ausgezogen den betragsgrößeren, gestrichelt den anderen.</source>
         <translation>Die Linien zeigen an jedem Punkt den grössten und den kleinsten Wert über alle Bemessungssituationen: ausgezogen den betragsgrösseren, gestrichelt den anderen.</translation>
+    </message>
+    <message>
+        <source>Die verwendeten Teilsicherheitsbeiwerte haben für den Fußbodenaufbau (%1) sowie für die vertikalen Randlasten (%2) den Wert %L5 oder, wo sie entlasten, den Wert %L7 und für die Verkehrslast (%3) und die Randmomente (%4) den Wert %L6.</source>
+        <translation>Die verwendeten Teilsicherheitsbeiwerte haben für den Fussbodenaufbau (%1) sowie für die vertikalen Randlasten (%2) den Wert %L5 oder, wo sie entlasten, den Wert %L7 und für die Verkehrslast (%3) und die Randmomente (%4) den Wert %L6.</translation>
     </message>
 </context>
 <context>

@@ -171,10 +171,6 @@
         <translation>The plinth width bs must be at least 200mm for a %1 and 250mm for a %2. For plinth widths from 150mm to 200mm the %3 (standard, stirrup projection 120mm) is available only with a rib height of 110mm.</translation>
     </message>
     <message>
-        <source>Ein Abschnitt ist für das Berechnungsnetz zu kurz. Jeder Abschnitt muss mindestens %1 mm lang sein.</source>
-        <translation>A section is too short for the analysis mesh. Every section must be at least %1 mm long.</translation>
-    </message>
-    <message>
         <source>Die Abschnitte eines Randes ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.</source>
         <translation>The sections of an edge do not add up to the length of the edge. Adjust the sections or let them be arranged automatically.</translation>
     </message>
@@ -193,6 +189,10 @@
     <message>
         <source>Die Abschnitte am %1 ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.</source>
         <translation>The sections on %1 do not add up to the length of the edge. Adjust the sections or let them be arranged automatically.</translation>
+    </message>
+    <message>
+        <source>Ein Abschnitt ist für das Berechnungsnetz zu kurz. Jeder Abschnitt muss mindestens %1&#xa0;mm lang sein.</source>
+        <translation>A section is too short for the analysis mesh. Every section must be at least %1&#xa0;mm long.</translation>
     </message>
 </context>
 <context>
@@ -407,6 +407,11 @@
         <source>Ausführung Untergurt Nr.&#xa0;%1</source>
         <translation>Lower chord version no.&#xa0;%1</translation>
     </message>
+    <message>
+        <source>unbekannt</source>
+        <comment>Balkontyp</comment>
+        <translation>unknown</translation>
+    </message>
 </context>
 <context>
     <name>BalconyPanes</name>
@@ -462,6 +467,14 @@
     <message>
         <source>Lauflänge %1</source>
         <translation>Run length %1</translation>
+    </message>
+    <message>
+        <source>Hier steht schon Stütze %1; der Wert bleibt unverändert.</source>
+        <translation>Column %1 already stands here; the value stays unchanged.</translation>
+    </message>
+    <message>
+        <source>Stützen stehen mindestens %1 %2 auseinander, Stütze %3 nur %4 %2; der Wert bleibt unverändert.</source>
+        <translation>Columns stand at least %1 %2 apart, column %3 only %4 %2; the value stays unchanged.</translation>
     </message>
 </context>
 <context>
@@ -599,21 +612,16 @@
         <translation>free</translation>
     </message>
     <message>
-        <source>Die Intervalle sind zusammen %1 %3 lang, der Rand %2 %3. Sie müssen den Rand genau füllen.</source>
-        <translation>The intervals add up to %1 %3, the edge is %2 %3 long. They must fill the edge exactly.</translation>
+        <source>Die Intervalle sind zusammen %1&#xa0;%3 lang, der Rand %2&#xa0;%3. Sie müssen den Rand genau füllen.</source>
+        <translation>The intervals add up to %1&#xa0;%3, the edge is %2&#xa0;%3 long. They must fill the edge exactly.</translation>
     </message>
     <message>
-        <source>unter %1 %2</source>
-        <translation>below %1 %2</translation>
+        <source>unter %1&#xa0;%2</source>
+        <translation>below %1&#xa0;%2</translation>
     </message>
 </context>
 <context>
     <name>ConnectorDistribution</name>
-    <message>
-        <source>Verteilung im Intervall %3: %1-%2 mm</source>
-        <comment>1=von, 2=bis, 3=IntervallID</comment>
-        <translation>Distribution in interval %3: %1-%2 mm</translation>
-    </message>
     <message>
         <source>Breite der %1</source>
         <translation>Width of the %1</translation>
@@ -651,8 +659,13 @@
         <translation>Done</translation>
     </message>
     <message>
-        <source>Diese Verteilung ließe einen Abstand unter %1 %2.</source>
-        <translation>This distribution would leave a spacing below %1 %2.</translation>
+        <source>Diese Verteilung ließe einen Abstand unter %1&#xa0;%2.</source>
+        <translation>This distribution would leave a spacing below %1&#xa0;%2.</translation>
+    </message>
+    <message>
+        <source>Verteilung im Intervall %3: %1-%2&#xa0;mm</source>
+        <comment>1=von, 2=bis, 3=IntervallID</comment>
+        <translation>Distribution in interval %3: %1-%2&#xa0;mm</translation>
     </message>
 </context>
 <context>
@@ -1562,12 +1575,20 @@
         <translation>The file is a program that is running.</translation>
     </message>
     <message>
-        <source>Der Bericht konnte nicht geschrieben werden.</source>
-        <translation>The report could not be written.</translation>
-    </message>
-    <message>
         <source>Die Standard-Eingaben konnten nicht im Ordner %1 gespeichert werden.</source>
         <translation>The default inputs could not be saved in the folder %1.</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfades ist eine Datei, kein Ordner.</source>
+        <translation>A part of the path is a file, not a folder.</translation>
+    </message>
+    <message>
+        <source>Der Pfad führt über Verknüpfungen im Kreis oder über zu viele Verknüpfungen.</source>
+        <translation>The path leads round in a loop of links or through too many links.</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht im Ordner %1 geschrieben werden.</source>
+        <translation>The report could not be written in the folder %1.</translation>
     </message>
 </context>
 <context>
@@ -2146,10 +2167,6 @@
 <context>
     <name>zeb::interface::TextModules</name>
     <message>
-        <source>Die verwendeten Teilsicherheitsbeiwerte haben für den Fußbodenaufbau (%1) sowie für die vertikalen Randlasten (%2) den Wert %L5 und für die Verkehrslast (%3) und die Randmomente (%4) den Wert %L6.</source>
-        <translation>The partial safety factors used are %L5 for the floor build-up (%1) and the vertical edge loads (%2), and %L6 for the imposed load (%3) and the edge moments (%4).</translation>
-    </message>
-    <message>
         <source>In Bezug auf die maßgebende Querschnittshöhe von %3 beträgt die Betondeckung bei mittiger Anordnung des %1 mindestens %2.</source>
         <comment>1: Ravelos, 2: eine Formel, 3: eine Höhe</comment>
         <translation>With respect to the governing section depth of %3, the concrete cover with the %1 placed centrally is at least %2.</translation>
@@ -2263,6 +2280,10 @@
     <message>
         <source>Die Linien zeigen an jedem Punkt den größten und den kleinsten Wert über alle Bemessungssituationen: ausgezogen den betragsgrößeren, gestrichelt den anderen.</source>
         <translation>At each point the lines show the largest and the smallest value over all design situations: solid the one of larger magnitude, dashed the other.</translation>
+    </message>
+    <message>
+        <source>Die verwendeten Teilsicherheitsbeiwerte haben für den Fußbodenaufbau (%1) sowie für die vertikalen Randlasten (%2) den Wert %L5 oder, wo sie entlasten, den Wert %L7 und für die Verkehrslast (%3) und die Randmomente (%4) den Wert %L6.</source>
+        <translation>The partial safety factors used are %L5 for the floor build-up (%1) and the vertical edge loads (%2), or %L7 where these relieve, and %L6 for the imposed load (%3) and the edge moments (%4).</translation>
     </message>
 </context>
 <context>

@@ -148,7 +148,7 @@
     <name>BalconyCalculator</name>
     <message>
         <source>Der Balkon ist nicht ausreichend gelagert!</source>
-        <translation>Le balcon n&apos;est pas suffisamment appuyé !</translation>
+        <translation>Le balcon n&apos;est pas suffisamment appuyé&#xa0;!</translation>
     </message>
     <message>
         <source>Die Bemessung ist mit dem Errorcode &apos;%1&apos; (%2) fehlgeschlagen. </source>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>In den folgenden Bereichen konnte kein %1 gefunden werden: </source>
-        <translation>Aucun %1 n&apos;a pu être trouvé pour les zones suivantes : </translation>
+        <translation>Aucun %1 n&apos;a pu être trouvé pour les zones suivantes&#xa0;: </translation>
     </message>
     <message>
         <source>Bei höherer Beanspruchung (mehr als fünf Rippen) bzw. bei Verwendung eines %1 muss der Niveausprung %2%3 betragen.</source>
@@ -169,10 +169,6 @@
     <message>
         <source>Die Sockelbreite bs muss für die Verwendung eines %1 bzw. %2 mindestens 200mm bzw. 250mm betragen. Für Sockelbreiten von 150mm bis 200mm gibt es den %3 (Standard, Bügelüberstand 120mm) ausschließlich mit einer Rippenhöhe von 110mm.</source>
         <translation>La largeur du socle bs doit être d&apos;au moins 200mm pour un %1 et 250mm pour un %2. Pour des largeurs de socle de 150mm à 200mm, le %3 (standard, dépassement des étriers 120mm) existe uniquement avec une hauteur de nervure de 110mm.</translation>
-    </message>
-    <message>
-        <source>Ein Abschnitt ist für das Berechnungsnetz zu kurz. Jeder Abschnitt muss mindestens %1 mm lang sein.</source>
-        <translation>Un tronçon est trop court pour le maillage de calcul. Chaque tronçon doit mesurer au moins %1 mm.</translation>
     </message>
     <message>
         <source>Die Abschnitte eines Randes ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.</source>
@@ -193,6 +189,10 @@
     <message>
         <source>Die Abschnitte am %1 ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.</source>
         <translation>Les tronçons sur %1 n&apos;atteignent pas ensemble la longueur du bord. Adaptez les tronçons ou laissez-les répartir automatiquement.</translation>
+    </message>
+    <message>
+        <source>Ein Abschnitt ist für das Berechnungsnetz zu kurz. Jeder Abschnitt muss mindestens %1&#xa0;mm lang sein.</source>
+        <translation>Un tronçon est trop court pour le maillage de calcul. Chaque tronçon doit mesurer au moins %1&#xa0;mm.</translation>
     </message>
 </context>
 <context>
@@ -347,11 +347,11 @@
     </message>
     <message>
         <source>Soll sie beibehalten werden? Sonst ersetzt sie die automatische Korbeinteilung.</source>
-        <translation>Faut-il la conserver ? Sinon, la répartition automatique des cages la remplace.</translation>
+        <translation>Faut-il la conserver&#xa0;? Sinon, la répartition automatique des cages la remplace.</translation>
     </message>
     <message>
         <source>Die von Hand bearbeitete Korbeinteilung von %1 passt nicht mehr zum Rand; die automatische Korbeinteilung hat sie ersetzt.</source>
-        <translation>La répartition des cages de %1 modifiée à la main ne convient plus au bord ; la répartition automatique des cages l&apos;a remplacée.</translation>
+        <translation>La répartition des cages de %1 modifiée à la main ne convient plus au bord&#xa0;; la répartition automatique des cages l&apos;a remplacée.</translation>
     </message>
     <message>
         <source>Korbeinteilung</source>
@@ -406,6 +406,11 @@
     <message>
         <source>Ausführung Untergurt Nr.&#xa0;%1</source>
         <translation>Version membrure inf. n°&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <comment>Balkontyp</comment>
+        <translation>inconnu</translation>
     </message>
 </context>
 <context>
@@ -462,6 +467,14 @@
     <message>
         <source>Lauflänge %1</source>
         <translation>Longueur développée %1</translation>
+    </message>
+    <message>
+        <source>Hier steht schon Stütze %1; der Wert bleibt unverändert.</source>
+        <translation>Le poteau %1 se trouve déjà ici ; la valeur reste inchangée.</translation>
+    </message>
+    <message>
+        <source>Stützen stehen mindestens %1 %2 auseinander, Stütze %3 nur %4 %2; der Wert bleibt unverändert.</source>
+        <translation>Les poteaux sont distants d’au moins %1 %2, le poteau %3 de %4 %2 seulement ; la valeur reste inchangée.</translation>
     </message>
 </context>
 <context>
@@ -599,21 +612,16 @@
         <translation>libre</translation>
     </message>
     <message>
-        <source>Die Intervalle sind zusammen %1 %3 lang, der Rand %2 %3. Sie müssen den Rand genau füllen.</source>
-        <translation>Les intervalles mesurent ensemble %1 %3, le bord %2 %3. Ils doivent remplir exactement le bord.</translation>
+        <source>Die Intervalle sind zusammen %1&#xa0;%3 lang, der Rand %2&#xa0;%3. Sie müssen den Rand genau füllen.</source>
+        <translation>Les intervalles mesurent ensemble %1&#xa0;%3, le bord %2&#xa0;%3. Ils doivent remplir exactement le bord.</translation>
     </message>
     <message>
-        <source>unter %1 %2</source>
-        <translation>moins de %1 %2</translation>
+        <source>unter %1&#xa0;%2</source>
+        <translation>moins de %1&#xa0;%2</translation>
     </message>
 </context>
 <context>
     <name>ConnectorDistribution</name>
-    <message>
-        <source>Verteilung im Intervall %3: %1-%2 mm</source>
-        <comment>1=von, 2=bis, 3=IntervallID</comment>
-        <translation>Répartition dans l&apos;intervalle %3 : %1-%2 mm</translation>
-    </message>
     <message>
         <source>Breite der %1</source>
         <translation>Largeur des %1</translation>
@@ -651,8 +659,13 @@
         <translation>Terminé</translation>
     </message>
     <message>
-        <source>Diese Verteilung ließe einen Abstand unter %1 %2.</source>
-        <translation>Cette répartition laisserait un espacement de moins de %1 %2.</translation>
+        <source>Diese Verteilung ließe einen Abstand unter %1&#xa0;%2.</source>
+        <translation>Cette répartition laisserait un espacement de moins de %1&#xa0;%2.</translation>
+    </message>
+    <message>
+        <source>Verteilung im Intervall %3: %1-%2&#xa0;mm</source>
+        <comment>1=von, 2=bis, 3=IntervallID</comment>
+        <translation>Répartition dans l&apos;intervalle %3&#xa0;: %1-%2&#xa0;mm</translation>
     </message>
 </context>
 <context>
@@ -771,7 +784,7 @@
     </message>
     <message>
         <source>Die Datei „%1“ existiert bereits. Möchten Sie sie ersetzen?</source>
-        <translation>Le fichier « %1 » existe déjà. Voulez-vous le remplacer ?</translation>
+        <translation>Le fichier « %1 » existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -844,7 +857,7 @@
     </message>
     <message>
         <source>„%1“ lässt sich nicht als Zahl lesen; der Wert bleibt unverändert.</source>
-        <translation>« %1 » ne peut pas être lu comme un nombre ; la valeur reste inchangée.</translation>
+        <translation>« %1 » ne peut pas être lu comme un nombre&#xa0;; la valeur reste inchangée.</translation>
     </message>
     <message>
         <source>Der Wert bleibt unverändert.</source>
@@ -856,11 +869,11 @@
     </message>
     <message>
         <source>Bitte eine Zahl eingeben; der Wert bleibt unverändert.</source>
-        <translation>Veuillez saisir un nombre ; la valeur reste inchangée.</translation>
+        <translation>Veuillez saisir un nombre&#xa0;; la valeur reste inchangée.</translation>
     </message>
     <message>
         <source>„%1“ kann %2 oder %3 heißen; bitte ohne Tausendertrennzeichen eingeben. Der Wert bleibt unverändert.</source>
-        <translation>« %1 » peut signifier %2 ou %3 ; veuillez le saisir sans séparateur de milliers. La valeur reste inchangée.</translation>
+        <translation>« %1 » peut signifier %2 ou %3&#xa0;; veuillez le saisir sans séparateur de milliers. La valeur reste inchangée.</translation>
     </message>
     <message>
         <source>Zulässig sind ganze Zahlen.</source>
@@ -1011,11 +1024,11 @@
     </message>
     <message>
         <source>Mit der Nutzlast kehrt sich das Moment um: %1.</source>
-        <translation>Avec la charge utile, le moment change de signe : %1.</translation>
+        <translation>Avec la charge utile, le moment change de signe&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Ohne Nutzlast kehrt sich das Moment um: %1.</source>
-        <translation>Sans charge utile, le moment change de signe : %1.</translation>
+        <translation>Sans charge utile, le moment change de signe&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -1086,7 +1099,7 @@
     </message>
     <message>
         <source>Zu geringe Plattendicke für den ausgewählten %1. Möchten Sie diese auf %2%3 erhöhen?</source>
-        <translation>Épaisseur de dalle insuffisante pour le %1 choisi. Voulez-vous l&apos;augmenter à %2%3 ?</translation>
+        <translation>Épaisseur de dalle insuffisante pour le %1 choisi. Voulez-vous l&apos;augmenter à %2%3&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1162,7 +1175,7 @@
     </message>
     <message>
         <source>Schematische Darstellung: In der Skizze erfolgt keine Darstellung der unterschiedlichen Einbausituationen (siehe Technische Richtlinie).</source>
-        <translation>Représentation schématique : le croquis ne montre pas les différentes situations de pose (voir la directive technique).</translation>
+        <translation>Représentation schématique&#xa0;: le croquis ne montre pas les différentes situations de pose (voir la directive technique).</translation>
     </message>
 </context>
 <context>
@@ -1315,7 +1328,7 @@
     <message>
         <source>Folgende Änderungen wurden vorgenommen: </source>
         <comment>Change log</comment>
-        <translation>Les modifications suivantes ont été apportées : </translation>
+        <translation>Les modifications suivantes ont été apportées&#xa0;: </translation>
     </message>
     <message>
         <source>Es ist eine neue Version (%1) verfügbar und diese ist ab sofort zu verwenden. Diverse Optimierungen und Ergänzungen zur Verbesserung der Bedienbar- und Verständlichkeit wurden durchgeführt.</source>
@@ -1323,7 +1336,7 @@
     </message>
     <message>
         <source>Möchten Sie diese downloaden?</source>
-        <translation>Voulez-vous la télécharger ?</translation>
+        <translation>Voulez-vous la télécharger&#xa0;?</translation>
     </message>
     <message>
         <source>Die installierte Version ist v%1</source>
@@ -1347,7 +1360,7 @@
     </message>
     <message>
         <source>Die Liste der Änderungen konnte nicht abgerufen werden: Der Software-Update-Server ist nicht erreichbar.</source>
-        <translation>La liste des modifications n&apos;a pas pu être récupérée : le serveur de mise à jour du logiciel est injoignable.</translation>
+        <translation>La liste des modifications n&apos;a pas pu être récupérée&#xa0;: le serveur de mise à jour du logiciel est injoignable.</translation>
     </message>
     <message>
         <source>Für die gespeicherte Sprache %1 hat das Programm keine Übersetzung. Es zeigt seine Standardsprache %2.</source>
@@ -1439,11 +1452,11 @@
     </message>
     <message>
         <source>Der Bericht ist länger als neun Seiten; nicht alle Inhalte wurden gedruckt.</source>
-        <translation>Le rapport dépasse neuf pages ; tout le contenu n&apos;a pas été imprimé.</translation>
+        <translation>Le rapport dépasse neuf pages&#xa0;; tout le contenu n&apos;a pas été imprimé.</translation>
     </message>
     <message>
         <source>Ist das Vorschau-PDF noch geöffnet?</source>
-        <translation>Le PDF d&apos;aperçu est-il encore ouvert ?</translation>
+        <translation>Le PDF d&apos;aperçu est-il encore ouvert&#xa0;?</translation>
     </message>
     <message>
         <source>Sie besitzen keine Schreibrechte.</source>
@@ -1463,11 +1476,11 @@
     </message>
     <message>
         <source>Die Datei konnte nicht vollständig geschrieben werden. Ist der Datenträger voll oder die Datei in einem anderen Programm geöffnet?</source>
-        <translation>Le fichier n&apos;a pas pu être écrit entièrement. Le disque est-il plein ou le fichier est-il ouvert dans un autre programme ?</translation>
+        <translation>Le fichier n&apos;a pas pu être écrit entièrement. Le disque est-il plein ou le fichier est-il ouvert dans un autre programme&#xa0;?</translation>
     </message>
     <message>
         <source>Es gibt nichts zu bemessen: Auf den Anschluss wirkt keine Last.</source>
-        <translation>Il n&apos;y a rien à dimensionner : aucune charge n&apos;agit sur le raccordement.</translation>
+        <translation>Il n&apos;y a rien à dimensionner&#xa0;: aucune charge n&apos;agit sur le raccordement.</translation>
     </message>
     <message>
         <source>Das Projekt konnte nicht in der Datei %1 gespeichert werden.</source>
@@ -1483,11 +1496,11 @@
     </message>
     <message>
         <source>%1: %2 in der Datei, jetzt %3</source>
-        <translation>%1 : %2 dans le fichier, maintenant %3</translation>
+        <translation>%1&#xa0;: %2 dans le fichier, maintenant %3</translation>
     </message>
     <message>
         <source>Nicht alle Werte der Datei liegen im zulässigen Bereich oder in der Auswahl; die Seite verwendet stattdessen:</source>
-        <translation>Toutes les valeurs du fichier ne se trouvent pas dans la plage admissible ou dans la sélection ; la page utilise à la place :</translation>
+        <translation>Toutes les valeurs du fichier ne se trouvent pas dans la plage admissible ou dans la sélection&#xa0;; la page utilise à la place&#xa0;:</translation>
     </message>
     <message>
         <source>Laden</source>
@@ -1523,11 +1536,11 @@
     </message>
     <message>
         <source>Die Eingaben der Datei lassen sich nicht berechnen: Die Seite ist nicht berechnet.</source>
-        <translation>Les saisies du fichier ne peuvent pas être calculées : la page n&apos;est pas calculée.</translation>
+        <translation>Les saisies du fichier ne peuvent pas être calculées&#xa0;: la page n&apos;est pas calculée.</translation>
     </message>
     <message>
         <source>Die Ergebnisse der Datei weichen von denen ab, die ihre Eingaben ergeben; die Seite zeigt die neu berechneten Ergebnisse.</source>
-        <translation>Les résultats du fichier diffèrent de ceux que donnent ses saisies ; la page affiche les résultats recalculés.</translation>
+        <translation>Les résultats du fichier diffèrent de ceux que donnent ses saisies&#xa0;; la page affiche les résultats recalculés.</translation>
     </message>
     <message>
         <source>Die Datei ist eine Verknüpfung auf eine Datei, die es nicht gibt.</source>
@@ -1562,12 +1575,20 @@
         <translation>Le fichier est un programme en cours d&apos;exécution.</translation>
     </message>
     <message>
-        <source>Der Bericht konnte nicht geschrieben werden.</source>
-        <translation>Le rapport n&apos;a pas pu être écrit.</translation>
-    </message>
-    <message>
         <source>Die Standard-Eingaben konnten nicht im Ordner %1 gespeichert werden.</source>
         <translation>Les saisies par défaut n&apos;ont pas pu être enregistrées dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfades ist eine Datei, kein Ordner.</source>
+        <translation>Une partie du chemin est un fichier, pas un dossier.</translation>
+    </message>
+    <message>
+        <source>Der Pfad führt über Verknüpfungen im Kreis oder über zu viele Verknüpfungen.</source>
+        <translation>Le chemin tourne en boucle à travers des liens ou passe par trop de liens.</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht im Ordner %1 geschrieben werden.</source>
+        <translation>Le rapport n&apos;a pas pu être écrit dans le dossier %1.</translation>
     </message>
 </context>
 <context>
@@ -1689,19 +1710,19 @@
     </message>
     <message>
         <source>In einer anderen Bemessungssituation haben diese Schnittkräfte das andere Vorzeichen: %1.</source>
-        <translation>Dans une autre situation de projet, ces efforts internes sont de signe opposé : %1.</translation>
+        <translation>Dans une autre situation de projet, ces efforts internes sont de signe opposé&#xa0;: %1.</translation>
     </message>
     <message>
         <source>In einer anderen Bemessungssituation wirkt die Querkraft nach unten: %1.</source>
-        <translation>Dans une autre situation de projet, l&apos;effort tranchant agit vers le bas : %1.</translation>
+        <translation>Dans une autre situation de projet, l&apos;effort tranchant agit vers le bas&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Nr.&amp;nbsp;%1: %2</source>
-        <translation>N°&amp;nbsp;%1 : %2</translation>
+        <translation>N°&amp;nbsp;%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Bei Nr.&amp;nbsp;%1 hebt eine Querkraft (%2 &gt; 0) die Platte an. Für abhebende Querkräfte geben die Daten der %3 keinen Widerstand an; ihre Aufnahme ist von der Tragwerksplanung nachzuweisen.</source>
-        <translation>Au n°&amp;nbsp;%1, un effort tranchant (%2 &gt; 0) soulève la dalle. Les données des %3 n&apos;indiquent aucune résistance aux efforts tranchants de soulèvement ; leur reprise doit être justifiée par l&apos;ingénieur structure.</translation>
+        <translation>Au n°&amp;nbsp;%1, un effort tranchant (%2 &gt; 0) soulève la dalle. Les données des %3 n&apos;indiquent aucune résistance aux efforts tranchants de soulèvement&#xa0;; leur reprise doit être justifiée par l&apos;ingénieur structure.</translation>
     </message>
 </context>
 <context>
@@ -1739,7 +1760,7 @@
     </message>
     <message>
         <source>Sind Sie sicher, dass Sie alle Einstellungen zurücksetzen wollen?</source>
-        <translation>Voulez-vous vraiment réinitialiser tous les paramètres ?</translation>
+        <translation>Voulez-vous vraiment réinitialiser tous les paramètres&#xa0;?</translation>
     </message>
     <message>
         <source>Bericht</source>
@@ -1890,7 +1911,7 @@
     </message>
     <message>
         <source>Darstellungsbreite (px): </source>
-        <translation>Largeur d&apos;affichage (px) : </translation>
+        <translation>Largeur d&apos;affichage (px)&#xa0;: </translation>
     </message>
     <message>
         <source>Datei auswählen</source>
@@ -1931,7 +1952,7 @@
     </message>
     <message>
         <source>Möchten Sie sie vorher speichern?</source>
-        <translation>Voulez-vous d&apos;abord les enregistrer ?</translation>
+        <translation>Voulez-vous d&apos;abord les enregistrer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1994,7 +2015,7 @@
     <name>zeb::interface::CSVReader</name>
     <message>
         <source>Die Datei %1 konnte nicht gelesen werden: %2</source>
-        <translation>Le fichier %1 n&apos;a pas pu être lu : %2</translation>
+        <translation>Le fichier %1 n&apos;a pas pu être lu&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2146,10 +2167,6 @@
 <context>
     <name>zeb::interface::TextModules</name>
     <message>
-        <source>Die verwendeten Teilsicherheitsbeiwerte haben für den Fußbodenaufbau (%1) sowie für die vertikalen Randlasten (%2) den Wert %L5 und für die Verkehrslast (%3) und die Randmomente (%4) den Wert %L6.</source>
-        <translation>Les coefficients partiels de sécurité utilisés valent %L5 pour le revêtement de sol (%1) et les charges verticales de bord (%2), et %L6 pour la charge utile (%3) et les moments de bord (%4).</translation>
-    </message>
-    <message>
         <source>In Bezug auf die maßgebende Querschnittshöhe von %3 beträgt die Betondeckung bei mittiger Anordnung des %1 mindestens %2.</source>
         <comment>1: Ravelos, 2: eine Formel, 3: eine Höhe</comment>
         <translation>Par rapport à la hauteur de section déterminante de %3, l&apos;enrobage vaut au moins %2 lorsque le %1 est disposé au centre.</translation>
@@ -2244,7 +2261,7 @@
     <message>
         <source>Das statische Gesamtkonzept muss vom Benutzer auf Plausibilität geprüft werden! Die Berechnungsergebnisse beziehen sich lediglich auf die %1.</source>
         <comment>1=Artikel (die) 2=Zezudero</comment>
-        <translation>La plausibilité du concept statique global doit être vérifiée par l&apos;utilisateur ! Les résultats de calcul se rapportent uniquement aux %1.</translation>
+        <translation>La plausibilité du concept statique global doit être vérifiée par l&apos;utilisateur&#xa0;! Les résultats de calcul se rapportent uniquement aux %1.</translation>
     </message>
     <message>
         <source>[polish_ribtype_remark]</source>
@@ -2258,11 +2275,15 @@
     </message>
     <message>
         <source>Jeder Abschnitt ist für die betragsgrößten Schnittkräfte aller Bemessungssituationen bemessen: die ständigen Lasten mit %1 oder, wo sie entlasten, mit %2, die Verkehrslast und die Randmomente je mit %3 oder nicht vorhanden.</source>
-        <translation>Chaque tronçon est dimensionné pour les efforts internes de plus grande valeur absolue de toutes les situations de projet : les charges permanentes avec %1 ou, lorsqu&apos;elles soulagent, avec %2, la charge utile et les moments de bord chacun avec %3 ou absents.</translation>
+        <translation>Chaque tronçon est dimensionné pour les efforts internes de plus grande valeur absolue de toutes les situations de projet&#xa0;: les charges permanentes avec %1 ou, lorsqu&apos;elles soulagent, avec %2, la charge utile et les moments de bord chacun avec %3 ou absents.</translation>
     </message>
     <message>
         <source>Die Linien zeigen an jedem Punkt den größten und den kleinsten Wert über alle Bemessungssituationen: ausgezogen den betragsgrößeren, gestrichelt den anderen.</source>
-        <translation>En chaque point, les lignes montrent la plus grande et la plus petite valeur de toutes les situations de projet : en trait plein celle de plus grande valeur absolue, en tirets l&apos;autre.</translation>
+        <translation>En chaque point, les lignes montrent la plus grande et la plus petite valeur de toutes les situations de projet&#xa0;: en trait plein celle de plus grande valeur absolue, en tirets l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>Die verwendeten Teilsicherheitsbeiwerte haben für den Fußbodenaufbau (%1) sowie für die vertikalen Randlasten (%2) den Wert %L5 oder, wo sie entlasten, den Wert %L7 und für die Verkehrslast (%3) und die Randmomente (%4) den Wert %L6.</source>
+        <translation>Les coefficients partiels de sécurité utilisés valent %L5 pour le revêtement de sol (%1) et les charges verticales de bord (%2), ou %L7 là où ces charges soulagent, et %L6 pour la charge utile (%3) et les moments de bord (%4).</translation>
     </message>
 </context>
 <context>
@@ -2510,7 +2531,7 @@
     <message>
         <source>Mindestmoment aus dem Hebelarm der Querkraft über die Dämmstoffdicke %1: %2</source>
         <extracomment>%1 is &quot;t = 80 mm&quot;, %2 one or two equations such as &quot;M_Ed,y = V_Ed,z · t&quot;.</extracomment>
-        <translation>Moment minimal dû au bras de levier de l&apos;effort tranchant sur l&apos;épaisseur de l&apos;isolant %1 : %2</translation>
+        <translation>Moment minimal dû au bras de levier de l&apos;effort tranchant sur l&apos;épaisseur de l&apos;isolant %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2655,7 +2676,7 @@
     </message>
     <message>
         <source>Für %1 und %2 wirkt die Nutzlast der ständigen Last entgegen: für %1 ist sie nicht angesetzt, für %2 überwiegt sie, und die ständige Last ist dort günstig wirkend mit %3 angesetzt.</source>
-        <translation>Pour %1 et %2, la charge utile agit à l&apos;encontre de la charge permanente : pour %1, elle n&apos;est pas prise en compte ; pour %2, elle l&apos;emporte, et la charge permanente y est prise en compte comme favorable avec %3.</translation>
+        <translation>Pour %1 et %2, la charge utile agit à l&apos;encontre de la charge permanente&#xa0;: pour %1, elle n&apos;est pas prise en compte&#xa0;; pour %2, elle l&apos;emporte, et la charge permanente y est prise en compte comme favorable avec %3.</translation>
     </message>
     <message>
         <source>Für %1 wirkt die Nutzlast der ständigen Last entgegen und ist daher nicht angesetzt.</source>
@@ -2663,15 +2684,15 @@
     </message>
     <message>
         <source>Für %1 wirkt die Nutzlast der ständigen Last entgegen und überwiegt; die ständige Last ist dort günstig wirkend mit %2 angesetzt.</source>
-        <translation>Pour %1, la charge utile agit à l&apos;encontre de la charge permanente et l&apos;emporte ; la charge permanente y est prise en compte comme favorable avec %2.</translation>
+        <translation>Pour %1, la charge utile agit à l&apos;encontre de la charge permanente et l&apos;emporte&#xa0;; la charge permanente y est prise en compte comme favorable avec %2.</translation>
     </message>
     <message>
         <source>mit %1 und voller Nutzlast: %2</source>
-        <translation>avec %1 et la charge utile entière : %2</translation>
+        <translation>avec %1 et la charge utile entière&#xa0;: %2</translation>
     </message>
     <message>
         <source>mit %1 ohne Nutzlast: %2</source>
-        <translation>avec %1 sans charge utile : %2</translation>
+        <translation>avec %1 sans charge utile&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2808,7 +2829,7 @@
     </message>
     <message>
         <source>In den folgenden Bereichen konnte kein %1 gefunden werden: </source>
-        <translation>Aucun %1 n&apos;a pu être trouvé pour les zones suivantes : </translation>
+        <translation>Aucun %1 n&apos;a pu être trouvé pour les zones suivantes&#xa0;: </translation>
     </message>
     <message>
         <source>Ecke %1</source>
@@ -2849,11 +2870,11 @@
     </message>
     <message>
         <source>Dieser Bericht ist unvollständig: Er ist länger als %1 Seiten.</source>
-        <translation>Ce rapport est incomplet : il dépasse %1 pages.</translation>
+        <translation>Ce rapport est incomplet&#xa0;: il dépasse %1 pages.</translation>
     </message>
     <message>
         <source>Nicht gedruckt: %1.</source>
-        <translation>Non imprimé : %1.</translation>
+        <translation>Non imprimé&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

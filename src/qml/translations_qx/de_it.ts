@@ -171,10 +171,6 @@
         <translation>La larghezza dello zoccolo bs deve essere di almeno 200mm per un %1 e di 250mm per un %2. Per larghezze dello zoccolo da 150mm a 200mm il %3 (standard, sporgenza delle staffe 120mm) è disponibile solo con un&apos;altezza della nervatura di 110mm.</translation>
     </message>
     <message>
-        <source>Ein Abschnitt ist für das Berechnungsnetz zu kurz. Jeder Abschnitt muss mindestens %1 mm lang sein.</source>
-        <translation>Un tratto è troppo corto per la mesh di calcolo. Ogni tratto deve essere lungo almeno %1 mm.</translation>
-    </message>
-    <message>
         <source>Die Abschnitte eines Randes ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.</source>
         <translation>I tratti di un bordo non raggiungono insieme la lunghezza del bordo. Adattate i tratti o lasciateli suddividere automaticamente.</translation>
     </message>
@@ -193,6 +189,10 @@
     <message>
         <source>Die Abschnitte am %1 ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.</source>
         <translation>I tratti su %1 non raggiungono insieme la lunghezza del bordo. Adattate i tratti o lasciateli suddividere automaticamente.</translation>
+    </message>
+    <message>
+        <source>Ein Abschnitt ist für das Berechnungsnetz zu kurz. Jeder Abschnitt muss mindestens %1&#xa0;mm lang sein.</source>
+        <translation>Un tratto è troppo corto per la mesh di calcolo. Ogni tratto deve essere lungo almeno %1&#xa0;mm.</translation>
     </message>
 </context>
 <context>
@@ -407,6 +407,11 @@
         <source>Ausführung Untergurt Nr.&#xa0;%1</source>
         <translation>Versione corrente inferiore n.&#xa0;%1</translation>
     </message>
+    <message>
+        <source>unbekannt</source>
+        <comment>Balkontyp</comment>
+        <translation>sconosciuto</translation>
+    </message>
 </context>
 <context>
     <name>BalconyPanes</name>
@@ -462,6 +467,14 @@
     <message>
         <source>Lauflänge %1</source>
         <translation>Lunghezza progressiva %1</translation>
+    </message>
+    <message>
+        <source>Hier steht schon Stütze %1; der Wert bleibt unverändert.</source>
+        <translation>Qui si trova già il pilastro %1; il valore resta invariato.</translation>
+    </message>
+    <message>
+        <source>Stützen stehen mindestens %1 %2 auseinander, Stütze %3 nur %4 %2; der Wert bleibt unverändert.</source>
+        <translation>I pilastri distano almeno %1 %2 l’uno dall’altro, il pilastro %3 solo %4 %2; il valore resta invariato.</translation>
     </message>
 </context>
 <context>
@@ -599,21 +612,16 @@
         <translation>libero</translation>
     </message>
     <message>
-        <source>Die Intervalle sind zusammen %1 %3 lang, der Rand %2 %3. Sie müssen den Rand genau füllen.</source>
-        <translation>Gli intervalli misurano insieme %1 %3, il bordo %2 %3. Devono riempire esattamente il bordo.</translation>
+        <source>Die Intervalle sind zusammen %1&#xa0;%3 lang, der Rand %2&#xa0;%3. Sie müssen den Rand genau füllen.</source>
+        <translation>Gli intervalli misurano insieme %1&#xa0;%3, il bordo %2&#xa0;%3. Devono riempire esattamente il bordo.</translation>
     </message>
     <message>
-        <source>unter %1 %2</source>
-        <translation>meno di %1 %2</translation>
+        <source>unter %1&#xa0;%2</source>
+        <translation>meno di %1&#xa0;%2</translation>
     </message>
 </context>
 <context>
     <name>ConnectorDistribution</name>
-    <message>
-        <source>Verteilung im Intervall %3: %1-%2 mm</source>
-        <comment>1=von, 2=bis, 3=IntervallID</comment>
-        <translation>Distribuzione nell&apos;intervallo %3: %1-%2 mm</translation>
-    </message>
     <message>
         <source>Breite der %1</source>
         <translation>Larghezza dei %1</translation>
@@ -651,8 +659,13 @@
         <translation>Fatto</translation>
     </message>
     <message>
-        <source>Diese Verteilung ließe einen Abstand unter %1 %2.</source>
-        <translation>Questa distribuzione lascerebbe una distanza inferiore a %1 %2.</translation>
+        <source>Diese Verteilung ließe einen Abstand unter %1&#xa0;%2.</source>
+        <translation>Questa distribuzione lascerebbe una distanza inferiore a %1&#xa0;%2.</translation>
+    </message>
+    <message>
+        <source>Verteilung im Intervall %3: %1-%2&#xa0;mm</source>
+        <comment>1=von, 2=bis, 3=IntervallID</comment>
+        <translation>Distribuzione nell&apos;intervallo %3: %1-%2&#xa0;mm</translation>
     </message>
 </context>
 <context>
@@ -1562,12 +1575,20 @@
         <translation>Il file è un programma in esecuzione.</translation>
     </message>
     <message>
-        <source>Der Bericht konnte nicht geschrieben werden.</source>
-        <translation>Non è stato possibile scrivere la relazione.</translation>
-    </message>
-    <message>
         <source>Die Standard-Eingaben konnten nicht im Ordner %1 gespeichert werden.</source>
         <translation>Non è stato possibile salvare i dati di input predefiniti nella cartella %1.</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfades ist eine Datei, kein Ordner.</source>
+        <translation>Una parte del percorso è un file, non una cartella.</translation>
+    </message>
+    <message>
+        <source>Der Pfad führt über Verknüpfungen im Kreis oder über zu viele Verknüpfungen.</source>
+        <translation>Il percorso gira in tondo attraverso dei collegamenti o passa per troppi collegamenti.</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht im Ordner %1 geschrieben werden.</source>
+        <translation>Non è stato possibile scrivere la relazione nella cartella %1.</translation>
     </message>
 </context>
 <context>
@@ -2146,10 +2167,6 @@
 <context>
     <name>zeb::interface::TextModules</name>
     <message>
-        <source>Die verwendeten Teilsicherheitsbeiwerte haben für den Fußbodenaufbau (%1) sowie für die vertikalen Randlasten (%2) den Wert %L5 und für die Verkehrslast (%3) und die Randmomente (%4) den Wert %L6.</source>
-        <translation>I coefficienti parziali di sicurezza utilizzati valgono %L5 per il pacchetto del pavimento (%1) e i carichi verticali di bordo (%2), e %L6 per il carico di esercizio (%3) e i momenti di bordo (%4).</translation>
-    </message>
-    <message>
         <source>In Bezug auf die maßgebende Querschnittshöhe von %3 beträgt die Betondeckung bei mittiger Anordnung des %1 mindestens %2.</source>
         <comment>1: Ravelos, 2: eine Formel, 3: eine Höhe</comment>
         <translation>Rispetto all&apos;altezza della sezione determinante di %3, il copriferro con il %1 disposto in posizione centrale è almeno %2.</translation>
@@ -2263,6 +2280,10 @@
     <message>
         <source>Die Linien zeigen an jedem Punkt den größten und den kleinsten Wert über alle Bemessungssituationen: ausgezogen den betragsgrößeren, gestrichelt den anderen.</source>
         <translation>In ogni punto le linee mostrano il valore massimo e minimo di tutte le situazioni di progetto: a tratto continuo quello di valore assoluto maggiore, tratteggiato l&apos;altro.</translation>
+    </message>
+    <message>
+        <source>Die verwendeten Teilsicherheitsbeiwerte haben für den Fußbodenaufbau (%1) sowie für die vertikalen Randlasten (%2) den Wert %L5 oder, wo sie entlasten, den Wert %L7 und für die Verkehrslast (%3) und die Randmomente (%4) den Wert %L6.</source>
+        <translation>I coefficienti parziali di sicurezza utilizzati valgono %L5 per il pacchetto del pavimento (%1) e i carichi verticali di bordo (%2), o %L7 dove questi alleggeriscono, e %L6 per il carico di esercizio (%3) e i momenti di bordo (%4).</translation>
     </message>
 </context>
 <context>

@@ -268,8 +268,8 @@ TEST(ConcreteCover, RemarkPutsCoverAndHeightInTheirPlaces)
     const std::string rows = BalconySpecifications().connectionTable(&page.parameters, &page.geometry, &page.settings);
     EXPECT_TRUE(contains(rows,
         "<tr><td class='dataBlock' ></td><td class='dataBlock' ></td></tr><tr><td colspan='2'>In Bezug auf die "
-        "maßgebende Querschnittshöhe von 221 mm beträgt die Betondeckung bei mittiger Anordnung des "
-        "Kragplattenanschlusses mindestens c<sub>v</sub>=60 mm.</td></tr>"))
+        "maßgebende Querschnittshöhe von 221\u00a0mm beträgt die Betondeckung bei mittiger Anordnung des "
+        "Kragplattenanschlusses mindestens c<sub>v</sub>=60\u00a0mm.</td></tr>"))
         << rows;
 }
 
@@ -394,8 +394,8 @@ TEST_F(German, LoadsShowSurfaceLoadsAndTheRemark)
     EXPECT_FALSE(contains(rows, "Momente"));
     EXPECT_TRUE(contains(rows,
         "<td colspan='2'>Die verwendeten Teilsicherheitsbeiwerte haben für den Fußbodenaufbau (g<sub>k</sub>) sowie "
-        "für die vertikalen Randlasten (r<sub>k</sub>) den Wert 1.35 und für die Verkehrslast (q<sub>k</sub>) und "
-        "die Randmomente (m<sub>k</sub>) den Wert 1.50.</td>"))
+        "für die vertikalen Randlasten (r<sub>k</sub>) den Wert 1.35 oder, wo sie entlasten, den Wert 0.80 und für "
+        "die Verkehrslast (q<sub>k</sub>) und die Randmomente (m<sub>k</sub>) den Wert 1.50.</td>"))
         << rows;
 
     page.loads.writeLiveLoad(inf);

@@ -16,6 +16,9 @@
 #include "printing/Report.h"
 #include "printing/ScreenResolution.h"
 
+#include "ConnectorRecords.h"
+#include "RichTextLines.h"
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QFile>
@@ -23,23 +26,20 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSvgRenderer>
-#include <QAbstractTextDocumentLayout>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextLayout>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QUrl>
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cmath>
 #include <limits>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+using quarix::test::connector;
+using quarix::test::liftedConnectors;
 using zeb::interface::Connector;
 using zeb::interface::ConnectorListModel;
 using zeb::interface::ConnectorName;
@@ -71,27 +71,6 @@ std::set<int> allSketchNumbers()
                         numbers.insert(sketchNumber(QString::fromLatin1(letter), QString::fromLatin1(version),
                             plateWall, levelChange, bent));
     return numbers;
-}
-
-// A connector with 5 ribs of 130 mm, 180 mm high on an 80 mm insulation;
-// type D gives "D05-13.18.08.100-R60". label is the interval label, one
-// less than the plan number.
-Connector connector(int label, const QString& type = "D", int ribs = 5, int multiplicity = 1)
-{
-    Connector record;
-    record.setInfo(Connector::VENDOR, "ZEB");
-    record.setInfo(Connector::TYPE, type);
-    record.setInfo(Connector::VERSION, "");
-    record.setInfo(Connector::PREFIX, "");
-    record.setInfo(Connector::POSTFIX, "");
-    record.setRibs(ribs);
-    record.setMultiplicity(multiplicity);
-    record.setDimension(Connector::RIBHEIGHT, 130);
-    record.setDimension(Connector::HEIGHT, 180);
-    record.setDimension(Connector::THICKNESS, 80);
-    record.setDimension(Connector::LENGTH, multiplicity == -1 ? 500 : 1000);
-    record.setPositionList({label});
-    return record;
 }
 
 Connector insulation(int label, int length, Connector::Support support = Connector::FREE,
@@ -361,7 +340,7 @@ TEST_F(At96Dpi, SketchSectionWritesThePlanNumbersBesideTheDrawing)
     ListOfConnectors().addSketches(blocks, model.get(), true);
     const std::vector<std::string> html = htmlOf(blocks);
     ASSERT_EQ(html.size(), 2U);
-    EXPECT_NE(html[0].find("<p align='left' ><table cellspacing='0' cellpadding='0' ><tr><td width='114' >Nr. 2, 5, "
+    EXPECT_NE(html[0].find("<p align='left' ><table cellspacing='0' cellpadding='0' ><tr><td width='114' >Nr.&nbsp;2, 5, "
                            "9</td><td width='380' ><img source='data:image/png;base64,"),
         std::string::npos)
         << html[0];
@@ -377,7 +356,7 @@ TEST(SketchSection, KindsFollowTheirFirstPlanNumbersUnderOneHeading)
     ListOfConnectors().addSketches(blocks, model.get(), true);
     const std::vector<std::string> html = htmlOf(blocks);
     ASSERT_EQ(html.size(), 4U);
-    const std::vector<std::string> labels = {">Nr. 1, 8<", ">Nr. 3<", ">Nr. 6<"};
+    const std::vector<std::string> labels = {">Nr.&nbsp;1, 8<", ">Nr.&nbsp;3<", ">Nr.&nbsp;6<"};
     for (std::size_t i = 0; i < labels.size(); ++i) {
         EXPECT_NE(html[i].find(labels[i]), std::string::npos) << html[i];
         EXPECT_EQ(occurrences(html[i], "Schematische Darstellung"), i == 0 ? 1 : 0);
@@ -761,41 +740,6 @@ INSTANTIATE_TEST_SUITE_P(ListOfConnectors, Utilisations,
         UtilisationCase {"upwardShearPrintingAsZero", 0.4, 0.4, 0.001, 4.0, 0.004, {"4.00", "10.00", "0.00", "4.00", "40.0%"}}),
     [](const testing::TestParamInfo<UtilisationCase>& info) { return std::string(info.param.name); });
 
-// A connector whose shear force lifts in its design situation and presses
-// down in another, and one whose force presses down only in its design
-// situation: the remarks name each by its mark and number.
-std::unique_ptr<ConnectorListModel> liftedConnectors()
-{
-    std::vector<Connector> records;
-    for (int label : {2, 3, 4, 12}) {
-        Connector record = connector(label);
-        record.setMoment(Connector::Y, -3.08);
-        const double force = label == 3 ? -4.39 : 10.44;
-        record.setForce(Connector::Z, force);
-        record.setCapacity(Connector::FORCE, std::abs(force) / 35.66);
-        record.setCapacity(Connector::ALL, std::abs(force) / 35.66);
-        record.setOtherEnds(-force / 3.0, 3, -0.8, 3, -0.8);
-        records.push_back(record);
-    }
-    return modelOf(records);
-}
-
-// The lines of a rich text laid out at width pixels.
-QStringList linesOf(const QString& html, int width)
-{
-    QTextDocument document;
-    document.setHtml(html);
-    document.setTextWidth(width);
-    document.documentLayout()->documentSize();
-    QStringList lines;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QTextLayout& layout = *block.layout();
-        for (int i = 0; i < layout.lineCount(); ++i)
-            lines << block.text().mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength()).trimmed();
-    }
-    return lines;
-}
-
 // Laid out at any width that holds "Nr. 13:" on a line, the remarks never
 // break between a connector's mark and its number.
 TEST(ConnectorRemarks, KeepEachMarkOnTheLineOfItsNumber)
@@ -804,9 +748,9 @@ TEST(ConnectorRemarks, KeepEachMarkOnTheLineOfItsNumber)
     const QStringList paragraphs = zeb::interface::ReversalRemarks::of(*model, nullptr);
     ASSERT_EQ(paragraphs.size(), 2);
     for (const QString& paragraph : paragraphs) {
-        ASSERT_GT(linesOf(paragraph, 60).size(), 10) << paragraph.toStdString();
+        ASSERT_GT(quarix::test::richTextLines(paragraph, 60).size(), 10) << paragraph.toStdString();
         for (int width = 80; width <= 800; width += 2) {
-            for (const QString& line : linesOf(paragraph, width))
+            for (const QString& line : quarix::test::richTextLines(paragraph, width))
                 EXPECT_FALSE(line.endsWith(QStringLiteral("Nr."))) << width << ": " << line.toStdString();
         }
     }
@@ -846,8 +790,8 @@ TEST_P(JointRemarks, FollowTheBalconyType)
     const auto model = modelOf({});
     const std::string remarks = connectorTable(*model, GetParam().balconyType).back();
     const zeb::interface::TextModules& texts = *zeb::interface::TextModules::instance();
-    const QString joints = GetParam().corner ? texts.expansionJointDistanceCorner.arg("6 m", "12 m")
-                                             : texts.expansionJointDistance.arg(GetParam().distance);
+    const QString joints = GetParam().corner ? texts.expansionJointDistanceCorner.arg("6\u00a0m", "12\u00a0m")
+                                             : texts.expansionJointDistance.arg(QString::fromUtf8(GetParam().distance));
     EXPECT_EQ(remarks,
         "<p >" + texts.defaultNorm.toStdString() + "</p><p > " + texts.designForUltimateLimitState.toStdString() + " "
             + texts.deformationChecksByEngineer.toStdString() + "</p><p >" + joints.toStdString() + "</p><p >"
@@ -857,9 +801,9 @@ TEST_P(JointRemarks, FollowTheBalconyType)
 }
 
 INSTANTIATE_TEST_SUITE_P(ListOfConnectors, JointRemarks,
-    testing::Values(RemarkCase {zeb::interface::BalconyType::RECTANGULAR, false, "12 m"},
-        RemarkCase {zeb::interface::BalconyType::UNKNOWN, false, "12 m"},
-        RemarkCase {zeb::interface::BalconyType::LOGGIA, false, "6 m"},
+    testing::Values(RemarkCase {zeb::interface::BalconyType::RECTANGULAR, false, "12\u00a0m"},
+        RemarkCase {zeb::interface::BalconyType::UNKNOWN, false, "12\u00a0m"},
+        RemarkCase {zeb::interface::BalconyType::LOGGIA, false, "6\u00a0m"},
         RemarkCase {zeb::interface::BalconyType::INNERCORNER, true, ""},
         RemarkCase {zeb::interface::BalconyType::LSHAPE, true, ""}));
 

@@ -161,7 +161,7 @@ TEST(KragReportBuild, NineEntriesWithOneSpacerObject)
     EXPECT_TRUE(contains(htmlOf(blocks[3]), "Allgemeine Angaben"));
     EXPECT_TRUE(contains(htmlOf(blocks[5]), "Ergebnisse"));
     EXPECT_TRUE(contains(htmlOf(blocks[6]), "Achsabstand"));
-    EXPECT_TRUE(contains(htmlOf(blocks[8]), "Abstand der Dehnfugen beträgt 12 m.")) << htmlOf(blocks[8]);
+    EXPECT_TRUE(contains(htmlOf(blocks[8]), "Abstand der Dehnfugen beträgt 12\u00a0m.")) << htmlOf(blocks[8]);
 }
 
 TEST(KragReportBuild, ViewsAddTheSideViewAfterTheSpecifications)
@@ -184,13 +184,13 @@ TEST(KragReportBuild, DistancesFromThePlateAndTheUtilisation)
 {
     const std::string ignored = "Es können bei überwiegender Querkraftbelastung";
     const DistanceCase cases[] = {
-        {false, 0.5, "Der maximale Achsabstand der Kragplattenanschlüsse beträgt 1.60 m. Der maximale Abstand von der "
-                     "Mitte des Kragplattenanschlusses zum freien Rand beträgt 0.80 m."},
-        {false, 1.0, "beträgt 1.00 m. Der maximale Abstand von der Mitte des Kragplattenanschlusses zum freien Rand "
-                     "beträgt 0.50 m."},
-        {false, 0.0, "beträgt 1.60 m. Der"},
-        {true, 0.5, "Der maximale Achsabstand der Kragplattenanschlüsse beträgt auf Basis ihrer Auslastung 2.00 m.<br/>"
-                    + ignored},
+        {false, 0.5, "Der maximale Achsabstand der Kragplattenanschlüsse beträgt 1.60\u00a0m. Der maximale Abstand von "
+                     "der Mitte des Kragplattenanschlusses zum freien Rand beträgt 0.80\u00a0m."},
+        {false, 1.0, "beträgt 1.00\u00a0m. Der maximale Abstand von der Mitte des Kragplattenanschlusses zum freien Rand "
+                     "beträgt 0.50\u00a0m."},
+        {false, 0.0, "beträgt 1.60\u00a0m. Der"},
+        {true, 0.5, "Der maximale Achsabstand der Kragplattenanschlüsse beträgt auf Basis ihrer Auslastung "
+                    "2.00\u00a0m.<br/>" + ignored},
     };
     for (const DistanceCase& c : cases) {
         KragPage page;
@@ -200,7 +200,7 @@ TEST(KragReportBuild, DistancesFromThePlateAndTheUtilisation)
         page.connector.setCapacity(Connector::DISTANCE, c.distanceCapacity);
         const std::string html = htmlOf(page.build()[6]);
         EXPECT_TRUE(contains(html, c.paragraph)) << c.distanceCapacity << "\n" << html;
-        EXPECT_EQ(contains(html, "1.60 m") && contains(html, "0.80 m"), c.distanceCapacity != 1.0) << html;
+        EXPECT_EQ(contains(html, "1.60\u00a0m") && contains(html, "0.80\u00a0m"), c.distanceCapacity != 1.0) << html;
     }
 
     KragPage page;
@@ -524,7 +524,8 @@ TEST_P(ConnectorReportsInCatalogue, NoNegativeResistanceAndTheLeverExplained)
     const QString texts[] = {printedText(krag.report), printedText(bracket.report), printedText(parapet.report)};
     const QString lever = QCoreApplication::translate("zeb::printing::ConnectorResults",
         "Mindestmoment aus dem Hebelarm der Querkraft über die Dämmstoffdicke %1: %2")
-                              .arg(QStringLiteral("t = 80 mm"), QStringLiteral("MEd,y = VEd,z · t"));
+                              .arg(QStringLiteral("t = 80 mm"), QStringLiteral("MEd,y = VEd,z · t"))
+                              .simplified();
 
     static const QRegularExpression negativeResistance(QStringLiteral("Rd[^=]{0,8}=\\s*-"));
     for (const QString& text : texts)

@@ -401,7 +401,7 @@ TEST_F(ResultsUnderGerman, BendingReinforcementPerConnector)
 {
     Connector connector = connectorOf();
     connector.setExtraData(Connector::REINFORCEMENT_AREA, 4.52);
-    const std::string row = "<td colspan='2' class='dataBlockLeft' >Biegebewehrung in der Platte A<sub>s</sub> = 4.52 "
+    const std::string row = "<td colspan='2' class='dataBlockLeft' >Biegebewehrung in der Platte A<sub>s</sub> = 4.52\u00a0"
                             "cm<sup>2</sup>/QUARIX";
     EXPECT_TRUE(contains(resultsHtml(connector, ConnectorResults::Krag), row + "</td>"));
     EXPECT_TRUE(contains(resultsHtml(connector, ConnectorResults::Attika), row + "  (2&oslash;10mm/Rippe)</td>"));
@@ -427,7 +427,7 @@ TEST(ConnectorResultsCamber, LineLoadConnectorsButTheStandardShearConnector)
             const std::string html = resultsHtml(connector, c.caseNumber);
             const std::string value = elevation > 0 ? "3" : "0";
             EXPECT_EQ(contains(html, "Empfohlene zusätzliche Überhöhung am freien Rand &Delta; = " + value
-                                    + " mm/m Auskragung</td></tr><tr><td colspan='2' class='dataBlockLeft' >"),
+                                    + "\u00a0mm/m Auskragung</td></tr><tr><td colspan='2' class='dataBlockLeft' >"),
                 c.camber)
                 << c.type << " " << c.version << " " << c.caseNumber << "\n" << html;
         }

@@ -125,9 +125,9 @@ TEST(ConnectorConcreteCover, HalvesTowardZeroAfterTheRibHeight)
         ConnectorSettings settings;
         settings.setProfileDist(c.profileDist);
         const std::string remark = ConnectorSpecifications().concreteCoverRemark(&data, &settings).toStdString();
-        EXPECT_TRUE(contains(remark, "mindestens c<sub>v</sub>=" + c.cover + " mm."))
+        EXPECT_TRUE(contains(remark, "mindestens c<sub>v</sub>=" + c.cover + "\u00a0mm."))
             << c.thickness << " " << c.profileDist << ": " << remark;
-        EXPECT_TRUE(contains(remark, "Querschnittshöhe von " + std::to_string(c.thickness) + " mm "));
+        EXPECT_TRUE(contains(remark, "Querschnittshöhe von " + std::to_string(c.thickness) + "\u00a0mm "));
     }
 }
 
@@ -137,8 +137,8 @@ TEST(ConnectorConcreteCover, RemarkPutsHeightAndCoverInTheirPlaces)
     data.setPlateThickness(200);
     Inputs inputs;
     EXPECT_EQ(ConnectorSpecifications().concreteCoverRemark(&data, &inputs.settings).toStdString(),
-        "In Bezug auf die maßgebende Querschnittshöhe von 200 mm beträgt die Betondeckung bei mittiger Anordnung des "
-        "Kragplattenanschlusses mindestens c<sub>v</sub>=50 mm.");
+        "In Bezug auf die maßgebende Querschnittshöhe von 200\u00a0mm beträgt die Betondeckung bei mittiger Anordnung "
+        "des Kragplattenanschlusses mindestens c<sub>v</sub>=50\u00a0mm.");
 }
 
 // The parapet's element sits in the parapet, not in the thicker slab: its
@@ -156,8 +156,10 @@ TEST(ConnectorConcreteCover, EachCaseNamesItsGoverningSection)
     inputs.settings.setHeight(180);
     const std::string bracketRemark = ConnectorSpecifications().concreteCoverRemark(&bracket, &inputs.settings).toStdString();
     const std::string parapetRemark = ConnectorSpecifications().concreteCoverRemark(&parapet, &inputs.settings).toStdString();
-    EXPECT_TRUE(contains(bracketRemark, "von 300 mm ") && contains(bracketRemark, "c<sub>v</sub>=100 mm")) << bracketRemark;
-    EXPECT_TRUE(contains(parapetRemark, "von 180 mm ") && contains(parapetRemark, "c<sub>v</sub>=40 mm")) << parapetRemark;
+    EXPECT_TRUE(contains(bracketRemark, "von 300\u00a0mm ") && contains(bracketRemark, "c<sub>v</sub>=100\u00a0mm"))
+        << bracketRemark;
+    EXPECT_TRUE(contains(parapetRemark, "von 180\u00a0mm ") && contains(parapetRemark, "c<sub>v</sub>=40\u00a0mm"))
+        << parapetRemark;
 }
 
 // --- General data ------------------------------------------------------------
@@ -588,8 +590,8 @@ TEST(ConnectorLoadsTable, TheOtherEndsAreTranslated)
         {"de_de_CH", "Mit " + live + " und voller Nutzlast: " + mz + "; mit " + permanent + " ohne Nutzlast: " + qy},
         {"de_en", "With " + live + " and the full imposed load: " + mz + "; with " + permanent
                 + " and no imposed load: " + qy},
-        {"de_fr", "Avec " + live + " et la charge utile entière : " + mz + "; avec " + permanent
-                + " sans charge utile : " + qy},
+        {"de_fr", "Avec " + live + " et la charge utile entière\u00a0: " + mz + "; avec " + permanent
+                + " sans charge utile\u00a0: " + qy},
         {"de_it", "Con " + live + " e il carico di esercizio pieno: " + mz + "; con " + permanent
                 + " senza carico di esercizio: " + qy}};
     AttikaData data;

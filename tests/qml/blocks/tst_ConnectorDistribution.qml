@@ -59,7 +59,7 @@ TestCase {
 
     function test_titleNamesTheInterval() {
         var popup = openOn(intervals(), 1)
-        compare(popup.title, "Verteilung im Intervall 3: 1000-3000 mm")
+        compare(popup.title, "Verteilung im Intervall 3: 1000-3000\u00a0mm")
         compare(popup.intervalType, "MV")
         compare(popup.intervalLength, 2000)
         compare(Find.spinBox(Find.item(popup.contentItem, function(c) {

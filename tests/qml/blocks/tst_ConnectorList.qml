@@ -390,10 +390,10 @@ UserTestCase {
 
     function test_remarks_data() {
         return [
-            { tag: "rectangular", type: BalconyType.RECTANGULAR, present: ["12 m"], absent: ["6 m"] },
-            { tag: "loggia", type: BalconyType.LOGGIA, present: ["6 m"], absent: ["12 m"] },
-            { tag: "inner corner", type: BalconyType.INNERCORNER, present: ["6 m", "12 m"], absent: [] },
-            { tag: "outer corner", type: BalconyType.LSHAPE, present: ["6 m", "12 m"], absent: [] }
+            { tag: "rectangular", type: BalconyType.RECTANGULAR, present: ["12\u00a0m"], absent: ["6\u00a0m"] },
+            { tag: "loggia", type: BalconyType.LOGGIA, present: ["6\u00a0m"], absent: ["12\u00a0m"] },
+            { tag: "inner corner", type: BalconyType.INNERCORNER, present: ["6\u00a0m", "12\u00a0m"], absent: [] },
+            { tag: "outer corner", type: BalconyType.LSHAPE, present: ["6\u00a0m", "12\u00a0m"], absent: [] }
         ]
     }
 
@@ -410,9 +410,10 @@ UserTestCase {
     function test_concreteCoverFollowsTheRibHeight() {
         var item = cornerBlock()
         var before = item.notes.text
-        verify(before.indexOf(" = " + testSettings.concreteCover(200) + " mm") >= 0, before)
+        verify(before.indexOf("\u00a0=\u00a0" + testSettings.concreteCover(200) + "\u00a0mm") >= 0, before)
         testSettings.profileDist = 110
-        verify(item.notes.text.indexOf(" = " + testSettings.concreteCover(200) + " mm") >= 0, item.notes.text)
+        verify(item.notes.text.indexOf("\u00a0=\u00a0" + testSettings.concreteCover(200) + "\u00a0mm") >= 0,
+               item.notes.text)
         verify(item.notes.text !== before)
         testSettings.profileDist = 130
     }

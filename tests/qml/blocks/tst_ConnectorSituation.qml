@@ -103,6 +103,9 @@ TestCase {
 
     function test_inconsistentSequencesThrow() {
         var item = block()
+        // The update that the intervals of a block just made ask for runs
+        // first, on consistent lists.
+        wait(0)
         item.boundaryLabels = ["Rand 1/3"]
         try {
             item.update()

@@ -136,8 +136,8 @@ Item {
 
         function test_anUnknownModulusRaisesAnErrorAndKeepsTheSelection() {
             chooseWithKeys(Find.comboBox(line("Betongüte")), 1)
+            ignoreWarning("qrc:/blocks/GeneralDataInput.qml:86: Error: Failed to initialise concrete emodul")
             material.eModulConcrete = 32000
-            verify(consoleHas("Failed to initialise concrete emodul"))
             compare(line("Betongüte").value, "C25/30")
             ConsoleLog.clear()
         }

@@ -325,10 +325,12 @@ Item {
             tryVerify(function() { return !dialog.visible })
         }
 
+        // Types text over what the row's field holds.
         function enterRunLength(dialog, row, text) {
             var field = fieldOf(dialog, row)
             mouseClick(field)
             verify(field.activeFocus)
+            keySequence(StandardKey.SelectAll)
             for (var i = 0; i < text.length; ++i)
                 keyClick(text.charAt(i))
             keyClick(Qt.Key_Return)
@@ -389,6 +391,58 @@ Item {
             compare(dialog.positions(), [0.25, 0.75])
             closeDialog(dialog)
             compare(geometry.boundaryColumns[2], [0.25, 0.75])
+        }
+
+        // No column is narrower than the narrowest support, 150 mm: a column
+        // typed where another stands, or closer to it, is refused with a
+        // sentence that names the other, and its row keeps what it held.
+        // The corner column at the boundary's end counts as any other.
+        function test_aColumnKeepsTheNarrowestSupportsDistance_data() {
+            return [
+                { tag: "a place taken", typed: "500", told: "Hier steht schon Stütze 1; der Wert bleibt unverändert." },
+                { tag: "closer than 150 mm", typed: "600.5",
+                  told: "Stützen stehen mindestens 150 " + Units.length.name + " auseinander, Stütze 1 nur 100.5 "
+                        + Units.length.name + "; der Wert bleibt unverändert." },
+                { tag: "closer than 150 mm to the end corner", typed: "1890",
+                  told: "Stützen stehen mindestens 150 " + Units.length.name + " auseinander, Stütze 2 nur 110 "
+                        + Units.length.name + "; der Wert bleibt unverändert." },
+                { tag: "150 mm apart", typed: "650", told: "" },
+                { tag: "150 mm from the end corner", typed: "1850", told: "" }
+            ]
+        }
+
+        function test_aColumnKeepsTheNarrowestSupportsDistance(data) {
+            var geometry = rectangle()
+            geometry.setBoundaryColumns(2, [0.25, 1.0])
+            var dialog = openDialog(geometry, 2)
+            compare(dialog.length, 2000)
+            mouseClick(buttonOf(rowOf(dialog, 1), dialog.insertText))
+            enterRunLength(dialog, 2, data.typed)
+            if (data.told === "") {
+                verify(!dialog.notice.visible, dialog.notice.text)
+                compare(dialog.positions().length, 3)
+            } else {
+                tryVerify(function() { return dialog.notice.visible })
+                compare(dialog.notice.text, data.told)
+                compare(dialog.positions(), [0.25, 1.0])
+                verify(dialog.model.get(2).virgin)
+            }
+            closeDialog(dialog)
+            compare(geometry.boundaryColumns[2].length, data.told === "" ? 2 : 1)
+        }
+
+        // A column moved onto another's place is refused as well; moved by
+        // itself less than 150 mm, it takes no other's place.
+        function test_aColumnMovedKeepsItsDistanceToTheOthers() {
+            var geometry = rectangle()
+            geometry.setBoundaryColumns(2, [0.25, 0.5])
+            var dialog = openDialog(geometry, 2)
+            enterRunLength(dialog, 0, "1000")
+            tryVerify(function() { return dialog.notice.visible })
+            compare(dialog.notice.text, "Hier steht schon Stütze 2; der Wert bleibt unverändert.")
+            enterRunLength(dialog, 0, "550")
+            compare(JSON.stringify(dialog.positions()), JSON.stringify([0.275, 0.5]))
+            closeDialog(dialog)
         }
 
         function test_removingTheLastRowLeavesAnEmptyOne() {

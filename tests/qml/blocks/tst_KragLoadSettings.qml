@@ -135,6 +135,18 @@ Item {
             verify(changes > 0)
         }
 
+        // A stored load with more decimals than its box shows keeps them: the
+        // box shows it rounded and takes nothing back from its own rounding.
+        function test_aStoredLoadKeepsTheDecimalsItsBoxDoesNotShow() {
+            var moment = 13.505 / 1.35
+            data.setDeadLoad(1, moment)
+            loads.initialise()
+            var box = loads.loadBox("dead", "moment", 0)
+            compare(shown(box), Number(moment.toFixed(box.decimals)))
+            compare(box.value, moment, "the box keeps the stored load")
+            compare(data.getDeadLoad(1), moment, "the case keeps its load")
+        }
+
         // A negative moment stays as typed when the chord is bent: the
         // calculation, not the box, tells that the chord cannot carry it.
         function test_aBentChordKeepsANegativeMoment() {

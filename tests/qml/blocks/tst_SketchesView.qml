@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtTest 1.2
 import MORVANE.Backend 1.0
+import QuarixTest 1.0
 import "qrc:/blocks"
 import "../components/Find.js" as Find
 
@@ -139,7 +140,13 @@ TestCase {
         var label = sketches.positionsLabel(positions.join(", "))
         compare(label.split("<br/>").length, 2)
         verify(label.indexOf("22,<br/> 23") > 0, label)
-        verify(label.startsWith("Nr. 1, 2,"), label)
+        verify(label.startsWith("Nr.&nbsp;1, 2,"), label)
+        // However narrow the view, the mark stays on the line of the first number.
+        for (var width = 20; width <= 300; width += 2) {
+            Catalogue.lines(label, width).forEach(function(line) {
+                verify(line.split(" ").pop() !== "Nr.", width + ": " + line)
+            })
+        }
         compare(sketches.positionsLabel("1, 2").indexOf("<br/>"), -1)
     }
 
@@ -169,7 +176,7 @@ TestCase {
         var labels = []
         for (var k = 0; k < 2; ++k)
             labels.push(Find.item(sketches.list.itemAtIndex(k), function(c) { return c.objectName === "positions" }).text)
-        compare(labels, ["Nr. 1, 2", "Nr. 3"])
+        compare(labels, ["Nr.&nbsp;1, 2", "Nr.&nbsp;3"])
         var saved = false
         sheet.grabToImage(function(result) { saved = result.saveToFile("SketchesView.png") })
         tryVerify(function() { return saved })

@@ -59,8 +59,8 @@ Item {
         function test_theMessageShowsAsItStands() {
             var dialog = createTemporaryObject(errorComponent, root)
             dialog.message = "Datei '<img src=\"http://127.0.0.1:1/x.png\"><b>FETT</b> & Co.qxt'\nnicht gelesen"
-            compare(dialog.text, "<p>Datei &#39;&lt;img src=&quot;http://127.0.0.1:1/x.png&quot;&gt;&lt;b&gt;FETT&lt;/b&gt;"
-                                 + " &amp; Co.qxt&#39;<br/>nicht gelesen</p>")
+            compare(dialog.text, "<p>Datei &apos;&lt;img src=&quot;http://127.0.0.1:1/x.png&quot;&gt;&lt;b&gt;FETT&lt;/b&gt;"
+                                 + " &amp; Co.qxt&apos;<br/>nicht gelesen</p>")
         }
 
         // A message that is no error says so until the next message, which

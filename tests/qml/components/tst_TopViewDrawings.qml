@@ -332,4 +332,21 @@ TestCase {
         compare(context.named("strokeRect").map(function(call) { return call.args }),
                 [[2490, 500, 10, 10], [500, 500, 10, 10]])
     }
+
+    // A boundary's column at its end, as a file may hold it, is drawn as
+    // the corner's column where the page offers the corner, once beside the
+    // corner's own, and not at all where it does not: boundary 1 runs from
+    // corner 1, which offers none, to corner 2; boundary 2 from corner 3 to
+    // corner 2.
+    function test_aColumnAtABoundarysEndIsDrawnAsItsCorners() {
+        var geometry = make(rectangularComponent)
+        geometry.boundaryColumns = [[], [0, 1], [0.5, 1], []]
+        geometry.cornerColumns = [false, false, true, false]
+        var drawing = make(rectangleDrawingComponent)
+        paintRectangular(drawing, geometry, 3000, 2000)
+        var context = Recording.create(6, 3000, 2000)
+        drawing.drawColumnRegions(context, geometry)
+        compare(context.named("fillRect").map(function(call) { return call.args }),
+                [[2490, 500, 10, 10], [1495, 500, 10, 10]])
+    }
 }

@@ -63,6 +63,12 @@ Item {
             return StandardPaths.fileUrl(homeLocation, name)
         }
 
+        // A test that took the internal version's limits gives them back,
+        // whether it passed or not.
+        function cleanup() {
+            AppSettings.internalVersion = false
+        }
+
         // The message's own window leaves the page's window without a focus
         // item on the offscreen platform, where no window manager hands the
         // focus back; the window takes it again.
@@ -238,6 +244,7 @@ Item {
             compare(item.loads.loadedBoundary, data.loaded)
             compare(item.connectorIntervalList.map(function(e) { return e.active }), data.active)
             compare(item.connectorResultList.map(function(e) { return e.active }), data.active)
+            compare(item.topView.drawing.supportedBoundary, data.active, "the plan holds those boundaries")
             for (var index in data.entries)
                 compare(entryValues(item.connectorIntervalList[index]), data.entries[index], "entry " + index)
             item.calculate()
@@ -260,7 +267,7 @@ Item {
             var item = page(data.file)
             compare(item.geometricBoundaries, data.boundaries)
             compare(item.boundaries.length, data.boundaries)
-            var flags = ["loaded", "supported", "cornerColumn", "columns", "reactions"]
+            var flags = ["loaded", "cornerColumn", "columns", "reactions"]
             var numbers = item.boundaries.map(function(record, b) {
                 flags.forEach(function(flag) {
                     compare(typeof record[flag], "boolean", "boundary " + b + " " + flag)
@@ -425,6 +432,30 @@ Item {
             tryVerify(function() { return !dialog.visible })
         }
 
+        // Each column button of the geometry block opens the column dialog
+        // of the boundary it is labelled with, on either shape of slab.
+        function test_columnButtonsOpenTheirBoundary_data() {
+            return [
+                { tag: "Rechteckbalkon", file: "Rectangular" },
+                { tag: "Außeneckbalkon", file: "OuterCorner" }
+            ]
+        }
+
+        function test_columnButtonsOpenTheirBoundary(data) {
+            var item = page(data.file)
+            var dialog = item.boundaryColumns
+            var numbers = item.boundaries.filter(function(b) { return b.columns }).map(function(b) { return b.number })
+            verify(numbers.length > 0, "the page offers columns on a boundary")
+            numbers.forEach(function(number) {
+                var button = Find.item(item.geometryBlock, function(c) { return c.number === number && c.visible })
+                verify(button !== null, "the column button of boundary " + number + " is shown")
+                mouseClick(button)
+                tryVerify(function() { return dialog.opened }, 5000, "the column dialog opens for boundary " + number)
+                compare(item.boundaries[dialog.boundaryNum].number, number, "the dialog's boundary")
+                closeColumns(dialog)
+            })
+        }
+
         // A run length shown rounded to a micrometre is no entry: a row
         // entered and left without typing, by Return or by a click on
         // "Beenden", reads nothing back. Columns typed at a third of 3000 mm
@@ -469,6 +500,50 @@ Item {
             verify(item.computed)
             compare(item.connectorList.rows.count, rows)
             verify(!item.unsaved)
+        }
+
+        // Columns typed 150 mm apart, the narrowest support's width that the
+        // column dialog keeps between them, along the longest boundary a page
+        // lays out (the front of the internal version's 24 m slab with its
+        // 2.5 m overhangs, 29 m) make 194, the first the corner's: the page
+        // saves them, and its file opens again with each of them.
+        function test_aBoundaryFilledAtTheNarrowestSpacingReopens() {
+            AppSettings.internalVersion = true
+            var item = page("Rectangular")
+            typeInto(item.geometryBlock.lengthChoice, "24000")
+            ;[item.geometryBlock.extLeftChoice, item.geometryBlock.extRightChoice].forEach(function(line) {
+                clickCheckBox(line)
+                typeInto(line, "2500")
+            })
+            var dialog = columnDialog(item, "x")
+            compare(dialog.length, 29000)
+            var list = Find.item(dialog.contentItem, function(c) { return c.itemAtIndex !== undefined })
+            var count = 194
+            for (var k = 0; k < count; ++k) {
+                list.positionViewAtIndex(k, ListView.Contain)
+                tryVerify(function() { return list.itemAtIndex(k) !== null })
+                var row = list.itemAtIndex(k)
+                var field = Find.textInput(row)
+                mouseClick(field)
+                var text = String(150 * k)
+                for (var i = 0; i < text.length; ++i)
+                    keyClick(text.charAt(i))
+                keyClick(Qt.Key_Return)
+                verify(!dialog.notice.visible, dialog.notice.text)
+                if (k + 1 < count)
+                    mouseClick(Find.item(row, function(c) { return c.clicked !== undefined && c.text === dialog.insertText }))
+            }
+            compare(dialog.positions().length, count)
+            closeColumns(dialog)
+            compare(item.geometry.numColumns(), count)
+            var url = file("tst_BalconyPages_filled.balcony")
+            item.acceptSave(url)
+            verify(!item.unsaved)
+            var reopened = page("Rectangular")
+            reopened.acceptLoad(url)
+            verify(!reopened.errorMessage.visible, reopened.errorMessage.message)
+            compare(reopened.geometry.numColumns(), count)
+            compare(JSON.stringify(reopened.geometry.boundaryColumns), JSON.stringify(item.geometry.boundaryColumns))
         }
 
         function test_printingWithoutAddressUsesTheProjectName_data() {
@@ -904,12 +979,15 @@ Item {
         }
 
         // Intervals that do not add up to their edge are refused with the
-        // edge's name, as the arrangement's buttons show it.
+        // edge's name, as the arrangement's buttons show it; the calculator
+        // logs the lengths it was given.
         function test_intervalsThatDoNotFillTheirEdgeAreRefusedByName_data() {
             return [
-                { tag: "Rechteckbalkon", file: "Rectangular", boundary: 0, lengths: [1000, 500], label: "Rand 4" },
-                { tag: "Loggia", file: "Loggia", boundary: 1, lengths: [400, 400], label: "Rand 1/3" },
-                { tag: "Außeneckbalkon", file: "OuterCorner", boundary: 1, lengths: [1000, 1200], label: "Rand 5" }
+                { tag: "Rechteckbalkon", file: "Rectangular", boundary: 0, lengths: [1000, 500], label: "Rand 4",
+                  edge: 2000 },
+                { tag: "Loggia", file: "Loggia", boundary: 1, lengths: [400, 400], label: "Rand 1/3", edge: 1000 },
+                { tag: "Außeneckbalkon", file: "OuterCorner", boundary: 1, lengths: [1000, 1200], label: "Rand 5",
+                  edge: 2000 }
             ]
         }
 
@@ -917,6 +995,8 @@ Item {
             var item = page(data.file)
             item.connectorIntervalList[data.boundary].initialise(data.lengths, ["MV", "MV"], [false, false], [150, 150])
             item.situation.dataChanged()
+            ignoreWarning("Calculator: Connector intervals of boundary " + data.boundary + " add up to "
+                          + (data.lengths[0] + data.lengths[1]) + " mm, the boundary is " + data.edge + " mm long")
             item.calculate()
             verify(!item.computed)
             compare(item.errorMessage.message, "Die Abschnitte am " + data.label + " ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.")

@@ -258,7 +258,8 @@ Item {
             TestFiles.remove(withoutColumn)
         }
 
-        // The page keeps its own balcony type and names the file's: the
+        // The page keeps its own balcony type and names the file's, one of no
+        // name as unknown, never by its number: the
         // loggia's report recommends its own distance between expansion
         // joints, 6 m, where a rectangular balcony's is 12 m; a calculated
         // file's results are its inputs' all the same.
@@ -266,9 +267,9 @@ Item {
             return [
                 { tag: "Loggia, type 0", page: "loggia", file: "0", named: "Rechteckbalkon", own: "Loggia",
                   joints: "Der empfohlene maximale Abstand der Dehnfugen beträgt 6 m." },
-                { tag: "Rechteckbalkon, type -1", page: "cantilever", file: "-1", named: "-1", own: "Rechteckbalkon",
+                { tag: "Rechteckbalkon, type -1", page: "cantilever", file: "-1", named: "unbekannt", own: "Rechteckbalkon",
                   joints: "Der empfohlene maximale Abstand der Dehnfugen beträgt 12 m." },
-                { tag: "Außeneckbalkon, type 7", page: "outerCorner", file: "7", named: "7", own: "Außeneckbalkon",
+                { tag: "Außeneckbalkon, type 7", page: "outerCorner", file: "7", named: "unbekannt", own: "Außeneckbalkon",
                   joints: "Der empfohlene maximale Abstand der Dehnfugen vom Eckpunkt beträgt 6 m." }
             ]
         }
@@ -302,17 +303,17 @@ Item {
         function test_aValueThePageDoesNotShowIsThePagesOwn_data() {
             return [
                 { tag: "Rechteckbalkon, a connector higher than the slab", page: "cantilever",
-                  edits: { rvHeight: "300" }, told: "Höhe des Anschlusses: 300 mm in der Datei, jetzt 200 mm",
+                  edits: { rvHeight: "300" }, told: "Höhe des Anschlusses: 300\u00a0mm in der Datei, jetzt 200\u00a0mm",
                   printed: "Querschnittshöhe von 200 mm", notPrinted: "Querschnittshöhe von 300 mm" },
                 { tag: "Loggia, a thinner free edge", page: "loggia", edits: { thicknessOut: "150" },
-                  told: "Plattendicke am freien Rand h<sub>a2</sub>: 150 mm in der Datei, jetzt 200 mm",
+                  told: "Plattendicke am freien Rand h<sub>a2</sub>: 150\u00a0mm in der Datei, jetzt 200\u00a0mm",
                   notPrinted: "Plattendicke am freien Rand" },
                 { tag: "Inneneckbalkon, an overhang behind its support", page: "innerCorner",
                   edits: { withExtBottom: "1", extBottom: "300" },
-                  told: "Überstand unten b<sub>U</sub>: 300 mm in der Datei, jetzt 0 mm", notPrinted: "Überstand unten" },
+                  told: "Überstand unten b<sub>U</sub>: 300\u00a0mm in der Datei, jetzt 0\u00a0mm", notPrinted: "Überstand unten" },
                 { tag: "Loggia, a left overhang it offers no input for, a column at its corner", page: "loggia",
                   edits: { withExtLeft: "1", extLeft: "300", cornerColumns: "{ 1 0 0 0 }" },
-                  told: "Überstand links \u2113<sub>L</sub>: 300 mm in der Datei, jetzt 0 mm",
+                  told: "Überstand links \u2113<sub>L</sub>: 300\u00a0mm in der Datei, jetzt 0\u00a0mm",
                   notPrinted: "Überstand links",
                   after: function(g) {
                       compare(g.possibleCornerColumns, [false, false, false, false])
@@ -320,7 +321,7 @@ Item {
                   } },
                 { tag: "Rechteckbalkon, a front overhang it offers no input for", page: "cantilever",
                   edits: { withExtTop: "1", extTop: "400" },
-                  told: "Überstand vorne b<sub>O</sub>: 400 mm in der Datei, jetzt 0 mm", notPrinted: "Überstand vorne",
+                  told: "Überstand vorne b<sub>O</sub>: 400\u00a0mm in der Datei, jetzt 0\u00a0mm", notPrinted: "Überstand vorne",
                   after: function(g) { compare(g.possibleCornerColumns, [false, false, true, true]) } },
                 { tag: "Rechteckbalkon, a second length and width", page: "cantilever",
                   edits: { length2: "4321", width2: "765" }, told: "", notPrinted: "4321" },
@@ -331,7 +332,7 @@ Item {
                       p.attikaData.setLoad("dead", "moment", 0, 3)
                       p.loadBlock.initialise()
                   },
-                  told: "Rippenhöhe: 170 mm in der Datei, jetzt 110 mm", printed: "Rippenhöhe 110 mm" }
+                  told: "Rippenhöhe: 170\u00a0mm in der Datei, jetzt 110\u00a0mm", printed: "Rippenhöhe 110 mm" }
             ]
         }
 
@@ -377,6 +378,38 @@ Item {
             compare(shown.message, "Die Datei konnte nicht gelesen werden. Sie wurde auf einer anderen Seite gespeichert (Seitentyp „loggia“).")
             shown.close()
             TestFiles.remove(url)
+        }
+
+        // The load's message, in German and in French, laid out as narrow as
+        // a message window gets and wider: a number never ends a line apart
+        // from its unit, and no line begins with the colon after a label.
+        function test_theLoadMessageKeepsEachNumberWithItsUnit_data() {
+            var rows = []
+            var languages = [{ name: "de_ch", inFile: "in der Datei" }, { name: "fr_fr", inFile: "dans le fichier" }]
+            languages.forEach(function(language) {
+                rows.push({ tag: "foreign balcony type and hidden overhang, " + language.name, language: language,
+                            page: "loggia", edits: { balconyType: "0", withExtLeft: "1", extLeft: "300" } })
+                rows.push({ tag: "value out of range, " + language.name, language: language, page: "cantilever",
+                            edits: { length1: "100000" } })
+            })
+            return rows
+        }
+
+        function test_theLoadMessageKeepsEachNumberWithItsUnit(data) {
+            verify(Catalogue.install(data.language.name))
+            var p = freshPage(data.page)
+            var url = savedWith(p, "narrow", data.edits)
+            var told = opened(p, url)
+            Catalogue.remove()
+            freshPage(data.page)
+            TestFiles.remove(url)
+            verify(told.indexOf(data.language.inFile) >= 0, told)
+            for (var width = 80; width <= 600; width += 4) {
+                Catalogue.lines(told, width).forEach(function(line) {
+                    verify(!/^(mm|kN)(?![\w/])/.test(line), width + ": " + line)
+                    verify(!/^[:;!?]/.test(line), width + ": " + line)
+                })
+            }
         }
     }
 }

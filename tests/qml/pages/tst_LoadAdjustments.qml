@@ -145,8 +145,8 @@ Item {
                 var label = expected.name !== "" ? expected.name : line.prefix
                 var entry = shown.informativeText.split("<br/>").filter(function(part) { return part.indexOf(label) >= 0 })[0]
                 verify(entry !== undefined, label + " in " + shown.informativeText)
-                verify(entry.indexOf(" in der Datei, jetzt " + shownText(line) + " " + line.suffix) > 0, entry)
-                verify(typeof expected.file === "string" ? entry.indexOf(": " + expected.file + " ") > 0
+                verify(entry.indexOf(" in der Datei, jetzt " + shownText(line) + "\u00a0" + line.suffix) > 0, entry)
+                verify(typeof expected.file === "string" ? entry.indexOf(": " + expected.file + "\u00a0") > 0
                                                          : expected.file.test(entry), entry)
             }
             verify(p.unsaved)
@@ -164,6 +164,8 @@ Item {
             p.acceptLoad(url)
             compare(spy.count, 0)
             TestFiles.remove(url)
+            // The page outlives the spy, which would still be called once gone.
+            spy.target = null
         }
 
         // Markup in the file's name shows as it stands.

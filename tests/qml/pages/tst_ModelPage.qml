@@ -139,8 +139,9 @@ Item {
 
         readonly property string readFailure: "Die Datei konnte nicht gelesen werden. "
         readonly property string reportFailure: "Der Bericht konnte nicht in der Datei %1 geschrieben werden. "
-        // A preview's file is the program's own: its message names none.
-        readonly property string previewFailure: "Der Bericht konnte nicht geschrieben werden. "
+        // A preview's file is the program's own: its message names the cache folder.
+        readonly property string previewFailure: "Der Bericht konnte nicht im Ordner "
+            + StandardPaths.writableLocation(StandardPaths.CacheLocation) + " geschrieben werden. "
         // The base name "modelPageFixture" scrambled.
         readonly property string defaultsName: ".fsvuyjGfhbQmfepn"
         property var calls: []
@@ -454,6 +455,8 @@ Item {
                 { error: "EMFILE", cause: tooManyFiles },
                 { error: "ENFILE", cause: tooManyFiles },
                 { error: "ETXTBSY", cause: "Die Datei ist ein Programm, das gerade ausgeführt wird." },
+                { error: "ENOTDIR", cause: "Ein Teil des Pfades ist eine Datei, kein Ordner." },
+                { error: "ELOOP", cause: "Der Pfad führt über Verknüpfungen im Kreis oder über zu viele Verknüpfungen." },
                 { error: "EIO", cause: "Die Datei konnte nicht vollständig geschrieben werden. Ist der Datenträger voll oder die Datei in einem anderen Programm geöffnet?" }
             ]
             var writes = [
@@ -508,6 +511,8 @@ Item {
             return [
                 { tag: "EROFS", error: "EROFS", cause: "Der Datenträger ist schreibgeschützt." },
                 { tag: "ENOSPC", error: "ENOSPC", cause: "Der Datenträger ist voll." },
+                { tag: "ENOTDIR", error: "ENOTDIR", cause: "Ein Teil des Pfades ist eine Datei, kein Ordner." },
+                { tag: "ENOENT", error: "ENOENT", cause: "Der Ordner existiert nicht." },
                 { tag: "no number", error: "", cause: "Der Ordner existiert nicht." }
             ]
         }
@@ -572,7 +577,7 @@ Item {
         // A preview past the system's file-size limit, as on a full disk: the
         // system refused the write with its error number, which a new name
         // cannot change. One attempt, and the cause; the program's own file
-        // is not named.
+        // is not named, its folder is.
         function test_aPreviewTheSystemRefusedIsTriedOnceAndSaysWhy() {
             var page = newPage()
             page.pdfReport = createTemporaryObject(reportComponent, root)

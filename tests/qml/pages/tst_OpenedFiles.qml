@@ -161,31 +161,31 @@ Item {
                   notPrinted: "C99/99" },
                 { tag: "a modulus of no row", page: "cantilever", box: "Betongüte", calculated: true,
                   edits: { concreteE: "99999" }, shows: defaultGrade.name,
-                  listed: ["Elastizitätsmodul des Betons E<sub>cm</sub>: 99999 N/mm² in der Datei, jetzt "
-                           + defaultGrade.eModul + " N/mm²"],
+                  listed: ["Elastizitätsmodul des Betons E<sub>cm</sub>: 99999\u00a0N/mm² in der Datei, jetzt "
+                           + defaultGrade.eModul + "\u00a0N/mm²"],
                   saved: { concreteE: String(defaultGrade.eModul) },
                   printed: "Betongüte: Stahlgüte: Dämmstoffdicke: Erh. Brandwiderstand: Geometrie " + defaultGrade.name },
                 { tag: "a grade name with another grade's strengths", page: "innerCorner", box: "Betongüte",
                   edits: { concreteType: "\"C50/60\"" }, shows: "C50/60",
                   listed: ["Bemessungswert der Betondruckfestigkeit f<sub>cd</sub>: " + defaultGrade.fcd
-                           + " N/mm² in der Datei, jetzt " + concreteRow("C50/60").fcd + " N/mm²",
+                           + "\u00a0N/mm² in der Datei, jetzt " + concreteRow("C50/60").fcd + "\u00a0N/mm²",
                            "Elastizitätsmodul des Betons E<sub>cm</sub>: " + defaultGrade.eModul
-                           + " N/mm² in der Datei, jetzt " + concreteRow("C50/60").eModul + " N/mm²"],
+                           + "\u00a0N/mm² in der Datei, jetzt " + concreteRow("C50/60").eModul + "\u00a0N/mm²"],
                   saved: { concreteType: "\"C50/60\"", concreteE: String(concreteRow("C50/60").eModul),
                            concreteYieldStress: String(concreteRow("C50/60").fcd) },
                   printed: "Betongüte: Stahlgüte: Dämmstoffdicke: Erh. Brandwiderstand: Geometrie C50/60" },
                 { tag: "a reinforcement of no row", page: "outerCorner", box: "Stahlgüte",
                   edits: { steelType: "\"B 999\"", steelYieldStress: "999" }, shows: Ravelo.steel.get(0).name,
                   listed: ["Stahlgüte: B 999 in der Datei, jetzt " + Ravelo.steel.get(0).name,
-                           "f<sub>yd</sub>: 999 N/mm² in der Datei, jetzt " + Ravelo.steel.get(0).fyd + " N/mm²"],
+                           "f<sub>yd</sub>: 999\u00a0N/mm² in der Datei, jetzt " + Ravelo.steel.get(0).fyd + "\u00a0N/mm²"],
                   saved: { steelType: "\"" + Ravelo.steel.get(0).name + "\"",
                            steelYieldStress: String(Ravelo.steel.get(0).fyd) } },
                 { tag: "an insulation of no row", page: "konsole", box: "Dämmstoffdicke",
                   edits: { rvThickness: "100" }, shows: "80",
-                  listed: ["Dämmstoffdicke: 100 mm in der Datei, jetzt 80 mm"], saved: { rvThickness: "80" } },
+                  listed: ["Dämmstoffdicke: 100\u00a0mm in der Datei, jetzt 80\u00a0mm"], saved: { rvThickness: "80" } },
                 { tag: "a balcony's insulation of no row", page: "cantilever", box: "Dämmstoffdicke",
                   edits: { rvThickness: "81" }, shows: "80",
-                  listed: ["Dämmstoffdicke: 81 mm in der Datei, jetzt 80 mm"], saved: { rvThickness: "80" },
+                  listed: ["Dämmstoffdicke: 81\u00a0mm in der Datei, jetzt 80\u00a0mm"], saved: { rvThickness: "80" },
                   printed: "C20/25 B 500 80 mm" },
                 { tag: "a connection type of no row", page: "cantilever", box: "Anschlussart", calculated: true,
                   edits: { connectionType: "XX" }, shows: "Platte-Platte",
@@ -197,7 +197,7 @@ Item {
                   printed: "Platte-Platte ohne" },
                 { tag: "a rib height of no row", page: "outerCorner", box: "Standard Rippenhöhe",
                   edits: { profileDist: "151" }, shows: function(p) { return String(p.connectorSettings.profileDist) },
-                  listed: [/Standard Rippenhöhe RH: 151 mm in der Datei, jetzt (110|130|150|170) mm/],
+                  listed: [/Standard Rippenhöhe RH: 151\u00a0mm in der Datei, jetzt (110|130|150|170)\u00a0mm/],
                   saved: { profileDist: function(p) { return String(p.connectorSettings.profileDist) } } },
                 { tag: "a cantilever connection's grade of no row", page: "krag", box: "Betongüte",
                   edits: { concreteType: "\"C99/99\"" }, shows: defaultGrade.name,
@@ -218,16 +218,16 @@ Item {
                   saved: { rvType: "\"" + Ravelo.allTypes.get(0).name + "\"" }, notPrinted: "QQ" },
                 { tag: "a cantilever connection's rib height of no row", page: "krag", box: "Rippenhöhe",
                   edits: { profileDist: "111" }, shows: "110",
-                  listed: ["Rippenhöhe RH: 111 mm in der Datei, jetzt 110 mm"], saved: { profileDist: "110" } },
+                  listed: ["Rippenhöhe RH: 111\u00a0mm in der Datei, jetzt 110\u00a0mm"], saved: { profileDist: "110" } },
                 { tag: "a thickness below the rib height", page: "krag", box: "Plattendicke am Auflager",
                   edits: { plateThickness: "50", profileDist: "150" }, shows: "200",
-                  listed: ["Plattendicke am Auflager h<sub>a</sub>: 50 mm in der Datei, jetzt 200 mm"],
+                  listed: ["Plattendicke am Auflager h<sub>a</sub>: 50\u00a0mm in der Datei, jetzt 200\u00a0mm"],
                   saved: { profileDist: "150", plateThickness: "200" } },
                 { tag: "a bracket's rib height of no row and a negative connector height", page: "konsole",
                   box: "Rippenhöhe", edits: { profileDist: "999", rvHeight: "-5" },
                   shows: function(p) { return String(p.connectorSettings.profileDist) },
-                  listed: [/Rippenhöhe RH: 999 mm in der Datei, jetzt \d+ mm/,
-                           /Höhe des Anschlusses: -5 mm in der Datei, jetzt \d+ mm/],
+                  listed: [/Rippenhöhe RH: 999\u00a0mm in der Datei, jetzt \d+\u00a0mm/,
+                           /Höhe des Anschlusses: -5\u00a0mm in der Datei, jetzt \d+\u00a0mm/],
                   unlisted: "Breite",
                   saved: { profileDist: function(p) { return String(p.connectorSettings.profileDist) },
                            rvHeight: function(p) { return String(p.konsoleData.width) },
@@ -310,14 +310,14 @@ Item {
         function test_intervalsThatDoNotFillTheirEdgeAreArrangedAnew_data() {
             return [
                 { tag: "1500 + 1500 on 2000 mm", page: "cantilever", edits: { lengths: "{ { 1500 1500 } }" },
-                  listed: "Abschnitte am Rand 4: 1500 mm + 1500 mm in der Datei, jetzt 1000 mm + 1000 mm" },
+                  listed: "Abschnitte am Rand 4: 1500\u00a0mm + 1500\u00a0mm in der Datei, jetzt 1000\u00a0mm + 1000\u00a0mm" },
                 { tag: "300 + 300 on 2000 mm, calculated", page: "cantilever", calculated: true,
                   edits: { lengths: "{ { 300 300 } }" },
-                  listed: "Abschnitte am Rand 4: 300 mm + 300 mm in der Datei, jetzt 1000 mm + 1000 mm" },
+                  listed: "Abschnitte am Rand 4: 300\u00a0mm + 300\u00a0mm in der Datei, jetzt 1000\u00a0mm + 1000\u00a0mm" },
                 { tag: "a hinged interval on 3000 mm", page: "cantilever",
                   edits: { length1: "3000", lengths: "{ { 1000 500 1000 } }", types: "{ { MV V MV } }",
                            alts: "{ { 0 0 0 } }", ribHeights: "{ { 150 150 150 } }" },
-                  listed: "Abschnitte am Rand 4: 1000 mm + 500 mm gelenkig + 1000 mm in der Datei, jetzt 1000 mm + 1000 mm + 1000 mm" },
+                  listed: "Abschnitte am Rand 4: 1000\u00a0mm + 500\u00a0mm gelenkig + 1000\u00a0mm in der Datei, jetzt 1000\u00a0mm + 1000\u00a0mm + 1000\u00a0mm" },
                 { tag: "a loggia of 12 m", page: "loggia", edits: { length1: "12000" },
                   listed: "Länge" }
             ]
@@ -527,7 +527,7 @@ Item {
                 return line.indexOf("Eigengewicht ρ: ") === 0
             })[0]
             verify(entry !== undefined, message.informativeText)
-            verify(entry.indexOf(": " + data.file + " ") > 0 && entry.indexOf(" in der Datei, jetzt 2500 ") > 0, entry)
+            verify(entry.indexOf(": " + data.file + "\u00a0") > 0 && entry.indexOf(" in der Datei, jetzt 2500\u00a0") > 0, entry)
             compare(p.loads.deadWeight, 2500)
             compare(p.computed, !!data.calculated)
             message.close()
@@ -627,6 +627,131 @@ Item {
             shown.close()
             verify(p.computed)
             compare(heldBy(p), held)
+            TestFiles.remove(url)
+        }
+
+        // A list of lists with its inner list n (0 first) replaced by inner.
+        function innerList(n, inner) {
+            return function(value) {
+                var lists = value.match(/\{[^{}]*\}/g)
+                lists[n] = inner
+                return "{ " + lists.join(" ") + " }"
+            }
+        }
+
+        // Intervals on the loggia's free front edge (boundary 2), where the
+        // page lays none out and the plan draws no support, and intervals of
+        // a length no arrangement gives: the page refuses the file with the
+        // key, calculated or not, and keeps its inputs and results.
+        function test_intervalsThePageCannotLayOutAreRefused_data() {
+            var front = { lengths: innerList(2, "{ 2000 }"), types: innerList(2, "{ MV }"),
+                          alts: innerList(2, "{ 0 }"), ribHeights: innerList(2, "{ 150 }") }
+            return [
+                { tag: "Loggia, intervals on the free front edge", page: "loggia", calculated: false, edits: front },
+                { tag: "Loggia calculated, intervals on the free front edge", page: "loggia", calculated: true,
+                  edits: front },
+                { tag: "Rechteckbalkon, a negative length", page: "cantilever", calculated: false,
+                  edits: { lengths: "{ { -500 2500 } }" } },
+                { tag: "Rechteckbalkon, a connector of no length", page: "cantilever", calculated: false,
+                  edits: { lengths: "{ { 0 2000 } }" } }
+            ]
+        }
+
+        function test_intervalsThePageCannotLayOutAreRefused(data) {
+            var p = freshPage(data.page)
+            if (data.calculated) {
+                p.calculate()
+                verify(p.computed, p.errorMessage.message)
+            }
+            var url = fixture(p, data.edits)
+            var held = heldBy(p)
+            p.acceptLoad(url)
+            var shown = errorDialog(p)
+            tryVerify(function() { return shown.visible })
+            compare(shown.message, "Die Datei konnte nicht gelesen werden. Der Wert des Eintrags „lengths“ liegt "
+                    + "außerhalb des Bereichs, den das Programm verarbeiten kann.")
+            shown.close()
+            compare(p.computed, data.calculated)
+            compare(heldBy(p), held)
+            TestFiles.remove(url)
+        }
+
+        // A free interval of no length, as the arrangement editor leaves one
+        // where the corner gap and the blocked corner take a short edge whole,
+        // opens without a word and calculates as the intervals without it.
+        function test_aFreeIntervalOfNoLengthCalculates() {
+            var p = freshPage("cantilever")
+            p.calculate()
+            verify(p.computed, p.errorMessage.message)
+            var without = p.printedResults()
+            var url = fixture(freshPage("cantilever"), { lengths: "{ { 0 1000 1000 } }", types: "{ { FREE MV MV } }",
+                                                         alts: "{ { 0 0 0 } }", ribHeights: "{ { 0 150 150 } }" })
+            p = page("cantilever")
+            p.acceptLoad(url)
+            var message = dialog(p, "adjustmentsMessage")
+            wait(100)
+            verify(!message.visible, message.text)
+            verify(!p.errorMessage.visible, p.errorMessage.message)
+            compare(p.connectorIntervalList[0].lengthOf(0), 0)
+            p.calculate()
+            verify(p.computed, p.errorMessage.message)
+            verify(p.sameResults(p.printedResults(), without), JSON.stringify(p.printedResults()))
+            TestFiles.remove(url)
+        }
+
+        // The column places of the report: "(x; y)" per column. The report's
+        // pictures are drawn on canvases, which need a frame first.
+        function printedColumns(p) {
+            window.update()
+            waitForRendering(p, 500)
+            var pdf = StandardPaths.fileUrl(homeLocation, "columns.pdf")
+            verify(p.writePDFReport(pdf) >= 1)
+            var text = TestFiles.pdfText(pdf).replace(/\s+/g, " ")
+            TestFiles.remove(pdf)
+            return text.match(/\(-?\d+; -?\d+\)/g) || []
+        }
+
+        // A boundary column at fraction 0 or 1 of its boundary is the column
+        // of that corner: on boundary 1 of the rectangular pages (from corner
+        // 1, where the support ends, to corner 2) a fraction 0 stands where no
+        // page offers a column, and the slab stands on no column; a fraction 1
+        // beside the set column of corner 2 of the Rechteckbalkon is that one
+        // column, counted, printed and calculated once.
+        function test_aColumnAtABoundarysEndIsItsCornersColumn_data() {
+            return [
+                { tag: "Rechteckbalkon, fraction 0", page: "cantilever",
+                  edits: { boundaryColumns: "{ { } { 0 } { } { } }" }, columns: 0 },
+                { tag: "Loggia, fraction 0", page: "loggia", edits: { boundaryColumns: "{ { } { 0 } { } { } }" },
+                  columns: 0 },
+                { tag: "Loggia, fraction 0 of the front edge", page: "loggia",
+                  edits: { boundaryColumns: "{ { } { } { 0 } { } }" }, columns: 0 },
+                { tag: "Inneneckbalkon, fraction 0", page: "innerCorner",
+                  edits: { boundaryColumns: "{ { } { 0 } { } { } }" }, columns: 0 },
+                { tag: "Rechteckbalkon, fraction 1 beside the set corner column", page: "cantilever",
+                  edits: { cornerColumns: "{ 0 0 1 0 }", boundaryColumns: "{ { } { 1 } { } { } }" }, columns: 1,
+                  same: { cornerColumns: "{ 0 0 1 0 }" } }
+            ]
+        }
+
+        function test_aColumnAtABoundarysEndIsItsCornersColumn(data) {
+            var p = freshPage(data.page)
+            var same = fixture(p, data.same || {})
+            p.acceptLoad(same)
+            p.calculate()
+            verify(p.computed, p.errorMessage.message)
+            var expected = p.printedResults()
+            var places = printedColumns(p)
+            compare(places.length, data.columns)
+            var url = fixture(freshPage(data.page), data.edits)
+            p = page(data.page)
+            p.acceptLoad(url)
+            verify(!p.errorMessage.visible, p.errorMessage.message)
+            compare(p.geometry.numColumns(), data.columns)
+            p.calculate()
+            verify(p.computed, p.errorMessage.message)
+            verify(p.sameResults(p.printedResults(), expected), JSON.stringify(p.printedResults()))
+            compare(printedColumns(p), places)
+            TestFiles.remove(same)
             TestFiles.remove(url)
         }
 

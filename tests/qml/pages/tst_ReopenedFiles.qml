@@ -195,14 +195,14 @@ Item {
         function test_anAdjustedFileCalculatedAsItIsOpensWithoutTheSentence_data() {
             return [
                 { tag: "an insulation of no row, calculated with 80 mm", page: "loggia",
-                  edits: { rvThickness: "100" }, told: "Dämmstoffdicke: 100 mm in der Datei, jetzt 80 mm" },
+                  edits: { rvThickness: "100" }, told: "Dämmstoffdicke: 100\u00a0mm in der Datei, jetzt 80\u00a0mm" },
                 { tag: "a cantilever connection's insulation of no row", page: "krag", prepare: kragLoads,
-                  edits: { rvThickness: "100" }, told: "Dämmstoffdicke: 100 mm in der Datei, jetzt 80 mm" },
+                  edits: { rvThickness: "100" }, told: "Dämmstoffdicke: 100\u00a0mm in der Datei, jetzt 80\u00a0mm" },
                 { tag: "a hinged interval that no longer fits, calculated as arranged anew", page: "cantilever",
                   prepare: threeMetres,
                   edits: { lengths: "{ { 1000 500 1000 } }", types: "{ { MV V MV } }", alts: "{ { 0 0 0 } }",
                            ribHeights: "{ { 150 150 150 } }" },
-                  told: "Abschnitte am Rand 4: 1000 mm + 500 mm gelenkig + 1000 mm in der Datei, jetzt 1000 mm + 1000 mm + 1000 mm" }
+                  told: "Abschnitte am Rand 4: 1000\u00a0mm + 500\u00a0mm gelenkig + 1000\u00a0mm in der Datei, jetzt 1000\u00a0mm + 1000\u00a0mm + 1000\u00a0mm" }
             ]
         }
 
@@ -319,17 +319,36 @@ Item {
 
         // The same file with a line moment of 10 kNm/m on the free edges: the back edge's moment
         // sags where the permanent load relieves, so the bent chord turns straight and the message
-        // names it.
-        function test_aRefusedBentChordOpensStraightAndIsNamed() {
+        // names it, in German and in English, the connector's mark on the line of its number
+        // however narrow the message.
+        function test_aRefusedBentChordOpensStraightAndIsNamed_data() {
+            return [
+                { tag: "German", language: "", mark: "Nr.",
+                  told: "Ausführung Untergurt Nr.\u00a01: E in der Datei, jetzt -" },
+                { tag: "English", language: "en_us", mark: "no.",
+                  told: "Lower chord version no.\u00a01: E in the file, now -" }
+            ]
+        }
+
+        function test_aRefusedBentChordOpensStraightAndIsNamed(data) {
+            if (data.language !== "")
+                verify(Catalogue.install(data.language))
             var p = balconyWithBentChord()
             var url = savedWith(p, { boundaryMoment: "{ 0 10 10 10 }" })
             var told = opened(p, url)
+            Catalogue.remove()
             verify(p.computed)
             verify(!p.crContainer.getHogging(0)[0])
             compare(p.connectorResultList[0].uGurt[0], "G")
-            verify(told.indexOf("Ausführung Untergurt Nr.\u00a01: E in der Datei, jetzt -") >= 0, told)
+            verify(told.indexOf(data.told) >= 0, told)
             verify(p.unsaved)
             TestFiles.remove(url)
+            for (var width = 80; width <= 600; width += 4) {
+                Catalogue.lines(told, width).forEach(function(line) {
+                    verify(line.split(" ").pop() !== data.mark, width + ": " + line)
+                })
+            }
+            freshPage("cantilever")
         }
     }
 }

@@ -65,6 +65,10 @@ Item {
         function target(place, name) {
             if (place === "missing")
                 return homeUrl("no such folder/" + name)
+            if (place === "below a file") {
+                verify(TestFiles.write(homeUrl("plain.cantilever.qxt"), "a project, not a folder"))
+                return homeUrl("plain.cantilever.qxt/" + name)
+            }
             if (place === "unwritable") {
                 var folder = TestFiles.unwritableFolder()
                 if (folder.toString() === "")
@@ -75,22 +79,34 @@ Item {
                                      : homeUrl(name)
         }
 
-        // A cache folder that the system refuses to make: the defaults and the preview say why,
-        // as it answered, and the defaults name that folder.
+        // A cache folder that the system refuses to make, in a folder without write permission
+        // or below a plain file: the defaults and the preview name that folder and say why, as
+        // the system answered.
         function test_anUnmakableCacheFolderIsNamedByItsCause_data() {
+            var defaults = "Die Standard-Eingaben konnten nicht im Ordner %1 gespeichert werden. "
+            var preview = "Der Bericht konnte nicht im Ordner %1 geschrieben werden. "
             var noPermission = "Sie besitzen keine Schreibrechte."
+            var throughFile = "Ein Teil des Pfades ist eine Datei, kein Ordner."
             return [
-                { tag: "defaults", action: "saveDefaults",
-                  message: "Die Standard-Eingaben konnten nicht im Ordner %1 gespeichert werden. " + noPermission },
-                { tag: "preview", action: "preview",
-                  message: "Der Bericht konnte nicht geschrieben werden. " + noPermission }
+                { tag: "defaults, no permission", action: "saveDefaults", below: "unwritable",
+                  message: defaults + noPermission },
+                { tag: "preview, no permission", action: "preview", below: "unwritable",
+                  message: preview + noPermission },
+                { tag: "defaults, below a file", action: "saveDefaults", below: "file",
+                  message: defaults + throughFile },
+                { tag: "preview, below a file", action: "preview", below: "file", message: preview + throughFile }
             ]
         }
 
         function test_anUnmakableCacheFolderIsNamedByItsCause(data) {
-            var folder = TestFiles.unwritableFolder()
-            if (folder.toString() === "")
-                skip("this process can write everywhere")
+            var folder = homeUrl("plain file")
+            if (data.below === "unwritable") {
+                folder = TestFiles.unwritableFolder()
+                if (folder.toString() === "")
+                    skip("this process can write everywhere")
+            } else {
+                verify(TestFiles.write(folder, "a file, not a folder"))
+            }
             // The cache folder below a home that cannot be made, for the call's time.
             var home = TestFiles.homeFolder()
             TestFiles.setHomeFolder(StandardPaths.localFile(folder) + "/home")
@@ -99,7 +115,7 @@ Item {
             TestFiles.setHomeFolder(home)
             verify(cache.indexOf(StandardPaths.localFile(folder)) === 0, cache)
             verify(page.errorMessage.visible)
-            compare(page.errorMessage.message, data.message.indexOf("%1") >= 0 ? data.message.arg(cache) : data.message)
+            compare(page.errorMessage.message, data.message.arg(cache))
             compare(UrlLog.urls, [])
         }
 
@@ -109,6 +125,7 @@ Item {
             // The defaults' file is the program's own: its folder is named.
             var defaults = "Die Standard-Eingaben konnten nicht im Ordner %1 gespeichert werden. "
             var nowhere = "Die Datei ist eine Verknüpfung auf eine Datei, die es nicht gibt."
+            var throughFile = "Ein Teil des Pfades ist eine Datei, kein Ordner."
             var noFile = "Unter ihrem Namen, oder unter dem ihrer Zwischendatei mit der Endung „.part“, steht keine gewöhnliche Datei, sondern ein Ordner, eine Pipe, ein Gerät oder ein Socket."
             return [
                 { tag: "project into a missing folder", action: "acceptSave", place: "missing",
@@ -119,6 +136,10 @@ Item {
                   name: "house.cantilever.qxt", message: project + sizeLimit },
                 { tag: "report into a missing folder", action: "acceptPrint", place: "missing",
                   name: "house.pdf", message: report + "Der Ordner existiert nicht." },
+                { tag: "project into a file taken for a folder", action: "acceptSave", place: "below a file",
+                  name: "house.cantilever.qxt", message: project + throughFile },
+                { tag: "report into a file taken for a folder", action: "acceptPrint", place: "below a file",
+                  name: "house.pdf", message: report + throughFile },
                 { tag: "report without write permission", action: "acceptPrint", place: "unwritable",
                   name: "house.pdf", message: report + "Sie besitzen keine Schreibrechte." },
                 { tag: "report past the file-size limit", action: "acceptPrint", place: "home", full: 2000,
@@ -184,8 +205,11 @@ Item {
             ]
         }
 
+        // The offscreen platform, which opens the report itself when no
+        // program takes it, says that it cannot.
         function test_aViewerThatCannotBeStartedIsReported(data) {
             UrlLog.setRefusing(true)
+            ignoreWarning("This plugin does not support QPlatformServices::openDocument() for '" + data.file + "'.")
             data.print()
             UrlLog.setRefusing(false)
             verify(TestFiles.size(data.file) > 0)

@@ -51,10 +51,11 @@ DimensionDoubleSpinBox {
     }
     // value follows what the user typed: the number box goes back to value
     // whenever its limits are reconsidered, also while another page opens a
-    // file. A value beyond the limits stays as given, which the box shows
-    // clamped.
+    // file. A value beyond the limits or with more decimals than the box
+    // shows stays as given, which the box shows clamped and rounded: taking
+    // the rounded value back would change the case's load while it is shown.
     onChanged: {
-        if (val !== Math.min(Math.max(value, minimum), maximum))
+        if (val !== Math.round(Math.min(Math.max(value, minimum), maximum) * factor) / factor)
             value = val
         if (showing_ || !caseData)
             return

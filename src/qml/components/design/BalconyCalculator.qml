@@ -74,7 +74,7 @@ Item {
         if (code > Calculator.ERROR_STORAGE && code <= Calculator.ERROR_RIGID_BODY)
             return qsTr("Der Balkon ist nicht ausreichend gelagert!")
         if (code === Calculator.ERROR_SHORT_INTERVAL)
-            return qsTr("Ein Abschnitt ist für das Berechnungsnetz zu kurz. Jeder Abschnitt muss mindestens %1 mm lang sein.")
+            return qsTr("Ein Abschnitt ist für das Berechnungsnetz zu kurz. Jeder Abschnitt muss mindestens %1\u00a0mm lang sein.")
                 .arg(Numeric.displayText(calculatorObject.shortestIntervalAllowed(), 1,
                                          Numeric.interfaceLocale(AppSettings.language.name)))
         if (code === Calculator.ERROR_INTERVAL_COVER)

@@ -75,6 +75,9 @@ OwnFileDialog {
         typed_ = ""
         if (proposed.toString() !== "")
             ShownFileDialog.propose(proposed)
+        // From here on the dialog keeps what the user types: a script that
+        // drives the program waits for this line.
+        console.log("File dialog set up:", objectName)
     }
     onAccepted: {
         var file = chosenFile()

@@ -395,14 +395,16 @@ QtObject {
 
     // Where columns may stand: a square per possible corner, filled when a
     // column stands there, a dashed strip along each possible boundary, and
-    // the boundary columns inside the slab at their fractions.
+    // the boundary columns inside the slab at their fractions; the columns
+    // the slab stands on (a boundary's column at its end is its corner's).
     function drawColumnRegions(context, geometry) {
         var style = DrawingSettings.column
         var k = canvasCorners(geometry)
         var possibleCorners = geometry.possibleCornerColumns
-        var cornerColumns = geometry.cornerColumns
         var possibleBoundaries = geometry.possibleBoundaryColumns
-        var boundaryColumns = geometry.boundaryColumns
+        var offered = geometry.offeredColumnsVariant()
+        var cornerColumns = offered.corners
+        var boundaryColumns = offered.boundaries
         context.lineWidth = style.lineWidth
         for (var c = 0; c < geometricBoundaries; ++c) {
             if (!possibleCorners[c])

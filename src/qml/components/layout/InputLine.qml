@@ -5,7 +5,8 @@ import "../../settings"
 // The shared layout of the labelled input lines: name, prefix, the control
 // and suffix side by side. The control, given as this item's children, fills
 // what the three text columns leave, less a 5-px margin before the suffix. A
-// text too long for its column shrinks rather than overlapping the next.
+// text too long for its column shrinks rather than overlapping the next; the
+// name keeps a gap before the prefix (a symbol) whatever its length.
 // sizes is the line kind's entry of DesignSettings.page.
 Rectangle {
     id: root
@@ -29,6 +30,7 @@ Rectangle {
     property string toolTipText: ""
     default property alias control: controlArea.data
     property alias lead: leadArea.data
+    readonly property int nameGap: 6
 
     width: sizes.width
     height: sizes.height
@@ -44,8 +46,9 @@ Rectangle {
     FittedText {
         id: nameText
 
+        objectName: "nameText"
         x: root.leadWidth
-        width: root.nameWidth - root.leadWidth
+        width: root.nameWidth - root.leadWidth - root.nameGap
         height: root.height
         color: DesignSettings.page.colors.text
 
@@ -66,6 +69,7 @@ Rectangle {
     FittedText {
         id: prefixText
 
+        objectName: "prefixText"
         x: root.nameWidth
         width: root.prefixWidth
         height: root.height

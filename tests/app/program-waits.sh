@@ -1,0 +1,51 @@
+# The waits of the scripts that drive the built program on a virtual
+# display, sourced by them. The script sets pid (the program's process) and
+# output (the file its output goes to) and may define context, a function
+# that prints more of what the program left behind when the test fails.
+# Polling steps of a tenth of a second only look again; no step is repeated.
+
+# Fails the test with the sentence, what context prints and the program's
+# output.
+fail() {
+  echo "$1"
+  ! declare -F context >/dev/null || context
+  echo "the program's output:"
+  cat "$output"
+  exit 1
+}
+
+# waitFor <seconds> <what> <command> [arguments]: waits until the command
+# succeeds; fails naming what it waited for after that many seconds, or as
+# soon as the program has ended.
+waitFor() {
+  local seconds=$1 what=$2 end=$((SECONDS + $1))
+  shift 2
+  until "$@"; do
+    kill -0 "$pid" 2>/dev/null || fail "the program ended while the test waited for the $what"
+    [ "$SECONDS" -lt "$end" ] || fail "no $what within $seconds s"
+    sleep 0.1
+  done
+}
+
+# Whether the program wrote a line that starts with "qml: " and then matches
+# the pattern (a basic regular expression).
+wrote() { grep -q "^qml: $1" "$output"; }
+
+# Whether the window has the keyboard's focus.
+focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+
+# Whether the screen shows the edition's colour at x, y; with "not", whether
+# it does not. xwd reports a window that closes while it reads the screen
+# (BadWindow) and gives up; harmless, the next look reads the screen again.
+# xwdtopnm writes the screen with 8 or 16 bits a channel as the program's
+# windows come and go (16 on a 1280 x 1024 screen once the main window
+# shows): the colour is read at 8 bits.
+shows() {
+  local want=yes
+  [ "$1" != not ] || { want=no; shift; }
+  local seen
+  seen=$({ xwd -root -silent | xwdtopnm | pamdepth 255 | pnmcut -left "$1" -top "$2" -width 1 -height 1 \
+    | pnmtoplainpnm | tail -1 | xargs; } 2>/dev/null)
+  [ -n "$seen" ] || return 1
+  if [ "$seen" = "219 47 54" ]; then [ "$want" = yes ]; else [ "$want" = no ]; fi
+}

@@ -1,0 +1,148 @@
+import QtQuick 2.12
+import QtTest 1.2
+import MORVANE.Backend 1.0
+import MORVANE.Qml 1.0
+import QuarixTest 1.0
+import ".."
+
+// Every page in each language of the program, one run per language with its
+// catalogue in force from the start, as the program makes its pages: each
+// labelled line's label begins with a capital letter where it begins with a
+// letter, as the German ones do, and ends before its symbol with a gap
+// between them however long the translation; on the balcony pages the
+// connector list's headings fit their columns, at the width of a small
+// window and of a large one.
+Item {
+    id: root
+
+    width: 1600
+    height: 1000
+
+    // The main window's menu bar, as far as a page calls it.
+    QtObject {
+        id: toolBar
+
+        function refresh() {
+        }
+    }
+
+    ConnectorSettings {
+        id: connectorSettings
+    }
+
+    UserTestCase {
+        name: "TranslatedLabels"
+        when: windowShown
+
+        function initTestCase() {
+            var language = Catalogue.languageOfTheRun()
+            if (language !== "")
+                verify(Catalogue.install(language), language)
+        }
+
+        function cleanupTestCase() {
+            Catalogue.remove()
+        }
+
+        function page(file, width, height) {
+            var component = Qt.createComponent("qrc:/pages/" + file + ".qml")
+            compare(component.status, Component.Ready, component.errorString())
+            var created = createTemporaryObject(component, root, { width: width, height: height })
+            verify(created)
+            waitForRendering(created)
+            return created
+        }
+
+        // The labelled lines below item: a name column beside a prefix column.
+        function labelledLines(item, found) {
+            for (var i = 0; i < item.children.length; ++i) {
+                var child = item.children[i]
+                if (child.nameGap !== undefined && child.prefix !== undefined)
+                    found.push(child)
+                labelledLines(child, found)
+            }
+            return found
+        }
+
+        function plain(html) {
+            return html.replace(/<[^>]*>/g, "").replace(/&[a-z]+;|&#\d+;/g, "x").trim()
+        }
+
+        function test_labelsBeginWithACapitalAndStandApartFromTheirSymbols_data() {
+            return ["Rectangular", "Loggia", "InnerCorner", "OuterCorner", "Krag", "Konsole", "Attika"].map(function(file) {
+                return { tag: file, file: file }
+            })
+        }
+
+        function test_labelsBeginWithACapitalAndStandApartFromTheirSymbols(data) {
+            var lines = labelledLines(page(data.file, root.width, root.height), [])
+            verify(lines.length > 10, lines.length)
+            lines.forEach(function(line) {
+                if (!line.visible)
+                    return
+                var name = named(line, "nameText")
+                var label = plain(name.text)
+                var first = label.charAt(0)
+                if (first.toLocaleLowerCase() !== first.toLocaleUpperCase())
+                    compare(first, first.toLocaleUpperCase(), label)
+                var symbol = named(line, "prefixText")
+                if (label === "" || plain(symbol.text) === "" || !symbol.visible)
+                    return
+                // The text's own width, at the size it is drawn.
+                var end = name.x + (name.horizontalAlignment === Text.AlignRight ? name.width : name.implicitWidth)
+                verify(end + 4 <= symbol.x, label + " ends at " + end + ", its symbol " + plain(symbol.text)
+                       + " begins at " + symbol.x)
+            })
+        }
+
+        function beginsWithACapital(text) {
+            var first = plain(text).charAt(0)
+            compare(first, first.toLocaleUpperCase(), text)
+        }
+
+        // A product word that begins a heading or a message begins it with a
+        // capital too: the parapet's result, the line-load page's refusal of
+        // a bent lower chord.
+        function test_headingsAndMessagesBeginWithACapital() {
+            beginsWithACapital(named(page("Attika", root.width, root.height), "connectorName").text)
+            beginsWithACapital(page("Krag", root.width, root.height).failureOf(-1).message)
+        }
+
+        // The labels of the popup that distributes connectors over an
+        // interval, which no page shows until it is asked for.
+        function test_distributionLabelsBeginWithACapital() {
+            var component = Qt.createComponent("qrc:/blocks/ConnectorDistribution.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            var popup = createTemporaryObject(component, root, { connectorSettings: connectorSettings })
+            var lines = labelledLines(popup.contentItem, [])
+            verify(lines.length > 2, lines.length)
+            lines.forEach(function(line) {
+                if (plain(line.name) !== "")
+                    beginsWithACapital(line.name)
+            })
+        }
+
+        function test_connectorListHeadingsFitTheirColumns_data() {
+            var rows = []
+            ;["Rectangular", "OuterCorner"].forEach(function(file) {
+                [[1024, 700], [1600, 1000]].forEach(function(size) {
+                    rows.push({ tag: file + " at " + size[0] + "x" + size[1], file: file, width: size[0],
+                                height: size[1] })
+                })
+            })
+            return rows
+        }
+
+        // Each heading as wide as its column at most, so that none runs into
+        // the next, four pixels further.
+        function test_connectorListHeadingsFitTheirColumns(data) {
+            var list = page(data.file, data.width, data.height).connectorList
+            ;["indexHeading", "typeHeading", "ribHeading", "chordHeading", "nameHeading"].forEach(function(name) {
+                var heading = named(list, name)
+                verify(heading.width > 0, name)
+                verify(heading.contentWidth <= heading.width,
+                       name + " " + plain(heading.text) + ": " + heading.contentWidth + " > " + heading.width)
+            })
+        }
+    }
+}
