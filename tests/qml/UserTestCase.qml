@@ -33,14 +33,18 @@ TestCase {
         return waitForRendering(item, timeout)
     }
 
-    // Waits until a value written on a drawing stands inside the drawing:
-    // the drawing's paint places it, and before its first paint it stands at
-    // the drawing's corner, partly outside, where a click misses it.
+    // Waits until a value written on a drawing stands where the drawing's
+    // paint puts it: it follows the marks the paint sets, and until the
+    // paint after it was shown it stands at the drawing's corner, where a
+    // click misses it. Placed is where it stays over a frame.
     function waitUntilPlaced(item) {
+        var last = null
         tryVerify(function() {
-            var centre = item.mapToItem(item.parent, item.width / 2, item.height / 2)
-            return item.visible && centre.x >= 0 && centre.y >= 0 && centre.x <= item.parent.width
-                    && centre.y <= item.parent.height
+            waitForFrame(item)
+            var centre = item.mapToItem(null, item.width / 2, item.height / 2)
+            var stays = last !== null && centre.x === last.x && centre.y === last.y
+            last = centre
+            return item.visible && stays
         }, 10000, "placed on its drawing")
     }
 
