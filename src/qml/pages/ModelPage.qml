@@ -622,7 +622,8 @@ CustomPage {
         // Each kind of change under the heading that says what it is: values
         // beyond their limits or of no row, and values the page does not
         // offer or derives itself. The first heading present is the
-        // message's text, a second one follows a blank line.
+        // message's text, a second one follows a blank line, bold as the
+        // message box sets the first.
         function sections_(changes) {
             var kinds = [
                 { heading: qsTr("Nicht alle Werte der Datei liegen im zulässigen Bereich oder in der Auswahl; die Seite verwendet stattdessen:"),
@@ -640,7 +641,7 @@ CustomPage {
             var lines = []
             sections.forEach(function(section, i) {
                 if (i > 0)
-                    lines.push("<br/>" + section.heading)
+                    lines.push("<br/><b>" + section.heading + "</b>")
                 lines = lines.concat(section.changes.map(line_))
             })
             var rest = changes.length > 0 ? notes : notes.slice(1)

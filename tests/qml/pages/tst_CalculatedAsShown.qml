@@ -380,12 +380,13 @@ Item {
             TestFiles.remove(url)
         }
 
-        // The load's message as its sections: each heading with the lines under
-        // it, up to the blank line that ends them.
+        // The load's message as its sections: each heading, bold or not, with
+        // the lines under it, up to the blank line that ends them.
         function sections(told, headings) {
             var found = {}
             var current = null
             told.split("<br/>").forEach(function(line) {
+                line = line.replace(/^<b>(.*)<\/b>$/, "$1")
                 if (headings.indexOf(line) >= 0)
                     current = found[line] = []
                 else if (line === "")
