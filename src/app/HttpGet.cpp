@@ -140,6 +140,7 @@ HttpGet::HttpGet(const QUrl& url, const QList<Header>& headers, qint64 maximumBy
     : QObject(parent)
     , m_url(url)
     , m_socket(url.scheme() == QLatin1String("https") ? new QSslSocket(this) : new QTcpSocket(this))
+    , m_timeout(timeout)
     , m_maximumBytes(maximumBytes)
 {
     m_request = "GET " + target(url) + " HTTP/1.1\r\nHost: "
@@ -150,7 +151,6 @@ HttpGet::HttpGet(const QUrl& url, const QList<Header>& headers, qint64 maximumBy
 
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, [this] { end(Failure::TimedOut, canceled); });
-    m_timer.start(timeout);
     m_socket->setReadBufferSize(maximumBytes + 1);
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpGet::read);
     connect(m_socket, &QTcpSocket::disconnected, this, &HttpGet::connectionClosed);
@@ -203,6 +203,7 @@ void HttpGet::start()
 {
     if (!m_running)
         return;
+    m_timer.start(m_timeout);
     if (auto* secure = qobject_cast<QSslSocket*>(m_socket)) {
         connect(secure, &QSslSocket::encrypted, this, &HttpGet::send);
         secure->connectToHostEncrypted(m_url.host(), static_cast<quint16>(m_url.port(443)));
@@ -214,9 +215,14 @@ void HttpGet::start()
     }
 }
 
+// The answer's time counts from here: the request is handed to the system
+// at once rather than on the next turn of the event loop, which a busy
+// thread may hold back beyond the time-out.
 void HttpGet::send()
 {
     m_socket->write(m_request);
+    m_socket->flush();
+    m_timer.start(m_timeout);
 }
 
 qint64 HttpGet::readingWork() const { return m_pending.work(); }

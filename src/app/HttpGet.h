@@ -18,8 +18,11 @@ namespace zeb::app {
 // One HTTP/1.1 GET over a connection of its own (TLS for an https address),
 // read on the thread that makes it. The answer as it is sent, status line,
 // headers and body together, interim answers (1xx) before it included, may
-// take at most maximumBytes, and the whole exchange at most timeout
-// milliseconds; a longer or slower answer is ended.
+// take at most maximumBytes; connecting may take at most timeout
+// milliseconds, and so may the answer, counted from when the request went
+// out; a longer or slower answer is ended. Neither count starts before the
+// event loop runs the request, so a maker whose thread is busy for a while
+// (a slow first frame) does not give up before it asked.
 // The answer is read as HTTP/1.1 writes it: interim answers are passed over,
 // a few of them at most; a switch of protocols, which the request never asks
 // for, and an answer whose framing is malformed or contradicts itself end
@@ -106,6 +109,7 @@ private:
     QUrl m_url;
     QTcpSocket* m_socket;
     QTimer m_timer;
+    int m_timeout;
     qint64 m_maximumBytes;
     QByteArray m_request;
     // What has come and is not read yet.

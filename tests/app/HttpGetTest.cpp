@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -181,6 +182,30 @@ TEST(HttpGet, SendsOneGetWithItsHeadersOnAConnectionThatCloses)
     EXPECT_EQ(sent.header("Accept-Encoding"), QByteArray("identity"));
     EXPECT_EQ(sent.header("Connection"), QByteArray("close"));
     EXPECT_EQ(request.failure(), Failure::None);
+}
+
+// The time-out counts from when the request goes out: a maker whose thread
+// stays busy longer than the time-out (the program's first frame on a loaded
+// machine) still gets the answer of a server that answers at once, whether
+// the thread is busy before the request starts or while it connects.
+TEST(HttpGet, ABusyThreadDoesNotUseUpTheTimeOut)
+{
+    const int timeout = 2000;
+    for (const bool whileConnecting : {false, true}) {
+        LoopbackHttpServer server;
+        server.setDefaultResponse({200, {}, "ok", 0});
+        HttpGet request(server.url("/manifest.json"), {}, 1024, timeout);
+        QSignalSpy finished(&request, &HttpGet::finished);
+        const auto busy = [] { QThread::msleep(timeout + 500); };
+        if (whileConnecting)
+            QMetaObject::invokeMethod(&request, busy, Qt::QueuedConnection);
+        else
+            busy();
+        ASSERT_TRUE(finished.wait(patience)) << "busy while connecting: " << whileConnecting;
+        EXPECT_EQ(request.failure(), Failure::None) << "busy while connecting: " << whileConnecting;
+        EXPECT_EQ(request.body(), QByteArray("ok"));
+        EXPECT_EQ(server.requests().size(), 1);
+    }
 }
 
 TEST(HttpGet, RedirectionNamesItsTarget)
