@@ -29,6 +29,25 @@ struct Slab
     int alternative;
 };
 
+// The connector settings and the plate-to-plate slab of a page, without a
+// level step.
+struct SettledPage
+{
+    explicit SettledPage(const Slab& slab)
+    {
+        settings.setHeight(slab.thickness);
+        settings.setProfileDist(slab.standard);
+        settings.setProfileDistAlt(slab.alternative);
+        geometry.setThicknessIn(slab.thickness);
+        geometry.setThicknessPlate(slab.thickness);
+        geometry.setSuppWidth(slab.supportWidth);
+        geometry.setConnUpDown(0);
+    }
+
+    ConnectorSettings settings;
+    RectangularGeometry geometry;
+};
+
 // A plate-to-plate slab of 200 mm on a 250 mm support: a 200 mm connector
 // leaves room for 150 mm with 25 mm of cover above and below.
 const Slab wide{200, 250, 150, 130};
@@ -60,17 +79,9 @@ class ARibHeightOfTheFile : public testing::TestWithParam<Row>
 TEST_P(ARibHeightOfTheFile, IsTheOneThePageGivesTheInterval)
 {
     const Row& row = GetParam();
-    ConnectorSettings settings;
-    settings.setHeight(row.slab.thickness);
-    settings.setProfileDist(row.slab.standard);
-    settings.setProfileDistAlt(row.slab.alternative);
-    RectangularGeometry geometry;
-    geometry.setThicknessIn(row.slab.thickness);
-    geometry.setThicknessPlate(row.slab.thickness);
-    geometry.setSuppWidth(row.slab.supportWidth);
-    geometry.setConnUpDown(0);
+    const SettledPage page(row.slab);
 
-    EXPECT_EQ(RibHeightRule(settings, geometry).fitted(row.type, row.alt, row.inFile), row.given);
+    EXPECT_EQ(RibHeightRule(page.settings, page.geometry).fitted(row.type, row.alt, row.inFile), row.given);
 }
 
 const Row rows[] = {
@@ -106,30 +117,16 @@ INSTANTIATE_TEST_SUITE_P(Rows, ARibHeightOfTheFile, testing::ValuesIn(rows),
 // highest row below that room, as the intervals that follow it are.
 TEST(RibHeightRule, AStandardAboveTheRoomIsTheHighestRowBelowIt)
 {
-    ConnectorSettings settings;
-    settings.setHeight(200);
-    settings.setProfileDist(170);
-    settings.setProfileDistAlt(150);
-    RectangularGeometry geometry;
-    geometry.setThicknessIn(200);
-    geometry.setThicknessPlate(200);
-    geometry.setSuppWidth(250);
+    const SettledPage page(Slab{200, 250, 170, 150});
 
-    EXPECT_EQ(RibHeightRule(settings, geometry).standard(), 130);
+    EXPECT_EQ(RibHeightRule(page.settings, page.geometry).standard(), 130);
 }
 
 // The page's container gives each connector the rib height the page gives
 // it and names each boundary it changed with its connectors' rib heights.
 TEST(ConnectorIntervalsContainer, FitsTheConnectorsRibHeightsAndNamesTheBoundariesChanged)
 {
-    ConnectorSettings settings;
-    settings.setHeight(200);
-    settings.setProfileDist(150);
-    settings.setProfileDistAlt(130);
-    RectangularGeometry geometry;
-    geometry.setThicknessIn(200);
-    geometry.setThicknessPlate(200);
-    geometry.setSuppWidth(250);
+    SettledPage page(wide);
     ConnectorIntervalsContainer intervals;
     intervals.setNumBoundaries(2);
     intervals.setTypes(0, QVariantList{"FREE", "MV", "MV", "V"});
@@ -139,7 +136,7 @@ TEST(ConnectorIntervalsContainer, FitsTheConnectorsRibHeightsAndNamesTheBoundari
     intervals.setAlts(1, QVariantList{false});
     intervals.setRibHeights(1, QVariantList{150});
 
-    const QVariantList changes = intervals.fitRibHeights(&settings, &geometry);
+    const QVariantList changes = intervals.fitRibHeights(&page.settings, &page.geometry);
 
     ASSERT_EQ(changes.size(), 1);
     const QVariantMap change = changes[0].toMap();
