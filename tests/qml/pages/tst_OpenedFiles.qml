@@ -756,9 +756,10 @@ Item {
         }
 
         // What the arrangement editor of the page's first connector edge
-        // shows in the rib-height box of each connector, as a user opens it.
+        // shows in the rib-height box of each connector, opened with the
+        // edge's button.
         function ribHeightsInTheEditor(p) {
-            mouseClick(Find.item(p.situation.buttons, function(c) { return c.text === p.buttonLabels[1] && c.clicked !== undefined }))
+            p.situation.buttonClicked(1)
             var editor = p.situation.editor
             tryVerify(function() { return editor.opened })
             var shown = []
@@ -806,7 +807,8 @@ Item {
                   edits: { profileDist: "130", profileDistAlt: "110", lengths: "{ { 500 1000 500 } }",
                            types: "{ { FREE MV FREE } }", alts: "{ { 0 0 0 } }", ribHeights: "{ { 150 130 150 } }" },
                   heights: [150, 130, 150], editor: ["Standard"] },
-                { tag: "Loggia, the floating support of its sides", page: "loggia", edits: {} }
+                { tag: "Loggia 450 mm wide, the short connectors of its sides' floating support", page: "loggia",
+                  width: 450, edits: {} }
             ]
         }
 
@@ -815,7 +817,17 @@ Item {
             p.calculate()
             verify(p.computed, p.errorMessage.message)
             var designed = p.printedResults()
-            var url = fixture(freshPage(data.page), data.edits)
+            p = freshPage(data.page)
+            if (data.width) {
+                p.geometryBlock.widthChoice.value = data.width
+                var side = p.connectorIntervalList[1]
+                var floating = side.column("ribHeight").filter(function(height, i) {
+                    return side.typeOf(i) === "V" && side.isAlt(i) && height === 110
+                })
+                verify(floating.length > 0, JSON.stringify(side.column("type")))
+                var saved = side.column("ribHeight")
+            }
+            var url = fixture(p, data.edits)
             p = page(data.page)
             p.acceptLoad(url)
             var message = dialog(p, "adjustmentsMessage")
@@ -830,6 +842,8 @@ Item {
             verify(!p.errorMessage.visible, p.errorMessage.message)
             if (data.heights)
                 compare(p.connectorIntervalList[0].column("ribHeight"), data.heights)
+            if (data.width)
+                compare(p.connectorIntervalList[1].column("ribHeight"), saved)
             if (data.editor)
                 compare(ribHeightsInTheEditor(p), data.editor)
             p.calculate()
