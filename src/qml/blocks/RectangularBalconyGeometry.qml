@@ -107,7 +107,7 @@ CustomGroupBox {
             var overhang = hidden[i]
             if (overhang.shown || !geometry[overhang.flag])
                 continue
-            LoadAdjustments.note({ name: overhang.line.name, prefix: overhang.line.prefix,
+            LoadAdjustments.noteOwn({ name: overhang.line.name, prefix: overhang.line.prefix,
                                    suffix: Units.length.name, parent: root },
                                  String(geometry[overhang.length]), "0")
             geometry[overhang.flag] = false

@@ -340,6 +340,7 @@ Item {
             var input = item[data.view][data.input]
             var choice = item[data.block][data.choice]
             verify(!choice.otherFocus)
+            waitUntilPlaced(input)
             mouseClick(input)
             tryVerify(function() { return input.poppedUp })
             verify(choice.otherFocus)
