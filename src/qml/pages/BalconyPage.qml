@@ -324,9 +324,9 @@ BalconyPageBase {
         exportConnectorIntervals(connectorIntervalList)
         ciContainer.fitRibHeights(connectorSettings, geometry).forEach(function(change) {
             connectorIntervalList[change.boundary].importData()
-            LoadAdjustments.note({ name: qsTr("Rippenhöhen am %1").arg(arrangementLabels[change.boundary]), prefix: "",
-                                   suffix: Units.length.name, parent: root },
-                                 change.before.join(", "), change.after.join(", "))
+            LoadAdjustments.noteOwn({ name: qsTr("Rippenhöhen am %1").arg(arrangementLabels[change.boundary]),
+                                      prefix: "", suffix: Units.length.name, parent: root },
+                                    change.before.join(", "), change.after.join(", "))
         })
     }
 
