@@ -412,6 +412,10 @@
         <comment>Balkontyp</comment>
         <translation>unbekannt</translation>
     </message>
+    <message>
+        <source>Rippenhöhen am %1</source>
+        <translation>Rippenhöhen am %1</translation>
+    </message>
 </context>
 <context>
     <name>BalconyPanes</name>

@@ -412,6 +412,10 @@
         <comment>Balkontyp</comment>
         <translation>unknown</translation>
     </message>
+    <message>
+        <source>Rippenhöhen am %1</source>
+        <translation>Rib heights on %1</translation>
+    </message>
 </context>
 <context>
     <name>BalconyPanes</name>

@@ -412,6 +412,10 @@
         <comment>Balkontyp</comment>
         <translation>inconnu</translation>
     </message>
+    <message>
+        <source>Rippenhöhen am %1</source>
+        <translation>Hauteurs de nervure sur %1</translation>
+    </message>
 </context>
 <context>
     <name>BalconyPanes</name>

@@ -412,6 +412,10 @@
         <comment>Balkontyp</comment>
         <translation>sconosciuto</translation>
     </message>
+    <message>
+        <source>Rippenhöhen am %1</source>
+        <translation>Altezze delle nervature su %1</translation>
+    </message>
 </context>
 <context>
     <name>BalconyPanes</name>

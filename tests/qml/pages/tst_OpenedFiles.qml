@@ -755,6 +755,104 @@ Item {
             TestFiles.remove(url)
         }
 
+        // What the arrangement editor of the page's first connector edge
+        // shows in the rib-height box of each connector, opened with the
+        // edge's button.
+        function ribHeightsInTheEditor(p) {
+            p.situation.buttonClicked(1)
+            var editor = p.situation.editor
+            tryVerify(function() { return editor.opened })
+            var shown = []
+            for (var i = 0; i < editor.workingCopy.count; ++i) {
+                var row = null
+                tryVerify(function() {
+                    row = Find.item(editor.intervalList.contentItem, function(c) { return c.objectName === "interval" + i })
+                    return row !== null
+                })
+                var box = Find.item(row, function(c) { return c.objectName === "ribHeight" })
+                if (box.visible)
+                    shown.push(box.currentText)
+            }
+            mouseClick(Find.item(editor.contentItem, function(c) { return c.text === "Abbruch" && c.clicked !== undefined }))
+            tryVerify(function() { return !editor.visible })
+            return shown
+        }
+
+        // A connector's rib height in a file is one the page gives it: the
+        // standard one where the connector follows it, which the editor shows
+        // as "Standard"; an interval with its own has the alternative, the
+        // floating support's or a row the editor offers within the room the
+        // connector leaves. Any other becomes the one the page gives, named
+        // edge by edge, and the calculation designs with it: the results of
+        // the file without the edit. A free interval's rib height is unused.
+        function test_aConnectorsRibHeightIsOneThePageGivesIt_data() {
+            var named = function(before, after) {
+                return "Rippenhöhen am Rand 4: " + before + "\u00a0mm in der Datei, jetzt " + after + "\u00a0mm"
+            }
+            return [
+                { tag: "400 on a standard interval", page: "cantilever", edits: { ribHeights: "{ { 400 150 } }" },
+                  listed: named("400, 150", "150, 150"), heights: [150, 150], editor: ["Standard", "Standard"] },
+                { tag: "155 on a standard interval", page: "cantilever", edits: { ribHeights: "{ { 150 155 } }" },
+                  listed: named("150, 155", "150, 150"), heights: [150, 150], editor: ["Standard", "Standard"] },
+                { tag: "110 on an interval the editor shows as standard", page: "cantilever",
+                  edits: { ribHeights: "{ { 110 150 } }" }, listed: named("110, 150", "150, 150"), heights: [150, 150],
+                  editor: ["Standard", "Standard"] },
+                { tag: "400 of its own on a 200 mm slab", page: "cantilever",
+                  edits: { alts: "{ { 1 0 } }", ribHeights: "{ { 400 150 } }" }, listed: named("400, 150", "150, 150"),
+                  heights: [150, 150], editor: ["150", "Standard"] },
+                { tag: "130 of its own, set by hand", page: "cantilever",
+                  edits: { alts: "{ { 1 0 } }", ribHeights: "{ { 130 150 } }" }, heights: [130, 150],
+                  editor: ["130", "Standard"] },
+                { tag: "a hand arrangement whose free intervals kept the earlier standard", page: "cantilever",
+                  edits: { profileDist: "130", profileDistAlt: "110", lengths: "{ { 500 1000 500 } }",
+                           types: "{ { FREE MV FREE } }", alts: "{ { 0 0 0 } }", ribHeights: "{ { 150 130 150 } }" },
+                  heights: [150, 130, 150], editor: ["Standard"] },
+                { tag: "Loggia 450 mm wide, the short connectors of its sides' floating support", page: "loggia",
+                  width: 450, edits: {} }
+            ]
+        }
+
+        function test_aConnectorsRibHeightIsOneThePageGivesIt(data) {
+            var p = freshPage(data.page)
+            p.calculate()
+            verify(p.computed, p.errorMessage.message)
+            var designed = p.printedResults()
+            p = freshPage(data.page)
+            if (data.width) {
+                p.geometryBlock.widthChoice.value = data.width
+                var side = p.connectorIntervalList[1]
+                var floating = side.column("ribHeight").filter(function(height, i) {
+                    return side.typeOf(i) === "V" && side.isAlt(i) && height === 110
+                })
+                verify(floating.length > 0, JSON.stringify(side.column("type")))
+                var saved = side.column("ribHeight")
+            }
+            var url = fixture(p, data.edits)
+            p = page(data.page)
+            p.acceptLoad(url)
+            var message = dialog(p, "adjustmentsMessage")
+            if (data.listed) {
+                tryVerify(function() { return message.visible })
+                verify(message.informativeText.indexOf(data.listed) >= 0, message.informativeText)
+                message.close()
+            } else {
+                wait(100)
+                verify(!message.visible, message.informativeText)
+            }
+            verify(!p.errorMessage.visible, p.errorMessage.message)
+            if (data.heights)
+                compare(p.connectorIntervalList[0].column("ribHeight"), data.heights)
+            if (data.width)
+                compare(p.connectorIntervalList[1].column("ribHeight"), saved)
+            if (data.editor)
+                compare(ribHeightsInTheEditor(p), data.editor)
+            p.calculate()
+            verify(p.computed, p.errorMessage.message)
+            if (data.listed)
+                verify(p.sameResults(p.printedResults(), designed), JSON.stringify(p.printedResults()))
+            TestFiles.remove(url)
+        }
+
         function test_aFailedLoadSaysWhyInItsText(data) {
             var p = page(data.page)
             var url = data.other ? otherPagesFile(data.other) : fixture(p, data.edits)
