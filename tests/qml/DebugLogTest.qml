@@ -44,9 +44,9 @@ Item {
         // Each page calculates once: the button goes until the input changes.
         function calculate() {
             var button = named(toolBar(), "calculateButton")
-            tryVerify(function() { return button.visible })
+            tryVerify(function() { return button.visible }, 5000, "the tool bar's calculate button shows")
             mouseClick(button)
-            tryVerify(function() { return page().computed })
+            tryVerify(function() { return page().computed }, 5000, "the page is calculated")
         }
 
         function loggedLines(start) {

@@ -144,7 +144,7 @@ Item {
         }
 
         function dialogClosed() {
-            tryVerify(function() { return WidgetDialogs.shownFolder() === "" }, 5000)
+            tryVerify(function() { return WidgetDialogs.shownFolder() === "" }, 5000, "the file dialog closed")
         }
 
         function saveAs(name) {
@@ -159,7 +159,8 @@ Item {
             if (!toolBarItem("calculateButton").visible)
                 return
             clickToolBar("calculateButton")
-            tryVerify(function() { return toolBarItem("reportButton").visible }, 30000)
+            tryVerify(function() { return toolBarItem("reportButton").visible }, 30000,
+                      "the calculation done: the report button shows")
             // The report draws the page's pictures, which need a frame first.
             verify(waitForRendering(window.contentItem))
         }
@@ -203,7 +204,8 @@ Item {
             }
             choose()
             var question = dialogOf(page(), "fileDialogSave").replaceQuestion
-            tryVerify(function() { return question.visible })
+            tryVerify(function() { return question.visible }, 5000,
+                      "the save dialog's question to replace the file shows")
             verify(WidgetDialogs.press(answer))
         }
 
@@ -229,7 +231,7 @@ Item {
 
             answerReplacement(row, "Yes", function() { verify(WidgetDialogs.accept()) })
             dialogClosed()
-            tryVerify(function() { return TestFiles.size(existing) > 100 }, 5000)
+            tryVerify(function() { return TestFiles.size(existing) > 100 }, 5000, "the replaced file holds the project")
             compare(TestFiles.fileNames(folderUrl(folder)), files)
         }
 
@@ -287,12 +289,12 @@ Item {
             showPage(row.page, row.pageName)
             var message = page().errorMessage
             row.show()
-            tryVerify(function() { return message.visible }, 30000)
+            tryVerify(function() { return message.visible }, 30000, "the error message shows")
             TestFiles.limitFileSizes(-1)
             UrlLog.setRefusing(false)
             compare(message.title, row.title, message.message)
             verify(WidgetDialogs.press("OK"))
-            tryVerify(function() { return !message.visible })
+            tryVerify(function() { return !message.visible }, 5000, "the error message closed")
         }
 
         // The page's save, refused for a full disk: its message holds the
@@ -302,13 +304,13 @@ Item {
             openDialog("saveButton")
             TestFiles.limitFileSizes(200)
             verify(WidgetDialogs.typeAndAccept("Voll"))
-            tryVerify(function() { return message.visible }, 30000)
+            tryVerify(function() { return message.visible }, 30000, "the message of the failed save shows")
             TestFiles.limitFileSizes(-1)
             var shown = WidgetDialogs.shownMessage()
             verify(shown.detailedText !== "", JSON.stringify(shown))
             verify(shown.buttons.length > 1, JSON.stringify(shown))
             verify(WidgetDialogs.press("OK"))
-            tryVerify(function() { return !message.visible })
+            tryVerify(function() { return !message.visible }, 5000, "the message of the failed save closed")
         }
 
         function chooseSupport(index) {
@@ -361,14 +363,14 @@ Item {
             var message = page().errorMessage
             failSave()
             row.show()
-            tryVerify(function() { return message.visible }, 60000)
+            tryVerify(function() { return message.visible }, 60000, "the error message shows")
             UrlLog.setRefusing(false)
             var shown = WidgetDialogs.shownMessage()
             verify(shown.text.indexOf(StringLib.escaped(message.message)) >= 0, JSON.stringify(shown))
             compare(shown.detailedText, "")
             compare(shown.buttons, ["OK"])
             verify(WidgetDialogs.press("OK"))
-            tryVerify(function() { return !message.visible })
+            tryVerify(function() { return !message.visible }, 5000, "the error message closed")
             if (row.after)
                 row.after()
         }
@@ -382,20 +384,24 @@ Item {
             var arranged = savedWith("Abschnitte", { lengths: "{ { 1500 1500 } }" })
             var edited = savedWith("Nutzlast", { liveLoad: "7" })
             page().acceptLoad(arranged)
-            tryVerify(function() { return WidgetDialogs.shownMessage().text !== undefined })
+            tryVerify(function() { return WidgetDialogs.shownMessage().text !== undefined }, 5000,
+                      "the message of the loaded file's arrangement shows")
             var shown = WidgetDialogs.shownMessage()
             verify(shown.informativeText.indexOf("Abschnitte am Rand 4: 1500\u00a0mm + 1500\u00a0mm in der Datei") >= 0,
                    JSON.stringify(shown))
             verify(WidgetDialogs.press("OK"))
-            tryVerify(function() { return WidgetDialogs.shownMessage().text === undefined })
+            tryVerify(function() { return WidgetDialogs.shownMessage().text === undefined }, 5000,
+                      "the message of the loaded file's arrangement closed")
             page().acceptLoad(edited)
-            tryVerify(function() { return WidgetDialogs.shownMessage().text !== undefined })
+            tryVerify(function() { return WidgetDialogs.shownMessage().text !== undefined }, 5000,
+                      "the message of the loaded file shows")
             shown = WidgetDialogs.shownMessage()
             compare(shown.text, "Die Ergebnisse der Datei weichen von denen ab, die ihre Eingaben ergeben; die Seite zeigt die neu berechneten Ergebnisse.")
             compare(shown.informativeText, "")
             compare(shown.detailedText, "")
             verify(WidgetDialogs.press("OK"))
-            tryVerify(function() { return WidgetDialogs.shownMessage().text === undefined })
+            tryVerify(function() { return WidgetDialogs.shownMessage().text === undefined }, 5000,
+                      "the message of the loaded file closed")
         }
 
         function test_4_resetGivesTheSettingsOfAFirstStart() {
@@ -405,9 +411,9 @@ Item {
             showSettings()
             clickLink("resetAllLink")
             var question = dialogOf(page(), "resetAllDialog")
-            tryVerify(function() { return question.visible })
+            tryVerify(function() { return question.visible }, 5000, "the question to reset all settings shows")
             verify(WidgetDialogs.press("OK"))
-            tryVerify(function() { return !question.visible })
+            tryVerify(function() { return !question.visible }, 5000, "the question to reset all settings closed")
             var now = settings()
             compare(Object.keys(now), Object.keys(firstStart))
             for (var name in firstStart)
@@ -419,7 +425,7 @@ Item {
         // Keys reach the window again once a widget dialog has gone.
         function activate() {
             window.requestActivate()
-            tryVerify(function() { return window.active })
+            tryVerify(function() { return window.active }, 5000, "the window active again")
         }
 
         // A box shown within the time: a message box of Qt's widgets, the
@@ -431,7 +437,8 @@ Item {
         }
 
         function widgetBoxGone() {
-            tryVerify(function() { return WidgetDialogs.shownMessage().text === undefined }, 5000)
+            tryVerify(function() { return WidgetDialogs.shownMessage().text === undefined }, 5000,
+                      "the widget message box closed")
         }
 
         // The intervals of boundary in a saved file's text.
@@ -599,13 +606,13 @@ Item {
                 compare(UrlLog.urls.length, answer)
                 if (answer === 1) {
                     prompt.click(StandardButton.Cancel)
-                    tryVerify(function() { return !prompt.visible })
+                    tryVerify(function() { return !prompt.visible }, 5000, "the question about unsaved work closed")
                     verify(window.visible)
                     verify(balcony.unsaved)
                 }
             }
             prompt.click(StandardButton.Discard)
-            tryVerify(function() { return !window.visible })
+            tryVerify(function() { return !window.visible }, 5000, "the window closed")
         }
     }
 }

@@ -48,7 +48,8 @@ Item {
         // The report draws the page's pictures, which need a frame first.
         function calculate() {
             mouseClick(toolBarItem("calculateButton"))
-            tryVerify(function() { return toolBarItem("reportButton").visible }, 30000)
+            tryVerify(function() { return toolBarItem("reportButton").visible }, 30000,
+                      "the calculation done: the report button shows")
             verify(waitForRendering(window.contentItem))
         }
 
@@ -72,7 +73,8 @@ Item {
         function test_1_aProjectIsSavedFromHomeWithItsExtension() {
             openDialog("saveButton", home)
             verify(WidgetDialogs.typeAndAccept("rect1"))
-            tryVerify(function() { return TestFiles.size(homeUrl("rect1.balcony.qxt")) > 0 })
+            tryVerify(function() { return TestFiles.size(homeUrl("rect1.balcony.qxt")) > 0 }, 5000,
+                      "rect1.balcony.qxt saved in the home folder")
             compare(TestFiles.size(homeUrl("rect1")), -1)
         }
 
@@ -83,7 +85,7 @@ Item {
                       JSON.stringify(WidgetDialogs.listedFiles()))
             verify(WidgetDialogs.listedFiles().indexOf("report1.pdf") < 0)
             verify(WidgetDialogs.cancel())
-            tryVerify(function() { return WidgetDialogs.shownFolder() === "" })
+            tryVerify(function() { return WidgetDialogs.shownFolder() === "" }, 5000, "the file dialog closed")
         }
 
         function test_3_reportsGetTheirExtensionAndAFolderOfTheirOwn() {
@@ -91,7 +93,8 @@ Item {
             openDialog("reportButton", home)
             UrlLog.clear()
             verify(WidgetDialogs.typeAndAccept("reports/report1"))
-            tryVerify(function() { return TestFiles.size(homeUrl("reports/report1.pdf")) > 0 }, 30000)
+            tryVerify(function() { return TestFiles.size(homeUrl("reports/report1.pdf")) > 0 }, 30000,
+                      "reports/report1.pdf printed")
             compare(UrlLog.urls, [homeUrl("reports/report1.pdf").toString()])
             openDialog("reportButton", home + "/reports")
             verify(WidgetDialogs.cancel())
@@ -101,7 +104,8 @@ Item {
             verify(TestFiles.makeFolder(homeUrl("projects")))
             openDialog("saveButton", home)
             verify(WidgetDialogs.typeAndAccept("projects/rect2"))
-            tryVerify(function() { return TestFiles.size(homeUrl("projects/rect2.balcony.qxt")) > 0 })
+            tryVerify(function() { return TestFiles.size(homeUrl("projects/rect2.balcony.qxt")) > 0 }, 5000,
+                      "projects/rect2.balcony.qxt saved")
             openDialog("loadButton", home + "/projects")
             verify(WidgetDialogs.cancel())
         }
@@ -111,7 +115,7 @@ Item {
             openWindow()
             openDialog("loadButton", home + "/projects")
             verify(WidgetDialogs.cancel())
-            tryVerify(function() { return WidgetDialogs.shownFolder() === "" })
+            tryVerify(function() { return WidgetDialogs.shownFolder() === "" }, 5000, "the file dialog closed")
             calculate()
             openDialog("reportButton", home + "/reports")
             verify(WidgetDialogs.cancel())
@@ -137,20 +141,22 @@ Item {
             var question = replaceQuestion()
             openDialog("saveButton", home + "/projects")
             verify(WidgetDialogs.typeAndAccept("Haus.v2"))
-            tryVerify(function() { return question.visible })
+            tryVerify(function() { return question.visible }, 5000, "the question to replace Haus.v2.balcony.qxt shows")
             verify(question.text.indexOf(home + "/projects/Haus.v2.balcony.qxt") >= 0, question.text)
             question.click(StandardButton.No)
-            tryVerify(function() { return WidgetDialogs.shownFolder() === home + "/projects" }, 5000)
+            tryVerify(function() { return WidgetDialogs.shownFolder() === home + "/projects" }, 5000,
+                      "the file dialog back in the projects folder")
             verify(WidgetDialogs.cancel())
-            tryVerify(function() { return WidgetDialogs.shownFolder() === "" })
+            tryVerify(function() { return WidgetDialogs.shownFolder() === "" }, 5000, "the file dialog closed")
             compare(TestFiles.read(existing), "an earlier project")
             compare(TestFiles.size(homeUrl("projects/Haus.v2")), -1)
 
             openDialog("saveButton", home + "/projects")
             verify(WidgetDialogs.typeAndAccept("Haus.v2"))
-            tryVerify(function() { return question.visible })
+            tryVerify(function() { return question.visible }, 5000, "the question to replace Haus.v2.balcony.qxt shows")
             question.click(StandardButton.Yes)
-            tryVerify(function() { return TestFiles.read(existing) !== "an earlier project" })
+            tryVerify(function() { return TestFiles.read(existing) !== "an earlier project" }, 5000,
+                      "Haus.v2.balcony.qxt replaced by the project")
             verify(TestFiles.size(existing) > 100)
         }
     }

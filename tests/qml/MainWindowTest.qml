@@ -307,7 +307,7 @@ Item {
             list.positionViewAtIndex(list.count - 1, ListView.End)
             mouseClick(entry)
             compare(stack().currentIndex, 8)
-            tryVerify(function() { return stack().children[8].item !== null })
+            tryVerify(function() { return stack().children[8].item !== null }, 5000, "the comparison page made")
             compare(stack().children[8].item.basename, "comparison")
             compare(toolBarItem("pageTitle").text, "Vergleichstabelle")
             tryCompare(drawer, "position", 0, 3000)

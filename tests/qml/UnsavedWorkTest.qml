@@ -39,7 +39,7 @@ Item {
         function showLoggia() {
             toolBar().menuDrawer.currentIndex = 2
             stack().currentIndex = 2
-            tryVerify(function() { return page() && page().basename === "loggia" })
+            tryVerify(function() { return page() && page().basename === "loggia" }, 5000, "the loggia page shown")
         }
 
         // A user's edit: the fire protection switched on the general block.
@@ -62,7 +62,8 @@ Item {
             for (i = 0; i < menu.count; ++i) {
                 if (menu.itemAt(i).text === text) {
                     var item = menu.itemAt(i)
-                    tryVerify(function() { return item.visible && item.height > 0 && item.y > 0 })
+                    tryVerify(function() { return item.visible && item.height > 0 && item.y > 0 }, 5000,
+                              "the options menu's entry " + text + " laid out")
                     waitForFrame(menu.contentItem)
                     mouseClick(item)
                 }
@@ -93,10 +94,10 @@ Item {
             verify(!page().unsaved)
             mouseClick(named(toolBar(), "loadButton"))
             var load = pageDialog("fileDialogLoad")
-            tryVerify(function() { return load.visible })
+            tryVerify(function() { return load.visible }, 5000, "the load dialog shows")
             verify(!prompt().visible)
             load.close()
-            tryVerify(function() { return !load.visible })
+            tryVerify(function() { return !load.visible }, 5000, "the load dialog closed")
             window.close()
             verify(!prompt().visible)
             verify(!window.visible)
@@ -110,23 +111,23 @@ Item {
             verify(!page().unsaved)
             page().textFileIO.scramble = false
             window.requestActivate()
-            tryVerify(function() { return window.active })
+            tryVerify(function() { return window.active }, 5000, "the window active")
             var line = page().geometryBlock.lengthChoice
             reveal(line)
             var input = Find.spinBox(line).contentItem
             mouseClick(input, input.width - 5, input.height / 2)
-            tryVerify(function() { return line.spinBoxFocus })
+            tryVerify(function() { return line.spinBoxFocus }, 5000, "the box holds the keyboard focus")
             keySequence(StandardKey.SelectAll)
             "3000".split("").forEach(function(key) { keyClick(key) })
             verify(line.spinBoxFocus)
             window.close()
-            tryVerify(function() { return prompt().visible })
+            tryVerify(function() { return prompt().visible }, 5000, "the question about unsaved work shows")
             verify(window.visible)
             prompt().click(StandardButton.Save)
-            tryVerify(function() { return WidgetDialogs.shownFolder() !== "" })
+            tryVerify(function() { return WidgetDialogs.shownFolder() !== "" }, 5000, "the save dialog shows a folder")
             var file = StandardPaths.fileUrl(StandardPaths.HomeLocation, "getippt.loggia.qxt")
             verify(WidgetDialogs.typeAndAccept("getippt"))
-            tryVerify(function() { return !window.visible })
+            tryVerify(function() { return !window.visible }, 5000, "the window closed once the file is saved")
             verify(/^length1 +3000$/m.test(TestFiles.read(file)), TestFiles.read(file))
             window.visible = true
             showLoggia()
@@ -136,11 +137,11 @@ Item {
         function test_2_closingAfterAChangeAsks() {
             edit()
             window.close()
-            tryVerify(function() { return prompt().visible })
+            tryVerify(function() { return prompt().visible }, 5000, "the question about unsaved work shows")
             verify(window.visible)
             verify(prompt().text.indexOf("Loggia") >= 0, prompt().text)
             prompt().click(StandardButton.Cancel)
-            tryVerify(function() { return !prompt().visible })
+            tryVerify(function() { return !prompt().visible }, 5000, "the question about unsaved work closed")
             verify(window.visible)
             verify(page().unsaved)
         }
@@ -148,10 +149,10 @@ Item {
         function test_3_loadingAfterAChangeAsks() {
             verify(page().unsaved)
             mouseClick(named(toolBar(), "loadButton"))
-            tryVerify(function() { return prompt().visible })
+            tryVerify(function() { return prompt().visible }, 5000, "the question about unsaved work shows")
             verify(!pageDialog("fileDialogLoad").visible)
             prompt().click(StandardButton.Cancel)
-            tryVerify(function() { return !prompt().visible })
+            tryVerify(function() { return !prompt().visible }, 5000, "the question about unsaved work closed")
             verify(!pageDialog("fileDialogLoad").visible)
         }
 
@@ -160,19 +161,19 @@ Item {
         function test_3b_discardingForACancelledLoadKeepsTheChange() {
             verify(page().unsaved)
             mouseClick(named(toolBar(), "loadButton"))
-            tryVerify(function() { return prompt().visible })
+            tryVerify(function() { return prompt().visible }, 5000, "the question about unsaved work shows")
             prompt().click(StandardButton.Discard)
             var load = pageDialog("fileDialogLoad")
-            tryVerify(function() { return load.visible })
+            tryVerify(function() { return load.visible }, 5000, "the load dialog shows")
             load.close()
-            tryVerify(function() { return !load.visible })
+            tryVerify(function() { return !load.visible }, 5000, "the load dialog closed")
             verify(page().unsaved)
             verify(page().connectorSettings.fireProtection)
             window.close()
-            tryVerify(function() { return prompt().visible })
+            tryVerify(function() { return prompt().visible }, 5000, "the question about unsaved work shows")
             verify(window.visible)
             prompt().click(StandardButton.Cancel)
-            tryVerify(function() { return !prompt().visible })
+            tryVerify(function() { return !prompt().visible }, 5000, "the question about unsaved work closed")
             verify(window.visible)
         }
 
@@ -183,16 +184,16 @@ Item {
             var before = page()
             verify(before.unsaved)
             optionsItem("Alles zurücksetzen")
-            tryVerify(function() { return prompt().visible })
+            tryVerify(function() { return prompt().visible }, 5000, "the question about unsaved work shows")
             prompt().click(StandardButton.Cancel)
-            tryVerify(function() { return !prompt().visible })
+            tryVerify(function() { return !prompt().visible }, 5000, "the question about unsaved work closed")
             compare(page(), before)
             verify(before.connectorSettings.fireProtection)
             optionsItem("Alles zurücksetzen")
-            tryVerify(function() { return prompt().visible })
+            tryVerify(function() { return prompt().visible }, 5000, "the question about unsaved work shows")
             prompt().click(StandardButton.Discard)
-            tryVerify(function() { return page() !== before })
-            tryVerify(function() { return !page().unsaved })
+            tryVerify(function() { return page() !== before }, 5000, "the page made anew")
+            tryVerify(function() { return !page().unsaved }, 5000, "the new page counts as saved")
             verify(!page().connectorSettings.fireProtection)
             AppSettings.debugMode = false
             edit()
@@ -204,25 +205,25 @@ Item {
             verify(page().unsaved)
             var before = page()
             optionsItem("Standard laden")
-            tryVerify(function() { return prompt().visible })
+            tryVerify(function() { return prompt().visible }, 5000, "the question about unsaved work shows")
             prompt().click(StandardButton.Save)
             var save = pageDialog("fileDialogSave")
-            tryVerify(function() { return save.visible })
+            tryVerify(function() { return save.visible }, 5000, "the save dialog shows")
             save.close()
             var url = StandardPaths.fileUrl(StandardPaths.HomeLocation, "unsaved.loggia.qxt")
             page().acceptSave(url)
             verify(TestFiles.size(url) > 0)
-            tryVerify(function() { return page() !== before })
-            tryVerify(function() { return !page().unsaved })
+            tryVerify(function() { return page() !== before }, 5000, "the page made anew with the stored defaults")
+            tryVerify(function() { return !page().unsaved }, 5000, "the new page counts as saved")
             verify(!page().connectorSettings.fireProtection)
         }
 
         function test_5_discardingCloses() {
             edit()
             window.close()
-            tryVerify(function() { return prompt().visible })
+            tryVerify(function() { return prompt().visible }, 5000, "the question about unsaved work shows")
             prompt().click(StandardButton.Discard)
-            tryVerify(function() { return !window.visible })
+            tryVerify(function() { return !window.visible }, 5000, "the window closed")
         }
 
         function obsoleteDialog() {
@@ -243,12 +244,12 @@ Item {
             window.height = 640
             window.openToCloseObsolete()
             var obsolete = obsoleteDialog()
-            tryVerify(function() { return obsolete.visible })
+            tryVerify(function() { return obsolete.visible }, 5000, "the message of the obsolete version shows")
             obsolete.click(StandardButton.Ok)
-            tryVerify(function() { return prompt().visible })
+            tryVerify(function() { return prompt().visible }, 5000, "the question about unsaved work shows")
             verify(window.visible)
             prompt().click(StandardButton.Discard)
-            tryVerify(function() { return !window.visible })
+            tryVerify(function() { return !window.visible }, 5000, "the window closed")
             compare(Number(AppSettings.get("MainWindowSetting", "width", 0)), 900)
             compare(Number(AppSettings.get("MainWindowSetting", "height", 0)), 640)
         }

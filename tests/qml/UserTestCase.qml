@@ -82,12 +82,12 @@ TestCase {
     // Opens the combo box and clicks its entry at index.
     function choose(box, index) {
         mouseClick(box)
-        tryVerify(function() { return box.popup.opened })
+        tryVerify(function() { return box.popup.opened }, 5000, "the choice's list opened")
         var entry = box.popup.contentItem.itemAtIndex(index)
         verify(entry !== null, "entry " + index)
         verify(entry.enabled, "entry " + index + " enabled")
         mouseClick(entry)
-        tryVerify(function() { return !box.popup.visible })
+        tryVerify(function() { return !box.popup.visible }, 5000, "the choice's list closed on entry " + index)
     }
 
     // Opens the combo box, moves steps entries down from the current one (up
@@ -98,10 +98,10 @@ TestCase {
         // A box just shown is placed with the next frame.
         waitForFrame(box)
         mouseClick(box)
-        tryVerify(function() { return box.popup.opened })
+        tryVerify(function() { return box.popup.opened }, 5000, "the choice's list opened")
         for (var i = 0; i < Math.abs(steps); ++i)
             keyClick(steps > 0 ? Qt.Key_Down : Qt.Key_Up)
         keyClick(Qt.Key_Return)
-        tryVerify(function() { return !box.popup.opened })
+        tryVerify(function() { return !box.popup.opened }, 5000, "the choice's list closed")
     }
 }
