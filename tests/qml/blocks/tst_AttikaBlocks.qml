@@ -63,14 +63,15 @@ Item {
         function typeOnDrawing(text, typed) {
             verify(text.visible)
             mouseClick(text)
-            tryVerify(function() { return text.poppedUp })
+            tryVerify(function() { return text.poppedUp }, 5000, "the value's field popped up on the drawing")
             for (var i = 0; i < typed.length; ++i)
                 keyClick(typed.charAt(i))
             keyClick(Qt.Key_Return)
         }
 
         function painted() {
-            tryVerify(function() { return view.plot.available && view.drawing.mlAxis[0] > 0 }, 5000)
+            tryVerify(function() { return view.plot.available && view.drawing.mlAxis[0] > 0 }, 5000,
+                      "the view drawn with its axis measured")
         }
 
         function save(item, file) {

@@ -106,7 +106,7 @@ Item {
             untick()
             var saved = false
             verify(root.grabToImage(function (result) { saved = result.saveToFile("BalconyCalculationSettings.png") }))
-            tryVerify(function () { return saved }, 5000)
+            tryVerify(function () { return saved }, 5000, "BalconyCalculationSettings.png saved")
         }
     }
 }

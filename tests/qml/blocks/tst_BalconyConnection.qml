@@ -138,7 +138,7 @@ UserTestCase {
         verify(connectors.count > before, "again after the wall was wide enough")
         var box = Find.comboBox(item.profileDistChoice)
         mouseClick(box)
-        tryVerify(function() { return box.popup.opened })
+        tryVerify(function() { return box.popup.opened }, 5000, "the profile distance's list opened")
         verify(box.popup.contentItem.itemAtIndex(0).enabled)
         verify(!box.popup.contentItem.itemAtIndex(1).enabled, "130 needs a wider support")
         box.popup.close()
@@ -167,7 +167,7 @@ UserTestCase {
         choose(Find.comboBox(item.levelChangeChoice), 1)
         var saved = false
         sheet.grabToImage(function(result) { saved = result.saveToFile("BalconyConnection.png") })
-        tryVerify(function() { return saved })
+        tryVerify(function() { return saved }, 5000, "BalconyConnection.png saved")
     }
 
     Component {

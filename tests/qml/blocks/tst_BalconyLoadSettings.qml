@@ -148,7 +148,7 @@ Item {
             block.initialise()
             var saved = false
             root.grabToImage(function(result) { saved = result.saveToFile("BalconyLoadSettings.png") })
-            tryVerify(function() { return saved })
+            tryVerify(function() { return saved }, 5000, "BalconyLoadSettings.png saved")
         }
     }
 }

@@ -178,7 +178,7 @@ Item {
         function typeOnDrawing(text, typed) {
             verify(text.visible)
             mouseClick(text)
-            tryVerify(function() { return text.poppedUp })
+            tryVerify(function() { return text.poppedUp }, 5000, "the value's field popped up on the drawing")
             var field = Find.item(view.Overlay.overlay, function(child) {
                 return child.acceptableInput !== undefined && child.activeFocus
             })
@@ -198,7 +198,8 @@ Item {
             var centre = connectorCentre()
             mouseClick(view.plot, centre[0], centre[1])
             verify(page.settings.outside)
-            tryVerify(function() { return view.drawing.connectorRect[0] + view.drawing.connectorRect[2] / 2 < centre[0] })
+            tryVerify(function() { return view.drawing.connectorRect[0] + view.drawing.connectorRect[2] / 2 < centre[0] }, 5000,
+                      "the connector drawn left of where it stood, outside")
             var moved = connectorCentre()
             mouseClick(view.plot, moved[0], moved[1])
             verify(!page.settings.outside)
@@ -220,11 +221,11 @@ Item {
             verify(!outline.visible)
             var centre = connectorCentre()
             mouseMove(view.plot, centre[0], centre[1])
-            tryVerify(function() { return outline.visible })
+            tryVerify(function() { return outline.visible }, 5000, "the connector's outline shows under the mouse")
             compare(outline.x, view.drawing.connectorRect[0])
             compare(outline.width, view.drawing.connectorRect[2])
             mouseMove(view.plot, 5, 5)
-            tryVerify(function() { return !outline.visible })
+            tryVerify(function() { return !outline.visible }, 5000, "the connector's outline gone with the mouse")
         }
 
         // Each value typed on the drawing reaches the geometry through the
@@ -312,11 +313,11 @@ Item {
             var rebuilt = spy(page.general, "refreshConnectors")
             var generalChanged = spy(page.general, "dataChanged")
             mouseClick(choice)
-            tryVerify(function() { return choice.poppedUp })
+            tryVerify(function() { return choice.poppedUp }, 5000, "the choice popped up on the drawing")
             var box = Find.comboBox(view.Overlay.overlay)
             verify(box !== null)
             mouseClick(box)
-            tryVerify(function() { return box.popup.opened })
+            tryVerify(function() { return box.popup.opened }, 5000, "the choice's list opened")
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Return)
             compare(page.settings.thickness, 120)
@@ -324,7 +325,7 @@ Item {
             tryVerify(function() { return painted.count > 0 }, 3000, "the view drew the new insulation")
             compare(rebuilt.count, 1)
             compare(generalChanged.count, 1)
-            tryVerify(function() { return !choice.poppedUp })
+            tryVerify(function() { return !choice.poppedUp }, 5000, "the choice on the drawing closed")
         }
 
         function test_theGeneralBlocksChoiceIsShownUnderTheConnector() {
@@ -415,8 +416,9 @@ Item {
             mouseMove(view.plot, centre[0], centre[1])
             var saved = false
             root.grabToImage(function(result) { saved = result.saveToFile("SideView.png") })
-            tryVerify(function() { return saved })
-            tryVerify(function() { return view.exporter.save("SideViewExport.png") }, 5000)
+            tryVerify(function() { return saved }, 5000, "SideView.png saved")
+            tryVerify(function() { return view.exporter.save("SideViewExport.png") }, 5000,
+                      "SideViewExport.png exported")
         }
     }
 }
