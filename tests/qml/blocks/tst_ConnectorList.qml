@@ -207,7 +207,7 @@ UserTestCase {
         var item = block([StandIns.intervals(intervals)], [StandIns.results(results)])
         var last = rowItem(item, Math.min(data.rows, 10) - 1)
         var below = item.allLowerChords.parent
-        tryVerify(function() { return below.visible })
+        tryVerify(function() { return below.visible }, 5000, "the line under the list shows")
         var gap = below.mapToItem(item, 0, 0).y - last.mapToItem(item, 0, last.height).y
         verify(gap >= 0 && gap < item.table.rowHeight, "gap " + gap)
         compare(item.table.contentHeight > item.table.height + 1, data.scrolls)
@@ -424,7 +424,7 @@ UserTestCase {
         rowItem(item, 4)
         var saved = false
         sheet.grabToImage(function(result) { saved = result.saveToFile("ConnectorList.png") })
-        tryVerify(function() { return saved })
+        tryVerify(function() { return saved }, 5000, "ConnectorList.png saved")
     }
 
     Component {

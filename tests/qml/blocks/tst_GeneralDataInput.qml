@@ -244,7 +244,7 @@ Item {
             project.remark = "Balkone Nordseite"
             var saved = false
             root.grabToImage(function(result) { saved = result.saveToFile("GeneralDataInput.png") })
-            tryVerify(function() { return saved })
+            tryVerify(function() { return saved }, 5000, "GeneralDataInput.png saved")
         }
     }
 }

@@ -96,7 +96,7 @@ Item {
             compare(settings.profileDist, row.highest)
             var box = Find.comboBox(connection.profileDistChoice)
             mouseClick(box)
-            tryVerify(function() { return box.popup.opened })
+            tryVerify(function() { return box.popup.opened }, 5000, "the profile distance's list opened")
             var list = box.popup.contentItem
             for (var i = 0; i < list.count; ++i) {
                 var entry = list.itemAtIndex(i)
@@ -125,7 +125,8 @@ Item {
             verify(connection.connectionKindChoice.visible)
             compare(data.connUpDown, 1)
             // The column places the lines shown now.
-            tryVerify(function() { return connection.levelChangeChoice.y > connection.connectionKindChoice.y })
+            tryVerify(function() { return connection.levelChangeChoice.y > connection.connectionKindChoice.y }, 5000,
+                      "the level change's line laid out below the connection kind's")
             verify(connection.levelChangeChoice.visible)
             compare(connection.levelChangeChoice.name, "Auswahl Niveausprung")
             chooseWithKeys(Find.comboBox(connection.connectionKindChoice), 1)

@@ -48,7 +48,7 @@ Item {
             data = blocks.konsoleData
             geometryChanges = 0
             blocks.inputChanged.connect(function() { ++geometryChanges })
-            tryVerify(function() { return view.painted })
+            tryVerify(function() { return view.painted }, 5000, "the view painted")
         }
 
         function cleanup() {
@@ -66,9 +66,10 @@ Item {
 
         function typeOnDrawing(text, textItem) {
             mouseClick(textItem)
-            tryVerify(function() { return textItem.poppedUp })
+            tryVerify(function() { return textItem.poppedUp }, 5000, "the value's field popped up on the drawing")
             var field = Find.textInput(root.Overlay.overlay)
-            tryVerify(function() { return field.activeFocus })
+            tryVerify(function() { return field.activeFocus }, 5000,
+                      "the field on the drawing holds the keyboard focus")
             keySequence(StandardKey.SelectAll)
             for (var i = 0; i < text.length; ++i)
                 keyClick(text.charAt(i))
@@ -88,7 +89,8 @@ Item {
 
         function test_theInsulationChoiceOnTheDrawing() {
             mouseClick(view.thickInput)
-            tryVerify(function() { return view.thickInput.poppedUp })
+            tryVerify(function() { return view.thickInput.poppedUp }, 5000,
+                      "the insulation choice popped up on the drawing")
             var box = Find.comboBox(root.Overlay.overlay)
             box.forceActiveFocus()
             keyClick(Qt.Key_Down)
@@ -144,7 +146,7 @@ Item {
             tryVerify(function() {
                 image = view.exporter.image()
                 return image.length > 5000
-            })
+            }, 5000, "the exported image drawn")
             compare(image.substring(0, 22), "data:image/png;base64,")
         }
 
@@ -156,7 +158,7 @@ Item {
             paintSpy.wait()
             var saved = false
             root.grabToImage(function(result) { saved = result.saveToFile("KonsoleView.png") })
-            tryVerify(function() { return saved }, 5000)
+            tryVerify(function() { return saved }, 5000, "KonsoleView.png saved")
         }
     }
 }

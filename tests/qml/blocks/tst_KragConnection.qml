@@ -211,7 +211,7 @@ Item {
             chooseWithKeys(Find.comboBox(connection.connectionKindChoice), 1)
             var saved = false
             root.grabToImage(function(result) { saved = result.saveToFile("KragConnection.png") })
-            tryVerify(function() { return saved })
+            tryVerify(function() { return saved }, 5000, "KragConnection.png saved")
         }
     }
 }

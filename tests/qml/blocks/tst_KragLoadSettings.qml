@@ -176,7 +176,7 @@ Item {
             tryVerify(function() { return blocks.view.painted }, 5000, "the view is painted")
             var saved = false
             root.grabToImage(function(result) { saved = result.saveToFile("KragLoadSettings.png") })
-            tryVerify(function() { return saved })
+            tryVerify(function() { return saved }, 5000, "KragLoadSettings.png saved")
         }
     }
 }

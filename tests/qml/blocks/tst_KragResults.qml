@@ -102,11 +102,11 @@ Item {
             calculate()
             var box = Find.comboBox(results.connectorChoice)
             mouseClick(box)
-            tryVerify(function() { return box.popup.opened })
+            tryVerify(function() { return box.popup.opened }, 5000, "the connector choice's list opened")
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Return)
-            tryVerify(function() { return !box.popup.opened })
+            tryVerify(function() { return !box.popup.opened }, 5000, "the connector choice's list closed")
             compare(data.selected, 2)
             showsRow(2)
         }
@@ -157,7 +157,7 @@ Item {
             tryVerify(function() { return blocks.view.drawing.fAnchor[0] > 0 }, 5000, "the view is painted")
             var saved = false
             root.grabToImage(function(result) { saved = result.saveToFile("KragResults.png") })
-            tryVerify(function() { return saved })
+            tryVerify(function() { return saved }, 5000, "KragResults.png saved")
         }
     }
 }

@@ -64,7 +64,7 @@ Item {
         function typeOnDrawing(text, typed) {
             verify(text.visible)
             mouseClick(text)
-            tryVerify(function() { return text.poppedUp })
+            tryVerify(function() { return text.poppedUp }, 5000, "the value's field popped up on the drawing")
             for (var i = 0; i < typed.length; ++i)
                 keyClick(typed.charAt(i))
             keyClick(Qt.Key_Return)
@@ -168,8 +168,9 @@ Item {
             repainted()
             var saved = false
             root.grabToImage(function(result) { saved = result.saveToFile("KragView.png") })
-            tryVerify(function() { return saved })
-            tryVerify(function() { return view.exporter.save("KragViewExport.png") }, 5000)
+            tryVerify(function() { return saved }, 5000, "KragView.png saved")
+            tryVerify(function() { return view.exporter.save("KragViewExport.png") }, 5000,
+                      "KragViewExport.png exported")
         }
     }
 }
