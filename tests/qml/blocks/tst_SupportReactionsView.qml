@@ -87,7 +87,7 @@ TestCase {
             computed: true, boundaryLabels: ["Rand 4", "", "", ""], active: [true, false, false, false],
             connectorIntervalList: intervalLists([3000]), connectorResultList: resultLists(1) })
         var bottom = view.exporter.moments.bottom
-        tryVerify(function() { return bottom.scalingXint !== 1 })
+        tryVerify(function() { return bottom.scalingXint !== 1 }, 5000, "the bottom moment plot scaled to its values")
         compare(bottom.scalingXext, Infinity)
         compare(bottom.scalingYext, Infinity)
         verify(!view.exporter.moments.right.visible)
@@ -142,7 +142,7 @@ TestCase {
         waitForRendering(view)
         var saved = false
         sheet.grabToImage(function(result) { saved = result.saveToFile("SupportReactionsView.png") })
-        tryVerify(function() { return saved })
+        tryVerify(function() { return saved }, 5000, "SupportReactionsView.png saved")
         compare(view.exporter.forces.bottom.image().substring(0, 14), "data:image/png")
     }
 }

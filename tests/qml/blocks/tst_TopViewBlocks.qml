@@ -211,7 +211,7 @@ Item {
             item.plot.requestPaint()
             tryVerify(function() {
                 return item.drawing.canvasC[0] === item.plot.width / 2 && item.drawing.canvasC[1] === item.plot.height / 2
-            })
+            }, 5000, "the plan painted anew, centred on the canvas")
         }
 
         function cantilever(properties) {
@@ -237,10 +237,11 @@ Item {
         // Clicks a dimension on the plan and types into the field it opens.
         function typeOnDrawing(text, typed) {
             mouseClick(text)
-            tryVerify(function() { return text.poppedUp })
+            tryVerify(function() { return text.poppedUp }, 5000, "the value's field popped up on the drawing")
             var field = Find.textInput(root.Overlay.overlay)
             verify(field !== null)
-            tryVerify(function() { return field.activeFocus })
+            tryVerify(function() { return field.activeFocus }, 5000,
+                      "the field on the drawing holds the keyboard focus")
             for (var i = 0; i < typed.length; ++i)
                 keyClick(typed.charAt(i))
             keyClick(Qt.Key_Return)
@@ -276,7 +277,7 @@ Item {
             var plan = item.plot.parent
             var point = stripPoint(item, 2)
             mouseMove(item.plot, point[0], point[1])
-            tryVerify(function() { return plan.hovered })
+            tryVerify(function() { return plan.hovered }, 5000, "the plan's strip hovered under the mouse")
             var area = Find.item(plan, function(child) { return child.pressedButtons !== undefined })
             compare(area.cursorShape, Qt.PointingHandCursor)
             compare(item.drawing.columnRectangle, item.drawing.boundaryStrip(2, item.drawing.canvasCorners(item.geometry)))
@@ -287,7 +288,7 @@ Item {
             mouseMove(item.plot, point[0], point[1])
             tryCompare(item.drawing, "columnRectangle", item.drawing.cornerSquare(3, item.drawing.canvasCorners(item.geometry)))
             mouseMove(root, root.width - 2, root.height - 2)
-            tryVerify(function() { return !plan.hovered })
+            tryVerify(function() { return !plan.hovered }, 5000, "the plan no longer hovered")
             compare(item.drawing.columnRectangle, [0, 0, 0, 0])
             verify(!hover.visible)
             compare(area.cursorShape, Qt.ArrowCursor)
@@ -389,10 +390,12 @@ Item {
             wire(item, geometryBlock)
             verify(!item.lengthInput.otherFocus)
             mouseClick(Find.spinBox(geometryBlock.lengthChoice))
-            tryVerify(function() { return item.lengthInput.otherFocus })
+            tryVerify(function() { return item.lengthInput.otherFocus }, 5000,
+                      "the plan's length highlighted by the focused length box")
             verify(!item.widthInput.otherFocus)
             mouseClick(Find.spinBox(geometryBlock.widthChoice))
-            tryVerify(function() { return item.widthInput.otherFocus })
+            tryVerify(function() { return item.widthInput.otherFocus }, 5000,
+                      "the plan's width highlighted by the focused width box")
             verify(!item.lengthInput.otherFocus)
         }
 
@@ -404,15 +407,16 @@ Item {
             var geometryBlock = make(rectangleGeometryBlockComponent, { geometry: item.geometry })
             wire(item, geometryBlock)
             mouseClick(Find.spinBox(geometryBlock.lengthChoice))
-            tryVerify(function() { return item.lengthInput.otherFocus })
+            tryVerify(function() { return item.lengthInput.otherFocus }, 5000,
+                      "the plan's length highlighted by the focused length box")
             mouseClick(item.lengthInput)
-            tryVerify(function() { return item.lengthInput.poppedUp })
+            tryVerify(function() { return item.lengthInput.poppedUp }, 5000, "the length's field popped up on the plan")
             var field = Find.textInput(root.Overlay.overlay)
-            tryVerify(function() { return field.activeFocus })
+            tryVerify(function() { return field.activeFocus }, 5000, "the field on the plan holds the keyboard focus")
             verify(geometryBlock.lengthChoice.otherFocus)
             verify(!geometryBlock.widthChoice.otherFocus)
             keyClick(Qt.Key_Escape)
-            tryVerify(function() { return !item.lengthInput.poppedUp })
+            tryVerify(function() { return !item.lengthInput.poppedUp }, 5000, "the length's field on the plan closed")
         }
 
         // Clicking into the load block's first line load highlights load value 1.
@@ -425,10 +429,12 @@ Item {
             var spinBox = Find.spinBox(loadBlock.boundaryLoadChoice1)
             verify(spinBox !== null)
             mouseClick(spinBox)
-            tryVerify(function() { return item.boundaryLoadInput1.otherFocus })
+            tryVerify(function() { return item.boundaryLoadInput1.otherFocus }, 5000,
+                      "the plan's boundary load highlighted by its focused box")
             verify(!item.boundaryMomentInput1.otherFocus)
             mouseClick(Find.spinBox(loadBlock.boundaryMomentChoice1))
-            tryVerify(function() { return item.boundaryMomentInput1.otherFocus })
+            tryVerify(function() { return item.boundaryMomentInput1.otherFocus }, 5000,
+                      "the plan's boundary moment highlighted by its focused box")
             verify(!item.boundaryLoadInput1.otherFocus)
         }
 
