@@ -152,7 +152,7 @@ Item {
             var spinBox = Find.spinBox(line)
             type(line, data.typed)
             compare(spinBox.value / 10, data.value)
-            tryVerify(function() { return spinBox.notice.visible })
+            tryVerify(function() { return spinBox.notice.visible }, 5000, "the box's notice shows")
             var range = "1.0 bis 10.0"
             verify(spinBox.notice.text.indexOf(range) >= 0, spinBox.notice.text)
             verify(spinBox.notice.text.indexOf(data.kept ? "bleibt" : "Übernommen") >= 0, spinBox.notice.text)
@@ -163,7 +163,7 @@ Item {
             var spinBox = Find.spinBox(line)
             type(line, "-")
             compare(spinBox.value, 30)
-            tryVerify(function() { return spinBox.notice.visible })
+            tryVerify(function() { return spinBox.notice.visible }, 5000, "the box's notice shows")
             verify(spinBox.notice.text.indexOf("„-“") >= 0, spinBox.notice.text)
         }
 

@@ -187,7 +187,7 @@ Item {
             mouseMove(root, 500, 700)
             checkedLine.ttVisible = true
             mouseMove(checkedLine, 100, 12)
-            tryVerify(function() { return shownTip() !== null })
+            tryVerify(function() { return shownTip() !== null }, 5000, "the name's tool tip shows under the mouse")
             tryVerify(function() { return shownTip() === null }, 3000, "the tip goes after its time")
             mouseMove(root, 500, 700)
             checkedLine.ttVisible = false
@@ -201,7 +201,7 @@ Item {
             verify(!uncheckedLine.spinBoxFocus)
             var saved = false
             verify(root.grabToImage(function(result) { saved = result.saveToFile("InputLines.png") }))
-            tryVerify(function() { return saved })
+            tryVerify(function() { return saved }, 5000, "InputLines.png saved")
         }
     }
 }

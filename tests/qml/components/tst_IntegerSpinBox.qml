@@ -101,7 +101,7 @@ Item {
             verify(!notice.visible)
             compare(type(line, data.typed), String(data.expected))
             compare(line.value, data.expected)
-            tryVerify(function() { return notice.visible })
+            tryVerify(function() { return notice.visible }, 5000, "the box's notice shows")
             verify(notice.text.indexOf("Zulässig sind Werte von 0 bis 12000.") === 0, notice.text)
             verify(notice.text.indexOf(data.said) > 0, notice.text)
         }

@@ -202,7 +202,7 @@ Item {
             mouseClick(named(toolBar, "optionsButton"))
             tryCompare(menu, "opened", true)
             // The items take their places when the menu is first drawn.
-            tryVerify(function() { return menu.itemAt(menu.count - 1).y > 0 })
+            tryVerify(function() { return menu.itemAt(menu.count - 1).y > 0 }, 5000, "the menu's last item laid out")
             var found = false
             for (var i = 0; i < menu.count; ++i) {
                 if (menu.itemAt(i).text === text) {

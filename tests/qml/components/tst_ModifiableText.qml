@@ -58,10 +58,10 @@ Item {
         // Clicks the value and returns the pop-up's input field.
         function openField(text) {
             mouseClick(text)
-            tryVerify(function() { return text.poppedUp })
+            tryVerify(function() { return text.poppedUp }, 5000, "the text's field popped up")
             var field = Find.textInput(root.Window.window.contentItem)
             verify(field !== null)
-            tryVerify(function() { return field.activeFocus })
+            tryVerify(function() { return field.activeFocus }, 5000, "the field holds the keyboard focus")
             return field
         }
 
@@ -137,7 +137,7 @@ Item {
             if (data.enter)
                 keyClick(Qt.Key_Return)
             compare(field.text, data.field)
-            tryVerify(function() { return text.notice.visible })
+            tryVerify(function() { return text.notice.visible }, 5000, "the text's notice shows")
             var range = "370 bis 6000"
             verify(text.notice.text.indexOf(range) >= 0, text.notice.text)
             compare(spy.count, 0)
@@ -152,10 +152,10 @@ Item {
             verify(Qt.colorEqual(value.color, DesignSettings.page.colors.clickable))
             verify(!value.font.bold)
             mouseMove(text, 2, 2)
-            tryVerify(function() { return value.font.bold })
+            tryVerify(function() { return value.font.bold }, 5000, "the value bold under the mouse")
             verify(Qt.colorEqual(value.color, DesignSettings.page.colors.hovered))
             mouseMove(root, 0, 0)
-            tryVerify(function() { return !value.font.bold })
+            tryVerify(function() { return !value.font.bold }, 5000, "the value no longer bold")
             text.otherFocus = true
             verify(value.font.bold)
         }
@@ -176,7 +176,7 @@ Item {
             var choice = create(choiceComponent, { model: ["80", "120"] })
             var spy = createTemporaryObject(spyComponent, root, { target: choice })
             mouseClick(choice)
-            tryVerify(function() { return choice.poppedUp })
+            tryVerify(function() { return choice.poppedUp }, 5000, "the choice popped up")
             var comboBox = Find.comboBox(root.Window.window.contentItem)
             verify(comboBox !== null)
             comboBox.forceActiveFocus()

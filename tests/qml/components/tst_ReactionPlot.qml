@@ -276,7 +276,7 @@ TestCase {
     function test_plotBeforeCalculationShowsAxisAndNoExtremes() {
         var plot = createTemporaryObject(plotComponent, root, { connectorIntervals: clampedMetre(),
                                                                 connectorResults: connectorResults() })
-        tryVerify(function() { return plot.available })
+        tryVerify(function() { return plot.available }, 5000, "the plot drawn")
         plot.requestPaint()
         waitForRendering(plot)
         tryCompare(plot.graph, "xScaling", 0.15)
@@ -307,7 +307,7 @@ TestCase {
         testReactions.setM(0, momentValues)
         var plot = createTemporaryObject(plotComponent, root, { computed: true, connectorIntervals: clampedMetre(),
                                                                 connectorResults: connectorResults() })
-        tryVerify(function() { return plot.available })
+        tryVerify(function() { return plot.available }, 5000, "the plot drawn")
         var url = plot.image()
         compare(url.substring(0, 14), "data:image/png")
         verify(url.length > 1000, "a drawing, not an empty image: " + url.length)
@@ -332,7 +332,7 @@ TestCase {
 
     function test_legendImage() {
         var legend = createTemporaryObject(legendComponent, root)
-        tryVerify(function() { return legend.available })
+        tryVerify(function() { return legend.available }, 5000, "the legend drawn")
         legend.requestPaint()
         var url = legend.image()
         compare(url.substring(0, 14), "data:image/png")

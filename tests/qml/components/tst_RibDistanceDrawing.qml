@@ -253,7 +253,7 @@ TestCase {
         var drawing = createTemporaryObject(drawingComponent, root, {
             boundaryLength: 2000, connectorIntervals: StandIns.intervals([[1000, "MV"], [1000, "FREE"]]),
             connectorListModel: list, label: "Rand 4" })
-        tryVerify(function() { return drawing.available })
+        tryVerify(function() { return drawing.available }, 5000, "the drawing drawn")
         drawing.requestPaint()
         waitForRendering(drawing)
         var url = drawing.image()
@@ -264,6 +264,6 @@ TestCase {
         compare(image.implicitHeight, 260)
         var saved = false
         drawing.grabToImage(function(result) { saved = result.saveToFile("RibDistanceDrawing.png") })
-        tryVerify(function() { return saved })
+        tryVerify(function() { return saved }, 5000, "RibDistanceDrawing.png saved")
     }
 }
