@@ -78,7 +78,7 @@ Item {
             tryVerify(function() {
                 window.contentItem.forceActiveFocus()
                 return window.activeFocusItem !== null
-            })
+            }, 5000, "an item of the window holds the keyboard focus")
         }
 
         function shown(line) {
@@ -97,7 +97,7 @@ Item {
         function editorOf(item, button) {
             mouseClick(clickable(item.situation.buttons, button))
             var editor = item.situation.editor
-            tryVerify(function() { return editor.opened })
+            tryVerify(function() { return editor.opened }, 5000, "the situation's interval editor opened")
             return editor
         }
 
@@ -106,13 +106,13 @@ Item {
             tryVerify(function() {
                 row = named(editor.intervalList.contentItem, "interval" + interval)
                 return row !== null
-            })
+            }, 5000, "the editor's row of interval " + interval + " made")
             return row
         }
 
         function finishEditor(editor) {
             mouseClick(clickable(editor.contentItem, "Fertig"))
-            tryVerify(function() { return !editor.visible })
+            tryVerify(function() { return !editor.visible }, 5000, "the interval editor closed")
         }
 
         // Opens the arrangement editor of a boundary with its button, sets the
@@ -138,7 +138,7 @@ Item {
             else
                 mouseClick(named(editorRow(editor, interval), "distribute"))
             var popup = editor.distribution
-            tryVerify(function() { return popup.opened })
+            tryVerify(function() { return popup.opened }, 5000, "the distribution dialog opened")
             var box = Find.comboBox(named(popup.contentItem, "width"))
             var entry = -1
             for (var i = 0; i < box.model.count; ++i) {
@@ -153,7 +153,7 @@ Item {
         function applyDistribution(editor, popup) {
             mouseClick(clickable(popup.contentItem, "Anwenden"))
             mouseClick(clickable(popup.contentItem, "Fertig"))
-            tryVerify(function() { return !popup.visible })
+            tryVerify(function() { return !popup.visible }, 5000, "the distribution dialog closed")
             finishEditor(editor)
         }
 
@@ -283,9 +283,9 @@ Item {
             var item = page("Rectangular")
             var box = Find.comboBox(item.connectionBlock.supportChoice)
             mouseClick(box)
-            tryVerify(function() { return box.popup.opened })
+            tryVerify(function() { return box.popup.opened }, 5000, "the support's list opened")
             mouseClick(box.popup.contentItem.itemAtIndex(1))
-            tryVerify(function() { return !box.popup.visible })
+            tryVerify(function() { return !box.popup.visible }, 5000, "the support's list closed")
             compare(box.currentText, "gelenkig")
             verify(!item.connectorIntervalList[0].clamped())
             item.calculate()
@@ -304,7 +304,8 @@ Item {
             Matomo.enabled = true
             item.calculate()
             Matomo.postMessage()
-            tryVerify(function() { return ManifestServer.requestCount() > sent }, 5000)
+            tryVerify(function() { return ManifestServer.requestCount() > sent }, 5000,
+                      "the analytics message reached the server")
             Matomo.enabled = false
             compare(ManifestServer.requestQueries(sent, "e_a"), ["Rechteckbalkon"])
             compare(ManifestServer.requestQueries(sent, "e_n"), ["insufficiently supported"])
@@ -341,10 +342,10 @@ Item {
             var choice = item[data.block][data.choice]
             verify(!choice.otherFocus)
             mouseClick(input)
-            tryVerify(function() { return input.poppedUp })
+            tryVerify(function() { return input.poppedUp }, 5000, "the value's field popped up on the drawing")
             verify(choice.otherFocus)
             keyClick(Qt.Key_Escape)
-            tryVerify(function() { return !input.poppedUp })
+            tryVerify(function() { return !input.poppedUp }, 5000, "the value's field on the drawing closed")
             verify(!choice.otherFocus)
         }
 
@@ -410,7 +411,7 @@ Item {
             var dialog = item.boundaryColumns
             for (var n = 1; n <= 3; ++n) {
                 mouseClick(Find.item(item.geometryBlock, function(c) { return c.number === n && c.visible }))
-                tryVerify(function() { return dialog.opened })
+                tryVerify(function() { return dialog.opened }, 5000, "the column dialog opened by button " + n)
                 // The list shows the boundary's rows once it is laid out.
                 waitForRendering(dialog.contentItem)
                 if (dialog.coordinateName === axis)
@@ -422,13 +423,13 @@ Item {
 
         function columnField(dialog) {
             var list = Find.item(dialog.contentItem, function(c) { return c.itemAtIndex !== undefined })
-            tryVerify(function() { return list.itemAtIndex(0) !== null })
+            tryVerify(function() { return list.itemAtIndex(0) !== null }, 5000, "the column dialog's first row made")
             return Find.textInput(list.itemAtIndex(0))
         }
 
         function closeColumns(dialog) {
             mouseClick(clickable(dialog.contentItem, "Beenden"))
-            tryVerify(function() { return !dialog.visible })
+            tryVerify(function() { return !dialog.visible }, 5000, "the column dialog closed")
         }
 
         // Each column button of the geometry block opens the column dialog
@@ -520,7 +521,7 @@ Item {
             var count = 194
             for (var k = 0; k < count; ++k) {
                 list.positionViewAtIndex(k, ListView.Contain)
-                tryVerify(function() { return list.itemAtIndex(k) !== null })
+                tryVerify(function() { return list.itemAtIndex(k) !== null }, 5000, "row " + k + " of the list made")
                 var row = list.itemAtIndex(k)
                 var field = Find.textInput(row)
                 mouseClick(field)
@@ -753,7 +754,7 @@ Item {
                 verify(!notice.visible)
                 return
             }
-            tryVerify(function() { return notice.visible })
+            tryVerify(function() { return notice.visible }, 5000, "the box's notice shows")
             verify(notice.text.indexOf("Zulässig sind Werte von") === 0, notice.text)
             verify(notice.text.indexOf(data.note) > 0, notice.text)
         }
@@ -778,7 +779,7 @@ Item {
             compare(item.handArranged, [data.boundary])
             var dialog = pageDialog(item, "arrangementDialog")
             clickCheckBox(item.connectionBlock.exposureChoice)
-            tryVerify(function() { return dialog.visible })
+            tryVerify(function() { return dialog.visible }, 5000, "the dialog about the hand arrangement shows")
             if (data.answer === "") {
                 verify(dialog.text.indexOf("passt nicht mehr zum Rand") >= 0, dialog.text)
                 verify(dialog.text.indexOf("Rand 4") >= 0, dialog.text)
@@ -787,7 +788,7 @@ Item {
                 verify(dialog.text.indexOf("von Hand bearbeitet") >= 0, dialog.text)
                 dialog.click(data.answer === "yes" ? StandardButton.Yes : StandardButton.No)
             }
-            tryVerify(function() { return !dialog.visible })
+            tryVerify(function() { return !dialog.visible }, 5000, "the dialog about the hand arrangement closed")
             compare(types(entry), data.types)
             compare(item.handArranged, data.answer === "yes" ? [data.boundary] : [])
         }
@@ -815,10 +816,10 @@ Item {
             compare(item.handArranged, [data.boundary])
             var dialog = pageDialog(item, "arrangementDialog")
             typeInto(item.geometryBlock[data.input], data.value)
-            tryVerify(function() { return dialog.visible })
+            tryVerify(function() { return dialog.visible }, 5000, "the dialog about the hand arrangement shows")
             verify(dialog.text.indexOf("von Hand bearbeitet") >= 0, dialog.text)
             dialog.click(StandardButton.Yes)
-            tryVerify(function() { return !dialog.visible })
+            tryVerify(function() { return !dialog.visible }, 5000, "the dialog about the hand arrangement closed")
             compare(types(edited), arranged)
             item.connectorIntervalList.forEach(function(entry) {
                 if (entry.active)
@@ -896,7 +897,7 @@ Item {
             compare(editor.workingCopy.lengthOf(2), 10)
             verify(!named(row, "shortGap").visible)
             mouseClick(clickable(editor.contentItem, "Abbruch"))
-            tryVerify(function() { return !editor.visible })
+            tryVerify(function() { return !editor.visible }, 5000, "the interval editor closed")
         }
 
         // A change of the slab replaces only the hand arrangements that no
@@ -949,7 +950,7 @@ Item {
                 typeInto(item.geometryBlock.lengthChoice, "2500,5")
             else
                 chooseWithKeys(Find.comboBox(item.generalBlock.insulationThicknessChoice), 1)
-            tryVerify(function() { return dialog.visible })
+            tryVerify(function() { return dialog.visible }, 5000, "the dialog about the hand arrangement shows")
             var replacedAt = dialog.text.indexOf("passt nicht mehr zum Rand")
             var keptAt = dialog.text.indexOf("passt weiterhin zum Rand")
             verify(replacedAt > 0 && keptAt > replacedAt, dialog.text)
@@ -958,7 +959,7 @@ Item {
             var replaced = item.connectorIntervalList[data.replaced[1]]
             compare(replaced.totalLength(), replaced.boundaryLength)
             dialog.click(data.answer)
-            tryVerify(function() { return !dialog.visible })
+            tryVerify(function() { return !dialog.visible }, 5000, "the dialog about the hand arrangement closed")
             var automatic = createTemporaryObject(intervalsComponent, root)
             automatic.copyFrom(replaced)
             automatic.blockedCorner = replaced.blockedCorner
@@ -1137,12 +1138,12 @@ Item {
             var plan = item.topView
             tryVerify(function() {
                 return plan.drawing.canvasC[0] === plan.plot.width / 2 && plan.drawing.canvasC[1] === plan.plot.height / 2
-            })
+            }, 5000, "the plan painted, centred on the canvas")
             waitForRendering(item)
             var saved = false
             var path = "BalconyPage_" + data.tag + ".png"
             item.grabToImage(function(result) { saved = result.saveToFile(path) })
-            tryVerify(function() { return saved }, 10000)
+            tryVerify(function() { return saved }, 10000, path + " saved")
         }
     }
 }

@@ -68,7 +68,7 @@ Item {
             page.dataChanged()
             // A message shown before took the focus to a window of its own.
             window.requestActivate()
-            tryVerify(function() { return window.active })
+            tryVerify(function() { return window.active }, 5000, "the window active")
         }
 
         function cleanup() {
@@ -151,7 +151,7 @@ Item {
             compare(page.errorMessage.message, data.message)
             compare(page.errorMessage.visible, data.message !== "")
             page.errorMessage.close()
-            tryVerify(function() { return !page.errorMessage.visible })
+            tryVerify(function() { return !page.errorMessage.visible }, 5000, "the error message closed")
         }
 
         // A bent chord keeps the negative moment typed for it: the
@@ -159,14 +159,14 @@ Item {
         function test_3_aBentChordKeepsTheTypedMoment() {
             page.kragData.useDesignLoads = false
             var box = page.loadBlock.loadBox("dead", "moment", 0)
-            tryVerify(function() { return box.visible })
+            tryVerify(function() { return box.visible }, 5000, "the dead load's moment box shows")
             reveal(box)
             // The first click after the loads changed their group may go astray.
             var input = Find.spinBox(box).contentItem
             tryVerify(function() {
                 mouseClick(input, input.width - 5, input.height / 2)
                 return box.spinBoxFocus
-            })
+            }, 5000, "the dead load's moment box holds the keyboard focus")
             keySequence(StandardKey.SelectAll)
             var typed = local(-20, 2)
             for (var i = 0; i < typed.length; ++i)
@@ -186,7 +186,7 @@ Item {
                     "Kragplattenanschlüsse mit aufgebogenem Untergurt können keine negativen Momente übertragen.")
             compare(page.kragData.getDeadLoad(1), -20)
             page.errorMessage.close()
-            tryVerify(function() { return !page.errorMessage.visible })
+            tryVerify(function() { return !page.errorMessage.visible }, 5000, "the error message closed")
             page.kragData.setDeadLoad(1, 0)
             page.loadBlock.initialise()
         }
@@ -229,7 +229,8 @@ Item {
         function test_6_printingWritesTheChosenConnector() {
             designLoads(25.2, 18.9)
             calculate()
-            tryVerify(function() { return page.viewBlock.exporter.image().length > 1000 }, 5000)
+            tryVerify(function() { return page.viewBlock.exporter.image().length > 1000 }, 5000,
+                      "the view's image exported")
             var file = url("tst_Krag.pdf")
             verify(page.report(file))
             verify(TestFiles.pdfPages(file) >= 1)
@@ -271,7 +272,7 @@ Item {
             // ones; closed as a user closes it, it keeps no keys from the
             // next test.
             var message = pageDialog("adjustmentsMessage")
-            tryVerify(function() { return message.visible })
+            tryVerify(function() { return message.visible }, 5000, "the message of the load's adjustments shows")
             message.click(StandardButton.Ok)
             verify(!message.visible)
             var choice = page.results.connectorChoice
@@ -282,7 +283,7 @@ Item {
             verify(choice.displayText.indexOf(data.text) < 0, choice.displayText)
             var box = Find.comboBox(choice)
             box.popup.open()
-            tryVerify(function() { return box.popup.opened })
+            tryVerify(function() { return box.popup.opened }, 5000, "the choice's list opened")
             function entryWith(text) {
                 return Find.item(box.popup.contentItem, function(child) {
                     return child.text !== undefined && child.textFormat !== undefined && child.text.indexOf(text) >= 0
@@ -299,7 +300,8 @@ Item {
             var marker = new XMLHttpRequest()
             marker.open("GET", data.marker)
             marker.send()
-            tryVerify(function() { return marker.readyState === XMLHttpRequest.DONE }, 5000)
+            tryVerify(function() { return marker.readyState === XMLHttpRequest.DONE }, 5000,
+                      "the marker request answered")
             compare(ManifestServer.requestPaths(requests), ["/marker"])
             page.textFileIO.scramble = Qt.binding(function() { return AppSettings.io.scramble })
         }
@@ -319,7 +321,8 @@ Item {
             reveal(page.loadBlock.designLoadsCheck)
             mouseClick(Find.checkBox(page.loadBlock.designLoadsCheck))
             verify(!page.kragData.useDesignLoads)
-            tryVerify(function() { return page.loadBlock.loadBox("dead", "moment", 0).visible })
+            tryVerify(function() { return page.loadBlock.loadBox("dead", "moment", 0).visible }, 5000,
+                      "the dead load's moment box shows")
             waitForRendering(page)
             var typed = [
                 { box: page.loadBlock.loadBox("dead", "moment", 0), value: 20 },
@@ -336,7 +339,8 @@ Item {
             var connector = page.results.model.get(0)
             fuzzyCompare(connector.moments[Connector.Z], 27, 1e-9)
             fuzzyCompare(connector.forces[Connector.Y], data.shear, 1e-9)
-            tryVerify(function() { return page.viewBlock.exporter.image().length > 1000 }, 5000)
+            tryVerify(function() { return page.viewBlock.exporter.image().length > 1000 }, 5000,
+                      "the view's image exported")
             var file = url("tst_Krag.characteristic.pdf")
             verify(page.report(file))
             var text = TestFiles.pdfText(file)
@@ -358,7 +362,8 @@ Item {
             reveal(page.loadBlock.designLoadsCheck)
             mouseClick(Find.checkBox(page.loadBlock.designLoadsCheck))
             verify(!page.kragData.useDesignLoads)
-            tryVerify(function() { return page.loadBlock.loadBox("dead", "moment", 0).visible })
+            tryVerify(function() { return page.loadBlock.loadBox("dead", "moment", 0).visible }, 5000,
+                      "the dead load's moment box shows")
             waitForRendering(page)
             var typed = [
                 { box: page.loadBlock.loadBox("dead", "moment", 0), value: dead },
@@ -404,7 +409,7 @@ Item {
                     "Kragplattenanschlüsse mit aufgebogenem Untergurt können keine negativen Momente übertragen. "
                     + data.reversal)
             page.errorMessage.close()
-            tryVerify(function() { return !page.errorMessage.visible })
+            tryVerify(function() { return !page.errorMessage.visible }, 5000, "the error message closed")
             clearCharacteristicLoads()
         }
 
@@ -417,7 +422,8 @@ Item {
             calculate()
             verify(page.computed)
             fuzzyCompare(page.results.model.get(0).moments[Connector.Z], 16.2, 1e-9)
-            tryVerify(function() { return page.viewBlock.exporter.image().length > 1000 }, 5000)
+            tryVerify(function() { return page.viewBlock.exporter.image().length > 1000 }, 5000,
+                      "the view's image exported")
             var file = url("tst_Krag.otherEnd.pdf")
             verify(page.report(file))
             var text = TestFiles.pdfText(file).replace(/\s+/g, " ")
@@ -430,10 +436,10 @@ Item {
         function test_7_screenshot() {
             designLoads(25.2, 18.9)
             calculate()
-            tryVerify(function() { return page.viewBlock.painted })
+            tryVerify(function() { return page.viewBlock.painted }, 5000, "the view painted")
             var saved = false
             page.grabToImage(function(result) { saved = result.saveToFile("Krag.png") })
-            tryVerify(function() { return saved })
+            tryVerify(function() { return saved }, 5000, "Krag.png saved")
         }
     }
 }
