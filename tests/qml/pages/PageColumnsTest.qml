@@ -234,7 +234,7 @@ Item {
         // a user would; returns its index.
         function chooseAnother(box) {
             mouseClick(box)
-            tryVerify(function() { return box.popup.opened })
+            tryVerify(function() { return box.popup.opened }, 5000, "the choice's list opened")
             var list = box.popup.contentItem
             // The open list takes its place with its first frame.
             waitForRendering(list, 1000)
@@ -249,7 +249,7 @@ Item {
                 return chosen >= 0
             }, 3000, "an entry in view")
             mouseClick(list.itemAtIndex(chosen))
-            tryVerify(function() { return !box.popup.visible })
+            tryVerify(function() { return !box.popup.visible }, 5000, "the choice's list closed")
             return chosen
         }
 
@@ -347,19 +347,19 @@ Item {
         function test_parapetSketchIsEditableWhereTheTabsLeaveIt(size) {
             var page = show(7, size)
             var input = page.viewBlock.attikaInput
-            tryVerify(function() { return input.visible })
+            tryVerify(function() { return input.visible }, 5000, "the parapet's value on the drawing shows")
             bringIntoView(page, input)
             var x = page.content.contentX
             verify(x > 0)
             mouseClick(input)
-            tryVerify(function() { return input.poppedUp })
+            tryVerify(function() { return input.poppedUp }, 5000, "the parapet's field popped up on the drawing")
             var wanted = page.attikaData.attikaThickness + 20
             keySequence("Ctrl+A")
             var typed = String(wanted)
             for (var i = 0; i < typed.length; ++i)
                 keyClick(typed.charAt(i))
             keyClick(Qt.Key_Return)
-            tryVerify(function() { return !input.poppedUp })
+            tryVerify(function() { return !input.poppedUp }, 5000, "the parapet's field on the drawing closed")
             settle(page)
             compare(page.content.contentX, x)
             compare(page.attikaData.attikaThickness, wanted)
@@ -413,7 +413,7 @@ Item {
             settle(page)
             var first = Find.textInput(content.contentItem)
             mouseClick(first)
-            tryVerify(function() { return first.activeFocus })
+            tryVerify(function() { return first.activeFocus }, 5000, "the first field holds the keyboard focus")
             var reached = 0
             for (var tabs = 0; tabs < 400 && reached === 0; ++tabs) {
                 keyClick(Qt.Key_Tab)

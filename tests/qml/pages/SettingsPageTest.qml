@@ -80,7 +80,8 @@ Item {
         // its scroll bar; first the columns place what was just shown.
         function revealPlaced(item) {
             var placing = [named(page, "columns"), named(page, "settings"), named(page, "data")]
-            tryVerify(function() { return placing.every(function(item) { return !isPolishScheduled(item) }) })
+            tryVerify(function() { return placing.every(function(item) { return !isPolishScheduled(item) }) }, 5000,
+                      "the settings page's columns placed")
             reveal(item)
             return item
         }
@@ -93,7 +94,7 @@ Item {
             tryVerify(function() {
                 window.contentItem.forceActiveFocus()
                 return window.activeFocusItem !== null
-            })
+            }, 5000, "an item of the window holds the keyboard focus")
         }
 
         function field(line) {
@@ -295,7 +296,8 @@ Item {
             window.updater.url = ManifestServer.serve(manifest("3.0.0"), 0)
             var before = ManifestServer.requestCount()
             clickLink("checkLink")
-            tryVerify(function() { return ManifestServer.requestCount() === before + 1 }, 5000)
+            tryVerify(function() { return ManifestServer.requestCount() === before + 1 }, 5000,
+                      "the update check's request reached the server")
             tryCompare(window.updater, "checking", false, 5000)
             compare(statusText(), "Die Software ist am aktuellen Stand")
         }

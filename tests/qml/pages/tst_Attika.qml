@@ -88,7 +88,7 @@ Item {
             })
             verify(entry !== null)
             mouseClick(entry)
-            tryVerify(function() { return page() && page().basename === "attika" })
+            tryVerify(function() { return page() && page().basename === "attika" }, 5000, "the parapet page shown")
             tryCompare(drawer, "position", 0)
         }
 
@@ -97,7 +97,7 @@ Item {
             ConsoleLog.clear()
             var p = page()
             p.errorMessage.close()
-            tryVerify(function() { return !p.errorMessage.visible })
+            tryVerify(function() { return !p.errorMessage.visible }, 5000, "the error message closed")
             regainFocus()
             p.connectorSettings.fireProtection = false
             p.attikaData.connectorType = "H_UR"
@@ -125,7 +125,7 @@ Item {
             tryVerify(function() {
                 window.contentItem.forceActiveFocus()
                 return window.activeFocusItem !== null
-            })
+            }, 5000, "an item of the window holds the keyboard focus")
         }
 
         function typeMoment(text) {
@@ -139,7 +139,7 @@ Item {
             tryVerify(function() {
                 mouseClick(input, input.width - 5, input.height / 2)
                 return line.spinBoxFocus
-            })
+            }, 5000, "the load's box holds the keyboard focus")
             keySequence(StandardKey.SelectAll)
             for (var i = 0; i < text.length; ++i)
                 keyClick(text.charAt(i))
@@ -175,7 +175,7 @@ Item {
             typeMoment("0")
             calculate()
             verify(!page().computed)
-            tryVerify(function() { return page().errorMessage.visible })
+            tryVerify(function() { return page().errorMessage.visible }, 5000, "the error message shows")
             compare(page().errorMessage.message, "Es gibt nichts zu bemessen: Auf den Anschluss wirkt keine Last.")
             compare(axisLabel(), "Achsabstand")
         }

@@ -35,7 +35,7 @@ Item {
                 return pages.every(function(name) {
                     return StandardPaths.exists(StandardPaths.CacheLocation, StringLib.scramble(name))
                 })
-            }, 10000)
+            }, 10000, "every page's cached form written")
             wait(200)
         }
 
@@ -61,7 +61,8 @@ Item {
         function freshPage(basename) {
             var p = page(basename)
             named(window.contentItem, "menuBar").reloadCurrentPage()
-            tryVerify(function() { return page(basename) !== null && page(basename) !== p })
+            tryVerify(function() { return page(basename) !== null && page(basename) !== p }, 5000,
+                      basename + " made anew")
             return page(basename)
         }
 
@@ -374,7 +375,7 @@ Item {
             var p = freshPage("cantilever")
             p.acceptLoad(url)
             var shown = p.errorMessage
-            tryVerify(function() { return shown.visible })
+            tryVerify(function() { return shown.visible }, 5000, "the error message shows")
             compare(shown.message, "Die Datei konnte nicht gelesen werden. Sie wurde auf einer anderen Seite gespeichert (Seitentyp „loggia“).")
             shown.close()
             TestFiles.remove(url)

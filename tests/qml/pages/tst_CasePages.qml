@@ -273,7 +273,7 @@ Item {
             verify(p.writeTextFile(url))
             p.acceptLoad(url)
             var message = adjustmentsMessage(p)
-            tryVerify(function() { return message.visible })
+            tryVerify(function() { return message.visible }, 5000, "the message of the load's adjustments shows")
             compare(shown(load.box(p)), load.box(p).maximum)
             verify(message.informativeText.indexOf(LoadAdjustments.label(load.box(p))) >= 0, message.informativeText)
 
@@ -310,7 +310,7 @@ Item {
             p.acceptLoad(url)
             p.loadBlock.loadInitialized.disconnect(poke)
             var message = adjustmentsMessage(p)
-            tryVerify(function() { return message.visible })
+            tryVerify(function() { return message.visible }, 5000, "the message of the load's adjustments shows")
             verify(message.informativeText.indexOf(LoadAdjustments.label(load.box(p))) >= 0, message.informativeText)
             verify(message.informativeText.indexOf(LoadAdjustments.label(otherBox)) < 0, message.informativeText)
             verify(!adjustmentsMessage(other).visible)

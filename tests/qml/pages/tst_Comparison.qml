@@ -72,7 +72,7 @@ Item {
             page.errorMessage.close()
             var window = root.Window.window
             window.requestActivate()
-            tryVerify(function() { return window.active })
+            tryVerify(function() { return window.active }, 5000, "the window active")
         }
 
         function shown(page) {
@@ -100,7 +100,7 @@ Item {
             var page = makePage()
             var path = missing.toString().replace("file://", "")
             compare(page.errorMessage.message, "Datenbank-Datei '" + path + "' existiert nicht.")
-            tryVerify(function() { return page.errorMessage.visible })
+            tryVerify(function() { return page.errorMessage.visible }, 5000, "the error message shows")
             closeWarning(page)
             compare(entries(choiceLine(page, "Hersteller")), ["Anbieter Nord", "Anbieter Ost", "Anbieter West"])
         }
@@ -201,7 +201,7 @@ Item {
             verify(!chooser.visible)
             var link = named(page, "loadDatabase")
             mouseClick(link, 10, link.height / 2)
-            tryVerify(function() { return chooser.visible })
+            tryVerify(function() { return chooser.visible }, 5000, "the database file chooser shows")
             chooser.close()
         }
 
@@ -213,7 +213,7 @@ Item {
             chooseEntry(page, "Deckenstärke", "180")
             var saved = false
             page.grabToImage(function(result) { saved = result.saveToFile("comparison_page.png") })
-            tryVerify(function() { return saved })
+            tryVerify(function() { return saved }, 5000, "comparison_page.png saved")
         }
     }
 }

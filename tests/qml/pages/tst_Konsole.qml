@@ -87,7 +87,7 @@ Item {
             })
             verify(entry !== null)
             mouseClick(entry)
-            tryVerify(function() { return page() && page().basename === "konsole" })
+            tryVerify(function() { return page() && page().basename === "konsole" }, 5000, "the bracket page shown")
             // Its overlay takes clicks until the drawer is gone.
             tryCompare(drawer, "visible", false)
             waitForFrame(stack)
@@ -135,17 +135,17 @@ Item {
             designMz("1000")
             calculate()
             verify(!page().computed)
-            tryVerify(function() { return page().errorMessage.visible })
+            tryVerify(function() { return page().errorMessage.visible }, 5000, "the error message shows")
             compare(page().errorMessage.message, "Es konnte kein Korb für diese Belastung gefunden werden.")
         }
 
         function test_zz_aCalculationWithoutLoadSaysThereIsNothingToDesign() {
             page().errorMessage.close()
-            tryVerify(function() { return !page().errorMessage.visible })
+            tryVerify(function() { return !page().errorMessage.visible }, 5000, "the error message closed")
             calculate()
             verify(!page().computed)
             compare(page().results.model.count, 0)
-            tryVerify(function() { return page().errorMessage.visible })
+            tryVerify(function() { return page().errorMessage.visible }, 5000, "the error message shows")
             compare(page().errorMessage.message, "Es gibt nichts zu bemessen: Auf den Anschluss wirkt keine Last.")
             page().errorMessage.close()
         }
@@ -179,11 +179,11 @@ Item {
             var results = page().results
             var box = Find.comboBox(results.connectorChoice)
             mouseClick(box)
-            tryVerify(function() { return box.popup.opened })
+            tryVerify(function() { return box.popup.opened }, 5000, "the connector choice's list opened")
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Return)
-            tryVerify(function() { return !box.popup.opened })
+            tryVerify(function() { return !box.popup.opened }, 5000, "the connector choice's list closed")
             compare(results.which, 11)
             var labels = []
             for (var i = 0; i < results.model.count; ++i)
@@ -232,7 +232,7 @@ Item {
             page().viewBlock.rePaint()
             waitForRendering(page())
             root.grabToImage(function(result) { saved = result.saveToFile("Konsole.png") })
-            tryVerify(function() { return saved }, 5000)
+            tryVerify(function() { return saved }, 5000, "Konsole.png saved")
         }
     }
 }

@@ -35,7 +35,7 @@ Item {
                 return pages.every(function(name) {
                     return StandardPaths.exists(StandardPaths.CacheLocation, StringLib.scramble(name))
                 })
-            }, 10000)
+            }, 10000, "every page's cached form written")
             wait(200)
         }
 
@@ -135,7 +135,7 @@ Item {
             var url = fixture(p, data.edits)
             p.acceptLoad(url)
             var shown = message(p)
-            tryVerify(function() { return shown.visible })
+            tryVerify(function() { return shown.visible }, 5000, "the message of the load's adjustments shows")
             for (var i = 0; i < data.lines.length; ++i) {
                 var expected = data.lines[i]
                 var line = expected.line(p)
@@ -191,7 +191,7 @@ Item {
             var url = fixture(p, data.edits)
             p.acceptLoad(url)
             var shown = message(p)
-            tryVerify(function() { return shown.visible })
+            tryVerify(function() { return shown.visible }, 5000, "the message of the load's adjustments shows")
             compare(line(p, data.name).currentIndex, 0)
             compare(data.stored(p), data.expected())
             var entry = data.name + ": " + data.file + " in der Datei, jetzt " + data.first()

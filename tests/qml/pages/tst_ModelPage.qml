@@ -496,7 +496,7 @@ Item {
                     url = cacheUrl(data.file)
                     page.printCodes = [-1, -1, -1, -1, -1, -1, -1, -1, -1, -1]
                     page.preview()
-                    tryVerify(function() { return page.errorMessage.visible })
+                    tryVerify(function() { return page.errorMessage.visible }, 5000, "the error message shows")
                     compare(page.printedUrls, [url.toString()])
                 }
             }
@@ -583,7 +583,7 @@ Item {
             page.pdfReport = createTemporaryObject(reportComponent, root)
             TestFiles.limitFileSizes(2000)
             page.preview()
-            tryVerify(function() { return page.errorMessage.visible })
+            tryVerify(function() { return page.errorMessage.visible }, 5000, "the error message shows")
             TestFiles.limitFileSizes(-1)
             compare(page.printedUrls, [cacheUrl("preview.pdf").toString()])
             compare(page.errorMessage.message,
@@ -621,7 +621,7 @@ Item {
             var file = StandardPaths.workingDirUrl("modelPageFixture.png")
             verify(TestFiles.remove(file))
             page.capture()
-            tryVerify(function() { return TestFiles.size(file) > 0 }, 5000)
+            tryVerify(function() { return TestFiles.size(file) > 0 }, 5000, "the screenshot file written")
         }
 
         function entries(names) {

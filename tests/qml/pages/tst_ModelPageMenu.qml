@@ -83,7 +83,8 @@ Item {
             }
             verify(item, text)
             // The items take their places and heights when the menu is drawn.
-            tryVerify(function() { return item.visible && item.height > 0 && item.y > 0 })
+            tryVerify(function() { return item.visible && item.height > 0 && item.y > 0 }, 5000,
+                      "the options menu's entry " + text + " laid out")
             waitForFrame(menu.contentItem)
             mouseClick(item)
             tryCompare(menu, "opened", false)
@@ -93,7 +94,8 @@ Item {
             Matomo.locked = true
             drawer.currentIndex = 1
             stack.currentIndex = 1
-            tryVerify(function() { return page() && page().basename === "modelPageMenu" })
+            tryVerify(function() { return page() && page().basename === "modelPageMenu" }, 5000,
+                      "the fixture page shown")
         }
 
         function init() {
@@ -145,7 +147,7 @@ Item {
             AppSettings.debugMode = true
             refreshed()
             chooseOption("Screenshot")
-            tryVerify(function() { return TestFiles.size(file) > 0 }, 5000)
+            tryVerify(function() { return TestFiles.size(file) > 0 }, 5000, "the screenshot file written")
         }
     }
 }

@@ -33,7 +33,7 @@ Item {
                 return pages.every(function(name) {
                     return StandardPaths.exists(StandardPaths.CacheLocation, StringLib.scramble(name))
                 })
-            }, 10000)
+            }, 10000, "every page's cached form written")
             wait(200)
         }
 
@@ -70,7 +70,8 @@ Item {
             var toolBar = Find.item(window.contentItem, function(child) { return child.objectName === "menuBar" })
             toolBar.menuDrawer.currentIndex = stack.currentIndex
             toolBar.reloadCurrentPage()
-            tryVerify(function() { return page(basename) !== null && page(basename) !== p })
+            tryVerify(function() { return page(basename) !== null && page(basename) !== p }, 5000,
+                      basename + " made anew")
             return page(basename)
         }
 
@@ -257,7 +258,7 @@ Item {
             var url = fixture(p, data.edits)
             p.acceptLoad(url)
             var message = dialog(p, "adjustmentsMessage")
-            tryVerify(function() { return message.visible })
+            tryVerify(function() { return message.visible }, 5000, "the message of the load's adjustments shows")
             compare(shown(line(p, data.box)), typeof data.shows === "function" ? data.shows(p) : data.shows)
             for (var i = 0; i < data.listed.length; ++i) {
                 var listed = data.listed[i]
@@ -332,7 +333,7 @@ Item {
             var url = fixture(p, data.edits)
             p.acceptLoad(url)
             var message = dialog(p, "adjustmentsMessage")
-            tryVerify(function() { return message.visible })
+            tryVerify(function() { return message.visible }, 5000, "the message of the load's adjustments shows")
             verify(message.informativeText.indexOf(data.listed) >= 0, message.informativeText)
             compare(p.computed, !!data.calculated)
             arranged(p).forEach(function(entry) { verify(fillsItsEdge(entry), "boundary " + entry.boundaryID) })
@@ -408,7 +409,7 @@ Item {
                 wait(100)
                 verify(!message.visible, message.text)
             } else {
-                tryVerify(function() { return message.visible })
+                tryVerify(function() { return message.visible }, 5000, "the message of the load's adjustments shows")
                 compare(message.text + (message.informativeText !== "" ? "<br/>" + message.informativeText : ""),
                         data.told)
             }
@@ -454,7 +455,7 @@ Item {
             var url = fixture(p, data.edits)
             p.acceptLoad(url)
             var message = dialog(p, "adjustmentsMessage")
-            tryVerify(function() { return message.visible })
+            tryVerify(function() { return message.visible }, 5000, "the message of the load's adjustments shows")
             compare(p.geometry.length1, data.used)
             p.connectorIntervalList.forEach(function(entry) {
                 if (entry.active)
@@ -490,7 +491,7 @@ Item {
             var url = fixture(p, { rvThickness: "81" })
             p.acceptLoad(url)
             var message = dialog(p, "adjustmentsMessage")
-            tryVerify(function() { return message.visible })
+            tryVerify(function() { return message.visible }, 5000, "the message of the load's adjustments shows")
             wait(100)
             verify(!dialog(p, "arrangementDialog").visible)
             verify(!p.errorMessage.visible, p.errorMessage.message)
@@ -522,7 +523,7 @@ Item {
             var url = fixture(p, { deadWeight: data.file })
             p.acceptLoad(url)
             var message = dialog(p, "adjustmentsMessage")
-            tryVerify(function() { return message.visible })
+            tryVerify(function() { return message.visible }, 5000, "the message of the load's adjustments shows")
             var entry = message.informativeText.split("<br/>").filter(function(line) {
                 return line.indexOf("Eigengewicht ρ: ") === 0
             })[0]
@@ -620,7 +621,7 @@ Item {
             p.acceptLoad(url)
 
             var shown = errorDialog(p)
-            tryVerify(function() { return shown.visible })
+            tryVerify(function() { return shown.visible }, 5000, "the error message shows")
             compare(shown.message, "Die Datei konnte nicht gelesen werden. "
                     + (data.key ? "Der Wert des Eintrags „" + data.key + "“ hat nicht die erwartete Form."
                                 : "Ihre Werte passen nicht zueinander."))
@@ -667,7 +668,7 @@ Item {
             var held = heldBy(p)
             p.acceptLoad(url)
             var shown = errorDialog(p)
-            tryVerify(function() { return shown.visible })
+            tryVerify(function() { return shown.visible }, 5000, "the error message shows")
             compare(shown.message, "Die Datei konnte nicht gelesen werden. Der Wert des Eintrags „lengths“ liegt "
                     + "außerhalb des Bereichs, den das Programm verarbeiten kann.")
             shown.close()
@@ -760,7 +761,7 @@ Item {
             var url = data.other ? otherPagesFile(data.other) : fixture(p, data.edits)
             p.acceptLoad(url)
             var shown = errorDialog(p)
-            tryVerify(function() { return shown.visible })
+            tryVerify(function() { return shown.visible }, 5000, "the error message shows")
             compare(shown.message, "Die Datei konnte nicht gelesen werden. " + data.reason)
             shown.close()
             TestFiles.remove(url)

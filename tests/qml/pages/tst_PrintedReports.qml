@@ -55,7 +55,7 @@ Item {
             tryVerify(function() {
                 window.contentItem.forceActiveFocus()
                 return window.activeFocusItem !== null
-            })
+            }, 5000, "an item of the window holds the keyboard focus")
         }
 
         function clickable(parent, text) {
@@ -66,13 +66,13 @@ Item {
         function arrangeByHand(item, button, interval, support) {
             mouseClick(clickable(item.situation.buttons, button))
             var editor = item.situation.editor
-            tryVerify(function() { return editor.opened })
+            tryVerify(function() { return editor.opened }, 5000, "the situation's interval editor opened")
             var row = null
             tryVerify(function() {
                 row = Find.item(editor.intervalList.contentItem, function(c) {
                     return c.objectName === "interval" + interval })
                 return row !== null
-            })
+            }, 5000, "the editor's row of interval " + interval + " made")
             var box = Find.item(row, function(c) { return c.objectName === "support" })
             var entry = -1
             for (var i = 0; i < box.model.count; ++i) {
@@ -81,14 +81,14 @@ Item {
             }
             choose(box, entry)
             mouseClick(clickable(editor.contentItem, "Fertig"))
-            tryVerify(function() { return !editor.visible })
+            tryVerify(function() { return !editor.visible }, 5000, "the interval editor closed")
         }
 
         // Opens the arrangement editor of the boundary that button edits.
         function openEditor(item, button) {
             mouseClick(clickable(item.situation.buttons, button))
             var editor = item.situation.editor
-            tryVerify(function() { return editor.opened })
+            tryVerify(function() { return editor.opened }, 5000, "the situation's interval editor opened")
             return editor
         }
 
@@ -97,7 +97,7 @@ Item {
         // the left by indent when it is given.
         function fillDistribution(editor, count, width, indent) {
             var popup = editor.distribution
-            tryVerify(function() { return popup.opened })
+            tryVerify(function() { return popup.opened }, 5000, "the distribution dialog opened")
             var line = function(name) { return Find.item(popup.contentItem, function(c) { return c.name === name }) }
             choose(Find.comboBox(Find.item(popup.contentItem, function(c) { return c.textRole === "size" })),
                    popup.sizeIndex(width))
@@ -108,9 +108,9 @@ Item {
             }
             mouseClick(clickable(popup.contentItem, "Anwenden"))
             mouseClick(clickable(popup.contentItem, "Fertig"))
-            tryVerify(function() { return !popup.visible })
+            tryVerify(function() { return !popup.visible }, 5000, "the distribution dialog closed")
             mouseClick(clickable(editor.contentItem, "Fertig"))
-            tryVerify(function() { return !editor.visible })
+            tryVerify(function() { return !editor.visible }, 5000, "the interval editor closed")
         }
 
         function calculate(item) {
@@ -314,7 +314,7 @@ Item {
             tryVerify(function() {
                 row = named(editor.intervalList.contentItem, "interval2")
                 return row !== null
-            })
+            }, 5000, "the editor's row of interval 2 made")
             mouseClick(named(row, "distribute"))
             fillDistribution(editor, 2, 500)
             var lengths = []
@@ -367,7 +367,7 @@ Item {
             tryVerify(function() {
                 found = Find.item(item.connectorList.table.contentItem, function(c) { return c.objectName === "row" + row })
                 return found !== null
-            })
+            }, 5000, "row " + row + " of the connector list made")
             return found
         }
 
@@ -467,7 +467,7 @@ Item {
             verify(item.writeTextFile(file))
             var reopened = page("Loggia")
             reopened.acceptLoad(file)
-            tryVerify(function() { return reopened.computed })
+            tryVerify(function() { return reopened.computed }, 5000, "the reopened loggia shows its calculated results")
             var reread = reopened.connectorResultList[0]
             fuzzyCompare(reread.otherForceMoments[2], pressing.moment, 1e-9)
             verify(shownRemarks(reopened).indexOf("wirkt die Querkraft nach unten: " + downwardShear(reread, 2)) >= 0,
@@ -546,7 +546,7 @@ Item {
             tryVerify(function() {
                 row = named(editor.intervalList.contentItem, "interval" + gap)
                 return row !== null
-            })
+            }, 5000, "the editor's row of interval " + gap + " made")
             mouseClick(named(row, "distribute"))
             fillDistribution(editor, 12, 300)
             editor = openEditor(item, "Rand 4")

@@ -57,7 +57,7 @@ Item {
             tryVerify(function() {
                 found = named(list.table.contentItem, "row" + index)
                 return found !== null
-            })
+            }, 5000, "row " + index + " of the list made")
             return found
         }
 

@@ -35,7 +35,7 @@ Item {
                 return pages.every(function(name) {
                     return StandardPaths.exists(StandardPaths.CacheLocation, StringLib.scramble(name))
                 })
-            }, 10000)
+            }, 10000, "every page's cached form written")
             wait(200)
         }
 
@@ -61,7 +61,8 @@ Item {
         function freshPage(basename) {
             var p = page(basename)
             named(window.contentItem, "menuBar").reloadCurrentPage()
-            tryVerify(function() { return page(basename) !== null && page(basename) !== p })
+            tryVerify(function() { return page(basename) !== null && page(basename) !== p }, 5000,
+                      basename + " made anew")
             return page(basename)
         }
 
@@ -126,7 +127,7 @@ Item {
         // clamped intervals of 1000 mm.
         function threeMetres(p) {
             window.requestActivate()
-            tryVerify(function() { return window.active })
+            tryVerify(function() { return window.active }, 5000, "the window active")
             typeInto(p.geometryBlock.lengthChoice, "3000")
         }
 

@@ -46,7 +46,8 @@ Item {
             page.kragData.setDesignLoad(1, 18.9)
             page.calculate()
             verify(page.computed)
-            tryVerify(function() { return page.viewBlock.exporter.image().length > 1000 }, 5000)
+            tryVerify(function() { return page.viewBlock.exporter.image().length > 1000 }, 5000,
+                      "the view's image exported")
         }
 
         function cleanupTestCase() {

@@ -100,7 +100,8 @@ Item {
                 mouseClick(text)
                 tryVerify(function() { return text.poppedUp }, 1000, shown)
                 var field = Find.textInput(root.Overlay.overlay)
-                tryVerify(function() { return field.activeFocus })
+                tryVerify(function() { return field.activeFocus }, 5000,
+                          "the field on the drawing holds the keyboard focus")
                 field.selectAll()
                 typeOver(field, shown)
                 tryVerify(function() { return !text.poppedUp }, 1000, shown + ": " + text.notice.text)
