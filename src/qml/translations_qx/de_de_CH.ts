@@ -292,6 +292,17 @@
     </message>
 </context>
 <context>
+    <name>BalconyGeometryGroup</name>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>Randstützen</source>
+        <translation>Randstützen</translation>
+    </message>
+</context>
+<context>
     <name>BalconyLoadSettings</name>
     <message>
         <source>Belastung</source>
@@ -1181,10 +1192,6 @@
 <context>
     <name>LShapedBalconyGeometry</name>
     <message>
-        <source>Geometrie</source>
-        <translation>Geometrie</translation>
-    </message>
-    <message>
         <source>Länge %1</source>
         <translation>Länge %1</translation>
     </message>
@@ -1199,10 +1206,6 @@
     <message>
         <source>Überstand unten</source>
         <translation>Überstand unten</translation>
-    </message>
-    <message>
-        <source>Randstützen</source>
-        <translation>Randstützen</translation>
     </message>
 </context>
 <context>
@@ -1646,10 +1649,6 @@
 <context>
     <name>RectangularBalconyGeometry</name>
     <message>
-        <source>Geometrie</source>
-        <translation>Geometrie</translation>
-    </message>
-    <message>
         <source>Länge</source>
         <translation>Länge</translation>
     </message>
@@ -1673,10 +1672,6 @@
     <message>
         <source>Überstand vorne</source>
         <translation>Überstand vorne</translation>
-    </message>
-    <message>
-        <source>Randstützen</source>
-        <translation>Randstützen</translation>
     </message>
     <message>
         <source>Überstand unten</source>

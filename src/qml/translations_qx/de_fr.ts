@@ -292,6 +292,17 @@
     </message>
 </context>
 <context>
+    <name>BalconyGeometryGroup</name>
+    <message>
+        <source>Geometrie</source>
+        <translation>Géométrie</translation>
+    </message>
+    <message>
+        <source>Randstützen</source>
+        <translation>Poteaux de bord</translation>
+    </message>
+</context>
+<context>
     <name>BalconyLoadSettings</name>
     <message>
         <source>Belastung</source>
@@ -1181,10 +1192,6 @@
 <context>
     <name>LShapedBalconyGeometry</name>
     <message>
-        <source>Geometrie</source>
-        <translation>Géométrie</translation>
-    </message>
-    <message>
         <source>Länge %1</source>
         <translation>Longueur %1</translation>
     </message>
@@ -1199,10 +1206,6 @@
     <message>
         <source>Überstand unten</source>
         <translation>Débord en bas</translation>
-    </message>
-    <message>
-        <source>Randstützen</source>
-        <translation>Poteaux de bord</translation>
     </message>
 </context>
 <context>
@@ -1646,10 +1649,6 @@
 <context>
     <name>RectangularBalconyGeometry</name>
     <message>
-        <source>Geometrie</source>
-        <translation>Géométrie</translation>
-    </message>
-    <message>
         <source>Länge</source>
         <translation>Longueur</translation>
     </message>
@@ -1673,10 +1672,6 @@
     <message>
         <source>Überstand vorne</source>
         <translation>Débord avant</translation>
-    </message>
-    <message>
-        <source>Randstützen</source>
-        <translation>Poteaux de bord</translation>
     </message>
     <message>
         <source>Überstand unten</source>
