@@ -72,7 +72,7 @@ TestCase {
     function typeText(field, text) {
         reveal(field)
         mouseClick(field)
-        verify(field.activeFocus)
+        verify(field.activeFocus, "the field holds the keyboard focus")
         keySequence(StandardKey.SelectAll)
         keyClick(Qt.Key_Backspace)
         for (var i = 0; i < text.length; ++i)
@@ -94,7 +94,7 @@ TestCase {
     // while steps is negative) and accepts with Return. The keys reach also
     // an entry the mouse cannot click, which the box itself must refuse.
     function chooseWithKeys(box, steps) {
-        verify(box.visible)
+        verify(box.visible, "the choice shows")
         // A box just shown is placed with the next frame.
         waitForFrame(box)
         mouseClick(box)
