@@ -37,7 +37,7 @@ Item {
 
         function createLine(properties) {
             var line = createTemporaryObject(lineComponent, root, properties)
-            verify(line !== null)
+            verify(line !== null, "the line found")
             return line
         }
 
@@ -54,7 +54,7 @@ Item {
                 keySequence(StandardKey.SelectAll)
             } else {
                 mouseClick(input, input.width - 5, input.height / 2)
-                verify(spinBox.activeFocus)
+                verify(spinBox.activeFocus, "the box holds the keyboard focus")
             }
             compare(input.selectedText, input.text, "the whole number is selected")
             for (var i = 0; i < text.length; ++i)
@@ -133,7 +133,7 @@ Item {
             type(line, data.typed)
             compare(spy.count, 1)
             compare(spy.signalArguments[0][0], 45.5)
-            verify(!Find.spinBox(line).notice.visible)
+            verify(!Find.spinBox(line).notice.visible, "no notice")
         }
 
         // A number beyond the limits becomes the limit and the note says so; a

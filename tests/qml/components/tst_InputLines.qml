@@ -171,7 +171,7 @@ Item {
             compare(control.width, 475 - 240 - 25 - 5 - 50)
             var suffix = Find.item(data.line, function(child) {
                 return child.text !== undefined && child.x === 475 - 50 && child.width === 50 })
-            verify(suffix !== null)
+            verify(suffix !== null, "the suffix found")
         }
 
         function test_toolTipOverTheNameWhenAsked() {
@@ -197,10 +197,11 @@ Item {
         function test_screenshot() {
             var input = Find.spinBox(focused).contentItem
             mouseClick(input, input.width - 5, input.height / 2)
-            verify(focused.spinBoxFocus)
-            verify(!uncheckedLine.spinBoxFocus)
+            verify(focused.spinBoxFocus, "the focused line holds the focus")
+            verify(!uncheckedLine.spinBoxFocus, "the unchecked line holds none")
             var saved = false
-            verify(root.grabToImage(function(result) { saved = result.saveToFile("InputLines.png") }))
+            verify(root.grabToImage(function(result) { saved = result.saveToFile("InputLines.png") }),
+                   "the grab started")
             tryVerify(function() { return saved }, 5000, "InputLines.png saved")
         }
     }

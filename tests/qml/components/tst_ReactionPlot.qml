@@ -193,7 +193,7 @@ TestCase {
         var first = graph.toCanvas(0, others[0], graph.qScaling, graph.qMinPlot, graph.qMaxPlot)
         verify(both.named("moveTo").some(function(call) {
             return Math.abs(call.args[0] - first[0]) < 1e-9 && Math.abs(call.args[1] - first[1]) < 1e-9
-        }))
+        }), "the dashes start at the other end of the first point")
         verifyFiniteCalls(both)
     }
 
@@ -251,7 +251,7 @@ TestCase {
         })
         var height = graph.smallFont.height
         var values = context.named("fillText").filter(function(call) { return String(call.args[0]).indexOf(".") > 0 })
-        verify(values.length > 0)
+        verify(values.length > 0, "values written on the plot")
         values.forEach(function(call) {
             // Turned upwards, the letters span the height to the left of the anchor.
             var right = call.transform[4]

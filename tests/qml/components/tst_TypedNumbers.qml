@@ -97,12 +97,12 @@ Item {
             return {
                 make: function(properties) {
                     var line = createTemporaryObject(component, root, properties)
-                    verify(line !== null)
+                    verify(line !== null, "the line found")
                     var spinBox = Find.spinBox(line)
                     return {
                         enter: function(text) {
                             mouseClick(spinBox.contentItem, spinBox.contentItem.width - 5, spinBox.contentItem.height / 2)
-                            verify(spinBox.activeFocus)
+                            verify(spinBox.activeFocus, "the box holds the keyboard focus")
                             keySequence(StandardKey.SelectAll)
                             typeOver(spinBox.contentItem, text)
                         },
@@ -119,14 +119,14 @@ Item {
             return {
                 make: function(properties) {
                     var text = createTemporaryObject(planComponent, root, properties)
-                    verify(text !== null)
+                    verify(text !== null, "the text found")
                     return {
                         enter: function(typed) {
                             mouseClick(text)
                             tryVerify(function() { return text.poppedUp }, 5000,
                                       "the value's field popped up on the drawing")
                             var field = Find.textInput(root.Overlay.overlay)
-                            verify(field !== null)
+                            verify(field !== null, "the field found")
                             tryVerify(function() { return field.activeFocus }, 5000,
                                       "the field on the drawing holds the keyboard focus")
                             typeOver(field, typed)
