@@ -82,7 +82,7 @@ TestCase {
         compare(popup.shownNumber, 4)
         popup.setOffsetRightActive(true)
         popup.setOffsetLeftActive(true)
-        verify(popup.offsetLeftActive)
+        verify(popup.offsetLeftActive, "the left offset active")
         verify(!popup.offsetRightActive, "only the indentation switched on last")
     }
 

@@ -163,7 +163,7 @@ TestCase {
         tryVerify(function() { return !item.editor.visible }, 5000, "the editor closed")
         var back = item.connectorIntervals[0]
         compare(back.totalLength(), 3000)
-        verify(back.count >= 5)
+        verify(back.count >= 5, "the first boundary's intervals distributed back")
         compare(changed.count, 1)
         compare(item.entries.count, 2)
         tryVerify(function() {
@@ -176,8 +176,8 @@ TestCase {
         var lists = item.connectorIntervals
         lists[1].initialise([1500], ["FREE"], [false], [0])
         mouseClick(Find.item(item.buttons, function(c) { return c.text === "Reset" && c.clicked !== undefined }))
-        verify(lists[1].numConnectors() > 0)
-        verify(lists[0].numConnectors() > 0)
+        verify(lists[1].numConnectors() > 0, "the reset arranged boundary 2")
+        verify(lists[0].numConnectors() > 0, "the reset arranged boundaries 1 and 3")
         compare(lists[1].totalLength(), 1500)
     }
 

@@ -126,7 +126,7 @@ Item {
 
         function block(component, properties) {
             var created = createTemporaryObject(component, root, properties)
-            verify(created !== null)
+            verify(created !== null, "the block made")
             return created
         }
 
@@ -346,17 +346,17 @@ Item {
             var geometryBlock = block(data.component, properties)
             var log = recordSignals(geometryBlock)
             var line = geometryBlock[data.line]
-            verify(line.visible)
+            verify(line.visible, "the overhang's line shows")
             mouseClick(Find.checkBox(line))
-            verify(geometry[data.flag])
+            verify(geometry[data.flag], "the overhang switched on")
             compare(geometry.possibleCornerColumns, data.after)
             compare(log, ["dataChanged"])
             mouseClick(Find.checkBox(line))
-            verify(!geometry[data.flag])
+            verify(!geometry[data.flag], "the overhang switched off")
             compare(geometry.possibleCornerColumns, data.before)
             // A project file read with the overhang on switches the corner alike.
             geometry[data.flag] = true
-            verify(line.checked)
+            verify(line.checked, "the check box follows the file's flag")
             compare(geometry.possibleCornerColumns, data.after)
         }
 
@@ -397,7 +397,7 @@ Item {
         function enterRunLength(dialog, row, text) {
             var field = fieldOf(dialog, row)
             mouseClick(field)
-            verify(field.activeFocus)
+            verify(field.activeFocus, "the field holds the keyboard focus")
             keySequence(StandardKey.SelectAll)
             for (var i = 0; i < text.length; ++i)
                 keyClick(text.charAt(i))
@@ -410,7 +410,7 @@ Item {
             var changed = spy(dialog, "dataChanged")
             var corners = spy(geometry, "cornerColumnsChanged")
             compare(dialog.model.count, 1)
-            verify(dialog.model.get(0).virgin)
+            verify(dialog.model.get(0).virgin, "the one row empty")
             compare(fieldOf(dialog, 0).text, "...")
             compare(dialog.length, 1000)
             compare(dialog.coordinateText, "s<sub>y</sub>")
@@ -427,7 +427,7 @@ Item {
             var corners = spy(geometry, "cornerColumnsChanged")
             enterRunLength(dialog, 0, "1000")
             var field = fieldOf(dialog, 0)
-            verify(!field.activeFocus)
+            verify(!field.activeFocus, "the field left the focus")
             verify(buttonOf(rowOf(dialog, 0), dialog.insertText).activeFocus, "Return moves on to the insert button")
             var end = geometry.getBoundaryVerticesView(1)[1]
             compare(field.text, "1000 " + Units.length.name + " (" + end[0] + ", " + end[1] + ")")
@@ -452,7 +452,7 @@ Item {
             enterRunLength(dialog, 0, "1500")
             mouseClick(buttonOf(rowOf(dialog, 0), dialog.insertText))
             compare(dialog.model.count, 2)
-            verify(dialog.model.get(1).virgin)
+            verify(dialog.model.get(1).virgin, "the new row empty")
             mouseClick(buttonOf(rowOf(dialog, 0), dialog.insertText))
             compare(dialog.model.count, 2, "one empty row at a time")
             enterRunLength(dialog, 1, "500")
@@ -493,7 +493,7 @@ Item {
                 tryVerify(function() { return dialog.notice.visible }, 5000, "the dialog's notice shows")
                 compare(dialog.notice.text, data.told)
                 compare(dialog.positions(), [0.25, 1.0])
-                verify(dialog.model.get(2).virgin)
+                verify(dialog.model.get(2).virgin, "the refused row stays empty")
             }
             closeDialog(dialog)
             compare(geometry.boundaryColumns[2].length, data.told === "" ? 2 : 1)
@@ -522,7 +522,7 @@ Item {
                     + (ends[0][1] + ends[1][1]) / 2 + ")")
             mouseClick(buttonOf(rowOf(dialog, 0), dialog.removeText))
             compare(dialog.model.count, 1)
-            verify(dialog.model.get(0).virgin)
+            verify(dialog.model.get(0).virgin, "the one row left empty")
             tryVerify(function() {
                 var row = listOf(dialog).itemAtIndex(0)
                 return row !== null && Find.textInput(row).text === "..."
@@ -537,7 +537,7 @@ Item {
             var dialog = openDialog(geometry, 2)
             mouseClick(buttonOf(dialog.contentItem, "Alle löschen"))
             compare(dialog.model.count, 1)
-            verify(dialog.model.get(0).virgin)
+            verify(dialog.model.get(0).virgin, "the one row empty")
             mouseClick(buttonOf(dialog.contentItem, "Zurücksetzen"))
             compare(dialog.positions(), [0.25, 0.5])
             closeDialog(dialog)
@@ -548,14 +548,14 @@ Item {
             var geometry = rectangle()
             var dialog = createTemporaryObject(dialogComponent, root, { geometry: geometry })
             dialog.edit(-1)
-            verify(!dialog.visible)
+            verify(!dialog.visible, "the dialog not shown")
             compare(dialog.boundaryNum, -1)
             compare(dialog.model.count, 0)
         }
 
         function save(shown, file) {
             var saved = false
-            verify(shown.grabToImage(function(result) { saved = result.saveToFile(file) }))
+            verify(shown.grabToImage(function(result) { saved = result.saveToFile(file) }), "the grab started")
             tryVerify(function() { return saved }, 5000, file)
         }
 

@@ -43,7 +43,7 @@ Item {
         function init() {
             ConsoleLog.clear()
             blocks = createTemporaryObject(blocksComponent, root)
-            verify(blocks !== null)
+            verify(blocks !== null, "the blocks made")
             view = blocks.view
             data = blocks.konsoleData
             geometryChanges = 0
@@ -61,7 +61,7 @@ Item {
             data.setDesignForce(2, 20)
             compare(data.analyse(), 1)
             blocks.results.initialise()
-            verify(blocks.results.model.count > 0)
+            verify(blocks.results.model.count > 0, "results calculated")
         }
 
         function typeOnDrawing(text, textItem) {
@@ -100,17 +100,17 @@ Item {
         }
 
         function test_theGapNoteFollowsTheChosenRow() {
-            verify(!view.gapNote.visible)
+            verify(!view.gapNote.visible, "no gap note")
             calculate()
             var chosen = blocks.results.exportConnector()
             compare(chosen.multiplicity, 2)
-            verify(chosen.flags[Connector.RIBTYPE])
+            verify(chosen.flags[Connector.RIBTYPE], "the chosen connector a rib type")
             tryCompare(view, "boundaryGap", 15)
-            verify(view.gapNote.visible)
+            verify(view.gapNote.visible, "the gap note shows")
             verify(view.gapNote.text.indexOf("15mm") > 0, view.gapNote.text)
             blocks.results.model.clear()
             tryCompare(view, "boundaryGap", 0)
-            verify(!view.gapNote.visible)
+            verify(!view.gapNote.visible, "the gap note gone")
         }
 
         // Each axis' force arrow ends at its tip, its moment arrow runs on

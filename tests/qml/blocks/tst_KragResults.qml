@@ -37,7 +37,7 @@ Item {
         function init() {
             ConsoleLog.clear()
             blocks = createTemporaryObject(blocksComponent, root)
-            verify(blocks !== null)
+            verify(blocks !== null, "the blocks made")
             results = blocks.results
             data = blocks.kragData
             data.useDesignLoads = true
@@ -78,8 +78,8 @@ Item {
         // The remarks that follow from the inputs are there; those of a
         // connector, its distances, are not.
         function test_noResultIsShownBeforeACalculation() {
-            verify(results.opacity < 1)
-            verify(!results.connectorChoice.enabled)
+            verify(results.opacity < 1, "the results faded before a calculation")
+            verify(!results.connectorChoice.enabled, "no connector to choose before a calculation")
             compare(results.anchorForceInfo.value, "")
             var distance = TextModules.maximalDistanceRV.split("%1")[0]
             compare(remarks().filter(function(text) { return text.indexOf(distance) === 0 }), [])
@@ -92,7 +92,7 @@ Item {
             compare(results.connectorChoice.count, found)
             compare(results.connectorChoice.currentIndex, 0)
             compare(data.selected, 0)
-            verify(results.connectorChoice.enabled)
+            verify(results.connectorChoice.enabled, "the connector choice enabled")
             compare(results.opacity, 1)
             showsRow(0)
             compare(results.exportConnector().infos[Connector.VENDOR], "ZEB")
@@ -130,11 +130,12 @@ Item {
 
         function test_theShearTypeRecommendsNoCamber() {
             calculate()
-            verify(results.elevationInfo.visible)
-            verify(remarks().indexOf(TextModules.recommendedElevationRemark) >= 0)
+            verify(results.elevationInfo.visible, "the elevation info shows")
+            verify(remarks().indexOf(TextModules.recommendedElevationRemark) >= 0,
+                   "the remarks recommend the elevation")
             blocks.settings.type = "H"
-            verify(!results.elevationInfo.visible)
-            verify(remarks().indexOf(TextModules.recommendedElevationRemark) < 0)
+            verify(!results.elevationInfo.visible, "no elevation info")
+            verify(remarks().indexOf(TextModules.recommendedElevationRemark) < 0, "no remark recommends the elevation")
         }
 
         function test_theRemarksFollowTheSpacingChoice() {

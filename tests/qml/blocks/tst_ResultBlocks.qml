@@ -223,7 +223,7 @@ TestCase {
         mouseClick(box.popup.contentItem.itemAtIndex(box.count - 1))
         tryVerify(function() { return !box.popup.visible }, 5000, "the rib height's list closed")
         compare(page.list.connectorList.get(0).ribs, page.slab.results0.ribNumbers[0][box.count - 1])
-        verify(page.list.connectorList.get(0).ribs > ribsBefore)
+        verify(page.list.connectorList.get(0).ribs > ribsBefore, "more ribs than before")
         tryVerify(function() { return plot.graph.qMinPlot < before }, 5000, "the plot shows the larger capacity")
         compare(page.sketches.connectorListModel.count, 1, "the rib number does not change the sketch")
         // A bent lower chord is another kind of connector with a sketch of its own.
@@ -233,7 +233,7 @@ TestCase {
         tryVerify(function() { return chord.popup.opened }, 5000, "the lower chord's list opened")
         mouseClick(chord.popup.contentItem.itemAtIndex(1))
         tryVerify(function() { return !chord.popup.visible }, 5000, "the lower chord's list closed")
-        verify(page.list.connectorList.get(1).flags[Connector.BENT])
+        verify(page.list.connectorList.get(1).flags[Connector.BENT], "the second connector bent")
         compare(page.sketches.connectorListModel.count, 2)
         compare(page.sketches.connectorListModel.get(1).infos[Connector.SKETCH], "102")
     }

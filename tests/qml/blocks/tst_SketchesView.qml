@@ -129,7 +129,7 @@ TestCase {
         var image = createTemporaryObject(imageComponent, root, {
             source: "qrc:/sketches/zeb_sketch_id" + number + ".svg" })
         tryCompare(image, "status", Image.Ready)
-        verify(image.implicitWidth > 0 && image.implicitHeight > 0)
+        verify(image.implicitWidth > 0 && image.implicitHeight > 0, "the sketch has a size")
     }
 
     function test_labelBreaksAfter22Numbers() {

@@ -90,8 +90,8 @@ TestCase {
         tryVerify(function() { return bottom.scalingXint !== 1 }, 5000, "the bottom moment plot scaled to its values")
         compare(bottom.scalingXext, Infinity)
         compare(bottom.scalingYext, Infinity)
-        verify(!view.exporter.moments.right.visible)
-        verify(!view.exporter.forces.left.visible)
+        verify(!view.exporter.moments.right.visible, "no right moment plot")
+        verify(!view.exporter.forces.left.visible, "no left force plot")
     }
 
     function test_threePlotsShareTheSmallerScale() {
@@ -123,10 +123,11 @@ TestCase {
     function test_heightFollowsTheShownBoundaries() {
         var view = createTemporaryObject(viewComponent, root, { active: [false, false, false, false] })
         var none = view.height
-        verify(none > 100 + Find.item(view, function(c) { return c.objectName === "legend" }).height)
+        verify(none > 100 + Find.item(view, function(c) { return c.objectName === "legend" }).height,
+               "the view with no boundary shown holds more than the legend")
         view.active = [true, false, false, false]
         var one = view.height
-        verify(one > none)
+        verify(one > none, "one boundary shown adds its plots")
         view.active = [true, true, false, true]
         compare(view.height - none, 3 * (one - none))
     }
