@@ -123,7 +123,7 @@ Item {
             compare(component.status, Component.Ready, component.errorString())
             window = component.createObject(null)
             window.visible = true
-            verify(waitForRendering(window.contentItem))
+            verify(waitForRendering(window.contentItem), "the window drawn")
         }
 
         function cleanupTestCase() {
@@ -174,7 +174,7 @@ Item {
             compare(content.contentWidth, content.contentItem.childrenRect.width)
             content.contentX = 0
             settle(page)
-            verify(!button(page, "backButton").visible)
+            verify(!button(page, "backButton").visible, "no back button")
             toLastColumn(page)
             compare(content.contentX, Math.max(content.contentWidth - content.width, 0))
             mouseClick(content, content.width / 2, content.height - 5)
@@ -273,11 +273,11 @@ Item {
         function test_connectorListIsUsableWhereTheTabsLeaveIt(row) {
             var page = show(row.index, row.size)
             page.calculate()
-            verify(page.computed)
+            verify(page.computed, "the page is calculated")
             var ribs = firstChoosableRibs(page.connectorList)
             bringIntoView(page, ribs)
             var x = page.content.contentX
-            verify(x > 0)
+            verify(x > 0, "the input lies right of the window's edge")
             var designation = named(ribs.parent.parent.parent.parent, "designation")
             var before = designation.text
             var chosen = chooseAnother(ribs)
@@ -323,14 +323,14 @@ Item {
             var page = show(row.index, row.size)
             load(page)
             page.calculate()
-            verify(page.computed)
+            verify(page.computed, "the page is calculated")
             var results = Find.item(page.content.contentItem, function(child) {
                 return child.exportConnector !== undefined })
             var box = Find.comboBox(results)
             verify(box.count > 1, "connectors to choose from")
             bringIntoView(page, box)
             var x = page.content.contentX
-            verify(x > 0)
+            verify(x > 0, "the input lies right of the window's edge")
             var chosen = chooseAnother(box)
             settle(page)
             compare(page.content.contentX, x)
@@ -350,7 +350,7 @@ Item {
             tryVerify(function() { return input.visible }, 5000, "the parapet's value on the drawing shows")
             bringIntoView(page, input)
             var x = page.content.contentX
-            verify(x > 0)
+            verify(x > 0, "the input lies right of the window's edge")
             mouseClick(input)
             tryVerify(function() { return input.poppedUp }, 5000, "the parapet's field popped up on the drawing")
             var wanted = page.attikaData.attikaThickness + 20
@@ -385,7 +385,7 @@ Item {
             compare(content.contentX, content.contentWidth - content.width)
             mouseWheel(content, content.width / 2, content.height / 2, 120, 0)
             settle(page)
-            verify(content.contentX < content.contentWidth - content.width)
+            verify(content.contentX < content.contentWidth - content.width, "the content scrolled short of its end")
             content.contentX = 0
             settle(page)
         }
@@ -407,7 +407,7 @@ Item {
         function test_tabFocusBringsItsColumnIntoView(row) {
             var page = show(row.index, sizes[0])
             page.calculate()
-            verify(page.computed)
+            verify(page.computed, "the page is calculated")
             var content = page.content
             content.contentX = 0
             settle(page)

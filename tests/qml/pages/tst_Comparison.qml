@@ -38,7 +38,7 @@ Item {
 
         function makePage() {
             var page = createTemporaryObject(pageComponent, root)
-            verify(page !== null)
+            verify(page !== null, "the page made")
             return page
         }
 
@@ -90,7 +90,7 @@ Item {
             compare(page.name, "Vergleichstabelle")
             compare(page.basename, "comparison")
             compare(entries(choiceLine(page, "Hersteller")), ["Anbieter Nord", "Anbieter Ost", "Anbieter West"])
-            verify(!page.errorMessage.visible)
+            verify(!page.errorMessage.visible, "no error message")
             compare(item(page, "Datenbank-Datei").value, "")
         }
 
@@ -170,17 +170,17 @@ Item {
             compare(choiceLine(page, "Ausführung").value, "10")
             compare(shown(page).type, "H")
             compare(shown(page).remarks, "nur Querkraft")
-            verify(!item(page, "Alternative").visible)
-            verify(!item(page, "V<sub>Rd</sub>").visible)
+            verify(!item(page, "Alternative").visible, "no alternative column")
+            verify(!item(page, "V<sub>Rd</sub>").visible, "no V_Rd column")
             chooseEntry(page, "Typ", "KX")
-            verify(item(page, "Alternative").visible)
-            verify(item(page, "V<sub>Rd</sub>").visible)
+            verify(item(page, "Alternative").visible, "the alternative column shows")
+            verify(item(page, "V<sub>Rd</sub>").visible, "the V_Rd column shows")
         }
 
         function test_noMatchingProductEmptiesTheOwnProduct() {
             var page = makePage()
             chooseEntry(page, "Hersteller", "Anbieter West")
-            verify(shown(page).type !== "")
+            verify(shown(page).type !== "", "a type shown")
             page.model.filtered.setThickness(999)
             page.update()
             compare(choiceLine(page, "Auswahl").count, 0)
@@ -195,10 +195,10 @@ Item {
                 if (page.contentData[i].selectExisting !== undefined)
                     chooser = page.contentData[i]
             }
-            verify(chooser !== null)
-            verify(chooser.selectExisting)
+            verify(chooser !== null, "the file chooser found")
+            verify(chooser.selectExisting, "the chooser opens an existing file")
             compare(chooser.nameFilters, ["CSV-Dateien (*.csv)"])
-            verify(!chooser.visible)
+            verify(!chooser.visible, "the chooser not shown yet")
             var link = named(page, "loadDatabase")
             mouseClick(link, 10, link.height / 2)
             tryVerify(function() { return chooser.visible }, 5000, "the database file chooser shows")

@@ -111,14 +111,14 @@ Item {
 
         function test_1_calculateThenPreview() {
             refreshed()
-            verify(named(toolBar, "calculateButton").visible)
-            verify(!named(toolBar, "previewButton").visible)
+            verify(named(toolBar, "calculateButton").visible, "the calculate button shows")
+            verify(!named(toolBar, "previewButton").visible, "no preview button")
             mouseClick(named(toolBar, "calculateButton"))
-            verify(page().computed)
-            verify(!named(toolBar, "calculateButton").visible)
-            verify(named(toolBar, "previewButton").visible)
-            verify(named(toolBar, "reportButton").visible)
-            verify(named(toolBar, "saveButton").visible)
+            verify(page().computed, "the page is calculated")
+            verify(!named(toolBar, "calculateButton").visible, "no calculate button once calculated")
+            verify(named(toolBar, "previewButton").visible, "the preview button shows")
+            verify(named(toolBar, "reportButton").visible, "the report button shows")
+            verify(named(toolBar, "saveButton").visible, "the save button shows")
 
             page().printCodes = [2]
             waitForRendering(toolBar)
@@ -130,20 +130,21 @@ Item {
             page().project.name = "Standard"
             page().geometry.length1 = 2700
             chooseOption("Als Standard setzen")
-            verify(TestFiles.size(StandardPaths.fileUrl(StandardPaths.CacheLocation, ".vofNfhbQmfepn")) > 0)
+            verify(TestFiles.size(StandardPaths.fileUrl(StandardPaths.CacheLocation, ".vofNfhbQmfepn")) > 0,
+                   "the page's cached form written")
 
             page().project.name = "Anders"
             page().geometry.length1 = 3900
             chooseOption("Standard laden")
             compare(page().project.name, "Standard")
             compare(page().geometry.length1, 2700)
-            verify(!page().computed)
-            verify(!page().errorMessage.visible)
+            verify(!page().computed, "the page not calculated")
+            verify(!page().errorMessage.visible, "no error message")
         }
 
         function test_3_screenshotFromTheOptionsMenu() {
             var file = StandardPaths.workingDirUrl("modelPageMenu.png")
-            verify(TestFiles.remove(file))
+            verify(TestFiles.remove(file), "the screenshot file removed")
             AppSettings.debugMode = true
             refreshed()
             chooseOption("Screenshot")

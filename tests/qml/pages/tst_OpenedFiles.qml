@@ -27,7 +27,7 @@ Item {
             compare(component.status, Component.Ready, component.errorString())
             window = component.createObject(null)
             window.visible = true
-            verify(waitForRendering(window.contentItem))
+            verify(waitForRendering(window.contentItem), "the window drawn")
             var pages = ["cantilever", "loggia", "outerCorner", "innerCorner", "krag", "konsole", "attika"]
             tryVerify(function() {
                 return pages.every(function(name) {
@@ -98,7 +98,7 @@ Item {
         function fixture(item, edits) {
             var url = StandardPaths.fileUrl(homeLocation, "opened" + item.fileExtension)
             item.textFileIO.scramble = false
-            verify(item.writeTextFile(url))
+            verify(item.writeTextFile(url), "the page wrote its file")
             var text = TestFiles.read(url)
             for (var key in edits) {
                 var line = new RegExp("^(" + key + " +)(.*)$\\n?", "m")
@@ -110,7 +110,7 @@ Item {
                     return start + (typeof edit === "function" ? edit(value) : edit) + "\n"
                 })
             }
-            verify(TestFiles.write(url, text))
+            verify(TestFiles.write(url, text), "the file written")
             return url
         }
 
@@ -119,7 +119,7 @@ Item {
             var other = page(basename)
             var url = StandardPaths.fileUrl(homeLocation, "other" + other.fileExtension)
             other.textFileIO.scramble = false
-            verify(other.writeTextFile(url))
+            verify(other.writeTextFile(url), "the other page wrote its file")
             return url
         }
 
@@ -271,7 +271,7 @@ Item {
             compare(p.computed, !!data.calculated, message.informativeText)
             message.close()
 
-            verify(p.writeTextFile(url))
+            verify(p.writeTextFile(url), "the page wrote its file")
             var saved = TestFiles.read(url)
             for (var key in data.saved) {
                 var expected = data.saved[key]
@@ -285,7 +285,7 @@ Item {
             if (data.printed || data.notPrinted) {
                 waitForRendering(p)
                 var pdf = StandardPaths.fileUrl(homeLocation, "opened.pdf")
-                verify(p.report(pdf))
+                verify(p.report(pdf), "the report printed")
                 var printed = TestFiles.pdfText(pdf).replace(/\s+/g, " ")
                 if (data.printed)
                     verify(printed.indexOf(data.printed) >= 0, printed)
@@ -328,7 +328,7 @@ Item {
             var p = freshPage(data.page)
             if (data.calculated) {
                 p.calculate()
-                verify(p.computed)
+                verify(p.computed, "the page is calculated")
             }
             var url = fixture(p, data.edits)
             p.acceptLoad(url)
@@ -340,7 +340,7 @@ Item {
             message.close()
             p.calculate()
             verify(p.computed, p.errorMessage.message)
-            verify(!p.calculationFailed)
+            verify(!p.calculationFailed, "the calculation did not fail")
             TestFiles.remove(url)
         }
 
@@ -493,7 +493,7 @@ Item {
             var message = dialog(p, "adjustmentsMessage")
             tryVerify(function() { return message.visible }, 5000, "the message of the load's adjustments shows")
             wait(100)
-            verify(!dialog(p, "arrangementDialog").visible)
+            verify(!dialog(p, "arrangementDialog").visible, "no arrangement dialog")
             verify(!p.errorMessage.visible, p.errorMessage.message)
             compare(edge.typeOf(hinged), "V")
             compare(p.handArranged, [0])
@@ -518,7 +518,7 @@ Item {
             var p = freshPage(data.page)
             if (data.calculated) {
                 p.calculate()
-                verify(p.computed)
+                verify(p.computed, "the page is calculated")
             }
             var url = fixture(p, { deadWeight: data.file })
             p.acceptLoad(url)
@@ -532,15 +532,16 @@ Item {
             compare(p.loads.deadWeight, 2500)
             compare(p.computed, !!data.calculated)
             message.close()
-            verify(p.writeTextFile(url))
+            verify(p.writeTextFile(url), "the page wrote its file")
             compare(savedValue(TestFiles.read(url), "deadWeight"), "2500")
             p.calculate()
             verify(p.computed, p.errorMessage.message)
-            verify(!p.calculationFailed)
+            verify(!p.calculationFailed, "the calculation did not fail")
             waitForRendering(p)
             var pdf = StandardPaths.fileUrl(homeLocation, "opened.pdf")
-            verify(p.writePDFReport(pdf) >= 1)
-            verify(/ρ=2500 kg\/m3/.test(TestFiles.pdfText(pdf).replace(/\s+/g, " ")))
+            verify(p.writePDFReport(pdf) >= 1, "the report printed")
+            verify(/ρ=2500 kg\/m3/.test(TestFiles.pdfText(pdf).replace(/\s+/g, " ")),
+                   "the report gives the density 2500 kg/m3")
             TestFiles.remove(pdf)
             TestFiles.remove(url)
         }
@@ -584,7 +585,7 @@ Item {
         function heldBy(item) {
             var url = StandardPaths.fileUrl(homeLocation, "held" + item.fileExtension)
             item.textFileIO.scramble = false
-            verify(item.writeTextFile(url))
+            verify(item.writeTextFile(url), "the page wrote its file")
             var text = TestFiles.read(url).replace(/^(#.*|timestamp .*)\n/gm, "")
             TestFiles.remove(url)
             return text
@@ -626,7 +627,7 @@ Item {
                     + (data.key ? "Der Wert des Eintrags „" + data.key + "“ hat nicht die erwartete Form."
                                 : "Ihre Werte passen nicht zueinander."))
             shown.close()
-            verify(p.computed)
+            verify(p.computed, "the page is calculated")
             compare(heldBy(p), held)
             TestFiles.remove(url)
         }
@@ -706,7 +707,7 @@ Item {
             window.update()
             waitForRendering(p, 500)
             var pdf = StandardPaths.fileUrl(homeLocation, "columns.pdf")
-            verify(p.writePDFReport(pdf) >= 1)
+            verify(p.writePDFReport(pdf) >= 1, "the report printed")
             var text = TestFiles.pdfText(pdf).replace(/\s+/g, " ")
             TestFiles.remove(pdf)
             return text.match(/\(-?\d+; -?\d+\)/g) || []

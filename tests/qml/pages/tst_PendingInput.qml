@@ -26,7 +26,7 @@ Item {
             compare(component.status, Component.Ready, component.errorString())
             window = component.createObject(null)
             window.visible = true
-            verify(waitForRendering(window.contentItem))
+            verify(waitForRendering(window.contentItem), "the window drawn")
             var pages = ["cantilever", "loggia", "outerCorner", "innerCorner", "krag", "konsole", "attika"]
             tryVerify(function() { return pages.every(function(name) { return show(name) !== null }) }, 10000,
                       "every page shown once")
@@ -90,7 +90,7 @@ Item {
             keySequence(StandardKey.SelectAll)
             for (var i = 0; i < text.length; ++i)
                 keyClick(text.charAt(i))
-            verify(line.spinBoxFocus)
+            verify(line.spinBoxFocus, "the box holds the keyboard focus")
         }
 
         function press(name) {
@@ -198,7 +198,7 @@ Item {
             p.calculate()
             waitForRendering(p)
             var calculated = url("calculated.pdf")
-            verify(p.report(calculated))
+            verify(p.report(calculated), "the calculated report printed")
             compare(text, printed(calculated))
             TestFiles.remove(calculated)
         }
@@ -216,12 +216,12 @@ Item {
             var file = url("pending" + p.fileExtension)
             dialog.chosen(file)
             verify(/^liveLoad +4\.5$/m.test(TestFiles.read(file)), TestFiles.read(file))
-            verify(!p.computed)
+            verify(!p.computed, "the page not calculated")
 
             regainFocus()
             typeAndLeave(line, "5")
             press("calculateButton")
-            verify(p.computed)
+            verify(p.computed, "the page is calculated")
             compare(p.loads.liveLoad, 5)
             TestFiles.remove(file)
         }
@@ -232,14 +232,14 @@ Item {
             p.kragData.setLoad("design", "force", 0, 0)
             p.loadBlock.initialise()
             p.calculate()
-            verify(p.computed)
+            verify(p.computed, "the page is calculated")
             typeAndLeave(p.loadBlock.loadBox("design", "moment", 0), "0")
             UrlLog.clear()
             press("previewButton")
             tryVerify(function() { return p.errorMessage.visible }, 5000, "the error message shows")
             compare(p.errorMessage.message, "Es gibt nichts zu bemessen: Auf den Anschluss wirkt keine Last.")
             compare(UrlLog.urls, [])
-            verify(!p.computed)
+            verify(!p.computed, "the page not calculated")
             p.errorMessage.close()
         }
     }

@@ -42,7 +42,7 @@ Item {
             var component = Qt.createComponent("qrc:/pages/" + file + ".qml")
             compare(component.status, Component.Ready, component.errorString())
             var created = createTemporaryObject(component, root, { width: root.width, height: root.height })
-            verify(created)
+            verify(created, "the page made")
             waitForRendering(created)
             return created
         }
@@ -115,7 +115,7 @@ Item {
 
         function calculate(item) {
             item.calculate()
-            verify(item.computed)
+            verify(item.computed, "the page is calculated")
             if (item.errorMessage.visible) {
                 item.errorMessage.close()
                 regainFocus()
@@ -178,7 +178,7 @@ Item {
             var url = printed(item, data.tag, data.layout)
             var pages = TestFiles.pdfPageTexts(url)
             var words = TestFiles.pdfWords(url)
-            verify(words.length > 0)
+            verify(words.length > 0, "the report holds words")
 
             // No text leaves the body between the side margins or the sheet.
             words.forEach(function(word) {
@@ -243,9 +243,9 @@ Item {
                 verify(flat.indexOf(typed.replace(/\s+/g, "")) >= 0, typed + "\n" + text)
             })
             if (data.failed) {
-                verify(item.calculationFailed)
+                verify(item.calculationFailed, "the calculation failed")
                 var numbers = item.femCalculator.failedIntervalNumbers()
-                verify(numbers.length > 0)
+                verify(numbers.length > 0, "the calculator names the failed intervals")
                 var sentence = "In den folgenden Bereichen konnte kein Kragplattenanschluss gefunden werden: "
                         + numbers.join(", ")
                 verify(text.replace(/\s+/g, " ").indexOf(sentence) >= 0, sentence + "\n" + text)
@@ -342,7 +342,7 @@ Item {
             compare(results.getOtherForceSituations(0)[3], 1 + 2)
             // The front moment lifts the back edge but bends it further the same way: the moment
             // hogs in every situation and a bent lower chord stays offered.
-            verify(results.getHogging(0)[3])
+            verify(results.getHogging(0)[3], "the front moment hogs in every situation")
             compare(item.connectorList.lowerChordCodes(0, 3), ["G", "E"])
 
             var shown = item.connectorList.remarks.text.replace(/&nbsp;/g, " ").replace(/&gamma;/g, "γ")
@@ -464,7 +464,7 @@ Item {
 
             // Saved and opened again, the page calculates again and tells the same.
             var file = StandardPaths.fileUrl(homeLocation, "tst_PrintedReports_upward" + item.fileExtension)
-            verify(item.writeTextFile(file))
+            verify(item.writeTextFile(file), "the page wrote its file")
             var reopened = page("Loggia")
             reopened.acceptLoad(file)
             tryVerify(function() { return reopened.computed }, 5000, "the reopened loggia shows its calculated results")
@@ -493,11 +493,11 @@ Item {
         function test_withoutTheMomentNothingReverses() {
             var item = reversedLoggia()
             calculate(item)
-            verify(item.crContainer.getHogging(0)[3])
+            verify(item.crContainer.getHogging(0)[3], "the moment hogs in every situation")
             compare(item.connectorList.lowerChordCodes(0, 3), ["G", "E"])
-            verify(item.crContainer.getForces(0)[3] < 0)
-            verify(item.connectorList.remarks.text.indexOf("andere Vorzeichen") < 0)
-            verify(item.connectorList.remarks.text.indexOf("hebt eine Querkraft") < 0)
+            verify(item.crContainer.getForces(0)[3] < 0, "the shear acts downward")
+            verify(item.connectorList.remarks.text.indexOf("andere Vorzeichen") < 0, "no remark on reversed signs")
+            verify(item.connectorList.remarks.text.indexOf("hebt eine Querkraft") < 0, "no remark on a lifted shear")
         }
 
         // A Rechteckbalkon of 2000 × 2500 mm on columns at its front corners: with a line moment of
@@ -512,13 +512,13 @@ Item {
             compare(item.connectorList.lowerChordCodes(0, 0), ["G", "E"])
             var boxes = [1, 2, 3, 4].map(function(k) { return item.loadBlock["boundaryMomentChoice" + k] })
                                     .filter(function(box) { return box.visible })
-            verify(boxes.length > 0)
+            verify(boxes.length > 0, "boundary moments offered")
             boxes.forEach(function(box) { typeInto(box, "10") })
             calculate(item)
             var results = item.crContainer
-            verify(results.getMoments(0)[0] < 0)
+            verify(results.getMoments(0)[0] < 0, "the moment sags")
             verify(results.getOtherMoments(0)[0] > 0, results.getOtherMoments(0)[0])
-            verify(!results.getHogging(0)[0])
+            verify(!results.getHogging(0)[0], "the moment does not hog in every situation")
             compare(item.connectorList.lowerChordCodes(0, 0), ["G"])
             compare(item.connectorList.lowerChordCodes(0, 1), ["G"])
             var shown = item.connectorList.remarks.text.replace(/&nbsp;/g, " ")
@@ -553,16 +553,16 @@ Item {
             mouseClick(clickable(editor.contentItem, "Verteilen"))
             fillDistribution(editor, 58, 100, 20)
             calculate(item)
-            verify(!item.calculationFailed)
+            verify(!item.calculationFailed, "the calculation did not fail")
 
             // Cut after nine pages: the last one says so and what it lacks,
             // the page's message is a warning.
             var url = StandardPaths.fileUrl(homeLocation, "tst_PrintedReports_long_loggia.pdf")
             var withLayout = AppSettings.report.boundaryLayout
             AppSettings.report.boundaryLayout = true
-            verify(item.report(url))
+            verify(item.report(url), "the report printed")
             AppSettings.report.boundaryLayout = withLayout
-            verify(item.errorMessage.visible)
+            verify(item.errorMessage.visible, "the error message shows")
             compare(item.errorMessage.title, "Warnung")
             item.errorMessage.close()
             regainFocus()
@@ -589,7 +589,7 @@ Item {
             })
             var file = StandardPaths.fileUrl(homeLocation, "tst_PrintedReports_long" + item.fileExtension)
             item.textFileIO.scramble = false
-            verify(item.writeTextFile(file))
+            verify(item.writeTextFile(file), "the page wrote its file")
             var saved = TestFiles.read(file)
             // The file keeps every digit: mirrored, the sides agree to round-off.
             ;["moments", "momentsF", "forces"].forEach(function(key) {
@@ -609,7 +609,7 @@ Item {
                 if (item.ribDistances.entries.get(d).label === "Rand 4")
                     front = item.ribDistances.drawings.itemAt(d).report
             }
-            verify(front !== null)
+            verify(front !== null, "the front boundary's drawing found")
             var labels = front.drawnLabels
             labels.forEach(function(label, k) {
                 labels.slice(k + 1).forEach(function(other) {
@@ -671,7 +671,7 @@ Item {
             // On paper the remarks follow the legend of the results, at most
             // with a page break between, and the bill of materials follows them.
             var legendEnd = paper.lastIndexOf("Biegebewehrunginnen[cm2/m]", at)
-            verify(legendEnd >= 0)
+            verify(legendEnd >= 0, "the results' legend ends on paper")
             var between = paper.substring(legendEnd + "Biegebewehrunginnen[cm2/m]".length, at)
             verify(between === "" || between.indexOf("Seite:") >= 0, between)
             compare(paper.substr(at + remarks.length, "Stückliste".length), "Stückliste")

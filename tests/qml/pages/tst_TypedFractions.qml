@@ -33,7 +33,7 @@ Item {
             var component = Qt.createComponent("qrc:/pages/" + file + ".qml")
             compare(component.status, Component.Ready, component.errorString())
             var created = createTemporaryObject(component, root, { width: root.width, height: root.height })
-            verify(created)
+            verify(created, "the page made")
             waitForRendering(created)
             return created
         }
