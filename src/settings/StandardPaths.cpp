@@ -94,10 +94,10 @@ QString StandardPaths::writeProblem(const QUrl& url, int* errorNumber)
     QFileInfo file(path);
     file.setCaching(false);
     if (const int error = notAFolder(file.absolutePath())) {
-        const QString folder = error == ENOENT ? QStringLiteral("the folder '%2' does not exist")
-                                               : QStringLiteral("'%2' is no folder: %3");
-        return problem(number, error,
-            QStringLiteral("cannot write '%1': ").arg(path) + folder.arg(file.absolutePath(), qt_error_string(error)));
+        const QString folder = error == ENOENT
+            ? QStringLiteral("the folder '%1' does not exist").arg(file.absolutePath())
+            : QStringLiteral("'%1' is no folder: %2").arg(file.absolutePath(), qt_error_string(error));
+        return problem(number, error, QStringLiteral("cannot write '%1': ").arg(path) + folder);
     }
     if (file.exists() && !file.isFile())
         return problem(number, file.isDir() ? EISDIR : ENXIO,

@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QStandardPaths>
 #include <QtQuickTest>
 
@@ -30,6 +31,19 @@ class Setup : public QObject
     Q_OBJECT
 
 private:
+    // A view makes some delegates asynchronously, a few at a time while the
+    // window is idle (those of its cache buffer); on a busy machine one may
+    // still be half-made when the test file ends, and the engine, which goes
+    // right after, reports it. The file's end finishes every such object.
+    static void finishIncubation(QQmlEngine* engine)
+    {
+        QQmlIncubationController* controller = engine->incubationController();
+        if (!controller)
+            return;
+        volatile bool untilNoneIsLeft = true;
+        controller->incubateWhile(&untilNoneIsLeft);
+    }
+
     static void registerConsoleLog()
     {
         qmlRegisterSingletonType<quarix::test::ConsoleLog>("QuarixTest", 1, 0, "ConsoleLog",
@@ -93,6 +107,12 @@ public slots:
                 QQmlEngine::setObjectOwnership(log, QQmlEngine::CppOwnership);
                 return log;
             });
+    }
+
+    // A test file ends with Qt.quit(), its engine's quit signal.
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        QObject::connect(engine, &QQmlEngine::quit, engine, [engine] { finishIncubation(engine); });
     }
 };
 

@@ -33,6 +33,21 @@ TestCase {
         return waitForRendering(item, timeout)
     }
 
+    // Waits until a value written on a drawing stands where the drawing's
+    // paint puts it: it follows the marks the paint sets, and until the
+    // paint after it was shown it stands at the drawing's corner, where a
+    // click misses it. Placed is where it stays over a frame.
+    function waitUntilPlaced(item) {
+        var last = null
+        tryVerify(function() {
+            waitForFrame(item)
+            var centre = item.mapToItem(null, item.width / 2, item.height / 2)
+            var stays = last !== null && centre.x === last.x && centre.y === last.y
+            last = centre
+            return item.visible && stays
+        }, 10000, "placed on its drawing")
+    }
+
     // The first item below parent whose objectName is name, or null.
     function named(parent, name) {
         return Find.item(parent, function(child) { return child.objectName === name })

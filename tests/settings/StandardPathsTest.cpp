@@ -115,6 +115,22 @@ TEST_F(StandardPathsTest, UnwritableTargetsNameTheirProblem)
     EXPECT_FALSE(paths.folderExists(QUrl("https://www.morvane.example/a.pdf")));
 }
 
+// A folder that does not exist is named in a message that fills each of its
+// places, without a warning of Qt's.
+TEST_F(StandardPathsTest, AMissingFolderIsNamedWithoutAWarning)
+{
+    const QUrl missing = QUrl::fromLocalFile(home.filePath("missing/report.pdf"));
+    int errorNumber = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(collect);
+    const QString problem = StandardPaths::writeProblem(missing, &errorNumber);
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(problem, "cannot write '" + missing.toLocalFile() + "': the folder '" + home.filePath("missing")
+                           + "' does not exist");
+    EXPECT_EQ(errorNumber, ENOENT);
+    EXPECT_TRUE(g_messages.isEmpty()) << g_messages.join("\n").toStdString();
+}
+
 // A file, or a loop of symbolic links, where the path needs a folder: the
 // system's error number, never a folder that does not exist.
 TEST_F(StandardPathsTest, AFileOrALoopInTheFoldersPlaceIsNamedByTheSystem)

@@ -481,11 +481,11 @@
     </message>
     <message>
         <source>Hier steht schon Stütze %1; der Wert bleibt unverändert.</source>
-        <translation>Le poteau %1 se trouve déjà ici ; la valeur reste inchangée.</translation>
+        <translation>Le poteau %1 se trouve déjà ici&#xa0;; la valeur reste inchangée.</translation>
     </message>
     <message>
         <source>Stützen stehen mindestens %1 %2 auseinander, Stütze %3 nur %4 %2; der Wert bleibt unverändert.</source>
-        <translation>Les poteaux sont distants d’au moins %1 %2, le poteau %3 de %4 %2 seulement ; la valeur reste inchangée.</translation>
+        <translation>Les poteaux sont distants d’au moins %1 %2, le poteau %3 de %4 %2 seulement&#xa0;; la valeur reste inchangée.</translation>
     </message>
 </context>
 <context>

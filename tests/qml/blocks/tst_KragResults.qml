@@ -143,7 +143,7 @@ Item {
             var texts = remarks()
             compare(texts[0], TextModules.defaultNorm)
             verify(texts.some(function(text) { return text.indexOf(Symbols.concreteCover) >= 0 }))
-            verify(texts.some(function(text) { return text.indexOf("12 m") >= 0 }), texts)
+            verify(texts.some(function(text) { return text.indexOf("12\u00a0m") >= 0 }), texts)
             var kragText = TextModules.maximalDistanceKragIgnoreDist.substring(0, 40)
             verify(!texts.some(function(text) { return text.indexOf(kragText) === 0 }))
             data.ignoreDistances = true

@@ -341,6 +341,7 @@ Item {
             var input = item[data.view][data.input]
             var choice = item[data.block][data.choice]
             verify(!choice.otherFocus)
+            waitUntilPlaced(input)
             mouseClick(input)
             tryVerify(function() { return input.poppedUp }, 5000, "the value's field popped up on the drawing")
             verify(choice.otherFocus, "the drawing's value highlighted")

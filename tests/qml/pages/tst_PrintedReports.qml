@@ -649,10 +649,10 @@ Item {
         // expansion joints, from the corner where it has one.
         function test_remarksOnScreenAreThoseOnPaper_data() {
             return [
-                { tag: "Rechteckbalkon", file: "Rectangular", joints: ["12 m"], not: "6 m" },
-                { tag: "Loggia", file: "Loggia", joints: ["6 m"], not: "12 m" },
-                { tag: "Inneneckbalkon", file: "InnerCorner", joints: ["vom Eckpunkt", "6 m", "12 m"] },
-                { tag: "Außeneckbalkon", file: "OuterCorner", joints: ["vom Eckpunkt", "6 m", "12 m"] }
+                { tag: "Rechteckbalkon", file: "Rectangular", joints: ["12\u00a0m"], not: "6\u00a0m" },
+                { tag: "Loggia", file: "Loggia", joints: ["6\u00a0m"], not: "12\u00a0m" },
+                { tag: "Inneneckbalkon", file: "InnerCorner", joints: ["vom Eckpunkt", "6\u00a0m", "12\u00a0m"] },
+                { tag: "Außeneckbalkon", file: "OuterCorner", joints: ["vom Eckpunkt", "6\u00a0m", "12\u00a0m"] }
             ]
         }
 

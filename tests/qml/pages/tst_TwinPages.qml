@@ -410,8 +410,7 @@ Item {
         // Types text into a value of the drawing as a user does: click it,
         // type into the field it opens, Return.
         function typeOnDrawing(value, text) {
-            tryVerify(function() { return value.visible && value.width > 0 })
-            waitForFrame(value)
+            waitUntilPlaced(value)
             mouseClick(value)
             tryVerify(function() { return value.poppedUp })
             var field = Find.item(value.Overlay.overlay, function(child) {
@@ -566,16 +565,16 @@ Item {
                       return p
                   } },
                 { part: "file", tag: "Rechteckbalkon, a file with a connector of 300 mm", file: "Rectangular",
-                  told: ["Höhe des Anschlusses: 300 mm in der Datei, jetzt 200 mm"], reach: function(row) {
+                  told: ["Höhe des Anschlusses: 300\u00a0mm in der Datei, jetzt 200\u00a0mm"], reach: function(row) {
                       var url = defaultFile("Rectangular", "high", { rvHeight: "300" })
                       var p = page("Rectangular")
                       row.heard = opened(p, url)
                       return p
                   } },
                 { part: "file", tag: "Loggia, a file with 180 mm inside the building", file: "Loggia", reset: true,
-                  told: ["Höhe des Anschlusses: 200 mm in der Datei, jetzt 180 mm",
-                         "Standard Rippenhöhe RH: 150 mm in der Datei, jetzt 130 mm",
-                         "Alternative Rippenhöhe: 130 mm in der Datei, jetzt 110 mm"],
+                  told: ["Höhe des Anschlusses: 200\u00a0mm in der Datei, jetzt 180\u00a0mm",
+                         "Standard Rippenhöhe RH: 150\u00a0mm in der Datei, jetzt 130\u00a0mm",
+                         "Alternative Rippenhöhe: 130\u00a0mm in der Datei, jetzt 110\u00a0mm"],
                   reach: function(row) {
                       var url = defaultFile("Loggia", "thinner", { thicknessPlate: "180" })
                       var p = page("Loggia")
@@ -583,7 +582,7 @@ Item {
                       return p
                   } },
                 { part: "file", tag: "Rechteckbalkon, a file with a rib height of 170 mm in a 200 mm slab",
-                  file: "Rectangular", told: ["Standard Rippenhöhe RH: 170 mm in der Datei, jetzt 150 mm"],
+                  file: "Rectangular", told: ["Standard Rippenhöhe RH: 170\u00a0mm in der Datei, jetzt 150\u00a0mm"],
                   reach: function(row) {
                       var url = defaultFile("Rectangular", "ribs", { profileDist: "170" })
                       var p = page("Rectangular")
@@ -591,7 +590,7 @@ Item {
                       return p
                   } },
                 { part: "file", tag: "Loggia, a file with an alternative rib height of 110 mm", file: "Loggia", reset: true,
-                  told: ["Alternative Rippenhöhe: 110 mm in der Datei, jetzt 130 mm"], reach: function(row) {
+                  told: ["Alternative Rippenhöhe: 110\u00a0mm in der Datei, jetzt 130\u00a0mm"], reach: function(row) {
                       var url = defaultFile("Loggia", "alternative", { profileDistAlt: "110" })
                       var p = page("Loggia")
                       row.heard = opened(p, url)
@@ -614,7 +613,7 @@ Item {
                       return p
                   } },
                 { part: "file", tag: "Attika, a file with a connector of 250 mm", file: "Attika",
-                  told: ["Höhe des Anschlusses: 250 mm in der Datei, jetzt 160 mm"], reach: function(row) {
+                  told: ["Höhe des Anschlusses: 250\u00a0mm in der Datei, jetzt 160\u00a0mm"], reach: function(row) {
                       var url = defaultFile("Attika", "high", { rvHeight: "250", deadLoads: "{ 3 0 0 }" })
                       var p = page("Attika")
                       row.heard = opened(p, url)

@@ -69,6 +69,7 @@ Item {
         // Opens the dimension's field on the drawing, types over its text
         // and presses Return. Gives the text the drawing shows then.
         function typeOnDrawing(text, typed) {
+            waitUntilPlaced(text)
             mouseClick(text)
             tryVerify(function() { return text.poppedUp }, 5000, "the value's field popped up on the drawing")
             var field = Find.textInput(root.Overlay.overlay)
