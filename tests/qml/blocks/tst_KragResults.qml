@@ -142,13 +142,16 @@ Item {
             calculate()
             var texts = remarks()
             compare(texts[0], TextModules.defaultNorm)
-            verify(texts.some(function(text) { return text.indexOf(Symbols.concreteCover) >= 0 }))
+            verify(texts.some(function(text) { return text.indexOf(Symbols.concreteCover) >= 0 }),
+                   "a text names the concrete cover")
             verify(texts.some(function(text) { return text.indexOf("12\u00a0m") >= 0 }), texts)
             var kragText = TextModules.maximalDistanceKragIgnoreDist.substring(0, 40)
-            verify(!texts.some(function(text) { return text.indexOf(kragText) === 0 }))
+            verify(!texts.some(function(text) { return text.indexOf(kragText) === 0 }),
+                   "no text begins with the remark on ignored distances")
             data.ignoreDistances = true
             results.update()
-            verify(remarks().some(function(text) { return text.indexOf(kragText) === 0 }))
+            verify(remarks().some(function(text) { return text.indexOf(kragText) === 0 }),
+                   "a remark begins with it once distances are ignored")
         }
 
         function test_screenshot() {

@@ -340,7 +340,7 @@ Item {
             var item = page("Rectangular")
             var input = item[data.view][data.input]
             var choice = item[data.block][data.choice]
-            verify(!choice.otherFocus)
+            verify(!choice.otherFocus, "the drawing's value not highlighted")
             waitUntilPlaced(input)
             mouseClick(input)
             tryVerify(function() { return input.poppedUp }, 5000, "the value's field popped up on the drawing")
