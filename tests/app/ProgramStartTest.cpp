@@ -47,6 +47,19 @@ const QString builtProgram = QString::fromStdString(quarix::test::buildTree() + 
 const QString singletonsLine = "Register QML singletons: Logger, Matomo, SystemInfo, AppSettings, ConnectorName, "
                                "StandardPaths, ShownFileDialog, TextModules, Symbols, Constants, Units";
 
+// Where the drawer of a window at the screen's top left shows its entries:
+// the four balcony pages, the three section-force pages, the settings and
+// the start page, each at its height.
+const int drawerEntries[] = {155, 205, 255, 305, 385, 435, 485, 775, 75};
+// Points that show the edition's colour: the tool bar's, beside where the
+// splash screen was, once the window is drawn; the drawer's, below its
+// entries, while it is open.
+const QPoint toolBarPoint(800, 45);
+const QPoint drawerPoint(250, 600);
+const QRgb editionColour = qRgb(0xdb, 0x2f, 0x36);
+
+// A click at x, y on the display, as a user's.
+void clickAt(const QString& display, int x, int y);
 // Whether the display shows the edition's colour at point.
 bool showsEditionColour(const QString& display, const QPoint& point);
 
@@ -119,11 +132,31 @@ protected:
     // machine took over a minute.
     void readUntil(const QString& until)
     {
-        const QDeadlineTimer limit(180000);
-        while (!m_output.contains(until.toUtf8()) && m_program.waitForReadyRead(int(limit.remainingTime())))
-            m_output += m_program.readAll();
-        EXPECT_TRUE(m_output.contains(until.toUtf8()))
+        EXPECT_TRUE(reads(until.toUtf8(), 1, 180000))
             << "no line with \"" << until.toStdString() << "\" within three minutes:\n" << m_output.toStdString();
+    }
+
+    // Whether the program's output holds text count times, read for at most
+    // that many milliseconds or until the program ends.
+    bool reads(const QByteArray& text, int count, int milliseconds)
+    {
+        const QDeadlineTimer limit(milliseconds);
+        while (m_output.count(text) < count && m_program.waitForReadyRead(int(limit.remainingTime())))
+            m_output += m_program.readAll();
+        return m_output.count(text) >= count;
+    }
+
+    // Opens the drawer with the menu button and the page at height y with
+    // its entry, then waits until the drawer has slid out: until then its
+    // shade over the window takes every click. The drawers closed before
+    // are closedBefore.
+    void openPage(const QString& display, int y, int closedBefore)
+    {
+        clickAt(display, 24, 25);
+        EXPECT_TRUE(showsUnlessEnded(display, drawerPoint)) << "no drawer within a minute before the entry at " << y;
+        clickAt(display, 100, y);
+        EXPECT_TRUE(reads("qml: Drawer closed\n", closedBefore + 1, 60000))
+            << "the drawer stays a minute after the entry at " << y << ":\n" << m_output.toStdString();
     }
 
     // Ends the program and returns its output lines. A fixed wait that shows
@@ -149,13 +182,13 @@ protected:
     }
 
     // Waits up to a minute until the display shows the edition's colour at
-    // point, or with shown false no longer shows it, or the program has
-    // ended. A look costs a screenshot, which competes with the program for
-    // the processor: one every quarter of a second.
-    bool showsUnlessEnded(const QString& display, const QPoint& point, bool shown)
+    // point, or the program has ended. A look costs a screenshot, which
+    // competes with the program for the processor: one every quarter of a
+    // second.
+    bool showsUnlessEnded(const QString& display, const QPoint& point)
     {
         const QDeadlineTimer limit(60000);
-        while (m_program.state() != QProcess::NotRunning && showsEditionColour(display, point) != shown) {
+        while (m_program.state() != QProcess::NotRunning && !showsEditionColour(display, point)) {
             if (limit.hasExpired())
                 return false;
             QTest::qWait(250);
@@ -366,18 +399,6 @@ INSTANTIATE_TEST_SUITE_P(Caches, FullCacheStart,
                       FullCache{"SmallFileSystem", "mount -t tmpfs -o size=8k tmpfs \"$XDG_CACHE_HOME\"", true}),
     [](const ::testing::TestParamInfo<FullCache>& info) { return std::string(info.param.name); });
 
-// Where the drawer of a window at the screen's top left shows its entries:
-// the four balcony pages, the three section-force pages, the settings and
-// the start page, each at its height.
-const int drawerEntries[] = {155, 205, 255, 305, 385, 435, 485, 775, 75};
-// Points that show the edition's colour: the tool bar's, beside where the
-// splash screen was, once the window is drawn; the drawer's, below its
-// entries, while it is open.
-const QPoint toolBarPoint(800, 45);
-const QPoint drawerPoint(250, 600);
-const QRgb editionColour = qRgb(0xdb, 0x2f, 0x36);
-
-// A click at x, y on the display, as a user's.
 void clickAt(const QString& display, int x, int y)
 {
     QProcess xdotool;
@@ -423,15 +444,12 @@ TEST_F(Program, CacheFolderFilledAfterTheStartEndsNothing)
     drawThroughSoftwareOpenGl(display.name());
     start("mount -t tmpfs -o size=6m tmpfs \"$XDG_CACHE_HOME\"", launcher);
     readUntil("qml: App loaded in");
-    ASSERT_TRUE(showsUnlessEnded(display.name(), toolBarPoint, true)) << "no window";
+    ASSERT_TRUE(showsUnlessEnded(display.name(), toolBarPoint)) << "no window";
     fillFileSystem(m_program.processId(), m_home.filePath("cache"));
 
+    int closed = 0;
     for (const int y : drawerEntries) {
-        clickAt(display.name(), 24, 25);
-        EXPECT_TRUE(showsUnlessEnded(display.name(), drawerPoint, true)) << "no drawer before the entry at " << y;
-        clickAt(display.name(), 100, y);
-        EXPECT_TRUE(showsUnlessEnded(display.name(), drawerPoint, false))
-            << "the drawer stays after the entry at " << y;
+        openPage(display.name(), y, closed++);
         // A fixed wait that shows what does not happen: the program does not
         // end while the page draws.
         ASSERT_FALSE(m_program.waitForFinished(1500))
@@ -529,7 +547,7 @@ TEST_F(Program, ProgramsItStartsGetTheUsersEnvironmentAndSignals)
     ASSERT_FALSE(dialog.isEmpty()) << (m_output + m_program.readAll()).toStdString();
     // The program takes OK once it has drawn the main window under the
     // dialog, which a sanitized start does in seconds of processor time.
-    ASSERT_TRUE(showsUnlessEnded(display.name(), toolBarPoint, true)) << "no tool bar within a minute";
+    ASSERT_TRUE(showsUnlessEnded(display.name(), toolBarPoint)) << "no tool bar within a minute";
     QProcess xdotool;
     xdotool.setProcessEnvironment(onDisplay(display.name()));
     xdotool.start("xdotool", {"windowfocus", "--sync", dialog, "key", "Return"});
@@ -563,15 +581,9 @@ TEST_F(Program, KeepsNoShaderCacheWhenDrawingThroughOpenGl)
     drawThroughSoftwareOpenGl(display.name());
     start(QString(), QStringList());
     readUntil("qml: App loaded in");
-    ASSERT_TRUE(showsUnlessEnded(display.name(), toolBarPoint, true)) << "no window within a minute";
-    for (const int y : {drawerEntries[0], drawerEntries[4]}) {
-        clickAt(display.name(), 24, 25);
-        EXPECT_TRUE(showsUnlessEnded(display.name(), drawerPoint, true))
-            << "no drawer within a minute before the entry at " << y;
-        clickAt(display.name(), 100, y);
-        EXPECT_TRUE(showsUnlessEnded(display.name(), drawerPoint, false))
-            << "the drawer stays a minute after the entry at " << y;
-    }
+    ASSERT_TRUE(showsUnlessEnded(display.name(), toolBarPoint)) << "no window within a minute";
+    openPage(display.name(), drawerEntries[0], 0);
+    openPage(display.name(), drawerEntries[4], 1);
     stop();
     QStringList caches;
     QDirIterator entries(m_home.filePath("cache"), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,

@@ -34,18 +34,15 @@ wrote() { grep -q "^qml: $1" "$output"; }
 # Whether the window has the keyboard's focus.
 focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
-# Whether the screen shows the edition's colour at x, y; with "not", whether
-# it does not. xwd reports a window that closes while it reads the screen
-# (BadWindow) and gives up; harmless, the next look reads the screen again.
-# xwdtopnm writes the screen with 8 or 16 bits a channel as the program's
-# windows come and go (16 on a 1280 x 1024 screen once the main window
-# shows): the colour is read at 8 bits.
+# Whether the screen shows the edition's colour at x, y. xwd reports a
+# window that closes while it reads the screen (BadWindow) and gives up;
+# harmless, the next look reads the screen again. xwdtopnm writes the screen
+# with 8 or 16 bits a channel as the program's windows come and go (16 on a
+# 1280 x 1024 screen once the main window shows): the colour is read at 8
+# bits.
 shows() {
-  local want=yes
-  [ "$1" != not ] || { want=no; shift; }
   local seen
   seen=$({ xwd -root -silent | xwdtopnm | pamdepth 255 | pnmcut -left "$1" -top "$2" -width 1 -height 1 \
     | pnmtoplainpnm | tail -1 | xargs; } 2>/dev/null)
-  [ -n "$seen" ] || return 1
-  if [ "$seen" = "219 47 54" ]; then [ "$want" = yes ]; else [ "$want" = no ]; fi
+  [ "$seen" = "219 47 54" ]
 }

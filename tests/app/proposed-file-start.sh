@@ -67,7 +67,8 @@ click 24 25
 # The drawer, 296 pixels wide, is open once its right edge shows.
 waitFor 30 "drawer after a click on the menu button" shows 290 600
 click 100 155
-waitFor 30 "page after its entry in the drawer, the drawer gone," shows not 2 600
+# The drawer's shade takes every click until the drawer has slid out.
+waitFor 30 "end of the drawer after the page's entry" wrote "Drawer closed$"
 # The main window, under the mouse.
 eval "$(xdotool getmouselocation --shell)"
 main=$WINDOW

@@ -136,14 +136,14 @@ CustomGroupBox {
     function settleHiddenValues() {
         var ribHeight = Math.round(Initial.attika.ribHeight)
         if (connectorSettings.profileDist !== ribHeight) {
-            LoadAdjustments.note({ name: qsTr("Rippenhöhe"), prefix: "", suffix: Units.length.name, parent: root },
+            LoadAdjustments.noteOwn({ name: qsTr("Rippenhöhe"), prefix: "", suffix: Units.length.name, parent: root },
                                  String(connectorSettings.profileDist), String(ribHeight))
             connectorSettings.profileDist = ribHeight
             dataChanged()
         }
         var height = connectorHeight()
         if (connectorSettings.height !== height) {
-            LoadAdjustments.note({ name: qsTr("Höhe des Anschlusses"), prefix: "", suffix: Units.length.name,
+            LoadAdjustments.noteOwn({ name: qsTr("Höhe des Anschlusses"), prefix: "", suffix: Units.length.name,
                                    parent: root }, String(connectorSettings.height), String(height))
             connectorSettings.height = height
             dataChanged()

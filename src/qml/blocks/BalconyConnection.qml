@@ -331,7 +331,7 @@ CustomGroupBox {
     function settleFreeEdge() {
         if (vaulted || geometry.thicknessOut === geometry.thicknessIn)
             return
-        LoadAdjustments.note(thickOutChoice, String(geometry.thicknessOut), String(geometry.thicknessIn))
+        LoadAdjustments.noteOwn(thickOutChoice, String(geometry.thicknessOut), String(geometry.thicknessIn))
         geometry.thicknessOut = geometry.thicknessIn
         dataChanged()
     }
@@ -343,7 +343,7 @@ CustomGroupBox {
         var height = hmin()
         if (connectorSettings.height === height)
             return
-        LoadAdjustments.note({ name: qsTr("Höhe des Anschlusses"), prefix: "", suffix: Units.length.name,
+        LoadAdjustments.noteOwn({ name: qsTr("Höhe des Anschlusses"), prefix: "", suffix: Units.length.name,
                                parent: root }, String(connectorSettings.height), String(height))
         connectorSettings.height = height
         dataChanged()
@@ -353,13 +353,18 @@ CustomGroupBox {
     // user's lower choice does; another one, or one of no row, becomes the
     // one that typing the thickness chooses. The intervals that follow the
     // standard rib height follow it (ConnectorIntervals.updateRibHeights):
-    // the message names the rib height alone.
+    // the message names the rib height alone, one of a row as one the page
+    // does not offer here.
     function settleRibHeight() {
         var fileHeight = connectorSettings.profileDist
-        if (ribIndex(fileHeight) >= 0 && ribFit.fits(fileHeight))
+        var ofARow = ribIndex(fileHeight) >= 0
+        if (ofARow && ribFit.fits(fileHeight))
             return
         selectRibHeight_(Math.max(adaptedRibIndex_(hmin()), 0))
-        LoadAdjustments.note(profileDistChoice, String(fileHeight), String(connectorSettings.profileDist))
+        if (ofARow)
+            LoadAdjustments.noteOwn(profileDistChoice, String(fileHeight), String(connectorSettings.profileDist))
+        else
+            LoadAdjustments.note(profileDistChoice, String(fileHeight), String(connectorSettings.profileDist))
         dataChanged()
     }
 
@@ -372,7 +377,7 @@ CustomGroupBox {
             return
         dataChanged()
         if (fileAlternative !== connectorSettings.profileDistAlt)
-            LoadAdjustments.note({ name: qsTr("Alternative Rippenhöhe"), prefix: "", suffix: Units.length.name,
+            LoadAdjustments.noteOwn({ name: qsTr("Alternative Rippenhöhe"), prefix: "", suffix: Units.length.name,
                                    parent: root }, String(fileAlternative), String(connectorSettings.profileDistAlt))
     }
 

@@ -146,7 +146,7 @@ Popup {
         if (distance === 0)
             notice.show(qsTr("Hier steht schon Stütze %1; der Wert bleibt unverändert.").arg(nearest + 1), 6000)
         else
-            notice.show(qsTr("Stützen stehen mindestens %1 %2 auseinander, Stütze %3 nur %4 %2; der Wert bleibt unverändert.")
+            notice.show(qsTr("Stützen stehen mindestens %1\u00a0%2 auseinander, Stütze %3 nur %4\u00a0%2; der Wert bleibt unverändert.")
                         .arg(shown(Limits.supportWidth.minQ)).arg(Units.length.name).arg(nearest + 1).arg(shown(distance)), 6000)
         return true
     }

@@ -132,10 +132,17 @@ CustomGroupBox {
         return row < 0 ? 0 : row
     }
 
-    // Notes a stored value of a file that the grade's row replaces.
-    function noteReplaced(line, stored, used) {
+    // Notes a file's grade name of no row that the grade's row replaces.
+    function noteReplacedName(box, stored, used) {
         if (stored !== used)
-            LoadAdjustments.note(line, String(stored), String(used))
+            LoadAdjustments.note(box, String(stored), String(used))
+    }
+
+    // Notes a file's strength or modulus that the grade's own replaces: it
+    // follows from the grade.
+    function noteReplacedValue(line, stored, used) {
+        if (stored !== used)
+            LoadAdjustments.noteOwn(line, String(stored), String(used))
     }
 
     // The material of a file is complete: the grade shown is the file's, and
@@ -146,10 +153,10 @@ CustomGroupBox {
             { role: "fcd", value: material.yieldStressConcrete, convert: Math.floor },
             { role: "eModul", value: material.eModulConcrete, convert: exact }])
         var grade = Ravelo.concrete.get(row)
-        noteReplaced(concreteInput, material.concreteType, grade.name)
-        noteReplaced(concreteValues.eModul, material.eModulConcrete, grade.eModul)
-        noteReplaced(concreteValues.fcd, material.yieldStressConcrete, grade.fcd)
-        noteReplaced(concreteValues.fctm, material.avgTensileStrengthConcrete, grade.fctm)
+        noteReplacedName(concreteInput, material.concreteType, grade.name)
+        noteReplacedValue(concreteValues.eModul, material.eModulConcrete, grade.eModul)
+        noteReplacedValue(concreteValues.fcd, material.yieldStressConcrete, grade.fcd)
+        noteReplacedValue(concreteValues.fctm, material.avgTensileStrengthConcrete, grade.fctm)
         selectRow(concreteInput, row, writeConcreteRow)
     }
 
@@ -157,8 +164,8 @@ CustomGroupBox {
         var row = gradeRow(Ravelo.steel, material.steelType, [
             { role: "fyd", value: material.yieldStressSteel, convert: exact }])
         var grade = Ravelo.steel.get(row)
-        noteReplaced(steelInput, material.steelType, grade.name)
-        noteReplaced(steelValues.fyd, material.yieldStressSteel, grade.fyd)
+        noteReplacedName(steelInput, material.steelType, grade.name)
+        noteReplacedValue(steelValues.fyd, material.yieldStressSteel, grade.fyd)
         selectRow(steelInput, row, writeSteelRow)
     }
 

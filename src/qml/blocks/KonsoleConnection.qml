@@ -141,7 +141,7 @@ CustomGroupBox {
                 root.dataChanged()
             }
             if (fileHeight !== root.konsoleData.width)
-                LoadAdjustments.note(root.heightLine, String(fileHeight), String(root.konsoleData.width))
+                LoadAdjustments.noteOwn(root.heightLine, String(fileHeight), String(root.konsoleData.width))
         }
     }
 

@@ -153,7 +153,8 @@ CustomGroupBox {
     // A file's type of no entry becomes the first entry, which the box
     // shows; the settings take it too, and the user is told. Its rib height
     // settles once the thickness holds: one of no entry, or one the slab or
-    // the type does not take, becomes the one the slab takes, noted.
+    // the type does not take, becomes the one the slab takes, noted; one of
+    // an entry as a value the page does not offer here.
     Connections {
         target: LoadAdjustments
 
@@ -179,8 +180,13 @@ CustomGroupBox {
             var row = ribHeightInput.rowOf(root.connectorSettings.profileDist)
             if (row < 0 || !ribHeightInput.selectable(Ravelo.rib.get(row).ribHeight))
                 root.adaptToHeight(root.kragData.plateThickness)
-            if (root.connectorSettings.profileDist !== fileRibHeight)
-                LoadAdjustments.note(ribHeightInput, String(fileRibHeight), String(root.connectorSettings.profileDist))
+            if (root.connectorSettings.profileDist === fileRibHeight)
+                return
+            var used = String(root.connectorSettings.profileDist)
+            if (ribHeightInput.rowOf(fileRibHeight) >= 0)
+                LoadAdjustments.noteOwn(ribHeightInput, String(fileRibHeight), used)
+            else
+                LoadAdjustments.note(ribHeightInput, String(fileRibHeight), used)
         }
     }
 

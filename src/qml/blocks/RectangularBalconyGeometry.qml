@@ -36,7 +36,7 @@ BalconyGeometryGroup {
             var overhang = hidden[i]
             if (overhang.shown || !geometry[overhang.flag])
                 continue
-            LoadAdjustments.note({ name: overhang.line.name, prefix: overhang.line.prefix,
+            LoadAdjustments.noteOwn({ name: overhang.line.name, prefix: overhang.line.prefix,
                                    suffix: Units.length.name, parent: root },
                                  String(geometry[overhang.length]), "0")
             geometry[overhang.flag] = false

@@ -72,7 +72,7 @@ BalconyPageBase {
                 return
             entry.restoreChoices(chosen[b], connectorIntervalList[b]).forEach(function (i) {
                 changes.push({ label: qsTr("Ausführung Untergurt Nr. %1").arg(connectorList.numLabel(b, i) + 1),
-                               unit: "", from: Ravelo.bentE, to: Ravelo.bentG })
+                               unit: "", from: Ravelo.bentE, to: Ravelo.bentG, own: true })
             })
         })
         femCalculator.showConnectors(connectorList, calculationFailed)
@@ -170,12 +170,19 @@ BalconyPageBase {
     }
 
     // The page keeps its own balcony type, which the remarks under the
-    // results follow; a file that names another one is told.
+    // results follow; a file that names another one is told, a type of
+    // another page as one this page does not offer, a number of no type as
+    // one beyond the choice.
     function noteBalconyType_() {
         var inFile = geometry.balconyTypeInFile()
-        if (inFile !== balconyType)
-            LoadAdjustments.note({ name: qsTr("Balkontyp"), prefix: "", suffix: "", parent: root },
-                                 balconyTypeText_(inFile), balconyTypeText_(balconyType))
+        if (inFile === balconyType)
+            return
+        var line = { name: qsTr("Balkontyp"), prefix: "", suffix: "", parent: root }
+        var types = [BalconyType.RECTANGULAR, BalconyType.LOGGIA, BalconyType.INNERCORNER, BalconyType.LSHAPE]
+        if (types.indexOf(inFile) >= 0)
+            LoadAdjustments.noteOwn(line, balconyTypeText_(inFile), balconyTypeText_(balconyType))
+        else
+            LoadAdjustments.note(line, balconyTypeText_(inFile), balconyTypeText_(balconyType))
     }
 
     // Directory separators, leading dots and control characters would take
@@ -270,7 +277,7 @@ BalconyPageBase {
     }
 
     function noteIntervals_(name, fileText, entry) {
-        LoadAdjustments.note({ name: name, prefix: "", suffix: "", parent: root }, fileText, intervalsText_(entry))
+        LoadAdjustments.noteOwn({ name: name, prefix: "", suffix: "", parent: root }, fileText, intervalsText_(entry))
     }
 
     function fillsItsBoundary_(entry) {

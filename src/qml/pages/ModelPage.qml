@@ -619,12 +619,31 @@ CustomPage {
             })
         }
 
+        // Each kind of change under the heading that says what it is: values
+        // beyond their limits or of no row, and values the page does not
+        // offer or derives itself. The first heading present is the
+        // message's text, a second one follows a blank line, bold as the
+        // message box sets the first.
+        function sections_(changes) {
+            var kinds = [
+                { heading: qsTr("Nicht alle Werte der Datei liegen im zulässigen Bereich oder in der Auswahl; die Seite verwendet stattdessen:"),
+                  changes: changes.filter(function(change) { return !change.own }) },
+                { heading: qsTr("Die Seite bietet einige Werte der Datei nicht an oder leitet sie aus anderen Eingaben ab; sie verwendet:"),
+                  changes: changes.filter(function(change) { return change.own }) }
+            ]
+            return kinds.filter(function(kind) { return kind.changes.length > 0 })
+        }
+
         // notes: plain sentences about the load's calculation.
         function tell(changes, notes) {
-            text = changes.length > 0
-                    ? qsTr("Nicht alle Werte der Datei liegen im zulässigen Bereich oder in der Auswahl; die Seite verwendet stattdessen:")
-                    : notes[0]
-            var lines = changes.map(line_)
+            var sections = sections_(changes)
+            text = sections.length > 0 ? sections[0].heading : notes[0]
+            var lines = []
+            sections.forEach(function(section, i) {
+                if (i > 0)
+                    lines.push("<br/><b>" + section.heading + "</b>")
+                lines = lines.concat(section.changes.map(line_))
+            })
             var rest = changes.length > 0 ? notes : notes.slice(1)
             rest.forEach(function(note, i) {
                 if (note !== "")

@@ -3,7 +3,9 @@ import QtQuick 2.12
 
 // The values of a file that a page could not take as they stood: a number
 // beyond the range of its box, which the box clamps, or a choice that is no
-// row of its list, which falls back to a default row. A page opens a reading
+// row of its list, which falls back to a default row; and a value of a kind
+// the program knows that the page does not offer or derives from its other
+// inputs, which the page replaces by its own. A page opens a reading
 // around its load; when the reading ends the inputs note what they changed,
 // and the page tells the user. The reading belongs to that page: the notes
 // of an input on another page are not its changes.
@@ -41,7 +43,7 @@ QtObject {
 
     // The changes the inputs noted, each with the field's label and unit
     // (rich texts of the program's own), the file's value and the value now
-    // used (plain texts).
+    // used (plain texts), and whether the page replaced it by its own (own).
     function finish() {
         ending_ = true
         ending()
@@ -88,10 +90,21 @@ QtObject {
         return noting_ && onPage_(item)
     }
 
-    // fileText and usedText are plain texts; line is the labelled input line.
-    function note(line, fileText, usedText) {
+    function push_(line, fileText, usedText, own) {
         if (!noting_ || !onPage_(line))
             return
-        changes_.push({ label: label(line), unit: line.suffix, from: fileText, to: usedText })
+        changes_.push({ label: label(line), unit: line.suffix, from: fileText, to: usedText, own: own })
+    }
+
+    // A value beyond its limits or of no row of its list. fileText and
+    // usedText are plain texts; line is the labelled input line.
+    function note(line, fileText, usedText) {
+        push_(line, fileText, usedText, false)
+    }
+
+    // A value the page does not offer, or one it derives from its other
+    // inputs, replaced by the page's own.
+    function noteOwn(line, fileText, usedText) {
+        push_(line, fileText, usedText, true)
     }
 }

@@ -484,8 +484,8 @@
         <translation>Hier steht schon Stütze %1; der Wert bleibt unverändert.</translation>
     </message>
     <message>
-        <source>Stützen stehen mindestens %1 %2 auseinander, Stütze %3 nur %4 %2; der Wert bleibt unverändert.</source>
-        <translation>Stützen stehen mindestens %1 %2 auseinander, Stütze %3 nur %4 %2; der Wert bleibt unverändert.</translation>
+        <source>Stützen stehen mindestens %1&#xa0;%2 auseinander, Stütze %3 nur %4&#xa0;%2; der Wert bleibt unverändert.</source>
+        <translation>Stützen stehen mindestens %1&#xa0;%2 auseinander, Stütze %3 nur %4&#xa0;%2; der Wert bleibt unverändert.</translation>
     </message>
 </context>
 <context>
@@ -1592,6 +1592,10 @@
     <message>
         <source>Der Bericht konnte nicht im Ordner %1 geschrieben werden.</source>
         <translation>Der Bericht konnte nicht im Ordner %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Die Seite bietet einige Werte der Datei nicht an oder leitet sie aus anderen Eingaben ab; sie verwendet:</source>
+        <translation>Die Seite bietet einige Werte der Datei nicht an oder leitet sie aus anderen Eingaben ab; sie verwendet:</translation>
     </message>
 </context>
 <context>

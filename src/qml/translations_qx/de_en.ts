@@ -484,8 +484,8 @@
         <translation>Column %1 already stands here; the value stays unchanged.</translation>
     </message>
     <message>
-        <source>Stützen stehen mindestens %1 %2 auseinander, Stütze %3 nur %4 %2; der Wert bleibt unverändert.</source>
-        <translation>Columns stand at least %1 %2 apart, column %3 only %4 %2; the value stays unchanged.</translation>
+        <source>Stützen stehen mindestens %1&#xa0;%2 auseinander, Stütze %3 nur %4&#xa0;%2; der Wert bleibt unverändert.</source>
+        <translation>Columns stand at least %1&#xa0;%2 apart, column %3 only %4&#xa0;%2; the value stays unchanged.</translation>
     </message>
 </context>
 <context>
@@ -1592,6 +1592,10 @@
     <message>
         <source>Der Bericht konnte nicht im Ordner %1 geschrieben werden.</source>
         <translation>The report could not be written in the folder %1.</translation>
+    </message>
+    <message>
+        <source>Die Seite bietet einige Werte der Datei nicht an oder leitet sie aus anderen Eingaben ab; sie verwendet:</source>
+        <translation>The page does not offer some values of the file or derives them from other inputs; it uses:</translation>
     </message>
 </context>
 <context>

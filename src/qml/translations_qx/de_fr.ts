@@ -484,8 +484,8 @@
         <translation>Le poteau %1 se trouve déjà ici&#xa0;; la valeur reste inchangée.</translation>
     </message>
     <message>
-        <source>Stützen stehen mindestens %1 %2 auseinander, Stütze %3 nur %4 %2; der Wert bleibt unverändert.</source>
-        <translation>Les poteaux sont distants d’au moins %1 %2, le poteau %3 de %4 %2 seulement&#xa0;; la valeur reste inchangée.</translation>
+        <source>Stützen stehen mindestens %1&#xa0;%2 auseinander, Stütze %3 nur %4&#xa0;%2; der Wert bleibt unverändert.</source>
+        <translation>Les poteaux sont distants d’au moins %1&#xa0;%2, le poteau %3 de %4&#xa0;%2 seulement&#xa0;; la valeur reste inchangée.</translation>
     </message>
 </context>
 <context>
@@ -1592,6 +1592,10 @@
     <message>
         <source>Der Bericht konnte nicht im Ordner %1 geschrieben werden.</source>
         <translation>Le rapport n&apos;a pas pu être écrit dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>Die Seite bietet einige Werte der Datei nicht an oder leitet sie aus anderen Eingaben ab; sie verwendet:</source>
+        <translation>La page ne propose pas certaines valeurs du fichier ou les déduit d&apos;autres saisies&#xa0;; elle utilise&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -484,8 +484,8 @@
         <translation>Qui si trova già il pilastro %1; il valore resta invariato.</translation>
     </message>
     <message>
-        <source>Stützen stehen mindestens %1 %2 auseinander, Stütze %3 nur %4 %2; der Wert bleibt unverändert.</source>
-        <translation>I pilastri distano almeno %1 %2 l’uno dall’altro, il pilastro %3 solo %4 %2; il valore resta invariato.</translation>
+        <source>Stützen stehen mindestens %1&#xa0;%2 auseinander, Stütze %3 nur %4&#xa0;%2; der Wert bleibt unverändert.</source>
+        <translation>I pilastri distano almeno %1&#xa0;%2 l’uno dall’altro, il pilastro %3 solo %4&#xa0;%2; il valore resta invariato.</translation>
     </message>
 </context>
 <context>
@@ -1592,6 +1592,10 @@
     <message>
         <source>Der Bericht konnte nicht im Ordner %1 geschrieben werden.</source>
         <translation>Non è stato possibile scrivere la relazione nella cartella %1.</translation>
+    </message>
+    <message>
+        <source>Die Seite bietet einige Werte der Datei nicht an oder leitet sie aus anderen Eingaben ab; sie verwendet:</source>
+        <translation>La pagina non offre alcuni valori del file o li ricava da altri dati; utilizza:</translation>
     </message>
 </context>
 <context>

@@ -469,10 +469,10 @@ Item {
             return [
                 { tag: "a place taken", typed: "500", told: "Hier steht schon Stütze 1; der Wert bleibt unverändert." },
                 { tag: "closer than 150 mm", typed: "600.5",
-                  told: "Stützen stehen mindestens 150 " + Units.length.name + " auseinander, Stütze 1 nur 100.5 "
+                  told: "Stützen stehen mindestens 150\u00a0" + Units.length.name + " auseinander, Stütze 1 nur 100.5\u00a0"
                         + Units.length.name + "; der Wert bleibt unverändert." },
                 { tag: "closer than 150 mm to the end corner", typed: "1890",
-                  told: "Stützen stehen mindestens 150 " + Units.length.name + " auseinander, Stütze 2 nur 110 "
+                  told: "Stützen stehen mindestens 150\u00a0" + Units.length.name + " auseinander, Stütze 2 nur 110\u00a0"
                         + Units.length.name + "; der Wert bleibt unverändert." },
                 { tag: "150 mm apart", typed: "650", told: "" },
                 { tag: "150 mm from the end corner", typed: "1850", told: "" }

@@ -382,6 +382,92 @@ Item {
             TestFiles.remove(url)
         }
 
+        // The load's message as its sections: each heading, bold or not, with
+        // the lines under it, up to the blank line that ends them.
+        function sections(told, headings) {
+            var found = {}
+            var current = null
+            told.split("<br/>").forEach(function(line) {
+                line = line.replace(/^<b>(.*)<\/b>$/, "$1")
+                if (headings.indexOf(line) >= 0)
+                    current = found[line] = []
+                else if (line === "")
+                    current = null
+                else if (current !== null)
+                    current.push(line)
+            })
+            return found
+        }
+
+        // A value beyond its limits or of no row stands under the heading
+        // that says so, a value the page does not offer or derives from its
+        // other inputs under its own; a file that holds both kinds gets both
+        // headings, each line under the one that is so, in German and in
+        // French.
+        function test_eachChangeStandsUnderAHeadingThatIsSo_data() {
+            var german = { name: "", headings: [
+                "Nicht alle Werte der Datei liegen im zulässigen Bereich oder in der Auswahl; die Seite verwendet stattdessen:",
+                "Die Seite bietet einige Werte der Datei nicht an oder leitet sie aus anderen Eingaben ab; sie verwendet:"] }
+            var french = { name: "fr_fr", headings: [
+                "Toutes les valeurs du fichier ne se trouvent pas dans la plage admissible ou dans la sélection\u00a0; la page utilise à la place\u00a0:",
+                "La page ne propose pas certaines valeurs du fichier ou les déduit d'autres saisies\u00a0; elle utilise\u00a0:"] }
+            return [
+                { tag: "an insulation of no row", language: german, page: "loggia", edits: { rvThickness: "100" },
+                  range: ["Dämmstoffdicke: 100\u00a0mm in der Datei, jetzt 80\u00a0mm"], own: [] },
+                { tag: "a balcony type of no name", language: german, page: "cantilever", edits: { balconyType: "-1" },
+                  range: ["Balkontyp: unbekannt in der Datei, jetzt Rechteckbalkon"], own: [] },
+                { tag: "a rib height of no row", language: german, page: "cantilever", edits: { profileDist: "123" },
+                  range: ["Standard Rippenhöhe RH: 123\u00a0mm in der Datei, jetzt 150\u00a0mm"], own: [] },
+                { tag: "a rib height the slab does not take", language: german, page: "cantilever",
+                  edits: { profileDist: "190" }, range: [],
+                  own: ["Standard Rippenhöhe RH: 190\u00a0mm in der Datei, jetzt 150\u00a0mm"] },
+                { tag: "a cantilever connection's rib height of no row", language: german, page: "krag",
+                  edits: { profileDist: "123" }, range: ["Rippenhöhe RH: 123\u00a0mm in der Datei, jetzt 110\u00a0mm"], own: [] },
+                { tag: "a grade of no row and its modulus", language: german, page: "loggia",
+                  edits: { concreteType: "\"C99/115\"", concreteE: "99999" },
+                  range: ["Betongüte: C99/115 in der Datei, jetzt "],
+                  own: ["Elastizitätsmodul des Betons E<sub>cm</sub>: 99999\u00a0N/mm² in der Datei, jetzt "] },
+                { tag: "a balcony type of another page and an overhang the page does not offer", language: german,
+                  page: "loggia", edits: { balconyType: "0", withExtLeft: "1", extLeft: "300" }, range: [],
+                  own: ["Balkontyp: Rechteckbalkon in der Datei, jetzt Loggia",
+                        "Überstand links \u2113<sub>L</sub>: 300\u00a0mm in der Datei, jetzt 0\u00a0mm"] },
+                { tag: "a connector higher than the slab", language: german, page: "cantilever",
+                  edits: { rvHeight: "300" }, range: [],
+                  own: ["Höhe des Anschlusses: 300\u00a0mm in der Datei, jetzt 200\u00a0mm"] },
+                { tag: "a length beyond its limit and the intervals that follow it", language: german,
+                  page: "cantilever", edits: { length1: "100000" },
+                  range: ["Länge \u2113<sub></sub>: 100000\u00a0mm in der Datei, jetzt 12000\u00a0mm"],
+                  own: ["Abschnitte am Rand 4: 1000\u00a0mm + 1000\u00a0mm in der Datei, jetzt "] },
+                { tag: "both kinds", language: german, page: "loggia", edits: { balconyType: "0", rvThickness: "100" },
+                  range: ["Dämmstoffdicke: 100\u00a0mm in der Datei, jetzt 80\u00a0mm"],
+                  own: ["Balkontyp: Rechteckbalkon in der Datei, jetzt Loggia"] },
+                { tag: "both kinds, French", language: french, page: "loggia",
+                  edits: { balconyType: "0", rvThickness: "100" },
+                  range: ["Épaisseur de l'isolant\u00a0: 100\u00a0mm dans le fichier, maintenant 80\u00a0mm"],
+                  own: ["Type de balcon\u00a0: Balcon rectangulaire dans le fichier, maintenant Loggia"] }
+            ]
+        }
+
+        function test_eachChangeStandsUnderAHeadingThatIsSo(data) {
+            if (data.language.name !== "")
+                verify(Catalogue.install(data.language.name))
+            var p = freshPage(data.page)
+            var url = savedWith(p, "headed", data.edits)
+            var told = opened(p, url)
+            Catalogue.remove()
+            freshPage(data.page)
+            TestFiles.remove(url)
+            var found = sections(told, data.language.headings)
+            var expected = [data.range, data.own]
+            data.language.headings.forEach(function(heading, kind) {
+                var lines = found[heading]
+                compare(lines !== undefined, expected[kind].length > 0, heading + " in " + told)
+                expected[kind].forEach(function(line) {
+                    verify(lines.some(function(shown) { return shown.indexOf(line) === 0 }), line + " in " + told)
+                })
+            })
+        }
+
         // The load's message, in German and in French, laid out as narrow as
         // a message window gets and wider: a number never ends a line apart
         // from its unit, and no line begins with the colon after a label.

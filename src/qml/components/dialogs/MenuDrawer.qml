@@ -38,6 +38,11 @@ Drawer {
     interactive: true
     dragMargin: 0
 
+    // Until the drawer has slid out, its shade over the window takes every
+    // click: a script that drives the program waits for this line before it
+    // clicks the page or the tool bar.
+    onClosed: console.log("Drawer closed")
+
     background: Rectangle {
         color: DesignSettings.drawer.backgroundColor
     }
