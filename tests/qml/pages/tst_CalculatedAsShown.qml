@@ -450,7 +450,7 @@ Item {
 
         function test_eachChangeStandsUnderAHeadingThatIsSo(data) {
             if (data.language.name !== "")
-                verify(Catalogue.install(data.language.name))
+                verify(Catalogue.install(data.language.name), "the catalogue installed")
             var p = freshPage(data.page)
             var url = savedWith(p, "headed", data.edits)
             var told = opened(p, url)
