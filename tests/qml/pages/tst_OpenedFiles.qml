@@ -27,13 +27,13 @@ Item {
             compare(component.status, Component.Ready, component.errorString())
             window = component.createObject(null)
             window.visible = true
-            verify(waitForRendering(window.contentItem))
+            verify(waitForRendering(window.contentItem), "the window drawn")
             var pages = ["cantilever", "loggia", "outerCorner", "innerCorner", "krag", "konsole", "attika"]
             tryVerify(function() {
                 return pages.every(function(name) {
                     return StandardPaths.exists(StandardPaths.CacheLocation, StringLib.scramble(name))
                 })
-            }, 10000)
+            }, 10000, "every page's cached form written")
             wait(200)
         }
 
@@ -70,7 +70,8 @@ Item {
             var toolBar = Find.item(window.contentItem, function(child) { return child.objectName === "menuBar" })
             toolBar.menuDrawer.currentIndex = stack.currentIndex
             toolBar.reloadCurrentPage()
-            tryVerify(function() { return page(basename) !== null && page(basename) !== p })
+            tryVerify(function() { return page(basename) !== null && page(basename) !== p }, 5000,
+                      basename + " made anew")
             return page(basename)
         }
 
@@ -97,7 +98,7 @@ Item {
         function fixture(item, edits) {
             var url = StandardPaths.fileUrl(homeLocation, "opened" + item.fileExtension)
             item.textFileIO.scramble = false
-            verify(item.writeTextFile(url))
+            verify(item.writeTextFile(url), "the page wrote its file")
             var text = TestFiles.read(url)
             for (var key in edits) {
                 var line = new RegExp("^(" + key + " +)(.*)$\\n?", "m")
@@ -109,7 +110,7 @@ Item {
                     return start + (typeof edit === "function" ? edit(value) : edit) + "\n"
                 })
             }
-            verify(TestFiles.write(url, text))
+            verify(TestFiles.write(url, text), "the file written")
             return url
         }
 
@@ -118,7 +119,7 @@ Item {
             var other = page(basename)
             var url = StandardPaths.fileUrl(homeLocation, "other" + other.fileExtension)
             other.textFileIO.scramble = false
-            verify(other.writeTextFile(url))
+            verify(other.writeTextFile(url), "the other page wrote its file")
             return url
         }
 
@@ -257,7 +258,7 @@ Item {
             var url = fixture(p, data.edits)
             p.acceptLoad(url)
             var message = dialog(p, "adjustmentsMessage")
-            tryVerify(function() { return message.visible })
+            tryVerify(function() { return message.visible }, 5000, "the message of the load's adjustments shows")
             compare(shown(line(p, data.box)), typeof data.shows === "function" ? data.shows(p) : data.shows)
             for (var i = 0; i < data.listed.length; ++i) {
                 var listed = data.listed[i]
@@ -270,7 +271,7 @@ Item {
             compare(p.computed, !!data.calculated, message.informativeText)
             message.close()
 
-            verify(p.writeTextFile(url))
+            verify(p.writeTextFile(url), "the page wrote its file")
             var saved = TestFiles.read(url)
             for (var key in data.saved) {
                 var expected = data.saved[key]
@@ -284,7 +285,7 @@ Item {
             if (data.printed || data.notPrinted) {
                 waitForRendering(p)
                 var pdf = StandardPaths.fileUrl(homeLocation, "opened.pdf")
-                verify(p.report(pdf))
+                verify(p.report(pdf), "the report printed")
                 var printed = TestFiles.pdfText(pdf).replace(/\s+/g, " ")
                 if (data.printed)
                     verify(printed.indexOf(data.printed) >= 0, printed)
@@ -327,19 +328,19 @@ Item {
             var p = freshPage(data.page)
             if (data.calculated) {
                 p.calculate()
-                verify(p.computed)
+                verify(p.computed, "the page is calculated")
             }
             var url = fixture(p, data.edits)
             p.acceptLoad(url)
             var message = dialog(p, "adjustmentsMessage")
-            tryVerify(function() { return message.visible })
+            tryVerify(function() { return message.visible }, 5000, "the message of the load's adjustments shows")
             verify(message.informativeText.indexOf(data.listed) >= 0, message.informativeText)
             compare(p.computed, !!data.calculated)
             arranged(p).forEach(function(entry) { verify(fillsItsEdge(entry), "boundary " + entry.boundaryID) })
             message.close()
             p.calculate()
             verify(p.computed, p.errorMessage.message)
-            verify(!p.calculationFailed)
+            verify(!p.calculationFailed, "the calculation did not fail")
             TestFiles.remove(url)
         }
 
@@ -408,7 +409,7 @@ Item {
                 wait(100)
                 verify(!message.visible, message.text)
             } else {
-                tryVerify(function() { return message.visible })
+                tryVerify(function() { return message.visible }, 5000, "the message of the load's adjustments shows")
                 compare(message.text + (message.informativeText !== "" ? "<br/>" + message.informativeText : ""),
                         data.told)
             }
@@ -454,7 +455,7 @@ Item {
             var url = fixture(p, data.edits)
             p.acceptLoad(url)
             var message = dialog(p, "adjustmentsMessage")
-            tryVerify(function() { return message.visible })
+            tryVerify(function() { return message.visible }, 5000, "the message of the load's adjustments shows")
             compare(p.geometry.length1, data.used)
             p.connectorIntervalList.forEach(function(entry) {
                 if (entry.active)
@@ -490,9 +491,9 @@ Item {
             var url = fixture(p, { rvThickness: "81" })
             p.acceptLoad(url)
             var message = dialog(p, "adjustmentsMessage")
-            tryVerify(function() { return message.visible })
+            tryVerify(function() { return message.visible }, 5000, "the message of the load's adjustments shows")
             wait(100)
-            verify(!dialog(p, "arrangementDialog").visible)
+            verify(!dialog(p, "arrangementDialog").visible, "no arrangement dialog")
             verify(!p.errorMessage.visible, p.errorMessage.message)
             compare(edge.typeOf(hinged), "V")
             compare(p.handArranged, [0])
@@ -517,12 +518,12 @@ Item {
             var p = freshPage(data.page)
             if (data.calculated) {
                 p.calculate()
-                verify(p.computed)
+                verify(p.computed, "the page is calculated")
             }
             var url = fixture(p, { deadWeight: data.file })
             p.acceptLoad(url)
             var message = dialog(p, "adjustmentsMessage")
-            tryVerify(function() { return message.visible })
+            tryVerify(function() { return message.visible }, 5000, "the message of the load's adjustments shows")
             var entry = message.informativeText.split("<br/>").filter(function(line) {
                 return line.indexOf("Eigengewicht ρ: ") === 0
             })[0]
@@ -531,15 +532,16 @@ Item {
             compare(p.loads.deadWeight, 2500)
             compare(p.computed, !!data.calculated)
             message.close()
-            verify(p.writeTextFile(url))
+            verify(p.writeTextFile(url), "the page wrote its file")
             compare(savedValue(TestFiles.read(url), "deadWeight"), "2500")
             p.calculate()
             verify(p.computed, p.errorMessage.message)
-            verify(!p.calculationFailed)
+            verify(!p.calculationFailed, "the calculation did not fail")
             waitForRendering(p)
             var pdf = StandardPaths.fileUrl(homeLocation, "opened.pdf")
-            verify(p.writePDFReport(pdf) >= 1)
-            verify(/ρ=2500 kg\/m3/.test(TestFiles.pdfText(pdf).replace(/\s+/g, " ")))
+            verify(p.writePDFReport(pdf) >= 1, "the report printed")
+            verify(/ρ=2500 kg\/m3/.test(TestFiles.pdfText(pdf).replace(/\s+/g, " ")),
+                   "the report gives the density 2500 kg/m3")
             TestFiles.remove(pdf)
             TestFiles.remove(url)
         }
@@ -583,7 +585,7 @@ Item {
         function heldBy(item) {
             var url = StandardPaths.fileUrl(homeLocation, "held" + item.fileExtension)
             item.textFileIO.scramble = false
-            verify(item.writeTextFile(url))
+            verify(item.writeTextFile(url), "the page wrote its file")
             var text = TestFiles.read(url).replace(/^(#.*|timestamp .*)\n/gm, "")
             TestFiles.remove(url)
             return text
@@ -620,12 +622,12 @@ Item {
             p.acceptLoad(url)
 
             var shown = errorDialog(p)
-            tryVerify(function() { return shown.visible })
+            tryVerify(function() { return shown.visible }, 5000, "the error message shows")
             compare(shown.message, "Die Datei konnte nicht gelesen werden. "
                     + (data.key ? "Der Wert des Eintrags „" + data.key + "“ hat nicht die erwartete Form."
                                 : "Ihre Werte passen nicht zueinander."))
             shown.close()
-            verify(p.computed)
+            verify(p.computed, "the page is calculated")
             compare(heldBy(p), held)
             TestFiles.remove(url)
         }
@@ -667,7 +669,7 @@ Item {
             var held = heldBy(p)
             p.acceptLoad(url)
             var shown = errorDialog(p)
-            tryVerify(function() { return shown.visible })
+            tryVerify(function() { return shown.visible }, 5000, "the error message shows")
             compare(shown.message, "Die Datei konnte nicht gelesen werden. Der Wert des Eintrags „lengths“ liegt "
                     + "außerhalb des Bereichs, den das Programm verarbeiten kann.")
             shown.close()
@@ -705,7 +707,7 @@ Item {
             window.update()
             waitForRendering(p, 500)
             var pdf = StandardPaths.fileUrl(homeLocation, "columns.pdf")
-            verify(p.writePDFReport(pdf) >= 1)
+            verify(p.writePDFReport(pdf) >= 1, "the report printed")
             var text = TestFiles.pdfText(pdf).replace(/\s+/g, " ")
             TestFiles.remove(pdf)
             return text.match(/\(-?\d+; -?\d+\)/g) || []
@@ -858,7 +860,7 @@ Item {
             var url = data.other ? otherPagesFile(data.other) : fixture(p, data.edits)
             p.acceptLoad(url)
             var shown = errorDialog(p)
-            tryVerify(function() { return shown.visible })
+            tryVerify(function() { return shown.visible }, 5000, "the error message shows")
             compare(shown.message, "Die Datei konnte nicht gelesen werden. " + data.reason)
             shown.close()
             TestFiles.remove(url)
