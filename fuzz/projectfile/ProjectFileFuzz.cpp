@@ -8,7 +8,10 @@
 // boundaries as the page, each list of them fitting its boundary and
 // interval counts, no intervals on a boundary the page shows free, an
 // analysis input with columns only where the page offers them, a column at
-// a boundary's end only as its corner's, the page's own balcony type, and
+// a boundary's end only as its corner's, the page's own balcony type, once
+// the page has fitted the connectors' rib heights (as it does after its
+// settings settle) every connector's rib height one the page gives it
+// (RibHeightRule), and
 // on a case page a list of the case's connectors that holds each of its
 // records, and no more than a file may hold. A crash, a sanitizer's
 // report, a hang, runaway memory or a broken promise is a fault. Half of
@@ -31,6 +34,7 @@
 #include "model/ConnectorBoundaries.h"
 #include "model/ConnectorIntervalsContainer.h"
 #include "model/Project.h"
+#include "model/RibHeightRule.h"
 #include "model/SupportReactions.h"
 #include "projectfile/TextFileIO.h"
 #include "sections/SectionText.h"
@@ -60,9 +64,11 @@ namespace {
 using quarix::test::BalconyPage;
 using quarix::test::PageKind;
 using zeb::interface::BalconyGeometry;
+using zeb::interface::BoundaryType;
 using zeb::interface::ConnectorIntervalsContainer;
 using zeb::interface::ConnectorResultsContainer;
 using zeb::interface::Project;
+using zeb::interface::RibHeightRule;
 using zeb::interface::SupportReactions;
 using zeb::interface::TextFileIO;
 
@@ -116,6 +122,25 @@ void checkIntervals(const ConnectorIntervalsContainer& intervals, std::size_t bo
         if (!intervals.lengths()[b].empty()
             && !zeb::interface::ConnectorBoundaries::carries(balconyType, static_cast<int>(b)))
             fault("a boundary that the page shows free holds intervals");
+    }
+}
+
+// The page gives every connector the standard rib height, or one of those
+// an interval with its own may have.
+void checkRibHeights(ConnectorIntervalsContainer& intervals, const RibHeightRule& rule)
+{
+    intervals.fitRibHeights(rule);
+    const auto& types = intervals.types();
+    for (std::size_t b = 0; b < types.size(); ++b) {
+        for (std::size_t j = 0; j < types[b].size(); ++j) {
+            const double height = intervals.ribHeights()[b][j];
+            const auto& own = rule.own();
+            const bool given = intervals.alts()[b][j] ? std::find(own.begin(), own.end(), height) != own.end()
+                                                      : height == rule.standard();
+            const bool connector = types[b][j] == BoundaryType::MV || types[b][j] == BoundaryType::V;
+            if (connector && !given)
+                fault("a connector has a rib height the page does not give it");
+        }
     }
 }
 
@@ -251,8 +276,9 @@ public:
 
     void afterLoad() override
     {
-        const BalconyPage& p = m_page;
+        BalconyPage& p = m_page;
         checkIntervals(p.intervals, m_boundaries, m_balconyType);
+        checkRibHeights(p.intervals, RibHeightRule(p.settings, geometry()));
         checkReactions(p.reactions, m_boundaries);
         checkResults(p.results, m_boundaries);
         checkResults(p.resultsRVF, m_boundaries);

@@ -108,6 +108,7 @@ void registerValueTypes()
     qRegisterMetaType<interface::constants::Plate>();
     qRegisterMetaType<interface::constants::ProfileGeometry>();
     qRegisterMetaType<interface::constants::Reinforcement>();
+    qRegisterMetaType<interface::constants::RibHeights>();
     qRegisterMetaType<interface::constants::SafetyFactor>();
 }
 

@@ -3,10 +3,13 @@
 #include "model/BalconyType.h"
 #include "model/ConnectorBoundaries.h"
 #include "model/QmlError.h"
+#include "model/RibHeightRule.h"
 #include "model/VariantConverters.h"
 #include "sections/SectionReader.h"
 #include "sections/SectionText.h"
 #include "sections/SectionWriter.h"
+
+#include <QVariantMap>
 
 #include <algorithm>
 #include <sstream>
@@ -149,6 +152,42 @@ void ConnectorIntervalsContainer::setAlts(unsigned nb, const QVariant& tmp)
 void ConnectorIntervalsContainer::setRibHeights(unsigned nb, const QVariant& tmp)
 {
     set(m_ribHeights, nb, tmp, variantToDoubles);
+}
+
+std::vector<ConnectorIntervalsContainer::RibHeightChange> ConnectorIntervalsContainer::fitRibHeights(
+    const RibHeightRule& rule)
+{
+    std::vector<RibHeightChange> changes;
+    const std::size_t boundaries = std::min({m_ribHeights.size(), m_types.size(), m_alts.size()});
+    for (std::size_t b = 0; b < boundaries; ++b) {
+        std::vector<double>& heights = m_ribHeights[b];
+        const std::size_t count = std::min({heights.size(), m_types[b].size(), m_alts[b].size()});
+        RibHeightChange change{static_cast<int>(b), {}, {}};
+        for (std::size_t j = 0; j < count; ++j) {
+            const BoundaryType type = m_types[b][j];
+            if (type != BoundaryType::MV && type != BoundaryType::V)
+                continue;
+            change.before.push_back(heights[j]);
+            heights[j] = rule.fitted(type, m_alts[b][j], heights[j]);
+            change.after.push_back(heights[j]);
+        }
+        if (change.before != change.after)
+            changes.push_back(std::move(change));
+    }
+    return changes;
+}
+
+QVariantList ConnectorIntervalsContainer::fitRibHeights(ConnectorSettings* settings, BalconyGeometry* geometry)
+{
+    QVariantList changes;
+    if (!settings || !geometry)
+        return changes;
+    for (const RibHeightChange& change : fitRibHeights(RibHeightRule(*settings, *geometry))) {
+        changes.append(QVariantMap{{QStringLiteral("boundary"), change.boundary},
+            {QStringLiteral("before"), doublesToVariant(change.before)},
+            {QStringLiteral("after"), doublesToVariant(change.after)}});
+    }
+    return changes;
 }
 
 QString ConnectorIntervalsContainer::debug() const

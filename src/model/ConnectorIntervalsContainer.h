@@ -3,6 +3,7 @@
 
 #include "model/BalconyGeometry.h"
 #include "model/BoundaryType.h"
+#include "model/ConnectorSettings.h"
 
 #include <QObject>
 #include <QString>
@@ -15,6 +16,8 @@
 #include <vector>
 
 namespace zeb::interface {
+
+class RibHeightRule;
 
 // The connector intervals laid out along each supported boundary, in their
 // order along it: length (mm), support kind, whether a user-chosen rib height
@@ -74,6 +77,23 @@ public:
     // boundary free and never lays out, shows or saves intervals there, but
     // the calculation would stand the slab on them.
     bool readSection(std::istream& text, QVersionNumber fileVersion, int balconyType);
+
+    // A boundary whose connectors' rib heights fitRibHeights changed: the
+    // connectors' rib heights in their order along it, before and after.
+    struct RibHeightChange
+    {
+        int boundary;
+        std::vector<double> before;
+        std::vector<double> after;
+    };
+    // Gives every interval the rib height the rule fits it (RibHeightRule):
+    // a file holds rib heights of its own, which the page shows and designs
+    // only as the rule gives them. The boundaries changed, in their order.
+    std::vector<RibHeightChange> fitRibHeights(const RibHeightRule& rule);
+    // For QML: fitRibHeights for the settings and the slab as they stand;
+    // each change as {boundary, before: [mm], after: [mm]}.
+    Q_INVOKABLE QVariantList fitRibHeights(zeb::interface::ConnectorSettings* settings,
+        zeb::interface::BalconyGeometry* geometry);
 
 public slots:
     QVariant getLengths(unsigned nb) const;

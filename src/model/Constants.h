@@ -7,6 +7,7 @@
 #include "model/constants/Plate.h"
 #include "model/constants/ProfileGeometry.h"
 #include "model/constants/Reinforcement.h"
+#include "model/constants/RibHeights.h"
 #include "model/constants/SafetyFactor.h"
 
 #include <QObject>
@@ -28,6 +29,7 @@ class Constants : public QObject
     Q_PROPERTY(zeb::interface::constants::ConnectorDistance connectorDistance MEMBER connectorDistance CONSTANT)
     Q_PROPERTY(zeb::interface::constants::Reinforcement reinforcement MEMBER reinforcement CONSTANT)
     Q_PROPERTY(zeb::interface::constants::Plate plate MEMBER plate CONSTANT)
+    Q_PROPERTY(zeb::interface::constants::RibHeights ribHeights MEMBER ribHeights CONSTANT)
     Q_PROPERTY(zeb::interface::constants::SafetyFactor safetyFactor MEMBER safetyFactor CONSTANT)
 
 public:
@@ -43,6 +45,7 @@ public:
     const constants::ConnectorDistance connectorDistance{};
     const constants::Reinforcement reinforcement{};
     const constants::Plate plate{};
+    const constants::RibHeights ribHeights{};
     const constants::SafetyFactor safetyFactor{};
 
 private:

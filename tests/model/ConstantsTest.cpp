@@ -137,7 +137,7 @@ TEST(Constants, groupsInDeclarationOrderAndReadOnly)
     const QMetaObject* meta = Constants::instance()->metaObject();
     const char* names[] = {"fireProtection", "fireProtectionRibType", "fireProtectionKonsole",
                            "profileGeometry", "connectorGeometry", "connectorDistance",
-                           "reinforcement", "plate", "safetyFactor"};
+                           "reinforcement", "plate", "ribHeights", "safetyFactor"};
     ASSERT_EQ(meta->propertyCount() - meta->propertyOffset(), static_cast<int>(std::size(names)));
     for (std::size_t i = 0; i < std::size(names); ++i) {
         const QMetaProperty property = meta->property(meta->propertyOffset() + static_cast<int>(i));

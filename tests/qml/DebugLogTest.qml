@@ -44,9 +44,9 @@ Item {
         // Each page calculates once: the button goes until the input changes.
         function calculate() {
             var button = named(toolBar(), "calculateButton")
-            tryVerify(function() { return button.visible })
+            tryVerify(function() { return button.visible }, 5000, "the tool bar's calculate button shows")
             mouseClick(button)
-            tryVerify(function() { return page().computed })
+            tryVerify(function() { return page().computed }, 5000, "the page is calculated")
         }
 
         function loggedLines(start) {
@@ -68,9 +68,9 @@ Item {
 
         function initTestCase() {
             folder = StandardPaths.writableLocation(StandardPaths.CacheLocation) + "/debug"
-            verify(TestFiles.makeFolder(fileUrl(folder)))
+            verify(TestFiles.makeFolder(fileUrl(folder)), "the folder made")
             foreign = folder + "/thesis.txt"
-            verify(TestFiles.write(fileUrl(foreign), foreignText))
+            verify(TestFiles.write(fileUrl(foreign), foreignText), "the foreign file written")
             AppSettings.set("AppSettings", "updateURL", "http://127.0.0.1:9/")
             AppSettings.set("AppSettings", "debugAccessCode", accessCode)
             AppSettings.set("ReportSettings", "Debug", true)
@@ -81,7 +81,7 @@ Item {
             compare(component.status, Component.Ready, component.errorString())
             window = component.createObject(null)
             window.visible = true
-            verify(waitForRendering(window.contentItem))
+            verify(waitForRendering(window.contentItem), "the window drawn")
             ConsoleLog.clear()
         }
 
@@ -107,7 +107,7 @@ Item {
             waitForRendering(page())
             reveal(box)
             mouseClick(Find.checkBox(box))
-            verify(AppSettings.report.debug)
+            verify(AppSettings.report.debug, "the report's debug output switched on")
 
             show(2)
             ignoreWarning("# Not logging to " + foreign + ": it is no calculation log and stays as it is;"

@@ -144,13 +144,13 @@ Item {
         }
 
         function dialogClosed() {
-            tryVerify(function() { return WidgetDialogs.shownFolder() === "" }, 5000)
+            tryVerify(function() { return WidgetDialogs.shownFolder() === "" }, 5000, "the file dialog closed")
         }
 
         function saveAs(name) {
             openDialog("saveButton")
             var file = folderUrl(WidgetDialogs.shownFolder() + "/" + name + extension)
-            verify(WidgetDialogs.typeAndAccept(name))
+            verify(WidgetDialogs.typeAndAccept(name), "the file dialog took the name")
             dialogClosed()
             tryVerify(function() { return TestFiles.size(file) > 0 }, 5000, file)
         }
@@ -159,16 +159,17 @@ Item {
             if (!toolBarItem("calculateButton").visible)
                 return
             clickToolBar("calculateButton")
-            tryVerify(function() { return toolBarItem("reportButton").visible }, 30000)
+            tryVerify(function() { return toolBarItem("reportButton").visible }, 30000,
+                      "the calculation done: the report button shows")
             // The report draws the page's pictures, which need a frame first.
-            verify(waitForRendering(window.contentItem))
+            verify(waitForRendering(window.contentItem), "the window drawn")
         }
 
         // The fire protection switched on the general block.
         function edit() {
             var line = Find.item(page().generalBlock, function(c) { return c.prefix === "Erhöhter Brandwiderstand" })
             mouseClick(Find.item(line, function(c) { return c.inbetween !== undefined }))
-            verify(page().unsaved)
+            verify(page().unsaved, "the page counts as unsaved")
         }
 
         function initTestCase() {
@@ -179,7 +180,7 @@ Item {
             compare(component.status, Component.Ready, component.errorString())
             window = component.createObject(null)
             window.visible = true
-            verify(waitForRendering(window.contentItem))
+            verify(waitForRendering(window.contentItem), "the window drawn")
             tryCompare(window.updater, "checking", false, 5000)
             showPage(1, "Rechteckbalkon")
         }
@@ -203,8 +204,9 @@ Item {
             }
             choose()
             var question = dialogOf(page(), "fileDialogSave").replaceQuestion
-            tryVerify(function() { return question.visible })
-            verify(WidgetDialogs.press(answer))
+            tryVerify(function() { return question.visible }, 5000,
+                      "the save dialog's question to replace the file shows")
+            verify(WidgetDialogs.press(answer), "the answer pressed")
         }
 
         function test_1_noToReplacingProposesTheNameAsTyped_data() {
@@ -219,17 +221,18 @@ Item {
             openDialog("saveButton")
             var folder = WidgetDialogs.shownFolder()
             var existing = folderUrl(folder + "/" + row.typed + extension)
-            verify(TestFiles.write(existing, "an earlier project"))
+            verify(TestFiles.write(existing, "an earlier project"), "the earlier project written")
             var files = TestFiles.fileNames(folderUrl(folder))
 
-            answerReplacement(row, "No", function() { verify(WidgetDialogs.typeAndAccept(row.typed)) })
+            answerReplacement(row, "No", function() { verify(WidgetDialogs.typeAndAccept(row.typed),
+                                                             "the file dialog took the typed name") })
             tryVerify(function() { return WidgetDialogs.shownFolder() === folder }, 5000, "shown again")
             compare(WidgetDialogs.proposedName(), row.typed)
             compare(TestFiles.read(existing), "an earlier project")
 
-            answerReplacement(row, "Yes", function() { verify(WidgetDialogs.accept()) })
+            answerReplacement(row, "Yes", function() { verify(WidgetDialogs.accept(), "the file dialog accepted") })
             dialogClosed()
-            tryVerify(function() { return TestFiles.size(existing) > 100 }, 5000)
+            tryVerify(function() { return TestFiles.size(existing) > 100 }, 5000, "the replaced file holds the project")
             compare(TestFiles.fileNames(folderUrl(folder)), files)
         }
 
@@ -238,17 +241,17 @@ Item {
             saveAs("A-Haus")
             openDialog("saveButton")
             compare(WidgetDialogs.proposedName(), "A-Haus" + extension)
-            verify(WidgetDialogs.cancel())
+            verify(WidgetDialogs.cancel(), "the file dialog cancelled")
             dialogClosed()
 
             openDialog("loadButton")
             var folder = WidgetDialogs.shownFolder()
-            verify(WidgetDialogs.typeAndAccept("B-Haus" + extension))
+            verify(WidgetDialogs.typeAndAccept("B-Haus" + extension), "the file dialog took B-Haus")
             dialogClosed()
             openDialog("saveButton")
             compare(WidgetDialogs.proposedName(), "B-Haus" + extension)
             compare(WidgetDialogs.shownFolder(), folder)
-            verify(WidgetDialogs.cancel())
+            verify(WidgetDialogs.cancel(), "the file dialog cancelled")
             dialogClosed()
         }
 
@@ -259,7 +262,7 @@ Item {
                     UrlLog.setRefusing(true)
                     openDialog("reportButton")
                     expectNoViewer(folderUrl(WidgetDialogs.shownFolder() + "/Bericht.pdf"))
-                    verify(WidgetDialogs.typeAndAccept("Bericht"))
+                    verify(WidgetDialogs.typeAndAccept("Bericht"), "the file dialog took Bericht")
                 } },
                 { tag: "preview, no viewer to show it", page: 1, pageName: "Rechteckbalkon", title: "Warnung", show: function() {
                     calculate()
@@ -270,12 +273,13 @@ Item {
                 { tag: "project not saved", page: 1, pageName: "Rechteckbalkon", title: "Fehler", show: function() {
                     openDialog("saveButton")
                     TestFiles.limitFileSizes(200)
-                    verify(WidgetDialogs.typeAndAccept("Voll"))
+                    verify(WidgetDialogs.typeAndAccept("Voll"), "the file dialog took Voll")
                 } },
                 { tag: "project not loaded", page: 1, pageName: "Rechteckbalkon", title: "Fehler", show: function() {
                     openDialog("loadButton")
-                    verify(TestFiles.write(folderUrl(WidgetDialogs.shownFolder() + "/Notiz" + extension), "kein Projekt"))
-                    verify(WidgetDialogs.typeAndAccept("Notiz" + extension))
+                    verify(TestFiles.write(folderUrl(WidgetDialogs.shownFolder() + "/Notiz" + extension), "kein Projekt"),
+                           "the note file written")
+                    verify(WidgetDialogs.typeAndAccept("Notiz" + extension), "the file dialog took Notiz")
                 } },
                 { tag: "nothing to design", page: 6, pageName: "Schnittkrafteingabe 3D", title: "Information", show: function() {
                     clickToolBar("calculateButton")
@@ -287,12 +291,12 @@ Item {
             showPage(row.page, row.pageName)
             var message = page().errorMessage
             row.show()
-            tryVerify(function() { return message.visible }, 30000)
+            tryVerify(function() { return message.visible }, 30000, "the error message shows")
             TestFiles.limitFileSizes(-1)
             UrlLog.setRefusing(false)
             compare(message.title, row.title, message.message)
-            verify(WidgetDialogs.press("OK"))
-            tryVerify(function() { return !message.visible })
+            verify(WidgetDialogs.press("OK"), "OK pressed")
+            tryVerify(function() { return !message.visible }, 5000, "the error message closed")
         }
 
         // The page's save, refused for a full disk: its message holds the
@@ -301,14 +305,14 @@ Item {
             var message = page().errorMessage
             openDialog("saveButton")
             TestFiles.limitFileSizes(200)
-            verify(WidgetDialogs.typeAndAccept("Voll"))
-            tryVerify(function() { return message.visible }, 30000)
+            verify(WidgetDialogs.typeAndAccept("Voll"), "the file dialog took Voll")
+            tryVerify(function() { return message.visible }, 30000, "the message of the failed save shows")
             TestFiles.limitFileSizes(-1)
             var shown = WidgetDialogs.shownMessage()
             verify(shown.detailedText !== "", JSON.stringify(shown))
             verify(shown.buttons.length > 1, JSON.stringify(shown))
-            verify(WidgetDialogs.press("OK"))
-            tryVerify(function() { return !message.visible })
+            verify(WidgetDialogs.press("OK"), "OK pressed")
+            tryVerify(function() { return !message.visible }, 5000, "the message of the failed save closed")
         }
 
         function chooseSupport(index) {
@@ -322,11 +326,11 @@ Item {
             var file = folderUrl(StandardPaths.writableLocation(StandardPaths.HomeLocation) + "/" + name
                                  + page().fileExtension)
             page().textFileIO.scramble = false
-            verify(page().writeTextFile(file))
+            verify(page().writeTextFile(file), "the page wrote its file")
             var text = TestFiles.read(file)
             for (var key in edits)
                 text = text.replace(new RegExp("^(" + key + " +).*$", "m"), "$1" + edits[key])
-            verify(TestFiles.write(file, text))
+            verify(TestFiles.write(file, text), "the file written")
             return file
         }
 
@@ -339,7 +343,7 @@ Item {
                     UrlLog.setRefusing(true)
                     openDialog("reportButton")
                     expectNoViewer(folderUrl(WidgetDialogs.shownFolder() + "/Ohne Betrachter.pdf"))
-                    verify(WidgetDialogs.typeAndAccept("Ohne Betrachter"))
+                    verify(WidgetDialogs.typeAndAccept("Ohne Betrachter"), "the file dialog took Ohne Betrachter")
                 } },
                 { tag: "balcony not sufficiently supported", page: 1, pageName: "Rechteckbalkon", show: function() {
                     chooseSupport(1)
@@ -347,11 +351,12 @@ Item {
                 }, after: function() { chooseSupport(0) } },
                 { tag: "report cut after nine pages", page: 2, pageName: "Loggia", show: function() {
                     var file = folderUrl(StandardPaths.writableLocation(StandardPaths.HomeLocation) + "/Lang.loggia.qxt")
-                    verify(TestFiles.write(file, TestFiles.read(Qt.resolvedUrl("pages/data/cut-after-nine-pages.loggia.qxt"))))
+                    verify(TestFiles.write(file, TestFiles.read(Qt.resolvedUrl("pages/data/cut-after-nine-pages.loggia.qxt"))),
+                           "the file cut after nine pages written")
                     page().acceptLoad(file)
-                    verify(page().computed)
+                    verify(page().computed, "the page is calculated")
                     openDialog("reportButton")
-                    verify(WidgetDialogs.typeAndAccept("Lang"))
+                    verify(WidgetDialogs.typeAndAccept("Lang"), "the file dialog took Lang")
                 } }
             ]
         }
@@ -361,14 +366,14 @@ Item {
             var message = page().errorMessage
             failSave()
             row.show()
-            tryVerify(function() { return message.visible }, 60000)
+            tryVerify(function() { return message.visible }, 60000, "the error message shows")
             UrlLog.setRefusing(false)
             var shown = WidgetDialogs.shownMessage()
             verify(shown.text.indexOf(StringLib.escaped(message.message)) >= 0, JSON.stringify(shown))
             compare(shown.detailedText, "")
             compare(shown.buttons, ["OK"])
-            verify(WidgetDialogs.press("OK"))
-            tryVerify(function() { return !message.visible })
+            verify(WidgetDialogs.press("OK"), "OK pressed")
+            tryVerify(function() { return !message.visible }, 5000, "the error message closed")
             if (row.after)
                 row.after()
         }
@@ -382,44 +387,48 @@ Item {
             var arranged = savedWith("Abschnitte", { lengths: "{ { 1500 1500 } }" })
             var edited = savedWith("Nutzlast", { liveLoad: "7" })
             page().acceptLoad(arranged)
-            tryVerify(function() { return WidgetDialogs.shownMessage().text !== undefined })
+            tryVerify(function() { return WidgetDialogs.shownMessage().text !== undefined }, 5000,
+                      "the message of the loaded file's arrangement shows")
             var shown = WidgetDialogs.shownMessage()
             verify(shown.informativeText.indexOf("Abschnitte am Rand 4: 1500\u00a0mm + 1500\u00a0mm in der Datei") >= 0,
                    JSON.stringify(shown))
-            verify(WidgetDialogs.press("OK"))
-            tryVerify(function() { return WidgetDialogs.shownMessage().text === undefined })
+            verify(WidgetDialogs.press("OK"), "OK pressed")
+            tryVerify(function() { return WidgetDialogs.shownMessage().text === undefined }, 5000,
+                      "the message of the loaded file's arrangement closed")
             page().acceptLoad(edited)
-            tryVerify(function() { return WidgetDialogs.shownMessage().text !== undefined })
+            tryVerify(function() { return WidgetDialogs.shownMessage().text !== undefined }, 5000,
+                      "the message of the loaded file shows")
             shown = WidgetDialogs.shownMessage()
             compare(shown.text, "Die Ergebnisse der Datei weichen von denen ab, die ihre Eingaben ergeben; die Seite zeigt die neu berechneten Ergebnisse.")
             compare(shown.informativeText, "")
             compare(shown.detailedText, "")
-            verify(WidgetDialogs.press("OK"))
-            tryVerify(function() { return WidgetDialogs.shownMessage().text === undefined })
+            verify(WidgetDialogs.press("OK"), "OK pressed")
+            tryVerify(function() { return WidgetDialogs.shownMessage().text === undefined }, 5000,
+                      "the message of the loaded file closed")
         }
 
         function test_4_resetGivesTheSettingsOfAFirstStart() {
             var firstId = AppSettings.user.id
             changeEverySetting()
-            verify(JSON.stringify(settings()) !== JSON.stringify(firstStart))
+            verify(JSON.stringify(settings()) !== JSON.stringify(firstStart), "the settings differ from a first start")
             showSettings()
             clickLink("resetAllLink")
             var question = dialogOf(page(), "resetAllDialog")
-            tryVerify(function() { return question.visible })
-            verify(WidgetDialogs.press("OK"))
-            tryVerify(function() { return !question.visible })
+            tryVerify(function() { return question.visible }, 5000, "the question to reset all settings shows")
+            verify(WidgetDialogs.press("OK"), "OK pressed")
+            tryVerify(function() { return !question.visible }, 5000, "the question to reset all settings closed")
             var now = settings()
             compare(Object.keys(now), Object.keys(firstStart))
             for (var name in firstStart)
                 compare(now[name], firstStart[name], name)
             verify(/^[0-9a-f]{32}$/.test(AppSettings.user.id), AppSettings.user.id)
-            verify(AppSettings.user.id !== firstId)
+            verify(AppSettings.user.id !== firstId, "a new user id drawn")
         }
 
         // Keys reach the window again once a widget dialog has gone.
         function activate() {
             window.requestActivate()
-            tryVerify(function() { return window.active })
+            tryVerify(function() { return window.active }, 5000, "the window active again")
         }
 
         // A box shown within the time: a message box of Qt's widgets, the
@@ -431,7 +440,8 @@ Item {
         }
 
         function widgetBoxGone() {
-            tryVerify(function() { return WidgetDialogs.shownMessage().text === undefined }, 5000)
+            tryVerify(function() { return WidgetDialogs.shownMessage().text === undefined }, 5000,
+                      "the widget message box closed")
         }
 
         // The intervals of boundary in a saved file's text.
@@ -445,11 +455,12 @@ Item {
         function askArrangement() {
             showPage(2, "Loggia")
             var file = folderUrl(StandardPaths.writableLocation(StandardPaths.HomeLocation) + "/Hand.loggia.qxt")
-            verify(TestFiles.write(file, TestFiles.read(Qt.resolvedUrl("pages/data/loggia-6000x5000-v1.2.1.loggia.qxt"))))
+            verify(TestFiles.write(file, TestFiles.read(Qt.resolvedUrl("pages/data/loggia-6000x5000-v1.2.1.loggia.qxt"))),
+                   "the 6000 x 5000 loggia of version 1.2.1 written")
             page().acceptLoad(file)
             wait(100)
             if (WidgetDialogs.shownMessage().text !== undefined) {
-                verify(WidgetDialogs.press("OK"))
+                verify(WidgetDialogs.press("OK"), "OK pressed")
                 widgetBoxGone()
             }
             compare(page().handArranged.slice().sort(), [0, 1])
@@ -468,7 +479,7 @@ Item {
             compare(page().handArranged, [1])
             page().textFileIO.scramble = false
             page().acceptSave(asked.file)
-            verify(!page().unsaved)
+            verify(!page().unsaved, "the page counts as saved")
             compare(savedIntervals(TestFiles.read(asked.file), 1), asked.lengths)
         }
 
@@ -482,7 +493,7 @@ Item {
         function loadCancelled(fireProtection) {
             wait(200)
             compare(WidgetDialogs.shownFolder(), "", "the load went on")
-            verify(page().unsaved)
+            verify(page().unsaved, "the page counts as unsaved")
             compare(page().connectorSettings.fireProtection, fireProtection)
         }
 
@@ -491,15 +502,15 @@ Item {
             openDialog("saveButton")
             var folder = WidgetDialogs.shownFolder()
             var existing = folderUrl(folder + "/Haus.v3" + extension)
-            verify(TestFiles.write(existing, "an earlier project"))
-            verify(WidgetDialogs.typeAndAccept("Haus.v3"))
+            verify(TestFiles.write(existing, "an earlier project"), "the earlier project written")
+            verify(WidgetDialogs.typeAndAccept("Haus.v3"), "the file dialog took Haus.v3")
             return { folder: folder, existing: existing }
         }
 
         function notReplaced(asked) {
             tryVerify(function() { return WidgetDialogs.shownFolder() === asked.folder }, 5000, "shown again")
             compare(TestFiles.read(asked.existing), "an earlier project")
-            verify(WidgetDialogs.cancel())
+            verify(WidgetDialogs.cancel(), "the file dialog cancelled")
             dialogClosed()
             compare(TestFiles.read(asked.existing), "an earlier project")
         }
@@ -572,7 +583,8 @@ Item {
         function test_4b_escapeOrTheCloseButtonKeepsEverything(row) {
             var asked = row.question.ask()
             widgetBoxShown()
-            verify(row.escape ? WidgetDialogs.pressEscape() : WidgetDialogs.closeWindow())
+            verify(row.escape ? WidgetDialogs.pressEscape() : WidgetDialogs.closeWindow(),
+                   "the dialog escaped or its window closed")
             widgetBoxGone()
             row.question.kept(asked)
         }
@@ -594,18 +606,18 @@ Item {
             for (var answer = 1; answer <= 2; ++answer) {
                 clickLink("checkLink")
                 tryVerify(function() { return obsolete.visible }, 5000, "answer " + answer)
-                verify(WidgetDialogs.press("OK"))
+                verify(WidgetDialogs.press("OK"), "OK pressed")
                 tryVerify(function() { return prompt.visible }, 5000, "answer " + answer)
                 compare(UrlLog.urls.length, answer)
                 if (answer === 1) {
                     prompt.click(StandardButton.Cancel)
-                    tryVerify(function() { return !prompt.visible })
-                    verify(window.visible)
-                    verify(balcony.unsaved)
+                    tryVerify(function() { return !prompt.visible }, 5000, "the question about unsaved work closed")
+                    verify(window.visible, "the window still open")
+                    verify(balcony.unsaved, "the balcony page counts as unsaved")
                 }
             }
             prompt.click(StandardButton.Discard)
-            tryVerify(function() { return !window.visible })
+            tryVerify(function() { return !window.visible }, 5000, "the window closed")
         }
     }
 }

@@ -48,7 +48,7 @@ Item {
             compare(component.status, Component.Ready, component.errorString())
             window = component.createObject(null)
             window.visible = true
-            verify(waitForRendering(window.contentItem))
+            verify(waitForRendering(window.contentItem), "the window drawn")
         }
 
         function cleanupTestCase() {
@@ -79,14 +79,15 @@ Item {
             compare(window.x, frame.left)
             compare(window.y, frame.top)
             compare(window.visibility, Window.Windowed)
-            verify(ConsoleLog.lines.indexOf("Reset defaults and initialize global stiffnesses because version is newer than the last run version") >= 0)
+            verify(ConsoleLog.lines.indexOf("Reset defaults and initialize global stiffnesses because version is newer than the last run version") >= 0,
+                   "the log tells of the reset defaults")
             compare(AppSettings.stiffness.spring, 250000)
             compare(Matomo.sendInterval, 15000)
-            verify(Matomo.locked)
+            verify(Matomo.locked, "the analytics client locked")
             compare(stack().currentIndex, 0)
             compare(toolBarItem("pageTitle").text, "")
-            verify(!toolBarItem("calculateButton").visible)
-            verify(!toolBarItem("loadButton").visible)
+            verify(!toolBarItem("calculateButton").visible, "no calculate button on the start page")
+            verify(!toolBarItem("loadButton").visible, "no load button on the start page")
         }
 
         // The model pages, between the start page and the settings page.
@@ -121,7 +122,7 @@ Item {
             var fresh = stack().children[1].item
             compare(fresh.geometry.length1, Initial.rectangular.length)
             fresh.geometry.length1 = 4100
-            verify(fresh.loadDefaults())
+            verify(fresh.loadDefaults(), "the defaults loaded")
             compare(fresh.geometry.length1, Initial.rectangular.length)
         }
 
@@ -298,16 +299,16 @@ Item {
             tryCompare(drawer, "position", 1, 3000)
             compare(list.count, 9)
             var heading = Find.item(list, function(child) { return child.text === "INTERN" })
-            verify(heading !== null)
+            verify(heading !== null, "the INTERN heading found")
             var entry = Find.item(list, function(child) {
                 return child.text === "Vergleichstabelle" && child.clicked !== undefined })
-            verify(entry !== null)
+            verify(entry !== null, "the comparison entry found")
             save(list, "main_window_drawer_internal.png")
             // On a small screen the window is small and the entry lies below the list's visible end.
             list.positionViewAtIndex(list.count - 1, ListView.End)
             mouseClick(entry)
             compare(stack().currentIndex, 8)
-            tryVerify(function() { return stack().children[8].item !== null })
+            tryVerify(function() { return stack().children[8].item !== null }, 5000, "the comparison page made")
             compare(stack().children[8].item.basename, "comparison")
             compare(toolBarItem("pageTitle").text, "Vergleichstabelle")
             tryCompare(drawer, "position", 0, 3000)
@@ -368,7 +369,7 @@ Item {
             }
             var about = bar.aboutDialog
             tryCompare(about, "opened", true)
-            verify(waitForRendering(window.contentItem))
+            verify(waitForRendering(window.contentItem), "the window drawn")
             // Over the main window at its content's size, the buttons below the texts.
             compare(about.width, 460)
             verify(about.height >= 300, about.height)
@@ -385,8 +386,8 @@ Item {
             }
             // The main window takes no click while the dialog is open.
             mouseClick(toolBarItem("menuButton"))
-            verify(!bar.menuDrawer.visible)
-            verify(about.visible)
+            verify(!bar.menuDrawer.visible, "the drawer closed")
+            verify(about.visible, "the about dialog shows")
             UrlLog.clear()
             var license = named(content, "licenseLink")
             mouseClick(license, 5, license.height / 2)
@@ -405,12 +406,12 @@ Item {
         }
 
         function test_5_changeLogOfflineSaysItCouldNotBeFetched() {
-            verify(!window.updater.connected)
+            verify(!window.updater.connected, "the updater not connected")
             window.openChangeLog()
             var dialog = window.updateDialog
             tryCompare(dialog, "visible", true)
             compare(dialog.informativeText, "Die Liste der Änderungen konnte nicht abgerufen werden: Der Software-Update-Server ist nicht erreichbar.")
-            verify(WidgetDialogs.press("OK"))
+            verify(WidgetDialogs.press("OK"), "OK pressed")
             tryCompare(dialog, "visible", false)
         }
 
@@ -436,7 +437,7 @@ Item {
             var dialog = window.updateDialog
             tryCompare(dialog, "visible", true)
             verify(dialog.text.indexOf("Es ist eine neue Version (3.1.0) verfügbar") === 0, dialog.text)
-            verify(dialog.text.indexOf("Möchten Sie diese downloaden?") > 0)
+            verify(dialog.text.indexOf("Möchten Sie diese downloaden?") > 0, "the update dialog offers the download")
             verify(dialog.detailedText.indexOf("Schnellere Berechnung") > 0, dialog.detailedText)
             UrlLog.clear()
             dialog.click(StandardButton.Yes)
@@ -446,8 +447,9 @@ Item {
         function test_6_sameVersionIsOnlyLogged() {
             ConsoleLog.clear()
             check(manifest("3.0.0", "2.0.0"))
-            verify(ConsoleLog.lines.indexOf("Latest version installed") >= 0)
-            verify(!window.updateDialog.visible)
+            verify(ConsoleLog.lines.indexOf("Latest version installed") >= 0,
+                   "the log tells the latest version is installed")
+            verify(!window.updateDialog.visible, "no update dialog")
         }
 
         // Quits the program, so it runs last.
@@ -460,10 +462,10 @@ Item {
             }
             check(manifest("3.1.0", "3.1.0"))
             tryCompare(obsolete, "visible", true)
-            verify(!window.updateDialog.visible)
+            verify(!window.updateDialog.visible, "no update dialog")
             verify(obsolete.text.indexOf("Die installierte Version v3.0.0 ist obsolet") > 0, obsolete.text)
             UrlLog.clear()
-            verify(WidgetDialogs.press("OK"))
+            verify(WidgetDialogs.press("OK"), "OK pressed")
             compare(UrlLog.urls, ["https://dl.example/quarix"])
         }
 

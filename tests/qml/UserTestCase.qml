@@ -87,7 +87,7 @@ TestCase {
     function typeText(field, text) {
         reveal(field)
         mouseClick(field)
-        verify(field.activeFocus)
+        verify(field.activeFocus, "the field holds the keyboard focus")
         keySequence(StandardKey.SelectAll)
         keyClick(Qt.Key_Backspace)
         for (var i = 0; i < text.length; ++i)
@@ -97,26 +97,26 @@ TestCase {
     // Opens the combo box and clicks its entry at index.
     function choose(box, index) {
         mouseClick(box)
-        tryVerify(function() { return box.popup.opened })
+        tryVerify(function() { return box.popup.opened }, 5000, "the choice's list opened")
         var entry = box.popup.contentItem.itemAtIndex(index)
         verify(entry !== null, "entry " + index)
         verify(entry.enabled, "entry " + index + " enabled")
         mouseClick(entry)
-        tryVerify(function() { return !box.popup.visible })
+        tryVerify(function() { return !box.popup.visible }, 5000, "the choice's list closed on entry " + index)
     }
 
     // Opens the combo box, moves steps entries down from the current one (up
     // while steps is negative) and accepts with Return. The keys reach also
     // an entry the mouse cannot click, which the box itself must refuse.
     function chooseWithKeys(box, steps) {
-        verify(box.visible)
+        verify(box.visible, "the choice shows")
         // A box just shown is placed with the next frame.
         waitForFrame(box)
         mouseClick(box)
-        tryVerify(function() { return box.popup.opened })
+        tryVerify(function() { return box.popup.opened }, 5000, "the choice's list opened")
         for (var i = 0; i < Math.abs(steps); ++i)
             keyClick(steps > 0 ? Qt.Key_Down : Qt.Key_Up)
         keyClick(Qt.Key_Return)
-        tryVerify(function() { return !box.popup.opened })
+        tryVerify(function() { return !box.popup.opened }, 5000, "the choice's list closed")
     }
 }

@@ -142,10 +142,16 @@ QStringList WarningCheck::logged() const
     return warnings;
 }
 
+// An entry's "…" stands for a part that changes from run to run, a count
+// for example; the rest is matched as it stands, at the warning's end.
 bool WarningCheck::passes(const QString& warning) const
 {
     for (const QString& text : m_unavoidable.value_or(QStringList())) {
-        if (warning == text || warning.endsWith(QLatin1Char(' ') + text))
+        QStringList parts = text.split(QStringLiteral("…"));
+        for (QString& part : parts)
+            part = QRegularExpression::escape(part);
+        const QRegularExpression entry(QStringLiteral("(?:^|.* )") + parts.join(QStringLiteral(".*")) + QLatin1Char('$'));
+        if (entry.match(warning).hasMatch())
             return true;
     }
     return false;

@@ -30,12 +30,12 @@ TestCase {
         compare(stiffness.spring, 250000)
         compare(stiffness.rotation, 10000)
         compare(stiffness.column, 400000)
-        verify(stiffness !== AppSettings.stiffness)
+        verify(stiffness !== AppSettings.stiffness, "a new stiffness object")
         stiffness.spring = 1
         compare(AppSettings.stiffness.spring, 250000)
         var user = createTemporaryObject(userComponent, root)
         compare(user.id, "")
-        verify(user !== AppSettings.user)
+        verify(user !== AppSettings.user, "a new user object")
     }
 
     function test_bindingsFollowTheSubObjects() {
@@ -56,7 +56,7 @@ TestCase {
         report = null
         gc()
         wait(0)
-        verify(AppSettings.report !== null)
+        verify(AppSettings.report !== null, "the report settings exist")
         compare(typeof AppSettings.report.debugFile, "string")
     }
 
@@ -64,6 +64,6 @@ TestCase {
         compare(AppSettings.get("AppSettings", "database", "intern"), "intern")
         compare(AppSettings.appVersion(), "3.0.0")
         compare(AppSettings.appName(), "QUARIX")
-        verify(!AppSettings.isDebugAccessCode(""))
+        verify(!AppSettings.isDebugAccessCode(""), "an empty code is no debug access code")
     }
 }

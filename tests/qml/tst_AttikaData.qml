@@ -40,12 +40,13 @@ TestCase {
         compare(saved.attika.analyse(), 4955)
         compare(saved.model.count, 1)
         saved.attika.computed = true
-        verify(saved.io.saveCase(url, saved.project, saved.material, saved.settings, saved.attika))
+        verify(saved.io.saveCase(url, saved.project, saved.material, saved.settings, saved.attika), "the parapet saved")
 
         var loaded = createTemporaryObject(pageComponent, root)
-        verify(loaded.io.loadCase(url, true, loaded.project, loaded.material, loaded.settings, loaded.attika))
+        verify(loaded.io.loadCase(url, true, loaded.project, loaded.material, loaded.settings, loaded.attika),
+               "the parapet loaded")
         compare(loaded.model.count, 1)
-        verify(loaded.attika.computed)
+        verify(loaded.attika.computed, "the loaded parapet is calculated")
         compare(loaded.attika.connectorType, "Y_UR")
         compare(loaded.attika.getDesignLoad(loaded.attika.idxMz), 3)
     }

@@ -87,8 +87,8 @@ TestCase {
 
     function test_columnEditing() {
         var geometry = createTemporaryObject(rectangleComponent, root)
-        verify(geometry.toggleCornerColumn(3))
-        verify(!geometry.toggleCornerColumn(-1))
+        verify(geometry.toggleCornerColumn(3), "the column at corner 3 toggled")
+        verify(!geometry.toggleCornerColumn(-1), "no corner -1 to toggle")
         geometry.setBoundaryColumns(3, [0.5, 1.0])
         compare(geometry.getBoundaryColumns(3), [0.5, 1.0])
         compare(geometry.cornerColumns, [false, false, false, true])

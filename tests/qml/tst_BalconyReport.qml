@@ -59,10 +59,11 @@ TestCase {
 
     function test_prints(data) {
         var report = createTemporaryObject(data.component, root)
-        verify(report)
+        verify(report, "the report made")
         compare(report.print(StandardPaths.fileUrl(homeLocation, "tst_BalconyReport.pdf")), -3)
         fill(report, data.geometry)
-        verify(report.print(StandardPaths.fileUrl(homeLocation, "tst_BalconyReport.pdf")) >= 1)
+        verify(report.print(StandardPaths.fileUrl(homeLocation, "tst_BalconyReport.pdf")) >= 1,
+               "the report printed at least one page")
         report.geometry = null
         compare(report.print(StandardPaths.fileUrl(homeLocation, "tst_BalconyReport.pdf")), -3)
     }

@@ -90,7 +90,7 @@ TestCase {
         compare(page.run(calculator), Calculator.SUCCESS)
         compare(page.results.getRibNumbers(0), [2, 2])
         compare(page.resultsRVF.getRibNumbers(0), [2, 2])
-        verify(page.reactions.getQ(0).length > 0)
-        verify(!page.results.hasFailed())
+        verify(page.reactions.getQ(0).length > 0, "reactions along boundary 0")
+        verify(!page.results.hasFailed(), "no interval failed")
     }
 }

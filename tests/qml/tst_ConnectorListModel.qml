@@ -75,7 +75,7 @@ TestCase {
         target.filterSketches(source)
         compare(target.count, 1)
         compare(target.get(0).ribs, 2)
-        verify(target.get(0).infos[Connector.SKETCH] !== "")
+        verify(target.get(0).infos[Connector.SKETCH] !== "", "the connector names its sketch")
 
         target.filterBoundary(source, 0)
         compare(target.count, 3)

@@ -31,7 +31,7 @@ TestCase {
     }
 
     function test_oneNamingObjectPerEngine() {
-        verify(ConnectorName === ConnectorName)
+        verify(ConnectorName === ConnectorName, "ConnectorName is one object")
         ConnectorName.bla = "x"
         compare(ConnectorName.bla, "x")
     }
@@ -56,7 +56,8 @@ TestCase {
         compare(connector.positions, [3, 5])
         connector.support = Connector.HINGED
         compare(connector.support, Connector.HINGED)
-        verify(connector.settings().indexOf("positions: 3 5 , boundaries: 0 ") > 0)
+        verify(connector.settings().indexOf("positions: 3 5 , boundaries: 0 ") > 0,
+               "the settings text lists positions and boundaries")
     }
 
     function test_infoSignalFollowsEveryWrite() {
@@ -77,8 +78,8 @@ TestCase {
         compare(ConnectorName.fireProtection(settings), "REI120")
         compare(ConnectorName.epsThickness(settings), "08")
         compare(ConnectorName.getExtraInsulation(settings, 1000), "J-18.08.100-EI120")
-        verify(settings.isFull(1000))
-        verify(settings.isHalf(500))
+        verify(settings.isFull(1000), "1000 is a full connector")
+        verify(settings.isHalf(500), "500 is a half connector")
     }
 
     function test_remarkTexts() {

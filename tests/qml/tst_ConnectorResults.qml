@@ -21,8 +21,8 @@ TestCase {
         compare(rvf.isRVF, true)
         verify(results.debug().indexOf("numBoundaries                   2") > 0, results.debug())
         verify(rvf.debug().indexOf("numBoundariesF                  4") > 0, rvf.debug())
-        verify(!results.hasResults())
-        verify(results.checkResults())
+        verify(!results.hasResults(), "no results yet")
+        verify(results.checkResults(), "the empty results pass the check")
     }
 
     function test_choicesTravelAsLists() {
@@ -39,10 +39,10 @@ TestCase {
         compare(results.getBent(1), ["G", ""])
         compare(results.getSelectedRibNumbers(1), [0, 1])
         compare(results.getFailed(1), [])
-        verify(results.hasResults())
-        verify(results.checkResults())
-        verify(!results.hasFailed())
-        verify(!results.hasFailed(1))
+        verify(results.hasResults(), "results set")
+        verify(results.checkResults(), "the results pass the check")
+        verify(!results.hasFailed(), "no interval failed")
+        verify(!results.hasFailed(1), "interval 1 did not fail")
     }
 
     function test_outOfRangeRaisesAScriptError_data() {

@@ -43,10 +43,12 @@ TestCase {
         compare(saved.konsole.getBoundaryGap(3, true, false), 15)
         saved.konsole.computed = true
         saved.konsole.selected = 4
-        verify(saved.io.saveCase(url, saved.project, saved.material, saved.settings, saved.konsole))
+        verify(saved.io.saveCase(url, saved.project, saved.material, saved.settings, saved.konsole),
+               "the bracket saved")
 
         var loaded = createTemporaryObject(pageComponent, root)
-        verify(loaded.io.loadCase(url, true, loaded.project, loaded.material, loaded.settings, loaded.konsole))
+        verify(loaded.io.loadCase(url, true, loaded.project, loaded.material, loaded.settings, loaded.konsole),
+               "the bracket loaded")
         compare(loaded.model.count, 22)
         compare(loaded.konsole.selected, 4)
         compare(loaded.konsole.getDesignMoment(2), 10)

@@ -38,18 +38,20 @@ TestCase {
         saved.data.setDesignLoad(0, 25.2)
         saved.data.setDesignLoad(1, 18.9)
         var found = saved.data.analyse()
-        verify(found > 0)
+        verify(found > 0, "the analysis found connectors")
         compare(saved.model.count, found)
         saved.data.computed = true
         saved.data.selected = 1
-        verify(saved.io.saveCase(url, saved.project, saved.material, saved.settings, saved.data))
+        verify(saved.io.saveCase(url, saved.project, saved.material, saved.settings, saved.data),
+               "the line-load case saved")
 
         var loaded = createTemporaryObject(pageComponent, root)
-        verify(loaded.io.loadCase(url, true, loaded.project, loaded.material, loaded.settings, loaded.data))
+        verify(loaded.io.loadCase(url, true, loaded.project, loaded.material, loaded.settings, loaded.data),
+               "the line-load case loaded")
         compare(loaded.model.count, found)
         compare(loaded.data.selected, 1)
         compare(loaded.data.getDesignLoad(1), 18.9)
-        verify(loaded.data.computed)
+        verify(loaded.data.computed, "the loaded case is calculated")
     }
 
     function test_loadIndexOutsideRaisesAnError() {

@@ -15,7 +15,7 @@ TestCase {
         var component = Qt.createComponent("qrc:/components/dialogs/LogView.qml")
         compare(component.status, Component.Ready, component.errorString())
         var view = createTemporaryObject(component, root)
-        verify(view !== null)
+        verify(view !== null, "the log view made")
         compare(view.text, "")
         Logger.add("first")
         Logger.add("second")

@@ -18,12 +18,12 @@ TestCase {
         compare(Matomo.sendInterval, 30000)
         compare(Matomo.enabled, false)
         compare(Matomo.screenRes, "666x666")
-        verify(/^[0-9a-f]{16}$/.test(Matomo.clientID))
+        verify(/^[0-9a-f]{16}$/.test(Matomo.clientID), "the client id is 16 hexadecimal digits")
     }
 
     function test_updaterType() {
         var updater = createTemporaryObject(updaterComponent, root, {timeout: 15000, logLength: 7})
-        verify(updater !== null)
+        verify(updater !== null, "the updater made")
         compare(updater.timeout, 15000)
         compare(updater.logLength, 7)
         compare(updater.connected, false)

@@ -58,7 +58,8 @@ TestCase {
     function test_failedLoadLeavesThePage() {
         var page = createTemporaryObject(pageComponent, root)
         page.project.name = "Haus B"
-        verify(!page.loadFrom(StandardPaths.fileUrl(homeLocation, "tst_TextFileIO.missing.qxt")))
+        verify(!page.loadFrom(StandardPaths.fileUrl(homeLocation, "tst_TextFileIO.missing.qxt")),
+               "a missing file does not load")
         compare(page.project.name, "Haus B")
     }
 }

@@ -48,10 +48,10 @@ Item {
         readonly property int maxRibHeight: 110
     }
     readonly property QtObject typeRVAV1: QtObject {
-        readonly property int minSupportWidth: 200
+        readonly property int minSupportWidth: Constants.ribHeights.supportWidthV1
     }
     readonly property QtObject typeRVAV2: QtObject {
-        readonly property int minSupportWidth: 250
+        readonly property int minSupportWidth: Constants.ribHeights.supportWidthV2
     }
     readonly property QtObject typeAT: QtObject {
         readonly property int ribHeight: 110
@@ -79,22 +79,22 @@ Item {
             thicknesses.push(insulation.get(i).thickness)
         return thicknesses
     }
+    // The rib heights a connector is made with (Constants.ribHeights.rows).
     readonly property ListModel rib: ListModel {
-        ListElement { description: "110"; ribHeight: 110 }
-        ListElement { description: "130"; ribHeight: 130 }
-        ListElement { description: "150"; ribHeight: 150 }
-        ListElement { description: "170"; ribHeight: 170 }
-        ListElement { description: "190"; ribHeight: 190 }
+        Component.onCompleted: root.appendRibRows(this)
     }
     // The rib heights after a first entry that stands for the type's default
     // height (-1).
     readonly property ListModel ribWithDefault: ListModel {
         ListElement { description: qsTr("Standard"); ribHeight: -1 }
 
-        Component.onCompleted: {
-            for (var i = 0; i < root.rib.count; ++i)
-                append({ description: root.rib.get(i).description, ribHeight: root.rib.get(i).ribHeight })
-        }
+        Component.onCompleted: root.appendRibRows(this)
+    }
+
+    function appendRibRows(model) {
+        Constants.ribHeights.rows.forEach(function (height) {
+            model.append({ description: String(height), ribHeight: height })
+        })
     }
 
     // Support kinds as tokens of the boundary type.

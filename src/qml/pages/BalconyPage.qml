@@ -298,6 +298,7 @@ BalconyPageBase {
             entry.automatic(connectorSettings)
             noteIntervals_(qsTr("Abschnitte am %1").arg(arrangementLabels[entry.boundaryID]), before, entry)
         })
+        fitLoadedRibHeights_()
         noteHandArrangement_()
         if (followedInputChanged) {
             handArranged.forEach(function(b) {
@@ -312,6 +313,21 @@ BalconyPageBase {
         connectorList.clear()
         initializeResultList(connectorIntervalList, connectorResultList)
         invalidateResults()
+    }
+
+    // A connector's rib height of the file that the page would not give it
+    // becomes the one it gives (ConnectorIntervalsContainer::fitRibHeights),
+    // which the arrangement editor shows and the calculation designs with;
+    // one line per boundary names its connectors' rib heights before and
+    // after.
+    function fitLoadedRibHeights_() {
+        exportConnectorIntervals(connectorIntervalList)
+        ciContainer.fitRibHeights(connectorSettings, geometry).forEach(function(change) {
+            connectorIntervalList[change.boundary].importData()
+            LoadAdjustments.noteOwn({ name: qsTr("Rippenhöhen am %1").arg(arrangementLabels[change.boundary]),
+                                      prefix: "", suffix: Units.length.name, parent: root },
+                                    change.before.join(", "), change.after.join(", "))
+        })
     }
 
     function arrangementsReplaced_() {

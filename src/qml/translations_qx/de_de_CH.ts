@@ -292,6 +292,17 @@
     </message>
 </context>
 <context>
+    <name>BalconyGeometryGroup</name>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>Randstützen</source>
+        <translation>Randstützen</translation>
+    </message>
+</context>
+<context>
     <name>BalconyLoadSettings</name>
     <message>
         <source>Belastung</source>
@@ -411,6 +422,10 @@
         <source>unbekannt</source>
         <comment>Balkontyp</comment>
         <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Rippenhöhen am %1</source>
+        <translation>Rippenhöhen am %1</translation>
     </message>
 </context>
 <context>
@@ -1181,10 +1196,6 @@
 <context>
     <name>LShapedBalconyGeometry</name>
     <message>
-        <source>Geometrie</source>
-        <translation>Geometrie</translation>
-    </message>
-    <message>
         <source>Länge %1</source>
         <translation>Länge %1</translation>
     </message>
@@ -1199,10 +1210,6 @@
     <message>
         <source>Überstand unten</source>
         <translation>Überstand unten</translation>
-    </message>
-    <message>
-        <source>Randstützen</source>
-        <translation>Randstützen</translation>
     </message>
 </context>
 <context>
@@ -1650,10 +1657,6 @@
 <context>
     <name>RectangularBalconyGeometry</name>
     <message>
-        <source>Geometrie</source>
-        <translation>Geometrie</translation>
-    </message>
-    <message>
         <source>Länge</source>
         <translation>Länge</translation>
     </message>
@@ -1677,10 +1680,6 @@
     <message>
         <source>Überstand vorne</source>
         <translation>Überstand vorne</translation>
-    </message>
-    <message>
-        <source>Randstützen</source>
-        <translation>Randstützen</translation>
     </message>
     <message>
         <source>Überstand unten</source>

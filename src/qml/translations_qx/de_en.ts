@@ -292,6 +292,17 @@
     </message>
 </context>
 <context>
+    <name>BalconyGeometryGroup</name>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>Randstützen</source>
+        <translation>Edge columns</translation>
+    </message>
+</context>
+<context>
     <name>BalconyLoadSettings</name>
     <message>
         <source>Belastung</source>
@@ -411,6 +422,10 @@
         <source>unbekannt</source>
         <comment>Balkontyp</comment>
         <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Rippenhöhen am %1</source>
+        <translation>Rib heights on %1</translation>
     </message>
 </context>
 <context>
@@ -1181,10 +1196,6 @@
 <context>
     <name>LShapedBalconyGeometry</name>
     <message>
-        <source>Geometrie</source>
-        <translation>Geometry</translation>
-    </message>
-    <message>
         <source>Länge %1</source>
         <translation>Length %1</translation>
     </message>
@@ -1199,10 +1210,6 @@
     <message>
         <source>Überstand unten</source>
         <translation>Overhang bottom</translation>
-    </message>
-    <message>
-        <source>Randstützen</source>
-        <translation>Edge columns</translation>
     </message>
 </context>
 <context>
@@ -1650,10 +1657,6 @@
 <context>
     <name>RectangularBalconyGeometry</name>
     <message>
-        <source>Geometrie</source>
-        <translation>Geometry</translation>
-    </message>
-    <message>
         <source>Länge</source>
         <translation>Length</translation>
     </message>
@@ -1677,10 +1680,6 @@
     <message>
         <source>Überstand vorne</source>
         <translation>Overhang front</translation>
-    </message>
-    <message>
-        <source>Randstützen</source>
-        <translation>Edge columns</translation>
     </message>
     <message>
         <source>Überstand unten</source>

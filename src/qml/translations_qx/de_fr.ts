@@ -292,6 +292,17 @@
     </message>
 </context>
 <context>
+    <name>BalconyGeometryGroup</name>
+    <message>
+        <source>Geometrie</source>
+        <translation>Géométrie</translation>
+    </message>
+    <message>
+        <source>Randstützen</source>
+        <translation>Poteaux de bord</translation>
+    </message>
+</context>
+<context>
     <name>BalconyLoadSettings</name>
     <message>
         <source>Belastung</source>
@@ -411,6 +422,10 @@
         <source>unbekannt</source>
         <comment>Balkontyp</comment>
         <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>Rippenhöhen am %1</source>
+        <translation>Hauteurs de nervure sur %1</translation>
     </message>
 </context>
 <context>
@@ -1181,10 +1196,6 @@
 <context>
     <name>LShapedBalconyGeometry</name>
     <message>
-        <source>Geometrie</source>
-        <translation>Géométrie</translation>
-    </message>
-    <message>
         <source>Länge %1</source>
         <translation>Longueur %1</translation>
     </message>
@@ -1199,10 +1210,6 @@
     <message>
         <source>Überstand unten</source>
         <translation>Débord en bas</translation>
-    </message>
-    <message>
-        <source>Randstützen</source>
-        <translation>Poteaux de bord</translation>
     </message>
 </context>
 <context>
@@ -1650,10 +1657,6 @@
 <context>
     <name>RectangularBalconyGeometry</name>
     <message>
-        <source>Geometrie</source>
-        <translation>Géométrie</translation>
-    </message>
-    <message>
         <source>Länge</source>
         <translation>Longueur</translation>
     </message>
@@ -1677,10 +1680,6 @@
     <message>
         <source>Überstand vorne</source>
         <translation>Débord avant</translation>
-    </message>
-    <message>
-        <source>Randstützen</source>
-        <translation>Poteaux de bord</translation>
     </message>
     <message>
         <source>Überstand unten</source>

@@ -292,6 +292,17 @@
     </message>
 </context>
 <context>
+    <name>BalconyGeometryGroup</name>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometria</translation>
+    </message>
+    <message>
+        <source>Randstützen</source>
+        <translation>Pilastri di bordo</translation>
+    </message>
+</context>
+<context>
     <name>BalconyLoadSettings</name>
     <message>
         <source>Belastung</source>
@@ -411,6 +422,10 @@
         <source>unbekannt</source>
         <comment>Balkontyp</comment>
         <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>Rippenhöhen am %1</source>
+        <translation>Altezze delle nervature su %1</translation>
     </message>
 </context>
 <context>
@@ -1181,10 +1196,6 @@
 <context>
     <name>LShapedBalconyGeometry</name>
     <message>
-        <source>Geometrie</source>
-        <translation>Geometria</translation>
-    </message>
-    <message>
         <source>Länge %1</source>
         <translation>Lunghezza %1</translation>
     </message>
@@ -1199,10 +1210,6 @@
     <message>
         <source>Überstand unten</source>
         <translation>Sporgenza inferiore</translation>
-    </message>
-    <message>
-        <source>Randstützen</source>
-        <translation>Pilastri di bordo</translation>
     </message>
 </context>
 <context>
@@ -1650,10 +1657,6 @@
 <context>
     <name>RectangularBalconyGeometry</name>
     <message>
-        <source>Geometrie</source>
-        <translation>Geometria</translation>
-    </message>
-    <message>
         <source>Länge</source>
         <translation>Lunghezza</translation>
     </message>
@@ -1677,10 +1680,6 @@
     <message>
         <source>Überstand vorne</source>
         <translation>Sporgenza anteriore</translation>
-    </message>
-    <message>
-        <source>Randstützen</source>
-        <translation>Pilastri di bordo</translation>
     </message>
     <message>
         <source>Überstand unten</source>

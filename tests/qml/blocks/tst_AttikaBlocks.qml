@@ -45,7 +45,7 @@ Item {
         function init() {
             ConsoleLog.clear()
             blocks = createTemporaryObject(blocksComponent, root)
-            verify(blocks !== null)
+            verify(blocks !== null, "the blocks made")
             connection = blocks.connection
             loads = blocks.loads
             view = blocks.view
@@ -61,16 +61,17 @@ Item {
         }
 
         function typeOnDrawing(text, typed) {
-            verify(text.visible)
+            verify(text.visible, "the value shows on the drawing")
             mouseClick(text)
-            tryVerify(function() { return text.poppedUp })
+            tryVerify(function() { return text.poppedUp }, 5000, "the value's field popped up on the drawing")
             for (var i = 0; i < typed.length; ++i)
                 keyClick(typed.charAt(i))
             keyClick(Qt.Key_Return)
         }
 
         function painted() {
-            tryVerify(function() { return view.plot.available && view.drawing.mlAxis[0] > 0 }, 5000)
+            tryVerify(function() { return view.plot.available && view.drawing.mlAxis[0] > 0 }, 5000,
+                      "the view drawn with its axis measured")
         }
 
         function save(item, file) {
@@ -149,7 +150,7 @@ Item {
             var expected = [0, 0, 0]
             expected[row.index] = -12
             compare(values, expected)
-            verify(changes > 0)
+            verify(changes > 0, "the drawing repainted on the change")
         }
 
         // Showing the loads of a file is no input change.
@@ -166,9 +167,11 @@ Item {
         }
 
         function test_designLoadsSwitchTheGroups() {
-            verify(loads.kinds[0].visible && loads.kinds[1].visible && !loads.kinds[2].visible)
+            verify(loads.kinds[0].visible && loads.kinds[1].visible && !loads.kinds[2].visible,
+                   "the dead and live loads show, the design loads not")
             mouseClick(Find.checkBox(loads.designLoadsCheck))
-            verify(!loads.kinds[0].visible && !loads.kinds[1].visible && loads.kinds[2].visible)
+            verify(!loads.kinds[0].visible && !loads.kinds[1].visible && loads.kinds[2].visible,
+                   "only the design loads show")
         }
 
         function elementWidths(type, fire) {
@@ -239,7 +242,7 @@ Item {
         function test_theReportPictureIsDrawn() {
             painted()
             var url = view.exporter.image()
-            verify(url.indexOf("data:image/png;base64,") === 0)
+            verify(url.indexOf("data:image/png;base64,") === 0, "the export is a PNG data URL")
             verify(url.length > 5000, url.length)
             save(root, "AttikaBlocks.png")
         }

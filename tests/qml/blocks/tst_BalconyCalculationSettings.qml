@@ -57,7 +57,7 @@ Item {
         function untick() {
             var box = Find.checkBox(named(block, "useDefaultStiffnesses"))
             mouseClick(box)
-            verify(!parameters.useDefaultStiffnesses)
+            verify(!parameters.useDefaultStiffnesses, "the own stiffnesses chosen")
         }
 
         function test_tickedDefaultsShowTheSettingsDisabled() {
@@ -65,8 +65,8 @@ Item {
             compare(shown("springStiffness"), AppSettings.stiffness.spring)
             compare(shown("rotationStiffness"), AppSettings.stiffness.rotation)
             compare(shown("columnStiffness"), AppSettings.stiffness.column)
-            verify(!named(block, "springStiffness").enabled)
-            verify(!named(block, "columnStiffness").enabled)
+            verify(!named(block, "springStiffness").enabled, "the spring stiffness disabled")
+            verify(!named(block, "columnStiffness").enabled, "the column stiffness disabled")
         }
 
         function test_untickingShowsTheOwnValues() {
@@ -74,8 +74,8 @@ Item {
             compare(shown("springStiffness"), 120000)
             compare(shown("rotationStiffness"), 7000)
             compare(shown("columnStiffness"), 90000)
-            verify(named(block, "columnStiffness").enabled)
-            verify(spy.count >= 1)
+            verify(named(block, "columnStiffness").enabled, "the column stiffness enabled")
+            verify(spy.count >= 1, "the block told of the change")
         }
 
         function test_columnStiffnessEditEmitsDataChanged() {
@@ -94,19 +94,20 @@ Item {
             spy.clear()
             var link = named(block, "resetStiffnesses")
             mouseClick(link, 10, link.height / 2)
-            verify(parameters.useDefaultStiffnesses)
+            verify(parameters.useDefaultStiffnesses, "the default stiffnesses chosen again")
             compare(parameters.springStiffness, AppSettings.stiffness.spring)
             compare(parameters.columnStiffness, AppSettings.stiffness.column)
             compare(shown("springStiffness"), AppSettings.stiffness.spring)
-            verify(!named(block, "springStiffness").enabled)
-            verify(spy.count >= 1)
+            verify(!named(block, "springStiffness").enabled, "the spring stiffness disabled again")
+            verify(spy.count >= 1, "the block told of the change")
         }
 
         function test_screenshot() {
             untick()
             var saved = false
-            verify(root.grabToImage(function (result) { saved = result.saveToFile("BalconyCalculationSettings.png") }))
-            tryVerify(function () { return saved }, 5000)
+            verify(root.grabToImage(function (result) { saved = result.saveToFile("BalconyCalculationSettings.png") }),
+                   "the grab started")
+            tryVerify(function () { return saved }, 5000, "BalconyCalculationSettings.png saved")
         }
     }
 }

@@ -59,13 +59,13 @@ UserTestCase {
         var item = block()
         compare(item.profileDistChoice.currentIndex, 1)
         choose(Find.comboBox(item.supportChoice), 1)
-        verify(item.connectorSettings.simplySupported)
+        verify(item.connectorSettings.simplySupported, "the connector simply supported")
         compare(item.connectorSettings.profileDist, 110)
         compare(item.profileDistChoice.currentIndex, 0)
-        verify(!named(item, "rvaNote").visible)
+        verify(!named(item, "rvaNote").visible, "no RVA note")
         choose(Find.comboBox(item.profileDistChoice), 2)
         compare(item.connectorSettings.profileDist, 150)
-        verify(named(item, "rvaNote").visible)
+        verify(named(item, "rvaNote").visible, "the RVA note shows")
     }
 
     function test_thinnerSupportBlocksTheCorner_data() {
@@ -82,10 +82,10 @@ UserTestCase {
         compare(item.connectorSettings.profileDist, 110)
         compare(item.connectorSettings.profileDistAlt, 110)
         compare(item.blockedCorner, data.allow)
-        verify(item.showBlockedCornerMessage)
-        verify(item.noAlternateRibHeight)
-        verify(named(item, "collisionNote").visible)
-        verify(connectors.count > 0)
+        verify(item.showBlockedCornerMessage, "the block tells of the blocked corner")
+        verify(item.noAlternateRibHeight, "no alternative rib height")
+        verify(named(item, "collisionNote").visible, "the collision note shows")
+        verify(connectors.count > 0, "connectors arranged")
     }
 
     // 110 chosen by hand on a 200 mm slab keeps 130 as its alternative; a
@@ -101,19 +101,19 @@ UserTestCase {
         choose(Find.comboBox(item.profileDistChoice), 0)
         compare(item.connectorSettings.profileDist, 110)
         compare(item.connectorSettings.profileDistAlt, 130)
-        verify(!item.blockedCorner)
+        verify(!item.blockedCorner, "the corner not blocked")
         var connectors = spy(item, "refreshConnectors")
         item.thickInChoice.value = 170
         compare(item.connectorSettings.profileDist, 110)
         compare(item.connectorSettings.profileDistAlt, 110)
         compare(item.blockedCorner, data.allow)
-        verify(named(item, "collisionNote").visible)
+        verify(named(item, "collisionNote").visible, "the collision note shows")
         compare(connectors.count, 1)
         item.thickInChoice.value = 200
         compare(item.connectorSettings.profileDist, 150)
         compare(item.connectorSettings.profileDistAlt, 130)
-        verify(!item.blockedCorner)
-        verify(!named(item, "collisionNote").visible)
+        verify(!item.blockedCorner, "the corner not blocked")
+        verify(!named(item, "collisionNote").visible, "no collision note")
     }
 
     function test_narrowWallTakesTheLowestRib() {
@@ -122,7 +122,7 @@ UserTestCase {
         choose(Find.comboBox(item.connectionChoice), 1)
         compare(item.geometry.connType, "PW")
         compare(item.geometry.connUpDown, 1)
-        verify(item.supportWidthChoice.visible)
+        verify(item.supportWidthChoice.visible, "the support width shows")
         choose(Find.comboBox(item.profileDistChoice), 1)
         compare(item.connectorSettings.profileDist, 130)
         var connectors = spy(item, "refreshConnectors")
@@ -130,7 +130,7 @@ UserTestCase {
         compare(item.geometry.suppWidth, 150)
         compare(item.connectorSettings.profileDist, 110)
         var before = connectors.count
-        verify(before > 0)
+        verify(before > 0, "connectors arranged before the support narrows")
         item.supportWidthChoice.value = 160
         compare(connectors.count, before, "once while the wall stays narrow")
         item.supportWidthChoice.value = 200
@@ -138,8 +138,8 @@ UserTestCase {
         verify(connectors.count > before, "again after the wall was wide enough")
         var box = Find.comboBox(item.profileDistChoice)
         mouseClick(box)
-        tryVerify(function() { return box.popup.opened })
-        verify(box.popup.contentItem.itemAtIndex(0).enabled)
+        tryVerify(function() { return box.popup.opened }, 5000, "the profile distance's list opened")
+        verify(box.popup.contentItem.itemAtIndex(0).enabled, "the first profile distance enabled")
         verify(!box.popup.contentItem.itemAtIndex(1).enabled, "130 needs a wider support")
         box.popup.close()
     }
@@ -167,7 +167,7 @@ UserTestCase {
         choose(Find.comboBox(item.levelChangeChoice), 1)
         var saved = false
         sheet.grabToImage(function(result) { saved = result.saveToFile("BalconyConnection.png") })
-        tryVerify(function() { return saved })
+        tryVerify(function() { return saved }, 5000, "BalconyConnection.png saved")
     }
 
     Component {

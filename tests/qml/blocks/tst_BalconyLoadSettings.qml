@@ -49,7 +49,7 @@ Item {
             ConsoleLog.clear()
             loads = createTemporaryObject(loadsComponent, root)
             block = createTemporaryObject(blockComponent, root, { loads: loads })
-            verify(block !== null)
+            verify(block !== null, "the block made")
             var signals = []
             ;["dataChanged"].forEach(function(name) {
                 block[name].connect(function() { signals.push(name) })
@@ -66,13 +66,13 @@ Item {
         }
 
         function test_aRowShowsOnlyWhileItsBoundaryIsLoaded() {
-            verify(block.boundaryLoadChoice1.visible)
-            verify(block.boundaryMomentChoice3.visible)
-            verify(!block.boundaryLoadChoice4.visible)
-            verify(!block.boundaryMomentChoice4.visible)
+            verify(block.boundaryLoadChoice1.visible, "boundary 1's load shows")
+            verify(block.boundaryMomentChoice3.visible, "boundary 3's moment shows")
+            verify(!block.boundaryLoadChoice4.visible, "no load of boundary 4")
+            verify(!block.boundaryMomentChoice4.visible, "no moment of boundary 4")
             loads.loadedBoundary = [true, true, true, false]
-            verify(block.boundaryLoadChoice4.visible)
-            verify(!block.boundaryLoadChoice1.visible)
+            verify(block.boundaryLoadChoice4.visible, "boundary 4's load shows")
+            verify(!block.boundaryLoadChoice1.visible, "no load of boundary 1")
         }
 
         // Row k edits the boundary boundaryMap[k - 1].
@@ -134,11 +134,11 @@ Item {
 
         function test_theNoteNamesTheSafetyFactorsWithTwoDecimals() {
             var note = Find.item(block, function(child) { return child.wrapMode === Text.WordWrap })
-            verify(note !== null)
+            verify(note !== null, "the note found")
             verify(note.text.indexOf(Number(1.35).toLocaleString(Qt.locale(), "f", 2)) >= 0, note.text)
             verify(note.text.indexOf(Number(1.5).toLocaleString(Qt.locale(), "f", 2)) >= 0, note.text)
-            verify(note.text.indexOf(Symbols.coverWeight) >= 0)
-            verify(note.text.indexOf(Symbols.boundaryLoadI.arg("")) >= 0)
+            verify(note.text.indexOf(Symbols.coverWeight) >= 0, "the note names the cover's weight")
+            verify(note.text.indexOf(Symbols.boundaryLoadI.arg("")) >= 0, "the note names the boundary load")
             verify(note.text.indexOf("%") < 0, note.text)
         }
 
@@ -148,7 +148,7 @@ Item {
             block.initialise()
             var saved = false
             root.grabToImage(function(result) { saved = result.saveToFile("BalconyLoadSettings.png") })
-            tryVerify(function() { return saved })
+            tryVerify(function() { return saved }, 5000, "BalconyLoadSettings.png saved")
         }
     }
 }

@@ -149,7 +149,7 @@ Item {
         function init() {
             ConsoleLog.clear()
             page = createTemporaryObject(pageComponent, root)
-            verify(page !== null)
+            verify(page !== null, "the page stand-in made")
             view = page.view
             view.plot.requestPaint()
             tryVerify(function() { return view.drawing.connectorRect[2] > 0 }, 5000, "the section is painted")
@@ -176,13 +176,13 @@ Item {
 
         // Clicks a value on the drawing and types text into its field.
         function typeOnDrawing(text, typed) {
-            verify(text.visible)
+            verify(text.visible, "the value shows on the drawing")
             mouseClick(text)
-            tryVerify(function() { return text.poppedUp })
+            tryVerify(function() { return text.poppedUp }, 5000, "the value's field popped up on the drawing")
             var field = Find.item(view.Overlay.overlay, function(child) {
                 return child.acceptableInput !== undefined && child.activeFocus
             })
-            verify(field !== null)
+            verify(field !== null, "the field found")
             for (var i = 0; i < typed.length; ++i)
                 keyClick(typed.charAt(i))
             keyClick(Qt.Key_Return)
@@ -197,11 +197,12 @@ Item {
             var changed = spy(view, "dataChanged")
             var centre = connectorCentre()
             mouseClick(view.plot, centre[0], centre[1])
-            verify(page.settings.outside)
-            tryVerify(function() { return view.drawing.connectorRect[0] + view.drawing.connectorRect[2] / 2 < centre[0] })
+            verify(page.settings.outside, "the connector set outside")
+            tryVerify(function() { return view.drawing.connectorRect[0] + view.drawing.connectorRect[2] / 2 < centre[0] }, 5000,
+                      "the connector drawn left of where it stood, outside")
             var moved = connectorCentre()
             mouseClick(view.plot, moved[0], moved[1])
-            verify(!page.settings.outside)
+            verify(!page.settings.outside, "the connector set inside")
             compare(changed.count, 2)
         }
 
@@ -209,22 +210,22 @@ Item {
             var changed = spy(view, "dataChanged")
             var rect = view.drawing.connectorRect
             mouseClick(view.plot, rect[0] - 2, rect[1] + 10)
-            verify(!page.settings.outside)
+            verify(!page.settings.outside, "the connector still inside")
             compare(changed.count, 0)
         }
 
         // Over the connector it is outlined with an arrow to where a click moves it.
         function test_hoveringTheConnectorOutlinesIt() {
             var outline = Find.item(view, function(child) { return child.border !== undefined && child.border.width === 2 })
-            verify(outline !== null)
-            verify(!outline.visible)
+            verify(outline !== null, "the outline found")
+            verify(!outline.visible, "no outline before the mouse comes")
             var centre = connectorCentre()
             mouseMove(view.plot, centre[0], centre[1])
-            tryVerify(function() { return outline.visible })
+            tryVerify(function() { return outline.visible }, 5000, "the connector's outline shows under the mouse")
             compare(outline.x, view.drawing.connectorRect[0])
             compare(outline.width, view.drawing.connectorRect[2])
             mouseMove(view.plot, 5, 5)
-            tryVerify(function() { return !outline.visible })
+            tryVerify(function() { return !outline.visible }, 5000, "the connector's outline gone with the mouse")
         }
 
         // Each value typed on the drawing reaches the geometry through the
@@ -247,23 +248,23 @@ Item {
         // Typed on the drawing, the outer thickness checks the connection block's box.
         function test_theOuterThicknessChecksItsBox() {
             page.connection.thickOutChoice.checked = true
-            verify(view.thickOutInput.visible)
+            verify(view.thickOutInput.visible, "the free edge's thickness shows on the drawing")
             page.connection.thickOutChoice.checked = false
             view.vaulted = true
             typeOnDrawing(view.thickOutInput, "280")
             compare(page.geometry.thicknessOut, 280)
-            verify(page.connection.thickOutChoice.checked)
+            verify(page.connection.thickOutChoice.checked, "the thickness at the free edge switched on")
         }
 
         // The level change and support width show with a level change only.
         function test_levelChangeValuesShowWithALevelChange() {
-            verify(!view.levelChangeInput.visible)
-            verify(!view.supportWidthInput.visible)
+            verify(!view.levelChangeInput.visible, "no level change on the drawing")
+            verify(!view.supportWidthInput.visible, "no support width on the drawing")
             page.geometry.connUpDown = 1
             verify(!view.levelChangeInput.visible, "a level change of 0")
             page.geometry.levelChange = 100
-            verify(view.levelChangeInput.visible)
-            verify(view.supportWidthInput.visible)
+            verify(view.levelChangeInput.visible, "the level change shows on the drawing")
+            verify(view.supportWidthInput.visible, "the support width shows on the drawing")
             repainted()
             typeOnDrawing(view.levelChangeInput, "150")
             compare(page.geometry.levelChange, 150)
@@ -288,7 +289,8 @@ Item {
             var field = typeOnDrawing(view.supportWidthInput, data.typed)
             compare(page.geometry.suppWidth, data.stored)
             if (view.supportWidthInput.poppedUp) {
-                verify(Qt.colorEqual(field.color, DesignSettings.page.colors.invalid))
+                verify(Qt.colorEqual(field.color, DesignSettings.page.colors.invalid),
+                       "the field in the invalid colour")
                 keyClick(Qt.Key_Escape)
             }
         }
@@ -312,11 +314,11 @@ Item {
             var rebuilt = spy(page.general, "refreshConnectors")
             var generalChanged = spy(page.general, "dataChanged")
             mouseClick(choice)
-            tryVerify(function() { return choice.poppedUp })
+            tryVerify(function() { return choice.poppedUp }, 5000, "the choice popped up on the drawing")
             var box = Find.comboBox(view.Overlay.overlay)
-            verify(box !== null)
+            verify(box !== null, "the box found")
             mouseClick(box)
-            tryVerify(function() { return box.popup.opened })
+            tryVerify(function() { return box.popup.opened }, 5000, "the choice's list opened")
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Return)
             compare(page.settings.thickness, 120)
@@ -324,7 +326,7 @@ Item {
             tryVerify(function() { return painted.count > 0 }, 3000, "the view drew the new insulation")
             compare(rebuilt.count, 1)
             compare(generalChanged.count, 1)
-            tryVerify(function() { return !choice.poppedUp })
+            tryVerify(function() { return !choice.poppedUp }, 5000, "the choice on the drawing closed")
         }
 
         function test_theGeneralBlocksChoiceIsShownUnderTheConnector() {
@@ -347,19 +349,19 @@ Item {
 
         function test_theFocusOfAnotherBlockHighlightsTheValue(data) {
             var control = page[data.block][data.control]
-            verify(!view[data.input].otherFocus)
+            verify(!view[data.input].otherFocus, "the drawing's value not highlighted")
             var input = Find.spinBox(control).contentItem
             mouseClick(input, input.width - 5, input.height / 2)
-            verify(control.spinBoxFocus)
-            verify(view[data.input].otherFocus)
+            verify(control.spinBoxFocus, "the box holds the keyboard focus")
+            verify(view[data.input].otherFocus, "the drawing's value highlighted")
         }
 
         function test_theInsulationFocusHighlightsTheChoiceUnderTheConnector() {
-            verify(!view.connectorThicknessChoice.otherFocus)
+            verify(!view.connectorThicknessChoice.otherFocus, "the drawing's thickness not highlighted")
             var box = Find.comboBox(page.general.insulationThicknessChoice)
             mouseClick(box)
-            verify(page.general.insulationThicknessChoice.comboBoxFocus)
-            verify(view.connectorThicknessChoice.otherFocus)
+            verify(page.general.insulationThicknessChoice.comboBoxFocus, "the insulation choice holds the focus")
+            verify(view.connectorThicknessChoice.otherFocus, "the drawing's thickness highlighted")
             keyClick(Qt.Key_Escape)
         }
 
@@ -415,8 +417,9 @@ Item {
             mouseMove(view.plot, centre[0], centre[1])
             var saved = false
             root.grabToImage(function(result) { saved = result.saveToFile("SideView.png") })
-            tryVerify(function() { return saved })
-            tryVerify(function() { return view.exporter.save("SideViewExport.png") }, 5000)
+            tryVerify(function() { return saved }, 5000, "SideView.png saved")
+            tryVerify(function() { return view.exporter.save("SideViewExport.png") }, 5000,
+                      "SideViewExport.png exported")
         }
     }
 }

@@ -68,7 +68,7 @@ UserTestCase {
     function editorOn(ci) {
         var editor = createTemporaryObject(editorComponent, root, { connectorIntervals: ci })
         editor.open()
-        tryVerify(function() { return editor.opened })
+        tryVerify(function() { return editor.opened }, 5000, "the arrangement editor opened")
         return editor
     }
 
@@ -81,7 +81,7 @@ UserTestCase {
         tryVerify(function() {
             found = Find.item(editor.intervalList.contentItem, function(c) { return c.objectName === "interval" + index })
             return found !== null
-        })
+        }, 5000, "the row of interval " + index + " made")
         return found
     }
 
@@ -95,18 +95,18 @@ UserTestCase {
         var dataChanged = spy(editor, "dataChanged")
         mouseClick(named(row(editor, 1), "remove"))
         compare(editor.workingCopy.count, 1)
-        verify(editor.modified)
+        verify(editor.modified, "the editor's copy modified")
         ConsoleLog.clear()
         mouseClick(button(editor.contentItem, "Fertig"))
         compare(ConsoleLog.lines, ["lengths do not match"])
-        verify(editor.opened)
+        verify(editor.opened, "the editor still open")
         // The editor says why it stays open: the sum of the intervals and the edge.
         var refusal = named(editor.contentItem, "refusal")
-        verify(refusal.visible)
+        verify(refusal.visible, "the refusal shows")
         verify(/\b1000\b.*\b2000\b/.test(refusal.text), refusal.text)
         compare(ci.count, 2)
         mouseClick(button(editor.contentItem, "Abbruch"))
-        tryVerify(function() { return !editor.visible })
+        tryVerify(function() { return !editor.visible }, 5000, "the arrangement editor closed")
         compare(editor.workingCopy.count, 2, "the copy is the boundary again")
         compare(ci.count, 2)
         compare(dataChanged.count, 0)
@@ -120,15 +120,15 @@ UserTestCase {
         mouseClick(named(row(editor, 0), "insert"))
         compare(editor.workingCopy.count, 2)
         mouseClick(button(editor.contentItem, "Fertig"))
-        tryVerify(function() { return !editor.visible })
+        tryVerify(function() { return !editor.visible }, 5000, "the arrangement editor closed")
         compare(ci.count, 2)
         compare(ci.totalLength(), 2000)
         compare(dataChanged.count, 1)
         // Opened and closed without a change: the plots only.
         editor.open()
-        tryVerify(function() { return editor.opened })
+        tryVerify(function() { return editor.opened }, 5000, "the arrangement editor opened")
         mouseClick(button(editor.contentItem, "Fertig"))
-        tryVerify(function() { return !editor.visible })
+        tryVerify(function() { return !editor.visible }, 5000, "the arrangement editor closed")
         compare(dataChanged.count, 1)
     }
 
@@ -138,33 +138,33 @@ UserTestCase {
         var editor = editorOn(ci)
         var support = named(row(editor, 0), "support")
         mouseClick(support)
-        tryVerify(function() { return support.popup.opened })
+        tryVerify(function() { return support.popup.opened }, 5000, "the support's list opened")
         verify(!support.popup.contentItem.itemAtIndex(0).enabled, "no fixed support on a narrow support")
         mouseClick(support.popup.contentItem.itemAtIndex(1))
-        tryVerify(function() { return !support.popup.visible })
+        tryVerify(function() { return !support.popup.visible }, 5000, "the support's list closed")
         compare(editor.workingCopy.typeOf(0), "V")
         compare(editor.workingCopy.get(0).ribHeight, 110)
-        verify(editor.workingCopy.get(0).alt)
+        verify(editor.workingCopy.get(0).alt, "the first interval an alternative")
         testGeometry.suppWidth = 250
         mouseClick(support)
-        tryVerify(function() { return support.popup.opened })
-        verify(support.popup.contentItem.itemAtIndex(0).enabled)
+        tryVerify(function() { return support.popup.opened }, 5000, "the support's list opened")
+        verify(support.popup.contentItem.itemAtIndex(0).enabled, "the fixed support enabled on a wide support")
         mouseClick(support.popup.contentItem.itemAtIndex(0))
-        tryVerify(function() { return !support.popup.visible })
+        tryVerify(function() { return !support.popup.visible }, 5000, "the support's list closed")
         compare(editor.workingCopy.typeOf(0), "MV")
         compare(editor.workingCopy.get(0).ribHeight, 150)
         // A rib height set by hand stays when the support changes.
         var ribs = named(row(editor, 1), "ribHeight")
         mouseClick(ribs)
-        tryVerify(function() { return ribs.popup.opened })
+        tryVerify(function() { return ribs.popup.opened }, 5000, "the rib height's list opened")
         mouseClick(ribs.popup.contentItem.itemAtIndex(2))
-        tryVerify(function() { return !ribs.popup.visible })
+        tryVerify(function() { return !ribs.popup.visible }, 5000, "the rib height's list closed")
         compare(editor.workingCopy.get(1).ribHeight, 130)
         var support1 = named(row(editor, 1), "support")
         mouseClick(support1)
-        tryVerify(function() { return support1.popup.opened })
+        tryVerify(function() { return support1.popup.opened }, 5000, "the second row's support list opened")
         mouseClick(support1.popup.contentItem.itemAtIndex(1))
-        tryVerify(function() { return !support1.popup.visible })
+        tryVerify(function() { return !support1.popup.visible }, 5000, "the second row's support list closed")
         compare(editor.workingCopy.typeOf(1), "V")
         compare(editor.workingCopy.get(1).ribHeight, 130)
     }
@@ -174,12 +174,12 @@ UserTestCase {
         var editor = editorOn(ci)
         mouseClick(button(editor.contentItem, "Alle löschen"))
         compare(editor.workingCopy.count, 0)
-        verify(named(editor.intervalList.headerItem, "firstConnector").visible)
+        verify(named(editor.intervalList.headerItem, "firstConnector").visible, "the first connector's heading shows")
         mouseClick(button(editor.contentItem, "Zurücksetzen"))
-        verify(editor.workingCopy.count > 0)
+        verify(editor.workingCopy.count > 0, "intervals in the editor's copy")
         compare(editor.workingCopy.totalLength(), 2000)
         mouseClick(button(editor.contentItem, "Verteilen"))
-        tryVerify(function() { return editor.distribution.opened })
+        tryVerify(function() { return editor.distribution.opened }, 5000, "the distribution dialog opened")
         compare(editor.distribution.intervalLength, 2000)
     }
 
@@ -187,11 +187,11 @@ UserTestCase {
         var ci = boundary()
         var editor = editorOn(ci)
         mouseClick(named(row(editor, 1), "distribute"))
-        tryVerify(function() { return editor.distribution.opened })
+        tryVerify(function() { return editor.distribution.opened }, 5000, "the distribution dialog opened")
         waitForRendering(editor.contentItem)
         var saved = false
         root.Window.window.contentItem.grabToImage(function(result) { saved = result.saveToFile("ConnectorArrangement.png") })
-        tryVerify(function() { return saved })
+        tryVerify(function() { return saved }, 5000, "ConnectorArrangement.png saved")
     }
 
     Component {

@@ -49,7 +49,7 @@ TestCase {
         var popup = createTemporaryObject(popupComponent, root, { connectorIntervals: ci, intervalId: 1,
                                                                   firstLabel: firstLabel })
         popup.open()
-        tryVerify(function() { return popup.opened })
+        tryVerify(function() { return popup.opened }, 5000, "the distribution dialog opened")
         return popup
     }
 
@@ -82,7 +82,7 @@ TestCase {
         compare(popup.shownNumber, 4)
         popup.setOffsetRightActive(true)
         popup.setOffsetLeftActive(true)
-        verify(popup.offsetLeftActive)
+        verify(popup.offsetLeftActive, "the left offset active")
         verify(!popup.offsetRightActive, "only the indentation switched on last")
     }
 
@@ -97,13 +97,13 @@ TestCase {
         compare(ci.calls, ["memorise", "reset", ["distribute", 1, 3, 400, "MV", 50, -1, -1]])
         mouseClick(button(popup, "Abbruch"))
         compare(ci.calls[ci.calls.length - 1], "reset")
-        tryVerify(function() { return !popup.visible })
+        tryVerify(function() { return !popup.visible }, 5000, "the distribution dialog closed")
     }
 
     function test_screenshot() {
         var popup = openOn(intervals(), 1)
         var saved = false
         popup.contentItem.parent.grabToImage(function(result) { saved = result.saveToFile("ConnectorDistribution.png") })
-        tryVerify(function() { return saved })
+        tryVerify(function() { return saved }, 5000, "ConnectorDistribution.png saved")
     }
 }

@@ -207,7 +207,7 @@ UserTestCase {
         var item = block([StandIns.intervals(intervals)], [StandIns.results(results)])
         var last = rowItem(item, Math.min(data.rows, 10) - 1)
         var below = item.allLowerChords.parent
-        tryVerify(function() { return below.visible })
+        tryVerify(function() { return below.visible }, 5000, "the line under the list shows")
         var gap = below.mapToItem(item, 0, 0).y - last.mapToItem(item, 0, last.height).y
         verify(gap >= 0 && gap < item.table.rowHeight, "gap " + gap)
         compare(item.table.contentHeight > item.table.height + 1, data.scrolls)
@@ -217,7 +217,8 @@ UserTestCase {
         var item = block([StandIns.intervals([[1000, "MV"]])],
                          [StandIns.results([connectorResult("D", -4, { failed: true })])])
         var row = rowItem(item, 0)
-        verify(named(row, "designation").text.indexOf(ConnectorName.getUnknown()) >= 0)
+        verify(named(row, "designation").text.indexOf(ConnectorName.getUnknown()) >= 0,
+               "an unknown connector's designation")
         verify(!named(row, "type").parent.visible, "no choices in a failed row")
     }
 
@@ -251,7 +252,8 @@ UserTestCase {
         var designation = named(rowItem(item, 0), "designation")
         verify(designation.implicitWidth <= designation.width + 0.5,
                designation.implicitWidth + " in " + designation.width + ": " + designation.text)
-        verify(designation.mapToItem(item.table, designation.width, 0).x <= item.table.width)
+        verify(designation.mapToItem(item.table, designation.width, 0).x <= item.table.width,
+               "the designation ends inside the table")
     }
 
     function test_typeChoiceReExports() {
@@ -281,7 +283,7 @@ UserTestCase {
         compare(named(rowItem(item, 1), "lowerChord").model, ["G"])
         choose(hogging, 1)
         compare(results.uGurt[0], "E")
-        verify(item.connectorList.get(0).flags[Connector.BENT])
+        verify(item.connectorList.get(0).flags[Connector.BENT], "the first connector bent")
         compare(named(rowItem(item, 0), "lowerChord").displayText, "E")
     }
 
@@ -289,7 +291,7 @@ UserTestCase {
         var results = StandIns.results([connectorResult("D", 6), connectorResult("D", -6), connectorResult("H", 6),
                                         connectorResult("J", -6, { uGurt: "E" })])
         var item = block([StandIns.intervals([[1000, "MV"], [1000, "MV"], [1000, "V"], [1000, "MV"]])], [results])
-        verify(item.allLowerChords.parent.visible)
+        verify(item.allLowerChords.parent.visible, "the line under the list shows")
         choose(item.allLowerChords, 2)
         compare(results.uGurt, ["G", "E", "E", "E"])
         compare(item.allLowerChords.displayText, "E")
@@ -414,7 +416,7 @@ UserTestCase {
         testSettings.profileDist = 110
         verify(item.notes.text.indexOf("\u00a0=\u00a0" + testSettings.concreteCover(200) + "\u00a0mm") >= 0,
                item.notes.text)
-        verify(item.notes.text !== before)
+        verify(item.notes.text !== before, "the notes changed")
         testSettings.profileDist = 130
     }
 
@@ -424,7 +426,7 @@ UserTestCase {
         rowItem(item, 4)
         var saved = false
         sheet.grabToImage(function(result) { saved = result.saveToFile("ConnectorList.png") })
-        tryVerify(function() { return saved })
+        tryVerify(function() { return saved }, 5000, "ConnectorList.png saved")
     }
 
     Component {

@@ -126,7 +126,7 @@ TestCase {
         var item = block()
         var numbers = Find.item(item.buttons, function(c) { return c.text === "Rand 1/3" && c.clicked !== undefined })
         mouseClick(numbers)
-        tryVerify(function() { return item.editor.opened })
+        tryVerify(function() { return item.editor.opened }, 5000, "the editor of boundaries 1 and 3 opened")
         compare(item.editor.boundaryID, 1)
         compare(item.editor.axisName, "y")
         compare(item.editor.boundaryLabel, "Rand 1/3")
@@ -138,32 +138,32 @@ TestCase {
         root.Window.window.contentItem.grabToImage(function(result) {
             saved = result.saveToFile("ConnectorSituationEditor.png")
         })
-        tryVerify(function() { return saved })
+        tryVerify(function() { return saved }, 5000, "ConnectorSituationEditor.png saved")
         item.editor.cancel()
-        tryVerify(function() { return !item.editor.visible })
+        tryVerify(function() { return !item.editor.visible }, 5000, "the editor closed")
         mouseClick(Find.item(item.buttons, function(c) { return c.text === "Rand 2" && c.clicked !== undefined }))
-        tryVerify(function() { return item.editor.opened })
+        tryVerify(function() { return item.editor.opened }, 5000, "the editor of boundary 2 opened")
         compare(item.editor.boundaryID, 0)
         compare(item.editor.axisName, "x")
         compare(item.editor.firstLabel, 0)
         compare(item.editor.workingCopy.totalLength(), 3000)
         item.editor.cancel()
-        tryVerify(function() { return !item.editor.visible })
+        tryVerify(function() { return !item.editor.visible }, 5000, "the editor closed")
     }
 
     function test_distributionWrittenBackIsDrawn() {
         var item = block()
         var changed = createTemporaryObject(spyComponent, root, { target: item, signalName: "dataChanged" })
         item.openEditor(0)
-        tryVerify(function() { return item.editor.opened })
+        tryVerify(function() { return item.editor.opened }, 5000, "the editor of the first boundary opened")
         var copy = item.editor.workingCopy
         copy.distribute(testSettings, 3, 1, 400, "V", -1, -1, -1)
         item.editor.changed()
         item.editor.finish()
-        tryVerify(function() { return !item.editor.visible })
+        tryVerify(function() { return !item.editor.visible }, 5000, "the editor closed")
         var back = item.connectorIntervals[0]
         compare(back.totalLength(), 3000)
-        verify(back.count >= 5)
+        verify(back.count >= 5, "the first boundary's intervals distributed back")
         compare(changed.count, 1)
         compare(item.entries.count, 2)
         tryVerify(function() {
@@ -176,8 +176,8 @@ TestCase {
         var lists = item.connectorIntervals
         lists[1].initialise([1500], ["FREE"], [false], [0])
         mouseClick(Find.item(item.buttons, function(c) { return c.text === "Reset" && c.clicked !== undefined }))
-        verify(lists[1].numConnectors() > 0)
-        verify(lists[0].numConnectors() > 0)
+        verify(lists[1].numConnectors() > 0, "the reset arranged boundary 2")
+        verify(lists[0].numConnectors() > 0, "the reset arranged boundaries 1 and 3")
         compare(lists[1].totalLength(), 1500)
     }
 
@@ -186,7 +186,7 @@ TestCase {
         waitForRendering(sheet)
         var saved = false
         sheet.grabToImage(function(result) { saved = result.saveToFile("ConnectorSituation.png") })
-        tryVerify(function() { return saved })
+        tryVerify(function() { return saved }, 5000, "ConnectorSituation.png saved")
     }
 
     Component {

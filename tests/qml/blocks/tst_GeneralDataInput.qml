@@ -61,7 +61,7 @@ Item {
             settings = createTemporaryObject(settingsComponent, root)
             block = createTemporaryObject(blockComponent, root,
                                           { project: project, material: material, connectorSettings: settings })
-            verify(block !== null)
+            verify(block !== null, "the block made")
             var signals = []
             ;["dataChanged", "refreshConnectors"].forEach(function(name) {
                 block[name].connect(function() { signals.push(name) })
@@ -161,7 +161,7 @@ Item {
             if (data.concreteSteps > 0)
                 chooseWithKeys(Find.comboBox(line("Betongüte")), data.concreteSteps)
             material[data.property] = data.loaded
-            verify(consoleHas(data.message + " Reset it to zero"))
+            verify(consoleHas(data.message + " Reset it to zero"), "the console tells of the value reset to zero")
             compare(line(data.line).value, data.shown)
             compare(material[data.property], data.stored)
         }
@@ -231,12 +231,12 @@ Item {
         function test_fireProtectionIsClickedOnAndOff() {
             var box = Find.checkBox(block)
             mouseClick(box)
-            verify(settings.fireProtection)
+            verify(settings.fireProtection, "fire protection switched on")
             compare(log, ["refreshConnectors", "dataChanged"])
             mouseClick(box)
-            verify(!settings.fireProtection)
+            verify(!settings.fireProtection, "fire protection switched off")
             settings.fireProtection = true
-            verify(box.checked)
+            verify(box.checked, "the check box follows the settings")
         }
 
         function test_screenshot() {
@@ -244,7 +244,7 @@ Item {
             project.remark = "Balkone Nordseite"
             var saved = false
             root.grabToImage(function(result) { saved = result.saveToFile("GeneralDataInput.png") })
-            tryVerify(function() { return saved })
+            tryVerify(function() { return saved }, 5000, "GeneralDataInput.png saved")
         }
     }
 }

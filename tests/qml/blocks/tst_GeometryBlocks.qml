@@ -126,7 +126,7 @@ Item {
 
         function block(component, properties) {
             var created = createTemporaryObject(component, root, properties)
-            verify(created !== null)
+            verify(created !== null, "the block made")
             return created
         }
 
@@ -148,48 +148,153 @@ Item {
             return Number(Find.spinBox(line).contentItem.text)
         }
 
-        function test_typedDimensionReachesTheGeometryWithItsSignals_data() {
-            var rectangular = ["refreshConnectors", "dataChanged"]
-            var lShaped = ["dataChanged", "refreshConnectors"]
+        // What both blocks share, a row a shape: the boxes of its dimensions,
+        // one of its overhangs (of the rectangular page's block, which offers
+        // the left and right ones), the overhangs a page does not offer (a
+        // loggia's block, which offers the front one; no L-shaped block
+        // offers a left or a front one) with the corners a file's flag must
+        // leave, and where its column buttons lead.
+        function shapes() {
             return [
-                { tag: "rectangular length", component: rectangularBlockComponent, geometry: rectangleComponent,
-                  line: "lengthChoice", property: "length1", typed: "2500", order: rectangular },
-                { tag: "rectangular width", component: rectangularBlockComponent, geometry: rectangleComponent,
-                  line: "widthChoice", property: "width1", typed: "1200", order: rectangular },
-                { tag: "L length 1", component: lShapedBlockComponent, geometry: lShapeComponent,
-                  line: "length1Choice", property: "length1", typed: "2100", order: lShaped },
-                { tag: "L length 2", component: lShapedBlockComponent, geometry: lShapeComponent,
-                  line: "length2Choice", property: "length2", typed: "3100", order: lShaped },
-                { tag: "L width 1", component: lShapedBlockComponent, geometry: lShapeComponent,
-                  line: "width1Choice", property: "width1", typed: "1600", order: lShaped },
-                { tag: "L width 2", component: lShapedBlockComponent, geometry: lShapeComponent,
-                  line: "width2Choice", property: "width2", typed: "2600", order: lShaped }
+                { tag: "rectangular", component: rectangularBlockComponent, geometry: rectangleComponent,
+                  extensions: [true, true, false],
+                  dimensions: [{ line: "lengthChoice", property: "length1", typed: "2500" },
+                               { line: "widthChoice", property: "width1", typed: "1200" }],
+                  overhang: { line: "extRightChoice", property: "extRight", flag: "withExtRight" },
+                  notOffered: { extensions: [false, false, true],
+                                overhangs: [{ line: "extLeftChoice", flag: "withExtLeft" },
+                                            { line: "extRightChoice", flag: "withExtRight" }] },
+                  corners: [false, false, false, false],
+                  buttons: [{ number: 1, boundary: 3 }, { number: 3, boundary: 1 }] },
+                { tag: "L-shaped", component: lShapedBlockComponent, geometry: lShapeComponent,
+                  dimensions: [{ line: "length1Choice", property: "length1", typed: "2100" },
+                               { line: "length2Choice", property: "length2", typed: "3100" },
+                               { line: "width1Choice", property: "width1", typed: "1600" },
+                               { line: "width2Choice", property: "width2", typed: "2600" }],
+                  overhang: { line: "extBottomChoice", property: "extBottom", flag: "withExtBottom" },
+                  notOffered: { overhangs: [{ flag: "withExtLeft" }, { flag: "withExtTop" }] },
+                  corners: [false, false, false, true, true, true],
+                  buttons: [{ number: 4, boundary: 2 }, { number: 1, boundary: 5 }] }
             ]
         }
 
-        function test_typedDimensionReachesTheGeometryWithItsSignals(data) {
-            var geometry = createTemporaryObject(data.geometry, root)
-            var geometryBlock = block(data.component, { geometry: geometry })
-            var log = recordSignals(geometryBlock)
-            var topView = spy(geometryBlock, "topView")
-            var line = geometryBlock[data.line]
-            compare(typeInto(line, data.typed), data.typed)
-            compare(geometry[data.property], Number(data.typed))
-            compare(log, data.order)
-            compare(topView.count, 1, "gaining focus asks for the top view")
+        // The block of the row's shape on a geometry made with properties;
+        // extensions, where given, choose the rectangle's overhang inputs.
+        function shapeBlock(data, properties, extensions) {
+            var geometry = createTemporaryObject(data.geometry, root, properties || {})
+            var blockProperties = { geometry: geometry }
+            if (extensions || data.extensions)
+                blockProperties.extensions = extensions || data.extensions
+            return block(data.component, blockProperties)
         }
 
-        function test_aDimensionSetOnTheGeometryIsShownAndReported() {
-            var geometry = rectangle()
-            var geometryBlock = block(rectangularBlockComponent, { geometry: geometry })
+        function test_sharedTypedDimensionReachesTheGeometryWithItsSignals_data() {
+            return shapes()
+        }
+
+        // A typed dimension is written, its intervals rebuilt before the page
+        // hears of the change; the box tells of its focus and asks for the
+        // plan, and it is highlighted while the plan shows its value.
+        function test_sharedTypedDimensionReachesTheGeometryWithItsSignals(data) {
+            data.dimensions.forEach(function(dimension) {
+                var geometryBlock = shapeBlock(data)
+                var log = recordSignals(geometryBlock)
+                var topView = spy(geometryBlock, "topView")
+                var focus = spy(geometryBlock, "focusMoved")
+                var line = geometryBlock[dimension.line]
+                compare(typeInto(line, dimension.typed), dimension.typed)
+                compare(geometryBlock.geometry[dimension.property], Number(dimension.typed), dimension.property)
+                compare(log, ["refreshConnectors", "dataChanged"], dimension.property)
+                compare(topView.count, 1, "gaining focus asks for the top view")
+                var moved = focus.signalArguments[0]
+                compare([moved[0], moved[1]], [dimension.property, true], "the focus of " + dimension.property)
+                verify(!line.otherFocus, dimension.property + " is not highlighted while the plan shows nothing")
+                geometryBlock.twinFocus = dimension.property
+                verify(line.otherFocus, dimension.property + " is highlighted while the plan shows it")
+            })
+        }
+
+        function test_sharedDimensionSetOnTheGeometryIsShownAndReported_data() {
+            return shapes()
+        }
+
+        // A dimension set on the geometry (a file, a drawing) shows and is
+        // reported alike; beyond the box's range the box clamps and the
+        // geometry follows once the box's binding has run.
+        function test_sharedDimensionSetOnTheGeometryIsShownAndReported(data) {
+            var dimension = data.dimensions[1]
+            var geometryBlock = shapeBlock(data)
+            var geometry = geometryBlock.geometry
+            var line = geometryBlock[dimension.line]
             var log = recordSignals(geometryBlock)
-            geometry.width1 = 1400
-            compare(shownNumber(geometryBlock.widthChoice), 1400)
+            geometry[dimension.property] = Number(dimension.typed)
+            compare(shownNumber(line), Number(dimension.typed))
             compare(log, ["refreshConnectors", "dataChanged"])
-            // Beyond the range: the box clamps and the geometry follows.
-            geometry.width1 = 9000
-            compare(shownNumber(geometryBlock.widthChoice), 6000)
-            tryCompare(geometry, "width1", 6000)
+            geometry[dimension.property] = line.maximum + 3000
+            compare(shownNumber(line), line.maximum)
+            tryCompare(geometry, dimension.property, line.maximum)
+        }
+
+        function test_sharedOverhangValueReachesTheGeometry_data() {
+            return shapes()
+        }
+
+        // An overhang's length changes no interval: the page hears of it alone.
+        function test_sharedOverhangValueReachesTheGeometry(data) {
+            var properties = {}
+            properties[data.overhang.flag] = true
+            var geometryBlock = shapeBlock(data, properties)
+            var log = recordSignals(geometryBlock)
+            compare(typeInto(geometryBlock[data.overhang.line], "500"), "500")
+            compare(geometryBlock.geometry[data.overhang.property], 500)
+            compare(log, ["dataChanged"])
+        }
+
+        function test_sharedOverhangNotOfferedMovesNoCorner_data() {
+            return shapes()
+        }
+
+        // A file may switch on an overhang the page offers no input for: its
+        // hidden check box follows, but no corner opens or closes for a
+        // column, and the page hears of no edit.
+        function test_sharedOverhangNotOfferedMovesNoCorner(data) {
+            var geometryBlock = shapeBlock(data, { possibleCornerColumns: data.corners },
+                                           data.notOffered.extensions)
+            var geometry = geometryBlock.geometry
+            var log = recordSignals(geometryBlock)
+            data.notOffered.overhangs.forEach(function(overhang) {
+                if (overhang.line)
+                    verify(!geometryBlock[overhang.line].visible, overhang.line + " is hidden")
+                geometry[overhang.flag] = true
+                compare(geometry.possibleCornerColumns, data.corners, overhang.flag)
+                geometry[overhang.flag] = false
+                compare(geometry.possibleCornerColumns, data.corners, overhang.flag)
+            })
+            compare(log, [])
+        }
+
+        function test_sharedColumnButtonOpensItsBoundary_data() {
+            return shapes()
+        }
+
+        function test_sharedColumnButtonOpensItsBoundary(data) {
+            var geometry = createTemporaryObject(data.geometry, root)
+            var dialog = createTemporaryObject(dialogComponent, root, { geometry: geometry })
+            var geometryBlock = block(data.component, { geometry: geometry,
+                                                        boundaryColumnVisibility: [true, true, true, true] })
+            geometryBlock.columnsRequested.connect(dialog.edit)
+            data.buttons.forEach(function(pressed) {
+                var button = Find.item(geometryBlock, function(child) {
+                    return child.number === pressed.number && child.visible
+                })
+                verify(button !== null, "button " + pressed.number + " shows")
+                mouseClick(button)
+                tryVerify(function() { return dialog.opened }, 5000,
+                          "the column dialog opened by button " + pressed.number)
+                compare(dialog.boundaryNum, pressed.boundary, "button " + pressed.number)
+                dialog.close()
+                tryVerify(function() { return !dialog.visible }, 5000, "the column dialog closed")
+            })
         }
 
         function test_loggiaMinimumFollowsTheConnector() {
@@ -241,55 +346,18 @@ Item {
             var geometryBlock = block(data.component, properties)
             var log = recordSignals(geometryBlock)
             var line = geometryBlock[data.line]
-            verify(line.visible)
+            verify(line.visible, "the overhang's line shows")
             mouseClick(Find.checkBox(line))
-            verify(geometry[data.flag])
+            verify(geometry[data.flag], "the overhang switched on")
             compare(geometry.possibleCornerColumns, data.after)
             compare(log, ["dataChanged"])
             mouseClick(Find.checkBox(line))
-            verify(!geometry[data.flag])
+            verify(!geometry[data.flag], "the overhang switched off")
             compare(geometry.possibleCornerColumns, data.before)
             // A project file read with the overhang on switches the corner alike.
             geometry[data.flag] = true
-            verify(line.checked)
+            verify(line.checked, "the check box follows the file's flag")
             compare(geometry.possibleCornerColumns, data.after)
-        }
-
-        function test_overhangValueReachesTheGeometry() {
-            var geometry = rectangle({ withExtLeft: true })
-            var geometryBlock = block(rectangularBlockComponent, { geometry: geometry, extensions: [true, true, false] })
-            var log = recordSignals(geometryBlock)
-            compare(typeInto(geometryBlock.extLeftChoice, "500"), "500")
-            compare(geometry.extLeft, 500)
-            compare(log, ["dataChanged"])
-            verify(!geometryBlock.extTopChoice.visible)
-        }
-
-        function test_columnButtonOpensItsBoundary_data() {
-            return [
-                { tag: "rectangular button 3: boundary 1", component: rectangularBlockComponent, geometry: rectangleComponent,
-                  visibility: [true, true, true, false], button: 3, boundary: 1 },
-                { tag: "rectangular button 1: boundary 3", component: rectangularBlockComponent, geometry: rectangleComponent,
-                  visibility: [true, true, true, false], button: 1, boundary: 3 },
-                { tag: "outer corner button 4: boundary 2", component: lShapedBlockComponent, geometry: lShapeComponent,
-                  visibility: [true, true, true, true], button: 4, boundary: 2 }
-            ]
-        }
-
-        function test_columnButtonOpensItsBoundary(data) {
-            var geometry = createTemporaryObject(data.geometry, root)
-            var dialog = createTemporaryObject(dialogComponent, root, { geometry: geometry })
-            var geometryBlock = block(data.component, { geometry: geometry, boundaryColumnVisibility: data.visibility })
-            geometryBlock.columnsRequested.connect(dialog.edit)
-            var button = Find.item(geometryBlock, function(child) {
-                return child.number === data.button && child.visible
-            })
-            verify(button !== null)
-            mouseClick(button)
-            tryVerify(function() { return dialog.opened })
-            compare(dialog.boundaryNum, data.boundary)
-            dialog.close()
-            tryVerify(function() { return !dialog.visible })
         }
 
         // The dialog of boundary 1 (corner 1 to corner 2, 1000 mm) of a
@@ -297,7 +365,7 @@ Item {
         function openDialog(geometry, boundary) {
             var dialog = createTemporaryObject(dialogComponent, root, { geometry: geometry })
             dialog.edit(boundary)
-            tryVerify(function() { return dialog.opened })
+            tryVerify(function() { return dialog.opened }, 5000, "the column dialog opened")
             return dialog
         }
 
@@ -322,14 +390,14 @@ Item {
 
         function closeDialog(dialog) {
             mouseClick(buttonOf(dialog.contentItem, "Beenden"))
-            tryVerify(function() { return !dialog.visible })
+            tryVerify(function() { return !dialog.visible }, 5000, "the column dialog closed")
         }
 
         // Types text over what the row's field holds.
         function enterRunLength(dialog, row, text) {
             var field = fieldOf(dialog, row)
             mouseClick(field)
-            verify(field.activeFocus)
+            verify(field.activeFocus, "the field holds the keyboard focus")
             keySequence(StandardKey.SelectAll)
             for (var i = 0; i < text.length; ++i)
                 keyClick(text.charAt(i))
@@ -342,7 +410,7 @@ Item {
             var changed = spy(dialog, "dataChanged")
             var corners = spy(geometry, "cornerColumnsChanged")
             compare(dialog.model.count, 1)
-            verify(dialog.model.get(0).virgin)
+            verify(dialog.model.get(0).virgin, "the one row empty")
             compare(fieldOf(dialog, 0).text, "...")
             compare(dialog.length, 1000)
             compare(dialog.coordinateText, "s<sub>y</sub>")
@@ -359,7 +427,7 @@ Item {
             var corners = spy(geometry, "cornerColumnsChanged")
             enterRunLength(dialog, 0, "1000")
             var field = fieldOf(dialog, 0)
-            verify(!field.activeFocus)
+            verify(!field.activeFocus, "the field left the focus")
             verify(buttonOf(rowOf(dialog, 0), dialog.insertText).activeFocus, "Return moves on to the insert button")
             var end = geometry.getBoundaryVerticesView(1)[1]
             compare(field.text, "1000 " + Units.length.name + " (" + end[0] + ", " + end[1] + ")")
@@ -370,7 +438,7 @@ Item {
             compare(geometry.cornerColumns, [false, false, true, false])
             compare(geometry.boundaryColumns[1], [])
             dialog.edit(1)
-            tryVerify(function() { return dialog.opened })
+            tryVerify(function() { return dialog.opened }, 5000, "the column dialog opened")
             compare(dialog.model.count, 1)
             compare(fieldOf(dialog, 0).text, "1000 " + Units.length.name + " (" + end[0] + ", " + end[1] + ")")
             closeDialog(dialog)
@@ -384,7 +452,7 @@ Item {
             enterRunLength(dialog, 0, "1500")
             mouseClick(buttonOf(rowOf(dialog, 0), dialog.insertText))
             compare(dialog.model.count, 2)
-            verify(dialog.model.get(1).virgin)
+            verify(dialog.model.get(1).virgin, "the new row empty")
             mouseClick(buttonOf(rowOf(dialog, 0), dialog.insertText))
             compare(dialog.model.count, 2, "one empty row at a time")
             enterRunLength(dialog, 1, "500")
@@ -422,10 +490,10 @@ Item {
                 verify(!dialog.notice.visible, dialog.notice.text)
                 compare(dialog.positions().length, 3)
             } else {
-                tryVerify(function() { return dialog.notice.visible })
+                tryVerify(function() { return dialog.notice.visible }, 5000, "the dialog's notice shows")
                 compare(dialog.notice.text, data.told)
                 compare(dialog.positions(), [0.25, 1.0])
-                verify(dialog.model.get(2).virgin)
+                verify(dialog.model.get(2).virgin, "the refused row stays empty")
             }
             closeDialog(dialog)
             compare(geometry.boundaryColumns[2].length, data.told === "" ? 2 : 1)
@@ -438,7 +506,7 @@ Item {
             geometry.setBoundaryColumns(2, [0.25, 0.5])
             var dialog = openDialog(geometry, 2)
             enterRunLength(dialog, 0, "1000")
-            tryVerify(function() { return dialog.notice.visible })
+            tryVerify(function() { return dialog.notice.visible }, 5000, "the dialog's notice shows")
             compare(dialog.notice.text, "Hier steht schon Stütze 2; der Wert bleibt unverändert.")
             enterRunLength(dialog, 0, "550")
             compare(JSON.stringify(dialog.positions()), JSON.stringify([0.275, 0.5]))
@@ -454,11 +522,11 @@ Item {
                     + (ends[0][1] + ends[1][1]) / 2 + ")")
             mouseClick(buttonOf(rowOf(dialog, 0), dialog.removeText))
             compare(dialog.model.count, 1)
-            verify(dialog.model.get(0).virgin)
+            verify(dialog.model.get(0).virgin, "the one row left empty")
             tryVerify(function() {
                 var row = listOf(dialog).itemAtIndex(0)
                 return row !== null && Find.textInput(row).text === "..."
-            })
+            }, 5000, "the emptied row shows ...")
             closeDialog(dialog)
             compare(geometry.boundaryColumns[2], [])
         }
@@ -469,7 +537,7 @@ Item {
             var dialog = openDialog(geometry, 2)
             mouseClick(buttonOf(dialog.contentItem, "Alle löschen"))
             compare(dialog.model.count, 1)
-            verify(dialog.model.get(0).virgin)
+            verify(dialog.model.get(0).virgin, "the one row empty")
             mouseClick(buttonOf(dialog.contentItem, "Zurücksetzen"))
             compare(dialog.positions(), [0.25, 0.5])
             closeDialog(dialog)
@@ -480,14 +548,14 @@ Item {
             var geometry = rectangle()
             var dialog = createTemporaryObject(dialogComponent, root, { geometry: geometry })
             dialog.edit(-1)
-            verify(!dialog.visible)
+            verify(!dialog.visible, "the dialog not shown")
             compare(dialog.boundaryNum, -1)
             compare(dialog.model.count, 0)
         }
 
         function save(shown, file) {
             var saved = false
-            verify(shown.grabToImage(function(result) { saved = result.saveToFile(file) }))
+            verify(shown.grabToImage(function(result) { saved = result.saveToFile(file) }), "the grab started")
             tryVerify(function() { return saved }, 5000, file)
         }
 
@@ -513,7 +581,7 @@ Item {
             var contents = root.Window.window.contentItem
             save(contents, "GeometryBlocks.png")
             mouseClick(Find.item(rectangular, function(child) { return child.number === 2 && child.visible }))
-            tryVerify(function() { return dialog.opened })
+            tryVerify(function() { return dialog.opened }, 5000, "the column dialog opened by button 2")
             compare(dialog.boundaryNum, 2)
             compare(dialog.model.count, 3)
             // Each run length with its point shows whole in its field.

@@ -39,7 +39,7 @@ Item {
         function init() {
             ConsoleLog.clear()
             blocks = createTemporaryObject(blocksComponent, root)
-            verify(blocks !== null)
+            verify(blocks !== null, "the blocks made")
             connection = blocks.connection
             geometry = blocks.geometry
             data = blocks.konsoleData
@@ -57,7 +57,7 @@ Item {
             compare(settings.type, "D")
             compare(connection.tkChoice.currentIndex, 0)
             compare(Find.comboBox(connection.profileDistChoice).currentText, "110")
-            verify(!connection.connectionKindChoice.visible)
+            verify(!connection.connectionKindChoice.visible, "no connection kind")
         }
 
         function test_theShearTypeOffersOnlyTheLowestRib() {
@@ -69,7 +69,7 @@ Item {
             compare(connection.profileDistChoice.currentIndex, 0)
             chooseWithKeys(Find.comboBox(connection.profileDistChoice), 1)
             compare(settings.profileDist, 110)
-            verify(changes >= 2)
+            verify(changes >= 2, "the block told of both changes")
             chooseWithKeys(Find.comboBox(connection.tkChoice), 1)
             compare(settings.type, "DUR")
             chooseWithKeys(Find.comboBox(connection.profileDistChoice), 1)
@@ -96,7 +96,7 @@ Item {
             compare(settings.profileDist, row.highest)
             var box = Find.comboBox(connection.profileDistChoice)
             mouseClick(box)
-            tryVerify(function() { return box.popup.opened })
+            tryVerify(function() { return box.popup.opened }, 5000, "the profile distance's list opened")
             var list = box.popup.contentItem
             for (var i = 0; i < list.count; ++i) {
                 var entry = list.itemAtIndex(i)
@@ -116,20 +116,21 @@ Item {
             typeInto(geometry.widthChoice, String(row.width))
             compare(connection.coverNote.visible, row.shown)
             verify(connection.coverNote.text.indexOf(row.cover + "mm") > 0, connection.coverNote.text)
-            verify(connection.coverNote.text.indexOf("d=10mm") > 0)
+            verify(connection.coverNote.text.indexOf("d=10mm") > 0, "the cover note names d=10mm")
         }
 
         function test_theSpecialFormTypeTakesKindAndLevelChange() {
             settings.type = "DP"
             compare(connection.tkChoice.currentIndex, 0)
-            verify(connection.connectionKindChoice.visible)
+            verify(connection.connectionKindChoice.visible, "the connection kind shows")
             compare(data.connUpDown, 1)
             // The column places the lines shown now.
-            tryVerify(function() { return connection.levelChangeChoice.y > connection.connectionKindChoice.y })
-            verify(connection.levelChangeChoice.visible)
+            tryVerify(function() { return connection.levelChangeChoice.y > connection.connectionKindChoice.y }, 5000,
+                      "the level change's line laid out below the connection kind's")
+            verify(connection.levelChangeChoice.visible, "the level change shows")
             compare(connection.levelChangeChoice.name, "Auswahl Niveausprung")
             chooseWithKeys(Find.comboBox(connection.connectionKindChoice), 1)
-            verify(data.plateWall)
+            verify(data.plateWall, "plate to wall chosen")
             compare(connection.levelChangeChoice.name, "Anschlussrichtung")
             compare(Find.comboBox(connection.levelChangeChoice).currentText, "oben")
             chooseWithKeys(Find.comboBox(connection.levelChangeChoice), 1)
@@ -137,8 +138,8 @@ Item {
             compare(Find.comboBox(connection.levelChangeChoice).currentText, "unten")
             chooseWithKeys(Find.comboBox(connection.tkChoice), 1)
             compare(settings.type, "H")
-            verify(!connection.connectionKindChoice.visible)
-            verify(!data.plateWall)
+            verify(!connection.connectionKindChoice.visible, "no connection kind")
+            verify(!data.plateWall, "plate to wall no longer chosen")
             compare(data.connUpDown, 0)
             compare(connection.connectionKindChoice.currentIndex, 0)
         }

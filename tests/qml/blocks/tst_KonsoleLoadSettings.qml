@@ -36,7 +36,7 @@ Item {
         function init() {
             ConsoleLog.clear()
             blocks = createTemporaryObject(blocksComponent, root)
-            verify(blocks !== null)
+            verify(blocks !== null, "the blocks made")
             loads = blocks.loads
             data = blocks.konsoleData
             signals = []
@@ -81,7 +81,7 @@ Item {
             var line = box(row.kind, row.quantity, row.dir)
             typeInto(line, "12")
             compare(data["get" + row.kind + row.quantity](row.dir), 12)
-            verify(signals.indexOf("dataChanged") >= 0)
+            verify(signals.indexOf("dataChanged") >= 0, "the block told of the change")
             for (var dir = 0; dir < 3; ++dir) {
                 if (dir !== row.dir)
                     compare(data["get" + row.kind + row.quantity](dir), 0)
@@ -89,13 +89,13 @@ Item {
         }
 
         function test_theHeadingsFollowTheLoadKind() {
-            verify(box("Dead", "Force", 0).visible)
-            verify(!box("Design", "Force", 0).visible)
+            verify(box("Dead", "Force", 0).visible, "the dead load's force shows")
+            verify(!box("Design", "Force", 0).visible, "no design force")
             compare(box("Dead", "Moment", 1).prefix, "M<sub>y,G</sub>")
             compare(box("Live", "Force", 2).prefix, "F<sub>z,Q</sub>")
             useDesignLoads(true)
-            verify(!box("Dead", "Force", 0).visible)
-            verify(box("Design", "Force", 0).visible)
+            verify(!box("Dead", "Force", 0).visible, "no dead load's force")
+            verify(box("Design", "Force", 0).visible, "the design force shows")
             compare(box("Design", "Moment", 0).prefix, "M<sub>x,d</sub>")
         }
 
@@ -117,11 +117,11 @@ Item {
                 compare(data["get" + kind + "Moment"](2), 0, kind)
                 compare(data["get" + kind + "Force"](1), 10 * (k + 1) + 1, kind)
                 compare(data["get" + kind + "Moment"](0), 100 * (k + 1), kind)
-                verify(!box(kind, "Force", 0).enabled)
-                verify(!box(kind, "Moment", 1).enabled)
-                verify(!box(kind, "Moment", 2).enabled)
-                verify(box(kind, "Force", 1).enabled)
-                verify(box(kind, "Moment", 0).enabled)
+                verify(!box(kind, "Force", 0).enabled, "the first force disabled")
+                verify(!box(kind, "Moment", 1).enabled, "the second moment disabled")
+                verify(!box(kind, "Moment", 2).enabled, "the third moment disabled")
+                verify(box(kind, "Force", 1).enabled, "the second force enabled")
+                verify(box(kind, "Moment", 0).enabled, "the first moment enabled")
             }
             compare(shown(box("Dead", "Force", 0)), 0)
             blocks.settings.type = "D"
@@ -130,8 +130,8 @@ Item {
                 compare(data["get" + kind + "Force"](0), 10 * (k + 1), kind)
                 compare(data["get" + kind + "Moment"](1), 100 * (k + 1) + 1, kind)
                 compare(data["get" + kind + "Moment"](2), 100 * (k + 1) + 2, kind)
-                verify(box(kind, "Force", 0).enabled)
-                verify(box(kind, "Moment", 2).enabled)
+                verify(box(kind, "Force", 0).enabled, "the first force enabled again")
+                verify(box(kind, "Moment", 2).enabled, "the third moment enabled again")
             }
             compare(shown(box("Dead", "Force", 0)), 10)
             compare(shown(box("Live", "Moment", 2)), 202)
@@ -147,7 +147,7 @@ Item {
             blocks.settings.type = "D"
             compare(data.getDeadForce(0), 0)
             compare(data.getDeadForce(1), 4)
-            verify(box("Dead", "Force", 0).enabled)
+            verify(box("Dead", "Force", 0).enabled, "the dead load's force enabled")
         }
 
         function test_initialiseShowsTheDataAndReportsAChange() {

@@ -39,7 +39,7 @@ Item {
         function init() {
             ConsoleLog.clear()
             blocks = createTemporaryObject(blocksComponent, root)
-            verify(blocks !== null)
+            verify(blocks !== null, "the blocks made")
             results = blocks.results
             data = blocks.konsoleData
         }
@@ -67,7 +67,7 @@ Item {
         }
 
         function test_nothingIsChosenWithoutRows() {
-            verify(!results.connectorChoice.enabled)
+            verify(!results.connectorChoice.enabled, "no connector to choose before a calculation")
             compare(results.exportConnector(), null)
             compare(results.anchorForceInfo.value, "-")
         }
@@ -89,9 +89,9 @@ Item {
             var chosen = results.exportConnector()
             compare(chosen.multiplicity, 2)
             compare(chosen.ribs, 1)
-            verify(chosen.flags[Connector.RIBTYPE])
+            verify(chosen.flags[Connector.RIBTYPE], "the chosen connector a rib type")
             fuzzyCompare(chosen.capacities[Connector.ALL], 2 * results.model.get(0).capacities[Connector.ALL], 1e-9)
-            verify(results.connectorChoice.enabled)
+            verify(results.connectorChoice.enabled, "the connector choice enabled")
             compare(results.concreteCover, blocks.settings.concreteCover(300))
             compare(results.anchorForceInfo.value,
                     Number(chosen.extra[Connector.REINFORCEMENT_FORCE]).toLocaleString(Qt.locale(), "f",
@@ -139,10 +139,10 @@ Item {
             results.changed.connect(function() { ++changes })
             var box = Find.comboBox(results.connectorChoice)
             mouseClick(box)
-            tryVerify(function() { return box.popup.opened })
+            tryVerify(function() { return box.popup.opened }, 5000, "the connector choice's list opened")
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Return)
-            tryVerify(function() { return !box.popup.opened })
+            tryVerify(function() { return !box.popup.opened }, 5000, "the connector choice's list closed")
             compare(results.which, 2)
             compare(data.selected, 2)
             compare(changes, 1)

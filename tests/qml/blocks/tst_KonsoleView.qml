@@ -43,12 +43,12 @@ Item {
         function init() {
             ConsoleLog.clear()
             blocks = createTemporaryObject(blocksComponent, root)
-            verify(blocks !== null)
+            verify(blocks !== null, "the blocks made")
             view = blocks.view
             data = blocks.konsoleData
             geometryChanges = 0
             blocks.inputChanged.connect(function() { ++geometryChanges })
-            tryVerify(function() { return view.painted })
+            tryVerify(function() { return view.painted }, 5000, "the view painted")
         }
 
         function cleanup() {
@@ -61,14 +61,15 @@ Item {
             data.setDesignForce(2, 20)
             compare(data.analyse(), 1)
             blocks.results.initialise()
-            verify(blocks.results.model.count > 0)
+            verify(blocks.results.model.count > 0, "results calculated")
         }
 
         function typeOnDrawing(text, textItem) {
             mouseClick(textItem)
-            tryVerify(function() { return textItem.poppedUp })
+            tryVerify(function() { return textItem.poppedUp }, 5000, "the value's field popped up on the drawing")
             var field = Find.textInput(root.Overlay.overlay)
-            tryVerify(function() { return field.activeFocus })
+            tryVerify(function() { return field.activeFocus }, 5000,
+                      "the field on the drawing holds the keyboard focus")
             keySequence(StandardKey.SelectAll)
             for (var i = 0; i < text.length; ++i)
                 keyClick(text.charAt(i))
@@ -88,7 +89,8 @@ Item {
 
         function test_theInsulationChoiceOnTheDrawing() {
             mouseClick(view.thickInput)
-            tryVerify(function() { return view.thickInput.poppedUp })
+            tryVerify(function() { return view.thickInput.poppedUp }, 5000,
+                      "the insulation choice popped up on the drawing")
             var box = Find.comboBox(root.Overlay.overlay)
             box.forceActiveFocus()
             keyClick(Qt.Key_Down)
@@ -98,17 +100,17 @@ Item {
         }
 
         function test_theGapNoteFollowsTheChosenRow() {
-            verify(!view.gapNote.visible)
+            verify(!view.gapNote.visible, "no gap note")
             calculate()
             var chosen = blocks.results.exportConnector()
             compare(chosen.multiplicity, 2)
-            verify(chosen.flags[Connector.RIBTYPE])
+            verify(chosen.flags[Connector.RIBTYPE], "the chosen connector a rib type")
             tryCompare(view, "boundaryGap", 15)
-            verify(view.gapNote.visible)
+            verify(view.gapNote.visible, "the gap note shows")
             verify(view.gapNote.text.indexOf("15mm") > 0, view.gapNote.text)
             blocks.results.model.clear()
             tryCompare(view, "boundaryGap", 0)
-            verify(!view.gapNote.visible)
+            verify(!view.gapNote.visible, "the gap note gone")
         }
 
         // Each axis' force arrow ends at its tip, its moment arrow runs on
@@ -144,7 +146,7 @@ Item {
             tryVerify(function() {
                 image = view.exporter.image()
                 return image.length > 5000
-            })
+            }, 5000, "the exported image drawn")
             compare(image.substring(0, 22), "data:image/png;base64,")
         }
 
@@ -156,7 +158,7 @@ Item {
             paintSpy.wait()
             var saved = false
             root.grabToImage(function(result) { saved = result.saveToFile("KonsoleView.png") })
-            tryVerify(function() { return saved }, 5000)
+            tryVerify(function() { return saved }, 5000, "KonsoleView.png saved")
         }
     }
 }

@@ -40,7 +40,7 @@ Item {
         function init() {
             ConsoleLog.clear()
             blocks = createTemporaryObject(blocksComponent, root)
-            verify(blocks !== null)
+            verify(blocks !== null, "the blocks made")
             connection = blocks.connection
             data = blocks.kragData
             settings = blocks.settings
@@ -69,21 +69,21 @@ Item {
             compare(settings.type, "D")
             compare(connection.typeChoice.value, "D")
             compare(data.connUpDown, 0)
-            verify(!data.plateWall)
+            verify(!data.plateWall, "plate to wall not chosen")
             compare(settings.profileDist, 110)
-            verify(!connection.connectionKindChoice.visible)
-            verify(!connection.levelChangeChoice.visible)
+            verify(!connection.connectionKindChoice.visible, "no connection kind")
+            verify(!connection.levelChangeChoice.visible, "no level change")
         }
 
         function test_theSpecialFormChoosesALevelChangeUp() {
             chooseType("DP")
-            verify(connection.connectionKindChoice.visible)
-            verify(connection.levelChangeChoice.visible)
+            verify(connection.connectionKindChoice.visible, "the connection kind shows")
+            verify(connection.levelChangeChoice.visible, "the level change shows")
             compare(connection.connectionKindChoice.value, "Platte-Platte")
             compare(connection.levelChangeChoice.name, "Auswahl Niveausprung")
             compare(connection.levelChangeChoice.value, "nach oben")
             compare(data.connUpDown, 1)
-            verify(log.indexOf("dataChanged") >= 0)
+            verify(log.indexOf("dataChanged") >= 0, "the block told of the change")
             chooseWithKeys(Find.comboBox(connection.levelChangeChoice), 1)
             compare(data.connUpDown, -1)
         }
@@ -91,7 +91,7 @@ Item {
         function test_aWallConnectionAsksForTheDirection() {
             chooseType("DP")
             chooseWithKeys(Find.comboBox(connection.connectionKindChoice), 1)
-            verify(data.plateWall)
+            verify(data.plateWall, "plate to wall chosen")
             compare(connection.levelChangeChoice.name, "Anschlussrichtung")
             compare(connection.levelChangeChoice.value, "oben")
             log.length = 0
@@ -105,8 +105,8 @@ Item {
             chooseWithKeys(Find.comboBox(connection.connectionKindChoice), 1)
             chooseType("D")
             compare(data.connUpDown, 0)
-            verify(!data.plateWall)
-            verify(!connection.connectionKindChoice.visible)
+            verify(!data.plateWall, "plate to wall no longer chosen")
+            verify(!connection.connectionKindChoice.visible, "no connection kind")
             compare(connection.connectionKindChoice.value, "Platte-Platte")
             compare(connection.levelChangeChoice.currentIndex, -1)
         }
@@ -148,12 +148,12 @@ Item {
             data.plateThickness = 300
             log.length = 0
             clickCheck(connection.epsHeightChoice)
-            verify(settings.customEPSHeight)
+            verify(settings.customEPSHeight, "an own EPS height chosen")
             compare(log, ["dataChanged"])
             typeInto(connection.epsHeightChoice, "280")
             compare(settings.height, 280)
             clickCheck(connection.epsHeightChoice)
-            verify(!settings.customEPSHeight)
+            verify(!settings.customEPSHeight, "no own EPS height")
             compare(settings.height, settings.profileDist + 50)
         }
 
@@ -177,10 +177,10 @@ Item {
 
         function test_theFlagsAreWritten(data) {
             clickCheck(connection[data.check])
-            verify(blocks.kragData[data.property])
+            verify(blocks.kragData[data.property], data.property + " switched on")
             compare(log, ["dataChanged", "refreshConnectors"])
             clickCheck(connection[data.check])
-            verify(!blocks.kragData[data.property])
+            verify(!blocks.kragData[data.property], data.property + " switched off")
         }
 
         // A loaded level change shows in its box.
@@ -196,13 +196,13 @@ Item {
         // The insulation-only type raises a thin slab once the user agrees.
         function test_theInsulationOnlyTypeAsksForAThickerSlab() {
             connection.chooseType("J", 0)
-            verify(connection.plateThicknessQuestion.visible)
+            verify(connection.plateThicknessQuestion.visible, "the question about the plate thickness shows")
             compare(data.plateThickness, 160)
             connection.plateThicknessQuestion.click(StandardButton.Ok)
             compare(data.plateThickness, 180)
             compare(settings.type, "J")
             compare(settings.profileDist, 130)
-            verify(!data.bent)
+            verify(!data.bent, "the connector not bent")
         }
 
         function test_screenshot() {
@@ -211,7 +211,7 @@ Item {
             chooseWithKeys(Find.comboBox(connection.connectionKindChoice), 1)
             var saved = false
             root.grabToImage(function(result) { saved = result.saveToFile("KragConnection.png") })
-            tryVerify(function() { return saved })
+            tryVerify(function() { return saved }, 5000, "KragConnection.png saved")
         }
     }
 }

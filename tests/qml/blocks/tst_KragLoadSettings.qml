@@ -39,7 +39,7 @@ Item {
         function init() {
             ConsoleLog.clear()
             blocks = createTemporaryObject(blocksComponent, root)
-            verify(blocks !== null)
+            verify(blocks !== null, "the blocks made")
             loads = blocks.loads
             data = blocks.kragData
             changes = 0
@@ -73,18 +73,18 @@ Item {
             typeInto(loads.loadBox(row.kind, row.quantity, 0), "-12")
             compare(data[row.read](row.index), -12)
             compare(data[row.read](1 - row.index), 0)
-            verify(changes > 0)
+            verify(changes > 0, "the drawing told of the change")
         }
 
         function test_designLoadsSwitchTheGroups() {
-            verify(loads.loadBox("dead", "moment", 0).visible)
-            verify(!loads.loadBox("design", "moment", 0).visible)
+            verify(loads.loadBox("dead", "moment", 0).visible, "the dead load's moment shows")
+            verify(!loads.loadBox("design", "moment", 0).visible, "no design moment")
             mouseClick(Find.checkBox(loads.designLoadsCheck))
-            verify(data.useDesignLoads)
-            verify(!loads.loadBox("dead", "moment", 0).visible)
-            verify(!loads.loadBox("live", "force", 0).visible)
-            verify(loads.loadBox("design", "moment", 0).visible)
-            verify(loads.loadBox("design", "force", 0).visible)
+            verify(data.useDesignLoads, "design loads chosen")
+            verify(!loads.loadBox("dead", "moment", 0).visible, "no dead load's moment")
+            verify(!loads.loadBox("live", "force", 0).visible, "no live load's force")
+            verify(loads.loadBox("design", "moment", 0).visible, "the design moment shows")
+            verify(loads.loadBox("design", "force", 0).visible, "the design force shows")
             compare(changes, 1)
         }
 
@@ -107,17 +107,17 @@ Item {
             data.setDeadLoad(0, 20)
             loads.initialise()
             blocks.settings.type = "H"
-            verify(!loads.loadBox("dead", "moment", 0).enabled)
-            verify(!loads.loadBox("design", "moment", 0).enabled)
-            verify(loads.loadBox("dead", "force", 0).enabled)
+            verify(!loads.loadBox("dead", "moment", 0).enabled, "the dead load's moment disabled")
+            verify(!loads.loadBox("design", "moment", 0).enabled, "the design moment disabled")
+            verify(loads.loadBox("dead", "force", 0).enabled, "the dead load's force enabled")
             compare([data.getDeadLoad(1), data.getLiveLoad(1), data.getDesignLoad(1)], [0, 0, 0])
             compare(shown(loads.loadBox("live", "moment", 0)), 0)
             compare(data.getDeadLoad(0), 20)
             changes = 0
             blocks.settings.type = "D"
-            verify(loads.loadBox("dead", "moment", 0).enabled)
+            verify(loads.loadBox("dead", "moment", 0).enabled, "the dead load's moment enabled again")
             compare([data.getDeadLoad(1), data.getLiveLoad(1), data.getDesignLoad(1)], [7, 3, 15])
-            verify(changes > 0)
+            verify(changes > 0, "the drawing told of the change")
         }
 
         // After a file was read the boxes show its loads, reported as changes.
@@ -132,7 +132,7 @@ Item {
             compare(shown(loads.loadBox("live", "moment", 0)), 4.5)
             compare(loads.loadBox("design", "force", 0).value, 30)
             compare(data.getDeadLoad(0), 11)
-            verify(changes > 0)
+            verify(changes > 0, "the drawing told of the change")
         }
 
         // A stored load with more decimals than its box shows keeps them: the
@@ -162,7 +162,7 @@ Item {
             var factor = Find.item(loads, function(child) {
                 return child.text !== undefined && String(child.text).indexOf("&gamma;<sub>G</sub>") >= 0
             })
-            verify(factor !== null)
+            verify(factor !== null, "the factor found")
             verify(factor.text.indexOf(Number(1.35).toLocaleString(Qt.locale(), "f", 2)) >= 0, factor.text)
             var note = Find.item(loads, function(child) { return child.wrapMode === Text.WordWrap })
             verify(note.text.indexOf("Schnittkrafteingabe 3D") >= 0, note.text)
@@ -176,7 +176,7 @@ Item {
             tryVerify(function() { return blocks.view.painted }, 5000, "the view is painted")
             var saved = false
             root.grabToImage(function(result) { saved = result.saveToFile("KragLoadSettings.png") })
-            tryVerify(function() { return saved })
+            tryVerify(function() { return saved }, 5000, "KragLoadSettings.png saved")
         }
     }
 }

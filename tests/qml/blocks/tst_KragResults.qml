@@ -37,7 +37,7 @@ Item {
         function init() {
             ConsoleLog.clear()
             blocks = createTemporaryObject(blocksComponent, root)
-            verify(blocks !== null)
+            verify(blocks !== null, "the blocks made")
             results = blocks.results
             data = blocks.kragData
             data.useDesignLoads = true
@@ -78,8 +78,8 @@ Item {
         // The remarks that follow from the inputs are there; those of a
         // connector, its distances, are not.
         function test_noResultIsShownBeforeACalculation() {
-            verify(results.opacity < 1)
-            verify(!results.connectorChoice.enabled)
+            verify(results.opacity < 1, "the results faded before a calculation")
+            verify(!results.connectorChoice.enabled, "no connector to choose before a calculation")
             compare(results.anchorForceInfo.value, "")
             var distance = TextModules.maximalDistanceRV.split("%1")[0]
             compare(remarks().filter(function(text) { return text.indexOf(distance) === 0 }), [])
@@ -92,7 +92,7 @@ Item {
             compare(results.connectorChoice.count, found)
             compare(results.connectorChoice.currentIndex, 0)
             compare(data.selected, 0)
-            verify(results.connectorChoice.enabled)
+            verify(results.connectorChoice.enabled, "the connector choice enabled")
             compare(results.opacity, 1)
             showsRow(0)
             compare(results.exportConnector().infos[Connector.VENDOR], "ZEB")
@@ -102,11 +102,11 @@ Item {
             calculate()
             var box = Find.comboBox(results.connectorChoice)
             mouseClick(box)
-            tryVerify(function() { return box.popup.opened })
+            tryVerify(function() { return box.popup.opened }, 5000, "the connector choice's list opened")
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Return)
-            tryVerify(function() { return !box.popup.opened })
+            tryVerify(function() { return !box.popup.opened }, 5000, "the connector choice's list closed")
             compare(data.selected, 2)
             showsRow(2)
         }
@@ -130,24 +130,28 @@ Item {
 
         function test_theShearTypeRecommendsNoCamber() {
             calculate()
-            verify(results.elevationInfo.visible)
-            verify(remarks().indexOf(TextModules.recommendedElevationRemark) >= 0)
+            verify(results.elevationInfo.visible, "the elevation info shows")
+            verify(remarks().indexOf(TextModules.recommendedElevationRemark) >= 0,
+                   "the remarks recommend the elevation")
             blocks.settings.type = "H"
-            verify(!results.elevationInfo.visible)
-            verify(remarks().indexOf(TextModules.recommendedElevationRemark) < 0)
+            verify(!results.elevationInfo.visible, "no elevation info")
+            verify(remarks().indexOf(TextModules.recommendedElevationRemark) < 0, "no remark recommends the elevation")
         }
 
         function test_theRemarksFollowTheSpacingChoice() {
             calculate()
             var texts = remarks()
             compare(texts[0], TextModules.defaultNorm)
-            verify(texts.some(function(text) { return text.indexOf(Symbols.concreteCover) >= 0 }))
+            verify(texts.some(function(text) { return text.indexOf(Symbols.concreteCover) >= 0 }),
+                   "a text names the concrete cover")
             verify(texts.some(function(text) { return text.indexOf("12\u00a0m") >= 0 }), texts)
             var kragText = TextModules.maximalDistanceKragIgnoreDist.substring(0, 40)
-            verify(!texts.some(function(text) { return text.indexOf(kragText) === 0 }))
+            verify(!texts.some(function(text) { return text.indexOf(kragText) === 0 }),
+                   "no text begins with the remark on ignored distances")
             data.ignoreDistances = true
             results.update()
-            verify(remarks().some(function(text) { return text.indexOf(kragText) === 0 }))
+            verify(remarks().some(function(text) { return text.indexOf(kragText) === 0 }),
+                   "a remark begins with it once distances are ignored")
         }
 
         function test_screenshot() {
@@ -157,7 +161,7 @@ Item {
             tryVerify(function() { return blocks.view.drawing.fAnchor[0] > 0 }, 5000, "the view is painted")
             var saved = false
             root.grabToImage(function(result) { saved = result.saveToFile("KragResults.png") })
-            tryVerify(function() { return saved })
+            tryVerify(function() { return saved }, 5000, "KragResults.png saved")
         }
     }
 }

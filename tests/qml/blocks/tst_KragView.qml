@@ -42,7 +42,7 @@ Item {
         function init() {
             ConsoleLog.clear()
             blocks = createTemporaryObject(blocksComponent, root)
-            verify(blocks !== null)
+            verify(blocks !== null, "the blocks made")
             view = blocks.view
             repainted()
         }
@@ -62,9 +62,9 @@ Item {
         }
 
         function typeOnDrawing(text, typed) {
-            verify(text.visible)
+            verify(text.visible, "the value shows on the drawing")
             mouseClick(text)
-            tryVerify(function() { return text.poppedUp })
+            tryVerify(function() { return text.poppedUp }, 5000, "the value's field popped up on the drawing")
             for (var i = 0; i < typed.length; ++i)
                 keyClick(typed.charAt(i))
             keyClick(Qt.Key_Return)
@@ -95,33 +95,33 @@ Item {
         }
 
         function test_theGeometryBlocksFocusHighlightsTheThickness() {
-            verify(!view.thickPlateInput.otherFocus)
+            verify(!view.thickPlateInput.otherFocus, "the drawing's thickness not highlighted")
             var input = Find.spinBox(blocks.geometry.thickPlateChoice).contentItem
             mouseClick(input)
-            verify(blocks.geometry.thickPlateChoice.spinBoxFocus)
-            verify(view.thickPlateInput.otherFocus)
+            verify(blocks.geometry.thickPlateChoice.spinBoxFocus, "the thickness box holds the focus")
+            verify(view.thickPlateInput.otherFocus, "the drawing's thickness highlighted")
         }
 
         // The page never shows the length; where it does, it is typed here too.
         function test_theLengthShowsOnlyWhereTheGeometryBlockShowsIt() {
-            verify(!view.lengthInput.visible)
+            verify(!view.lengthInput.visible, "no length on the drawing")
             blocks.geometry.lengthVisible = true
             repainted()
-            verify(view.lengthInput.visible)
+            verify(view.lengthInput.visible, "the length shows on the drawing")
             typeOnDrawing(view.lengthInput, "1750")
             compare(blocks.kragData.length, 1750)
         }
 
         function test_theShearTypeShowsNoMoment() {
-            verify(label("momentLabel").visible)
+            verify(label("momentLabel").visible, "the moment's label shows")
             blocks.settings.type = "H"
-            verify(view.isShearType)
-            verify(!label("momentLabel").visible)
-            verify(label("forceLabel").visible)
-            verify(!label("normalForceLabel").visible)
+            verify(view.isShearType, "the shear type chosen")
+            verify(!label("momentLabel").visible, "no moment's label for the shear type")
+            verify(label("forceLabel").visible, "the force's label shows")
+            verify(!label("normalForceLabel").visible, "no normal force's label")
             blocks.settings.type = "DUR"
-            verify(!view.isShearType)
-            verify(label("momentLabel").visible)
+            verify(!view.isShearType, "the shear type no longer chosen")
+            verify(label("momentLabel").visible, "the moment's label shows again")
         }
 
         // The labels stand beside their arrows.
@@ -168,8 +168,9 @@ Item {
             repainted()
             var saved = false
             root.grabToImage(function(result) { saved = result.saveToFile("KragView.png") })
-            tryVerify(function() { return saved })
-            tryVerify(function() { return view.exporter.save("KragViewExport.png") }, 5000)
+            tryVerify(function() { return saved }, 5000, "KragView.png saved")
+            tryVerify(function() { return view.exporter.save("KragViewExport.png") }, 5000,
+                      "KragViewExport.png exported")
         }
     }
 }

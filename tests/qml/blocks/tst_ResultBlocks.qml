@@ -189,7 +189,7 @@ TestCase {
         tryVerify(function() {
             found = Find.item(list.table.contentItem, function(c) { return c.objectName === "row" + index })
             return found !== null
-        })
+        }, 5000, "row " + index + " of the table made")
         return found
     }
 
@@ -199,7 +199,7 @@ TestCase {
         compare(page.sketches.connectorListModel.count, 1)
         compare(page.ribs.entries.count, 1)
         var plot = page.reactionsView.exporter.forces.bottom
-        tryVerify(function() { return plot.graph.qMinReal < 0 })
+        tryVerify(function() { return plot.graph.qMinReal < 0 }, 5000, "the bottom plot shows the negative reactions")
         verify(plot.graph.qMinPlot < plot.graph.qMinReal, "the capacity box reaches beyond the reactions")
         // A frame asked for: with nothing changed since the last, none would
         // come, and the wait take its whole time.
@@ -207,33 +207,33 @@ TestCase {
         waitForRendering(page)
         var saved = false
         page.grabToImage(function(result) { saved = result.saveToFile("ResultBlocks.png") })
-        tryVerify(function() { return saved })
+        tryVerify(function() { return saved }, 5000, "ResultBlocks.png saved")
     }
 
     function test_aChoiceIsFollowed() {
         var page = calculatedPage()
         var plot = page.reactionsView.exporter.forces.bottom
-        tryVerify(function() { return plot.graph.qMinPlot < 0 })
+        tryVerify(function() { return plot.graph.qMinPlot < 0 }, 5000, "the bottom plot drawn with its negative range")
         var before = plot.graph.qMinPlot
         var ribsBefore = page.list.connectorList.get(0).ribs
         var box = Find.item(rowItem(page.list, 0), function(c) { return c.objectName === "ribs" })
         verify(box.count > 1, "alternatives to choose from")
         mouseClick(box)
-        tryVerify(function() { return box.popup.opened })
+        tryVerify(function() { return box.popup.opened }, 5000, "the rib height's list opened")
         mouseClick(box.popup.contentItem.itemAtIndex(box.count - 1))
-        tryVerify(function() { return !box.popup.visible })
+        tryVerify(function() { return !box.popup.visible }, 5000, "the rib height's list closed")
         compare(page.list.connectorList.get(0).ribs, page.slab.results0.ribNumbers[0][box.count - 1])
-        verify(page.list.connectorList.get(0).ribs > ribsBefore)
+        verify(page.list.connectorList.get(0).ribs > ribsBefore, "more ribs than before")
         tryVerify(function() { return plot.graph.qMinPlot < before }, 5000, "the plot shows the larger capacity")
         compare(page.sketches.connectorListModel.count, 1, "the rib number does not change the sketch")
         // A bent lower chord is another kind of connector with a sketch of its own.
         var chord = Find.item(rowItem(page.list, 1), function(c) { return c.objectName === "lowerChord" })
         compare(chord.count, 2)
         mouseClick(chord)
-        tryVerify(function() { return chord.popup.opened })
+        tryVerify(function() { return chord.popup.opened }, 5000, "the lower chord's list opened")
         mouseClick(chord.popup.contentItem.itemAtIndex(1))
-        tryVerify(function() { return !chord.popup.visible })
-        verify(page.list.connectorList.get(1).flags[Connector.BENT])
+        tryVerify(function() { return !chord.popup.visible }, 5000, "the lower chord's list closed")
+        verify(page.list.connectorList.get(1).flags[Connector.BENT], "the second connector bent")
         compare(page.sketches.connectorListModel.count, 2)
         compare(page.sketches.connectorListModel.get(1).infos[Connector.SKETCH], "102")
     }

@@ -111,7 +111,7 @@ TestCase {
                     return false
             }
             return item.drawings.count === 3
-        })
+        }, 5000, "the three boundaries' drawings made and their images ready")
         var images = item.images()
         compare(images.length, 4)
         compare(images.map(function(pair) { return pair[0] }), ["Rand 1", "Rand 2", "Rand 4", ""])
@@ -147,6 +147,6 @@ TestCase {
         waitForRendering(sheet)
         var saved = false
         sheet.grabToImage(function(result) { saved = result.saveToFile("RibDistancesView.png") })
-        tryVerify(function() { return saved })
+        tryVerify(function() { return saved }, 5000, "RibDistancesView.png saved")
     }
 }

@@ -129,7 +129,7 @@ TestCase {
         var image = createTemporaryObject(imageComponent, root, {
             source: "qrc:/sketches/zeb_sketch_id" + number + ".svg" })
         tryCompare(image, "status", Image.Ready)
-        verify(image.implicitWidth > 0 && image.implicitHeight > 0)
+        verify(image.implicitWidth > 0 && image.implicitHeight > 0, "the sketch has a size")
     }
 
     function test_labelBreaksAfter22Numbers() {
@@ -169,7 +169,7 @@ TestCase {
                     images.push(item.image)
             }
             return images.length === 2 && images.every(function(image) { return image.status === Image.Ready })
-        })
+        }, 5000, "both connectors' sketches loaded")
         verify(images[0].source.toString().endsWith("zeb_sketch_id101.svg"), images[0].source)
         verify(images[1].source.toString().endsWith("zeb_sketch_id201.svg"), images[1].source)
         verify(images[0].paintedHeight > 50, "a drawing, not a line: " + images[0].paintedHeight)
@@ -179,7 +179,7 @@ TestCase {
         compare(labels, ["Nr.&nbsp;1, 2", "Nr.&nbsp;3"])
         var saved = false
         sheet.grabToImage(function(result) { saved = result.saveToFile("SketchesView.png") })
-        tryVerify(function() { return saved })
+        tryVerify(function() { return saved }, 5000, "SketchesView.png saved")
     }
 
     function test_singleSketch() {
@@ -218,10 +218,10 @@ TestCase {
                     return false
             }
             return true
-        })
+        }, 5000, "every sketch on the sheet loaded")
         var saved = false
         sheet.grabToImage(function(result) { saved = result.saveToFile("AllSketches.png") })
-        tryVerify(function() { return saved })
+        tryVerify(function() { return saved }, 5000, "AllSketches.png saved")
     }
 
     Component {

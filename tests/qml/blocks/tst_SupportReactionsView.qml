@@ -87,11 +87,11 @@ TestCase {
             computed: true, boundaryLabels: ["Rand 4", "", "", ""], active: [true, false, false, false],
             connectorIntervalList: intervalLists([3000]), connectorResultList: resultLists(1) })
         var bottom = view.exporter.moments.bottom
-        tryVerify(function() { return bottom.scalingXint !== 1 })
+        tryVerify(function() { return bottom.scalingXint !== 1 }, 5000, "the bottom moment plot scaled to its values")
         compare(bottom.scalingXext, Infinity)
         compare(bottom.scalingYext, Infinity)
-        verify(!view.exporter.moments.right.visible)
-        verify(!view.exporter.forces.left.visible)
+        verify(!view.exporter.moments.right.visible, "no right moment plot")
+        verify(!view.exporter.forces.left.visible, "no left force plot")
     }
 
     function test_threePlotsShareTheSmallerScale() {
@@ -123,10 +123,11 @@ TestCase {
     function test_heightFollowsTheShownBoundaries() {
         var view = createTemporaryObject(viewComponent, root, { active: [false, false, false, false] })
         var none = view.height
-        verify(none > 100 + Find.item(view, function(c) { return c.objectName === "legend" }).height)
+        verify(none > 100 + Find.item(view, function(c) { return c.objectName === "legend" }).height,
+               "the view with no boundary shown holds more than the legend")
         view.active = [true, false, false, false]
         var one = view.height
-        verify(one > none)
+        verify(one > none, "one boundary shown adds its plots")
         view.active = [true, true, false, true]
         compare(view.height - none, 3 * (one - none))
     }
@@ -142,7 +143,7 @@ TestCase {
         waitForRendering(view)
         var saved = false
         sheet.grabToImage(function(result) { saved = result.saveToFile("SupportReactionsView.png") })
-        tryVerify(function() { return saved })
+        tryVerify(function() { return saved }, 5000, "SupportReactionsView.png saved")
         compare(view.exporter.forces.bottom.image().substring(0, 14), "data:image/png")
     }
 }

@@ -168,7 +168,7 @@ Item {
 
         function make(component, properties) {
             var object = createTemporaryObject(component, root, properties || {})
-            verify(object !== null)
+            verify(object !== null, "the block made")
             return object
         }
 
@@ -211,7 +211,7 @@ Item {
             item.plot.requestPaint()
             tryVerify(function() {
                 return item.drawing.canvasC[0] === item.plot.width / 2 && item.drawing.canvasC[1] === item.plot.height / 2
-            })
+            }, 5000, "the plan painted anew, centred on the canvas")
         }
 
         function cantilever(properties) {
@@ -237,14 +237,15 @@ Item {
         // Clicks a dimension on the plan and types into the field it opens.
         function typeOnDrawing(text, typed) {
             mouseClick(text)
-            tryVerify(function() { return text.poppedUp })
+            tryVerify(function() { return text.poppedUp }, 5000, "the value's field popped up on the drawing")
             var field = Find.textInput(root.Overlay.overlay)
-            verify(field !== null)
-            tryVerify(function() { return field.activeFocus })
+            verify(field !== null, "the field found")
+            tryVerify(function() { return field.activeFocus }, 5000,
+                      "the field on the drawing holds the keyboard focus")
             for (var i = 0; i < typed.length; ++i)
                 keyClick(typed.charAt(i))
             keyClick(Qt.Key_Return)
-            verify(!text.poppedUp)
+            verify(!text.poppedUp, "the field closed")
         }
 
         function test_pressOnACornerSquareSwitchesItsColumn() {
@@ -276,20 +277,20 @@ Item {
             var plan = item.plot.parent
             var point = stripPoint(item, 2)
             mouseMove(item.plot, point[0], point[1])
-            tryVerify(function() { return plan.hovered })
+            tryVerify(function() { return plan.hovered }, 5000, "the plan's strip hovered under the mouse")
             var area = Find.item(plan, function(child) { return child.pressedButtons !== undefined })
             compare(area.cursorShape, Qt.PointingHandCursor)
             compare(item.drawing.columnRectangle, item.drawing.boundaryStrip(2, item.drawing.canvasCorners(item.geometry)))
             var hover = Find.item(plan, function(child) { return child.border !== undefined && child.visible })
-            verify(hover !== null)
+            verify(hover !== null, "the hover outline found")
             compare([hover.x, hover.y, hover.width, hover.height], item.drawing.columnRectangle)
             point = cornerPoint(item, 3)
             mouseMove(item.plot, point[0], point[1])
             tryCompare(item.drawing, "columnRectangle", item.drawing.cornerSquare(3, item.drawing.canvasCorners(item.geometry)))
             mouseMove(root, root.width - 2, root.height - 2)
-            tryVerify(function() { return !plan.hovered })
+            tryVerify(function() { return !plan.hovered }, 5000, "the plan no longer hovered")
             compare(item.drawing.columnRectangle, [0, 0, 0, 0])
-            verify(!hover.visible)
+            verify(!hover.visible, "no hover outline")
             compare(area.cursorShape, Qt.ArrowCursor)
         }
 
@@ -327,18 +328,18 @@ Item {
             var item = cantilever({ extLeft: 200 })
             var geometryBlock = make(rectangleGeometryBlockComponent, { geometry: item.geometry })
             var spy = make(spyComponent, { target: item })
-            verify(!item.extLeftInput.visible)
+            verify(!item.extLeftInput.visible, "no left overhang on the plan")
             mouseClick(Find.checkBox(geometryBlock.extLeftChoice))
-            verify(item.geometry.withExtLeft)
+            verify(item.geometry.withExtLeft, "the left overhang switched on")
             waitForPaint(item)
-            verify(item.extLeftInput.visible)
+            verify(item.extLeftInput.visible, "the left overhang shows on the plan")
             compare(item.extLeftInput.value, 200)
             typeOnDrawing(item.extLeftInput, "300")
             compare(item.geometry.extLeft, 300)
             compare(geometryBlock.extLeftChoice.value, 300)
             compare(spy.count, 1)
             mouseClick(Find.checkBox(geometryBlock.extLeftChoice))
-            verify(!item.extLeftInput.visible)
+            verify(!item.extLeftInput.visible, "no left overhang on the plan")
         }
 
         function test_loadValueOneBelongsToTheLastBoundary_data() {
@@ -353,15 +354,15 @@ Item {
         function test_loadValueOneBelongsToTheLastBoundary(data) {
             var item = block(data.shape, data.supported)
             var spy = make(spyComponent, { target: item })
-            verify(!item.boundaryLoadInput1.visible)
+            verify(!item.boundaryLoadInput1.visible, "no load of boundary 1 on the plan")
             var loaded = []
             for (var b = 0; b < data.count; ++b)
                 loaded.push(b === data.boundary)
             item.loads.loadedBoundary = loaded
             waitForPaint(item)
-            verify(item.boundaryLoadInput1.visible)
-            verify(item.boundaryMomentInput1.visible)
-            verify(!item.boundaryLoadInput2.visible)
+            verify(item.boundaryLoadInput1.visible, "boundary 1's load shows on the plan")
+            verify(item.boundaryMomentInput1.visible, "boundary 1's moment shows on the plan")
+            verify(!item.boundaryLoadInput2.visible, "no load of boundary 2 on the plan")
             typeOnDrawing(item.boundaryLoadInput1, "12")
             compare(item.loads.getBoundaryLoad(data.boundary), 12)
             compare(item.boundaryLoadInput1.value, 12)
@@ -387,13 +388,15 @@ Item {
             var item = cantilever()
             var geometryBlock = make(rectangleGeometryBlockComponent, { geometry: item.geometry })
             wire(item, geometryBlock)
-            verify(!item.lengthInput.otherFocus)
+            verify(!item.lengthInput.otherFocus, "the plan's length not highlighted")
             mouseClick(Find.spinBox(geometryBlock.lengthChoice))
-            tryVerify(function() { return item.lengthInput.otherFocus })
-            verify(!item.widthInput.otherFocus)
+            tryVerify(function() { return item.lengthInput.otherFocus }, 5000,
+                      "the plan's length highlighted by the focused length box")
+            verify(!item.widthInput.otherFocus, "the plan's width not highlighted")
             mouseClick(Find.spinBox(geometryBlock.widthChoice))
-            tryVerify(function() { return item.widthInput.otherFocus })
-            verify(!item.lengthInput.otherFocus)
+            tryVerify(function() { return item.widthInput.otherFocus }, 5000,
+                      "the plan's width highlighted by the focused width box")
+            verify(!item.lengthInput.otherFocus, "the plan's length not highlighted")
         }
 
         // A box with the focus whose value is then opened on the plan: the
@@ -404,15 +407,16 @@ Item {
             var geometryBlock = make(rectangleGeometryBlockComponent, { geometry: item.geometry })
             wire(item, geometryBlock)
             mouseClick(Find.spinBox(geometryBlock.lengthChoice))
-            tryVerify(function() { return item.lengthInput.otherFocus })
+            tryVerify(function() { return item.lengthInput.otherFocus }, 5000,
+                      "the plan's length highlighted by the focused length box")
             mouseClick(item.lengthInput)
-            tryVerify(function() { return item.lengthInput.poppedUp })
+            tryVerify(function() { return item.lengthInput.poppedUp }, 5000, "the length's field popped up on the plan")
             var field = Find.textInput(root.Overlay.overlay)
-            tryVerify(function() { return field.activeFocus })
-            verify(geometryBlock.lengthChoice.otherFocus)
-            verify(!geometryBlock.widthChoice.otherFocus)
+            tryVerify(function() { return field.activeFocus }, 5000, "the field on the plan holds the keyboard focus")
+            verify(geometryBlock.lengthChoice.otherFocus, "the length box highlighted by the plan")
+            verify(!geometryBlock.widthChoice.otherFocus, "the width box not highlighted")
             keyClick(Qt.Key_Escape)
-            tryVerify(function() { return !item.lengthInput.poppedUp })
+            tryVerify(function() { return !item.lengthInput.poppedUp }, 5000, "the length's field on the plan closed")
         }
 
         // Clicking into the load block's first line load highlights load value 1.
@@ -421,15 +425,17 @@ Item {
             item.loads.loadedBoundary = [false, false, false, true]
             var loadBlock = make(loadBlockComponent, { loads: item.loads })
             wire(item, loadBlock)
-            verify(!item.boundaryLoadInput1.otherFocus)
+            verify(!item.boundaryLoadInput1.otherFocus, "the plan's boundary load not highlighted")
             var spinBox = Find.spinBox(loadBlock.boundaryLoadChoice1)
-            verify(spinBox !== null)
+            verify(spinBox !== null, "the spin box found")
             mouseClick(spinBox)
-            tryVerify(function() { return item.boundaryLoadInput1.otherFocus })
-            verify(!item.boundaryMomentInput1.otherFocus)
+            tryVerify(function() { return item.boundaryLoadInput1.otherFocus }, 5000,
+                      "the plan's boundary load highlighted by its focused box")
+            verify(!item.boundaryMomentInput1.otherFocus, "the plan's boundary moment not highlighted")
             mouseClick(Find.spinBox(loadBlock.boundaryMomentChoice1))
-            tryVerify(function() { return item.boundaryMomentInput1.otherFocus })
-            verify(!item.boundaryLoadInput1.otherFocus)
+            tryVerify(function() { return item.boundaryMomentInput1.otherFocus }, 5000,
+                      "the plan's boundary moment highlighted by its focused box")
+            verify(!item.boundaryLoadInput1.otherFocus, "the plan's boundary load no longer highlighted")
         }
 
         function save(item, file) {

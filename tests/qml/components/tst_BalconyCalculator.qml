@@ -307,8 +307,8 @@ Item {
                                  "results0.exportData", "analyse 9"])
             compare(page.computed, false)
             compare(page.calculationFailed, true)
-            verify(calculator.cursorDuringAnalysis)
-            verify(!filler.waitCursorShown())
+            verify(calculator.cursorDuringAnalysis, "the calculator asked for the wait cursor during the analysis")
+            verify(!filler.waitCursorShown(), "no wait cursor left once it is done")
         }
 
         function test_aScriptErrorInTheAnalysisRemovesTheWaitCursor() {
@@ -320,8 +320,8 @@ Item {
                 message = error.message
             }
             compare(message, "broken")
-            verify(calculator.cursorDuringAnalysis)
-            verify(!filler.waitCursorShown())
+            verify(calculator.cursorDuringAnalysis, "the calculator asked for the wait cursor during the analysis")
+            verify(!filler.waitCursorShown(), "no wait cursor left once it is done")
             compare(page.computed, false)
         }
 
@@ -336,7 +336,7 @@ Item {
             }
             compare(message, "Wrong number of boundaries")
             compare(root.calls, [])
-            verify(!filler.waitCursorShown())
+            verify(!filler.waitCursorShown(), "no wait cursor left once it is done")
         }
 
         function test_successRefreshesPageAndList() {
@@ -345,10 +345,10 @@ Item {
             compare(root.calls, ["list.reset", "intervals0.exportData", "intervals1.exportData", "results0.exportData",
                                  "analyse 9", "page.dataChanged", "results0.importData", "page.refreshView",
                                  "list.initialise"])
-            verify(page.computed)
-            verify(!page.calculationFailed)
+            verify(page.computed, "the page is calculated")
+            verify(!page.calculationFailed, "the calculation did not fail")
             compare(messageBox.opened, 0)
-            verify(!filler.waitCursorShown())
+            verify(!filler.waitCursorShown(), "no wait cursor left once it is done")
         }
 
         function intervalList(layouts) {
@@ -411,9 +411,9 @@ Item {
                 + " mit einer Rippenho\u0308he von 110mm."
             compare(messageBox.message, expected)
             compare(messageBox.opened, 1)
-            verify(page.computed)
-            verify(page.calculationFailed)
-            verify(connectorList.calculationFailed)
+            verify(page.computed, "the page is calculated")
+            verify(page.calculationFailed, "the page tells the calculation failed")
+            verify(connectorList.calculationFailed, "the connector list tells the calculation failed")
             compare(root.calls.slice(-2), ["page.refreshView", "list.clear"])
         }
 
@@ -424,7 +424,7 @@ Item {
             var slab = createTemporaryObject(slabComponent, root)
             AppSettings.analysis.failedIntervals = true
             calculator.apply(null, slab.geometry, null, null, slab.settings, null, null, null, null, connectorList)
-            verify(page.calculationFailed)
+            verify(page.calculationFailed, "the page tells the calculation failed")
             compare(root.calls.slice(-2), ["page.refreshView", "list.initialise"])
         }
 
@@ -448,7 +448,7 @@ Item {
                                  "page.cloneConnectorIntervals 2", "page.initializeResultList 2 2",
                                  "page.importConnectorResults 2 2", data.last, "list.update", "page.dataChanged",
                                  "page.refreshView"])
-            verify(page.computed)
+            verify(page.computed, "the page is calculated")
             compare(page.calculationFailed, data.failed.length > 0)
             compare(connectorList.calculationFailed, data.failed.length > 0)
         }
@@ -471,14 +471,14 @@ Item {
             var calculator = createTemporaryObject(calculatorComponent, root)
             slab.apply(calculator)
             compare(messageBox.opened, 0, messageBox.message)
-            verify(page.computed)
-            verify(!page.calculationFailed)
+            verify(page.computed, "the page is calculated")
+            verify(!page.calculationFailed, "the calculation did not fail")
             compare(slab.results0.ribNumbers[0][0], 2)
             fuzzyCompare(slab.results0.capacities[0][0], 44.06, 0.01)
             fuzzyCompare(slab.results0.capacities[1][0], 44.06, 0.01)
             compare(slab.results0.types, [Ravelo.rvM, Ravelo.rvM])
             compare(root.calls, ["list.reset", "page.dataChanged", "page.refreshView", "list.initialise"])
-            verify(!filler.waitCursorShown())
+            verify(!filler.waitCursorShown(), "no wait cursor left once it is done")
         }
 
         // Half-length elements show their own ribs, 2 to 4; the project file keeps the ribs of the
@@ -525,8 +525,8 @@ Item {
             slab.apply(calculator)
             compare(messageBox.message, "In den folgenden Bereichen konnte kein " + Ravelo.ravelo
                     + " gefunden werden: 1, 2")
-            verify(page.computed)
-            verify(page.calculationFailed)
+            verify(page.computed, "the page is calculated")
+            verify(page.calculationFailed, "the page tells the calculation failed")
             compare(slab.results0.failed, [0, 1])
             compare(root.calls.slice(-2), ["page.refreshView", "list.clear"])
         }

@@ -48,16 +48,17 @@ Item {
             var numbers = createTemporaryObject(numbersComponent, root, {
                 visibility: [false, true, true, false], labels: ["1", "2", "3", "4", ""] })
             var spy = createTemporaryObject(spyComponent, root, { target: numbers, signalName: "clicked" })
-            verify(!buttonLabelled(numbers, "1").visible)
-            verify(!buttonLabelled(numbers, "4").visible)
+            verify(!buttonLabelled(numbers, "1").visible, "button 1 hidden")
+            verify(!buttonLabelled(numbers, "4").visible, "button 4 hidden")
             var three = buttonLabelled(numbers, "3")
-            verify(three.visible)
+            verify(three.visible, "button 3 shows")
             mouseClick(three)
             compare(spy.count, 1)
             compare(spy.signalArguments[0][0], 3)
             mouseClick(buttonLabelled(numbers, "2"))
             compare(spy.signalArguments[1][0], 2)
-            verify(buttonLabelled(numbers, "2").width >= buttonLabelled(numbers, "2").height)
+            verify(buttonLabelled(numbers, "2").width >= buttonLabelled(numbers, "2").height,
+                   "button 2 at least as wide as high")
         }
 
         function test_numbers2GiveTheIndexFromZero() {
@@ -74,14 +75,14 @@ Item {
             var check = createTemporaryObject(checkComponent, root, { checked: false })
             var spy = createTemporaryObject(spyComponent, root, { target: check, signalName: "clicked" })
             var label = Find.item(check, function(child) { return child.text === "Brandschutz" })
-            verify(Qt.colorEqual(label.color, DesignSettings.page.colors.text))
+            verify(Qt.colorEqual(label.color, DesignSettings.page.colors.text), "the label in the text colour")
             mouseClick(Find.checkBox(check))
-            verify(check.checked)
+            verify(check.checked, "the check box checked")
             compare(spy.count, 1)
             check.checkable = false
-            verify(Qt.colorEqual(label.color, DesignSettings.page.colors.inactive))
+            verify(Qt.colorEqual(label.color, DesignSettings.page.colors.inactive), "the label in the inactive colour")
             mouseClick(Find.checkBox(check))
-            verify(check.checked)
+            verify(check.checked, "the check box still checked")
             compare(spy.count, 1)
         }
     }

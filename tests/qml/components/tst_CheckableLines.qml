@@ -45,10 +45,10 @@ Item {
         function test_uncheckedSpinLineKeepsItsValueAndCannotBeEdited() {
             var line = createTemporaryObject(spinLineComponent, root, { checked: false })
             var spinBox = Find.spinBox(line)
-            verify(!spinBox.enabled)
+            verify(!spinBox.enabled, "the box disabled while unchecked")
             var input = spinBox.contentItem
             mouseClick(input, input.width - 5, input.height / 2)
-            verify(!spinBox.activeFocus)
+            verify(!spinBox.activeFocus, "the disabled box without focus")
             keyClick("9")
             keyClick(Qt.Key_Return)
             mouseClick(spinBox, spinBox.width - 10, spinBox.height / 2)
@@ -61,9 +61,9 @@ Item {
             var clicked = createTemporaryObject(spyComponent, root, { target: line, signalName: "clicked" })
             mouseClick(Find.checkBox(line))
             compare(clicked.count, 1)
-            verify(line.checked)
+            verify(line.checked, "the line checked")
             var spinBox = Find.spinBox(line)
-            verify(spinBox.enabled)
+            verify(spinBox.enabled, "the box enabled once checked")
             mouseClick(spinBox, spinBox.width - 10, spinBox.height / 2)
             compare(line.value, 310)
         }
@@ -71,16 +71,17 @@ Item {
         function test_labelsFollowTheCheck() {
             var line = createTemporaryObject(spinLineComponent, root, { checked: true })
             var suffix = Find.item(line, function(child) { return child.text === "mm" })
-            verify(Qt.colorEqual(suffix.color, DesignSettings.page.colors.checked))
+            verify(Qt.colorEqual(suffix.color, DesignSettings.page.colors.checked), "the suffix in the checked colour")
             line.checked = false
-            verify(Qt.colorEqual(suffix.color, DesignSettings.page.colors.controlBackground))
+            verify(Qt.colorEqual(suffix.color, DesignSettings.page.colors.controlBackground),
+                   "the suffix in the unchecked colour")
         }
 
         function test_uncheckedChoiceKeepsItsIndexAndCannotBeChanged() {
             var line = createTemporaryObject(comboLineComponent, root, { checked: false, currentIndex: 1 })
             var activated = createTemporaryObject(spyComponent, root, { target: line, signalName: "activated" })
             var comboBox = Find.comboBox(line)
-            verify(!comboBox.enabled)
+            verify(!comboBox.enabled, "the choice disabled while unchecked")
             mouseClick(comboBox)
             keyClick(Qt.Key_Up)
             compare(line.currentIndex, 1)

@@ -245,8 +245,8 @@ Item {
             entry.setBent(1, "G")
             compare(containerRVF.getTypes(1), [Ravelo.rvF, Ravelo.rvA])
             compare(container.getBent(1), ["E", "G"])
-            verify(!entry.hasFailed())
-            verify(!entry.isFailed(1))
+            verify(!entry.hasFailed(), "the entry did not fail")
+            verify(!entry.isFailed(1), "interval 1 did not fail")
         }
     }
 }

@@ -80,9 +80,9 @@ Item {
             var chooser = createTemporaryObject(chooserComponent, root)
             compare(chooser.nameFilters, ["ZEB Quadrella-Dateien (*.qxt)"])
             compare(chooser.title, "Datei auswählen")
-            verify(!chooser.selectExisting)
-            verify(!chooser.selectMultiple)
-            verify(!chooser.selectFolder)
+            verify(!chooser.selectExisting, "the chooser saves, selects no existing file")
+            verify(!chooser.selectMultiple, "the chooser selects one file")
+            verify(!chooser.selectFolder, "the chooser selects files, not folders")
             chooser.fileExtension = ".log"
             compare(chooser.nameFilters, ["ZEB Quadrella-Dateien (*.log)"])
         }
@@ -107,7 +107,7 @@ Item {
                                                 { fileExtension: ".balcony.qxt", selectExisting: data.existing })
             compare(chooser.defaultSuffix, "balcony.qxt")
             chooser.clearSelection()
-            verify(chooser.addSelection(data.chosen))
+            verify(chooser.addSelection(data.chosen), "the chosen file added to the selection")
             compare(chooser.chosenFile().toString(), data.file)
         }
 

@@ -37,7 +37,7 @@ Item {
 
         function createLine(properties) {
             var line = createTemporaryObject(lineComponent, root, properties)
-            verify(line !== null)
+            verify(line !== null, "the line found")
             return line
         }
 
@@ -54,7 +54,7 @@ Item {
                 keySequence(StandardKey.SelectAll)
             } else {
                 mouseClick(input, input.width - 5, input.height / 2)
-                verify(spinBox.activeFocus)
+                verify(spinBox.activeFocus, "the box holds the keyboard focus")
             }
             compare(input.selectedText, input.text, "the whole number is selected")
             for (var i = 0; i < text.length; ++i)
@@ -133,7 +133,7 @@ Item {
             type(line, data.typed)
             compare(spy.count, 1)
             compare(spy.signalArguments[0][0], 45.5)
-            verify(!Find.spinBox(line).notice.visible)
+            verify(!Find.spinBox(line).notice.visible, "no notice")
         }
 
         // A number beyond the limits becomes the limit and the note says so; a
@@ -152,7 +152,7 @@ Item {
             var spinBox = Find.spinBox(line)
             type(line, data.typed)
             compare(spinBox.value / 10, data.value)
-            tryVerify(function() { return spinBox.notice.visible })
+            tryVerify(function() { return spinBox.notice.visible }, 5000, "the box's notice shows")
             var range = "1.0 bis 10.0"
             verify(spinBox.notice.text.indexOf(range) >= 0, spinBox.notice.text)
             verify(spinBox.notice.text.indexOf(data.kept ? "bleibt" : "Übernommen") >= 0, spinBox.notice.text)
@@ -163,7 +163,7 @@ Item {
             var spinBox = Find.spinBox(line)
             type(line, "-")
             compare(spinBox.value, 30)
-            tryVerify(function() { return spinBox.notice.visible })
+            tryVerify(function() { return spinBox.notice.visible }, 5000, "the box's notice shows")
             verify(spinBox.notice.text.indexOf("„-“") >= 0, spinBox.notice.text)
         }
 

@@ -171,7 +171,7 @@ Item {
             compare(control.width, 475 - 240 - 25 - 5 - 50)
             var suffix = Find.item(data.line, function(child) {
                 return child.text !== undefined && child.x === 475 - 50 && child.width === 50 })
-            verify(suffix !== null)
+            verify(suffix !== null, "the suffix found")
         }
 
         function test_toolTipOverTheNameWhenAsked() {
@@ -187,7 +187,7 @@ Item {
             mouseMove(root, 500, 700)
             checkedLine.ttVisible = true
             mouseMove(checkedLine, 100, 12)
-            tryVerify(function() { return shownTip() !== null })
+            tryVerify(function() { return shownTip() !== null }, 5000, "the name's tool tip shows under the mouse")
             tryVerify(function() { return shownTip() === null }, 3000, "the tip goes after its time")
             mouseMove(root, 500, 700)
             checkedLine.ttVisible = false
@@ -197,11 +197,12 @@ Item {
         function test_screenshot() {
             var input = Find.spinBox(focused).contentItem
             mouseClick(input, input.width - 5, input.height / 2)
-            verify(focused.spinBoxFocus)
-            verify(!uncheckedLine.spinBoxFocus)
+            verify(focused.spinBoxFocus, "the focused line holds the focus")
+            verify(!uncheckedLine.spinBoxFocus, "the unchecked line holds none")
             var saved = false
-            verify(root.grabToImage(function(result) { saved = result.saveToFile("InputLines.png") }))
-            tryVerify(function() { return saved })
+            verify(root.grabToImage(function(result) { saved = result.saveToFile("InputLines.png") }),
+                   "the grab started")
+            tryVerify(function() { return saved }, 5000, "InputLines.png saved")
         }
     }
 }

@@ -27,7 +27,7 @@ Item {
 
         function createLine(properties) {
             var line = createTemporaryObject(lineComponent, root, properties)
-            verify(line !== null)
+            verify(line !== null, "the line found")
             return line
         }
 
@@ -44,7 +44,7 @@ Item {
                 keySequence(StandardKey.SelectAll)
             } else {
                 mouseClick(input, input.width - 5, input.height / 2)
-                verify(spinBox.activeFocus)
+                verify(spinBox.activeFocus, "the box holds the keyboard focus")
             }
             compare(input.selectedText, input.text, "the whole number is selected")
             for (var i = 0; i < text.length; ++i)
@@ -98,10 +98,10 @@ Item {
         function test_limitsAreShownWhereAnEntryIsChanged(data) {
             var line = createLine({ value: 5000 })
             var notice = spinBoxOf(line).notice
-            verify(!notice.visible)
+            verify(!notice.visible, "no notice")
             compare(type(line, data.typed), String(data.expected))
             compare(line.value, data.expected)
-            tryVerify(function() { return notice.visible })
+            tryVerify(function() { return notice.visible }, 5000, "the box's notice shows")
             verify(notice.text.indexOf("Zulässig sind Werte von 0 bis 12000.") === 0, notice.text)
             verify(notice.text.indexOf(data.said) > 0, notice.text)
         }
@@ -126,9 +126,9 @@ Item {
 
         function test_focusFrameAndFocusFlag() {
             var line = createLine({ value: 1000 })
-            verify(!line.spinBoxFocus)
+            verify(!line.spinBoxFocus, "the line without focus")
             type(line, "")
-            verify(line.spinBoxFocus)
+            verify(line.spinBoxFocus, "the line holds the focus")
         }
 
         Component {

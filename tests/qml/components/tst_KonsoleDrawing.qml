@@ -146,9 +146,9 @@ Item {
             data.height = row.height
             addRow(2, 5, true)
             var context = paint()
-            verify(drawing.scaling > 0 && drawing.scaling <= 1)
+            verify(drawing.scaling > 0 && drawing.scaling <= 1, "the drawing scaled down to fit")
             var segments = context.segments()
-            verify(segments.length > 100)
+            verify(segments.length > 100, "the drawing made of more than 100 segments")
             segments.forEach(function(segment) {
                 segment.forEach(function(p) {
                     verify(p[0] >= 0 && p[0] <= root.width && p[1] >= 0 && p[1] <= root.height, String(p))
@@ -169,13 +169,13 @@ Item {
             var high = drawing.toCanvas([0, 0, 1200])
             var wide = drawing.toCanvas([0, 300, 0])
             var zLength = Math.abs(high[1] - low[1])
-            verify(zLength > 0)
+            verify(zLength > 0, "the z dimension drawn")
             var ratio = zLength / Math.sqrt(Math.pow(wide[0] - low[0], 2) + Math.pow(wide[1] - low[1], 2))
             fuzzyCompare(ratio, 1200 * Math.sin(75 * Math.PI / 180)
                          / (300 * Math.sqrt(Math.pow(Math.sin(Math.PI / 4), 2)
                                             + Math.pow(Math.cos(Math.PI / 4) * Math.cos(75 * Math.PI / 180), 2))),
                          1e-9)
-            verify(high[1] < low[1])
+            verify(high[1] < low[1], "the high end drawn above the low end")
         }
 
         function test_annotationWritesTheValuesAndLoads() {
@@ -183,9 +183,9 @@ Item {
             var context = paint()
             drawing.annotate(context, data, settings)
             var texts = context.named("fillText").map(function(call) { return call.args[0] })
-            verify(texts.indexOf("300") >= 0)
-            verify(texts.indexOf("1200") >= 0)
-            verify(texts.indexOf("80") >= 0)
+            verify(texts.indexOf("300") >= 0, "300 written")
+            verify(texts.indexOf("1200") >= 0, "1200 written")
+            verify(texts.indexOf("80") >= 0, "80 written")
             compare(texts.filter(function(text) { return text === "F" }).length, 3)
             compare(texts.filter(function(text) { return text === "M" }).length, 3)
             compare(texts.filter(function(text) { return text === "x" }).length, 2)

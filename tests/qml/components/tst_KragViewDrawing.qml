@@ -126,8 +126,8 @@ TestCase {
         var context = paint({ shear: true })
         compare(context.named("arc").length, 0)
         drawing.annotate(context, 200, 1000, false, true)
-        verify(texts(context).indexOf("M") < 0)
-        verify(texts(context).indexOf("V") >= 0)
+        verify(texts(context).indexOf("M") < 0, "no moment written")
+        verify(texts(context).indexOf("V") >= 0, "the shear written")
     }
 
     function test_theAxialArrowOnlyWithNormalForce() {
@@ -137,10 +137,10 @@ TestCase {
         drawing.nAnchor = [0, 0]
         var without = paint()
         compare(drawing.nAnchor, [0, 0])
-        verify(without.named("lineTo").length < withArrow.named("lineTo").length)
+        verify(without.named("lineTo").length < withArrow.named("lineTo").length, "fewer lines without the axial arrow")
         drawing.annotate(without, 200, 1000, false, false)
-        verify(texts(without).indexOf("N") < 0)
-        verify(texts(without).indexOf("M") >= 0)
+        verify(texts(without).indexOf("N") < 0, "no normal force written")
+        verify(texts(without).indexOf("M") >= 0, "the moment written")
     }
 
     function test_annotationsWriteTheValues() {

@@ -124,23 +124,23 @@ Item {
         function test_startHasNoPage() {
             compare(toolBar.getCurrentPage(), false)
             compare(named(toolBar, "pageTitle").text, "")
-            verify(!named(toolBar, "calculateButton").visible)
-            verify(!named(toolBar, "previewButton").visible)
+            verify(!named(toolBar, "calculateButton").visible, "no calculate button")
+            verify(!named(toolBar, "previewButton").visible, "no preview button")
         }
 
         function test_designUntilComputed() {
             openPage(1)
             compare(named(toolBar, "pageTitle").text, "Fixture fixture")
-            verify(named(toolBar, "calculateButton").visible)
-            verify(!named(toolBar, "previewButton").visible)
-            verify(named(toolBar, "saveButton").visible)
+            verify(named(toolBar, "calculateButton").visible, "the calculate button shows")
+            verify(!named(toolBar, "previewButton").visible, "no preview button before a calculation")
+            verify(named(toolBar, "saveButton").visible, "the save button shows")
             mouseClick(named(toolBar, "calculateButton"))
             compare(State.calls, ["calculate fixture"])
             toolBar.currentPage.computed = true
             toolBar.refresh()
-            verify(!named(toolBar, "calculateButton").visible)
-            verify(named(toolBar, "previewButton").visible)
-            verify(named(toolBar, "reportButton").visible)
+            verify(!named(toolBar, "calculateButton").visible, "no calculate button once calculated")
+            verify(named(toolBar, "previewButton").visible, "the preview button shows once calculated")
+            verify(named(toolBar, "reportButton").visible, "the report button shows once calculated")
             mouseClick(named(toolBar, "reportButton"))
             compare(State.calls, ["calculate fixture", "print fixture"])
         }
@@ -185,7 +185,7 @@ Item {
             State.defaultsWritable = true
             started.lifecycle.replaceAllDefaults()
             tryCompare(State, "calls", ["save fixture", "save fixture"])
-            verify(started.stack.children[1].item !== made[0])
+            verify(started.stack.children[1].item !== made[0], "the page made anew")
             compare(started.stack.children[1].item.input, 0)
         }
 
@@ -202,7 +202,7 @@ Item {
             mouseClick(named(toolBar, "optionsButton"))
             tryCompare(menu, "opened", true)
             // The items take their places when the menu is first drawn.
-            tryVerify(function() { return menu.itemAt(menu.count - 1).y > 0 })
+            tryVerify(function() { return menu.itemAt(menu.count - 1).y > 0 }, 5000, "the menu's last item laid out")
             var found = false
             for (var i = 0; i < menu.count; ++i) {
                 if (menu.itemAt(i).text === text) {
@@ -263,7 +263,7 @@ Item {
             openPage(1)
             var old = toolBar.currentPage
             pageLifecycle.resetAllDefaults()
-            verify(toolBar.currentPage !== old)
+            verify(toolBar.currentPage !== old, "the tool bar on the new page")
             compare(toolBar.currentPage, stack.children[1].item)
             mouseClick(named(toolBar, "calculateButton"))
             compare(State.calls, ["save fixture", "save fixture", "calculate fixture"])
@@ -303,9 +303,9 @@ Item {
             AppSettings.debugMode = true
             mouseClick(named(toolBar, "optionsButton"))
             tryCompare(menu, "opened", true)
-            verify(menu.debugVisible)
+            verify(menu.debugVisible, "the debug entries show in debug mode")
             AppSettings.debugMode = false
-            verify(!menu.debugVisible)
+            verify(!menu.debugVisible, "the debug entries gone")
             mouseClick(named(toolBar, "optionsButton"))
             tryCompare(menu, "opened", false)
         }
@@ -336,7 +336,7 @@ Item {
             for (var i = 0; i < button.data.length; ++i)
                 if (button.data[i].objectName === "toolBarLanguagesMenu")
                     menu = button.data[i]
-            verify(menu !== null)
+            verify(menu !== null, "the options menu found")
             mouseClick(button)
             tryCompare(menu, "opened", true)
             mouseMove(stack, 10, stack.height - 10)

@@ -51,17 +51,17 @@ Item {
 
         function create(component, properties) {
             var item = createTemporaryObject(component, root, properties)
-            verify(item !== null)
+            verify(item !== null, "the text found")
             return item
         }
 
         // Clicks the value and returns the pop-up's input field.
         function openField(text) {
             mouseClick(text)
-            tryVerify(function() { return text.poppedUp })
+            tryVerify(function() { return text.poppedUp }, 5000, "the text's field popped up")
             var field = Find.textInput(root.Window.window.contentItem)
-            verify(field !== null)
-            tryVerify(function() { return field.activeFocus })
+            verify(field !== null, "the field found")
+            tryVerify(function() { return field.activeFocus }, 5000, "the field holds the keyboard focus")
             return field
         }
 
@@ -94,7 +94,7 @@ Item {
             keyClick(Qt.Key_Return)
             compare(spy.count, 1)
             compare(spy.signalArguments[0][0], data.expected)
-            verify(!text.poppedUp)
+            verify(!text.poppedUp, "the field closed")
         }
 
         function test_inputOutsideTheRangeIsMarkedAndRefused_data() {
@@ -111,13 +111,14 @@ Item {
             var field = openField(text)
             typeKeys(data.typed)
             verify(Qt.colorEqual(field.color, data.acceptable ? DesignSettings.page.colors.text
-                                                              : DesignSettings.page.colors.invalid))
+                                                              : DesignSettings.page.colors.invalid),
+                   "the field's colour tells whether the text is acceptable")
             keyClick(Qt.Key_Return)
             compare(spy.count, data.acceptable ? 1 : 0)
             compare(text.poppedUp, !data.acceptable)
             if (text.poppedUp)
                 keyClick(Qt.Key_Escape)
-            verify(!text.poppedUp)
+            verify(!text.poppedUp, "the field closed")
         }
 
         // A refused entry says why: the limits for a number beyond them, and
@@ -137,27 +138,28 @@ Item {
             if (data.enter)
                 keyClick(Qt.Key_Return)
             compare(field.text, data.field)
-            tryVerify(function() { return text.notice.visible })
+            tryVerify(function() { return text.notice.visible }, 5000, "the text's notice shows")
             var range = "370 bis 6000"
             verify(text.notice.text.indexOf(range) >= 0, text.notice.text)
             compare(spy.count, 0)
             keyClick(Qt.Key_Escape)
-            verify(!text.poppedUp)
+            verify(!text.poppedUp, "the field closed")
         }
 
         function test_hoverHighlightsTheValue() {
             var text = create(textComponent)
             var value = Find.item(text, function(child) {
                 return child.font !== undefined && child.text === "1000" })
-            verify(Qt.colorEqual(value.color, DesignSettings.page.colors.clickable))
-            verify(!value.font.bold)
+            verify(Qt.colorEqual(value.color, DesignSettings.page.colors.clickable),
+                   "the value in the clickable colour")
+            verify(!value.font.bold, "the value not bold")
             mouseMove(text, 2, 2)
-            tryVerify(function() { return value.font.bold })
-            verify(Qt.colorEqual(value.color, DesignSettings.page.colors.hovered))
+            tryVerify(function() { return value.font.bold }, 5000, "the value bold under the mouse")
+            verify(Qt.colorEqual(value.color, DesignSettings.page.colors.hovered), "the value in the hovered colour")
             mouseMove(root, 0, 0)
-            tryVerify(function() { return !value.font.bold })
+            tryVerify(function() { return !value.font.bold }, 5000, "the value no longer bold")
             text.otherFocus = true
-            verify(value.font.bold)
+            verify(value.font.bold, "the value bold under the mouse")
         }
 
         function test_choiceReportsOnceWhenItsModelIsFirstSet() {
@@ -176,14 +178,14 @@ Item {
             var choice = create(choiceComponent, { model: ["80", "120"] })
             var spy = createTemporaryObject(spyComponent, root, { target: choice })
             mouseClick(choice)
-            tryVerify(function() { return choice.poppedUp })
+            tryVerify(function() { return choice.poppedUp }, 5000, "the choice popped up")
             var comboBox = Find.comboBox(root.Window.window.contentItem)
-            verify(comboBox !== null)
+            verify(comboBox !== null, "the choice's box found")
             comboBox.forceActiveFocus()
             keyClick(Qt.Key_Down)
             compare(spy.count, 1)
             compare(spy.signalArguments[0][0], 120)
-            verify(!choice.poppedUp)
+            verify(!choice.poppedUp, "the choice closed")
         }
 
         Component {

@@ -193,7 +193,7 @@ TestCase {
         var first = graph.toCanvas(0, others[0], graph.qScaling, graph.qMinPlot, graph.qMaxPlot)
         verify(both.named("moveTo").some(function(call) {
             return Math.abs(call.args[0] - first[0]) < 1e-9 && Math.abs(call.args[1] - first[1]) < 1e-9
-        }))
+        }), "the dashes start at the other end of the first point")
         verifyFiniteCalls(both)
     }
 
@@ -251,7 +251,7 @@ TestCase {
         })
         var height = graph.smallFont.height
         var values = context.named("fillText").filter(function(call) { return String(call.args[0]).indexOf(".") > 0 })
-        verify(values.length > 0)
+        verify(values.length > 0, "values written on the plot")
         values.forEach(function(call) {
             // Turned upwards, the letters span the height to the left of the anchor.
             var right = call.transform[4]
@@ -276,7 +276,7 @@ TestCase {
     function test_plotBeforeCalculationShowsAxisAndNoExtremes() {
         var plot = createTemporaryObject(plotComponent, root, { connectorIntervals: clampedMetre(),
                                                                 connectorResults: connectorResults() })
-        tryVerify(function() { return plot.available })
+        tryVerify(function() { return plot.available }, 5000, "the plot drawn")
         plot.requestPaint()
         waitForRendering(plot)
         tryCompare(plot.graph, "xScaling", 0.15)
@@ -307,7 +307,7 @@ TestCase {
         testReactions.setM(0, momentValues)
         var plot = createTemporaryObject(plotComponent, root, { computed: true, connectorIntervals: clampedMetre(),
                                                                 connectorResults: connectorResults() })
-        tryVerify(function() { return plot.available })
+        tryVerify(function() { return plot.available }, 5000, "the plot drawn")
         var url = plot.image()
         compare(url.substring(0, 14), "data:image/png")
         verify(url.length > 1000, "a drawing, not an empty image: " + url.length)
@@ -332,7 +332,7 @@ TestCase {
 
     function test_legendImage() {
         var legend = createTemporaryObject(legendComponent, root)
-        tryVerify(function() { return legend.available })
+        tryVerify(function() { return legend.available }, 5000, "the legend drawn")
         legend.requestPaint()
         var url = legend.image()
         compare(url.substring(0, 14), "data:image/png")

@@ -78,13 +78,13 @@ TestCase {
             boundaryLength: 2000, connectorIntervals: StandIns.intervals([[1000, "MV"], [800, "V"]]) })
         var context = Recording.create(6, 800, 260)
         drawing.draw(context)
-        verify(drawing.alert)
+        verify(drawing.alert, "the drawing alerts to the intervals short of the boundary")
         verify(texts(context).indexOf("200<2000") >= 0, texts(context))
         var fills = context.named("fillStyle=").map(function(call) { return String(call.args[0]) })
         verify(fills.indexOf(String(Qt.lighter("#ff5500", 1.5))) >= 0, fills)
         drawing.connectorIntervals = StandIns.intervals([[1000, "MV"], [1000, "V"]])
         drawing.draw(Recording.create(6, 800, 260))
-        verify(!drawing.alert)
+        verify(!drawing.alert, "no alert once the intervals fill it")
     }
 
     function test_insulationRowDrawsNoRibs() {
@@ -253,7 +253,7 @@ TestCase {
         var drawing = createTemporaryObject(drawingComponent, root, {
             boundaryLength: 2000, connectorIntervals: StandIns.intervals([[1000, "MV"], [1000, "FREE"]]),
             connectorListModel: list, label: "Rand 4" })
-        tryVerify(function() { return drawing.available })
+        tryVerify(function() { return drawing.available }, 5000, "the drawing drawn")
         drawing.requestPaint()
         waitForRendering(drawing)
         var url = drawing.image()
@@ -264,6 +264,6 @@ TestCase {
         compare(image.implicitHeight, 260)
         var saved = false
         drawing.grabToImage(function(result) { saved = result.saveToFile("RibDistanceDrawing.png") })
-        tryVerify(function() { return saved })
+        tryVerify(function() { return saved }, 5000, "RibDistanceDrawing.png saved")
     }
 }

@@ -93,7 +93,7 @@ TestCase {
 
     function make(component, properties) {
         var object = createTemporaryObject(component, root, properties || {})
-        verify(object !== null)
+        verify(object !== null, "the drawing made")
         return object
     }
 
@@ -309,9 +309,9 @@ TestCase {
         var geometry = make(rectangularComponent)
         var drawing = make(rectangleDrawingComponent)
         paintRectangular(drawing, geometry, 3000, 2000)
-        verify(drawing.useCornerColumn([2495, 505], geometry))
+        verify(drawing.useCornerColumn([2495, 505], geometry), "a press at corner 2 takes its column")
         compare(geometry.cornerColumns, [false, false, true, false])
-        verify(!drawing.useCornerColumn([505, 1495], geometry))
+        verify(!drawing.useCornerColumn([505, 1495], geometry), "a press inside the slab takes no corner column")
         compare(drawing.useBoundaryColumns([1500, 505], geometry), 2)
         compare(drawing.useBoundaryColumns([1500, 1000], geometry), -1)
     }

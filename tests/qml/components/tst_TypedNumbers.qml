@@ -97,12 +97,12 @@ Item {
             return {
                 make: function(properties) {
                     var line = createTemporaryObject(component, root, properties)
-                    verify(line !== null)
+                    verify(line !== null, "the line found")
                     var spinBox = Find.spinBox(line)
                     return {
                         enter: function(text) {
                             mouseClick(spinBox.contentItem, spinBox.contentItem.width - 5, spinBox.contentItem.height / 2)
-                            verify(spinBox.activeFocus)
+                            verify(spinBox.activeFocus, "the box holds the keyboard focus")
                             keySequence(StandardKey.SelectAll)
                             typeOver(spinBox.contentItem, text)
                         },
@@ -119,14 +119,16 @@ Item {
             return {
                 make: function(properties) {
                     var text = createTemporaryObject(planComponent, root, properties)
-                    verify(text !== null)
+                    verify(text !== null, "the text found")
                     return {
                         enter: function(typed) {
                             mouseClick(text)
-                            tryVerify(function() { return text.poppedUp })
+                            tryVerify(function() { return text.poppedUp }, 5000,
+                                      "the value's field popped up on the drawing")
                             var field = Find.textInput(root.Overlay.overlay)
-                            verify(field !== null)
-                            tryVerify(function() { return field.activeFocus })
+                            verify(field !== null, "the field found")
+                            tryVerify(function() { return field.activeFocus }, 5000,
+                                      "the field on the drawing holds the keyboard focus")
                             typeOver(field, typed)
                         },
                         held: function() { return text.value },
@@ -154,16 +156,17 @@ Item {
                     geometry.setBoundaryColumns(edge, [0.5])
                     var columns = createTemporaryObject(columnsComponent, root, { geometry: geometry })
                     columns.edit(edge)
-                    tryVerify(function() { return columns.opened })
+                    tryVerify(function() { return columns.opened }, 5000, "the column dialog opened")
                     var field = null
                     tryVerify(function() {
                         field = Find.textInput(columns.contentItem)
                         return field !== null
-                    })
+                    }, 5000, "the column dialog's first field made")
                     return {
                         enter: function(text) {
                             mouseClick(field)
-                            tryVerify(function() { return field.activeFocus })
+                            tryVerify(function() { return field.activeFocus }, 5000,
+                                      "the column's field holds the keyboard focus")
                             keySequence(StandardKey.SelectAll)
                             typeOver(field, text)
                         },
@@ -271,7 +274,7 @@ Item {
             if (data.note === "") {
                 verify(!box.notice.visible, box.notice.text)
             } else {
-                tryVerify(function() { return box.notice.visible })
+                tryVerify(function() { return box.notice.visible }, 5000, "the box's notice shows")
                 verify(box.notice.text.indexOf(data.note) >= 0, box.notice.text)
             }
             box.close()

@@ -50,16 +50,16 @@ TestCase {
     }
 
     function test_raveloPassesOnTheEditionsObjects() {
-        verify(Ravelo.allTypes === DataCustomer.allTypes)
-        verify(Ravelo.noRVF === DataCustomer.noRVF)
-        verify(Ravelo.concrete === DataCustomer.concrete)
-        verify(Ravelo.steel === DataCustomer.steel)
+        verify(Ravelo.allTypes === DataCustomer.allTypes, "Ravelo's types are the edition's")
+        verify(Ravelo.noRVF === DataCustomer.noRVF, "Ravelo's types without RVF are the edition's")
+        verify(Ravelo.concrete === DataCustomer.concrete, "Ravelo's concrete grades are the edition's")
+        verify(Ravelo.steel === DataCustomer.steel, "Ravelo's steel grades are the edition's")
         compare(Ravelo.rvM, DataCustomer.rvM)
         compare(Ravelo.rvA_V2, "DUS")
         compare(Ravelo.at, "DY")
         compare(column(Ravelo.allTypes, "name"), ["D", "DP", "H", "DUR", "DUS"])
         compare(column(Ravelo.noRVF, "name"), ["D", "H", "DUR", "DUS"])
-        verify(!Ravelo.rvfEnabled)
+        verify(!Ravelo.rvfEnabled, "RVF switched off")
     }
 
     function test_productWordsWithoutTranslator() {

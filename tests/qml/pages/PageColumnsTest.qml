@@ -123,7 +123,7 @@ Item {
             compare(component.status, Component.Ready, component.errorString())
             window = component.createObject(null)
             window.visible = true
-            verify(waitForRendering(window.contentItem))
+            verify(waitForRendering(window.contentItem), "the window drawn")
         }
 
         function cleanupTestCase() {
@@ -174,7 +174,7 @@ Item {
             compare(content.contentWidth, content.contentItem.childrenRect.width)
             content.contentX = 0
             settle(page)
-            verify(!button(page, "backButton").visible)
+            verify(!button(page, "backButton").visible, "no back button")
             toLastColumn(page)
             compare(content.contentX, Math.max(content.contentWidth - content.width, 0))
             mouseClick(content, content.width / 2, content.height - 5)
@@ -234,7 +234,7 @@ Item {
         // a user would; returns its index.
         function chooseAnother(box) {
             mouseClick(box)
-            tryVerify(function() { return box.popup.opened })
+            tryVerify(function() { return box.popup.opened }, 5000, "the choice's list opened")
             var list = box.popup.contentItem
             // The open list takes its place with its first frame.
             waitForRendering(list, 1000)
@@ -249,7 +249,7 @@ Item {
                 return chosen >= 0
             }, 3000, "an entry in view")
             mouseClick(list.itemAtIndex(chosen))
-            tryVerify(function() { return !box.popup.visible })
+            tryVerify(function() { return !box.popup.visible }, 5000, "the choice's list closed")
             return chosen
         }
 
@@ -273,11 +273,11 @@ Item {
         function test_connectorListIsUsableWhereTheTabsLeaveIt(row) {
             var page = show(row.index, row.size)
             page.calculate()
-            verify(page.computed)
+            verify(page.computed, "the page is calculated")
             var ribs = firstChoosableRibs(page.connectorList)
             bringIntoView(page, ribs)
             var x = page.content.contentX
-            verify(x > 0)
+            verify(x > 0, "the input lies right of the window's edge")
             var designation = named(ribs.parent.parent.parent.parent, "designation")
             var before = designation.text
             var chosen = chooseAnother(ribs)
@@ -323,14 +323,14 @@ Item {
             var page = show(row.index, row.size)
             load(page)
             page.calculate()
-            verify(page.computed)
+            verify(page.computed, "the page is calculated")
             var results = Find.item(page.content.contentItem, function(child) {
                 return child.exportConnector !== undefined })
             var box = Find.comboBox(results)
             verify(box.count > 1, "connectors to choose from")
             bringIntoView(page, box)
             var x = page.content.contentX
-            verify(x > 0)
+            verify(x > 0, "the input lies right of the window's edge")
             var chosen = chooseAnother(box)
             settle(page)
             compare(page.content.contentX, x)
@@ -347,19 +347,19 @@ Item {
         function test_parapetSketchIsEditableWhereTheTabsLeaveIt(size) {
             var page = show(7, size)
             var input = page.viewBlock.attikaInput
-            tryVerify(function() { return input.visible })
+            tryVerify(function() { return input.visible }, 5000, "the parapet's value on the drawing shows")
             bringIntoView(page, input)
             var x = page.content.contentX
-            verify(x > 0)
+            verify(x > 0, "the input lies right of the window's edge")
             mouseClick(input)
-            tryVerify(function() { return input.poppedUp })
+            tryVerify(function() { return input.poppedUp }, 5000, "the parapet's field popped up on the drawing")
             var wanted = page.attikaData.attikaThickness + 20
             keySequence("Ctrl+A")
             var typed = String(wanted)
             for (var i = 0; i < typed.length; ++i)
                 keyClick(typed.charAt(i))
             keyClick(Qt.Key_Return)
-            tryVerify(function() { return !input.poppedUp })
+            tryVerify(function() { return !input.poppedUp }, 5000, "the parapet's field on the drawing closed")
             settle(page)
             compare(page.content.contentX, x)
             compare(page.attikaData.attikaThickness, wanted)
@@ -385,7 +385,7 @@ Item {
             compare(content.contentX, content.contentWidth - content.width)
             mouseWheel(content, content.width / 2, content.height / 2, 120, 0)
             settle(page)
-            verify(content.contentX < content.contentWidth - content.width)
+            verify(content.contentX < content.contentWidth - content.width, "the content scrolled short of its end")
             content.contentX = 0
             settle(page)
         }
@@ -407,13 +407,13 @@ Item {
         function test_tabFocusBringsItsColumnIntoView(row) {
             var page = show(row.index, sizes[0])
             page.calculate()
-            verify(page.computed)
+            verify(page.computed, "the page is calculated")
             var content = page.content
             content.contentX = 0
             settle(page)
             var first = Find.textInput(content.contentItem)
             mouseClick(first)
-            tryVerify(function() { return first.activeFocus })
+            tryVerify(function() { return first.activeFocus }, 5000, "the first field holds the keyboard focus")
             var reached = 0
             for (var tabs = 0; tabs < 400 && reached === 0; ++tabs) {
                 keyClick(Qt.Key_Tab)

@@ -60,7 +60,7 @@ Item {
             compare(component.status, Component.Ready, component.errorString())
             window = component.createObject(null)
             window.visible = true
-            verify(waitForRendering(window.contentItem))
+            verify(waitForRendering(window.contentItem), "the window drawn")
             tryCompare(window.updater, "checking", false, 5000)
             mouseClick(toolBarItem("menuButton"))
             var drawer = toolBarItem("menuBar").menuDrawer
@@ -69,7 +69,7 @@ Item {
             tryCompare(drawer, "position", 0, 3000)
             compare(toolBarItem("pageTitle").text, "Einstellungen")
             page = toolBarItem("menuBar").getCurrentPage()
-            verify(page.visible)
+            verify(page.visible, "the settings page shows")
         }
 
         function cleanupTestCase() {
@@ -80,7 +80,8 @@ Item {
         // its scroll bar; first the columns place what was just shown.
         function revealPlaced(item) {
             var placing = [named(page, "columns"), named(page, "settings"), named(page, "data")]
-            tryVerify(function() { return placing.every(function(item) { return !isPolishScheduled(item) }) })
+            tryVerify(function() { return placing.every(function(item) { return !isPolishScheduled(item) }) }, 5000,
+                      "the settings page's columns placed")
             reveal(item)
             return item
         }
@@ -93,7 +94,7 @@ Item {
             tryVerify(function() {
                 window.contentItem.forceActiveFocus()
                 return window.activeFocusItem !== null
-            })
+            }, 5000, "an item of the window holds the keyboard focus")
         }
 
         function field(line) {
@@ -238,7 +239,7 @@ Item {
 
         function test_2_debugModeFollowsTheCompany(row) {
             typeCompany(accessCode)
-            verify(AppSettings.debugMode)
+            verify(AppSettings.debugMode, "debug mode switched on")
             typeCompany(row.company)
             compare(AppSettings.user.company, row.company)
             compare(page.debugMode, row.on)
@@ -295,7 +296,8 @@ Item {
             window.updater.url = ManifestServer.serve(manifest("3.0.0"), 0)
             var before = ManifestServer.requestCount()
             clickLink("checkLink")
-            tryVerify(function() { return ManifestServer.requestCount() === before + 1 }, 5000)
+            tryVerify(function() { return ManifestServer.requestCount() === before + 1 }, 5000,
+                      "the update check's request reached the server")
             tryCompare(window.updater, "checking", false, 5000)
             compare(statusText(), "Die Software ist am aktuellen Stand")
         }
@@ -313,31 +315,31 @@ Item {
             AppSettings.report.debug = false
             var analyticsBefore = Matomo.enabled
             var debugBox = clickBox("debugCheck")
-            verify(debugBox.checked)
-            verify(AppSettings.report.debug)
+            verify(debugBox.checked, "the debug box checked")
+            verify(AppSettings.report.debug, "the report's debug output switched on")
             var analyticsBox = clickBox("analyticsCheck")
             compare(Matomo.enabled, !analyticsBefore)
             if (!Matomo.enabled)
                 clickBox("analyticsCheck")
-            verify(analyticsBox.checked)
-            verify(Matomo.enabled)
+            verify(analyticsBox.checked, "the analytics box checked")
+            verify(Matomo.enabled, "analytics switched on")
             clickBox("showData")
-            verify(named(page, "dataColumn").visible)
+            verify(named(page, "dataColumn").visible, "the data column shows")
 
             typeCompany("Berger & Partner")
-            verify(!debugBox.checked)
-            verify(!analyticsBox.checked)
-            verify(!AppSettings.report.debug)
-            verify(!Matomo.enabled)
+            verify(!debugBox.checked, "the debug box unchecked")
+            verify(!analyticsBox.checked, "the analytics box unchecked")
+            verify(!AppSettings.report.debug, "the report's debug output switched off")
+            verify(!Matomo.enabled, "analytics switched off")
             verify(named(page, "dataColumn").visible, "the data column stays once shown")
 
             // Back in debug mode the boxes follow their rule again.
             typeCompany(accessCode)
-            verify(!debugBox.checked)
+            verify(!debugBox.checked, "the debug box unchecked")
             AppSettings.report.debug = true
-            verify(debugBox.checked)
+            verify(debugBox.checked, "the debug box checked")
             Matomo.enabled = true
-            verify(analyticsBox.checked)
+            verify(analyticsBox.checked, "the analytics box checked")
         }
 
         function test_4_meshSizeKeepsToItsRange_data() {
@@ -361,12 +363,12 @@ Item {
         function test_4_chosenDebugFileIsShownAfterTheLink() {
             typeCompany(accessCode)
             var chooser = nonVisual("fileDialogDebugFile")
-            verify(chooser !== null)
+            verify(chooser !== null, "the file chooser found")
             clickLink("debugFileLink")
             tryCompare(chooser, "visible", true)
             var path = StandardPaths.writableLocation(StandardPaths.TempLocation) + "/quarix debug.log"
             chooser.clearSelection()
-            verify(chooser.addSelection("file://" + path))
+            verify(chooser.addSelection("file://" + path), "the file chosen")
             chooser.accept()
             compare(AppSettings.report.debugFile, path)
             compare(named(page, "debugFileLink").text, "<a href=\"debugFile\">Debug Datei</a>")
@@ -379,7 +381,7 @@ Item {
         }
 
         function test_0_screenshotInNormalMode() {
-            verify(!page.debugMode)
+            verify(!page.debugMode, "the page not in debug mode")
             scrollTo(false)
             save(page, "settings_page.png")
             scrollTo(true)
@@ -388,7 +390,7 @@ Item {
 
         function test_5_screenshotsInDebugMode() {
             typeCompany(accessCode)
-            verify(named(page, "dataColumn").visible)
+            verify(named(page, "dataColumn").visible, "the data column shows")
             scrollTo(false)
             save(page, "settings_debug.png")
             scrollTo(true)
@@ -437,24 +439,24 @@ Item {
             var viewsBox = named(page, "report_views")
             if (viewsBox.checked)
                 clickBox("report_views")
-            verify(!AppSettings.report.views)
+            verify(!AppSettings.report.views, "the report's views switched off")
 
             resetAll(StandardButton.Cancel)
             compare(AppSettings.user.company, accessCode)
-            verify(page.debugMode)
+            verify(page.debugMode, "the cancelled reset keeps debug mode")
             compare(AppSettings.stiffness.spring, 5000)
             compare([window.width, window.height], [1000, 700])
-            verify(!AppSettings.report.views)
+            verify(!AppSettings.report.views, "the cancelled reset keeps the views off")
 
             resetAll(StandardButton.Ok)
             compare(AppSettings.user.company, "")
             compare(field(named(page, "user_company")).text, "")
             compare(field(named(page, "user_name")).text, "")
-            verify(!page.debugMode)
-            verify(!AppSettings.debugMode)
+            verify(!page.debugMode, "the page's debug mode reset")
+            verify(!AppSettings.debugMode, "debug mode reset")
             verifyResetWindowOnScreen()
             compare(AppSettings.stiffness.spring, 250000)
-            verify(AppSettings.report.views)
+            verify(AppSettings.report.views, "the report's views back at their default")
             verify(viewsBox.checked, "the box shows the default at once")
             compare(AppSettings.language.name, "it_it")
             setAccessCode()

@@ -86,9 +86,9 @@ Item {
             var entry = Find.item(drawer.contentItem, function(child) {
                 return child.text === "Attika" && child.clicked !== undefined
             })
-            verify(entry !== null)
+            verify(entry !== null, "the parapet's entry found")
             mouseClick(entry)
-            tryVerify(function() { return page() && page().basename === "attika" })
+            tryVerify(function() { return page() && page().basename === "attika" }, 5000, "the parapet page shown")
             tryCompare(drawer, "position", 0)
         }
 
@@ -97,7 +97,7 @@ Item {
             ConsoleLog.clear()
             var p = page()
             p.errorMessage.close()
-            tryVerify(function() { return !p.errorMessage.visible })
+            tryVerify(function() { return !p.errorMessage.visible }, 5000, "the error message closed")
             regainFocus()
             p.connectorSettings.fireProtection = false
             p.attikaData.connectorType = "H_UR"
@@ -125,7 +125,7 @@ Item {
             tryVerify(function() {
                 window.contentItem.forceActiveFocus()
                 return window.activeFocusItem !== null
-            })
+            }, 5000, "an item of the window holds the keyboard focus")
         }
 
         function typeMoment(text) {
@@ -139,7 +139,7 @@ Item {
             tryVerify(function() {
                 mouseClick(input, input.width - 5, input.height / 2)
                 return line.spinBoxFocus
-            })
+            }, 5000, "the load's box holds the keyboard focus")
             keySequence(StandardKey.SelectAll)
             for (var i = 0; i < text.length; ++i)
                 keyClick(text.charAt(i))
@@ -148,7 +148,7 @@ Item {
 
         function calculate() {
             refreshed()
-            verify(toolBarItem("calculateButton").visible)
+            verify(toolBarItem("calculateButton").visible, "the calculate button shows")
             mouseClick(toolBarItem("calculateButton"))
         }
 
@@ -174,8 +174,8 @@ Item {
         function test_zeroLoadsSayThereIsNothingToDesign() {
             typeMoment("0")
             calculate()
-            verify(!page().computed)
-            tryVerify(function() { return page().errorMessage.visible })
+            verify(!page().computed, "the page not calculated")
+            tryVerify(function() { return page().errorMessage.visible }, 5000, "the error message shows")
             compare(page().errorMessage.message, "Es gibt nichts zu bemessen: Auf den Anschluss wirkt keine Last.")
             compare(axisLabel(), "Achsabstand")
         }
@@ -183,15 +183,15 @@ Item {
         // 1000 / 0.40361 rounds to 2478 while the analysis truncates.
         function test_theAdmissibleAxisDistance() {
             typeMoment("3")
-            verify(!page().computed)
+            verify(!page().computed, "the page not calculated")
             calculate()
-            verify(page().computed)
+            verify(page().computed, "the page is calculated")
             var results = page().results
             compare(results.axisDistInfo.value, "2478")
             compare(results.anchorForceInfo.value, "37.54")
             compare(axisLabel(), "Achsabstand &le; 2478 mm")
             compare(page().sketchBlock.connector, results.connector)
-            verify(page().sketchBlock.sketch !== "")
+            verify(page().sketchBlock.sketch !== "", "the sketch named")
             refreshed()
             save(root, "Attika.png")
             compare(page().attikaData.analyse(), 2477)
@@ -221,22 +221,22 @@ Item {
             var p = page()
             typeMoment("3")
             calculate()
-            verify(p.computed)
+            verify(p.computed, "the page is calculated")
             p.acceptSave(file)
-            verify(!p.errorMessage.visible)
+            verify(!p.errorMessage.visible, "no error message after the save")
             typeMoment("5")
             calculate()
-            verify(p.computed)
-            verify(p.results.axisDist !== 2478)
+            verify(p.computed, "the page is calculated anew")
+            verify(p.results.axisDist !== 2478, "the new moment moves the axis distance")
             p.acceptLoad(file)
-            verify(!p.errorMessage.visible)
-            verify(p.computed)
+            verify(!p.errorMessage.visible, "no error message after the load")
+            verify(p.computed, "the loaded page shows its calculation")
             compare(p.results.axisDist, 2478)
             compare(p.loadBlock.loadBox("design", "moment", 0).value, 3)
             typeMoment("4")
-            verify(!p.computed)
+            verify(!p.computed, "the edited page not calculated")
             p.acceptLoad(file)
-            verify(p.computed)
+            verify(p.computed, "the reloaded page shows its calculation")
             compare(p.results.axisDist, 2478)
             compare(axisLabel(), "Achsabstand &le; 2478 mm")
         }
@@ -246,12 +246,12 @@ Item {
             var p = page()
             typeMoment("3")
             calculate()
-            verify(p.computed)
+            verify(p.computed, "the page is calculated")
             p.saveDefaults()
-            verify(!p.errorMessage.visible)
+            verify(!p.errorMessage.visible, "no error message after saving the defaults")
             typeMoment("5")
-            verify(p.loadDefaults())
-            verify(!p.computed)
+            verify(p.loadDefaults(), "the defaults loaded")
+            verify(!p.computed, "the defaults open not calculated")
             compare(p.loadBlock.loadBox("design", "moment", 0).value, 3)
             compare(axisLabel(), "Achsabstand")
         }
@@ -270,8 +270,8 @@ Item {
             compare(p.viewBlock.plateInput.value, 250)
             typeMoment("3")
             calculate()
-            verify(p.computed)
-            verify(p.report(pdf))
+            verify(p.computed, "the page is calculated")
+            verify(p.report(pdf), "the report printed")
             verify(/hp=250mm/.test(TestFiles.pdfText(pdf).replace(/\s+/g, "")), TestFiles.pdfText(pdf))
             p.acceptSave(file)
             p.attikaData.connectorType = "H_UR"
@@ -287,7 +287,7 @@ Item {
         function test_aHugeAxisDistanceFitsItsDrawing() {
             typeMoment("0.01")
             calculate()
-            verify(page().computed)
+            verify(page().computed, "the page is calculated")
             verify(page().results.axisDist > 100000, page().results.axisDist)
             var label = Find.item(page().viewBlock, function(child) { return child.objectName === "axisLabel" })
             var span = page().viewBlock.drawing.frontViewSpan
@@ -300,8 +300,8 @@ Item {
         function test_printing() {
             typeMoment("3")
             calculate()
-            verify(page().report(pdf))
-            verify(TestFiles.pdfPages(pdf) >= 1)
+            verify(page().report(pdf), "the report printed")
+            verify(TestFiles.pdfPages(pdf) >= 1, "the report has a page")
         }
 
         // The report's admissible axis distance is the one the page shows,
@@ -319,10 +319,10 @@ Item {
             typeLoad(load.loadBox("design", "force", 0), row.qy)
             typeLoad(load.loadBox("design", "force", 1), row.qx)
             calculate()
-            verify(page().computed)
+            verify(page().computed, "the page is calculated")
             var results = page().results
             compare(results.anchorForceInfo.value === "37.54", row.anchorGoverns, results.anchorForceInfo.value)
-            verify(page().report(pdf))
+            verify(page().report(pdf), "the report printed")
             var text = TestFiles.pdfText(pdf).replace(/\s+/g, " ")
             var printed = /\u2113 ?max = (\d+) mm/.exec(text)
             verify(printed !== null, text)

@@ -52,7 +52,7 @@ Item {
             compare(component.status, Component.Ready, component.errorString())
             ConsoleLog.clear()
             var created = createTemporaryObject(component, root, { width: root.width, height: root.height })
-            verify(created)
+            verify(created, "the page made")
             compare(ConsoleLog.lines.filter(function(line) { return /^qrc:.*: \w*Error: /.test(line) }), [])
             // The report's pictures are drawn on canvases, which need a frame first.
             waitForRendering(created)
@@ -78,7 +78,7 @@ Item {
             tryVerify(function() {
                 window.contentItem.forceActiveFocus()
                 return window.activeFocusItem !== null
-            })
+            }, 5000, "an item of the window holds the keyboard focus")
         }
 
         function shown(line) {
@@ -97,7 +97,7 @@ Item {
         function editorOf(item, button) {
             mouseClick(clickable(item.situation.buttons, button))
             var editor = item.situation.editor
-            tryVerify(function() { return editor.opened })
+            tryVerify(function() { return editor.opened }, 5000, "the situation's interval editor opened")
             return editor
         }
 
@@ -106,13 +106,13 @@ Item {
             tryVerify(function() {
                 row = named(editor.intervalList.contentItem, "interval" + interval)
                 return row !== null
-            })
+            }, 5000, "the editor's row of interval " + interval + " made")
             return row
         }
 
         function finishEditor(editor) {
             mouseClick(clickable(editor.contentItem, "Fertig"))
-            tryVerify(function() { return !editor.visible })
+            tryVerify(function() { return !editor.visible }, 5000, "the interval editor closed")
         }
 
         // Opens the arrangement editor of a boundary with its button, sets the
@@ -138,7 +138,7 @@ Item {
             else
                 mouseClick(named(editorRow(editor, interval), "distribute"))
             var popup = editor.distribution
-            tryVerify(function() { return popup.opened })
+            tryVerify(function() { return popup.opened }, 5000, "the distribution dialog opened")
             var box = Find.comboBox(named(popup.contentItem, "width"))
             var entry = -1
             for (var i = 0; i < box.model.count; ++i) {
@@ -153,7 +153,7 @@ Item {
         function applyDistribution(editor, popup) {
             mouseClick(clickable(popup.contentItem, "Anwenden"))
             mouseClick(clickable(popup.contentItem, "Fertig"))
-            tryVerify(function() { return !popup.visible })
+            tryVerify(function() { return !popup.visible }, 5000, "the distribution dialog closed")
             finishEditor(editor)
         }
 
@@ -248,8 +248,8 @@ Item {
             for (var index in data.entries)
                 compare(entryValues(item.connectorIntervalList[index]), data.entries[index], "entry " + index)
             item.calculate()
-            verify(item.computed)
-            verify(item.connectorList.rows.count > 0)
+            verify(item.computed, "the page is calculated")
+            verify(item.connectorList.rows.count > 0, "the connector list filled")
         }
 
         function test_everyBoundaryHasOneWholeRecord_data() {
@@ -283,13 +283,13 @@ Item {
             var item = page("Rectangular")
             var box = Find.comboBox(item.connectionBlock.supportChoice)
             mouseClick(box)
-            tryVerify(function() { return box.popup.opened })
+            tryVerify(function() { return box.popup.opened }, 5000, "the support's list opened")
             mouseClick(box.popup.contentItem.itemAtIndex(1))
-            tryVerify(function() { return !box.popup.visible })
+            tryVerify(function() { return !box.popup.visible }, 5000, "the support's list closed")
             compare(box.currentText, "gelenkig")
-            verify(!item.connectorIntervalList[0].clamped())
+            verify(!item.connectorIntervalList[0].clamped(), "boundary 0's intervals not clamped")
             item.calculate()
-            verify(!item.computed)
+            verify(!item.computed, "the page not calculated")
             compare(item.errorMessage.message, "Der Balkon ist nicht ausreichend gelagert")
         }
 
@@ -297,14 +297,15 @@ Item {
         function test_refusedCantileverIsReportedAsInsufficientlySupported() {
             var item = page("Rectangular")
             choose(Find.comboBox(item.connectionBlock.supportChoice), 1)
-            verify(!item.connectorIntervalList[0].clamped())
+            verify(!item.connectorIntervalList[0].clamped(), "boundary 0's intervals not clamped")
             Matomo.postMessage()
             var sent = ManifestServer.requestCount()
             Matomo.trackingURL = ManifestServer.serve("{}")
             Matomo.enabled = true
             item.calculate()
             Matomo.postMessage()
-            tryVerify(function() { return ManifestServer.requestCount() > sent }, 5000)
+            tryVerify(function() { return ManifestServer.requestCount() > sent }, 5000,
+                      "the analytics message reached the server")
             Matomo.enabled = false
             compare(ManifestServer.requestQueries(sent, "e_a"), ["Rechteckbalkon"])
             compare(ManifestServer.requestQueries(sent, "e_n"), ["insufficiently supported"])
@@ -318,7 +319,7 @@ Item {
             item.situation.dataChanged()
             compare(copy.count, 2)
             compare(copy.typeOf(0), "V")
-            verify(!item.computed)
+            verify(!item.computed, "the page not calculated")
         }
 
         // An input opened on a drawing marks its twin in the settings column.
@@ -339,14 +340,14 @@ Item {
             var item = page("Rectangular")
             var input = item[data.view][data.input]
             var choice = item[data.block][data.choice]
-            verify(!choice.otherFocus)
+            verify(!choice.otherFocus, "the drawing's value not highlighted")
             waitUntilPlaced(input)
             mouseClick(input)
-            tryVerify(function() { return input.poppedUp })
-            verify(choice.otherFocus)
+            tryVerify(function() { return input.poppedUp }, 5000, "the value's field popped up on the drawing")
+            verify(choice.otherFocus, "the drawing's value highlighted")
             keyClick(Qt.Key_Escape)
-            tryVerify(function() { return !input.poppedUp })
-            verify(!choice.otherFocus)
+            tryVerify(function() { return !input.poppedUp }, 5000, "the value's field on the drawing closed")
+            verify(!choice.otherFocus, "the drawing's value no longer highlighted")
         }
 
         function test_layoutPanesAfterAFailedDesign_data() {
@@ -369,12 +370,12 @@ Item {
             var item = page("Rectangular")
             item.geometry.length1 = 2500
             var broken = file("tst_BalconyPages_broken.balcony")
-            verify(item.writeTextFile(broken))
-            verify(TestFiles.truncate(broken, 40))
+            verify(item.writeTextFile(broken), "the page wrote its file")
+            verify(TestFiles.truncate(broken, 40), "the file cut short")
             var other = page("Rectangular")
-            verify(!other.readTextFile(broken, true))
+            verify(!other.readTextFile(broken, true), "the cut file does not load")
             compare(other.geometry.length1, 2000)
-            verify(!other.computed)
+            verify(!other.computed, "the other page not calculated")
         }
 
         function test_computedFileWithoutResultsOpensNotComputed() {
@@ -385,12 +386,13 @@ Item {
             var emptyRVF = createTemporaryObject(containerComponent, root, { isRVF: true })
             verify(item.textFileIO.saveRectangular(url, item.project, item.calculationParameters, item.geometry,
                                                    item.material, item.loads, item.connectorSettings, item.ciContainer,
-                                                   item.supportReactions, empty, emptyRVF))
+                                                   item.supportReactions, empty, emptyRVF),
+                   "the file with empty results written")
             var other = page("Rectangular")
             other.calculate()
-            verify(other.computed)
-            verify(other.readTextFile(url, true))
-            verify(!other.computed)
+            verify(other.computed, "the other page is calculated")
+            verify(other.readTextFile(url, true), "the file read")
+            verify(!other.computed, "the file without results opens not calculated")
             compare(other.connectorList.rows.count, 0)
         }
 
@@ -398,7 +400,7 @@ Item {
         function test_failedSaveSaysSo() {
             var item = page("Rectangular")
             var url = file("missing-folder/x.balcony")
-            verify(!item.writeTextFile(url))
+            verify(!item.writeTextFile(url), "the save into a missing folder fails")
             compare(item.errorMessage.message, "")
             item.acceptSave(url)
             compare(item.errorMessage.message, "Das Projekt konnte nicht in der Datei %1 gespeichert werden. Der Ordner existiert nicht."
@@ -411,7 +413,7 @@ Item {
             var dialog = item.boundaryColumns
             for (var n = 1; n <= 3; ++n) {
                 mouseClick(Find.item(item.geometryBlock, function(c) { return c.number === n && c.visible }))
-                tryVerify(function() { return dialog.opened })
+                tryVerify(function() { return dialog.opened }, 5000, "the column dialog opened by button " + n)
                 // The list shows the boundary's rows once it is laid out.
                 waitForRendering(dialog.contentItem)
                 if (dialog.coordinateName === axis)
@@ -423,13 +425,13 @@ Item {
 
         function columnField(dialog) {
             var list = Find.item(dialog.contentItem, function(c) { return c.itemAtIndex !== undefined })
-            tryVerify(function() { return list.itemAtIndex(0) !== null })
+            tryVerify(function() { return list.itemAtIndex(0) !== null }, 5000, "the column dialog's first row made")
             return Find.textInput(list.itemAtIndex(0))
         }
 
         function closeColumns(dialog) {
             mouseClick(clickable(dialog.contentItem, "Beenden"))
-            tryVerify(function() { return !dialog.visible })
+            tryVerify(function() { return !dialog.visible }, 5000, "the column dialog closed")
         }
 
         // Each column button of the geometry block opens the column dialog
@@ -479,17 +481,17 @@ Item {
             typeInto(item.geometryBlock.widthChoice, "1000")
             var columns = JSON.stringify(item.geometry.boundaryColumns)
             item.calculate()
-            verify(item.computed)
+            verify(item.computed, "the page is calculated")
             var rows = item.connectorList.rows.count
             item.acceptSave(file("tst_BalconyPages_columns.balcony"))
-            verify(!item.unsaved)
+            verify(!item.unsaved, "the page counts as saved")
             ;[{ axis: "x", shown: "1333.333" }, { axis: "y", shown: "333.333" }].forEach(function(edge) {
                 var dialog = columnDialog(item, edge.axis)
                 var field = columnField(dialog)
                 mouseClick(field)
                 compare(field.text, edge.shown)
                 keyClick(Qt.Key_Return)
-                verify(!field.activeFocus)
+                verify(!field.activeFocus, "the field left the focus")
                 verify(!dialog.notice.visible, dialog.notice.text)
                 mouseClick(field)
                 compare(field.text, edge.shown)
@@ -497,9 +499,9 @@ Item {
                 compare(dialog.notice.text, "", "no note was shown")
                 compare(JSON.stringify(item.geometry.boundaryColumns), columns)
             })
-            verify(item.computed)
+            verify(item.computed, "the page is calculated")
             compare(item.connectorList.rows.count, rows)
-            verify(!item.unsaved)
+            verify(!item.unsaved, "the page counts as saved")
         }
 
         // Columns typed 150 mm apart, the narrowest support's width that the
@@ -521,7 +523,7 @@ Item {
             var count = 194
             for (var k = 0; k < count; ++k) {
                 list.positionViewAtIndex(k, ListView.Contain)
-                tryVerify(function() { return list.itemAtIndex(k) !== null })
+                tryVerify(function() { return list.itemAtIndex(k) !== null }, 5000, "row " + k + " of the list made")
                 var row = list.itemAtIndex(k)
                 var field = Find.textInput(row)
                 mouseClick(field)
@@ -538,7 +540,7 @@ Item {
             compare(item.geometry.numColumns(), count)
             var url = file("tst_BalconyPages_filled.balcony")
             item.acceptSave(url)
-            verify(!item.unsaved)
+            verify(!item.unsaved, "the page counts as saved")
             var reopened = page("Rectangular")
             reopened.acceptLoad(url)
             verify(!reopened.errorMessage.visible, reopened.errorMessage.message)
@@ -560,8 +562,8 @@ Item {
             item.calculate()
             waitForRendering(item)
             var expected = file(data.written)
-            verify(TestFiles.remove(expected))
-            verify(item.writePDFReport("") >= 1)
+            verify(TestFiles.remove(expected), "the expected PDF removed")
+            verify(item.writePDFReport("") >= 1, "the report printed")
             verify(TestFiles.size(expected) > 0, data.written)
         }
 
@@ -578,7 +580,7 @@ Item {
             var item = page(data.file)
             item.calculate()
             waitForRendering(item)
-            verify(item.writePDFReport(file("tst_BalconyPages_" + data.file + ".pdf")) >= 1)
+            verify(item.writePDFReport(file("tst_BalconyPages_" + data.file + ".pdf")) >= 1, "the report printed")
             compare(item.pdfReport.reactionPlots.map(function(plot) { return plot[0] }), data.labels)
         }
 
@@ -589,8 +591,8 @@ Item {
             var item = page("Rectangular")
             item.loads.liveLoad = 100
             item.calculate()
-            verify(item.computed)
-            verify(item.calculationFailed)
+            verify(item.computed, "the page is calculated")
+            verify(item.calculationFailed, "the calculation failed")
             item.errorMessage.close()
             regainFocus()
             var onRequest = ConnectorName.getUnknown()
@@ -606,7 +608,7 @@ Item {
             AppSettings.report.boundaryLayout = true
             var pages = item.writePDFReport(pdf)
             AppSettings.report.boundaryLayout = withLayout
-            verify(pages >= 1)
+            verify(pages >= 1, "the report has a page")
             var text = TestFiles.pdfText(pdf).replace(/\s+/g, " ")
             var articleCode = /\d{2}-\d+\.\d{2}\.\d{2}\.\d{3}-(R60|REI120)/
             verify(!articleCode.test(text), text)
@@ -634,8 +636,8 @@ Item {
             typeInto(item.loadBlock.boundaryMomentChoice2, "8")
             AppSettings.analysis.failedIntervals = listed
             item.calculate()
-            verify(item.computed)
-            verify(item.calculationFailed)
+            verify(item.computed, "the page is calculated")
+            verify(item.calculationFailed, "the calculation failed")
             compare(item.errorMessage.message, failedSentence)
             item.errorMessage.close()
             regainFocus()
@@ -649,14 +651,14 @@ Item {
         function savedWith(item, name, edits) {
             var url = file(name)
             item.textFileIO.scramble = false
-            verify(item.writeTextFile(url))
+            verify(item.writeTextFile(url), "the page wrote its file")
             var text = TestFiles.read(url)
             for (var key in edits) {
                 var line = new RegExp("^(" + key + " +).*$", "m")
                 verify(line.test(text), key)
                 text = text.replace(line, "$1" + edits[key])
             }
-            verify(TestFiles.write(url, text))
+            verify(TestFiles.write(url, text), "the file written")
             return url
         }
 
@@ -697,8 +699,8 @@ Item {
             var differ = "Die Ergebnisse der Datei weichen von denen ab"
             compare(told.indexOf(differ) >= 0, data.differs, told)
             verify(told.indexOf(failedSentence) >= 0, told)
-            verify(item.computed)
-            verify(item.calculationFailed)
+            verify(item.computed, "the page is calculated")
+            verify(item.calculationFailed, "the calculation failed")
             compare(item.unsaved, data.differs)
             compare(item.connectorList.rows.count > 0, data.listed)
             if (!data.differs)
@@ -720,10 +722,10 @@ Item {
             typeInto(box, "4")
             compare(label.value, 4)
             var url = file("tst_BalconyPages_edgeLoad_" + data.file + ".qxt")
-            verify(item.writeTextFile(url))
+            verify(item.writeTextFile(url), "the page wrote its file")
             typeInto(box, "0")
             compare(label.value, 0)
-            verify(item.readTextFile(url, true))
+            verify(item.readTextFile(url, true), "the page read its file")
             compare(shown(box), 4)
             compare(label.value, shown(box))
         }
@@ -751,10 +753,10 @@ Item {
             compare(label.value, data.held)
             var notice = Find.spinBox(box).notice
             if (data.note === "") {
-                verify(!notice.visible)
+                verify(!notice.visible, "no notice")
                 return
             }
-            tryVerify(function() { return notice.visible })
+            tryVerify(function() { return notice.visible }, 5000, "the box's notice shows")
             verify(notice.text.indexOf("Zulässig sind Werte von") === 0, notice.text)
             verify(notice.text.indexOf(data.note) > 0, notice.text)
         }
@@ -779,7 +781,7 @@ Item {
             compare(item.handArranged, [data.boundary])
             var dialog = pageDialog(item, "arrangementDialog")
             clickCheckBox(item.connectionBlock.exposureChoice)
-            tryVerify(function() { return dialog.visible })
+            tryVerify(function() { return dialog.visible }, 5000, "the dialog about the hand arrangement shows")
             if (data.answer === "") {
                 verify(dialog.text.indexOf("passt nicht mehr zum Rand") >= 0, dialog.text)
                 verify(dialog.text.indexOf("Rand 4") >= 0, dialog.text)
@@ -788,7 +790,7 @@ Item {
                 verify(dialog.text.indexOf("von Hand bearbeitet") >= 0, dialog.text)
                 dialog.click(data.answer === "yes" ? StandardButton.Yes : StandardButton.No)
             }
-            tryVerify(function() { return !dialog.visible })
+            tryVerify(function() { return !dialog.visible }, 5000, "the dialog about the hand arrangement closed")
             compare(types(entry), data.types)
             compare(item.handArranged, data.answer === "yes" ? [data.boundary] : [])
         }
@@ -816,10 +818,10 @@ Item {
             compare(item.handArranged, [data.boundary])
             var dialog = pageDialog(item, "arrangementDialog")
             typeInto(item.geometryBlock[data.input], data.value)
-            tryVerify(function() { return dialog.visible })
+            tryVerify(function() { return dialog.visible }, 5000, "the dialog about the hand arrangement shows")
             verify(dialog.text.indexOf("von Hand bearbeitet") >= 0, dialog.text)
             dialog.click(StandardButton.Yes)
-            tryVerify(function() { return !dialog.visible })
+            tryVerify(function() { return !dialog.visible }, 5000, "the dialog about the hand arrangement closed")
             compare(types(edited), arranged)
             item.connectorIntervalList.forEach(function(entry) {
                 if (entry.active)
@@ -860,7 +862,7 @@ Item {
                 clickCheckBox(line)
             typeInto(line, data.typed)
             compare(shown(named(popup.contentItem, "number")), data.shown)
-            verify(!named(popup.contentItem, "shortGap").visible)
+            verify(!named(popup.contentItem, "shortGap").visible, "no short gap marked")
             applyDistribution(editor, popup)
             compare(lengths(entry), data.lengths)
             compare(shortGaps(entry), [])
@@ -876,15 +878,15 @@ Item {
             item.connectorIntervalList[1].initialise(held, types, held.map(function() { return false }),
                                                      held.map(function() { return 150 }))
             var url = file("tst_BalconyPages_shortGaps.qxt")
-            verify(item.writeTextFile(url))
+            verify(item.writeTextFile(url), "the page wrote its file")
             var opened = page("Loggia")
-            verify(opened.readTextFile(url, true))
+            verify(opened.readTextFile(url, true), "the page read the file")
             compare(lengths(opened.connectorIntervalList[1]), held)
             var editor = editorOf(opened, "Rand 1/3")
             var row = editorRow(editor, 2)
             var gap = named(row, "gap")
             compare(shown(gap), 1)
-            verify(named(row, "shortGap").visible)
+            verify(named(row, "shortGap").visible, "the short gap marked")
             var box = Find.spinBox(gap)
             mouseClick(box.down.indicator)
             compare(shown(gap), 1)
@@ -892,12 +894,12 @@ Item {
             mouseClick(box.up.indicator)
             compare(shown(gap), 2)
             compare(editor.workingCopy.lengthOf(2), 2)
-            verify(named(row, "shortGap").visible)
+            verify(named(row, "shortGap").visible, "the short gap still marked")
             typeInto(gap, "10")
             compare(editor.workingCopy.lengthOf(2), 10)
-            verify(!named(row, "shortGap").visible)
+            verify(!named(row, "shortGap").visible, "the gap no longer marked short")
             mouseClick(clickable(editor.contentItem, "Abbruch"))
-            tryVerify(function() { return !editor.visible })
+            tryVerify(function() { return !editor.visible }, 5000, "the interval editor closed")
         }
 
         // A change of the slab replaces only the hand arrangements that no
@@ -950,7 +952,7 @@ Item {
                 typeInto(item.geometryBlock.lengthChoice, "2500,5")
             else
                 chooseWithKeys(Find.comboBox(item.generalBlock.insulationThicknessChoice), 1)
-            tryVerify(function() { return dialog.visible })
+            tryVerify(function() { return dialog.visible }, 5000, "the dialog about the hand arrangement shows")
             var replacedAt = dialog.text.indexOf("passt nicht mehr zum Rand")
             var keptAt = dialog.text.indexOf("passt weiterhin zum Rand")
             verify(replacedAt > 0 && keptAt > replacedAt, dialog.text)
@@ -959,7 +961,7 @@ Item {
             var replaced = item.connectorIntervalList[data.replaced[1]]
             compare(replaced.totalLength(), replaced.boundaryLength)
             dialog.click(data.answer)
-            tryVerify(function() { return !dialog.visible })
+            tryVerify(function() { return !dialog.visible }, 5000, "the dialog about the hand arrangement closed")
             var automatic = createTemporaryObject(intervalsComponent, root)
             automatic.copyFrom(replaced)
             automatic.blockedCorner = replaced.blockedCorner
@@ -998,7 +1000,7 @@ Item {
             ignoreWarning("Calculator: Connector intervals of boundary " + data.boundary + " add up to "
                           + (data.lengths[0] + data.lengths[1]) + " mm, the boundary is " + data.edge + " mm long")
             item.calculate()
-            verify(!item.computed)
+            verify(!item.computed, "the page not calculated")
             compare(item.errorMessage.message, "Die Abschnitte am " + data.label + " ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.")
             item.errorMessage.close()
             regainFocus()
@@ -1009,7 +1011,7 @@ Item {
         function test_loggiaSidesPlotTheSignsOfTheTable() {
             var item = page("Loggia")
             item.calculate()
-            verify(item.computed)
+            verify(item.computed, "the page is calculated")
             waitForRendering(item)
             var plots = { 1: item.reactionsView.exporter.forces.right, 3: item.reactionsView.exporter.forces.bottom }
             for (var b in plots) {
@@ -1058,12 +1060,12 @@ Item {
             compare(shownExtremes(item).length, data.plots)
             verify(noneShown(item), shownExtremes(item).join(" | "))
             item.calculate()
-            verify(item.computed)
+            verify(item.computed, "the page is calculated")
             tryVerify(function() {
                 return shownExtremes(item).every(function(text) { return /^max: -?\d+(\.\d+)?<br>min: -?\d/.test(text) })
             }, 5000, shownExtremes(item).join(" | "))
             typeInto(item.loadBlock.liveLoadChoice, "4")
-            verify(!item.computed)
+            verify(!item.computed, "the page not calculated")
             tryVerify(function() { return noneShown(item) }, 5000, shownExtremes(item).join(" | "))
         }
 
@@ -1093,12 +1095,12 @@ Item {
             if (data.input !== "")
                 typeInto(item.geometryBlock[data.input], data.value)
             item.calculate()
-            verify(item.computed)
+            verify(item.computed, "the page is calculated")
             waitForRendering(item)
             var shownNumbers = item.connectorList.freeIntervals.split(", ").map(function(n) { return Number(n) })
             compare(shownNumbers, data.numbers)
             var url = file("tst_BalconyPages_remark_" + data.file + ".pdf")
-            verify(item.writePDFReport(url) >= 1)
+            verify(item.writePDFReport(url) >= 1, "the report printed")
             compare(reportedInsulations(TestFiles.pdfText(url)), shownNumbers)
         }
 
@@ -1119,7 +1121,7 @@ Item {
             item.calculate()
             waitForRendering(item)
             var url = file("tst_BalconyPages_bill_" + data.file + ".pdf")
-            verify(item.writePDFReport(url) >= 1)
+            verify(item.writePDFReport(url) >= 1, "the report printed")
             var text = TestFiles.pdfText(url)
             var bill = text.substring(text.indexOf("Stückliste"))
             var row = new RegExp("\\n" + data.pieces + "\\n+\\S+ \\(\u2211\u2113=" + data.total + " mm\\)")
@@ -1134,16 +1136,16 @@ Item {
         function test_screenshots(data) {
             var item = page(data.tag)
             item.calculate()
-            verify(item.computed)
+            verify(item.computed, "the page is calculated")
             var plan = item.topView
             tryVerify(function() {
                 return plan.drawing.canvasC[0] === plan.plot.width / 2 && plan.drawing.canvasC[1] === plan.plot.height / 2
-            })
+            }, 5000, "the plan painted, centred on the canvas")
             waitForRendering(item)
             var saved = false
             var path = "BalconyPage_" + data.tag + ".png"
             item.grabToImage(function(result) { saved = result.saveToFile(path) })
-            tryVerify(function() { return saved }, 10000)
+            tryVerify(function() { return saved }, 10000, path + " saved")
         }
     }
 }

@@ -29,13 +29,13 @@ Item {
             compare(component.status, Component.Ready, component.errorString())
             window = component.createObject(null)
             window.visible = true
-            verify(waitForRendering(window.contentItem))
+            verify(waitForRendering(window.contentItem), "the window drawn")
             var pages = ["cantilever", "loggia", "outerCorner", "innerCorner", "krag", "konsole", "attika"]
             tryVerify(function() {
                 return pages.every(function(name) {
                     return StandardPaths.exists(StandardPaths.CacheLocation, StringLib.scramble(name))
                 })
-            }, 10000)
+            }, 10000, "every page's cached form written")
             wait(200)
         }
 
@@ -61,7 +61,8 @@ Item {
         function freshPage(basename) {
             var p = page(basename)
             named(window.contentItem, "menuBar").reloadCurrentPage()
-            tryVerify(function() { return page(basename) !== null && page(basename) !== p })
+            tryVerify(function() { return page(basename) !== null && page(basename) !== p }, 5000,
+                      basename + " made anew")
             return page(basename)
         }
 
@@ -81,14 +82,14 @@ Item {
         function savedWith(p, name, edits) {
             var url = homeUrl(name + p.fileExtension)
             p.textFileIO.scramble = false
-            verify(p.writeTextFile(url))
+            verify(p.writeTextFile(url), "the page wrote its file")
             var text = TestFiles.read(url)
             for (var key in edits) {
                 var line = new RegExp("^(" + key + " +)(.*)$", "m")
                 verify(line.test(text), key)
                 text = text.replace(line, "$1" + edits[key])
             }
-            verify(TestFiles.write(url, text))
+            verify(TestFiles.write(url, text), "the file written")
             return url
         }
 
@@ -175,12 +176,12 @@ Item {
             p.calculate()
             verify(p.computed, p.errorMessage.message)
             var withoutColumn = rows(p)
-            verify(p.geometry.toggleCornerColumn(0))
+            verify(p.geometry.toggleCornerColumn(0), "the column at corner 0 set")
             compare(p.geometry.numColumns(), 1)
             p.calculate()
             verify(p.computed, p.errorMessage.message)
             var withColumn = rows(p)
-            verify(withColumn !== withoutColumn)
+            verify(withColumn !== withoutColumn, "the column changes the result")
 
             switchOverhang(overhang)
             compare(p.geometry.cornerColumns, [true, false, false, false])
@@ -202,15 +203,15 @@ Item {
             return [
                 { tag: "a column at the left corner of its wall, the overhang off", columns: function(p) {
                     switchOverhang(p.geometryBlock.extLeftChoice)
-                    verify(p.geometry.toggleCornerColumn(0))
+                    verify(p.geometry.toggleCornerColumn(0), "the column at corner 0 set")
                     switchOverhang(p.geometryBlock.extLeftChoice)
                 }, supported: false },
                 { tag: "columns along its supported edge", columns: function(p) {
                     p.geometry.boundaryColumns = [[0.5], [], [], []]
                 }, supported: false },
                 { tag: "columns at its front corners", columns: function(p) {
-                    verify(p.geometry.toggleCornerColumn(2))
-                    verify(p.geometry.toggleCornerColumn(3))
+                    verify(p.geometry.toggleCornerColumn(2), "the column at corner 2 set")
+                    verify(p.geometry.toggleCornerColumn(3), "the column at corner 3 set")
                 }, supported: true }
             ]
         }
@@ -218,7 +219,7 @@ Item {
         function test_aHingedBalconyOnAHiddenColumnIsNotSupported(data) {
             var p = freshPage("cantilever")
             choose(Find.comboBox(p.connectionBlock.supportChoice), 1)
-            verify(!p.connectorIntervalList[0].clamped())
+            verify(!p.connectorIntervalList[0].clamped(), "boundary 0's intervals not clamped")
             data.columns(p)
             p.calculate()
             compare(p.computed, data.supported)
@@ -234,25 +235,26 @@ Item {
         function test_aFileCalculatedOnAClosedCornersColumnOpensWithTheRowsWithoutIt() {
             var name = "loggia-hidden-corner-column-v1.2.3.loggia.qxt"
             var stored = homeUrl(name)
-            verify(TestFiles.write(stored, TestFiles.read(Qt.resolvedUrl("data/" + name))))
+            verify(TestFiles.write(stored, TestFiles.read(Qt.resolvedUrl("data/" + name))), "the stored file written")
             compare(savedValue(stored, "cornerColumns"), "{ 0 0 1 0 }")
             compare(savedValue(stored, "withExtTop"), "0")
             var text = TestFiles.read(stored)
             var withoutColumn = homeUrl("without-column.loggia.qxt")
-            verify(TestFiles.write(withoutColumn, text.replace(/^(cornerColumns +).*$/m, "$1{ 0 0 0 0 }")))
+            verify(TestFiles.write(withoutColumn, text.replace(/^(cornerColumns +).*$/m, "$1{ 0 0 0 0 }")),
+                   "the file without corner column written")
             var p = freshPage("loggia")
 
             compare(opened(p, withoutColumn), differ + "<br/>")
             var expected = rows(p)
             compare(opened(p, stored), differ + "<br/>")
-            verify(p.computed)
-            verify(p.unsaved)
+            verify(p.computed, "the page is calculated")
+            verify(p.unsaved, "the page counts as unsaved")
             compare(rows(p), expected)
             compare(p.geometry.cornerColumns, [false, false, true, false])
 
-            verify(p.writeTextFile(stored))
+            verify(p.writeTextFile(stored), "the page wrote its file")
             compare(opened(p, stored), "")
-            verify(!p.unsaved)
+            verify(!p.unsaved, "the page counts as saved")
             compare(rows(p), expected)
             TestFiles.remove(stored)
             TestFiles.remove(withoutColumn)
@@ -284,14 +286,14 @@ Item {
             verify(told.indexOf("Balkontyp: " + data.named + " in der Datei, jetzt " + data.own) >= 0, told)
             verify(told.indexOf(differ) < 0, told)
             compare(p.geometry.balconyType, own)
-            verify(p.computed)
-            verify(p.unsaved)
+            verify(p.computed, "the page is calculated")
+            verify(p.unsaved, "the page counts as unsaved")
             waitForRendering(p)
             var pdf = homeUrl("typed.pdf")
-            verify(p.report(pdf))
+            verify(p.report(pdf), "the report printed")
             var printed = TestFiles.pdfText(pdf).replace(/\s+/g, " ")
             verify(printed.indexOf(data.joints) >= 0, printed)
-            verify(p.writeTextFile(url))
+            verify(p.writeTextFile(url), "the page wrote its file")
             compare(savedValue(url, "balconyType"), String(own))
             TestFiles.remove(pdf)
             TestFiles.remove(url)
@@ -354,7 +356,7 @@ Item {
                 data.after(p.geometry)
             waitForRendering(p)
             var pdf = homeUrl("hidden.pdf")
-            verify(p.report(pdf))
+            verify(p.report(pdf), "the report printed")
             var printed = TestFiles.pdfText(pdf).replace(/\s+/g, " ")
             if (data.printed)
                 verify(printed.indexOf(data.printed) >= 0, printed)
@@ -374,7 +376,7 @@ Item {
             var p = freshPage("cantilever")
             p.acceptLoad(url)
             var shown = p.errorMessage
-            tryVerify(function() { return shown.visible })
+            tryVerify(function() { return shown.visible }, 5000, "the error message shows")
             compare(shown.message, "Die Datei konnte nicht gelesen werden. Sie wurde auf einer anderen Seite gespeichert (Seitentyp „loggia“).")
             shown.close()
             TestFiles.remove(url)
@@ -448,7 +450,7 @@ Item {
 
         function test_eachChangeStandsUnderAHeadingThatIsSo(data) {
             if (data.language.name !== "")
-                verify(Catalogue.install(data.language.name))
+                verify(Catalogue.install(data.language.name), "the catalogue installed")
             var p = freshPage(data.page)
             var url = savedWith(p, "headed", data.edits)
             var told = opened(p, url)
@@ -482,7 +484,7 @@ Item {
         }
 
         function test_theLoadMessageKeepsEachNumberWithItsUnit(data) {
-            verify(Catalogue.install(data.language.name))
+            verify(Catalogue.install(data.language.name), "the catalogue installed")
             var p = freshPage(data.page)
             var url = savedWith(p, "narrow", data.edits)
             var told = opened(p, url)

@@ -37,7 +37,7 @@ Item {
             var component = Qt.createComponent("qrc:/pages/" + file + ".qml")
             compare(component.status, Component.Ready, component.errorString())
             var created = createTemporaryObject(component, root, { width: root.width, height: root.height })
-            verify(created)
+            verify(created, "the page made")
             // The view is drawn on a canvas, which the report needs drawn once.
             waitForRendering(created)
             return created
@@ -105,7 +105,7 @@ Item {
             data.setUp(p)
             reveal(p.loadBlock.designLoadsCheck)
             mouseClick(Find.checkBox(p.loadBlock.designLoadsCheck))
-            verify(p.caseData.useDesignLoads)
+            verify(p.caseData.useDesignLoads, "design loads chosen")
             for (var i = 0; i < data.loads.length; ++i) {
                 var load = data.loads[i]
                 typeInto(load.box(p), local(load.value))
@@ -137,9 +137,9 @@ Item {
             })
             compare(Find.comboBox(p.generalBlock.insulationThicknessChoice).currentText, "80")
             compare(p.connectorSettings.thickness, 80)
-            verify(p.connectorSettings.outside)
-            verify(!p.connectorSettings.fireProtection)
-            verify(!p.connectorSettings.simplySupported)
+            verify(p.connectorSettings.outside, "the connector outside")
+            verify(!p.connectorSettings.fireProtection, "no fire protection")
+            verify(!p.connectorSettings.simplySupported, "not simply supported")
             if (data.ribHeight !== undefined)
                 compare(p.connectorSettings.profileDist, data.ribHeight)
         }
@@ -182,7 +182,7 @@ Item {
             typeInto(data.box(p), String(data.typed))
             compare(p.connectorSettings.profileDist, data.ribHeight)
             verify(remarks(p).indexOf(cover(data.changed)) >= 0, remarks(p))
-            verify(!p.computed)
+            verify(!p.computed, "the page not calculated")
         }
 
         function test_aCalculationComputesAndAnInputChangeClearsIt_data() {
@@ -193,17 +193,17 @@ Item {
             var p = loaded(data)
             compare(p.project.type, data.type)
             compare(p.project.typeName, data.tag)
-            verify(!p.computed)
+            verify(!p.computed, "the page not calculated")
             p.calculate()
-            verify(p.computed)
-            verify(p.caseData.computed)
-            verify(p.sketchBlock.connector !== null)
+            verify(p.computed, "the page is calculated")
+            verify(p.caseData.computed, "the case is calculated")
+            verify(p.sketchBlock.connector !== null, "the sketch shows a connector")
             var load = data.loads[0]
             typeInto(load.box(p), local(load.value * 2))
             compare(p.caseData.load("design", load.quantity, load.index), load.value * 2)
-            verify(!p.computed)
-            verify(!p.caseData.computed)
-            verify(p.unsaved)
+            verify(!p.computed, "the edited page not calculated")
+            verify(!p.caseData.computed, "the edited case not calculated")
+            verify(p.unsaved, "the edited page counts as unsaved")
         }
 
         function test_aComputedFileReopensComputedWithItsResult_data() {
@@ -213,14 +213,14 @@ Item {
         function test_aComputedFileReopensComputedWithItsResult(data) {
             var saved = loaded(data)
             saved.calculate()
-            verify(saved.computed)
+            verify(saved.computed, "the saved page is calculated")
             var url = file("tst_CasePages" + saved.fileExtension)
             saved.acceptSave(url)
-            verify(!saved.unsaved)
+            verify(!saved.unsaved, "the saved page counts as saved")
             var reopened = page(data.file)
             reopened.acceptLoad(url)
-            verify(reopened.computed)
-            verify(!reopened.unsaved)
+            verify(reopened.computed, "the reopened page is calculated")
+            verify(!reopened.unsaved, "the reopened page counts as saved")
             compare(data.result(reopened), data.result(saved))
             compare(reopened.sketchBlock.sketch, saved.sketchBlock.sketch)
             for (var i = 0; i < data.loads.length; ++i) {
@@ -228,7 +228,7 @@ Item {
                 compare(shown(load.box(reopened)), load.value)
                 compare(reopened.caseData.load("design", load.quantity, load.index), load.value)
             }
-            verify(!adjustmentsMessage(reopened).visible)
+            verify(!adjustmentsMessage(reopened).visible, "no message on reopening")
             TestFiles.remove(url)
         }
 
@@ -239,11 +239,11 @@ Item {
         function test_aComputedPagePrints(data) {
             var p = loaded(data)
             p.calculate()
-            verify(p.computed)
+            verify(p.computed, "the page is calculated")
             var pdf = file("tst_CasePages_" + data.file + ".pdf")
-            verify(p.writePDFReport(pdf) >= 1)
-            verify(TestFiles.pdfPages(pdf) >= 1)
-            verify(TestFiles.pdfText(pdf).indexOf(p.project.typeName) >= 0)
+            verify(p.writePDFReport(pdf) >= 1, "the report printed")
+            verify(TestFiles.pdfPages(pdf) >= 1, "the report has a page")
+            verify(TestFiles.pdfText(pdf).indexOf(p.project.typeName) >= 0, "the report names the case")
             TestFiles.remove(pdf)
         }
 
@@ -259,7 +259,7 @@ Item {
         function test_aLoadLeavesAnotherPageUntouched(data) {
             var other = loaded(data.other)
             other.calculate()
-            verify(other.computed)
+            verify(other.computed, "the other page is calculated")
             other.unsaved = false
             var otherBoxes = data.other.loads.map(function(load) { return load.box(other) })
             var before = otherBoxes.map(shown)
@@ -270,17 +270,17 @@ Item {
             p.caseData.useDesignLoads = true
             p.caseData.setLoad("design", load.quantity, load.index, 1e9)
             var url = file("tst_CasePages_beyond" + p.fileExtension)
-            verify(p.writeTextFile(url))
+            verify(p.writeTextFile(url), "the page wrote its file")
             p.acceptLoad(url)
             var message = adjustmentsMessage(p)
-            tryVerify(function() { return message.visible })
+            tryVerify(function() { return message.visible }, 5000, "the message of the load's adjustments shows")
             compare(shown(load.box(p)), load.box(p).maximum)
             verify(message.informativeText.indexOf(LoadAdjustments.label(load.box(p))) >= 0, message.informativeText)
 
             compare(otherBoxes.map(shown), before)
-            verify(other.computed)
-            verify(!other.unsaved)
-            verify(!adjustmentsMessage(other).visible)
+            verify(other.computed, "the other page is calculated")
+            verify(!other.unsaved, "the other page counts as saved")
+            verify(!adjustmentsMessage(other).visible, "no message on loading")
             message.close()
             TestFiles.remove(url)
         }
@@ -304,16 +304,16 @@ Item {
             p.caseData.useDesignLoads = true
             p.caseData.setLoad("design", load.quantity, load.index, 1e9)
             var url = file("tst_CasePages_during" + p.fileExtension)
-            verify(p.writeTextFile(url))
+            verify(p.writeTextFile(url), "the page wrote its file")
             var poke = function() { otherBox.value = 2e9 }
             p.loadBlock.loadInitialized.connect(poke)
             p.acceptLoad(url)
             p.loadBlock.loadInitialized.disconnect(poke)
             var message = adjustmentsMessage(p)
-            tryVerify(function() { return message.visible })
+            tryVerify(function() { return message.visible }, 5000, "the message of the load's adjustments shows")
             verify(message.informativeText.indexOf(LoadAdjustments.label(load.box(p))) >= 0, message.informativeText)
             verify(message.informativeText.indexOf(LoadAdjustments.label(otherBox)) < 0, message.informativeText)
-            verify(!adjustmentsMessage(other).visible)
+            verify(!adjustmentsMessage(other).visible, "no message on loading")
             message.close()
             TestFiles.remove(url)
         }

@@ -38,7 +38,7 @@ Item {
 
         function makePage() {
             var page = createTemporaryObject(pageComponent, root)
-            verify(page !== null)
+            verify(page !== null, "the page made")
             return page
         }
 
@@ -72,7 +72,7 @@ Item {
             page.errorMessage.close()
             var window = root.Window.window
             window.requestActivate()
-            tryVerify(function() { return window.active })
+            tryVerify(function() { return window.active }, 5000, "the window active")
         }
 
         function shown(page) {
@@ -90,7 +90,7 @@ Item {
             compare(page.name, "Vergleichstabelle")
             compare(page.basename, "comparison")
             compare(entries(choiceLine(page, "Hersteller")), ["Anbieter Nord", "Anbieter Ost", "Anbieter West"])
-            verify(!page.errorMessage.visible)
+            verify(!page.errorMessage.visible, "no error message")
             compare(item(page, "Datenbank-Datei").value, "")
         }
 
@@ -100,7 +100,7 @@ Item {
             var page = makePage()
             var path = missing.toString().replace("file://", "")
             compare(page.errorMessage.message, "Datenbank-Datei '" + path + "' existiert nicht.")
-            tryVerify(function() { return page.errorMessage.visible })
+            tryVerify(function() { return page.errorMessage.visible }, 5000, "the error message shows")
             closeWarning(page)
             compare(entries(choiceLine(page, "Hersteller")), ["Anbieter Nord", "Anbieter Ost", "Anbieter West"])
         }
@@ -170,17 +170,17 @@ Item {
             compare(choiceLine(page, "Ausführung").value, "10")
             compare(shown(page).type, "H")
             compare(shown(page).remarks, "nur Querkraft")
-            verify(!item(page, "Alternative").visible)
-            verify(!item(page, "V<sub>Rd</sub>").visible)
+            verify(!item(page, "Alternative").visible, "no alternative column")
+            verify(!item(page, "V<sub>Rd</sub>").visible, "no V_Rd column")
             chooseEntry(page, "Typ", "KX")
-            verify(item(page, "Alternative").visible)
-            verify(item(page, "V<sub>Rd</sub>").visible)
+            verify(item(page, "Alternative").visible, "the alternative column shows")
+            verify(item(page, "V<sub>Rd</sub>").visible, "the V_Rd column shows")
         }
 
         function test_noMatchingProductEmptiesTheOwnProduct() {
             var page = makePage()
             chooseEntry(page, "Hersteller", "Anbieter West")
-            verify(shown(page).type !== "")
+            verify(shown(page).type !== "", "a type shown")
             page.model.filtered.setThickness(999)
             page.update()
             compare(choiceLine(page, "Auswahl").count, 0)
@@ -195,13 +195,13 @@ Item {
                 if (page.contentData[i].selectExisting !== undefined)
                     chooser = page.contentData[i]
             }
-            verify(chooser !== null)
-            verify(chooser.selectExisting)
+            verify(chooser !== null, "the file chooser found")
+            verify(chooser.selectExisting, "the chooser opens an existing file")
             compare(chooser.nameFilters, ["CSV-Dateien (*.csv)"])
-            verify(!chooser.visible)
+            verify(!chooser.visible, "the chooser not shown yet")
             var link = named(page, "loadDatabase")
             mouseClick(link, 10, link.height / 2)
-            tryVerify(function() { return chooser.visible })
+            tryVerify(function() { return chooser.visible }, 5000, "the database file chooser shows")
             chooser.close()
         }
 
@@ -213,7 +213,7 @@ Item {
             chooseEntry(page, "Deckenstärke", "180")
             var saved = false
             page.grabToImage(function(result) { saved = result.saveToFile("comparison_page.png") })
-            tryVerify(function() { return saved })
+            tryVerify(function() { return saved }, 5000, "comparison_page.png saved")
         }
     }
 }

@@ -8,7 +8,7 @@ TestCase {
     name: "CompiledPages"
 
     function initTestCase() {
-        verify(QmlCache.clear())
+        verify(QmlCache.clear(), "the QML cache cleared")
     }
 
     function load(url) {
@@ -21,11 +21,12 @@ TestCase {
     function test_aTestFileIsCompiledAtRunTime() {
         var url = Qt.resolvedUrl("FixtureMenuPage.qml")
         load(url)
-        verify(QmlCache.holds(url))
+        verify(QmlCache.holds(url), "the cache holds the page")
     }
 
     function test_thePagesAreListed() {
-        verify(QmlCache.resourceFiles(":/pages").indexOf("qrc:/pages/Rectangular.qml") >= 0)
+        verify(QmlCache.resourceFiles(":/pages").indexOf("qrc:/pages/Rectangular.qml") >= 0,
+               "the resources list the rectangular page")
     }
 
     function test_everyPageIsCompiledAheadOfTime_data() {

@@ -52,7 +52,7 @@ Item {
 
         function createPage(widths, onCompletion) {
             var page = createTemporaryObject(pageComponent, root, { widths: widths, widthsOnCompletion: onCompletion })
-            verify(page)
+            verify(page, "the page made")
             return page
         }
 
@@ -97,17 +97,17 @@ Item {
 
         function test_columnNavigation(data) {
             var page = createPage(data.widths, true)
-            verify(!button(page, "backButton").visible)
+            verify(!button(page, "backButton").visible, "no back button")
             for (var i = 0; i < data.stops.length; ++i) {
                 clickAndSettle(page, "nextButton", data.stops[i])
-                verify(button(page, "backButton").visible)
+                verify(button(page, "backButton").visible, "the back button shows")
             }
-            verify(!button(page, "nextButton").visible)
+            verify(!button(page, "nextButton").visible, "no next button")
             compare(page.content.contentX + page.content.width, page.content.contentWidth)
             for (i = data.stops.length - 2; i >= -1; --i)
                 clickAndSettle(page, "backButton", i >= 0 ? data.stops[i] : 0)
-            verify(!button(page, "backButton").visible)
-            verify(button(page, "nextButton").visible)
+            verify(!button(page, "backButton").visible, "no back button")
+            verify(button(page, "nextButton").visible, "the next button shows")
         }
 
         // A page no wider than its window shows no tab.
@@ -117,8 +117,8 @@ Item {
 
         function test_noTabsWithoutMoreToShow(data) {
             var page = createPage(data.widths, true)
-            verify(!button(page, "nextButton").visible)
-            verify(!button(page, "backButton").visible)
+            verify(!button(page, "nextButton").visible, "no next button")
+            verify(!button(page, "backButton").visible, "no back button")
         }
 
         function test_defaultRefreshViewLogs() {

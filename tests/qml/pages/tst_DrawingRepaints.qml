@@ -45,7 +45,7 @@ Item {
                 var component = Qt.createComponent("qrc:/pages/" + file + ".qml")
                 compare(component.status, Component.Ready, component.errorString())
                 root.pages[file] = component.createObject(root, { width: root.width, height: root.height })
-                verify(root.pages[file])
+                verify(root.pages[file], "the page made")
             }
             return root.pages[file]
         }
@@ -124,7 +124,7 @@ Item {
 
         function calculated(p) {
             p.calculate()
-            verify(p.computed)
+            verify(p.computed, "the page is calculated")
             if (p.errorMessage.visible)
                 p.errorMessage.close()
         }
@@ -138,7 +138,7 @@ Item {
                 if (list.rows.get(i).bdry === boundary && !list.isEmpty(boundary, list.rows.get(i).pos))
                     row = named(list.table.contentItem, "row" + i)
             }
-            verify(row !== null)
+            verify(row !== null, "the row found")
             var ribs = named(row, "ribs")
             choose(ribs, ribs.currentIndex > 0 ? 0 : 1)
         }

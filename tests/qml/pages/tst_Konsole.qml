@@ -85,9 +85,9 @@ Item {
             var entry = Find.item(drawer.contentItem, function(child) {
                 return child.text === "Schnittkrafteingabe 3D" && child.clicked !== undefined
             })
-            verify(entry !== null)
+            verify(entry !== null, "the bracket's entry found")
             mouseClick(entry)
-            tryVerify(function() { return page() && page().basename === "konsole" })
+            tryVerify(function() { return page() && page().basename === "konsole" }, 5000, "the bracket page shown")
             // Its overlay takes clicks until the drawer is gone.
             tryCompare(drawer, "visible", false)
             waitForFrame(stack)
@@ -103,7 +103,7 @@ Item {
             }
             p.konsoleData.height = 1200
             p.loadBlock.initialise()
-            verify(!p.computed)
+            verify(!p.computed, "the page not calculated")
         }
 
         function cleanup() {
@@ -118,7 +118,7 @@ Item {
 
         function calculate() {
             refreshed()
-            verify(toolBarItem("calculateButton").visible)
+            verify(toolBarItem("calculateButton").visible, "the calculate button shows")
             mouseClick(toolBarItem("calculateButton"))
         }
 
@@ -127,25 +127,25 @@ Item {
             compare(page().konsoleData.height, 2500)
             designMz("10")
             calculate()
-            verify(page().computed)
+            verify(page().computed, "the page is calculated")
         }
 
         // Last: the error dialogs are windows of their own, which keep the keys.
         function test_z_aLoadNoConfigurationCarries() {
             designMz("1000")
             calculate()
-            verify(!page().computed)
-            tryVerify(function() { return page().errorMessage.visible })
+            verify(!page().computed, "the page not calculated")
+            tryVerify(function() { return page().errorMessage.visible }, 5000, "the error message shows")
             compare(page().errorMessage.message, "Es konnte kein Korb für diese Belastung gefunden werden.")
         }
 
         function test_zz_aCalculationWithoutLoadSaysThereIsNothingToDesign() {
             page().errorMessage.close()
-            tryVerify(function() { return !page().errorMessage.visible })
+            tryVerify(function() { return !page().errorMessage.visible }, 5000, "the error message closed")
             calculate()
-            verify(!page().computed)
+            verify(!page().computed, "the page not calculated")
             compare(page().results.model.count, 0)
-            tryVerify(function() { return page().errorMessage.visible })
+            tryVerify(function() { return page().errorMessage.visible }, 5000, "the error message shows")
             compare(page().errorMessage.message, "Es gibt nichts zu bemessen: Auf den Anschluss wirkt keine Last.")
             page().errorMessage.close()
         }
@@ -159,16 +159,16 @@ Item {
             compare(chosen.multiplicity, 2)
             compare(chosen.ribs, 1)
             compare(page().sketchBlock.connector, chosen)
-            verify(page().sketchBlock.sketch !== "")
+            verify(page().sketchBlock.sketch !== "", "the sketch named")
             refreshed()
-            verify(toolBarItem("reportButton").visible)
+            verify(toolBarItem("reportButton").visible, "the report button shows")
             tryCompare(page().viewBlock, "boundaryGap", 15)
         }
 
         function test_anInputChangeEmptiesTheList() {
             calculateAt2500()
             designMz("11")
-            verify(!page().computed)
+            verify(!page().computed, "the page not calculated")
             compare(page().results.model.count, 0)
             compare(page().results.which, -1)
             tryCompare(page().viewBlock, "boundaryGap", 0)
@@ -179,23 +179,23 @@ Item {
             var results = page().results
             var box = Find.comboBox(results.connectorChoice)
             mouseClick(box)
-            tryVerify(function() { return box.popup.opened })
+            tryVerify(function() { return box.popup.opened }, 5000, "the connector choice's list opened")
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Return)
-            tryVerify(function() { return !box.popup.opened })
+            tryVerify(function() { return !box.popup.opened }, 5000, "the connector choice's list closed")
             compare(results.which, 11)
             var labels = []
             for (var i = 0; i < results.model.count; ++i)
                 labels.push(results.model.show(i, "pos+prefix+label+postfix+capacity"))
             page().acceptSave(file)
-            verify(TestFiles.size(file) > 0)
+            verify(TestFiles.size(file) > 0, "the file written")
 
             designMz("3")
-            verify(!page().computed)
+            verify(!page().computed, "the loaded page not calculated before")
             page().acceptLoad(file)
-            verify(!page().errorMessage.visible)
-            verify(page().computed)
+            verify(!page().errorMessage.visible, "no error message")
+            verify(page().computed, "the page is calculated")
             compare(page().konsoleData.height, 2500)
             compare(Number(Find.spinBox(page().loadBlock.loadBox("design", "moment", 2)).contentItem.text
                            .replace(",", ".")), 10)
@@ -207,16 +207,16 @@ Item {
             compare(results.which, 11)
             compare(page().sketchBlock.connector, results.exportConnector())
 
-            verify(page().readTextFile(file, false))
-            verify(!page().computed)
+            verify(page().readTextFile(file, false), "the page read its file")
+            verify(!page().computed, "the read page not calculated")
             compare(results.model.count, 0)
             compare(page().konsoleData.height, 2500)
         }
 
         function test_printingTheComputedCase() {
             calculateAt2500()
-            verify(page().report(pdf))
-            verify(TestFiles.pdfPages(pdf) >= 1)
+            verify(page().report(pdf), "the report printed")
+            verify(TestFiles.pdfPages(pdf) >= 1, "the report has a page")
             // The project block, read column by column: its labels, then its values.
             var text = TestFiles.pdfText(pdf).replace(/\s+/g, " ")
             var block = text.substring(text.indexOf("Bemessung:"), text.indexOf("Allgemeine Angaben"))
@@ -227,12 +227,12 @@ Item {
             typeInto(page().geometryBlock.heightChoice, "1200")
             designMz("10")
             calculate()
-            verify(page().computed)
+            verify(page().computed, "the page is calculated")
             var saved = false
             page().viewBlock.rePaint()
             waitForRendering(page())
             root.grabToImage(function(result) { saved = result.saveToFile("Konsole.png") })
-            tryVerify(function() { return saved }, 5000)
+            tryVerify(function() { return saved }, 5000, "Konsole.png saved")
         }
     }
 }

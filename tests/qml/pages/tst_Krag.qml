@@ -32,7 +32,7 @@ Item {
             compare(component.status, Component.Ready, component.errorString())
             window = component.createObject(null)
             window.visible = true
-            verify(waitForRendering(window.contentItem))
+            verify(waitForRendering(window.contentItem), "the window drawn")
             mouseClick(toolBarItem("menuButton"))
             var drawer = toolBarItem("menuBar").menuDrawer
             tryCompare(drawer, "position", 1, 3000)
@@ -43,7 +43,7 @@ Item {
                 if (item && item.text === "Schnittkrafteingabe")
                     entry = item
             }
-            verify(entry !== null)
+            verify(entry !== null, "the line-load entry found")
             mouseClick(entry)
             tryCompare(drawer, "position", 0, 3000)
             // Its overlay takes clicks until the drawer is gone.
@@ -51,7 +51,7 @@ Item {
             compare(toolBarItem("pageTitle").text, "Schnittkrafteingabe")
             var stack = named(window.contentItem, "pageStack")
             page = Find.item(stack, function(child) { return child.basename === "krag" })
-            verify(page !== null)
+            verify(page !== null, "the page made")
         }
 
         function cleanupTestCase() {
@@ -68,7 +68,7 @@ Item {
             page.dataChanged()
             // A message shown before took the focus to a window of its own.
             window.requestActivate()
-            tryVerify(function() { return window.active })
+            tryVerify(function() { return window.active }, 5000, "the window active")
         }
 
         function cleanup() {
@@ -94,7 +94,7 @@ Item {
 
         function calculate() {
             var button = toolBarItem("calculateButton")
-            verify(button.visible)
+            verify(button.visible, "the button shows")
             mouseClick(button)
         }
 
@@ -106,28 +106,28 @@ Item {
             designLoads(25.2, 18.9)
             compare(page.kragData.getDesignLoad(0), 25.2)
             calculate()
-            verify(page.computed)
-            verify(page.kragData.computed)
-            verify(page.results.model.count > 2)
+            verify(page.computed, "the page is calculated")
+            verify(page.kragData.computed, "the case is calculated")
+            verify(page.results.model.count > 2, "more than two connectors found")
             compare(page.results.connectorChoice.currentIndex, 0)
             var connector = page.results.model.get(0)
             compare(page.results.anchorForceInfo.value, local(connector.extra[Connector.REINFORCEMENT_FORCE], 2))
             compare(page.results.reinforcementInfo.value, local(connector.extra[Connector.REINFORCEMENT_AREA], 2))
             compare(page.results.elevationInfo.value, local(connector.extra[Connector.ELEVATION], 0))
-            verify(page.sketchBlock.sketch.length > 0)
+            verify(page.sketchBlock.sketch.length > 0, "the sketch named")
             tryCompare(page.sketchBlock.image, "status", Image.Ready)
-            verify(!toolBarItem("calculateButton").visible)
+            verify(!toolBarItem("calculateButton").visible, "no calculate button once calculated")
         }
 
         // Any input change makes the results invalid.
         function test_2_anInputChangeClearsTheResults() {
             designLoads(25.2, 18.9)
             calculate()
-            verify(page.computed)
+            verify(page.computed, "the page is calculated")
             typeInto(page.geometryBlock.widthChoice, "1200")
             compare(page.kragData.width, 1200)
-            verify(!page.computed)
-            verify(!page.kragData.computed)
+            verify(!page.computed, "the edited page not calculated")
+            verify(!page.kragData.computed, "the edited case not calculated")
         }
 
         function test_3_outcomesWithoutConnectors_data() {
@@ -147,11 +147,11 @@ Item {
             designLoads(data.shear, data.moment)
             page.errorMessage.message = ""
             calculate()
-            verify(!page.computed)
+            verify(!page.computed, "the page not calculated")
             compare(page.errorMessage.message, data.message)
             compare(page.errorMessage.visible, data.message !== "")
             page.errorMessage.close()
-            tryVerify(function() { return !page.errorMessage.visible })
+            tryVerify(function() { return !page.errorMessage.visible }, 5000, "the error message closed")
         }
 
         // A bent chord keeps the negative moment typed for it: the
@@ -159,14 +159,14 @@ Item {
         function test_3_aBentChordKeepsTheTypedMoment() {
             page.kragData.useDesignLoads = false
             var box = page.loadBlock.loadBox("dead", "moment", 0)
-            tryVerify(function() { return box.visible })
+            tryVerify(function() { return box.visible }, 5000, "the dead load's moment box shows")
             reveal(box)
             // The first click after the loads changed their group may go astray.
             var input = Find.spinBox(box).contentItem
             tryVerify(function() {
                 mouseClick(input, input.width - 5, input.height / 2)
                 return box.spinBoxFocus
-            })
+            }, 5000, "the dead load's moment box holds the keyboard focus")
             keySequence(StandardKey.SelectAll)
             var typed = local(-20, 2)
             for (var i = 0; i < typed.length; ++i)
@@ -176,17 +176,17 @@ Item {
             var bent = Find.item(page.connectionBlock, function(c) { return c.prefix === "Druckgurt aufgebogen" })
             reveal(bent)
             mouseClick(Find.item(bent, function(c) { return c.inbetween !== undefined }))
-            verify(page.kragData.bent)
+            verify(page.kragData.bent, "the connector bent")
             compare(page.kragData.getDeadLoad(1), -20)
             compare(box.value, -20)
             page.errorMessage.message = ""
             calculate()
-            verify(!page.computed)
+            verify(!page.computed, "the page not calculated")
             compare(page.errorMessage.message,
                     "Kragplattenanschlüsse mit aufgebogenem Untergurt können keine negativen Momente übertragen.")
             compare(page.kragData.getDeadLoad(1), -20)
             page.errorMessage.close()
-            tryVerify(function() { return !page.errorMessage.visible })
+            tryVerify(function() { return !page.errorMessage.visible }, 5000, "the error message closed")
             page.kragData.setDeadLoad(1, 0)
             page.loadBlock.initialise()
         }
@@ -195,9 +195,9 @@ Item {
         function test_4_theShearTypeTakesNoMoment() {
             designLoads(20, 15)
             page.connectorSettings.type = "H"
-            verify(!page.loadBlock.loadBox("design", "moment", 0).enabled)
+            verify(!page.loadBlock.loadBox("design", "moment", 0).enabled, "the design moment disabled")
             compare(page.kragData.getDesignLoad(1), 0)
-            verify(page.viewBlock.isShearType)
+            verify(page.viewBlock.isShearType, "the view shows the shear type")
             page.connectorSettings.type = "D"
             compare(page.kragData.getDesignLoad(1), 15)
         }
@@ -213,26 +213,27 @@ Item {
             var force = page.results.anchorForceInfo.value
             page.acceptSave(file)
             typeInto(page.geometryBlock.widthChoice, "1400")
-            verify(!page.computed)
+            verify(!page.computed, "the page not calculated")
             page.acceptLoad(file)
-            verify(page.computed)
+            verify(page.computed, "the page is calculated")
             compare(page.kragData.width, 1000)
             compare(page.results.connectorChoice.currentIndex, 2)
             compare(page.kragData.selected, 2)
             compare(page.results.anchorForceInfo.value, force)
             compare(page.loadBlock.loadBox("design", "moment", 0).value, 18.9)
             page.acceptLoad(file)
-            verify(page.computed)
+            verify(page.computed, "the page is calculated")
             compare(page.results.connectorChoice.currentIndex, 2)
         }
 
         function test_6_printingWritesTheChosenConnector() {
             designLoads(25.2, 18.9)
             calculate()
-            tryVerify(function() { return page.viewBlock.exporter.image().length > 1000 }, 5000)
+            tryVerify(function() { return page.viewBlock.exporter.image().length > 1000 }, 5000,
+                      "the view's image exported")
             var file = url("tst_Krag.pdf")
-            verify(page.report(file))
-            verify(TestFiles.pdfPages(file) >= 1)
+            verify(page.report(file), "the report printed")
+            verify(TestFiles.pdfPages(file) >= 1, "the report has a page")
             var designation = ConnectorName.create(page.results.exportConnector())
             var text = TestFiles.pdfText(file)
             verify(text.indexOf(designation) >= 0, designation)
@@ -263,33 +264,33 @@ Item {
             var saved = TestFiles.read(file)
             var marked = saved.replace(/\{ "ZEB" "[^"]*" \}/, "{ \"ZEB\" \"" + data.text + "\" }")
             verify(marked !== saved, "the file holds a connector name")
-            verify(TestFiles.write(file, marked))
+            verify(TestFiles.write(file, marked), "the marked file written")
             var requests = ManifestServer.requestCount()
             page.acceptLoad(file)
-            verify(page.computed)
+            verify(page.computed, "the page is calculated")
             // The load says that the file's results gave way to the fresh
             // ones; closed as a user closes it, it keeps no keys from the
             // next test.
             var message = pageDialog("adjustmentsMessage")
-            tryVerify(function() { return message.visible })
+            tryVerify(function() { return message.visible }, 5000, "the message of the load's adjustments shows")
             message.click(StandardButton.Ok)
-            verify(!message.visible)
+            verify(!message.visible, "no message")
             var choice = page.results.connectorChoice
             choice.currentIndex = 0
             var shown = Find.item(choice, function(child) { return child.text === choice.displayText })
-            verify(shown !== null)
+            verify(shown !== null, "the shown entry found")
             compare(shown.textFormat, Text.PlainText)
             verify(choice.displayText.indexOf(data.text) < 0, choice.displayText)
             var box = Find.comboBox(choice)
             box.popup.open()
-            tryVerify(function() { return box.popup.opened })
+            tryVerify(function() { return box.popup.opened }, 5000, "the choice's list opened")
             function entryWith(text) {
                 return Find.item(box.popup.contentItem, function(child) {
                     return child.text !== undefined && child.textFormat !== undefined && child.text.indexOf(text) >= 0
                 })
             }
             var entry = entryWith("Pos. 1:")
-            verify(entry !== null)
+            verify(entry !== null, "the entry found")
             compare(entry.textFormat, Text.PlainText)
             compare(entryWith(data.text), null)
             box.popup.close()
@@ -299,7 +300,8 @@ Item {
             var marker = new XMLHttpRequest()
             marker.open("GET", data.marker)
             marker.send()
-            tryVerify(function() { return marker.readyState === XMLHttpRequest.DONE }, 5000)
+            tryVerify(function() { return marker.readyState === XMLHttpRequest.DONE }, 5000,
+                      "the marker request answered")
             compare(ManifestServer.requestPaths(requests), ["/marker"])
             page.textFileIO.scramble = Qt.binding(function() { return AppSettings.io.scramble })
         }
@@ -318,8 +320,9 @@ Item {
         function test_9_aLiveMomentAgainstThePermanentOneIsLeftOut(data) {
             reveal(page.loadBlock.designLoadsCheck)
             mouseClick(Find.checkBox(page.loadBlock.designLoadsCheck))
-            verify(!page.kragData.useDesignLoads)
-            tryVerify(function() { return page.loadBlock.loadBox("dead", "moment", 0).visible })
+            verify(!page.kragData.useDesignLoads, "design loads switched off")
+            tryVerify(function() { return page.loadBlock.loadBox("dead", "moment", 0).visible }, 5000,
+                      "the dead load's moment box shows")
             waitForRendering(page)
             var typed = [
                 { box: page.loadBlock.loadBox("dead", "moment", 0), value: 20 },
@@ -332,13 +335,14 @@ Item {
                 compare(typed[i].box.value, typed[i].value)
             }
             calculate()
-            verify(page.computed)
+            verify(page.computed, "the page is calculated")
             var connector = page.results.model.get(0)
             fuzzyCompare(connector.moments[Connector.Z], 27, 1e-9)
             fuzzyCompare(connector.forces[Connector.Y], data.shear, 1e-9)
-            tryVerify(function() { return page.viewBlock.exporter.image().length > 1000 }, 5000)
+            tryVerify(function() { return page.viewBlock.exporter.image().length > 1000 }, 5000,
+                      "the view's image exported")
             var file = url("tst_Krag.characteristic.pdf")
-            verify(page.report(file))
+            verify(page.report(file), "the report printed")
             var text = TestFiles.pdfText(file)
             verify(text.indexOf("27.00") >= 0, text)
             verify(text.indexOf("12.00") < 0, text)
@@ -357,8 +361,9 @@ Item {
         function typeCharacteristicMoments(dead, live) {
             reveal(page.loadBlock.designLoadsCheck)
             mouseClick(Find.checkBox(page.loadBlock.designLoadsCheck))
-            verify(!page.kragData.useDesignLoads)
-            tryVerify(function() { return page.loadBlock.loadBox("dead", "moment", 0).visible })
+            verify(!page.kragData.useDesignLoads, "design loads switched off")
+            tryVerify(function() { return page.loadBlock.loadBox("dead", "moment", 0).visible }, 5000,
+                      "the dead load's moment box shows")
             waitForRendering(page)
             var typed = [
                 { box: page.loadBlock.loadBox("dead", "moment", 0), value: dead },
@@ -396,15 +401,15 @@ Item {
             var bent = Find.item(page.connectionBlock, function(c) { return c.prefix === "Druckgurt aufgebogen" })
             reveal(bent)
             mouseClick(Find.item(bent, function(c) { return c.inbetween !== undefined }))
-            verify(page.kragData.bent)
+            verify(page.kragData.bent, "the connector bent")
             page.errorMessage.message = ""
             calculate()
-            verify(!page.computed)
+            verify(!page.computed, "the page not calculated")
             compare(page.errorMessage.message,
                     "Kragplattenanschlüsse mit aufgebogenem Untergurt können keine negativen Momente übertragen. "
                     + data.reversal)
             page.errorMessage.close()
-            tryVerify(function() { return !page.errorMessage.visible })
+            tryVerify(function() { return !page.errorMessage.visible }, 5000, "the error message closed")
             clearCharacteristicLoads()
         }
 
@@ -413,13 +418,14 @@ Item {
         // 0.80 x 12 - 1.5 x 12 = -8.4 kNm/m, with its factors.
         function test_9_cTheReportNamesTheOtherEnd() {
             typeCharacteristicMoments(12, -12)
-            verify(!page.kragData.bent)
+            verify(!page.kragData.bent, "the connector straight")
             calculate()
-            verify(page.computed)
+            verify(page.computed, "the page is calculated")
             fuzzyCompare(page.results.model.get(0).moments[Connector.Z], 16.2, 1e-9)
-            tryVerify(function() { return page.viewBlock.exporter.image().length > 1000 }, 5000)
+            tryVerify(function() { return page.viewBlock.exporter.image().length > 1000 }, 5000,
+                      "the view's image exported")
             var file = url("tst_Krag.otherEnd.pdf")
-            verify(page.report(file))
+            verify(page.report(file), "the report printed")
             var text = TestFiles.pdfText(file).replace(/\s+/g, " ")
             verify(/MEd = 16\.20 kNm\/m/.test(text), text)
             verify(/Mit γ ?G = 0\.80 und voller Nutzlast: MEd = -8\.40 kNm\/m\./.test(text), text)
@@ -430,10 +436,10 @@ Item {
         function test_7_screenshot() {
             designLoads(25.2, 18.9)
             calculate()
-            tryVerify(function() { return page.viewBlock.painted })
+            tryVerify(function() { return page.viewBlock.painted }, 5000, "the view painted")
             var saved = false
             page.grabToImage(function(result) { saved = result.saveToFile("Krag.png") })
-            tryVerify(function() { return saved })
+            tryVerify(function() { return saved }, 5000, "Krag.png saved")
         }
     }
 }

@@ -27,7 +27,7 @@ Item {
             compare(component.status, Component.Ready, component.errorString())
             window = component.createObject(null)
             window.visible = true
-            verify(waitForRendering(window.contentItem))
+            verify(waitForRendering(window.contentItem), "the window drawn")
             // The first start stores every page's defaults anew, page by
             // page recreated; a page found before that would be replaced.
             var pages = ["cantilever", "loggia", "outerCorner", "innerCorner", "krag", "konsole", "attika"]
@@ -35,7 +35,7 @@ Item {
                 return pages.every(function(name) {
                     return StandardPaths.exists(StandardPaths.CacheLocation, StringLib.scramble(name))
                 })
-            }, 10000)
+            }, 10000, "every page's cached form written")
             wait(200)
         }
 
@@ -80,14 +80,14 @@ Item {
         function fixture(item, edits) {
             var url = StandardPaths.fileUrl(homeLocation, "adjusted" + item.fileExtension)
             item.textFileIO.scramble = false
-            verify(item.writeTextFile(url))
+            verify(item.writeTextFile(url), "the page wrote its file")
             var text = TestFiles.read(url)
             for (var key in edits) {
                 var line = new RegExp("^(" + key + " +).*$", "m")
                 verify(line.test(text), key)
                 text = text.replace(line, "$1" + edits[key])
             }
-            verify(TestFiles.write(url, text))
+            verify(TestFiles.write(url, text), "the file written")
             return url
         }
 
@@ -135,7 +135,7 @@ Item {
             var url = fixture(p, data.edits)
             p.acceptLoad(url)
             var shown = message(p)
-            tryVerify(function() { return shown.visible })
+            tryVerify(function() { return shown.visible }, 5000, "the message of the load's adjustments shows")
             for (var i = 0; i < data.lines.length; ++i) {
                 var expected = data.lines[i]
                 var line = expected.line(p)
@@ -149,7 +149,7 @@ Item {
                 verify(typeof expected.file === "string" ? entry.indexOf(": " + expected.file + "\u00a0") > 0
                                                          : expected.file.test(entry), entry)
             }
-            verify(p.unsaved)
+            verify(p.unsaved, "the page counts as unsaved")
             shown.close()
             TestFiles.remove(url)
         }
@@ -191,12 +191,12 @@ Item {
             var url = fixture(p, data.edits)
             p.acceptLoad(url)
             var shown = message(p)
-            tryVerify(function() { return shown.visible })
+            tryVerify(function() { return shown.visible }, 5000, "the message of the load's adjustments shows")
             compare(line(p, data.name).currentIndex, 0)
             compare(data.stored(p), data.expected())
             var entry = data.name + ": " + data.file + " in der Datei, jetzt " + data.first()
             verify(shown.informativeText.indexOf(entry) >= 0, shown.informativeText)
-            verify(p.unsaved)
+            verify(p.unsaved, "the page counts as unsaved")
             shown.close()
             TestFiles.remove(url)
         }
@@ -215,9 +215,9 @@ Item {
             var before = TestFiles.read(url)
             p.acceptLoad(url)
             wait(50)
-            verify(!message(p).visible)
-            verify(!p.unsaved)
-            verify(p.writeTextFile(url))
+            verify(!message(p).visible, "no message")
+            verify(!p.unsaved, "the page counts as saved")
+            verify(p.writeTextFile(url), "the page wrote its file")
             compare(TestFiles.read(url).replace(/^(#|timestamp).*$/mg, ""), before.replace(/^(#|timestamp).*$/mg, ""))
             TestFiles.remove(url)
         }

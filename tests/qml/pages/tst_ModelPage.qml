@@ -219,18 +219,19 @@ Item {
                                        "ModelPage calculate not implemented by bare",
                                        "ModelPage writePDFReport not implemented by bare",
                                        "ModelPage refreshView not implemented by bare"])
-            verify(page.withTextFileIO && page.withCalculate && page.withReport && page.withSaveDefaults)
+            verify(page.withTextFileIO && page.withCalculate && page.withReport && page.withSaveDefaults,
+                   "the page offers file, calculation, report and defaults")
             compare(page.fileExtension, ".qxt")
         }
 
         function test_projectAndFileModeFollowThePageAndTheSettings() {
             var page = newPage()
-            verify(!page.project.computed)
+            verify(!page.project.computed, "the project not calculated")
             page.computed = true
-            verify(page.project.computed)
-            verify(page.textFileIO.scramble)
+            verify(page.project.computed, "the project is calculated")
+            verify(page.textFileIO.scramble, "the file scrambled")
             AppSettings.io.scramble = false
-            verify(!page.textFileIO.scramble)
+            verify(!page.textFileIO.scramble, "the file not scrambled")
         }
 
         function test_roundTripBringsTheInputsBack() {
@@ -238,7 +239,7 @@ Item {
             var url = homeUrl("roundTrip.balcony.qxt")
             fill(page, "Haus A", 4200, 3)
             page.acceptSave(url)
-            verify(!page.errorMessage.visible)
+            verify(!page.errorMessage.visible, "no error message")
             fill(page, "Haus B", 3000, 5)
 
             page.acceptLoad(url)
@@ -246,7 +247,7 @@ Item {
             compareInputs(page, "Haus A", 4200, 3)
             compare(page.reads, [true])
             compare(page.views, 1)
-            verify(!page.errorMessage.visible)
+            verify(!page.errorMessage.visible, "no error message")
             verify(ConsoleLog.lines.indexOf("Success loading " + url) >= 0, ConsoleLog.lines.join("\n"))
             compare(toolBar.refreshes, 0)
         }
@@ -255,8 +256,8 @@ Item {
             var page = newPage()
             var changes = createTemporaryObject(signalSpyComponent, root, { target: page })
             page.calculate()
-            verify(page.computed)
-            verify(page.project.computed)
+            verify(page.computed, "the page is calculated")
+            verify(page.project.computed, "the project is calculated")
             compare(changes.count, 1)
             compare(toolBar.refreshes, 1)
         }
@@ -272,14 +273,14 @@ Item {
             return [
                 { tag: "truncated", prepare: function() {
                     var url = savedFile("truncated.balcony.qxt", pageComponent)
-                    verify(TestFiles.truncate(url, TestFiles.size(url) / 2))
+                    verify(TestFiles.truncate(url, TestFiles.size(url) / 2), "the file cut in half")
                     return url
                 }, reason: /^(Ihr fehlt der Eintrag|Der Wert des Eintrags) „\w+“/ },
                 { tag: "loggia file", prepare: function() { return savedFile("loggia.balcony.qxt", loggiaComponent) },
                   reason: /^Sie wurde auf einer anderen Seite gespeichert \(Seitentyp „loggia“\)\.$/ },
                 { tag: "missing file", prepare: function() {
                     var url = homeUrl("missing.balcony.qxt")
-                    verify(TestFiles.remove(url))
+                    verify(TestFiles.remove(url), "the file removed")
                     return url
                 }, reason: /^Sie lässt sich nicht öffnen\.$/ }
             ]
@@ -295,25 +296,25 @@ Item {
             page.acceptLoad(url)
 
             compareInputs(page, "Haus C", 3600, 2)
-            verify(page.computed)
-            verify(page.project.computed)
+            verify(page.computed, "the page counts as calculated after the load")
+            verify(page.project.computed, "the project counts as calculated after the load")
             compare(page.views, 0)
             compare(toolBar.refreshes, 0)
-            verify(page.errorMessage.visible)
+            verify(page.errorMessage.visible, "the error message shows")
             // The reason stands in the message itself, in the user's language.
             compare(page.errorMessage.message.slice(0, readFailure.length), readFailure)
             verify(data.reason.test(page.errorMessage.message.slice(readFailure.length)), page.errorMessage.message)
-            verify(page.textFileIO.err().length > 0)
+            verify(page.textFileIO.err().length > 0, "the reader tells its error")
             compare(page.errorMessage.detail, page.textFileIO.log() + page.textFileIO.err())
             verify(ConsoleLog.lines.indexOf("Failed loading " + url) >= 0, ConsoleLog.lines.join("\n"))
-            verify(ConsoleLog.lines.join("\n").indexOf("Success loading") < 0)
+            verify(ConsoleLog.lines.join("\n").indexOf("Success loading") < 0, "the log tells of no successful load")
         }
 
         function test_saveIntoMissingFolderShowsItsMessage() {
             var page = newPage()
             var url = homeUrl("no such folder/house.balcony.qxt")
             page.acceptSave(url)
-            verify(page.errorMessage.visible)
+            verify(page.errorMessage.visible, "the error message shows")
             compare(page.errorMessage.message, "Das Projekt konnte nicht in der Datei %1 gespeichert werden. Der Ordner existiert nicht."
                     .arg(StandardPaths.localFile(url)))
             verify(page.errorMessage.detail.indexOf("failed to write") >= 0, page.errorMessage.detail)
@@ -332,7 +333,7 @@ Item {
         }
 
         function test_withoutStoredDefaultsNothingChanges() {
-            verify(TestFiles.remove(defaultsUrl()))
+            verify(TestFiles.remove(defaultsUrl()), "the defaults removed")
             var page = newPage()
             fill(page, "Haus F", 3100, 4)
             compare(page.loadDefaults(), 1)
@@ -342,21 +343,21 @@ Item {
         }
 
         function test_defaultsComeBackWithoutResults() {
-            verify(TestFiles.remove(defaultsUrl()))
+            verify(TestFiles.remove(defaultsUrl()), "the defaults removed")
             var page = newPage()
             fill(page, "Standard", 2800, 6)
             page.reactions.setX(0, [0, 1000])
             page.reactions.setQ(0, [12.5, 13.5])
             page.calculate()
             page.saveDefaults()
-            verify(TestFiles.size(defaultsUrl()) > 0)
-            verify(!page.errorMessage.visible)
+            verify(TestFiles.size(defaultsUrl()) > 0, "the defaults written")
+            verify(!page.errorMessage.visible, "no error message")
 
             var fresh = newPage()
-            verify(fresh.loadDefaults())
+            verify(fresh.loadDefaults(), "the fresh page loaded the defaults")
             compareInputs(fresh, "Standard", 2800, 6)
             compare(fresh.reads, [false])
-            verify(!fresh.computed)
+            verify(!fresh.computed, "the defaults open not calculated")
             compare(fresh.reactions.getQ(0), [])
         }
 
@@ -364,17 +365,17 @@ Item {
             var page = newPage()
             fill(page, "Standard", 2800, 6)
             page.saveDefaults()
-            verify(TestFiles.truncate(defaultsUrl(), 300))
+            verify(TestFiles.truncate(defaultsUrl(), 300), "the defaults cut short")
             fill(page, "Haus G", 3300, 8)
             ConsoleLog.clear()
 
-            verify(!page.loadDefaults())
+            verify(!page.loadDefaults(), "cut defaults do not load")
 
             compareInputs(page, "Haus G", 3300, 8)
             compare(page.views, 0)
             compare(page.errorMessage.message, "Das Laden der Standard-Eingaben ist fehlgeschlagen.")
             compare(page.errorMessage.detail, page.textFileIO.log() + page.textFileIO.err())
-            verify(!page.errorMessage.visible)
+            verify(!page.errorMessage.visible, "no error message")
             verify(ConsoleLog.lines.join("\n").indexOf("Failed loading " + defaultsUrl()) >= 0,
                    ConsoleLog.lines.join("\n"))
         }
@@ -394,7 +395,7 @@ Item {
             page.preview()
             tryCompare(page, "printedUrls", previewNames())
             compare(UrlLog.urls, [cacheUrl("preview8.pdf").toString()])
-            verify(!page.errorMessage.visible)
+            verify(!page.errorMessage.visible, "no error message")
         }
 
         function test_previewThatNeverPrintsOpensNothing() {
@@ -403,7 +404,7 @@ Item {
             page.preview()
             tryCompare(page, "printedUrls", previewNames())
             compare(UrlLog.urls, [])
-            verify(page.errorMessage.visible)
+            verify(page.errorMessage.visible, "the error message shows")
             compare(page.errorMessage.message, previewFailure + "Ist das Vorschau-PDF noch geöffnet?")
         }
 
@@ -496,11 +497,11 @@ Item {
                     url = cacheUrl(data.file)
                     page.printCodes = [-1, -1, -1, -1, -1, -1, -1, -1, -1, -1]
                     page.preview()
-                    tryVerify(function() { return page.errorMessage.visible })
+                    tryVerify(function() { return page.errorMessage.visible }, 5000, "the error message shows")
                     compare(page.printedUrls, [url.toString()])
                 }
             }
-            verify(page.errorMessage.visible)
+            verify(page.errorMessage.visible, "the error message shows")
             compare(page.errorMessage.message, withFile(data.message, url))
             compare(UrlLog.urls, [])
         }
@@ -540,7 +541,7 @@ Item {
         function test_printWithTheReport(data) {
             var page = newPage()
             var url = homeUrl(data.file)
-            verify(TestFiles.remove(url))
+            verify(TestFiles.remove(url), "the file removed")
             page.pdfReport = createTemporaryObject(reportComponent, root, { pages: data.pages, complete: data.complete })
 
             page.acceptPrint(url)
@@ -559,7 +560,7 @@ Item {
             var url = homeUrl("closed.pdf")
             page.pdfReport = createTemporaryObject(reportComponent, root)
             page.acceptPrint(url)
-            verify(TestFiles.size(url) > 0)
+            verify(TestFiles.size(url) > 0, "the file written")
             compare(UrlLog.urls, [])
         }
 
@@ -568,7 +569,7 @@ Item {
             page.pdfReport = createTemporaryObject(reportComponent, root, { pages: 12 })
             page.preview()
             tryCompare(UrlLog, "urls", [cacheUrl("preview.pdf").toString()])
-            verify(page.errorMessage.visible)
+            verify(page.errorMessage.visible, "the error message shows")
             compare(page.errorMessage.message,
                     "Der Bericht ist länger als neun Seiten; nicht alle Inhalte wurden gedruckt.")
             compare(page.errorMessage.title, "Warnung")
@@ -583,7 +584,7 @@ Item {
             page.pdfReport = createTemporaryObject(reportComponent, root)
             TestFiles.limitFileSizes(2000)
             page.preview()
-            tryVerify(function() { return page.errorMessage.visible })
+            tryVerify(function() { return page.errorMessage.visible }, 5000, "the error message shows")
             TestFiles.limitFileSizes(-1)
             compare(page.printedUrls, [cacheUrl("preview.pdf").toString()])
             compare(page.errorMessage.message,
@@ -608,9 +609,9 @@ Item {
             compare(load.nameFilters, ["ZEB Quadrella-Dateien (*.balcony.qxt)"])
             compare(save.nameFilters, ["ZEB Quadrella-Dateien (*.balcony.qxt)"])
             compare(pdf.nameFilters, ["PDF-Dateien (*.pdf)"])
-            verify(load.selectExisting)
-            verify(!save.selectExisting)
-            verify(!pdf.selectExisting)
+            verify(load.selectExisting, "the load dialog opens an existing file")
+            verify(!save.selectExisting, "the save dialog names a new file")
+            verify(!pdf.selectExisting, "the PDF dialog names a new file")
             var choosers = [load, save, pdf]
             for (var i = 0; i < choosers.length; ++i)
                 compare(choosers[i].folder.toString(), load.shortcuts.home.toString())
@@ -619,9 +620,9 @@ Item {
         function test_captureSavesThePageInTheWorkingDirectory() {
             var page = newPage()
             var file = StandardPaths.workingDirUrl("modelPageFixture.png")
-            verify(TestFiles.remove(file))
+            verify(TestFiles.remove(file), "the screenshot file removed")
             page.capture()
-            tryVerify(function() { return TestFiles.size(file) > 0 }, 5000)
+            tryVerify(function() { return TestFiles.size(file) > 0 }, 5000, "the screenshot file written")
         }
 
         function entries(names) {

@@ -83,7 +83,8 @@ Item {
             }
             verify(item, text)
             // The items take their places and heights when the menu is drawn.
-            tryVerify(function() { return item.visible && item.height > 0 && item.y > 0 })
+            tryVerify(function() { return item.visible && item.height > 0 && item.y > 0 }, 5000,
+                      "the options menu's entry " + text + " laid out")
             waitForFrame(menu.contentItem)
             mouseClick(item)
             tryCompare(menu, "opened", false)
@@ -93,7 +94,8 @@ Item {
             Matomo.locked = true
             drawer.currentIndex = 1
             stack.currentIndex = 1
-            tryVerify(function() { return page() && page().basename === "modelPageMenu" })
+            tryVerify(function() { return page() && page().basename === "modelPageMenu" }, 5000,
+                      "the fixture page shown")
         }
 
         function init() {
@@ -109,14 +111,14 @@ Item {
 
         function test_1_calculateThenPreview() {
             refreshed()
-            verify(named(toolBar, "calculateButton").visible)
-            verify(!named(toolBar, "previewButton").visible)
+            verify(named(toolBar, "calculateButton").visible, "the calculate button shows")
+            verify(!named(toolBar, "previewButton").visible, "no preview button")
             mouseClick(named(toolBar, "calculateButton"))
-            verify(page().computed)
-            verify(!named(toolBar, "calculateButton").visible)
-            verify(named(toolBar, "previewButton").visible)
-            verify(named(toolBar, "reportButton").visible)
-            verify(named(toolBar, "saveButton").visible)
+            verify(page().computed, "the page is calculated")
+            verify(!named(toolBar, "calculateButton").visible, "no calculate button once calculated")
+            verify(named(toolBar, "previewButton").visible, "the preview button shows")
+            verify(named(toolBar, "reportButton").visible, "the report button shows")
+            verify(named(toolBar, "saveButton").visible, "the save button shows")
 
             page().printCodes = [2]
             waitForRendering(toolBar)
@@ -128,24 +130,25 @@ Item {
             page().project.name = "Standard"
             page().geometry.length1 = 2700
             chooseOption("Als Standard setzen")
-            verify(TestFiles.size(StandardPaths.fileUrl(StandardPaths.CacheLocation, ".vofNfhbQmfepn")) > 0)
+            verify(TestFiles.size(StandardPaths.fileUrl(StandardPaths.CacheLocation, ".vofNfhbQmfepn")) > 0,
+                   "the page's cached form written")
 
             page().project.name = "Anders"
             page().geometry.length1 = 3900
             chooseOption("Standard laden")
             compare(page().project.name, "Standard")
             compare(page().geometry.length1, 2700)
-            verify(!page().computed)
-            verify(!page().errorMessage.visible)
+            verify(!page().computed, "the page not calculated")
+            verify(!page().errorMessage.visible, "no error message")
         }
 
         function test_3_screenshotFromTheOptionsMenu() {
             var file = StandardPaths.workingDirUrl("modelPageMenu.png")
-            verify(TestFiles.remove(file))
+            verify(TestFiles.remove(file), "the screenshot file removed")
             AppSettings.debugMode = true
             refreshed()
             chooseOption("Screenshot")
-            tryVerify(function() { return TestFiles.size(file) > 0 }, 5000)
+            tryVerify(function() { return TestFiles.size(file) > 0 }, 5000, "the screenshot file written")
         }
     }
 }

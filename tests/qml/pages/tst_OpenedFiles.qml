@@ -27,13 +27,13 @@ Item {
             compare(component.status, Component.Ready, component.errorString())
             window = component.createObject(null)
             window.visible = true
-            verify(waitForRendering(window.contentItem))
+            verify(waitForRendering(window.contentItem), "the window drawn")
             var pages = ["cantilever", "loggia", "outerCorner", "innerCorner", "krag", "konsole", "attika"]
             tryVerify(function() {
                 return pages.every(function(name) {
                     return StandardPaths.exists(StandardPaths.CacheLocation, StringLib.scramble(name))
                 })
-            }, 10000)
+            }, 10000, "every page's cached form written")
             wait(200)
         }
 
@@ -70,7 +70,8 @@ Item {
             var toolBar = Find.item(window.contentItem, function(child) { return child.objectName === "menuBar" })
             toolBar.menuDrawer.currentIndex = stack.currentIndex
             toolBar.reloadCurrentPage()
-            tryVerify(function() { return page(basename) !== null && page(basename) !== p })
+            tryVerify(function() { return page(basename) !== null && page(basename) !== p }, 5000,
+                      basename + " made anew")
             return page(basename)
         }
 
@@ -97,7 +98,7 @@ Item {
         function fixture(item, edits) {
             var url = StandardPaths.fileUrl(homeLocation, "opened" + item.fileExtension)
             item.textFileIO.scramble = false
-            verify(item.writeTextFile(url))
+            verify(item.writeTextFile(url), "the page wrote its file")
             var text = TestFiles.read(url)
             for (var key in edits) {
                 var line = new RegExp("^(" + key + " +)(.*)$\\n?", "m")
@@ -109,7 +110,7 @@ Item {
                     return start + (typeof edit === "function" ? edit(value) : edit) + "\n"
                 })
             }
-            verify(TestFiles.write(url, text))
+            verify(TestFiles.write(url, text), "the file written")
             return url
         }
 
@@ -118,7 +119,7 @@ Item {
             var other = page(basename)
             var url = StandardPaths.fileUrl(homeLocation, "other" + other.fileExtension)
             other.textFileIO.scramble = false
-            verify(other.writeTextFile(url))
+            verify(other.writeTextFile(url), "the other page wrote its file")
             return url
         }
 
@@ -257,7 +258,7 @@ Item {
             var url = fixture(p, data.edits)
             p.acceptLoad(url)
             var message = dialog(p, "adjustmentsMessage")
-            tryVerify(function() { return message.visible })
+            tryVerify(function() { return message.visible }, 5000, "the message of the load's adjustments shows")
             compare(shown(line(p, data.box)), typeof data.shows === "function" ? data.shows(p) : data.shows)
             for (var i = 0; i < data.listed.length; ++i) {
                 var listed = data.listed[i]
@@ -270,7 +271,7 @@ Item {
             compare(p.computed, !!data.calculated, message.informativeText)
             message.close()
 
-            verify(p.writeTextFile(url))
+            verify(p.writeTextFile(url), "the page wrote its file")
             var saved = TestFiles.read(url)
             for (var key in data.saved) {
                 var expected = data.saved[key]
@@ -284,7 +285,7 @@ Item {
             if (data.printed || data.notPrinted) {
                 waitForRendering(p)
                 var pdf = StandardPaths.fileUrl(homeLocation, "opened.pdf")
-                verify(p.report(pdf))
+                verify(p.report(pdf), "the report printed")
                 var printed = TestFiles.pdfText(pdf).replace(/\s+/g, " ")
                 if (data.printed)
                     verify(printed.indexOf(data.printed) >= 0, printed)
@@ -327,19 +328,19 @@ Item {
             var p = freshPage(data.page)
             if (data.calculated) {
                 p.calculate()
-                verify(p.computed)
+                verify(p.computed, "the page is calculated")
             }
             var url = fixture(p, data.edits)
             p.acceptLoad(url)
             var message = dialog(p, "adjustmentsMessage")
-            tryVerify(function() { return message.visible })
+            tryVerify(function() { return message.visible }, 5000, "the message of the load's adjustments shows")
             verify(message.informativeText.indexOf(data.listed) >= 0, message.informativeText)
             compare(p.computed, !!data.calculated)
             arranged(p).forEach(function(entry) { verify(fillsItsEdge(entry), "boundary " + entry.boundaryID) })
             message.close()
             p.calculate()
             verify(p.computed, p.errorMessage.message)
-            verify(!p.calculationFailed)
+            verify(!p.calculationFailed, "the calculation did not fail")
             TestFiles.remove(url)
         }
 
@@ -408,7 +409,7 @@ Item {
                 wait(100)
                 verify(!message.visible, message.text)
             } else {
-                tryVerify(function() { return message.visible })
+                tryVerify(function() { return message.visible }, 5000, "the message of the load's adjustments shows")
                 compare(message.text + (message.informativeText !== "" ? "<br/>" + message.informativeText : ""),
                         data.told)
             }
@@ -454,7 +455,7 @@ Item {
             var url = fixture(p, data.edits)
             p.acceptLoad(url)
             var message = dialog(p, "adjustmentsMessage")
-            tryVerify(function() { return message.visible })
+            tryVerify(function() { return message.visible }, 5000, "the message of the load's adjustments shows")
             compare(p.geometry.length1, data.used)
             p.connectorIntervalList.forEach(function(entry) {
                 if (entry.active)
@@ -490,9 +491,9 @@ Item {
             var url = fixture(p, { rvThickness: "81" })
             p.acceptLoad(url)
             var message = dialog(p, "adjustmentsMessage")
-            tryVerify(function() { return message.visible })
+            tryVerify(function() { return message.visible }, 5000, "the message of the load's adjustments shows")
             wait(100)
-            verify(!dialog(p, "arrangementDialog").visible)
+            verify(!dialog(p, "arrangementDialog").visible, "no arrangement dialog")
             verify(!p.errorMessage.visible, p.errorMessage.message)
             compare(edge.typeOf(hinged), "V")
             compare(p.handArranged, [0])
@@ -517,12 +518,12 @@ Item {
             var p = freshPage(data.page)
             if (data.calculated) {
                 p.calculate()
-                verify(p.computed)
+                verify(p.computed, "the page is calculated")
             }
             var url = fixture(p, { deadWeight: data.file })
             p.acceptLoad(url)
             var message = dialog(p, "adjustmentsMessage")
-            tryVerify(function() { return message.visible })
+            tryVerify(function() { return message.visible }, 5000, "the message of the load's adjustments shows")
             var entry = message.informativeText.split("<br/>").filter(function(line) {
                 return line.indexOf("Eigengewicht ρ: ") === 0
             })[0]
@@ -531,15 +532,16 @@ Item {
             compare(p.loads.deadWeight, 2500)
             compare(p.computed, !!data.calculated)
             message.close()
-            verify(p.writeTextFile(url))
+            verify(p.writeTextFile(url), "the page wrote its file")
             compare(savedValue(TestFiles.read(url), "deadWeight"), "2500")
             p.calculate()
             verify(p.computed, p.errorMessage.message)
-            verify(!p.calculationFailed)
+            verify(!p.calculationFailed, "the calculation did not fail")
             waitForRendering(p)
             var pdf = StandardPaths.fileUrl(homeLocation, "opened.pdf")
-            verify(p.writePDFReport(pdf) >= 1)
-            verify(/ρ=2500 kg\/m3/.test(TestFiles.pdfText(pdf).replace(/\s+/g, " ")))
+            verify(p.writePDFReport(pdf) >= 1, "the report printed")
+            verify(/ρ=2500 kg\/m3/.test(TestFiles.pdfText(pdf).replace(/\s+/g, " ")),
+                   "the report gives the density 2500 kg/m3")
             TestFiles.remove(pdf)
             TestFiles.remove(url)
         }
@@ -583,7 +585,7 @@ Item {
         function heldBy(item) {
             var url = StandardPaths.fileUrl(homeLocation, "held" + item.fileExtension)
             item.textFileIO.scramble = false
-            verify(item.writeTextFile(url))
+            verify(item.writeTextFile(url), "the page wrote its file")
             var text = TestFiles.read(url).replace(/^(#.*|timestamp .*)\n/gm, "")
             TestFiles.remove(url)
             return text
@@ -620,12 +622,12 @@ Item {
             p.acceptLoad(url)
 
             var shown = errorDialog(p)
-            tryVerify(function() { return shown.visible })
+            tryVerify(function() { return shown.visible }, 5000, "the error message shows")
             compare(shown.message, "Die Datei konnte nicht gelesen werden. "
                     + (data.key ? "Der Wert des Eintrags „" + data.key + "“ hat nicht die erwartete Form."
                                 : "Ihre Werte passen nicht zueinander."))
             shown.close()
-            verify(p.computed)
+            verify(p.computed, "the page is calculated")
             compare(heldBy(p), held)
             TestFiles.remove(url)
         }
@@ -667,7 +669,7 @@ Item {
             var held = heldBy(p)
             p.acceptLoad(url)
             var shown = errorDialog(p)
-            tryVerify(function() { return shown.visible })
+            tryVerify(function() { return shown.visible }, 5000, "the error message shows")
             compare(shown.message, "Die Datei konnte nicht gelesen werden. Der Wert des Eintrags „lengths“ liegt "
                     + "außerhalb des Bereichs, den das Programm verarbeiten kann.")
             shown.close()
@@ -705,7 +707,7 @@ Item {
             window.update()
             waitForRendering(p, 500)
             var pdf = StandardPaths.fileUrl(homeLocation, "columns.pdf")
-            verify(p.writePDFReport(pdf) >= 1)
+            verify(p.writePDFReport(pdf) >= 1, "the report printed")
             var text = TestFiles.pdfText(pdf).replace(/\s+/g, " ")
             TestFiles.remove(pdf)
             return text.match(/\(-?\d+; -?\d+\)/g) || []
@@ -755,12 +757,110 @@ Item {
             TestFiles.remove(url)
         }
 
+        // What the arrangement editor of the page's first connector edge
+        // shows in the rib-height box of each connector, opened with the
+        // edge's button.
+        function ribHeightsInTheEditor(p) {
+            p.situation.buttonClicked(1)
+            var editor = p.situation.editor
+            tryVerify(function() { return editor.opened })
+            var shown = []
+            for (var i = 0; i < editor.workingCopy.count; ++i) {
+                var row = null
+                tryVerify(function() {
+                    row = Find.item(editor.intervalList.contentItem, function(c) { return c.objectName === "interval" + i })
+                    return row !== null
+                })
+                var box = Find.item(row, function(c) { return c.objectName === "ribHeight" })
+                if (box.visible)
+                    shown.push(box.currentText)
+            }
+            mouseClick(Find.item(editor.contentItem, function(c) { return c.text === "Abbruch" && c.clicked !== undefined }))
+            tryVerify(function() { return !editor.visible })
+            return shown
+        }
+
+        // A connector's rib height in a file is one the page gives it: the
+        // standard one where the connector follows it, which the editor shows
+        // as "Standard"; an interval with its own has the alternative, the
+        // floating support's or a row the editor offers within the room the
+        // connector leaves. Any other becomes the one the page gives, named
+        // edge by edge, and the calculation designs with it: the results of
+        // the file without the edit. A free interval's rib height is unused.
+        function test_aConnectorsRibHeightIsOneThePageGivesIt_data() {
+            var named = function(before, after) {
+                return "Rippenhöhen am Rand 4: " + before + "\u00a0mm in der Datei, jetzt " + after + "\u00a0mm"
+            }
+            return [
+                { tag: "400 on a standard interval", page: "cantilever", edits: { ribHeights: "{ { 400 150 } }" },
+                  listed: named("400, 150", "150, 150"), heights: [150, 150], editor: ["Standard", "Standard"] },
+                { tag: "155 on a standard interval", page: "cantilever", edits: { ribHeights: "{ { 150 155 } }" },
+                  listed: named("150, 155", "150, 150"), heights: [150, 150], editor: ["Standard", "Standard"] },
+                { tag: "110 on an interval the editor shows as standard", page: "cantilever",
+                  edits: { ribHeights: "{ { 110 150 } }" }, listed: named("110, 150", "150, 150"), heights: [150, 150],
+                  editor: ["Standard", "Standard"] },
+                { tag: "400 of its own on a 200 mm slab", page: "cantilever",
+                  edits: { alts: "{ { 1 0 } }", ribHeights: "{ { 400 150 } }" }, listed: named("400, 150", "150, 150"),
+                  heights: [150, 150], editor: ["150", "Standard"] },
+                { tag: "130 of its own, set by hand", page: "cantilever",
+                  edits: { alts: "{ { 1 0 } }", ribHeights: "{ { 130 150 } }" }, heights: [130, 150],
+                  editor: ["130", "Standard"] },
+                { tag: "a hand arrangement whose free intervals kept the earlier standard", page: "cantilever",
+                  edits: { profileDist: "130", profileDistAlt: "110", lengths: "{ { 500 1000 500 } }",
+                           types: "{ { FREE MV FREE } }", alts: "{ { 0 0 0 } }", ribHeights: "{ { 150 130 150 } }" },
+                  heights: [150, 130, 150], editor: ["Standard"] },
+                { tag: "Loggia 450 mm wide, the short connectors of its sides' floating support", page: "loggia",
+                  width: 450, edits: {} }
+            ]
+        }
+
+        function test_aConnectorsRibHeightIsOneThePageGivesIt(data) {
+            var p = freshPage(data.page)
+            p.calculate()
+            verify(p.computed, p.errorMessage.message)
+            var designed = p.printedResults()
+            p = freshPage(data.page)
+            if (data.width) {
+                p.geometryBlock.widthChoice.value = data.width
+                var side = p.connectorIntervalList[1]
+                var floating = side.column("ribHeight").filter(function(height, i) {
+                    return side.typeOf(i) === "V" && side.isAlt(i) && height === 110
+                })
+                verify(floating.length > 0, JSON.stringify(side.column("type")))
+                var saved = side.column("ribHeight")
+            }
+            var url = fixture(p, data.edits)
+            p = page(data.page)
+            p.acceptLoad(url)
+            var message = dialog(p, "adjustmentsMessage")
+            if (data.listed) {
+                tryVerify(function() { return message.visible })
+                verify(message.informativeText.indexOf(data.listed) >= 0, message.informativeText)
+                message.close()
+            } else {
+                wait(100)
+                verify(!message.visible, message.informativeText)
+            }
+            verify(!p.errorMessage.visible, p.errorMessage.message)
+            if (data.heights)
+                compare(p.connectorIntervalList[0].column("ribHeight"), data.heights)
+            if (data.width)
+                compare(p.connectorIntervalList[1].column("ribHeight"), saved)
+            if (data.editor)
+                compare(ribHeightsInTheEditor(p), data.editor)
+            p.calculate()
+            verify(p.computed, p.errorMessage.message)
+            if (data.listed)
+                verify(p.sameResults(p.printedResults(), designed), JSON.stringify(p.printedResults()))
+            TestFiles.remove(url)
+        }
+
         function test_aFailedLoadSaysWhyInItsText(data) {
             var p = page(data.page)
             var url = data.other ? otherPagesFile(data.other) : fixture(p, data.edits)
             p.acceptLoad(url)
             var shown = errorDialog(p)
-            tryVerify(function() { return shown.visible })
+            tryVerify(function() { return shown.visible }, 5000, "the error message shows")
             compare(shown.message, "Die Datei konnte nicht gelesen werden. " + data.reason)
             shown.close()
             TestFiles.remove(url)

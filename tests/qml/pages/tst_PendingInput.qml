@@ -26,9 +26,10 @@ Item {
             compare(component.status, Component.Ready, component.errorString())
             window = component.createObject(null)
             window.visible = true
-            verify(waitForRendering(window.contentItem))
+            verify(waitForRendering(window.contentItem), "the window drawn")
             var pages = ["cantilever", "loggia", "outerCorner", "innerCorner", "krag", "konsole", "attika"]
-            tryVerify(function() { return pages.every(function(name) { return show(name) !== null }) }, 10000)
+            tryVerify(function() { return pages.every(function(name) { return show(name) !== null }) }, 10000,
+                      "every page shown once")
         }
 
         function cleanupTestCase() {
@@ -38,7 +39,7 @@ Item {
         // A dialog shown before took the focus to a window of its own.
         function regainFocus() {
             window.requestActivate()
-            tryVerify(function() { return window.active })
+            tryVerify(function() { return window.active }, 5000, "the window active")
         }
 
         function init() {
@@ -85,11 +86,11 @@ Item {
             tryVerify(function() {
                 mouseClick(input, input.width - 5, input.height / 2)
                 return line.spinBoxFocus
-            })
+            }, 5000, "the box holds the keyboard focus")
             keySequence(StandardKey.SelectAll)
             for (var i = 0; i < text.length; ++i)
                 keyClick(text.charAt(i))
-            verify(line.spinBoxFocus)
+            verify(line.spinBoxFocus, "the box holds the keyboard focus")
         }
 
         function press(name) {
@@ -180,11 +181,11 @@ Item {
             UrlLog.clear()
             press(data.button)
             if (data.button === "previewButton") {
-                tryVerify(function() { return UrlLog.urls.length === 1 })
+                tryVerify(function() { return UrlLog.urls.length === 1 }, 5000, "the preview opened")
                 pdf = UrlLog.urls[0]
             } else {
                 var dialog = pageDialog(p, "fileDialogPDF")
-                tryVerify(function() { return dialog.visible })
+                tryVerify(function() { return dialog.visible }, 5000, "the PDF file dialog shows")
                 // The user takes a moment to choose the file.
                 waitForRendering(p)
                 dialog.close()
@@ -197,7 +198,7 @@ Item {
             p.calculate()
             waitForRendering(p)
             var calculated = url("calculated.pdf")
-            verify(p.report(calculated))
+            verify(p.report(calculated), "the calculated report printed")
             compare(text, printed(calculated))
             TestFiles.remove(calculated)
         }
@@ -210,17 +211,17 @@ Item {
             typeAndLeave(line, "4.5")
             press("saveButton")
             var dialog = pageDialog(p, "fileDialogSave")
-            tryVerify(function() { return dialog.visible })
+            tryVerify(function() { return dialog.visible }, 5000, "the save dialog shows")
             dialog.close()
             var file = url("pending" + p.fileExtension)
             dialog.chosen(file)
             verify(/^liveLoad +4\.5$/m.test(TestFiles.read(file)), TestFiles.read(file))
-            verify(!p.computed)
+            verify(!p.computed, "the page not calculated")
 
             regainFocus()
             typeAndLeave(line, "5")
             press("calculateButton")
-            verify(p.computed)
+            verify(p.computed, "the page is calculated")
             compare(p.loads.liveLoad, 5)
             TestFiles.remove(file)
         }
@@ -231,14 +232,14 @@ Item {
             p.kragData.setLoad("design", "force", 0, 0)
             p.loadBlock.initialise()
             p.calculate()
-            verify(p.computed)
+            verify(p.computed, "the page is calculated")
             typeAndLeave(p.loadBlock.loadBox("design", "moment", 0), "0")
             UrlLog.clear()
             press("previewButton")
-            tryVerify(function() { return p.errorMessage.visible })
+            tryVerify(function() { return p.errorMessage.visible }, 5000, "the error message shows")
             compare(p.errorMessage.message, "Es gibt nichts zu bemessen: Auf den Anschluss wirkt keine Last.")
             compare(UrlLog.urls, [])
-            verify(!p.computed)
+            verify(!p.computed, "the page not calculated")
             p.errorMessage.close()
         }
     }

@@ -42,7 +42,7 @@ Item {
             var component = Qt.createComponent("qrc:/pages/" + file + ".qml")
             compare(component.status, Component.Ready, component.errorString())
             var created = createTemporaryObject(component, root, { width: root.width, height: root.height })
-            verify(created)
+            verify(created, "the page made")
             waitForRendering(created)
             return created
         }
@@ -55,7 +55,7 @@ Item {
             tryVerify(function() {
                 window.contentItem.forceActiveFocus()
                 return window.activeFocusItem !== null
-            })
+            }, 5000, "an item of the window holds the keyboard focus")
         }
 
         function clickable(parent, text) {
@@ -66,13 +66,13 @@ Item {
         function arrangeByHand(item, button, interval, support) {
             mouseClick(clickable(item.situation.buttons, button))
             var editor = item.situation.editor
-            tryVerify(function() { return editor.opened })
+            tryVerify(function() { return editor.opened }, 5000, "the situation's interval editor opened")
             var row = null
             tryVerify(function() {
                 row = Find.item(editor.intervalList.contentItem, function(c) {
                     return c.objectName === "interval" + interval })
                 return row !== null
-            })
+            }, 5000, "the editor's row of interval " + interval + " made")
             var box = Find.item(row, function(c) { return c.objectName === "support" })
             var entry = -1
             for (var i = 0; i < box.model.count; ++i) {
@@ -81,14 +81,14 @@ Item {
             }
             choose(box, entry)
             mouseClick(clickable(editor.contentItem, "Fertig"))
-            tryVerify(function() { return !editor.visible })
+            tryVerify(function() { return !editor.visible }, 5000, "the interval editor closed")
         }
 
         // Opens the arrangement editor of the boundary that button edits.
         function openEditor(item, button) {
             mouseClick(clickable(item.situation.buttons, button))
             var editor = item.situation.editor
-            tryVerify(function() { return editor.opened })
+            tryVerify(function() { return editor.opened }, 5000, "the situation's interval editor opened")
             return editor
         }
 
@@ -97,7 +97,7 @@ Item {
         // the left by indent when it is given.
         function fillDistribution(editor, count, width, indent) {
             var popup = editor.distribution
-            tryVerify(function() { return popup.opened })
+            tryVerify(function() { return popup.opened }, 5000, "the distribution dialog opened")
             var line = function(name) { return Find.item(popup.contentItem, function(c) { return c.name === name }) }
             choose(Find.comboBox(Find.item(popup.contentItem, function(c) { return c.textRole === "size" })),
                    popup.sizeIndex(width))
@@ -108,14 +108,14 @@ Item {
             }
             mouseClick(clickable(popup.contentItem, "Anwenden"))
             mouseClick(clickable(popup.contentItem, "Fertig"))
-            tryVerify(function() { return !popup.visible })
+            tryVerify(function() { return !popup.visible }, 5000, "the distribution dialog closed")
             mouseClick(clickable(editor.contentItem, "Fertig"))
-            tryVerify(function() { return !editor.visible })
+            tryVerify(function() { return !editor.visible }, 5000, "the interval editor closed")
         }
 
         function calculate(item) {
             item.calculate()
-            verify(item.computed)
+            verify(item.computed, "the page is calculated")
             if (item.errorMessage.visible) {
                 item.errorMessage.close()
                 regainFocus()
@@ -178,7 +178,7 @@ Item {
             var url = printed(item, data.tag, data.layout)
             var pages = TestFiles.pdfPageTexts(url)
             var words = TestFiles.pdfWords(url)
-            verify(words.length > 0)
+            verify(words.length > 0, "the report holds words")
 
             // No text leaves the body between the side margins or the sheet.
             words.forEach(function(word) {
@@ -243,9 +243,9 @@ Item {
                 verify(flat.indexOf(typed.replace(/\s+/g, "")) >= 0, typed + "\n" + text)
             })
             if (data.failed) {
-                verify(item.calculationFailed)
+                verify(item.calculationFailed, "the calculation failed")
                 var numbers = item.femCalculator.failedIntervalNumbers()
-                verify(numbers.length > 0)
+                verify(numbers.length > 0, "the calculator names the failed intervals")
                 var sentence = "In den folgenden Bereichen konnte kein Kragplattenanschluss gefunden werden: "
                         + numbers.join(", ")
                 verify(text.replace(/\s+/g, " ").indexOf(sentence) >= 0, sentence + "\n" + text)
@@ -314,7 +314,7 @@ Item {
             tryVerify(function() {
                 row = named(editor.intervalList.contentItem, "interval2")
                 return row !== null
-            })
+            }, 5000, "the editor's row of interval 2 made")
             mouseClick(named(row, "distribute"))
             fillDistribution(editor, 2, 500)
             var lengths = []
@@ -342,7 +342,7 @@ Item {
             compare(results.getOtherForceSituations(0)[3], 1 + 2)
             // The front moment lifts the back edge but bends it further the same way: the moment
             // hogs in every situation and a bent lower chord stays offered.
-            verify(results.getHogging(0)[3])
+            verify(results.getHogging(0)[3], "the front moment hogs in every situation")
             compare(item.connectorList.lowerChordCodes(0, 3), ["G", "E"])
 
             var shown = item.connectorList.remarks.text.replace(/&nbsp;/g, " ").replace(/&gamma;/g, "γ")
@@ -367,7 +367,7 @@ Item {
             tryVerify(function() {
                 found = Find.item(item.connectorList.table.contentItem, function(c) { return c.objectName === "row" + row })
                 return found !== null
-            })
+            }, 5000, "row " + row + " of the connector list made")
             return found
         }
 
@@ -464,10 +464,10 @@ Item {
 
             // Saved and opened again, the page calculates again and tells the same.
             var file = StandardPaths.fileUrl(homeLocation, "tst_PrintedReports_upward" + item.fileExtension)
-            verify(item.writeTextFile(file))
+            verify(item.writeTextFile(file), "the page wrote its file")
             var reopened = page("Loggia")
             reopened.acceptLoad(file)
-            tryVerify(function() { return reopened.computed })
+            tryVerify(function() { return reopened.computed }, 5000, "the reopened loggia shows its calculated results")
             var reread = reopened.connectorResultList[0]
             fuzzyCompare(reread.otherForceMoments[2], pressing.moment, 1e-9)
             verify(shownRemarks(reopened).indexOf("wirkt die Querkraft nach unten: " + downwardShear(reread, 2)) >= 0,
@@ -493,11 +493,11 @@ Item {
         function test_withoutTheMomentNothingReverses() {
             var item = reversedLoggia()
             calculate(item)
-            verify(item.crContainer.getHogging(0)[3])
+            verify(item.crContainer.getHogging(0)[3], "the moment hogs in every situation")
             compare(item.connectorList.lowerChordCodes(0, 3), ["G", "E"])
-            verify(item.crContainer.getForces(0)[3] < 0)
-            verify(item.connectorList.remarks.text.indexOf("andere Vorzeichen") < 0)
-            verify(item.connectorList.remarks.text.indexOf("hebt eine Querkraft") < 0)
+            verify(item.crContainer.getForces(0)[3] < 0, "the shear acts downward")
+            verify(item.connectorList.remarks.text.indexOf("andere Vorzeichen") < 0, "no remark on reversed signs")
+            verify(item.connectorList.remarks.text.indexOf("hebt eine Querkraft") < 0, "no remark on a lifted shear")
         }
 
         // A Rechteckbalkon of 2000 × 2500 mm on columns at its front corners: with a line moment of
@@ -512,13 +512,13 @@ Item {
             compare(item.connectorList.lowerChordCodes(0, 0), ["G", "E"])
             var boxes = [1, 2, 3, 4].map(function(k) { return item.loadBlock["boundaryMomentChoice" + k] })
                                     .filter(function(box) { return box.visible })
-            verify(boxes.length > 0)
+            verify(boxes.length > 0, "boundary moments offered")
             boxes.forEach(function(box) { typeInto(box, "10") })
             calculate(item)
             var results = item.crContainer
-            verify(results.getMoments(0)[0] < 0)
+            verify(results.getMoments(0)[0] < 0, "the moment sags")
             verify(results.getOtherMoments(0)[0] > 0, results.getOtherMoments(0)[0])
-            verify(!results.getHogging(0)[0])
+            verify(!results.getHogging(0)[0], "the moment does not hog in every situation")
             compare(item.connectorList.lowerChordCodes(0, 0), ["G"])
             compare(item.connectorList.lowerChordCodes(0, 1), ["G"])
             var shown = item.connectorList.remarks.text.replace(/&nbsp;/g, " ")
@@ -546,23 +546,23 @@ Item {
             tryVerify(function() {
                 row = named(editor.intervalList.contentItem, "interval" + gap)
                 return row !== null
-            })
+            }, 5000, "the editor's row of interval " + gap + " made")
             mouseClick(named(row, "distribute"))
             fillDistribution(editor, 12, 300)
             editor = openEditor(item, "Rand 4")
             mouseClick(clickable(editor.contentItem, "Verteilen"))
             fillDistribution(editor, 58, 100, 20)
             calculate(item)
-            verify(!item.calculationFailed)
+            verify(!item.calculationFailed, "the calculation did not fail")
 
             // Cut after nine pages: the last one says so and what it lacks,
             // the page's message is a warning.
             var url = StandardPaths.fileUrl(homeLocation, "tst_PrintedReports_long_loggia.pdf")
             var withLayout = AppSettings.report.boundaryLayout
             AppSettings.report.boundaryLayout = true
-            verify(item.report(url))
+            verify(item.report(url), "the report printed")
             AppSettings.report.boundaryLayout = withLayout
-            verify(item.errorMessage.visible)
+            verify(item.errorMessage.visible, "the error message shows")
             compare(item.errorMessage.title, "Warnung")
             item.errorMessage.close()
             regainFocus()
@@ -589,7 +589,7 @@ Item {
             })
             var file = StandardPaths.fileUrl(homeLocation, "tst_PrintedReports_long" + item.fileExtension)
             item.textFileIO.scramble = false
-            verify(item.writeTextFile(file))
+            verify(item.writeTextFile(file), "the page wrote its file")
             var saved = TestFiles.read(file)
             // The file keeps every digit: mirrored, the sides agree to round-off.
             ;["moments", "momentsF", "forces"].forEach(function(key) {
@@ -609,7 +609,7 @@ Item {
                 if (item.ribDistances.entries.get(d).label === "Rand 4")
                     front = item.ribDistances.drawings.itemAt(d).report
             }
-            verify(front !== null)
+            verify(front !== null, "the front boundary's drawing found")
             var labels = front.drawnLabels
             labels.forEach(function(label, k) {
                 labels.slice(k + 1).forEach(function(other) {
@@ -671,7 +671,7 @@ Item {
             // On paper the remarks follow the legend of the results, at most
             // with a page break between, and the bill of materials follows them.
             var legendEnd = paper.lastIndexOf("Biegebewehrunginnen[cm2/m]", at)
-            verify(legendEnd >= 0)
+            verify(legendEnd >= 0, "the results' legend ends on paper")
             var between = paper.substring(legendEnd + "Biegebewehrunginnen[cm2/m]".length, at)
             verify(between === "" || between.indexOf("Seite:") >= 0, between)
             compare(paper.substr(at + remarks.length, "Stückliste".length), "Stückliste")

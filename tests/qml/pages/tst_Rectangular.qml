@@ -35,7 +35,7 @@ Item {
             var component = Qt.createComponent("qrc:/pages/Rectangular.qml")
             compare(component.status, Component.Ready, component.errorString())
             var created = createTemporaryObject(component, root, { width: root.width, height: root.height })
-            verify(created)
+            verify(created, "the page made")
             // The report's pictures are drawn on canvases, which need a frame first.
             waitForRendering(created)
             return created
@@ -57,7 +57,7 @@ Item {
             tryVerify(function() {
                 found = named(list.table.contentItem, "row" + index)
                 return found !== null
-            })
+            }, 5000, "row " + index + " of the list made")
             return found
         }
 
@@ -81,7 +81,7 @@ Item {
             typeInto(item.connectionBlock.thickInChoice, "200")
             chooseText(item.connectionBlock.profileDistChoice, "150")
             item.calculate()
-            verify(item.computed)
+            verify(item.computed, "the page is calculated")
         }
 
         function file(name) {
@@ -100,10 +100,10 @@ Item {
             verify(first[0].designation.indexOf("(44.1%)") >= 0, first[0].designation)
 
             typeInto(item.geometryBlock.lengthChoice, "3000")
-            verify(!item.computed)
+            verify(!item.computed, "the page not calculated")
             compare(item.connectorIntervalList[0].count, 3)
             item.calculate()
-            verify(item.computed)
+            verify(item.computed, "the page is calculated")
             compare(list.rows.count, 3)
 
             var chord = named(rowOf(list, 0), "lowerChord")
@@ -111,20 +111,20 @@ Item {
             var before = rows(list)
             compare(before[0].chord, "E")
             var url = file("tst_Rectangular.balcony")
-            verify(item.writeTextFile(url))
+            verify(item.writeTextFile(url), "the page wrote its file")
 
             var fresh = page()
             // A calculation would refuse this count and throw; showing loaded results does not count.
             fresh.femCalculator.geometricBoundaries = 5
-            verify(fresh.readTextFile(url, true))
-            verify(fresh.computed)
+            verify(fresh.readTextFile(url, true), "the fresh page read the file")
+            verify(fresh.computed, "the fresh page is calculated")
             compare(rows(fresh.connectorList), before)
 
             // The print dialog's path.
             var pdf = file("tst_Rectangular.pdf")
-            verify(TestFiles.remove(pdf))
-            verify(fresh.report(pdf))
-            verify(TestFiles.size(pdf) > 0)
+            verify(TestFiles.remove(pdf), "the PDF removed")
+            verify(fresh.report(pdf), "the report printed")
+            verify(TestFiles.size(pdf) > 0, "the PDF written")
         }
     }
 }

@@ -29,13 +29,13 @@ Item {
             compare(component.status, Component.Ready, component.errorString())
             window = component.createObject(null)
             window.visible = true
-            verify(waitForRendering(window.contentItem))
+            verify(waitForRendering(window.contentItem), "the window drawn")
             var pages = ["cantilever", "loggia", "outerCorner", "innerCorner", "krag", "konsole", "attika"]
             tryVerify(function() {
                 return pages.every(function(name) {
                     return StandardPaths.exists(StandardPaths.CacheLocation, StringLib.scramble(name))
                 })
-            }, 10000)
+            }, 10000, "every page's cached form written")
             wait(200)
         }
 
@@ -61,7 +61,8 @@ Item {
         function freshPage(basename) {
             var p = page(basename)
             named(window.contentItem, "menuBar").reloadCurrentPage()
-            tryVerify(function() { return page(basename) !== null && page(basename) !== p })
+            tryVerify(function() { return page(basename) !== null && page(basename) !== p }, 5000,
+                      basename + " made anew")
             return page(basename)
         }
 
@@ -89,7 +90,7 @@ Item {
         function savedWith(p, edits) {
             var url = homeUrl("reopened" + p.fileExtension)
             p.textFileIO.scramble = false
-            verify(p.writeTextFile(url))
+            verify(p.writeTextFile(url), "the page wrote its file")
             var text = TestFiles.read(url)
             for (var key in edits) {
                 var line = new RegExp("^(" + key + " +)(.*)$", "m")
@@ -99,7 +100,7 @@ Item {
                     return start + (typeof edit === "function" ? edit(value) : edit)
                 })
             }
-            verify(TestFiles.write(url, text))
+            verify(TestFiles.write(url, text), "the file written")
             return url
         }
 
@@ -126,7 +127,7 @@ Item {
         // clamped intervals of 1000 mm.
         function threeMetres(p) {
             window.requestActivate()
-            tryVerify(function() { return window.active })
+            tryVerify(function() { return window.active }, 5000, "the window active")
             typeInto(p.geometryBlock.lengthChoice, "3000")
         }
 
@@ -184,7 +185,7 @@ Item {
             }
             compare(opened(p, url), "")
             verify(p.computed, p.errorMessage.message)
-            verify(!p.unsaved)
+            verify(!p.unsaved, "the page counts as saved")
             TestFiles.remove(url)
         }
 
@@ -232,8 +233,8 @@ Item {
             } })
             verify(/\{ \{ \S+ \S+ 3e-13 /.test(TestFiles.read(url)), TestFiles.read(url))
             compare(opened(p, url), "")
-            verify(p.computed)
-            verify(!p.unsaved)
+            verify(p.computed, "the page is calculated")
+            verify(!p.unsaved, "the page counts as saved")
             TestFiles.remove(url)
         }
 
@@ -258,12 +259,12 @@ Item {
             var url = savedWith(p, { connectorData: function(rows) {
                 return rows.split(" " + String(moment) + " ").join(" " + other + " ")
             } })
-            verify(TestFiles.read(url).indexOf(" " + other + " ") > 0)
+            verify(TestFiles.read(url).indexOf(" " + other + " ") > 0, "the file holds " + other)
             compare(opened(p, url), "")
-            verify(p.computed)
+            verify(p.computed, "the page is calculated")
             compare(p.kragData.selected, 2)
             compare(p.results.connectorChoice.currentIndex, 2)
-            verify(!p.unsaved)
+            verify(!p.unsaved, "the page counts as saved")
             TestFiles.remove(url)
         }
 
@@ -286,8 +287,8 @@ Item {
             verify(p.computed, p.errorMessage.message)
             var url = savedWith(p, data.edits)
             compare(opened(p, url), differ + "<br/>")
-            verify(p.computed)
-            verify(p.unsaved)
+            verify(p.computed, "the page is calculated")
+            verify(p.unsaved, "the page counts as unsaved")
             TestFiles.remove(url)
         }
 
@@ -311,9 +312,9 @@ Item {
             var p = balconyWithBentChord()
             var url = savedWith(p, {})
             compare(opened(p, url), "")
-            verify(p.computed)
+            verify(p.computed, "the page is calculated")
             compare(p.connectorResultList[0].uGurt[0], "E")
-            verify(!p.unsaved)
+            verify(!p.unsaved, "the page counts as saved")
             TestFiles.remove(url)
         }
 
@@ -332,16 +333,16 @@ Item {
 
         function test_aRefusedBentChordOpensStraightAndIsNamed(data) {
             if (data.language !== "")
-                verify(Catalogue.install(data.language))
+                verify(Catalogue.install(data.language), "the catalogue installed")
             var p = balconyWithBentChord()
             var url = savedWith(p, { boundaryMoment: "{ 0 10 10 10 }" })
             var told = opened(p, url)
             Catalogue.remove()
-            verify(p.computed)
-            verify(!p.crContainer.getHogging(0)[0])
+            verify(p.computed, "the page is calculated")
+            verify(!p.crContainer.getHogging(0)[0], "the first moment does not hog")
             compare(p.connectorResultList[0].uGurt[0], "G")
             verify(told.indexOf(data.told) >= 0, told)
-            verify(p.unsaved)
+            verify(p.unsaved, "the page counts as unsaved")
             TestFiles.remove(url)
             for (var width = 80; width <= 600; width += 4) {
                 Catalogue.lines(told, width).forEach(function(line) {

@@ -45,8 +45,9 @@ Item {
             page.kragData.setDesignLoad(0, 25.2)
             page.kragData.setDesignLoad(1, 18.9)
             page.calculate()
-            verify(page.computed)
-            tryVerify(function() { return page.viewBlock.exporter.image().length > 1000 }, 5000)
+            verify(page.computed, "the page is calculated")
+            tryVerify(function() { return page.viewBlock.exporter.image().length > 1000 }, 5000,
+                      "the view's image exported")
         }
 
         function cleanupTestCase() {
@@ -66,7 +67,8 @@ Item {
             if (place === "missing")
                 return homeUrl("no such folder/" + name)
             if (place === "below a file") {
-                verify(TestFiles.write(homeUrl("plain.cantilever.qxt"), "a project, not a folder"))
+                verify(TestFiles.write(homeUrl("plain.cantilever.qxt"), "a project, not a folder"),
+                       "the file in the folder's place written")
                 return homeUrl("plain.cantilever.qxt/" + name)
             }
             if (place === "unwritable") {
@@ -105,7 +107,7 @@ Item {
                 if (folder.toString() === "")
                     skip("this process can write everywhere")
             } else {
-                verify(TestFiles.write(folder, "a file, not a folder"))
+                verify(TestFiles.write(folder, "a file, not a folder"), "the file in the folder's place written")
             }
             // The cache folder below a home that cannot be made, for the call's time.
             var home = TestFiles.homeFolder()
@@ -114,7 +116,7 @@ Item {
             page[data.action]()
             TestFiles.setHomeFolder(home)
             verify(cache.indexOf(StandardPaths.localFile(folder)) === 0, cache)
-            verify(page.errorMessage.visible)
+            verify(page.errorMessage.visible, "the error message shows")
             compare(page.errorMessage.message, data.message.arg(cache))
             compare(UrlLog.urls, [])
         }
@@ -163,14 +165,14 @@ Item {
 
         function test_failuresNameTheFileAndTheCause(data) {
             var url = target(data.place, data.name)
-            verify(TestFiles.remove(url))
+            verify(TestFiles.remove(url), "the file removed")
             var path = StandardPaths.localFile(url)
             if (data.old)
-                verify(TestFiles.write(url, data.old))
+                verify(TestFiles.write(url, data.old), "the old file written")
             if (data.link)
-                verify(TestFiles.makeLink(url, data.link))
+                verify(TestFiles.makeLink(url, data.link), "the link made")
             if (data.folder !== undefined)
-                verify(TestFiles.makeFolder(url + data.folder))
+                verify(TestFiles.makeFolder(url + data.folder), "the folder made")
             if (data.full)
                 TestFiles.limitFileSizes(data.full)
             if (data.action === "saveDefaults")
@@ -179,7 +181,7 @@ Item {
                 page[data.action](url)
             TestFiles.limitFileSizes(-1)
 
-            verify(page.errorMessage.visible)
+            verify(page.errorMessage.visible, "the error message shows")
             var named = data.action === "saveDefaults" ? StandardPaths.writableLocation(StandardPaths.CacheLocation) : path
             compare(page.errorMessage.message, data.message.arg(named))
             verify(page.errorMessage.detail.indexOf(path) >= 0, page.errorMessage.detail)
@@ -193,7 +195,7 @@ Item {
                 compare(TestFiles.size(homeUrl(data.link)), -1, "nothing is made where the link points")
             compare(UrlLog.urls, [])
             if (data.folder !== undefined)
-                verify(TestFiles.remove(url + data.folder))
+                verify(TestFiles.remove(url + data.folder), "the folder removed")
         }
 
         function test_aViewerThatCannotBeStartedIsReported_data() {
@@ -212,8 +214,8 @@ Item {
             ignoreWarning("This plugin does not support QPlatformServices::openDocument() for '" + data.file + "'.")
             data.print()
             UrlLog.setRefusing(false)
-            verify(TestFiles.size(data.file) > 0)
-            verify(page.errorMessage.visible)
+            verify(TestFiles.size(data.file) > 0, "the report written")
+            verify(page.errorMessage.visible, "the error message shows")
             compare(page.errorMessage.message, "Der Bericht wurde in der Datei %1 gespeichert, aber es konnte kein Programm zum Anzeigen von PDF-Dateien gestartet werden."
                     .arg(StandardPaths.localFile(data.file)))
         }

@@ -48,7 +48,7 @@ Item {
             var component = Qt.createComponent("qrc:/pages/" + file + ".qml")
             compare(component.status, Component.Ready, component.errorString())
             var created = createTemporaryObject(component, root, { width: width, height: height })
-            verify(created)
+            verify(created, "the page made")
             waitForRendering(created)
             return created
         }

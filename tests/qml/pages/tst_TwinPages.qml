@@ -44,7 +44,7 @@ Item {
             var component = Qt.createComponent("qrc:/pages/" + file + ".qml")
             compare(component.status, Component.Ready, component.errorString())
             var made = createTemporaryObject(component, root, { width: root.width, height: root.height })
-            verify(made)
+            verify(made, "the page made")
             pages.push(made)
             show(made)
             return made
@@ -67,7 +67,7 @@ Item {
             tryVerify(function() {
                 window.contentItem.forceActiveFocus()
                 return window.activeFocusItem !== null
-            })
+            }, 5000, "an item of the window holds the keyboard focus")
         }
 
         function clickable(parent, text) {
@@ -144,13 +144,13 @@ Item {
         function openColumns(p, button) {
             mouseClick(button)
             var dialog = p.boundaryColumns
-            tryVerify(function() { return dialog.opened })
+            tryVerify(function() { return dialog.opened }, 5000, "the column dialog opened")
             return dialog
         }
 
         function closeColumns(dialog) {
             mouseClick(clickable(dialog.contentItem, "Beenden"))
-            tryVerify(function() { return !dialog.visible })
+            tryVerify(function() { return !dialog.visible }, 5000, "the column dialog closed")
         }
 
         // Per column button the run lengths the column dialog lists.
@@ -184,13 +184,13 @@ Item {
         function openEditor(p, label) {
             mouseClick(clickable(p.situation.buttons, label))
             var editor = p.situation.editor
-            tryVerify(function() { return editor.opened })
+            tryVerify(function() { return editor.opened }, 5000, "the situation's interval editor opened")
             return editor
         }
 
         function closeEditor(editor, button) {
             mouseClick(clickable(editor.contentItem, button))
-            tryVerify(function() { return !editor.visible })
+            tryVerify(function() { return !editor.visible }, 5000, "the interval editor closed")
         }
 
         // An interval as the editor lists it: its support, length and rib
@@ -308,16 +308,16 @@ Item {
             var box = Find.comboBox(own)
             reveal(own)
             mouseClick(box)
-            tryVerify(function() { return box.popup.opened })
+            tryVerify(function() { return box.popup.opened }, 5000, "the choice's list opened")
             var entry = index < 0 ? null : box.popup.contentItem.itemAtIndex(index)
             if (entry === null || !entry.enabled) {
                 refused.push(line.key + ": the twin offers no " + line.value)
                 box.popup.close()
-                tryVerify(function() { return !box.popup.visible })
+                tryVerify(function() { return !box.popup.visible }, 5000, "the choice's list closed")
                 return
             }
             mouseClick(entry)
-            tryVerify(function() { return !box.popup.visible })
+            tryVerify(function() { return !box.popup.visible }, 5000, "the choice's list closed")
         }
 
         // A fresh page of the kind of original given what original shows, in
@@ -351,9 +351,9 @@ Item {
         // The report's text without the lines that carry the date.
         function reportText(p, name) {
             show(p)
-            tryVerify(function() { return p.readyToPrint() })
+            tryVerify(function() { return p.readyToPrint() }, 5000, "the page ready to print")
             var pdf = homeUrl(name + ".pdf")
-            verify(p.report(pdf))
+            verify(p.report(pdf), "the report printed")
             var lines = TestFiles.pdfText(pdf).split("\n").filter(function(line) {
                 return !/\d{1,2}\.\d{1,2}\.\d{4}|\d{1,2}:\d{2}/.test(line)
             })
@@ -380,7 +380,7 @@ Item {
         function ownFile(p, name) {
             var url = homeUrl(name + p.fileExtension)
             p.textFileIO.scramble = false
-            verify(p.writeTextFile(url))
+            verify(p.writeTextFile(url), "the page wrote its file")
             return url
         }
 
@@ -412,16 +412,16 @@ Item {
         function typeOnDrawing(value, text) {
             waitUntilPlaced(value)
             mouseClick(value)
-            tryVerify(function() { return value.poppedUp })
+            tryVerify(function() { return value.poppedUp }, 5000, "the value's field popped up on the drawing")
             var field = Find.item(value.Overlay.overlay, function(child) {
                 return child.acceptableInput !== undefined && child.activeFocus
             })
-            verify(field !== null)
+            verify(field !== null, "the field found")
             keySequence(StandardKey.SelectAll)
             for (var i = 0; i < text.length; ++i)
                 keyClick(text.charAt(i))
             keyClick(Qt.Key_Return)
-            tryVerify(function() { return !value.poppedUp })
+            tryVerify(function() { return !value.poppedUp }, 5000, "the value's field on the drawing closed")
         }
 
         function chooseText(line, text) {
@@ -448,7 +448,7 @@ Item {
                 TestFiles.remove(own)
             }
             var url = homeUrl(name + defaults[file].extension)
-            verify(TestFiles.write(url, edited(defaults[file].text, edits || {})))
+            verify(TestFiles.write(url, edited(defaults[file].text, edits || {})), "the edited file written")
             return url
         }
 
@@ -624,7 +624,7 @@ Item {
                       var p = page("Attika")
                       typeInto(p.loadBlock.loadBox("dead", "moment", 0), "3")
                       p.calculate()
-                      verify(p.computed)
+                      verify(p.computed, "the page is calculated")
                       typeOnDrawing(p.viewBlock.attikaInput, "200")
                       verify(!p.computed, "the results of the thinner parapet no longer hold")
                       return p

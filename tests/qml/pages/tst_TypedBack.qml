@@ -30,7 +30,7 @@ Item {
             var component = Qt.createComponent("qrc:/pages/" + file + ".qml")
             compare(component.status, Component.Ready, component.errorString())
             var created = createTemporaryObject(component, root, { width: root.width, height: root.height })
-            verify(created)
+            verify(created, "the page made")
             waitForRendering(created)
             return created
         }
@@ -80,7 +80,7 @@ Item {
             AppSettings.language.name = data.language
             var item = page(data.file)
             var boxes = shownItems(item, function(c) { return c.valueFromText !== undefined && c.enabled })
-            verify(boxes.length > 0)
+            verify(boxes.length > 0, "boxes to type into")
             boxes.forEach(function(box) {
                 var input = box.contentItem
                 var shown = input.text
@@ -93,14 +93,15 @@ Item {
                 verify(!box.notice.visible, box.notice.text)
             })
             var texts = shownItems(item, function(c) { return c.valueStep !== undefined && c.poppedUp !== undefined })
-            verify(texts.length > 0)
+            verify(texts.length > 0, "texts to type into")
             texts.forEach(function(text) {
                 var label = Find.item(text, function(c) { return c.prefix !== undefined && c.text !== undefined })
                 var shown = label.text
                 mouseClick(text)
                 tryVerify(function() { return text.poppedUp }, 1000, shown)
                 var field = Find.textInput(root.Overlay.overlay)
-                tryVerify(function() { return field.activeFocus })
+                tryVerify(function() { return field.activeFocus }, 5000,
+                          "the field on the drawing holds the keyboard focus")
                 field.selectAll()
                 typeOver(field, shown)
                 tryVerify(function() { return !text.poppedUp }, 1000, shown + ": " + text.notice.text)

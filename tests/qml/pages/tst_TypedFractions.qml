@@ -33,7 +33,7 @@ Item {
             var component = Qt.createComponent("qrc:/pages/" + file + ".qml")
             compare(component.status, Component.Ready, component.errorString())
             var created = createTemporaryObject(component, root, { width: root.width, height: root.height })
-            verify(created)
+            verify(created, "the page made")
             waitForRendering(created)
             return created
         }
@@ -50,19 +50,19 @@ Item {
         function gapLine(item) {
             mouseClick(Find.item(item.situation.buttons, function(c) { return c.text === "Rand 4" && c.clicked !== undefined }))
             var editor = item.situation.editor
-            tryVerify(function() { return editor.opened })
+            tryVerify(function() { return editor.opened }, 5000, "the situation's interval editor opened")
             var row = null
             tryVerify(function() {
                 row = named(editor.intervalList.contentItem, "interval0")
                 return row !== null
-            })
+            }, 5000, "the editor's first row made")
             var support = named(row, "support")
             for (var i = 0; i < support.model.count; ++i) {
                 if (support.model.get(i).type === "FREE")
                     choose(support, i)
             }
             var gap = named(row, "gap")
-            tryVerify(function() { return gap.visible })
+            tryVerify(function() { return gap.visible }, 5000, "the gap's line shows")
             return gap
         }
 
@@ -71,9 +71,10 @@ Item {
         function typeOnDrawing(text, typed) {
             waitUntilPlaced(text)
             mouseClick(text)
-            tryVerify(function() { return text.poppedUp })
+            tryVerify(function() { return text.poppedUp }, 5000, "the value's field popped up on the drawing")
             var field = Find.textInput(root.Overlay.overlay)
-            tryVerify(function() { return field.activeFocus })
+            tryVerify(function() { return field.activeFocus }, 5000,
+                      "the field on the drawing holds the keyboard focus")
             field.selectAll()
             for (var i = 0; i < typed.length; ++i)
                 keyClick(typed.charAt(i))
@@ -137,7 +138,7 @@ Item {
             if (data.note === "") {
                 verify(!notice.visible, notice.text)
             } else {
-                tryVerify(function() { return notice.visible })
+                tryVerify(function() { return notice.visible }, 5000, "the box's notice shows")
                 compare(notice.text, data.note)
             }
         }

@@ -81,7 +81,7 @@ TestCase {
         compare(Initial.load.live, 3)
         compare(Initial.load.cover, 1)
         compare(Initial.load.weight, 2500)
-        verify(Initial.material === SettingsCustomer.material)
+        verify(Initial.material === SettingsCustomer.material, "the initial material is the edition's")
         compare(Initial.material.steel.defaultIndex, 0)
     }
 
@@ -90,10 +90,12 @@ TestCase {
         compare(DesignSettings.page.checkBox.widthPrefix, 265)
         compare(DesignSettings.page.spinBox.widthName, 240)
         compare(DesignSettings.page.spinBox.wheel, false)
-        verify(Qt.colorEqual(DesignSettings.page.spinBox.bg, "#e0e0e0"))
-        verify(Qt.colorEqual(DesignSettings.drawer.color, "#db2f36"))
-        verify(Qt.colorEqual(DesignSettings.drawer.sectionColor, Qt.lighter("#db2f36", 2.0)))
-        verify(Qt.colorEqual(DesignSettings.menuBar.hoverColor, Qt.lighter("#db2f36", 1.2)))
+        verify(Qt.colorEqual(DesignSettings.page.spinBox.bg, "#e0e0e0"), "the spin box background")
+        verify(Qt.colorEqual(DesignSettings.drawer.color, "#db2f36"), "the drawer's colour")
+        verify(Qt.colorEqual(DesignSettings.drawer.sectionColor, Qt.lighter("#db2f36", 2.0)),
+               "the drawer's section colour")
+        verify(Qt.colorEqual(DesignSettings.menuBar.hoverColor, Qt.lighter("#db2f36", 1.2)),
+               "the menu bar's hover colour")
         compare(DesignSettings.menuBar.fontSize, 16)
         compare(DesignSettings.menuBar.buttonFontSize, 10)
         compare(DesignSettings.drawer.fontSize, 16)
@@ -106,9 +108,10 @@ TestCase {
         compare(DrawingSettings.boundary.extension.dashes, [5, 10])
         compare(DrawingSettings.connector.collision.pattern, Qt.Dense7Pattern)
         compare(DrawingSettings.connector.corner.pattern, Qt.BDiagPattern)
-        verify(Qt.colorEqual(DrawingSettings.connector.fill, "#B39F5A"))
-        verify(Qt.colorEqual(DrawingSettings.connector.simple.fill, "#8EB4DF"))
-        verify(Qt.colorEqual(DrawingSettings.connector.missing.fill, Qt.lighter("#ff5500", 1.5)))
+        verify(Qt.colorEqual(DrawingSettings.connector.fill, "#B39F5A"), "the connector's fill")
+        verify(Qt.colorEqual(DrawingSettings.connector.simple.fill, "#8EB4DF"), "the simple connector's fill")
+        verify(Qt.colorEqual(DrawingSettings.connector.missing.fill, Qt.lighter("#ff5500", 1.5)),
+               "the missing connector's fill")
         compare(DrawingSettings.measureLine.inputHeight, 20)
     }
 
@@ -131,13 +134,13 @@ TestCase {
 
     function test_editionData() {
         compare(SettingsCustomer.customer, "QX")
-        verify(Qt.colorEqual(SettingsCustomer.color, "#db2f36"))
+        verify(Qt.colorEqual(SettingsCustomer.color, "#db2f36"), "the edition's colour")
         compare(SettingsCustomer.fileExtension, ".qxt")
         verify(/^https:\/\/[a-z.-]+\.example\//.test(SettingsCustomer.links.frontpage), SettingsCustomer.links.frontpage)
         verify(/^https:\/\/[a-z.-]+\.example\//.test(SettingsCustomer.links.productpage), SettingsCustomer.links.productpage)
         compare(SettingsCustomer.balcony.load.live, 3000)
         compare(SettingsCustomer.menu.label, ConnectorName.getShortCut())
-        verify(SettingsCustomer.menu.label !== "")
-        verify(Qt.colorEqual(SettingsCustomer.groupBox.textColor, "#db2f36"))
+        verify(SettingsCustomer.menu.label !== "", "the menu's label set")
+        verify(Qt.colorEqual(SettingsCustomer.groupBox.textColor, "#db2f36"), "the group box title's colour")
     }
 }

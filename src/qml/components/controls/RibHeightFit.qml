@@ -1,8 +1,7 @@
 import QtQuick 2.12
 import MORVANE.Backend 1.0
-import "../../data"
 
-// Which rib heights a slab holds: with the concrete cover above and below in
+// Which rib heights a slab holds (Constants.ribHeights.fits): with the concrete cover above and below in
 // the slab at its support and, without a level step, in the slab inside the
 // building; a rib above 110 mm only on a support wide enough for the narrower
 // of the two supported types. The rib height choices offer only these, and a
@@ -14,9 +13,7 @@ QtObject {
     readonly property int sumMinDistanceToRib: 2 * Constants.reinforcement.getMinConcreteToRibDistance(withStirrup)
 
     function fits(ribHeight) {
-        var minSupport = Math.min(Ravelo.typeRVAV1.minSupportWidth, Ravelo.typeRVAV2.minSupportWidth)
-        return ribHeight <= geometry.thicknessIn - sumMinDistanceToRib
-                && (ribHeight <= 110 || geometry.suppWidth >= minSupport)
-                && (geometry.connUpDown !== 0 || ribHeight <= geometry.thicknessPlate - sumMinDistanceToRib)
+        return Constants.ribHeights.fits(ribHeight, geometry.thicknessIn, geometry.thicknessPlate, geometry.suppWidth,
+                                         geometry.connUpDown)
     }
 }

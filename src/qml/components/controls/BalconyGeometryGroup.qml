@@ -1,0 +1,106 @@
+import QtQuick 2.12
+import "../../settings"
+import "../layout"
+
+// The "Geometrie" group of a balcony slab, whatever its shape: the block of a
+// shape gives its input lines as this item's children, which stand above the
+// buttons that open the column dialog of a boundary. Every input writes the
+// geometry itself through the functions here and reports it by the signals.
+CustomGroupBox {
+    id: root
+
+    // The page's geometry of the block's shape.
+    required property QtObject geometry
+    // As many as the shape has boundaries: column button n opens the
+    // boundary of that number less n.
+    required property int boundaryCount
+    // Which of the four column buttons show.
+    property var boundaryColumnVisibility: [false, false, false, false]
+    property QtObject connectorSettings: null
+    // The key of the value open on a drawing: the box of that key is highlighted.
+    property string twinFocus: ""
+
+    property alias boundaryColumnChoice: columnButtons
+    default property alias inputs: inputColumn.data
+
+    // An input changed the model.
+    signal dataChanged()
+    // A dimension changed: the connector intervals must be rebuilt.
+    signal refreshConnectors()
+    // An input gained focus.
+    signal topView()
+    // The box of key took or lost the keyboard focus.
+    signal focusMoved(string key, bool focused)
+    // A column button asks for the columns of a boundary.
+    signal columnsRequested(int boundary)
+
+    // Writes a box's value to the geometry, whether typed or clamped by the
+    // box's range. A geometry value beyond that range came through the box's
+    // own binding, which is still running when the box reports the clamped
+    // value: that is written back once the binding has finished, not from
+    // within it, where the geometry's change would loop back into the binding.
+    // A file's value is clamped as its reading ends, outside the binding: it
+    // is written at once, so that the arrangement settled after it is that
+    // of the clamped length.
+    function boxChanged(line, property, write) {
+        var stored = geometry[property]
+        if ((stored < line.minimum || stored > line.maximum) && !LoadAdjustments.notesFor(root))
+            Qt.callLater(function() { write(line, property) })
+        else
+            write(line, property)
+    }
+
+    // A box of a value that the plan shows took or lost the focus.
+    function boxFocusMoved(key, focused) {
+        focusMoved(key, focused)
+        if (focused)
+            topView()
+    }
+
+    // The intervals are rebuilt for the new dimension before the page hears
+    // of the change, so that whatever follows the change sees them.
+    function writeDimension(line, property) {
+        geometry[property] = line.value
+        refreshConnectors()
+        dataChanged()
+    }
+
+    function writeOverhang(line, property) {
+        geometry[property] = line.value
+        dataChanged()
+    }
+
+    // An overhang switched on or off frees or closes its corners for a column.
+    // The check box of an overhang the page does not offer follows a file's
+    // flag only until the flag is settled, and moves no corner.
+    function overhangSwitched(offered, property, checked, corners) {
+        if (!offered)
+            return
+        geometry[property] = checked
+        var possible = geometry.possibleCornerColumns
+        for (var i = 0; i < corners.length; ++i)
+            possible[corners[i]] = checked
+        geometry.possibleCornerColumns = possible
+        dataChanged()
+    }
+
+    title: qsTr("Geometrie")
+
+    Column {
+        spacing: DesignSettings.page.blocks.spacing
+
+        Column {
+            id: inputColumn
+
+            spacing: DesignSettings.page.blocks.spacing
+        }
+
+        FourNumberButtons {
+            id: columnButtons
+
+            prefix: qsTr("Randstützen")
+            visibility: root.boundaryColumnVisibility
+            onClicked: root.columnsRequested(root.boundaryCount - number)
+        }
+    }
+}
