@@ -1,3 +1,4 @@
+#include "ConnectorRecords.h"
 #include "design/ConnectorListModel.h"
 
 #include "model/ConnectorSettings.h"
@@ -35,20 +36,7 @@ namespace {
 // 80 mm insulation: designation "D05-13.18.08.100-R60".
 Connector part(int position, int multiplicity = 1, int ribs = 5)
 {
-    Connector connector;
-    connector.setInfo(Connector::VENDOR, "ZEB");
-    connector.setInfo(Connector::TYPE, "D");
-    connector.setInfo(Connector::VERSION, "");
-    connector.setInfo(Connector::PREFIX, "");
-    connector.setInfo(Connector::POSTFIX, "");
-    connector.setRibs(ribs);
-    connector.setMultiplicity(multiplicity);
-    connector.setDimension(Connector::RIBHEIGHT, 130);
-    connector.setDimension(Connector::HEIGHT, 180);
-    connector.setDimension(Connector::THICKNESS, 80);
-    connector.setDimension(Connector::LENGTH, multiplicity == -1 ? 500 : 1000);
-    connector.setPositionList({position});
-    return connector;
+    return quarix::test::connector(position, "D", ribs, multiplicity);
 }
 
 Connector insulation(int position, Connector::Support support, std::vector<int> boundaries)
