@@ -1,6 +1,7 @@
 #include "ChildProcess.h"
 #include "LoopbackHttpServer.h"
 #include "NetworkPrinters.h"
+#include "ProcessorDeadline.h"
 #include "ProjectTrees.h"
 
 #include <QDeadlineTimer>
@@ -23,6 +24,7 @@
 
 using quarix::test::ChildProcess;
 using quarix::test::LoopbackHttpServer;
+using quarix::test::ProcessorDeadline;
 
 namespace {
 
@@ -127,23 +129,42 @@ protected:
         EXPECT_TRUE(m_program.waitForStarted());
     }
 
-    // Reads the program's output until a line contains until, for three
-    // minutes at most: a sanitized start beside other tests on a busy
-    // machine took over a minute.
+    // Reads the program's output until a line contains until, for a minute
+    // of the program's processor time at most: a sanitized start takes a
+    // few seconds of it.
     void readUntil(const QString& until)
     {
-        EXPECT_TRUE(reads(until.toUtf8(), 1, 180000))
-            << "no line with \"" << until.toStdString() << "\" within three minutes:\n" << m_output.toStdString();
+        EXPECT_TRUE(reads(until.toUtf8(), 1, 60))
+            << "no line with \"" << until.toStdString() << "\" within 60 s of the program's processor time:\n"
+            << m_output.toStdString();
     }
 
-    // Whether the program's output holds text count times, read for at most
-    // that many milliseconds or until the program ends.
-    bool reads(const QByteArray& text, int count, int milliseconds)
+    // Whether the program's output holds text count times, read until the
+    // program has spent that many seconds of processor time (ProcessorDeadline)
+    // or has ended.
+    bool reads(const QByteArray& text, int count, int seconds)
     {
-        const QDeadlineTimer limit(milliseconds);
-        while (m_output.count(text) < count && m_program.waitForReadyRead(int(limit.remainingTime())))
+        const ProcessorDeadline limit(m_program.processId(), seconds);
+        while (m_output.count(text) < count && m_program.state() != QProcess::NotRunning && !limit.hasExpired()) {
+            m_program.waitForReadyRead(250);
             m_output += m_program.readAll();
+        }
+        m_output += m_program.readAll();
         return m_output.count(text) >= count;
+    }
+
+    // Waits until ready returns true or the program has ended, for that many
+    // seconds of the program's processor time at most; whether ready did.
+    template<typename Ready>
+    bool waitUnlessEnded(Ready ready, int seconds)
+    {
+        const ProcessorDeadline limit(m_program.processId(), seconds);
+        while (m_program.state() != QProcess::NotRunning && !ready()) {
+            if (limit.hasExpired())
+                return false;
+            QTest::qWait(250);
+        }
+        return ready();
     }
 
     // Opens the drawer with the menu button and the page at height y with
@@ -153,10 +174,12 @@ protected:
     void openPage(const QString& display, int y, int closedBefore)
     {
         clickAt(display, 24, 25);
-        EXPECT_TRUE(showsUnlessEnded(display, drawerPoint)) << "no drawer within a minute before the entry at " << y;
+        EXPECT_TRUE(showsUnlessEnded(display, drawerPoint))
+            << "no drawer within 30 s of the program's processor time before the entry at " << y;
         clickAt(display, 100, y);
-        EXPECT_TRUE(reads("qml: Drawer closed\n", closedBefore + 1, 60000))
-            << "the drawer stays a minute after the entry at " << y << ":\n" << m_output.toStdString();
+        EXPECT_TRUE(reads("qml: Drawer closed\n", closedBefore + 1, 30))
+            << "the drawer stays 30 s of the program's processor time after the entry at " << y << ":\n"
+            << m_output.toStdString();
     }
 
     // Ends the program and returns its output lines. A fixed wait that shows
@@ -181,19 +204,13 @@ protected:
         return -1;
     }
 
-    // Waits up to a minute until the display shows the edition's colour at
-    // point, or the program has ended. A look costs a screenshot, which
-    // competes with the program for the processor: one every quarter of a
-    // second.
+    // Waits until the display shows the edition's colour at point, for 30 s
+    // of the program's processor time at most, or until the program has
+    // ended. A look costs a screenshot, which competes with the program for
+    // the processor: one every quarter of a second.
     bool showsUnlessEnded(const QString& display, const QPoint& point)
     {
-        const QDeadlineTimer limit(60000);
-        while (m_program.state() != QProcess::NotRunning && !showsEditionColour(display, point)) {
-            if (limit.hasExpired())
-                return false;
-            QTest::qWait(250);
-        }
-        return true;
+        return waitUnlessEnded([&] { return showsEditionColour(display, point); }, 30);
     }
 
     QTemporaryDir m_home;
@@ -444,7 +461,7 @@ TEST_F(Program, CacheFolderFilledAfterTheStartEndsNothing)
     drawThroughSoftwareOpenGl(display.name());
     start("mount -t tmpfs -o size=6m tmpfs \"$XDG_CACHE_HOME\"", launcher);
     readUntil("qml: App loaded in");
-    ASSERT_TRUE(showsUnlessEnded(display.name(), toolBarPoint)) << "no window";
+    ASSERT_TRUE(showsUnlessEnded(display.name(), toolBarPoint)) << "no window within 30 s of its processor time";
     fillFileSystem(m_program.processId(), m_home.filePath("cache"));
 
     int closed = 0;
@@ -540,20 +557,27 @@ TEST_F(Program, ProgramsItStartsGetTheUsersEnvironmentAndSignals)
     start(QString(), QStringList());
     readUntil("qml: App loaded in");
     QString dialog;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    const auto obsolete = [&] {
         dialog = windowTitled(display.name(), "Software obsolet");
-        return !dialog.isEmpty() || m_program.state() == QProcess::NotRunning;
-    }, 60000)) << "no dialog \"Software obsolet\" within a minute";
-    ASSERT_FALSE(dialog.isEmpty()) << (m_output + m_program.readAll()).toStdString();
+        return !dialog.isEmpty();
+    };
+    ASSERT_TRUE(waitUnlessEnded(obsolete, 30))
+        << "no dialog \"Software obsolet\" within 30 s of the program's processor time\n"
+        << (m_output + m_program.readAll()).toStdString();
     // The program takes OK once it has drawn the main window under the
     // dialog, which a sanitized start does in seconds of processor time.
-    ASSERT_TRUE(showsUnlessEnded(display.name(), toolBarPoint)) << "no tool bar within a minute";
+    ASSERT_TRUE(showsUnlessEnded(display.name(), toolBarPoint)) << "no tool bar within 30 s of its processor time";
     QProcess xdotool;
     xdotool.setProcessEnvironment(onDisplay(display.name()));
     xdotool.start("xdotool", {"windowfocus", "--sync", dialog, "key", "Return"});
     ASSERT_TRUE(xdotool.waitForFinished()) << "the dialog took no focus within 30 s";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(launched); }, 60000))
-        << "no download page opened within a minute of OK\n" << (m_output + m_program.readAll()).toStdString();
+    // The program may end before the launcher it started has written.
+    const ProcessorDeadline limit(m_program.processId(), 30);
+    while (!QFile::exists(launched) && !limit.hasExpired())
+        QTest::qWait(250);
+    ASSERT_TRUE(QFile::exists(launched))
+        << "no download page opened within 30 s of the program's processor time after OK\n"
+        << (m_output + m_program.readAll()).toStdString();
     m_program.waitForFinished(30000);
 
     QFile file(launched);
@@ -581,7 +605,7 @@ TEST_F(Program, KeepsNoShaderCacheWhenDrawingThroughOpenGl)
     drawThroughSoftwareOpenGl(display.name());
     start(QString(), QStringList());
     readUntil("qml: App loaded in");
-    ASSERT_TRUE(showsUnlessEnded(display.name(), toolBarPoint)) << "no window within a minute";
+    ASSERT_TRUE(showsUnlessEnded(display.name(), toolBarPoint)) << "no window within 30 s of its processor time";
     openPage(display.name(), drawerEntries[0], 0);
     openPage(display.name(), drawerEntries[4], 1);
     stop();

@@ -14,15 +14,33 @@ fail() {
   exit 1
 }
 
+# The processor time, user and system, in clock ticks that the program has
+# spent so far; 0 once it has ended. The fields after its name, which may
+# hold blanks, from the third on: utime and stime are the 14th and 15th.
+spent() {
+  local stat
+  stat=$(cat "/proc/$pid/stat" 2>/dev/null) || { echo 0; return; }
+  # shellcheck disable=SC2086
+  set -- ${stat##*) }
+  echo $((${12} + ${13}))
+}
+
 # waitFor <seconds> <what> <command> [arguments]: waits until the command
-# succeeds; fails naming what it waited for after that many seconds, or as
-# soon as the program has ended.
+# succeeds; fails naming what it waited for as soon as the program has ended,
+# or once it has spent that many seconds of processor time while the test
+# waited. Beside other work the program gets only a share of a core: what it
+# has to do before it shows something costs the same processor time however
+# busy the machine is, not the same time on the clock. A program that waits
+# for something that never comes spends none: for it the clock ends the wait
+# after ten times as many seconds.
 waitFor() {
-  local seconds=$1 what=$2 end=$((SECONDS + $1))
+  local seconds=$1 what=$2 end=$((SECONDS + 10 * $1)) limit
+  limit=$(($(spent) + $1 * $(getconf CLK_TCK)))
   shift 2
   until "$@"; do
     kill -0 "$pid" 2>/dev/null || fail "the program ended while the test waited for the $what"
-    [ "$SECONDS" -lt "$end" ] || fail "no $what within $seconds s"
+    [ "$(spent)" -lt "$limit" ] || fail "no $what within $seconds s of the program's processor time"
+    [ "$SECONDS" -lt "$end" ] || fail "no $what within $((10 * seconds)) s, the program idle"
     sleep 0.1
   done
 }

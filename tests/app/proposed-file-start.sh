@@ -5,8 +5,8 @@
 # Before each step the test waits for what the program shows: a line of its
 # output, the edition's colour on the screen, a dialog's window with the
 # keyboard's focus, the text of the dialog's name field. Each wait has a
-# limit, after which the test fails naming what it waited for; none repeats
-# a step.
+# limit in the program's processor time (program-waits.sh), after which the
+# test fails naming what it waited for; none repeats a step.
 # Usage (on a virtual display with a 1200 x 800 screen, on-virtual-display.sh):
 #   proposed-file-start.sh <program> <project file>
 set -uo pipefail
@@ -60,9 +60,9 @@ click() { xdotool mousemove "$1" "$2" click 1; }
 
 # The window opens at the screen's top left: its tool bar, then the menu
 # button opens the drawer, whose first balcony page closes it again.
-waitFor 180 "main window" wrote "App loaded in"
-waitFor 60 "tool bar on the screen" shows 800 45
-waitFor 60 "main window alone on the screen, the splash screen gone," alone
+waitFor 60 "main window" wrote "App loaded in"
+waitFor 30 "tool bar on the screen" shows 800 45
+waitFor 30 "main window alone on the screen, the splash screen gone," alone
 click 24 25
 # The drawer, 296 pixels wide, is open once its right edge shows.
 waitFor 30 "drawer after a click on the menu button" shows 290 600
@@ -75,7 +75,7 @@ main=$WINDOW
 # The tool bar's "Laden" and "Speichern" at its right.
 click 1028 24
 waitFor 30 "\"Laden\" after a click on it" wrote "Laden$"
-waitFor 60 "load dialog set up" wrote "File dialog set up: fileDialogLoad$"
+waitFor 30 "load dialog set up" wrote "File dialog set up: fileDialogLoad$"
 waitFor 30 "load dialog on the screen" dialogShown
 load=$shown
 waitFor 30 "keyboard focus in the load dialog" focused "$load"
@@ -87,12 +87,12 @@ waitFor 30 "list of completions of the typed path" completions
 xdotool key ctrl+a
 waitFor 30 "path typed into the load dialog's name field, \"$file\"" selected "$file"
 xdotool key Return
-waitFor 60 "load of the file" wrote "Success loading file://$file$"
+waitFor 30 "load of the file" wrote "Success loading file://$file$"
 waitFor 30 "end of the load dialog" dialogGone
 waitFor 30 "end of the list of completions" noCompletions
 click 1102 24
 waitFor 30 "\"Speichern\" after a click on it" wrote "Speichern$"
-waitFor 60 "save dialog set up" wrote "File dialog set up: fileDialogSave$"
+waitFor 30 "save dialog set up" wrote "File dialog set up: fileDialogSave$"
 waitFor 30 "save dialog on the screen" dialogShown
 save=$shown
 waitFor 30 "keyboard focus in the save dialog" focused "$save"

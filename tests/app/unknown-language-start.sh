@@ -27,11 +27,11 @@ message() { xdotool search --onlyvisible --name '^Information$' 2>/dev/null | ta
 messageShown() { shown=$(message); [ -n "$shown" ]; }
 messageGone() { [ -z "$(message)" ]; }
 
-waitFor 180 "message" messageShown
+waitFor 60 "message" messageShown
 # The message shows before the main window under it is drawn, and the
 # program takes OK only once it has drawn it: a sanitized start spends
 # seconds of processor time on that first frame.
-waitFor 60 "main window's tool bar on the screen" shows 800 45
+waitFor 30 "main window's tool bar on the screen" shows 800 45
 waitFor 30 "keyboard focus in the message" focused "$shown"
 xdotool key Return
 waitFor 30 "OK taken" wrote 'Error: Für die gespeicherte Sprache'
