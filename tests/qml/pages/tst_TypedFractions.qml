@@ -29,6 +29,15 @@ Item {
         name: "TypedFractions"
         when: windowShown
 
+        // The note shows for a few seconds only: on a busy machine drawing
+        // the page anew after the value was taken can take that long, so
+        // the test sees it show, not whether it still shows.
+        SignalSpy {
+            id: noticeShown
+
+            signalName: "visibleChanged"
+        }
+
         function page(file) {
             var component = Qt.createComponent("qrc:/pages/" + file + ".qml")
             compare(component.status, Component.Ready, component.errorString())
@@ -124,11 +133,15 @@ Item {
             var notice
             if (data.drawing !== undefined) {
                 var text = at(item, data.drawing)
+                noticeShown.target = text.notice
+                noticeShown.clear()
                 compare(typeOnDrawing(text, data.typed), data.shown)
                 compare(text.value, data.held)
                 notice = text.notice
             } else {
                 var line = data.box === "gap" ? gapLine(item) : at(item, data.box)
+                noticeShown.target = Find.spinBox(line).notice
+                noticeShown.clear()
                 compare(typeInto(line, data.typed), data.shown)
                 compare(data.stored !== undefined ? at(item, data.stored) : line.value, data.held)
                 notice = Find.spinBox(line).notice
@@ -136,9 +149,9 @@ Item {
             if (data.drawing !== undefined)
                 compare(at(item, data.stored), data.held)
             if (data.note === "") {
-                verify(!notice.visible, notice.text)
+                compare(noticeShown.count, 0, notice.text)
             } else {
-                tryVerify(function() { return notice.visible }, 5000, "the box's notice shows")
+                tryVerify(function() { return noticeShown.count > 0 }, 5000, "the box's notice shows")
                 compare(notice.text, data.note)
             }
         }
