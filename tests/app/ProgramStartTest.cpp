@@ -141,12 +141,14 @@ protected:
 
     // Whether the program's output holds text count times, read until the
     // program has spent that many seconds of processor time (ProcessorDeadline)
-    // or has ended.
+    // or has ended. The test's event loop runs meanwhile, and with it the
+    // loopback server: the program asks it for updates while it starts, and
+    // gives up on an answer that takes longer than its time-out.
     bool reads(const QByteArray& text, int count, int seconds)
     {
         const ProcessorDeadline limit(m_program.processId(), seconds);
         while (m_output.count(text) < count && m_program.state() != QProcess::NotRunning && !limit.hasExpired()) {
-            m_program.waitForReadyRead(250);
+            QTest::qWait(100);
             m_output += m_program.readAll();
         }
         m_output += m_program.readAll();
