@@ -47,7 +47,7 @@ RibHeightRule::RibHeightRule(const ConnectorSettings& settings, const BalconyGeo
     std::vector<int> candidates{m_standard, settings.profileDistAlt(), floatingOf(settings)};
     for (const int row : RibHeights::rows()) {
         if (RibHeights::holds(row, geometry.thicknessIn(), geometry.thicknessPlate(), geometry.suppWidth(),
-                geometry.connUpDown()))
+                geometry.connType(), geometry.connUpDown()))
             candidates.push_back(row);
     }
     for (const int height : candidates) {

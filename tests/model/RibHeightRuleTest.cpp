@@ -27,10 +27,11 @@ struct Slab
     int supportWidth;
     int standard;
     int alternative;
+    // The direction of a level step to the plate inside, 0 for none.
+    int levelStep = 0;
 };
 
-// The connector settings and the plate-to-plate slab of a page, without a
-// level step.
+// The connector settings and the plate-to-plate slab of a page.
 struct SettledPage
 {
     explicit SettledPage(const Slab& slab)
@@ -41,7 +42,8 @@ struct SettledPage
         geometry.setThicknessIn(slab.thickness);
         geometry.setThicknessPlate(slab.thickness);
         geometry.setSuppWidth(slab.supportWidth);
-        geometry.setConnUpDown(0);
+        geometry.setConnType(QStringLiteral("PP"));
+        geometry.setConnUpDown(slab.levelStep);
     }
 
     ConnectorSettings settings;
@@ -51,9 +53,13 @@ struct SettledPage
 // A plate-to-plate slab of 200 mm on a 250 mm support: a 200 mm connector
 // leaves room for 150 mm with 25 mm of cover above and below.
 const Slab wide{200, 250, 150, 130};
-// A support narrower than either shear variant needs (200, 250 mm): only the
-// lowest rib; the page then takes 110 as standard and 130 as alternative.
-const Slab narrow{200, 150, 110, 130};
+// A support narrower than either shear variant needs (200, 250 mm), at a
+// level step: only the lowest rib; the page then takes 110 as standard and
+// 130 as alternative.
+const Slab narrow{200, 150, 110, 130, 1};
+// The same width without a level step, where the page hides it: it bounds
+// nothing, and a connector of its own may have 150 mm.
+const Slab hiddenNarrow{200, 150, 110, 130};
 // A 180 mm slab holds 130 mm ribs at most.
 const Slab thin{180, 250, 130, 110};
 
@@ -105,6 +111,7 @@ const Row rows[] = {
     {"narrowSupport_own_150_isTheAlternative", narrow, BoundaryType::MV, true, 150, 130},
     {"narrowSupport_own_130_theAlternative_stays", narrow, BoundaryType::MV, true, 130, 130},
     {"narrowSupport_standard_130_isTheStandard", narrow, BoundaryType::MV, false, 130, 110},
+    {"hiddenNarrowSupport_own_150_stays", hiddenNarrow, BoundaryType::MV, true, 150, 150},
     {"thinSlab_standard_150_isTheStandard", thin, BoundaryType::MV, false, 150, 130},
     {"thinSlab_own_150_isTheHighestInTheRoom", thin, BoundaryType::MV, true, 150, 130},
     {"thinSlab_floating_130_theStandard_stays", thin, BoundaryType::V, true, 130, 130},

@@ -20,18 +20,32 @@ QVariantList RibHeights::rowsVariant() const
     return list;
 }
 
-bool RibHeights::holds(double ribHeight, int thicknessIn, int thicknessPlate, int supportWidth, int levelStep)
+bool RibHeights::widthCounts(const QString& connType, int connUpDown)
+{
+    return connType != QLatin1String("PP") || connUpDown != 0;
+}
+
+bool RibHeights::supportWidthCounts(const QString& connType, int connUpDown) const
+{
+    return widthCounts(connType, connUpDown);
+}
+
+bool RibHeights::holds(double ribHeight, int thicknessIn, int thicknessPlate, int supportWidth,
+    const QString& connType, int connUpDown)
 {
     const RibHeights heights;
     const int covers = 2 * Reinforcement().getMinConcreteToRibDistance(false);
     const int narrowest = std::min(heights.supportWidthV1(), heights.supportWidthV2());
-    return ribHeight <= thicknessIn - covers && (ribHeight <= rows().front() || supportWidth >= narrowest)
-        && (levelStep != 0 || ribHeight <= thicknessPlate - covers);
+    const bool widthCounts = RibHeights::widthCounts(connType, connUpDown);
+    return ribHeight <= thicknessIn - covers
+        && (ribHeight <= rows().front() || !widthCounts || supportWidth >= narrowest)
+        && (widthCounts || ribHeight <= thicknessPlate - covers);
 }
 
-bool RibHeights::fits(double ribHeight, int thicknessIn, int thicknessPlate, int supportWidth, int levelStep) const
+bool RibHeights::fits(double ribHeight, int thicknessIn, int thicknessPlate, int supportWidth,
+    const QString& connType, int connUpDown) const
 {
-    return holds(ribHeight, thicknessIn, thicknessPlate, supportWidth, levelStep);
+    return holds(ribHeight, thicknessIn, thicknessPlate, supportWidth, connType, connUpDown);
 }
 
 } // namespace zeb::interface::constants

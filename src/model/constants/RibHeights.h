@@ -3,6 +3,7 @@
 
 #include <QMetaType>
 #include <QObject>
+#include <QString>
 #include <QVariantList>
 
 #include <vector>
@@ -30,14 +31,24 @@ public:
     int supportWidthV1() const { return 200; }
     int supportWidthV2() const { return 250; }
 
+    // Whether the support width bounds the rib height: where the slab meets
+    // a wall (connType "PW", connUpDown its direction) or steps to the plate
+    // inside (connType "PP", connUpDown the step's direction, 0 for none).
+    // A plate meeting a plate at its own level has no support width.
+    static bool widthCounts(const QString& connType, int connUpDown);
+    // For QML: widthCounts.
+    Q_INVOKABLE bool supportWidthCounts(const QString& connType, int connUpDown) const;
+
     // Whether a slab holds a rib of ribHeight (mm) with the concrete cover
-    // above and below: at its support (thicknessIn) and, without a level
-    // step, inside the building (thicknessPlate); above the lowest row only
-    // on a support as wide as the narrower variant needs.
-    static bool holds(double ribHeight, int thicknessIn, int thicknessPlate, int supportWidth, int levelStep);
+    // above and below: at its support (thicknessIn) and, meeting a plate at
+    // its own level, inside the building (thicknessPlate); above the lowest
+    // row only on a support as wide as the narrower variant needs, where the
+    // width counts (widthCounts).
+    static bool holds(double ribHeight, int thicknessIn, int thicknessPlate, int supportWidth,
+        const QString& connType, int connUpDown);
     // For QML: holds.
     Q_INVOKABLE bool fits(double ribHeight, int thicknessIn, int thicknessPlate, int supportWidth,
-        int levelStep) const;
+        const QString& connType, int connUpDown) const;
 };
 
 } // namespace zeb::interface::constants
