@@ -121,8 +121,11 @@ Popup {
         return -1
     }
 
+    // A clamped support needs a support width the hinged one does not, where the page shows one.
     function fixedOffered() {
-        return geometry !== undefined && geometry !== null && geometry.suppWidth >= Limits.supportWidth.min
+        return geometry !== undefined && geometry !== null
+                && (!Constants.ribHeights.supportWidthCounts(geometry.connType, geometry.connUpDown)
+                    || geometry.suppWidth >= Limits.supportWidth.min)
     }
 
     function chooseSupport(index, type, ribByHand) {

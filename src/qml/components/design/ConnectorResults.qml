@@ -370,9 +370,9 @@ QtObject {
         console.log("Exception: no connector type fits interval " + i + " of boundary " + boundaryID)
     }
 
-    // The connector types that interval i may take, by its type, rib height and the support.
+    // The connector types that interval i may take, by its type, rib height and the support. A plate
+    // meeting a plate at its own level has no support width: the page hides it, and nothing reads it.
     function possibleTypes(a, connectorIntervals, i) {
-        var s = geometry.suppWidth
         var t = connectorIntervals.typeOf(i)
         var h = connectorIntervals.ribHeight(i)
         var standardShear = t === "V" && h === 110
@@ -388,11 +388,12 @@ QtObject {
                     names.push(Ravelo.rvF)
             }
             if (t === "V" && shearVersions)
-                names = names.concat(s >= 250 ? [Ravelo.rvA_V2, Ravelo.rvA_V1] : [Ravelo.rvA_V1, Ravelo.rvA_V2])
+                names = names.concat([Ravelo.rvA_V1, Ravelo.rvA_V2])
             if (names.length === 0)
                 markFailed(a, i, [])
             return names
         }
+        var s = geometry.suppWidth
         if (s < Math.min(geometry.thicknessIn, 200) && !standardShear) {
             markFailed(a, i, [])
             return []
