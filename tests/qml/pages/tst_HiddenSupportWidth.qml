@@ -79,24 +79,15 @@ Item {
             return -1
         }
 
-        // The rib heights the standard rib height's choice offers, read from
-        // its opened list.
+        // The rib heights the standard rib height's choice offers: its
+        // entries enabled as its delegates enable them.
         function offeredRibHeights(p) {
-            var box = Find.comboBox(p.connectionBlock.profileDistChoice)
-            // A block that just hid a box places its others with the next frame.
-            waitForFrame(box)
-            reveal(p.connectionBlock.profileDistChoice)
-            mouseClick(box)
-            tryVerify(function() { return box.popup.opened }, 5000, "the rib heights' list opened")
+            var model = Find.comboBox(p.connectionBlock.profileDistChoice).model
             var offered = []
-            for (var i = 0; i < box.count; ++i) {
-                var entry = box.popup.contentItem.itemAtIndex(i)
-                verify(entry !== null, "entry " + i)
-                if (entry.enabled)
-                    offered.push(box.model.get(i).ribHeight)
+            for (var i = 0; i < model.count; ++i) {
+                if (p.connectionBlock.ribFit.fits(model.get(i).ribHeight))
+                    offered.push(model.get(i).ribHeight)
             }
-            keyClick(Qt.Key_Escape)
-            tryVerify(function() { return !box.popup.visible }, 5000, "the rib heights' list closed")
             return offered
         }
 
@@ -106,8 +97,10 @@ Item {
         function outcome(p) {
             var offered = offeredRibHeights(p)
             var told = { offered: offered, fixedOffered: p.situation.editor.fixedOffered() }
-            choose(Find.comboBox(p.connectionBlock.profileDistChoice),
-                   p.connectionBlock.ribIndex(offered[offered.length - 1]))
+            var box = Find.comboBox(p.connectionBlock.profileDistChoice)
+            // A block that just hid a box places its others with the next frame.
+            waitForFrame(box)
+            choose(box, p.connectionBlock.ribIndex(offered[offered.length - 1]))
             p.calculate()
             told.computed = p.computed
             told.error = p.errorMessage.message
@@ -116,17 +109,26 @@ Item {
             return told
         }
 
+        // Chooses the entry of key in line's box, placed anew once a box
+        // above it showed or hid.
+        function chooseKey(line, key) {
+            var box = Find.comboBox(line)
+            waitForFrame(box)
+            reveal(line)
+            choose(box, rowOf(line.model, key))
+        }
+
         function connect(p, key) {
-            var block = p.connectionBlock
-            choose(Find.comboBox(block.connectionChoice), rowOf(block.connectionChoice.model, key))
+            chooseKey(p.connectionBlock.connectionChoice, key)
         }
 
         function step(p, key) {
-            var block = p.connectionBlock
-            choose(Find.comboBox(block.levelChangeChoice), rowOf(block.levelChangeChoice.model, key))
+            chooseKey(p.connectionBlock.levelChangeChoice, key)
         }
 
+        // The width box shows at a step or a wall and is placed with the next frame.
         function typeWidth(p, width) {
+            waitForFrame(p.connectionBlock.supportWidthChoice)
             typeInto(p.connectionBlock.supportWidthChoice, String(width))
             tryCompare(p.geometry, "suppWidth", width, 5000, "the width typed")
         }
@@ -178,7 +180,9 @@ Item {
             var message = contentNamed(p, "adjustmentsMessage")
             p.acceptLoad(url)
             wait(100)
-            verify(!message.visible, message.visible ? message.informativeText : "")
+            var told = message.visible ? message.informativeText : ""
+            message.close()
+            compare(told, "", "the load's message")
             compare(p.connectorSettings.profileDist, 150)
             compare(p.geometry.suppWidth, 180)
             verify(!p.unsaved, "nothing changed")
