@@ -118,6 +118,12 @@ void resizeAll(std::size_t size, T&... lists)
     (lists.resize(size), ...);
 }
 
+template <typename... T>
+void emptyAll(std::size_t size, T&... lists)
+{
+    (lists.assign(size, {}), ...);
+}
+
 [[noreturn]] void throwOutOfRange()
 {
     throw std::out_of_range("invalid vector subscript");
@@ -242,6 +248,53 @@ struct ConnectorResultsContainer::Section
             }
         }
         return true;
+    }
+
+    // The key (without the RVF suffix) of the first list that holds, on a
+    // boundary it holds, another number of entries than the boundary has
+    // intervals in lengths, or of a choice list that holds some but not one
+    // per interval, or of failed when it names no interval; nullptr when
+    // every list fits them. A list derived from another (a file's missing
+    // other ends and inside reinforcement) follows that one.
+    template <typename Lengths>
+    const char* notPerInterval(const Lengths& lengths) const
+    {
+        const auto intervals = [&](std::size_t k) { return k < lengths.size() ? lengths[k].size() : 0; };
+        const auto fitsEach = [&](const auto& list, auto fitsOne) {
+            for (std::size_t k = 0; k < list.values.size(); ++k) {
+                if (!fitsOne(list.values[k].values, intervals(k)))
+                    return false;
+            }
+            return true;
+        };
+        const auto perInterval = [](const auto& values, std::size_t n) { return values.size() == n; };
+        const auto chosen = [](const auto& values, std::size_t n) { return values.empty() || values.size() == n; };
+        const auto ofIntervals = [](const std::vector<int>& indices, std::size_t n) {
+            return std::all_of(indices.begin(), indices.end(), [n](int i) { return i >= 0 && std::size_t(i) < n; });
+        };
+        const char* key = nullptr;
+        const auto check = [&](const char* name, const auto& list, auto fitsOne) {
+            if (!key && !fitsEach(list, fitsOne))
+                key = name;
+        };
+        check("ribNumbers", ribNumbers, perInterval);
+        check("capacities", capacities, perInterval);
+        check("maxMomentsPerRib", maxMomentsPerRib, perInterval);
+        check("maxForcesPerRib", maxForcesPerRib, perInterval);
+        check("moments", moments, perInterval);
+        check("forces", forces, perInterval);
+        check("reinforcement", reinforcement, perInterval);
+        check("reinforcementInside", reinforcementInside, perInterval);
+        check("otherMoments", otherMoments, perInterval);
+        check("otherForces", otherForces, perInterval);
+        check("otherMomentSituations", otherMomentSituations, perInterval);
+        check("otherForceSituations", otherForceSituations, perInterval);
+        check("hogging", hogging, perInterval);
+        check("failed", failed, ofIntervals);
+        check("connTypes", connTypes, chosen);
+        check("bent", bent, chosen);
+        check("selectedRibNumbers", selectedRibNumbers, chosen);
+        return key;
     }
 
     // A file without other ends: each is the design value itself, as of a
@@ -428,6 +481,26 @@ void ConnectorResultsContainer::writeSection(std::ostream& out) const
 // take the reinforcement outside for it.
 bool ConnectorResultsContainer::readSection(std::istream& in, const QVersionNumber& fileVersion)
 {
+    return readFitting(in, fileVersion, nullptr);
+}
+
+bool ConnectorResultsContainer::readSection(
+    std::istream& in, const QVersionNumber& fileVersion, const ConnectorIntervalsContainer& intervals)
+{
+    return readFitting(in, fileVersion, &intervals);
+}
+
+void ConnectorResultsContainer::clearResults()
+{
+    const auto size = static_cast<std::size_t>(numBoundaries());
+    emptyAll(size, m_ribNumbers, m_capacities, m_maxMomentsPerRib, m_maxForcesPerRib, m_moments, m_forces,
+        m_reinforcement, m_reinforcementInside, m_otherMoments, m_otherForces, m_otherMomentSituations,
+        m_otherForceSituations, m_otherForceMoments, m_hogging, m_failed, m_types, m_bent, m_selectedRibNumbers);
+}
+
+bool ConnectorResultsContainer::readFitting(
+    std::istream& in, const QVersionNumber& fileVersion, const ConnectorIntervalsContainer* intervals)
+{
     const bool withInside = fileVersion >= firstVersionWithInside;
     const bool withOtherEnds = fileVersion >= firstVersionWithOtherEnds;
     Section section;
@@ -444,6 +517,12 @@ bool ConnectorResultsContainer::readSection(std::istream& in, const QVersionNumb
     // No page ever lost a boundary: results of more boundaries than the
     // page's are of no file it saved.
     const bool moreBoundaries = numBoundaries() > 0 && section.numBoundaries > numBoundaries();
+    if (intervals) {
+        if (const char* key = section.notPerInterval(intervals->lengths())) {
+            reader.refuse(key + std::string(m_isRVF ? "F" : ""));
+            return false;
+        }
+    }
     if (!section.fits() || moreBoundaries) {
         reader.reportFailure();
         return false;

@@ -13,6 +13,7 @@
 
 namespace zeb::interface {
 
+class ConnectorIntervalsContainer;
 class ConnectorSettings;
 
 // The design results of one connector variant for every boundary and every
@@ -129,6 +130,14 @@ public:
     // element per interval a boundary may hold; a longer one is refused as
     // it is read.
     bool readSection(std::istream& in, const QVersionNumber& fileVersion);
+    // The same for the results of the intervals that the page's container
+    // holds: on each boundary the file holds, every per-interval list holds
+    // one entry per interval and each choice list none or one per interval,
+    // as the page writes them; a list of another length is refused with its
+    // key.
+    bool readSection(std::istream& in, const QVersionNumber& fileVersion, const ConnectorIntervalsContainer& intervals);
+    // Empties every list of every boundary; the count stays.
+    void clearResults();
     // The section last read holds its numbers to six significant digits,
     // as files before version 1.2.2 wrote them: a calculation of the same
     // inputs gives them only to that precision.
@@ -181,6 +190,8 @@ public slots:
     void setSelectedRibNumbers(uint b, QVariant tmp);
 
 private:
+    // readSection, against the intervals where they are given.
+    bool readFitting(std::istream& in, const QVersionNumber& fileVersion, const ConnectorIntervalsContainer* intervals);
     // The section's values, as written or as read before they are applied.
     struct Section;
 

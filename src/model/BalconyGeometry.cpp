@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -515,6 +516,46 @@ int BalconyGeometry::connectorBoundaryCount() const
     return ConnectorBoundaries::containerCount(m_balconyType);
 }
 
+std::vector<BalconyGeometry::MergedColumns> BalconyGeometry::mergeCoincidentColumns(
+    std::vector<std::vector<double>>& fractions) const
+{
+    constexpr double micrometre = 0.001;
+    const std::vector<int> lengths = boundaryLengths();
+    std::vector<MergedColumns> merged;
+    for (std::size_t b = 0; b < fractions.size(); ++b) {
+        const double length = lengths[b];
+        std::vector<double> kept;
+        for (const double t : fractions[b]) {
+            const bool coincides = std::any_of(kept.begin(), kept.end(),
+                [&](double earlier) { return t == earlier || std::abs(t - earlier) * length < micrometre; });
+            if (!coincides)
+                kept.push_back(t);
+        }
+        if (kept.size() == fractions[b].size())
+            continue;
+        merged.push_back({int(b), length, fractions[b], kept});
+        fractions[b] = std::move(kept);
+    }
+    return merged;
+}
+
+QVariant BalconyGeometry::mergedColumnsInFile() const
+{
+    const auto runLengths = [](const std::vector<double>& fractions, double length) {
+        std::vector<double> mm;
+        for (const double t : fractions)
+            mm.push_back(t * length);
+        return doublesToVariant(mm);
+    };
+    QVariantList boundaries;
+    for (const MergedColumns& merged : m_mergedColumns) {
+        boundaries.append(QVariantMap{{QStringLiteral("boundary"), merged.boundary},
+            {QStringLiteral("file"), runLengths(merged.file, merged.length)},
+            {QStringLiteral("kept"), runLengths(merged.kept, merged.length)}});
+    }
+    return boundaries;
+}
+
 int BalconyGeometry::numColumns() const
 {
     const Columns offered = offeredColumns();
@@ -625,6 +666,7 @@ bool BalconyGeometry::readSection(std::istream& text, QVersionNumber)
         section.refuse("connectionType");
         return false;
     }
+    m_mergedColumns = mergeCoincidentColumns(fractions);
 
     m_balconyTypeInFile = balconyType;
     m_cornerColumns = cornerColumns.values;

@@ -143,6 +143,14 @@ public:
     // How many boundaries the page's interval, reaction and result
     // containers hold (ConnectorBoundaries::containerCount).
     Q_INVOKABLE int connectorBoundaryCount() const;
+    // The boundaries of the last geometry section read on which a column
+    // stood where an earlier one of the same boundary stands, less than a
+    // micrometre from it along the boundary: the read kept only the earlier
+    // one, since the slab rests on one column there. Per such boundary
+    // {boundary: index, file: [the file's columns], kept: [the columns
+    // kept]}, as run lengths in mm from the boundary's start; empty when
+    // every column stood apart.
+    Q_INVOKABLE QVariant mergedColumnsInFile() const;
 
     void setThicknessOut(int value);
     void setThicknessIn(int value);
@@ -357,6 +365,19 @@ private:
     // A connection type is written as one bare word, so it must be one:
     // not empty, no blank, no control character, no comment sign.
     static bool isConnTypeToken(const std::string& value);
+    // A boundary's columns as a file held them and as the read kept them,
+    // fractions of the boundary's length.
+    struct MergedColumns
+    {
+        int boundary;
+        double length;
+        std::vector<double> file;
+        std::vector<double> kept;
+    };
+    // Drops from each boundary's list every column less than a micrometre
+    // along the boundary from an earlier one of the list, and returns the
+    // boundaries that lost one.
+    std::vector<MergedColumns> mergeCoincidentColumns(std::vector<std::vector<double>>& fractions) const;
 
     static constexpr int maxLength = 100000;
     // The most columns one boundary holds when read: no column is narrower
@@ -391,6 +412,7 @@ private:
     std::vector<bool> m_cornerColumns;
     std::vector<bool> m_possibleBoundaryColumns;
     std::vector<std::vector<double>> m_boundaryColumns;
+    std::vector<MergedColumns> m_mergedColumns;
     QString m_connType = QStringLiteral("unknown");
     int m_connUpDown = 0;
     int m_levelChange = 0;

@@ -227,9 +227,15 @@ bool ConnectorIntervalsContainer::readSection(std::istream& text, QVersionNumber
     if (!section.readAll(text))
         return false;
 
+    // The program writes an interval's flag of its own rib height as 0 or 1;
+    // any other number is no flag it could take as either.
+    const auto altNumbers = nestedValues(alts);
+    const bool flagsOnly = std::all_of(altNumbers.begin(), altNumbers.end(), [](const std::vector<int>& inner) {
+        return std::all_of(inner.begin(), inner.end(), [](int flag) { return flag == 0 || flag == 1; });
+    });
     auto newLengths = nestedValues(lengths);
     auto newTypes = nestedValues(types);
-    auto newAlts = flagsOf(nestedValues(alts));
+    auto newAlts = flagsOf(altNumbers);
     auto newRibHeights = nestedValues(ribHeights);
     // No page ever lost a boundary: a file of more boundaries than the page's
     // would lay intervals along a boundary that the page shows without any,
@@ -240,8 +246,16 @@ bool ConnectorIntervalsContainer::readSection(std::istream& text, QVersionNumber
         section.reportFailure();
         return false;
     }
-    if (impossibleLength(newLengths, newTypes) || onFreeBoundary(newLengths, balconyType)) {
-        section.refuse("lengths");
+    if (!flagsOnly) {
+        section.refuse("alts");
+        return false;
+    }
+    if (impossibleLength(newLengths, newTypes)) {
+        section.refuse("lengths", ReadFailure::Kind::NoLength);
+        return false;
+    }
+    if (onFreeBoundary(newLengths, balconyType)) {
+        section.refuse("lengths", ReadFailure::Kind::FreeBoundary);
         return false;
     }
     // A file of a page that had fewer boundaries leaves the others empty, to

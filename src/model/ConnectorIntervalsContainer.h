@@ -67,9 +67,10 @@ public:
     // is stored and the result is false, as for a missing key or an
     // unreadable value. Each list holds at most one inner list per boundary
     // of a page's container and maxIntervals in each; a longer one is
-    // refused as it is read. A negative length, and a connector's length of
-    // 0, are refused with their key; an interval without a connector may
-    // have no length, as the arrangement editor leaves one.
+    // refused as it is read. A negative length, a connector's length of 0,
+    // and a flag of an interval's own rib height other than 0 and 1, are
+    // refused with their key; an interval without a connector may have no
+    // length, as the arrangement editor leaves one.
     bool readSection(std::istream& text, QVersionNumber fileVersion);
     // The same for the container of the page of balconyType, which also
     // refuses, with the key "lengths", intervals on a boundary that carries

@@ -40,6 +40,14 @@ void SupportReactions::setNumBoundaries(int count)
     m_mOther.resize(size);
 }
 
+void SupportReactions::clearLists()
+{
+    const std::size_t size = m_x.size();
+    for (Lists* lists : {&m_x, &m_q, &m_m, &m_qOther, &m_mOther})
+        lists->assign(size, {});
+    emit listsChanged();
+}
+
 QVariant SupportReactions::listAt(const Lists& lists, unsigned nb)
 {
     return doublesToVariant(nb < lists.size() ? lists[nb] : std::vector<double>());

@@ -46,6 +46,8 @@ public:
     int numBoundaries() const;
     // A negative count counts as 0.
     void setNumBoundaries(int count);
+    // Empties every list of every boundary; the count stays.
+    void clearLists();
 
     // The lists as the calculation fills them and the reports read them.
     const Lists& positions() const { return m_x; }

@@ -48,7 +48,9 @@ struct BalconySections
     // after the inputs, since the page takes its inputs' change signals for
     // edits, which leave it not computed. The intervals are read for the
     // geometry's balcony type, the page's. Reactions and results are read only
-    // for a computed project when withResults is set.
+    // for a computed project when withResults is set, the results for the
+    // intervals just read; a project not computed empties them then,
+    // whatever the file holds there.
     bool read(const std::string& text, const QVersionNumber& fileVersion, bool withResults, std::ostream& err) const
     {
         ProjectText source(text);
@@ -66,11 +68,25 @@ struct BalconySections
                     objects.geometry->balconyType())
                 && reads(*objects.project, "Error reading project data")))
             return false;
-        if (!withResults || !objects.project->computed())
+        if (!withResults)
             return true;
+        if (!objects.project->computed()) {
+            clearResults();
+            return true;
+        }
+        const ConnectorIntervalsContainer& intervals = *objects.connectorIntervals;
         return reads(*objects.reactions, "Error reading reactions")
-            && reads(*objects.connectorResults, "Error reading results")
-            && reads(*objects.connectorResultsRVF, "Error reading RVF results");
+            && source.read(*objects.connectorResults, err, "Error reading results", fileVersion, intervals)
+            && source.read(*objects.connectorResultsRVF, err, "Error reading RVF results", fileVersion, intervals);
+    }
+
+    // A file not calculated leaves no results of an earlier file: the page
+    // then saves none of other intervals.
+    void clearResults() const
+    {
+        objects.reactions->clearLists();
+        objects.connectorResults->clearResults();
+        objects.connectorResultsRVF->clearResults();
     }
 
     BalconySections copyInto(FreshCopies& copies) const

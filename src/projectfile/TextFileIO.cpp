@@ -137,7 +137,8 @@ void TextFileIO::takeFailure(const ReadFailure& reason)
 {
     static const std::map<ReadFailure::Kind, Failure> failures{{ReadFailure::Kind::None, Other},
         {ReadFailure::Kind::MissingKey, MissingKey}, {ReadFailure::Kind::UnreadableKey, UnreadableKey},
-        {ReadFailure::Kind::RefusedValue, RefusedValue}, {ReadFailure::Kind::WrongPageType, WrongPageType}};
+        {ReadFailure::Kind::RefusedValue, RefusedValue}, {ReadFailure::Kind::FreeBoundary, FreeBoundary},
+        {ReadFailure::Kind::NoLength, NoLength}, {ReadFailure::Kind::WrongPageType, WrongPageType}};
     m_failure = failures.at(reason.kind);
     m_failureKey = QString::fromStdString(reason.key);
 }

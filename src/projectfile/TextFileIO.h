@@ -65,6 +65,8 @@ public:
         MissingKey,
         UnreadableKey,
         RefusedValue,
+        FreeBoundary,    // the key lays connectors along a boundary the page shows free
+        NoLength,        // the key holds a negative length, or a connector of none
         Other
     };
     Q_ENUM(Failure)

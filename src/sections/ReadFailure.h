@@ -15,6 +15,8 @@ struct ReadFailure
         MissingKey,    // a key the section needs is not in the file
         UnreadableKey, // a key's value has the wrong form
         RefusedValue,  // a key's value was read but lies where no page can use it
+        FreeBoundary,  // the intervals lay connectors along a boundary the page shows free
+        NoLength,      // an interval of a negative length, or a connector of none
         WrongPageType  // the file was saved by another page
     };
 

@@ -50,7 +50,12 @@ void SectionReader::reportFailure() const
 
 void SectionReader::refuse(const std::string& key)
 {
-    ReadFailureRecord::note(ReadFailure::Kind::RefusedValue, key);
+    refuse(key, ReadFailure::Kind::RefusedValue);
+}
+
+void SectionReader::refuse(const std::string& key, ReadFailure::Kind kind)
+{
+    ReadFailureRecord::note(kind, key);
     reportFailure();
     restore();
 }

@@ -2,6 +2,7 @@
 #define QUARIX_SECTIONS_SECTIONREADER_H
 
 #include "paramformat/Properties.h"
+#include "sections/ReadFailure.h"
 
 #include <functional>
 #include <istream>
@@ -51,6 +52,9 @@ public:
     // Refuses the value read for key: reports the failure with that key and
     // restores every bound variable.
     void refuse(const std::string& key);
+    // The same for a value refused for a reason of its own (a kind of
+    // refused value).
+    void refuse(const std::string& key, ReadFailure::Kind kind);
     // Gives every bound variable back its value from before the read.
     void restore();
 

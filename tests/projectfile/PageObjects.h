@@ -260,13 +260,13 @@ private:
     {
         std::ostringstream log;
         container.setNumBoundaries(2);
-        container.setRibNumbers(1, QVariantList{0, 0});
-        container.setCapacities(1, QVariantList{0.0, 0.0});
-        container.setResult(1, 0, 0.3, 2.0, 10.0 + k, 20.0, -5.0 - k, 30.0, 1.5, 0.5, &settings, log);
-        container.setResult(1, 1, 0.2, 4.0, 10.0, 20.0 + k, -5.0, 30.0, 1.5 + k, 0.5, &settings, log);
-        container.setTypes(1, QVariantList{"DUS", "D"});
-        container.setBent(1, QVariantList{"0", "1"});
-        container.setSelectedRibNumbers(1, QVariantList{2, k});
+        container.setRibNumbers(0, QVariantList{0, 0, 0});
+        container.setCapacities(0, QVariantList{0.0, 0.0, 0.0});
+        container.setResult(0, 0, 0.3, 2.0, 10.0 + k, 20.0, -5.0 - k, 30.0, 1.5, 0.5, &settings, log);
+        container.setResult(0, 1, 0.2, 4.0, 10.0, 20.0 + k, -5.0, 30.0, 1.5 + k, 0.5, &settings, log);
+        container.setTypes(0, QVariantList{"DUS", "D", "DUS"});
+        container.setBent(0, QVariantList{"0", "1", "0"});
+        container.setSelectedRibNumbers(0, QVariantList{2, k, 0});
     }
 };
 

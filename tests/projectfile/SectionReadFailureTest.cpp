@@ -98,15 +98,29 @@ TEST(SectionRead, UnknownBoundaryTypeTokenChangesNothing)
     EXPECT_EQ(intervals.types(), (ConnectorIntervalsContainer::Lists<BoundaryType>{{BoundaryType::V}, {}}));
 }
 
-TEST(SectionRead, AlternativeFlagsReadAsNumbersAnyNonzeroIsTrue)
+// The program writes the flag of an interval's own rib height as 0 or 1:
+// both read as the flag, any other number is refused with the key and
+// changes nothing, since it is neither.
+TEST(SectionRead, AlternativeFlagsReadOnlyAsZeroOrOne)
 {
     ConnectorIntervalsContainer intervals;
-    ASSERT_TRUE(readFrom(intervals, "alts { { 0 1 2 } }\n"
+    ASSERT_TRUE(readFrom(intervals, "alts { { 0 1 0 } }\n"
                                     "lengths { { 1000 1000 500 } }\n"
                                     "ribHeights { { 160 160 180 } }\n"
                                     "types { { MV V FREE } }\n"));
-    EXPECT_EQ(intervals.alts(), (ConnectorIntervalsContainer::Lists<bool>{{false, true, true}}));
-    EXPECT_NE(sectionOf(intervals).find(keyLine("alts", "{ { 0 1 1 } }")), std::string::npos);
+    EXPECT_EQ(intervals.alts(), (ConnectorIntervalsContainer::Lists<bool>{{false, true, false}}));
+    for (const char* flag : {"2", "7", "-1"}) {
+        SCOPED_TRACE(flag);
+        const ReadFailureRecord record;
+        const CerrCapture errors;
+        EXPECT_FALSE(readFrom(intervals, std::string("alts { { 0 1 ") + flag + " } }\n"
+                                             "lengths { { 500 500 500 } }\n"
+                                             "ribHeights { { 150 150 150 } }\n"
+                                             "types { { MV MV MV } }\n"));
+        EXPECT_EQ(record.first().kind, ReadFailure::Kind::RefusedValue);
+        EXPECT_EQ(record.first().key, "alts");
+        EXPECT_EQ(intervals.lengths(), (ConnectorIntervalsContainer::Lists<double>{{1000.0, 1000.0, 500.0}}));
+    }
 }
 
 struct ListMismatch
@@ -154,8 +168,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, IntervalListMismatch,
 // boundary 2, holds none, and neither does a file the reader takes for it.
 // A negative length is of no interval, a length of 0 of no connector (the
 // editor leaves free intervals of no length). Each is refused with the key
-// of the lengths and changes nothing; a container of no page takes
-// intervals on any boundary.
+// of the lengths and its own reason, which the page's sentence names, and
+// changes nothing; a container of no page takes intervals on any boundary.
 TEST(SectionRead, IntervalsOnlyWhereThePageLaysThemOut)
 {
     const auto text = [](const std::string& front, const std::string& firstLengths,
@@ -171,14 +185,17 @@ TEST(SectionRead, IntervalsOnlyWhereThePageLaysThemOut)
         std::string text;
         int balconyType;
         bool read;
+        ReadFailure::Kind why;
     } rows[] = {
-        {"the loggia's own boundaries", text("", "1000 1000"), BalconyType::LOGGIA, true},
-        {"a free interval of no length", text("", "0 2000", "FREE MV"), BalconyType::LOGGIA, true},
-        {"a connector of no length", text("", "0 2000"), BalconyType::LOGGIA, false},
-        {"the free front edge", text("0", "1000 1000"), BalconyType::LOGGIA, false},
-        {"the front edge of no page", text("0", "1000 1000"), BalconyType::UNKNOWN, true},
-        {"a negative length", text("", "-500 2500"), BalconyType::LOGGIA, false},
-        {"a negative length on no page", text("", "-500 2500"), BalconyType::UNKNOWN, false},
+        {"the loggia's own boundaries", text("", "1000 1000"), BalconyType::LOGGIA, true, ReadFailure::Kind::None},
+        {"a free interval of no length", text("", "0 2000", "FREE MV"), BalconyType::LOGGIA, true,
+            ReadFailure::Kind::None},
+        {"a connector of no length", text("", "0 2000"), BalconyType::LOGGIA, false, ReadFailure::Kind::NoLength},
+        {"the free front edge", text("0", "1000 1000"), BalconyType::LOGGIA, false, ReadFailure::Kind::FreeBoundary},
+        {"the front edge of no page", text("0", "1000 1000"), BalconyType::UNKNOWN, true, ReadFailure::Kind::None},
+        {"a negative length", text("", "-500 2500"), BalconyType::LOGGIA, false, ReadFailure::Kind::NoLength},
+        {"a negative length on no page", text("", "-500 2500"), BalconyType::UNKNOWN, false,
+            ReadFailure::Kind::NoLength},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -192,7 +209,7 @@ TEST(SectionRead, IntervalsOnlyWhereThePageLaysThemOut)
             EXPECT_EQ(record.first().kind, ReadFailure::Kind::None);
             EXPECT_EQ(intervals.lengths()[1], std::vector<double>{1000.0});
         } else {
-            EXPECT_EQ(record.first().kind, ReadFailure::Kind::RefusedValue);
+            EXPECT_EQ(record.first().kind, row.why);
             EXPECT_EQ(record.first().key, "lengths");
             EXPECT_EQ(intervals.lengths(), (ConnectorIntervalsContainer::Lists<double>(4)));
         }

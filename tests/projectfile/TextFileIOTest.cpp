@@ -1,6 +1,7 @@
 #include "projectfile/TextFileIO.h"
 
 #include "GoldenFile.h"
+#include "ProjectTrees.h"
 #include "settings/AppSettings.h"
 #include "settings/Stiffness.h"
 #include "projectfile/FileHeader.h"
@@ -10,6 +11,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -105,6 +107,26 @@ void expectFailedLoadChangesNothing(PageObjects& page, TextFileIO& io, const QUr
 std::string withoutLine(std::string text, const std::string& key)
 {
     return std::regex_replace(text, std::regex("(^|\n)" + key + " [^\n]*\n"), "$1");
+}
+
+// The text with the value of key's line replaced by value.
+std::string withValue(const std::string& text, const std::string& key, const std::string& value)
+{
+    return std::regex_replace(text, std::regex("(^|\n)(" + key + " +)[^\n]*\n"), "$1$2" + value + "\n");
+}
+
+// A stored balcony file opens with its results where it holds them.
+template <typename Geometry>
+void expectOpensWithItsResults(const QString& path, const QString& type)
+{
+    SCOPED_TRACE(path.toStdString());
+    BalconyPage<Geometry> page(type);
+    TextFileIO io;
+    ASSERT_TRUE(page.load(io, QUrl::fromLocalFile(path), true)) << io.err().toStdString();
+    const QString text = QString::fromStdString(quarix::test::readFile(path.toStdString()));
+    const bool computed = text.contains(QRegularExpression("^projectComputed +1$", QRegularExpression::MultilineOption));
+    EXPECT_EQ(page.project.computed(), computed);
+    EXPECT_EQ(io.err(), QString());
 }
 
 } // namespace
@@ -341,7 +363,8 @@ TEST(TextFileIO, PlainFileWithCrLfLineEndsLoads)
 }
 
 // Files older than the calculation parameters read as not computed: the
-// reactions stay as they were.
+// reactions and results of the earlier file are emptied, whatever the file
+// holds, so that the page saves none of other intervals.
 TEST(TextFileIO, FileWithoutFileVersionReadsNoResults)
 {
     ProjectFile file;
@@ -353,12 +376,15 @@ TEST(TextFileIO, FileWithoutFileVersionReadsNoResults)
 
     BalconyPage<RectangularGeometry> loaded("cantilever");
     loaded.fill(2);
-    const std::string reactions = sectionOf(loaded.reactions);
-    const std::string results = sectionOf(loaded.results) + sectionOf(loaded.resultsRVF);
     ASSERT_TRUE(loaded.load(io, file.url, true)) << io.err().toStdString();
     EXPECT_FALSE(loaded.project.computed());
-    EXPECT_EQ(sectionOf(loaded.reactions), reactions);
-    EXPECT_EQ(sectionOf(loaded.results) + sectionOf(loaded.resultsRVF), results);
+    BalconyPage<RectangularGeometry> empty("cantilever");
+    empty.reactions.setNumBoundaries(loaded.reactions.numBoundaries());
+    empty.results.setNumBoundaries(loaded.results.numBoundaries());
+    empty.resultsRVF.setNumBoundaries(loaded.resultsRVF.numBoundaries());
+    EXPECT_EQ(sectionOf(loaded.reactions), sectionOf(empty.reactions));
+    EXPECT_EQ(sectionOf(loaded.results) + sectionOf(loaded.resultsRVF),
+        sectionOf(empty.results) + sectionOf(empty.resultsRVF));
     EXPECT_EQ(loaded.material.concreteType(), saved.material.concreteType());
     EXPECT_EQ(loaded.parameters.springStiffness(), zeb::AppSettings::instance()->stiffness()->spring());
 }
@@ -751,4 +777,107 @@ TEST(TextFileIO, MalformedNumbersInCaseSectionsChangeNothing)
     expectMalformedNumbersRefused(konsole, "konsole.console.qxt", {"height", "designForces", "rvHeight"});
     CaseObjects<AttikaData> attika;
     expectMalformedNumbersRefused(attika, "attika.attic.qxt", {"plateThickness", "liveLoads", "computed"});
+}
+
+// A calculated file holds, on each boundary, one result per interval of its
+// lengths, failed indices of those intervals, and the choices of none or of
+// every interval, as the page writes them: any other list is refused with
+// its key, and the page stays as it was.
+TEST(TextFileIO, ResultsOfOtherIntervalsAreRefusedWithTheirKey)
+{
+    const struct
+    {
+        const char* key;
+        const char* value;
+    } rows[] = {
+        {"ribNumbers", "{ { 2 2 } { } }"},
+        {"capacities", "{ { 0.1 0.2 0.3 0.4 } { } }"},
+        {"hogging", "{ { 1 1 } { } }"},
+        {"momentsF", "{ { 1 2 } { } }"},
+        {"failed", "{ { 3 } { } }"},
+        {"connTypes", "{ { DUS } { } }"},
+        {"selectedRibNumbersF", "{ { 2 2 } { } }"},
+        {"bent", "{ { 0 1 0 } { 1 } }"},
+    };
+    ProjectFile file;
+    BalconyPage<RectangularGeometry> saved("cantilever");
+    saved.fill(1);
+    TextFileIO io;
+    ASSERT_TRUE(saved.save(io, file.url));
+    const std::string text = file.bytes();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.key);
+        file.replaceBytes(withValue(text, row.key, row.value));
+        ASSERT_NE(file.bytes(), text);
+        BalconyPage<RectangularGeometry> page("cantilever");
+        page.fill(2);
+        expectFailedLoadChangesNothing(page, io, file.url);
+        EXPECT_EQ(io.failure(), TextFileIO::RefusedValue);
+        EXPECT_EQ(io.failureKey().toStdString(), row.key);
+    }
+}
+
+// Choices the user has not made are empty lists, which a calculated file
+// may hold on any boundary.
+TEST(TextFileIO, ResultsWithoutChoicesOpen)
+{
+    ProjectFile file;
+    BalconyPage<RectangularGeometry> saved("cantilever");
+    saved.fill(1);
+    TextFileIO io;
+    ASSERT_TRUE(saved.save(io, file.url));
+    file.replaceBytes(withValue(file.bytes(), "connTypes", "{ { } { } }"));
+    BalconyPage<RectangularGeometry> page("cantilever");
+    ASSERT_TRUE(page.load(io, file.url, true)) << io.err().toStdString();
+    EXPECT_TRUE(page.project.computed());
+}
+
+// A file not calculated leaves no reactions or results of the file before
+// it, whatever lists it holds there: the page saves none of other intervals.
+TEST(TextFileIO, AFileNotCalculatedEmptiesTheResults)
+{
+    ProjectFile file;
+    BalconyPage<RectangularGeometry> saved("cantilever");
+    saved.fill(1);
+    saved.project.setComputed(false);
+    TextFileIO io;
+    ASSERT_TRUE(saved.save(io, file.url));
+    file.replaceBytes(withValue(file.bytes(), "ribNumbers", "{ { 7 } { 1 2 3 4 5 } }"));
+    BalconyPage<RectangularGeometry> page("cantilever");
+    page.fill(2);
+    ASSERT_TRUE(page.load(io, file.url, true)) << io.err().toStdString();
+    EXPECT_FALSE(page.project.computed());
+    EXPECT_FALSE(page.results.hasResults());
+    EXPECT_FALSE(page.resultsRVF.hasResults());
+    for (unsigned b = 0; b < 2; ++b) {
+        EXPECT_EQ(page.results.getTypes(b).toList(), QVariantList());
+        EXPECT_EQ(page.reactions.getQ(b).toList(), QVariantList());
+    }
+}
+
+// Every balcony file the fuzz target starts from and the page tests open
+// opens with its results: the reader's checks of its lists refuse none of
+// the files the program wrote.
+TEST(TextFileIO, EveryStoredBalconyFileOpens)
+{
+    const QString sources = QString::fromStdString(quarix::test::sourceTree());
+    int balconyFiles = 0;
+    for (const char* folder : {"/fuzz/projectfile/corpus", "/tests/qml/pages/data"}) {
+        const QDir dir(sources + folder);
+        for (const QString& name : dir.entryList({"*.qxt"}, QDir::Files)) {
+            const QString path = dir.filePath(name);
+            if (name.endsWith(".balcony.qxt"))
+                expectOpensWithItsResults<RectangularGeometry>(path, "cantilever");
+            else if (name.endsWith(".loggia.qxt"))
+                expectOpensWithItsResults<RectangularGeometry>(path, "loggia");
+            else if (name.endsWith(".inner.qxt"))
+                expectOpensWithItsResults<RectangularGeometry>(path, "innerCorner");
+            else if (name.endsWith(".outer.qxt"))
+                expectOpensWithItsResults<LShapedGeometry>(path, "outerCorner");
+            else
+                continue;
+            ++balconyFiles;
+        }
+    }
+    EXPECT_GT(balconyFiles, 0) << "no balcony file found under " << sources.toStdString();
 }

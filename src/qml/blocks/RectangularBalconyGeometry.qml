@@ -32,16 +32,7 @@ BalconyGeometryGroup {
             { flag: "withExtBottom", length: "extBottom", shown: false,
               line: { name: qsTr("Überstand unten"), prefix: Symbols.widthI.arg("U") } }
         ]
-        for (var i = 0; i < hidden.length; ++i) {
-            var overhang = hidden[i]
-            if (overhang.shown || !geometry[overhang.flag])
-                continue
-            LoadAdjustments.noteOwn({ name: overhang.line.name, prefix: overhang.line.prefix,
-                                   suffix: Units.length.name, parent: root },
-                                 String(geometry[overhang.length]), "0")
-            geometry[overhang.flag] = false
-            dataChanged()
-        }
+        switchOffHidden(hidden.filter(function(overhang) { return !overhang.shown }))
     }
 
     boundaryCount: 4

@@ -143,7 +143,9 @@ BalconyPageBase {
             return false
         noteBalconyType_()
         importConnectorIntervals(connectorIntervalList)
+        noteDifferentCopies_()
         cloneConnectorIntervals(connectorIntervalList)
+        connectorResultList.forEach(function(results) { results.forgetTypes() })
         initializeResultList(connectorIntervalList, connectorResultList)
         noteHandArrangement_()
         loadBlock.initialise()
@@ -274,6 +276,35 @@ BalconyPageBase {
             intervals.push(entry.lengthOf(i) + "\u00a0" + Units.length.name + (word !== "" ? " " + word : ""))
         }
         return intervals.join(" + ")
+    }
+
+    // A side the page edits as the copy of another holds that one's
+    // intervals in every file the page writes: a file whose copy differs
+    // opens with the copy made anew, and the load's message names the side.
+    // An empty copy is of a file of fewer boundaries, which leaves them to
+    // be laid out anew.
+    function noteDifferentCopies_() {
+        var numbers = boundaryField("number")
+        for (var i = 0; i < connectorIntervalList.length; ++i) {
+            var copy = connectorIntervalList[i]
+            var original = copy.other >= 0 ? connectorIntervalList[copy.other] : null
+            if (!original || !copy.active || copy.count === 0 || sameIntervals_(copy, original))
+                continue
+            LoadAdjustments.noteOwn({ name: qsTr("Abschnitte am %1").arg(qsTr("Rand %1").arg(numbers[i])),
+                                      prefix: "", suffix: "", parent: root }, copyText_(copy), copyText_(original))
+        }
+    }
+
+    function sameIntervals_(a, b) {
+        return ["length", "type", "alt", "ribHeight"].every(function(role) {
+            return JSON.stringify(a.column(role)) === JSON.stringify(b.column(role))
+        })
+    }
+
+    // The intervals and their rib heights, which the alternative ones set.
+    function copyText_(entry) {
+        return intervalsText_(entry) + "; " + qsTr("Rippenhöhen") + " " + entry.column("ribHeight").join(", ")
+                + "\u00a0" + Units.length.name
     }
 
     function noteIntervals_(name, fileText, entry) {

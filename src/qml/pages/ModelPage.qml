@@ -357,6 +357,10 @@ CustomPage {
             return qsTr("Ihr fehlt der Eintrag „%1“.").arg(key)
         case TextFileIO.UnreadableKey:
             return qsTr("Der Wert des Eintrags „%1“ hat nicht die erwartete Form.").arg(key)
+        case TextFileIO.FreeBoundary:
+            return qsTr("Der Eintrag „%1“ legt Anschlüsse an einen Rand, der auf dieser Seite frei ist und keine Anschlüsse trägt.").arg(key)
+        case TextFileIO.NoLength:
+            return qsTr("Der Eintrag „%1“ enthält eine Länge, die kein Abschnitt haben kann: eine negative, oder 0 für einen Anschluss.").arg(key)
         case TextFileIO.RefusedValue:
             return key !== "" ? qsTr("Der Wert des Eintrags „%1“ liegt außerhalb des Bereichs, den das Programm verarbeiten kann.").arg(key)
                               : qsTr("Ihre Werte passen nicht zueinander.")

@@ -301,6 +301,10 @@
         <source>Randstützen</source>
         <translation>Randstützen</translation>
     </message>
+    <message>
+        <source>Randstützen am Rand %1</source>
+        <translation>Randstützen am Rand %1</translation>
+    </message>
 </context>
 <context>
     <name>BalconyLoadSettings</name>
@@ -426,6 +430,10 @@
     <message>
         <source>Rippenhöhen am %1</source>
         <translation>Rippenhöhen am %1</translation>
+    </message>
+    <message>
+        <source>Rippenhöhen</source>
+        <translation>Rippenhöhen</translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1219,14 @@
         <source>Überstand unten</source>
         <translation>Überstand unten</translation>
     </message>
+    <message>
+        <source>Überstand links</source>
+        <translation>Überstand links</translation>
+    </message>
+    <message>
+        <source>Überstand vorne</source>
+        <translation>Überstand vorne</translation>
+    </message>
 </context>
 <context>
     <name>LShapedBalconyTopView</name>
@@ -1600,6 +1616,14 @@
     <message>
         <source>Die Seite bietet einige Werte der Datei nicht an oder leitet sie aus anderen Eingaben ab; sie verwendet:</source>
         <translation>Die Seite bietet einige Werte der Datei nicht an oder leitet sie aus anderen Eingaben ab; sie verwendet:</translation>
+    </message>
+    <message>
+        <source>Der Eintrag „%1“ legt Anschlüsse an einen Rand, der auf dieser Seite frei ist und keine Anschlüsse trägt.</source>
+        <translation>Der Eintrag „%1“ legt Anschlüsse an einen Rand, der auf dieser Seite frei ist und keine Anschlüsse trägt.</translation>
+    </message>
+    <message>
+        <source>Der Eintrag „%1“ enthält eine Länge, die kein Abschnitt haben kann: eine negative, oder 0 für einen Anschluss.</source>
+        <translation>Der Eintrag „%1“ enthält eine Länge, die kein Abschnitt haben kann: eine negative, oder 0 für einen Anschluss.</translation>
     </message>
 </context>
 <context>

@@ -301,6 +301,10 @@
         <source>Randstützen</source>
         <translation>Edge columns</translation>
     </message>
+    <message>
+        <source>Randstützen am Rand %1</source>
+        <translation>Edge columns on edge %1</translation>
+    </message>
 </context>
 <context>
     <name>BalconyLoadSettings</name>
@@ -426,6 +430,10 @@
     <message>
         <source>Rippenhöhen am %1</source>
         <translation>Rib heights on %1</translation>
+    </message>
+    <message>
+        <source>Rippenhöhen</source>
+        <translation>Rib heights</translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1219,14 @@
         <source>Überstand unten</source>
         <translation>Overhang bottom</translation>
     </message>
+    <message>
+        <source>Überstand links</source>
+        <translation>Overhang left</translation>
+    </message>
+    <message>
+        <source>Überstand vorne</source>
+        <translation>Overhang front</translation>
+    </message>
 </context>
 <context>
     <name>LShapedBalconyTopView</name>
@@ -1600,6 +1616,14 @@
     <message>
         <source>Die Seite bietet einige Werte der Datei nicht an oder leitet sie aus anderen Eingaben ab; sie verwendet:</source>
         <translation>The page does not offer some values of the file or derives them from other inputs; it uses:</translation>
+    </message>
+    <message>
+        <source>Der Eintrag „%1“ legt Anschlüsse an einen Rand, der auf dieser Seite frei ist und keine Anschlüsse trägt.</source>
+        <translation>The entry “%1” places connectors on an edge that is free on this page and carries no connectors.</translation>
+    </message>
+    <message>
+        <source>Der Eintrag „%1“ enthält eine Länge, die kein Abschnitt haben kann: eine negative, oder 0 für einen Anschluss.</source>
+        <translation>The entry “%1” holds a length no section can have: a negative one, or 0 for a connector.</translation>
     </message>
 </context>
 <context>

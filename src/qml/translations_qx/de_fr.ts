@@ -301,6 +301,10 @@
         <source>Randstützen</source>
         <translation>Poteaux de bord</translation>
     </message>
+    <message>
+        <source>Randstützen am Rand %1</source>
+        <translation>Poteaux de bord sur le bord %1</translation>
+    </message>
 </context>
 <context>
     <name>BalconyLoadSettings</name>
@@ -426,6 +430,10 @@
     <message>
         <source>Rippenhöhen am %1</source>
         <translation>Hauteurs de nervure sur %1</translation>
+    </message>
+    <message>
+        <source>Rippenhöhen</source>
+        <translation>Hauteurs de nervure</translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1219,14 @@
         <source>Überstand unten</source>
         <translation>Débord en bas</translation>
     </message>
+    <message>
+        <source>Überstand links</source>
+        <translation>Débord à gauche</translation>
+    </message>
+    <message>
+        <source>Überstand vorne</source>
+        <translation>Débord avant</translation>
+    </message>
 </context>
 <context>
     <name>LShapedBalconyTopView</name>
@@ -1600,6 +1616,14 @@
     <message>
         <source>Die Seite bietet einige Werte der Datei nicht an oder leitet sie aus anderen Eingaben ab; sie verwendet:</source>
         <translation>La page ne propose pas certaines valeurs du fichier ou les déduit d&apos;autres saisies&#xa0;; elle utilise&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Der Eintrag „%1“ legt Anschlüsse an einen Rand, der auf dieser Seite frei ist und keine Anschlüsse trägt.</source>
+        <translation>L’entrée « %1 » place des connecteurs sur un bord qui est libre sur cette page et ne porte aucun connecteur.</translation>
+    </message>
+    <message>
+        <source>Der Eintrag „%1“ enthält eine Länge, die kein Abschnitt haben kann: eine negative, oder 0 für einen Anschluss.</source>
+        <translation>L’entrée « %1 » contient une longueur qu’aucun tronçon ne peut avoir : une longueur négative, ou 0 pour un connecteur.</translation>
     </message>
 </context>
 <context>

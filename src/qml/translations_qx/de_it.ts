@@ -301,6 +301,10 @@
         <source>Randstützen</source>
         <translation>Pilastri di bordo</translation>
     </message>
+    <message>
+        <source>Randstützen am Rand %1</source>
+        <translation>Pilastri di bordo sul bordo %1</translation>
+    </message>
 </context>
 <context>
     <name>BalconyLoadSettings</name>
@@ -426,6 +430,10 @@
     <message>
         <source>Rippenhöhen am %1</source>
         <translation>Altezze delle nervature su %1</translation>
+    </message>
+    <message>
+        <source>Rippenhöhen</source>
+        <translation>Altezze delle nervature</translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1219,14 @@
         <source>Überstand unten</source>
         <translation>Sporgenza inferiore</translation>
     </message>
+    <message>
+        <source>Überstand links</source>
+        <translation>Sporgenza sinistra</translation>
+    </message>
+    <message>
+        <source>Überstand vorne</source>
+        <translation>Sporgenza anteriore</translation>
+    </message>
 </context>
 <context>
     <name>LShapedBalconyTopView</name>
@@ -1600,6 +1616,14 @@
     <message>
         <source>Die Seite bietet einige Werte der Datei nicht an oder leitet sie aus anderen Eingaben ab; sie verwendet:</source>
         <translation>La pagina non offre alcuni valori del file o li ricava da altri dati; utilizza:</translation>
+    </message>
+    <message>
+        <source>Der Eintrag „%1“ legt Anschlüsse an einen Rand, der auf dieser Seite frei ist und keine Anschlüsse trägt.</source>
+        <translation>La voce «%1» pone connettori su un bordo che in questa pagina è libero e non porta connettori.</translation>
+    </message>
+    <message>
+        <source>Der Eintrag „%1“ enthält eine Länge, die kein Abschnitt haben kann: eine negative, oder 0 für einen Anschluss.</source>
+        <translation>La voce «%1» contiene una lunghezza che nessun tratto può avere: una negativa, o 0 per un connettore.</translation>
     </message>
 </context>
 <context>

@@ -327,8 +327,15 @@ Item {
                   after: function(g) { compare(g.possibleCornerColumns, [false, false, true, true]) } },
                 { tag: "Rechteckbalkon, a second length and width", page: "cantilever",
                   edits: { length2: "4321", width2: "765" }, told: "", notPrinted: "4321" },
-                { tag: "Außeneckbalkon, a left and a front overhang", page: "outerCorner",
-                  edits: { withExtLeft: "1", withExtTop: "1" }, told: "", notPrinted: "Überstand links" },
+                { tag: "Außeneckbalkon, a left and a front overhang its outline leaves out", page: "outerCorner",
+                  edits: { withExtLeft: "1", extLeft: "300", withExtTop: "1", extTop: "400" },
+                  told: "Überstand links \u2113<sub>L</sub>: 300\u00a0mm in der Datei, jetzt 0\u00a0mm<br/>"
+                        + "Überstand vorne b<sub>O</sub>: 400\u00a0mm in der Datei, jetzt 0\u00a0mm",
+                  notPrinted: "Überstand links",
+                  after: function(g) {
+                      verify(!g.withExtLeft, "the left overhang switched off")
+                      verify(!g.withExtTop, "the front overhang switched off")
+                  } },
                 { tag: "Attika, a rib height of its own", page: "attika", edits: { profileDist: "170" },
                   prepare: function(p) {
                       p.attikaData.setLoad("dead", "moment", 0, 3)

@@ -561,7 +561,10 @@ Item {
                 { tag: "a bracket width in words", page: "konsole", edits: { width: "breit" },
                   reason: "Der Wert des Eintrags „width“ hat nicht die erwartete Form." },
                 { tag: "a length over 100 m", page: "outerCorner", edits: { length2: "100001" },
-                  reason: "Der Wert des Eintrags „length2“ liegt außerhalb des Bereichs, den das Programm verarbeiten kann." }
+                  reason: "Der Wert des Eintrags „length2“ liegt außerhalb des Bereichs, den das Programm verarbeiten kann." },
+                { tag: "a flag of an interval's own rib height of 7", page: "cantilever",
+                  edits: { alts: function(value) { return value.replace(/^\{ \{ \d+/, "{ { 7") } },
+                  reason: "Der Wert des Eintrags „alts“ liegt außerhalb des Bereichs, den das Programm verarbeiten kann." }
             ]
         }
 
@@ -641,21 +644,77 @@ Item {
             }
         }
 
+        // A file that is not calculated, opened after a calculated one of
+        // other intervals, saves as the page that wrote it: no reaction or
+        // result of the file before stays beside its own intervals.
+        function test_aFileNotCalculatedSavesNoResultsOfTheFileBefore() {
+            var p = freshPage("cantilever")
+            p.geometryBlock.lengthChoice.value = 3000
+            compare(p.connectorIntervalList[0].count, 3)
+            var uncalculated = StandardPaths.fileUrl(homeLocation, "uncalculated" + p.fileExtension)
+            p.textFileIO.scramble = false
+            verify(p.writeTextFile(uncalculated), "the page wrote its file")
+            var written = heldBy(p)
+            p = freshPage("cantilever")
+            p.calculate()
+            verify(p.computed, p.errorMessage.message)
+            var calculated = fixture(p, {})
+            p.acceptLoad(calculated)
+            verify(p.computed, p.errorMessage.message)
+            p.acceptLoad(uncalculated)
+            verify(!p.errorMessage.visible, p.errorMessage.message)
+            verify(!p.computed, "the page is not calculated")
+            var saved = heldBy(p).split("\n")
+            written = written.split("\n")
+            for (var i = 0; i < Math.max(saved.length, written.length); ++i)
+                compare(saved[i], written[i], "line " + (i + 1))
+            TestFiles.remove(calculated)
+            TestFiles.remove(uncalculated)
+        }
+
+        // The Loggia's side 1 (index 3) is edited as a copy of side 3 (index
+        // 1), and the page writes both alike: a file whose side 1 differs
+        // opens as the file with both alike, and the load's message names
+        // side 1 with the file's intervals and the copy's.
+        function test_aLoggiaSideThatIsNoCopyIsNamed() {
+            var p = freshPage("loggia")
+            p.acceptLoad(fixture(p, {}))
+            var expected = heldBy(p)
+            var url = fixture(freshPage("loggia"), { lengths: innerList(3, "{ 1000 }"), types: innerList(3, "{ V }"),
+                                                     alts: innerList(3, "{ 0 }"), ribHeights: innerList(3, "{ 110 }") })
+            p = page("loggia")
+            p.acceptLoad(url)
+            verify(!p.errorMessage.visible, p.errorMessage.message)
+            var message = dialog(p, "adjustmentsMessage")
+            tryVerify(function() { return message.visible }, 5000, "the load's message shows")
+            verify(message.informativeText.indexOf("Abschnitte am Rand 1: 1000\u00a0mm gelenkig; Rippenhöhen 110\u00a0mm"
+                                                   + " in der Datei, jetzt ") >= 0, message.informativeText)
+            message.close()
+            compare(heldBy(p), expected)
+            TestFiles.remove(url)
+        }
+
         // Intervals on the loggia's free front edge (boundary 2), where the
         // page lays none out and the plan draws no support, and intervals of
         // a length no arrangement gives: the page refuses the file with the
-        // key, calculated or not, and keeps its inputs and results.
+        // key and says why, calculated or not, and keeps its inputs and
+        // results.
         function test_intervalsThePageCannotLayOutAreRefused_data() {
             var front = { lengths: innerList(2, "{ 2000 }"), types: innerList(2, "{ MV }"),
                           alts: innerList(2, "{ 0 }"), ribHeights: innerList(2, "{ 150 }") }
+            var free = "Der Eintrag „lengths“ legt Anschlüsse an einen Rand, der auf dieser Seite frei ist und keine "
+                    + "Anschlüsse trägt."
+            var noLength = "Der Eintrag „lengths“ enthält eine Länge, die kein Abschnitt haben kann: eine negative, "
+                    + "oder 0 für einen Anschluss."
             return [
-                { tag: "Loggia, intervals on the free front edge", page: "loggia", calculated: false, edits: front },
+                { tag: "Loggia, intervals on the free front edge", page: "loggia", calculated: false, edits: front,
+                  reason: free },
                 { tag: "Loggia calculated, intervals on the free front edge", page: "loggia", calculated: true,
-                  edits: front },
+                  edits: front, reason: free },
                 { tag: "Rechteckbalkon, a negative length", page: "cantilever", calculated: false,
-                  edits: { lengths: "{ { -500 2500 } }" } },
+                  edits: { lengths: "{ { -500 2500 } }" }, reason: noLength },
                 { tag: "Rechteckbalkon, a connector of no length", page: "cantilever", calculated: false,
-                  edits: { lengths: "{ { 0 2000 } }" } }
+                  edits: { lengths: "{ { 0 2000 } }" }, reason: noLength }
             ]
         }
 
@@ -670,8 +729,7 @@ Item {
             p.acceptLoad(url)
             var shown = errorDialog(p)
             tryVerify(function() { return shown.visible }, 5000, "the error message shows")
-            compare(shown.message, "Die Datei konnte nicht gelesen werden. Der Wert des Eintrags „lengths“ liegt "
-                    + "außerhalb des Bereichs, den das Programm verarbeiten kann.")
+            compare(shown.message, "Die Datei konnte nicht gelesen werden. " + data.reason)
             shown.close()
             compare(p.computed, data.calculated)
             compare(heldBy(p), held)
@@ -754,6 +812,58 @@ Item {
             verify(p.sameResults(p.printedResults(), expected), JSON.stringify(p.printedResults()))
             compare(printedColumns(p), places)
             TestFiles.remove(same)
+            TestFiles.remove(url)
+        }
+
+        // Two columns of a file at one place of a boundary, or less than a
+        // micrometre apart along it, are one column: the page counts,
+        // calculates and saves one, and the load's message names the
+        // boundary. Columns nearer than the narrowest support stand apart,
+        // as the page itself leaves them when a boundary is shortened, and
+        // open as they are.
+        function test_columnsAtOnePlaceAreMerged_data() {
+            return [
+                { tag: "two at one fraction", columns: "{ { } { } { 0.5 0.5 } { } }", named: "1000; 1000" },
+                { tag: "two a fifth of a micrometre apart", columns: "{ { } { } { 0.5 0.5000001 } { } }",
+                  named: "1000; 1000" },
+                { tag: "two 100 mm apart", columns: "{ { } { } { 0.5 0.55 } { } }" }
+            ]
+        }
+
+        function test_columnsAtOnePlaceAreMerged(data) {
+            var one = "{ { } { } { 0.5 } { } }"
+            var single = fixture(freshPage("cantilever"), { boundaryColumns: one })
+            var p = page("cantilever")
+            p.acceptLoad(single)
+            compare(p.geometry.numColumns(), 1)
+            p.calculate()
+            verify(p.computed, p.errorMessage.message)
+            var oneColumn = p.printedResults()
+
+            var url = fixture(freshPage("cantilever"), { boundaryColumns: data.columns })
+            p = page("cantilever")
+            p.acceptLoad(url)
+            verify(!p.errorMessage.visible, p.errorMessage.message)
+            var message = dialog(p, "adjustmentsMessage")
+            if (data.named) {
+                tryVerify(function() { return message.visible }, 5000, "the load's message shows")
+                var rand = p.geometry.boundaryMap[2] + 1
+                verify(message.informativeText.indexOf("Randstützen am Rand " + rand + ": " + data.named
+                                                       + "\u00a0mm in der Datei, jetzt 1000\u00a0mm") >= 0,
+                       message.informativeText)
+                message.close()
+                compare(p.geometry.numColumns(), 1)
+                compare(savedValue(heldBy(p), "boundaryColumns"), one)
+                p.calculate()
+                verify(p.computed, p.errorMessage.message)
+                verify(p.sameResults(p.printedResults(), oneColumn), JSON.stringify(p.printedResults()))
+            } else {
+                wait(100)
+                verify(!message.visible, message.informativeText)
+                compare(p.geometry.numColumns(), 2)
+                compare(savedValue(heldBy(p), "boundaryColumns"), data.columns)
+            }
+            TestFiles.remove(single)
             TestFiles.remove(url)
         }
 

@@ -1,6 +1,9 @@
 import QtQuick 2.12
+import MORVANE.Backend 1.0
+import MORVANE.Qml 1.0
 import "../../settings"
 import "../layout"
+import "../../js/numeric.js" as Numeric
 
 // The "Geometrie" group of a balcony slab, whatever its shape: the block of a
 // shape gives its input lines as this item's children, which stand above the
@@ -84,7 +87,50 @@ CustomGroupBox {
         dataChanged()
     }
 
+    // Switches off each overhang of hidden that a file switched on, and
+    // notes it with the file's length: {flag, length, line} per overhang,
+    // flag and length its keys in the geometry, line its label.
+    function switchOffHidden(hidden) {
+        for (var i = 0; i < hidden.length; ++i) {
+            var overhang = hidden[i]
+            if (!geometry[overhang.flag])
+                continue
+            LoadAdjustments.noteOwn({ name: overhang.line.name, prefix: overhang.line.prefix,
+                                      suffix: Units.length.name, parent: root },
+                                    String(geometry[overhang.length]), "0")
+            geometry[overhang.flag] = false
+            dataChanged()
+        }
+    }
+
+    // Columns of a file that stood at one place of a boundary were read as
+    // one: the load's message names each such boundary with the file's and
+    // the kept positions along it.
+    function noteMergedColumns() {
+        var shown = function(value) {
+            var rounded = Numeric.roundToDigit(value, 1000)
+            return Numeric.editText(rounded, Numeric.decimalPlaces(rounded),
+                                    Numeric.interfaceLocale(AppSettings.language.name))
+        }
+        var merged = geometry.mergedColumnsInFile()
+        for (var i = 0; i < merged.length; ++i) {
+            var boundary = merged[i]
+            LoadAdjustments.noteOwn({ name: qsTr("Randstützen am Rand %1").arg(geometry.boundaryMap[boundary.boundary] + 1),
+                                      prefix: "", suffix: Units.length.name, parent: root },
+                                    boundary.file.map(shown).join("; "), boundary.kept.map(shown).join("; "))
+        }
+    }
+
     title: qsTr("Geometrie")
+
+    Connections {
+        target: LoadAdjustments
+
+        function onEnding() {
+            if (LoadAdjustments.readsInto(root))
+                root.noteMergedColumns()
+        }
+    }
 
     Column {
         spacing: DesignSettings.page.blocks.spacing

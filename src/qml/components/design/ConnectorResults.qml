@@ -105,6 +105,12 @@ QtObject {
         return settings.fireProtection ? Ravelo.fireProtection.delta : 0
     }
 
+    // A file's chosen connector types are its own, which its results bring:
+    // the types of the page's earlier input are forgotten.
+    function forgetTypes() {
+        types = []
+    }
+
     // Default alternatives before any calculation; types and type names stay.
     function initialise(connectorIntervals) {
         allocateArrays_(connectorIntervals)
