@@ -5,18 +5,22 @@ import QtTest 1.2
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import QuarixTest 1.0
+import "qrc:/data"
 import "../components/Find.js" as Find
 import ".."
 
-// A page and its twin. Whatever way a page came to show what it shows (a
-// box, the same value typed on the drawing, a choice, a file opened on a
-// page that showed something else before), a fresh page of its kind given
-// what it shows, as a user gives it, takes every value, calculates and
-// prints the same, and arranges the same connectors when both are reset
+// A page and its twin. Whatever way a page came to show what it shows (a box,
+// the same value typed on the drawing, a choice, a file opened on a page that
+// showed something else before), a fresh page of its kind given what it
+// shows, as a user gives it, takes every value, calculates and prints the
+// same, and arranges the same connectors when both are reset
 // ("Zurücksetzen"). What a page shows is read from its controls, never from
-// its data objects: every input line of its settings column, the intervals
-// as the arrangement editor lists them and the columns as the column dialog
-// lists them. A file's load names each value it replaced, line by line.
+// its data objects: every input line of its settings column with what it
+// offers (a choice's enabled entries, a box's bounds), the intervals as the
+// arrangement editor lists them with the supports and rib heights it offers,
+// and the columns as the column dialog lists them. Hidden lines are left out:
+// what they hold must change nothing a page offers. A file's load names each
+// value it replaced, line by line.
 Item {
     id: root
 
@@ -97,23 +101,26 @@ Item {
         function shownLines(p) {
             var lines = []
             var seen = {}
-            function add(block, name, kind, line, value, checked, enabled) {
+            function add(block, name, kind, line, value, checked, enabled, offers) {
                 var key = block + " / " + name
                 seen[key] = (seen[key] || 0) + 1
                 lines.push({ key: key + (seen[key] > 1 ? " " + seen[key] : ""), kind: kind, line: line, value: value,
-                             checked: checked, enabled: enabled })
+                             checked: checked, enabled: enabled, offers: offers })
             }
-            function walk(item, block) {
+            function walk(item, block, fit) {
                 for (var i = 0; i < item.children.length; ++i) {
                     var child = item.children[i]
                     if (!child.visible)
                         continue
                     var title = typeof child.title === "string" ? child.title : block
+                    var ownFit = child.ribFit !== undefined ? child.ribFit : fit
                     if (child.spinBoxFocus !== undefined) {
                         var box = Find.spinBox(child)
-                        add(title, child.name, "number", child, box.contentItem.text, child.checked, box.enabled)
+                        add(title, child.name, "number", child, box.contentItem.text, child.checked, box.enabled,
+                            box.textFromValue(box.from, box.locale) + " to " + box.textFromValue(box.to, box.locale))
                     } else if (child.comboBoxFocus !== undefined) {
-                        add(title, child.name, "choice", child, child.displayText, undefined, child.enabled)
+                        add(title, child.name, "choice", child, child.displayText, undefined, child.enabled,
+                            offeredEntries(child, ownFit).join(" | "))
                     } else if (child.placeholderText !== undefined && child.validator !== undefined) {
                         add(title, child.placeholderText, "text", child, child.value, undefined, child.enabled)
                     } else if (child.checkable !== undefined && child.inbetween !== undefined) {
@@ -121,18 +128,38 @@ Item {
                     } else if (/Note$/.test(child.objectName)) {
                         add(title, child.objectName, "note", child, child.text, undefined, false)
                     } else {
-                        walk(child, title)
+                        walk(child, title, ownFit)
                     }
                 }
             }
-            walk(p.generalBlock.parent, "")
+            walk(p.generalBlock.parent, "", null)
             return lines
         }
 
-        // A line as text: its key, what it shows and whether it takes input.
+        // The entries a choice offers, as its list would enable them, read
+        // from its model without opening the list: a rib height where the
+        // line's own rule (selectable) or the block's rib heights (ribFit)
+        // hold it, every other entry always.
+        function offeredEntries(line, fit) {
+            var box = Find.comboBox(line)
+            var entries = []
+            for (var i = 0; i < box.count; ++i) {
+                var entry = line.model.get !== undefined ? line.model.get(i) : null
+                var rib = entry && entry.ribHeight !== undefined ? entry.ribHeight : -1
+                var held = rib < 0 || (line.selectable !== undefined ? line.selectable(rib) : fit === null || fit.fits(rib))
+                if (held)
+                    entries.push(box.textAt(i))
+            }
+            return entries
+        }
+
+        // A line as text: its key, what it shows, what it offers (a choice's
+        // entries, a box's bounds) and whether it takes input.
         function lineText(line) {
             var check = line.checked === undefined ? "" : line.checked ? "[x] " : "[ ] "
-            return line.key + ": " + check + line.value + (line.enabled || line.kind === "note" ? "" : " (disabled)")
+            var offers = line.offers === undefined ? "" : " (offers " + line.offers + ")"
+            return line.key + ": " + check + line.value + offers
+                    + (line.enabled || line.kind === "note" ? "" : " (disabled)")
         }
 
         // The column buttons the geometry block shows.
@@ -201,8 +228,9 @@ Item {
                     + (connector ? " " + (interval.alt ? interval.ribHeight : "Standard") : "")
         }
 
-        // Per boundary the intervals as its editor lists them.
-        function shownIntervals(p) {
+        // Per boundary the intervals as its editor lists them; with offers,
+        // per boundary also the supports and rib heights its rows offer.
+        function shownIntervals(p, offers) {
             show(p)
             var intervals = {}
             boundaryButtons(p).forEach(function(label) {
@@ -211,9 +239,28 @@ Item {
                 for (var i = 0; i < editor.workingCopy.count; ++i)
                     list.push(intervalText(editor.workingCopy.get(i)))
                 intervals[label] = list
+                if (offers)
+                    offers[label] = editorOffers(p, editor)
                 closeEditor(editor, "Abbruch")
             })
             return intervals
+        }
+
+        // The supports and rib heights an editor's rows enable, read from
+        // their models as the rows' lists would enable them.
+        function editorOffers(p, editor) {
+            var supports = []
+            for (var i = 0; i < Ravelo.support.count; ++i) {
+                if (i !== Ravelo.support.fixedIndex || editor.fixedOffered())
+                    supports.push(Ravelo.support.get(i).name)
+            }
+            var ribs = []
+            for (i = 0; i < Ravelo.ribWithDefault.count; ++i) {
+                var entry = Ravelo.ribWithDefault.get(i)
+                if (entry.ribHeight < 0 || p.connectionBlock.ribFit.fits(entry.ribHeight))
+                    ribs.push(entry.description)
+            }
+            return supports.join(" | ") + "; " + ribs.join(" | ")
         }
 
         // Enters the listed intervals into a boundary's editor, where they
@@ -245,8 +292,9 @@ Item {
         function shown(p) {
             show(p)
             var balcony = p.situation !== undefined
+            var offers = {}
             return { lines: shownLines(p).map(lineText), columns: balcony ? shownColumns(p) : {},
-                     intervals: balcony ? shownIntervals(p) : {} }
+                     intervals: balcony ? shownIntervals(p, offers) : {}, offers: offers }
         }
 
         // The differences between two pages' shown inputs, one text each.
@@ -265,7 +313,7 @@ Item {
                 if (!a.lines.some(function(shown) { return shown.indexOf(key) === 0 }))
                     found.push(missing(line) + " | twin " + line)
             })
-            ;["columns", "intervals"].forEach(function(part) {
+            ;["columns", "intervals", "offers"].forEach(function(part) {
                 if (JSON.stringify(a[part]) !== JSON.stringify(b[part]))
                     found.push(part + " " + JSON.stringify(a[part]) + " | twin " + JSON.stringify(b[part]))
             })
@@ -663,6 +711,7 @@ Item {
         function test_aFilesValues(data) {
             twinCheck(data)
         }
+
 
         // The row's page and its twin calculate, print and arrange alike;
         // the file the row opened was told as the row says.
