@@ -13,7 +13,7 @@ import ".."
 // the same value typed on the drawing, a choice, a file opened on a page that
 // showed something else before), a fresh page of its kind given what it
 // shows, as a user gives it, takes every value, calculates and prints the
-// same, and arranges the same connectors when both are reset
+// same, arranges and calculates the same connectors when both are reset
 // ("Zurücksetzen"). What a page shows is read from its controls, never from
 // its data objects: every input line of its settings column with what it
 // offers (a choice's enabled entries, a box's bounds), the intervals as the
@@ -733,6 +733,7 @@ Item {
                 reset(original)
                 reset(twin.page)
                 compare(shownIntervals(twin.page), shownIntervals(original), "the intervals after \"Zurücksetzen\"")
+                compare(calculated(twin.page), calculated(original), "calculated after \"Zurücksetzen\"")
             }
             if (data.told !== undefined)
                 compare(data.heard, data.told, "the load's message")
