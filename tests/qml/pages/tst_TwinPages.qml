@@ -14,13 +14,14 @@ import ".."
 // showed something else before), a fresh page of its kind given what it
 // shows, as a user gives it, takes every value, calculates and prints the
 // same, arranges and calculates the same connectors when both are reset
-// ("Zurücksetzen"). What a page shows is read from its controls, never from
-// its data objects: every input line of its settings column with what it
-// offers (a choice's enabled entries, a box's bounds), the intervals as the
-// arrangement editor lists them with the supports and rib heights it offers,
-// and the columns as the column dialog lists them. Hidden lines are left out:
-// what they hold must change nothing a page offers. A file's load names each
-// value it replaced, line by line.
+// ("Zurücksetzen"), and goes on alike under the same later steps. What a page
+// shows is read from its controls, never from its data objects: every input
+// line of its settings column with what it offers (a choice's enabled
+// entries, a box's bounds), the intervals as the arrangement editor lists
+// them with the supports and rib heights it offers, and the columns as the
+// column dialog lists them. Hidden lines are left out: what they hold must
+// change nothing a page offers. A file's load names each value it replaced,
+// line by line.
 Item {
     id: root
 
@@ -389,11 +390,18 @@ Item {
             return { page: twin, differences: refused.concat(differences(wanted, shown(twin))) }
         }
 
+        // What "Bemessen" gives: the printed results and the message it
+        // opened, which it closes as the user does.
         function calculated(p) {
             show(p)
             p.calculate()
             verify(p.computed, p.errorMessage.message)
-            return JSON.stringify(p.printedResults())
+            var message = p.errorMessage.visible ? p.errorMessage.message : ""
+            if (message !== "") {
+                p.errorMessage.close()
+                regainFocus()
+            }
+            return JSON.stringify({ results: p.printedResults(), message: message })
         }
 
         // The report's text without the lines that carry the date.
@@ -735,8 +743,39 @@ Item {
                 compare(shownIntervals(twin.page), shownIntervals(original), "the intervals after \"Zurücksetzen\"")
                 compare(calculated(twin.page), calculated(original), "calculated after \"Zurücksetzen\"")
             }
+            var rib = highestRib(twin.page)
+            compare(laterSteps(twin.page, rib), laterSteps(original, rib), "the steps after")
+            compare(differences(shown(original), shown(twin.page)), [], "shown after the steps")
             if (data.told !== undefined)
                 compare(data.heard, data.told, "the load's message")
+        }
+
+        // The line of the page's standard rib height, null where it has none.
+        function ribLine(p) {
+            return p.connectionBlock.profileDistChoice || null
+        }
+
+        // The highest rib height the page's choice offers.
+        function highestRib(p) {
+            var line = ribLine(p)
+            if (line === null)
+                return ""
+            var entries = offeredEntries(line, p.connectionBlock.ribFit)
+            return entries.sort(function(a, b) { return parseFloat(a) - parseFloat(b) })[entries.length - 1]
+        }
+
+        // A user's later steps: the rib height chosen, the slab at the
+        // support typed 20 mm thicker, "Bemessen". Returns what the page
+        // refused and what it calculated.
+        function laterSteps(p, rib) {
+            show(p)
+            var refused = []
+            var line = ribLine(p)
+            if (line !== null)
+                chooseShown(line, { key: "rib height", value: rib }, refused)
+            var thickness = p.connectionBlock.thickInChoice || p.connectionBlock.thickChoice
+            typeInto(thickness, String(thickness.value + 20))
+            return { refused: refused, results: calculated(p) }
         }
     }
 }
