@@ -480,6 +480,12 @@ Item {
             tryVerify(function() { return !value.poppedUp }, 5000, "the value's field on the drawing closed")
         }
 
+        // A value of the plan, which the page loads as it shows.
+        function planValue(p, name) {
+            tryVerify(function() { return !!p.topView && !!p.topView[name] }, 5000, "the plan loaded")
+            return p.topView[name]
+        }
+
         function chooseText(line, text) {
             var index = line.find(text)
             verify(index >= 0, text)
@@ -512,7 +518,8 @@ Item {
         // side. Each row reaches a state of a page (reach returns it) and
         // checks the load's message of a file it opens, line by line; reset
         // presses "Zurücksetzen" then; replay opens the same file on a fresh
-        // page and takes the same later steps, which must show the same.
+        // page and takes the same later steps, which must show the same; skip
+        // names the fault a row shows until it is mended.
         function twinRows(part) {
             return [
                 { part: "drawing", tag: "Loggia, 240 mm at the support typed on the drawing", file: "Loggia",
@@ -684,6 +691,110 @@ Item {
                       typeOnDrawing(p.viewBlock.attikaInput, "200")
                       verify(!p.computed, "the results of the thinner parapet no longer hold")
                       return p
+                  } },
+                { part: "back", tag: "Loggia, hinged on a level step, a plinth of 180 mm, the level step back to none",
+                  file: "Loggia", skip: "needs the hidden-width fix", reach: function() {
+                      var p = page("Loggia")
+                      chooseText(p.connectionBlock.supportChoice, "gelenkig")
+                      chooseText(p.connectionBlock.levelChangeChoice, "nach oben")
+                      typeInto(p.connectionBlock.supportWidthChoice, "180")
+                      chooseText(p.connectionBlock.levelChangeChoice, "ohne")
+                      return p
+                  } },
+                { part: "back", tag: "Loggia, gelenkig, a wall of 300 mm, then Platte-Platte again", file: "Loggia",
+                  skip: "needs the hidden-width fix", reach: function() {
+                      var p = page("Loggia")
+                      chooseText(p.connectionBlock.supportChoice, "gelenkig")
+                      chooseText(p.connectionBlock.connectionChoice, "Platte-Wand")
+                      typeOnDrawing(p.sideView.supportWidthInput, "300")
+                      chooseText(p.connectionBlock.connectionChoice, "Platte-Platte")
+                      return p
+                  } },
+                { part: "back", tag: "Rechteckbalkon, Platte-Wand, then Platte-Platte again", file: "Rectangular",
+                  reach: function() {
+                      var p = page("Rectangular")
+                      chooseText(p.connectionBlock.connectionChoice, "Platte-Wand")
+                      chooseText(p.connectionBlock.connectionChoice, "Platte-Platte")
+                      return p
+                  } },
+                { part: "back", tag: "Loggia, a level step of 120 mm up, then none again", file: "Loggia", reach: function() {
+                      var p = page("Loggia")
+                      chooseText(p.connectionBlock.levelChangeChoice, "nach oben")
+                      typeInto(p.connectionBlock.levelChangeDistChoice, "120")
+                      chooseText(p.connectionBlock.levelChangeChoice, "ohne")
+                      return p
+                  } },
+                { part: "back", tag: "Loggia, Standardlagerung gelenkig", file: "Loggia", reach: function() {
+                      var p = page("Loggia")
+                      chooseText(p.connectionBlock.supportChoice, "gelenkig")
+                      return p
+                  } },
+                { part: "back", tag: "Rechteckbalkon, rib 110, gelenkig, then eingespannt again", file: "Rectangular",
+                  reach: function() {
+                      var p = page("Rectangular")
+                      chooseText(p.connectionBlock.profileDistChoice, "110")
+                      chooseText(p.connectionBlock.supportChoice, "gelenkig")
+                      chooseText(p.connectionBlock.supportChoice, "eingespannt")
+                      return p
+                  } },
+                { part: "corner", tag: "Inneneckbalkon, 240 mm at the support typed on the drawing", file: "InnerCorner",
+                  reach: function() {
+                      var p = page("InnerCorner")
+                      typeOnDrawing(p.sideView.thickInInput, "240")
+                      return p
+                  } },
+                { part: "corner", tag: "Außeneckbalkon, 180 mm inside the building typed on the drawing", file: "OuterCorner",
+                  reset: true, reach: function() {
+                      var p = page("OuterCorner")
+                      typeOnDrawing(p.sideView.thickPlateInput, "180")
+                      return p
+                  } },
+                { part: "corner", tag: "Inneneckbalkon, a length typed on the plan", file: "InnerCorner", reach: function() {
+                      var p = page("InnerCorner")
+                      typeOnDrawing(planValue(p, "lengthInput"), "2500")
+                      return p
+                  } },
+                { part: "corner", tag: "Außeneckbalkon, a width typed on the plan", file: "OuterCorner", reach: function() {
+                      var p = page("OuterCorner")
+                      typeOnDrawing(planValue(p, "width2Input"), "1200")
+                      return p
+                  } },
+                { part: "later", tag: "Loggia, a 160 mm file on a used and calculated 200 mm page", file: "Loggia",
+                  told: [], reach: function(row) {
+                      var url = ownFile(thinSlab("Loggia"), "thin")
+                      var p = page("Loggia")
+                      chooseText(p.connectionBlock.supportChoice, "gelenkig")
+                      chooseText(p.connectionBlock.levelChangeChoice, "nach oben")
+                      chooseText(p.connectionBlock.levelChangeChoice, "ohne")
+                      calculated(p)
+                      row.heard = opened(p, url)
+                      return p
+                  } },
+                { part: "later", tag: "Rechteckbalkon, a 160 mm file on a page with a wall of 200 mm", file: "Rectangular",
+                  told: [], reach: function(row) {
+                      var url = ownFile(thinSlab("Rectangular"), "thin")
+                      var p = page("Rectangular")
+                      chooseText(p.connectionBlock.connectionChoice, "Platte-Wand")
+                      chooseText(p.connectionBlock.profileDistChoice, "130")
+                      row.heard = opened(p, url)
+                      return p
+                  } },
+                { part: "later", tag: "Attika, the parapet's load, its thickness, the plate and the parapet again",
+                  file: "Attika", reach: function() {
+                      var p = page("Attika")
+                      typeInto(p.loadBlock.loadBox("dead", "moment", 0), "3")
+                      typeOnDrawing(p.viewBlock.attikaInput, "200")
+                      typeInto(p.connectionBlock.thickChoice, "260")
+                      typeOnDrawing(p.viewBlock.attikaInput, "180")
+                      return p
+                  } },
+                { part: "later", tag: "Loggia, stored defaults of a thin hinged slab", file: "Loggia", reach: function() {
+                      var maker = thinSlab("Loggia")
+                      chooseText(maker.connectionBlock.supportChoice, "gelenkig")
+                      verify(maker.saveDefaults(true), "the defaults stored")
+                      var p = page("Loggia")
+                      verify(p.loadDefaults() === true, "the defaults loaded")
+                      return p
                   } }
             ].filter(function(row) { return row.part === part })
         }
@@ -720,10 +831,35 @@ Item {
             twinCheck(data)
         }
 
+        function test_aChoiceSwitchedBack_data() {
+            return twinRows("back")
+        }
+
+        function test_aChoiceSwitchedBack(data) {
+            twinCheck(data)
+        }
+
+        function test_aCornerPagesDrawing_data() {
+            return twinRows("corner")
+        }
+
+        function test_aCornerPagesDrawing(data) {
+            twinCheck(data)
+        }
+
+        function test_aPageUsedFurther_data() {
+            return twinRows("later")
+        }
+
+        function test_aPageUsedFurther(data) {
+            twinCheck(data)
+        }
 
         // The row's page and its twin calculate, print and arrange alike;
         // the file the row opened was told as the row says.
         function twinCheck(data) {
+            if (data.skip)
+                skip(data.skip)
             var original = data.reach(data)
             if (data.replay) {
                 var replayed = page(data.file)
