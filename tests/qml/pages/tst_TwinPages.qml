@@ -5,18 +5,23 @@ import QtTest 1.2
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import QuarixTest 1.0
+import "qrc:/data"
 import "../components/Find.js" as Find
 import ".."
 
-// A page and its twin. Whatever way a page came to show what it shows (a
-// box, the same value typed on the drawing, a choice, a file opened on a
-// page that showed something else before), a fresh page of its kind given
-// what it shows, as a user gives it, takes every value, calculates and
-// prints the same, and arranges the same connectors when both are reset
-// ("Zurücksetzen"). What a page shows is read from its controls, never from
-// its data objects: every input line of its settings column, the intervals
-// as the arrangement editor lists them and the columns as the column dialog
-// lists them. A file's load names each value it replaced, line by line.
+// A page and its twin. Whatever way a page came to show what it shows (a box,
+// the same value typed on the drawing, a choice, a file opened on a page that
+// showed something else before), a fresh page of its kind given what it
+// shows, as a user gives it, takes every value, calculates and prints the
+// same, arranges and calculates the same connectors when both are reset
+// ("Zurücksetzen"), and goes on alike under the same later steps. What a page
+// shows is read from its controls, never from its data objects: every input
+// line of its settings column with what it offers (a choice's enabled
+// entries, a box's bounds), the intervals as the arrangement editor lists
+// them with the supports and rib heights it offers, and the columns as the
+// column dialog lists them. Hidden lines are left out: what they hold must
+// change nothing a page offers. A file's load names each value it replaced,
+// line by line.
 Item {
     id: root
 
@@ -97,23 +102,26 @@ Item {
         function shownLines(p) {
             var lines = []
             var seen = {}
-            function add(block, name, kind, line, value, checked, enabled) {
+            function add(block, name, kind, line, value, checked, enabled, offers) {
                 var key = block + " / " + name
                 seen[key] = (seen[key] || 0) + 1
                 lines.push({ key: key + (seen[key] > 1 ? " " + seen[key] : ""), kind: kind, line: line, value: value,
-                             checked: checked, enabled: enabled })
+                             checked: checked, enabled: enabled, offers: offers })
             }
-            function walk(item, block) {
+            function walk(item, block, fit) {
                 for (var i = 0; i < item.children.length; ++i) {
                     var child = item.children[i]
                     if (!child.visible)
                         continue
                     var title = typeof child.title === "string" ? child.title : block
+                    var ownFit = child.ribFit !== undefined ? child.ribFit : fit
                     if (child.spinBoxFocus !== undefined) {
                         var box = Find.spinBox(child)
-                        add(title, child.name, "number", child, box.contentItem.text, child.checked, box.enabled)
+                        add(title, child.name, "number", child, box.contentItem.text, child.checked, box.enabled,
+                            box.textFromValue(box.from, box.locale) + " to " + box.textFromValue(box.to, box.locale))
                     } else if (child.comboBoxFocus !== undefined) {
-                        add(title, child.name, "choice", child, child.displayText, undefined, child.enabled)
+                        add(title, child.name, "choice", child, child.displayText, undefined, child.enabled,
+                            offeredEntries(child, ownFit).join(" | "))
                     } else if (child.placeholderText !== undefined && child.validator !== undefined) {
                         add(title, child.placeholderText, "text", child, child.value, undefined, child.enabled)
                     } else if (child.checkable !== undefined && child.inbetween !== undefined) {
@@ -121,18 +129,38 @@ Item {
                     } else if (/Note$/.test(child.objectName)) {
                         add(title, child.objectName, "note", child, child.text, undefined, false)
                     } else {
-                        walk(child, title)
+                        walk(child, title, ownFit)
                     }
                 }
             }
-            walk(p.generalBlock.parent, "")
+            walk(p.generalBlock.parent, "", null)
             return lines
         }
 
-        // A line as text: its key, what it shows and whether it takes input.
+        // The entries a choice offers, as its list would enable them, read
+        // from its model without opening the list: a rib height where the
+        // line's own rule (selectable) or the block's rib heights (ribFit)
+        // hold it, every other entry always.
+        function offeredEntries(line, fit) {
+            var box = Find.comboBox(line)
+            var entries = []
+            for (var i = 0; i < box.count; ++i) {
+                var entry = line.model.get !== undefined ? line.model.get(i) : null
+                var rib = entry && entry.ribHeight !== undefined ? entry.ribHeight : -1
+                var held = rib < 0 || (line.selectable !== undefined ? line.selectable(rib) : fit === null || fit.fits(rib))
+                if (held)
+                    entries.push(box.textAt(i))
+            }
+            return entries
+        }
+
+        // A line as text: its key, what it shows, what it offers (a choice's
+        // entries, a box's bounds) and whether it takes input.
         function lineText(line) {
             var check = line.checked === undefined ? "" : line.checked ? "[x] " : "[ ] "
-            return line.key + ": " + check + line.value + (line.enabled || line.kind === "note" ? "" : " (disabled)")
+            var offers = line.offers === undefined ? "" : " (offers " + line.offers + ")"
+            return line.key + ": " + check + line.value + offers
+                    + (line.enabled || line.kind === "note" ? "" : " (disabled)")
         }
 
         // The column buttons the geometry block shows.
@@ -201,8 +229,9 @@ Item {
                     + (connector ? " " + (interval.alt ? interval.ribHeight : "Standard") : "")
         }
 
-        // Per boundary the intervals as its editor lists them.
-        function shownIntervals(p) {
+        // Per boundary the intervals as its editor lists them; with offers,
+        // per boundary also the supports and rib heights its rows offer.
+        function shownIntervals(p, offers) {
             show(p)
             var intervals = {}
             boundaryButtons(p).forEach(function(label) {
@@ -211,9 +240,28 @@ Item {
                 for (var i = 0; i < editor.workingCopy.count; ++i)
                     list.push(intervalText(editor.workingCopy.get(i)))
                 intervals[label] = list
+                if (offers)
+                    offers[label] = editorOffers(p, editor)
                 closeEditor(editor, "Abbruch")
             })
             return intervals
+        }
+
+        // The supports and rib heights an editor's rows enable, read from
+        // their models as the rows' lists would enable them.
+        function editorOffers(p, editor) {
+            var supports = []
+            for (var i = 0; i < Ravelo.support.count; ++i) {
+                if (i !== Ravelo.support.fixedIndex || editor.fixedOffered())
+                    supports.push(Ravelo.support.get(i).name)
+            }
+            var ribs = []
+            for (i = 0; i < Ravelo.ribWithDefault.count; ++i) {
+                var entry = Ravelo.ribWithDefault.get(i)
+                if (entry.ribHeight < 0 || p.connectionBlock.ribFit.fits(entry.ribHeight))
+                    ribs.push(entry.description)
+            }
+            return supports.join(" | ") + "; " + ribs.join(" | ")
         }
 
         // Enters the listed intervals into a boundary's editor, where they
@@ -245,8 +293,9 @@ Item {
         function shown(p) {
             show(p)
             var balcony = p.situation !== undefined
+            var offers = {}
             return { lines: shownLines(p).map(lineText), columns: balcony ? shownColumns(p) : {},
-                     intervals: balcony ? shownIntervals(p) : {} }
+                     intervals: balcony ? shownIntervals(p, offers) : {}, offers: offers }
         }
 
         // The differences between two pages' shown inputs, one text each.
@@ -265,7 +314,7 @@ Item {
                 if (!a.lines.some(function(shown) { return shown.indexOf(key) === 0 }))
                     found.push(missing(line) + " | twin " + line)
             })
-            ;["columns", "intervals"].forEach(function(part) {
+            ;["columns", "intervals", "offers"].forEach(function(part) {
                 if (JSON.stringify(a[part]) !== JSON.stringify(b[part]))
                     found.push(part + " " + JSON.stringify(a[part]) + " | twin " + JSON.stringify(b[part]))
             })
@@ -341,11 +390,18 @@ Item {
             return { page: twin, differences: refused.concat(differences(wanted, shown(twin))) }
         }
 
+        // What "Bemessen" gives: the printed results and the message it
+        // opened, which it closes as the user does.
         function calculated(p) {
             show(p)
             p.calculate()
             verify(p.computed, p.errorMessage.message)
-            return JSON.stringify(p.printedResults())
+            var message = p.errorMessage.visible ? p.errorMessage.message : ""
+            if (message !== "") {
+                p.errorMessage.close()
+                regainFocus()
+            }
+            return JSON.stringify({ results: p.printedResults(), message: message })
         }
 
         // The report's text without the lines that carry the date.
@@ -424,6 +480,12 @@ Item {
             tryVerify(function() { return !value.poppedUp }, 5000, "the value's field on the drawing closed")
         }
 
+        // A value of the plan, which the page loads as it shows.
+        function planValue(p, name) {
+            tryVerify(function() { return !!p.topView && !!p.topView[name] }, 5000, "the plan loaded")
+            return p.topView[name]
+        }
+
         function chooseText(line, text) {
             var index = line.find(text)
             verify(index >= 0, text)
@@ -456,7 +518,8 @@ Item {
         // side. Each row reaches a state of a page (reach returns it) and
         // checks the load's message of a file it opens, line by line; reset
         // presses "Zurücksetzen" then; replay opens the same file on a fresh
-        // page and takes the same later steps, which must show the same.
+        // page and takes the same later steps, which must show the same; skip
+        // names the fault a row shows until it is mended.
         function twinRows(part) {
             return [
                 { part: "drawing", tag: "Loggia, 240 mm at the support typed on the drawing", file: "Loggia",
@@ -628,6 +691,110 @@ Item {
                       typeOnDrawing(p.viewBlock.attikaInput, "200")
                       verify(!p.computed, "the results of the thinner parapet no longer hold")
                       return p
+                  } },
+                { part: "back", tag: "Loggia, hinged on a level step, a plinth of 180 mm, the level step back to none",
+                  file: "Loggia", skip: "needs the hidden-width fix", reach: function() {
+                      var p = page("Loggia")
+                      chooseText(p.connectionBlock.supportChoice, "gelenkig")
+                      chooseText(p.connectionBlock.levelChangeChoice, "nach oben")
+                      typeInto(p.connectionBlock.supportWidthChoice, "180")
+                      chooseText(p.connectionBlock.levelChangeChoice, "ohne")
+                      return p
+                  } },
+                { part: "back", tag: "Loggia, gelenkig, a wall of 300 mm, then Platte-Platte again", file: "Loggia",
+                  skip: "needs the hidden-width fix", reach: function() {
+                      var p = page("Loggia")
+                      chooseText(p.connectionBlock.supportChoice, "gelenkig")
+                      chooseText(p.connectionBlock.connectionChoice, "Platte-Wand")
+                      typeOnDrawing(p.sideView.supportWidthInput, "300")
+                      chooseText(p.connectionBlock.connectionChoice, "Platte-Platte")
+                      return p
+                  } },
+                { part: "back", tag: "Rechteckbalkon, Platte-Wand, then Platte-Platte again", file: "Rectangular",
+                  reach: function() {
+                      var p = page("Rectangular")
+                      chooseText(p.connectionBlock.connectionChoice, "Platte-Wand")
+                      chooseText(p.connectionBlock.connectionChoice, "Platte-Platte")
+                      return p
+                  } },
+                { part: "back", tag: "Loggia, a level step of 120 mm up, then none again", file: "Loggia", reach: function() {
+                      var p = page("Loggia")
+                      chooseText(p.connectionBlock.levelChangeChoice, "nach oben")
+                      typeInto(p.connectionBlock.levelChangeDistChoice, "120")
+                      chooseText(p.connectionBlock.levelChangeChoice, "ohne")
+                      return p
+                  } },
+                { part: "back", tag: "Loggia, Standardlagerung gelenkig", file: "Loggia", reach: function() {
+                      var p = page("Loggia")
+                      chooseText(p.connectionBlock.supportChoice, "gelenkig")
+                      return p
+                  } },
+                { part: "back", tag: "Rechteckbalkon, rib 110, gelenkig, then eingespannt again", file: "Rectangular",
+                  reach: function() {
+                      var p = page("Rectangular")
+                      chooseText(p.connectionBlock.profileDistChoice, "110")
+                      chooseText(p.connectionBlock.supportChoice, "gelenkig")
+                      chooseText(p.connectionBlock.supportChoice, "eingespannt")
+                      return p
+                  } },
+                { part: "corner", tag: "Inneneckbalkon, 240 mm at the support typed on the drawing", file: "InnerCorner",
+                  reach: function() {
+                      var p = page("InnerCorner")
+                      typeOnDrawing(p.sideView.thickInInput, "240")
+                      return p
+                  } },
+                { part: "corner", tag: "Außeneckbalkon, 180 mm inside the building typed on the drawing", file: "OuterCorner",
+                  reset: true, reach: function() {
+                      var p = page("OuterCorner")
+                      typeOnDrawing(p.sideView.thickPlateInput, "180")
+                      return p
+                  } },
+                { part: "corner", tag: "Inneneckbalkon, a length typed on the plan", file: "InnerCorner", reach: function() {
+                      var p = page("InnerCorner")
+                      typeOnDrawing(planValue(p, "lengthInput"), "2500")
+                      return p
+                  } },
+                { part: "corner", tag: "Außeneckbalkon, a width typed on the plan", file: "OuterCorner", reach: function() {
+                      var p = page("OuterCorner")
+                      typeOnDrawing(planValue(p, "width2Input"), "1200")
+                      return p
+                  } },
+                { part: "later", tag: "Loggia, a 160 mm file on a used and calculated 200 mm page", file: "Loggia",
+                  told: [], reach: function(row) {
+                      var url = ownFile(thinSlab("Loggia"), "thin")
+                      var p = page("Loggia")
+                      chooseText(p.connectionBlock.supportChoice, "gelenkig")
+                      chooseText(p.connectionBlock.levelChangeChoice, "nach oben")
+                      chooseText(p.connectionBlock.levelChangeChoice, "ohne")
+                      calculated(p)
+                      row.heard = opened(p, url)
+                      return p
+                  } },
+                { part: "later", tag: "Rechteckbalkon, a 160 mm file on a page with a wall of 200 mm", file: "Rectangular",
+                  told: [], reach: function(row) {
+                      var url = ownFile(thinSlab("Rectangular"), "thin")
+                      var p = page("Rectangular")
+                      chooseText(p.connectionBlock.connectionChoice, "Platte-Wand")
+                      chooseText(p.connectionBlock.profileDistChoice, "130")
+                      row.heard = opened(p, url)
+                      return p
+                  } },
+                { part: "later", tag: "Attika, the parapet's load, its thickness, the plate and the parapet again",
+                  file: "Attika", reach: function() {
+                      var p = page("Attika")
+                      typeInto(p.loadBlock.loadBox("dead", "moment", 0), "3")
+                      typeOnDrawing(p.viewBlock.attikaInput, "200")
+                      typeInto(p.connectionBlock.thickChoice, "260")
+                      typeOnDrawing(p.viewBlock.attikaInput, "180")
+                      return p
+                  } },
+                { part: "later", tag: "Loggia, stored defaults of a thin hinged slab", file: "Loggia", reach: function() {
+                      var maker = thinSlab("Loggia")
+                      chooseText(maker.connectionBlock.supportChoice, "gelenkig")
+                      verify(maker.saveDefaults(true), "the defaults stored")
+                      var p = page("Loggia")
+                      verify(p.loadDefaults() === true, "the defaults loaded")
+                      return p
                   } }
             ].filter(function(row) { return row.part === part })
         }
@@ -664,9 +831,35 @@ Item {
             twinCheck(data)
         }
 
+        function test_aChoiceSwitchedBack_data() {
+            return twinRows("back")
+        }
+
+        function test_aChoiceSwitchedBack(data) {
+            twinCheck(data)
+        }
+
+        function test_aCornerPagesDrawing_data() {
+            return twinRows("corner")
+        }
+
+        function test_aCornerPagesDrawing(data) {
+            twinCheck(data)
+        }
+
+        function test_aPageUsedFurther_data() {
+            return twinRows("later")
+        }
+
+        function test_aPageUsedFurther(data) {
+            twinCheck(data)
+        }
+
         // The row's page and its twin calculate, print and arrange alike;
         // the file the row opened was told as the row says.
         function twinCheck(data) {
+            if (data.skip)
+                skip(data.skip)
             var original = data.reach(data)
             if (data.replay) {
                 var replayed = page(data.file)
@@ -684,9 +877,41 @@ Item {
                 reset(original)
                 reset(twin.page)
                 compare(shownIntervals(twin.page), shownIntervals(original), "the intervals after \"Zurücksetzen\"")
+                compare(calculated(twin.page), calculated(original), "calculated after \"Zurücksetzen\"")
             }
+            var rib = highestRib(twin.page)
+            compare(laterSteps(twin.page, rib), laterSteps(original, rib), "the steps after")
+            compare(differences(shown(original), shown(twin.page)), [], "shown after the steps")
             if (data.told !== undefined)
                 compare(data.heard, data.told, "the load's message")
+        }
+
+        // The line of the page's standard rib height, null where it has none.
+        function ribLine(p) {
+            return p.connectionBlock.profileDistChoice || null
+        }
+
+        // The highest rib height the page's choice offers.
+        function highestRib(p) {
+            var line = ribLine(p)
+            if (line === null)
+                return ""
+            var entries = offeredEntries(line, p.connectionBlock.ribFit)
+            return entries.sort(function(a, b) { return parseFloat(a) - parseFloat(b) })[entries.length - 1]
+        }
+
+        // A user's later steps: the rib height chosen, the slab at the
+        // support typed 20 mm thicker, "Bemessen". Returns what the page
+        // refused and what it calculated.
+        function laterSteps(p, rib) {
+            show(p)
+            var refused = []
+            var line = ribLine(p)
+            if (line !== null)
+                chooseShown(line, { key: "rib height", value: rib }, refused)
+            var thickness = p.connectionBlock.thickInChoice || p.connectionBlock.thickChoice
+            typeInto(thickness, String(thickness.value + 20))
+            return { refused: refused, results: calculated(p) }
         }
     }
 }
