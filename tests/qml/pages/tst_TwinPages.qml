@@ -693,7 +693,7 @@ Item {
                       return p
                   } },
                 { part: "back", tag: "Loggia, hinged on a level step, a plinth of 180 mm, the level step back to none",
-                  file: "Loggia", skip: "needs the hidden-width fix", reach: function() {
+                  file: "Loggia", reach: function() {
                       var p = page("Loggia")
                       chooseText(p.connectionBlock.supportChoice, "gelenkig")
                       chooseText(p.connectionBlock.levelChangeChoice, "nach oben")
@@ -702,7 +702,7 @@ Item {
                       return p
                   } },
                 { part: "back", tag: "Loggia, gelenkig, a wall of 300 mm, then Platte-Platte again", file: "Loggia",
-                  skip: "needs the hidden-width fix", reach: function() {
+                  reach: function() {
                       var p = page("Loggia")
                       chooseText(p.connectionBlock.supportChoice, "gelenkig")
                       chooseText(p.connectionBlock.connectionChoice, "Platte-Wand")
@@ -858,8 +858,6 @@ Item {
         // The row's page and its twin calculate, print and arrange alike;
         // the file the row opened was told as the row says.
         function twinCheck(data) {
-            if (data.skip)
-                skip(data.skip)
             var original = data.reach(data)
             if (data.replay) {
                 var replayed = page(data.file)
