@@ -226,8 +226,10 @@ public:
     // gives false with the numbers and flags read kept. Column lists of
     // another count than the shape's corners and boundaries, a boundary
     // column outside [0, 1] of its boundary, or an unreadable value, change
-    // nothing and give false. The balcony type is the page's, not the file's:
-    // the file's goes to balconyTypeInFile.
+    // nothing and give false. A boundary column less than a micrometre from
+    // an earlier one of its boundary is dropped (mergedColumnsInFile). The
+    // balcony type is the page's, not the file's: the file's goes to
+    // balconyTypeInFile.
     bool readSection(std::istream& text, QVersionNumber fileVersion);
 
     // Centre of the outline in view coordinates, [T / 2, H / 2].

@@ -189,6 +189,43 @@ Item {
             TestFiles.remove(url)
         }
 
+        // Every file the project file's fuzz target starts from, and the
+        // stored files of this folder that no other row opens, open on their
+        // page: the reader's checks of columns, copied sides and result lists
+        // refuse none and name nothing in them. (The seeds hold values of
+        // their own, 0 for overhangs and material values, which the load's
+        // message names as ever.)
+        function test_everyStoredFileOpensUnmerged_data() {
+            var pages = { ".balcony.qxt": "cantilever", ".loggia.qxt": "loggia", ".outer.qxt": "outerCorner",
+                          ".inner.qxt": "innerCorner", ".cantilever.qxt": "krag", ".console.qxt": "konsole",
+                          ".attic.qxt": "attika" }
+            var folders = { "../../../fuzz/projectfile/corpus/": ["current.attic.qxt", "current.balcony.qxt",
+                                "current.cantilever.qxt", "current.columns.balcony.qxt", "current.columns.loggia.qxt",
+                                "current.console.qxt", "current.failed.balcony.qxt", "current.inner.qxt",
+                                "current.loggia.qxt", "current.outer.qxt"],
+                            "data/": ["cut-after-nine-pages.loggia.qxt", "loggia-hidden-corner-column-v1.2.3.loggia.qxt"] }
+            var rows = []
+            for (var folder in folders) {
+                folders[folder].forEach(function(name) {
+                    var extension = "." + name.split(".").slice(-2).join(".")
+                    rows.push({ tag: folder + name, file: folder + name, extension: extension,
+                                page: pages[extension] })
+                })
+            }
+            return rows
+        }
+
+        function test_everyStoredFileOpensUnmerged(data) {
+            verify(data.page !== undefined, data.file)
+            var url = homeUrl("stored" + data.extension)
+            verify(TestFiles.write(url, TestFiles.read(Qt.resolvedUrl(data.file))), data.file)
+            var p = freshPage(data.page)
+            var told = opened(p, url)
+            verify(!p.errorMessage.visible, p.errorMessage.message)
+            verify(told.indexOf("Randstützen am") < 0 && told.indexOf("Abschnitte am Rand") < 0, told)
+            TestFiles.remove(url)
+        }
+
         // A value the page could not take as it stood, which the file was
         // calculated with all the same, and intervals that no longer fit,
         // arranged anew as the file was calculated: the message names them
