@@ -6,6 +6,7 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <regex>
 #include <string>
 
@@ -65,6 +66,11 @@ struct Typography
     std::string pageLabel;
     std::string productCell;
 };
+
+void PrintTo(const Typography& typography, std::ostream* out)
+{
+    *out << (*typography.catalogue ? typography.catalogue : "German source texts");
+}
 
 class ReportColons : public testing::TestWithParam<Typography>
 {
