@@ -73,12 +73,12 @@ TextModules::TextModules(QObject* parent)
     // "Ausführung" and "länger" carry decomposed umlauts (letter + U+0308);
     // the catalogues hold the same bytes.
     , fireProtectedConnectorsAreLonger(tr("Die %1 in der Ausfu\xcc\x88hrung %2 sind aufgrund der seitlichen "
-                                          "Brandschutzplatten um %3mm la\xcc\x88nger.")
+                                          "Brandschutzplatten um %3\xc2\xa0mm la\xcc\x88nger.")
                                            .arg(plural()))
     , symbolicRibsShown(tr("Die dargestellten U-Profile zeigen die Ausrichtung des %1 an, entsprechen aber nicht dem "
                            "Ergebnis der Bemessung.")
                             .arg(genitive()))
-    , boundaryGapKonsole(tr("Die %1 müssen in einem Abstand von %2mm zum oberen und unteren Rand der Konsole "
+    , boundaryGapKonsole(tr("Die %1 müssen in einem Abstand von %2\xc2\xa0mm zum oberen und unteren Rand der Konsole "
                             "eingebaut werden.")
                              .arg(plural()))
     , maximalDistanceRV(tr("Der maximale Achsabstand der %1 beträgt %3. Der maximale Abstand von der Mitte des %2 "
@@ -135,6 +135,16 @@ TextModules* TextModules::instance()
 {
     static TextModules* const texts = new TextModules();
     return texts;
+}
+
+QString TextModules::labelled(const QString& label)
+{
+    return tr("%1:", "1: eine Bezeichnung, gefolgt von ihrem Doppelpunkt").arg(label);
+}
+
+QString TextModules::withColon(const QString& label) const
+{
+    return labelled(label);
 }
 
 QStringList TextModules::resultRemarks(int balconyType) const

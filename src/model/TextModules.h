@@ -54,6 +54,13 @@ public:
     // responsibility.
     Q_INVOKABLE QStringList resultRemarks(int balconyType) const;
 
+    // A label and the colon that follows it as the installed language sets
+    // it: "Seite:" in German, "Page\u00a0:" in French. Every colon the
+    // program appends to a translated label comes from here.
+    static QString labelled(const QString& label);
+    // The same for QML, where a static function cannot be called.
+    Q_INVOKABLE QString withColon(const QString& label) const;
+
     // %1-%4: formula symbols of floor build-up, boundary load, live load and
     // boundary moment; %L5, %L6: dead-load and live-load factors.
     const QString usedSafetyFactors;

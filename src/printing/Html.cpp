@@ -1,5 +1,6 @@
 #include "printing/Html.h"
 
+#include "model/TextModules.h"
 #include "settings/Identity.h"
 
 namespace zeb::printing {
@@ -77,7 +78,9 @@ std::string htmlClassAttribute(const std::string& cssClass)
 std::string htmlLabelValueCells(const std::string& label, const std::string& value, const std::string& labelClass,
     const std::string& valueClass, const std::string& labelWidth, const std::string& valueWidth, bool colon)
 {
-    const std::string shownLabel = label.empty() ? std::string() : label + (colon ? ":" : "");
+    const std::string shownLabel = label.empty() || !colon
+        ? label
+        : interface::TextModules::labelled(QString::fromStdString(label)).toStdString();
     return "<td " + htmlClassAttribute(labelClass) + attributeWithBlank("width", labelWidth) + ">" + shownLabel
         + "</td>" + "<td " + htmlClassAttribute(valueClass) + attributeWithBlank("width", valueWidth) + ">"
         + value + "</td>";

@@ -1,5 +1,6 @@
 #include "printing/Marginals.h"
 
+#include "model/TextModules.h"
 #include "settings/Identity.h"
 #include "printing/Html.h"
 #include "printing/ScreenResolution.h"
@@ -37,7 +38,8 @@ std::string Marginals::header() const
           "  <div align='right'> <small>"
         + utf8(app::customerCompany()) + "<br/>" + utf8(app::customerStreet()) + "<br/>"
         + utf8(app::customerPostcode()) + " " + utf8(app::customerTown()) + ", " + utf8(app::customerCountry())
-        + "<br/>" + "T: " + utf8(app::customerPhone()) + ", " + utf8(app::customerWebSite())
+        + "<br/>" + utf8(interface::TextModules::labelled(QStringLiteral("T"))) + " " + utf8(app::customerPhone())
+        + ", " + utf8(app::customerWebSite())
         + "    </small></div></td>"
           "  </tr>"
         + htmlRuleRow(3, colorGray()) + "</table>";
@@ -47,13 +49,14 @@ std::string Marginals::footer() const
 {
     const std::string developmentNote = app::releaseVersion() ? std::string() : utf8(tr("(Entwicklerversion)"));
     return htmlTableOpen(0, 0, "footer") + htmlRuleRow(3, colorGray())
-        + "<tr class='footer'>  <td class='footer' width='40%'>    <small>" + utf8(tr("Version", "Programmversion"))
-        + ": " + utf8(app::appVersionNumber().toString()) + " " + developmentNote
+        + "<tr class='footer'>  <td class='footer' width='40%'>    <small>"
+        + utf8(interface::TextModules::labelled(tr("Version", "Programmversion")))
+        + " " + utf8(app::appVersionNumber().toString()) + " " + developmentNote
         + "    </small>  </td>"
           "  <td class='footer' width='20%'>    <div align='center'>      <small>  &nbsp;%%DATE%%      </small>"
           "    </div>  </td>"
           "  <td class='footer' width='40%'>    <div align='right'>      <small>"
-        + utf8(tr("Seite")) + ": %%P%%/%%NP%%"
+        + utf8(interface::TextModules::labelled(tr("Seite"))) + " %%P%%/%%NP%%"
         + "      </small>    </div>  </td></tr>"
           "<tr class='footer'><td>"
         + hiddenLine() + "</td><td></td><td></td></tr>" + htmlTableClose();

@@ -119,16 +119,16 @@
         <translation>[en] Der empfohlene maximale Abstand der Dehnfugen vom Eckpunkt beträgt %1. Weitere Dehnfugen empfehlen wir in einem Abstand von max. %2. Auf Anfrage kann der Abstand der Dehnfugen für jeden Anwendungsfall individuell abgestimmt werden.</translation>
     </message>
     <message>
-        <source>Die %1 in der Ausführung %2 sind aufgrund der seitlichen Brandschutzplatten um %3mm länger.</source>
-        <translation>[en] Die %1 in der Ausführung %2 sind aufgrund der seitlichen Brandschutzplatten um %3mm länger.</translation>
+        <source>Die %1 in der Ausführung %2 sind aufgrund der seitlichen Brandschutzplatten um %3 mm länger.</source>
+        <translation>[en] Die %1 in der Ausführung %2 sind aufgrund der seitlichen Brandschutzplatten um %3 mm länger.</translation>
     </message>
     <message>
         <source>Die dargestellten U-Profile zeigen die Ausrichtung des %1 an, entsprechen aber nicht dem Ergebnis der Bemessung.</source>
         <translation>[en] Die dargestellten U-Profile zeigen die Ausrichtung des %1 an, entsprechen aber nicht dem Ergebnis der Bemessung.</translation>
     </message>
     <message>
-        <source>Die %1 müssen in einem Abstand von %2mm zum oberen und unteren Rand der Konsole eingebaut werden.</source>
-        <translation>[en] Die %1 müssen in einem Abstand von %2mm zum oberen und unteren Rand der Konsole eingebaut werden.</translation>
+        <source>Die %1 müssen in einem Abstand von %2 mm zum oberen und unteren Rand der Konsole eingebaut werden.</source>
+        <translation>[en] Die %1 müssen in einem Abstand von %2 mm zum oberen und unteren Rand der Konsole eingebaut werden.</translation>
     </message>
     <message>
         <source>Der maximale Achsabstand der %1 beträgt %3. Der maximale Abstand von der Mitte des %2 zum freien Rand beträgt %4.</source>

@@ -1,8 +1,12 @@
 #include "printing/Marginals.h"
 
+#include "printing/Html.h"
+
 #include <QCoreApplication>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <regex>
 #include <string>
 
@@ -52,6 +56,47 @@ TEST(Marginals, FooterHoldsVersionDateAndPagePlaceholders)
         std::regex("<font color='white'>.*</font></p></td><td></td><td></td></tr></table>")))
         << footer;
 }
+
+// The colons the report's code appends follow the language's typography:
+// French sets them off with a no-break space, German writes none.
+struct Typography
+{
+    const char* catalogue;
+    std::string versionLabel;
+    std::string pageLabel;
+    std::string productCell;
+};
+
+void PrintTo(const Typography& typography, std::ostream* out)
+{
+    *out << (*typography.catalogue ? typography.catalogue : "German source texts");
+}
+
+class ReportColons : public testing::TestWithParam<Typography>
+{
+};
+
+TEST_P(ReportColons, FollowTheLanguage)
+{
+    QTranslator translator;
+    const QString catalogue = QString::fromLatin1(GetParam().catalogue);
+    if (!catalogue.isEmpty()) {
+        ASSERT_TRUE(translator.load(catalogue));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const std::string footer = Marginals().footer();
+    const std::string cells = zeb::printing::htmlLabelValueCells(
+        QCoreApplication::translate("zeb::printing::Elements", "Produkt").toStdString(), "X", "", "");
+    QCoreApplication::removeTranslator(&translator);
+
+    EXPECT_NE(footer.find(GetParam().versionLabel + " 3.0.0"), std::string::npos) << footer;
+    EXPECT_NE(footer.find(GetParam().pageLabel + " %%P%%/%%NP%%"), std::string::npos) << footer;
+    EXPECT_NE(cells.find(">" + GetParam().productCell + "</td>"), std::string::npos) << cells;
+}
+
+INSTANTIATE_TEST_SUITE_P(Marginals, ReportColons,
+    testing::Values(Typography{"", "Version:", "Seite:", "Produkt:"},
+        Typography{":/translations_qx/de_fr.qm", "Version\u00a0:", "Page\u00a0:", "Produit\u00a0:"}));
 
 TEST(Marginals, HiddenLineNamesProgramMakerAndTime)
 {

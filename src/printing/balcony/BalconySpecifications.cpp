@@ -69,7 +69,7 @@ QString number(double value)
 
 QString measured(const QString& symbol, const QString& number, const QString& unit)
 {
-    return symbol + QStringLiteral("=") + number + QStringLiteral(" ") + unit;
+    return symbol + QStringLiteral("=") + interface::withUnit(number, unit);
 }
 
 QString measured(const QString& symbol, int value, const QString& unit)
@@ -86,7 +86,7 @@ QString measured(const QString& symbol, double value, const QString& unit)
 QString coordinates(int x, int y)
 {
     return QStringLiteral("(") + QString::number(double(x), 'f', 0) + QStringLiteral("; ")
-        + QString::number(double(y), 'f', 0) + QStringLiteral(") ") + units().length.name;
+        + QString::number(double(y), 'f', 0) + QStringLiteral(")\u00a0") + units().length.name;
 }
 
 template <typename List>
@@ -119,7 +119,7 @@ std::string BalconySpecifications::generalTable(
     return titleRows(tr("Allgemeine Angaben"), "dataBlockLeft")
         + valueRow(tr("Betongüte"), material->concreteType().toHtmlEscaped())
         + valueRow(tr("Stahlgüte"), material->steelType().toHtmlEscaped())
-        + valueRow(tr("Dämmstoffdicke"), QString::number(settings->thickness()) + " " + units().length.name)
+        + valueRow(tr("Dämmstoffdicke"), interface::withUnit(QString::number(settings->thickness()), units().length.name))
         + valueRow(tr("Erh. Brandwiderstand"), settings->fireProtection() ? tr("ja") : tr("nein")) + spacerRow();
 }
 
@@ -139,7 +139,7 @@ std::string BalconySpecifications::connectionTable(const interface::CalculationP
         : upDown == 0                    ? tr("ohne", "Ohne Niveausprung")
                                          : tr("nach oben", "Ein Niveausprung");
     rows += valueRow(plates ? tr("Niveausprung") : tr("Anschlussrichtung"), direction);
-    rows += valueRow(tr("Standard Rippenhöhe"), QString::number(settings->profileDist()) + " " + mm);
+    rows += valueRow(tr("Standard Rippenhöhe"), interface::withUnit(QString::number(settings->profileDist()), mm));
     rows += valueRow(tr("Körbe vorgesetzt"), settings->outside() ? tr("ja") : tr("nein"));
     if (oneThickness) {
         rows += valueRow(tr("Plattendicke"), measured(formula::thickI.arg("a"), geometry->thicknessIn(), mm));
@@ -267,7 +267,8 @@ std::string BalconySpecifications::loadsTable(
             if (v == 0.0 || !std::isfinite(v))
                 continue;
             if (block.empty())
-                block = "<tr><td>" + utf8(heading) + ":</td>" + htmlEmptyCell("dataBlock") + "</tr>";
+                block = "<tr><td>" + utf8(interface::TextModules::labelled(heading)) + "</td>"
+                    + htmlEmptyCell("dataBlock") + "</tr>";
             const QString n = QString::number(p + 1);
             block += valueRow(tr("Rand") + " " + n, measured(symbol.arg(n, 0), number(v), unitName));
         }

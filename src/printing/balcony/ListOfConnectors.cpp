@@ -197,8 +197,8 @@ std::string insulationRow(int position, const ConnectorListModel& model, const C
     const QString name = ConnectorName::extraInsulationCode(settings->fireProtection(), settings->thickness(),
                              settings->height())
                              .toHtmlEscaped()
-        + QStringLiteral(" (") + formula::sum + lengthSymbol() + QStringLiteral("=") + QString::number(total)
-        + QStringLiteral(" ") + millimetres() + QStringLiteral(")");
+        + QStringLiteral(" (") + formula::sum + lengthSymbol() + QStringLiteral("=")
+        + interface::withUnit(QString::number(total), millimetres()) + QStringLiteral(")");
     return htmlRuleRow(4, colorBlack())
         + partsRow(number(position), utf8(QString::number(pieces, 'g', 6)), utf8(name), utf8(joined(numbers)));
 }
@@ -368,9 +368,10 @@ std::string ListOfConnectors::legend(const std::vector<int>& insulated) const
         QStringList numbers;
         for (int label : insulated)
             numbers << QStringLiteral(" ") + QString::number(label + 1);
-        html += legendTextRow(tr("Abschnitte mit Thermischen Dämmelementen (%1)", "1: Abkürzung Thermische Dämmelemente")
-                                  .arg(ConnectorName::getExtraInsulation())
-                + QStringLiteral(":"))
+        const QString heading =
+            tr("Abschnitte mit Thermischen Dämmelementen (%1)", "1: Abkürzung Thermische Dämmelemente")
+                .arg(ConnectorName::getExtraInsulation());
+        html += legendTextRow(interface::TextModules::labelled(heading))
             + legendTextRow(numbers.join(QStringLiteral(",")));
     }
     return html + htmlTableClose() + "</td></tr>" + htmlTableClose();

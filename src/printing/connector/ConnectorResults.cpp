@@ -203,8 +203,8 @@ QString maxSpacingSymbol()
 QString axisDistance(double maxSpacing)
 {
     const interface::BaseUnit& length = units().length;
-    return maxSpacingSymbol() + QStringLiteral(" = ") + QString::number(std::lround(maxSpacing * length.fromSI))
-        + QStringLiteral(" ") + length.name;
+    return maxSpacingSymbol() + QStringLiteral(" = ")
+        + interface::withUnit(QString::number(std::lround(maxSpacing * length.fromSI)), length.name);
 }
 
 std::string summaryTable(const Values& values)
@@ -224,26 +224,27 @@ std::string summaryTable(const Values& values)
 
 QString barForce(double force)
 {
-    return fixed(force, 2) + QStringLiteral(" ") + units().force.name + QStringLiteral("/") + bar;
+    return interface::withUnit(fixed(force, 2), units().force.name) + QStringLiteral("/") + bar;
 }
 
 std::string leftColumn(const Values& values)
 {
-    std::string rows = spanRow(ConnectorResults::tr("Nachweise des U-Profils") + QStringLiteral(":"));
+    std::string rows = spanRow(interface::TextModules::labelled(ConnectorResults::tr("Nachweise des U-Profils")));
     for (int d = 0; d < 3; ++d) {
         if (values.shown(values.moments[d]))
             rows += equationRow(formula::designMoment.arg(values.subscript(d), 0) + QStringLiteral(" = "),
-                fixed(values.moments[d], 2) + QStringLiteral(" ") + values.designMomentUnit);
+                interface::withUnit(fixed(values.moments[d], 2), values.designMomentUnit));
     }
     for (int d = 0; d < 3; ++d) {
         if (values.shown(values.forces[d]))
             rows += equationRow(formula::designForce.arg(values.subscript(d), 0) + QStringLiteral(" = "),
-                fixed(values.forces[d], 2) + QStringLiteral(" ") + values.designForceUnit);
+                interface::withUnit(fixed(values.forces[d], 2), values.designForceUnit));
     }
     if (!values.anyLoad())
         rows += spanRow(ConnectorResults::tr("Keine Belastung angegeben"));
     if (values.ribCheck()) {
-        rows += spanRow(ConnectorResults::tr("Nachweis der angeschweißten Bewehrung (RV-Rippe)") + QStringLiteral(":"));
+        const QString heading = ConnectorResults::tr("Nachweis der angeschweißten Bewehrung (RV-Rippe)");
+        rows += spanRow(interface::TextModules::labelled(heading));
         rows += equationRow(formula::appliedForce.arg(QStringLiteral("Ed"), 0) + QStringLiteral(" = "),
             barForce(values.reinforcementForce));
     }
@@ -276,7 +277,7 @@ std::string componentRow(const Values& values, const Component& component, int d
     const QString symbol = values.parapet
         ? component.design.arg(subscript, 0) + QStringLiteral(" &middot; ") + maxSpacingSymbol()
         : component.resisting.arg(subscript, 0);
-    return equationRow(symbol + QStringLiteral(" = "), fixed(shown, 2) + QStringLiteral(" ") + component.unit);
+    return equationRow(symbol + QStringLiteral(" = "), interface::withUnit(fixed(shown, 2), component.unit));
 }
 
 std::string rightColumn(const Values& values)

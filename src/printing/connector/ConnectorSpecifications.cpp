@@ -37,7 +37,7 @@ const interface::Units& units()
 
 QString millimetres(int value)
 {
-    return QString::number(value) + QStringLiteral(" ") + units().length.name;
+    return interface::withUnit(QString::number(value), units().length.name);
 }
 
 // The bold title in the edition's colour, and in a release build a rule
@@ -88,7 +88,7 @@ QString fixed2(double value)
 // "symbol = value unit" of one load component.
 QString loadText(const QString& symbol, const QString& subscript, double value, const QString& unit)
 {
-    return symbol.arg(subscript, 0) + QStringLiteral(" = ") + fixed2(value) + QStringLiteral(" ") + unit;
+    return symbol.arg(subscript, 0) + QStringLiteral(" = ") + interface::withUnit(fixed2(value), unit);
 }
 
 // The permanent load's factor, kept on one line.
@@ -429,7 +429,7 @@ bool ConnectorSpecifications::loadRows(std::ostream& out, const QString& label, 
             continue;
         const QString value = loadText(symbol, subscripts[i], v, unit);
         out << "<tr>"
-            << htmlLabelValueCells(written ? std::string() : utf8(label + QStringLiteral(":")), utf8(value),
+            << htmlLabelValueCells(written ? std::string() : utf8(interface::TextModules::labelled(label)), utf8(value),
                    "dataBlockLeft", "dataBlockLeft", labelWidth, {}, false)
             << "</tr>";
         written = true;

@@ -49,8 +49,8 @@ CustomGroupBox {
 
     function remarkTexts() {
         var texts = [TextModules.averageConcreteCover
-                     .arg(Symbols.concreteCover + "=" + concreteCover + Units.length.name)
-                     .arg(connectorSettings.height + Units.length.name),
+                     .arg(Symbols.concreteCover + "=" + concreteCover + "\u00a0" + Units.length.name)
+                     .arg(connectorSettings.height + "\u00a0" + Units.length.name),
                      TextModules.defaultNorm]
         if (TextModules.polishRibTypeRemark !== "[polish_ribtype_remark]")
             texts.push(TextModules.polishRibTypeRemark)

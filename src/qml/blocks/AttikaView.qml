@@ -119,7 +119,7 @@ CustomGroupBox {
             x: screenDrawing.mlAttika[0] - width / 2
             y: screenDrawing.mlAttika[1] - height
             visible: root.painted
-            prefix: Symbols.thickI.arg("a") + ":"
+            prefix: TextModules.withColon(Symbols.thickI.arg("a"))
             value: root.attikaData.attikaThickness
             minimum: root.attikaMinimum
             maximum: Limits.attika.thickness.max
@@ -143,7 +143,7 @@ CustomGroupBox {
             x: screenDrawing.mlConnector[0] + 4
             y: screenDrawing.mlConnector[1] - height / 2
             visible: root.painted
-            prefix: Symbols.thickI.arg("") + ":"
+            prefix: TextModules.withColon(Symbols.thickI.arg(""))
             model: thicknesses
             value: root.connectorSettings.thickness
             onModelChanged: show()
@@ -162,7 +162,7 @@ CustomGroupBox {
             x: screenDrawing.mlPlate[0] + 4
             y: screenDrawing.mlPlate[1] - height / 2
             visible: root.painted
-            prefix: Symbols.thickI.arg("p") + ":"
+            prefix: TextModules.withColon(Symbols.thickI.arg("p"))
             value: root.attikaData.plateThickness
             minimum: root.plateMinimum
             maximum: Limits.attika.thicknessIn.max
@@ -210,7 +210,7 @@ CustomGroupBox {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignBottom
             wrapMode: Text.Wrap
-            text: qsTr("Achsabstand") + (root.computed ? " &le; " + root.axisDistance + " " + Units.length.name : "")
+            text: qsTr("Achsabstand") + (root.computed ? " &le; " + root.axisDistance + "&nbsp;" + Units.length.name : "")
         }
 
         // The picture for the report: the values written in.

@@ -634,7 +634,7 @@ CustomGroupBox {
             objectName: "rvaNote"
             topPadding: 20
             visible: root.rvaStandard && profileDistChoice.currentIndex > 0
-            text: TextModules.rvaRibHeight.arg("110 " + Units.length.name)
+            text: TextModules.rvaRibHeight.arg("110\u00a0" + Units.length.name)
         }
 
         InformationText {

@@ -17,7 +17,11 @@ CustomGroupBox {
     id: root
 
     property alias plot: canvas
-    property BalconySideViewDrawing drawing: BalconySideViewDrawing {}
+    property BalconySideViewDrawing drawing: BalconySideViewDrawing {
+        loadValueRoom: Math.max(coverWeightText.width, liveLoadText.width) + 2 * root.labelShift
+                       + DrawingSettings.load.tipWidth / 2
+        onLoadValueRoomChanged: canvas.requestPaint()
+    }
     required property var geometry
     required property var loads
     required property var connectorSettings
@@ -204,7 +208,7 @@ CustomGroupBox {
             y: corner[1]
             rotation: -90
             visible: root.vaulted
-            prefix: Symbols.thickI.arg("a2") + ":"
+            prefix: TextModules.withColon(Symbols.thickI.arg("a2"))
             value: root.geometry.thicknessOut
             minimum: checked ? Limits.thicknessOut.min : Limits.thicknessIn.min
             maximum: checked ? Limits.thicknessOut.max : Limits.thicknessIn.max
@@ -224,7 +228,7 @@ CustomGroupBox {
             x: corner[0]
             y: corner[1]
             rotation: -90
-            prefix: Symbols.thickI.arg("a1") + ":"
+            prefix: TextModules.withColon(Symbols.thickI.arg("a1"))
             value: root.geometry.thicknessIn
             minimum: Limits.thicknessIn.min
             maximum: Limits.thicknessIn.max
@@ -245,7 +249,7 @@ CustomGroupBox {
             y: corner[1]
             rotation: -90
             visible: root.kindPP
-            prefix: Symbols.thickI.arg("i") + ":"
+            prefix: TextModules.withColon(Symbols.thickI.arg("i"))
             value: root.geometry.thicknessPlate
             minimum: Limits.thicknessPlate.min
             maximum: Limits.thicknessPlate.max
@@ -266,7 +270,7 @@ CustomGroupBox {
             y: corner[1]
             rotation: -90
             visible: root.levelChanged
-            prefix: Symbols.thickI.arg("s") + ":"
+            prefix: TextModules.withColon(Symbols.thickI.arg("s"))
             value: root.geometry.levelChange
             minimum: Limits.levelChange.min
             maximum: Limits.levelChange.max
@@ -288,7 +292,7 @@ CustomGroupBox {
             x: corner[0]
             y: corner[1]
             visible: root.levelChanged || root.geometry.connType === "PW"
-            prefix: Symbols.widthI.arg("s") + ":"
+            prefix: TextModules.withColon(Symbols.widthI.arg("s"))
             value: root.geometry.suppWidth
             minimum: root.supportWidthMinimum
             maximum: Limits.supportWidth.max
@@ -307,7 +311,7 @@ CustomGroupBox {
 
             x: corner[0]
             y: corner[1]
-            prefix: Symbols.coverWeight + ":"
+            prefix: TextModules.withColon(Symbols.coverWeight)
             prefixWidth: 25
             value: root.loads.coverWeight
             minimum: Limits.surfaceLoad.min
@@ -327,7 +331,7 @@ CustomGroupBox {
 
             x: corner[0]
             y: corner[1]
-            prefix: Symbols.liveLoad + ":"
+            prefix: TextModules.withColon(Symbols.liveLoad)
             prefixWidth: 25
             value: root.loads.liveLoad
             minimum: Limits.surfaceLoad.min

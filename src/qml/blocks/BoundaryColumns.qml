@@ -163,7 +163,7 @@ Popup {
     function rowText(pos, virgin, editing) {
         if (editing)
             return virgin ? "" : runLength(pos)
-        return virgin ? "..." : runLength(pos) + " " + Units.length.name + " " + pointText(pos)
+        return virgin ? "..." : runLength(pos) + "\u00a0" + Units.length.name + " " + pointText(pos)
     }
 
     x: DesignSettings.menuBar.height

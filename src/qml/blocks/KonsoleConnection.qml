@@ -278,7 +278,7 @@ CustomGroupBox {
 
             width: root.availableWidth
             visible: root.coverWithStirrups < 2 * Constants.reinforcement.minConcreteCover
-            text: qsTr("Bitte beachten Sie die seitliche Betondeckung von %1mm. Bei Verwendung von Bügeln (d=%2mm) könnte die erforderliche Betondeckung unterschritten werden")
+            text: qsTr("Bitte beachten Sie die seitliche Betondeckung von %1\u00a0mm. Bei Verwendung von Bügeln (d=%2\u00a0mm) könnte die erforderliche Betondeckung unterschritten werden")
                       .arg(Symbols.concreteCover + "=" + Math.floor(root.coverWithoutStirrups / 2))
                       .arg(Constants.reinforcement.diamStirrup)
         }

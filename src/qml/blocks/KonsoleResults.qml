@@ -73,7 +73,7 @@ CustomGroupBox {
     function remarkTexts() {
         var texts = [TextModules.defaultNorm,
                      TextModules.averageConcreteCoverKonsole.arg(Symbols.concreteCover + "=" + concreteCover
-                                                                 + Units.length.name),
+                                                                 + "\u00a0" + Units.length.name),
                      TextModules.limitDistanceOfReinforcement1]
         if (TextModules.polishRibTypeRemark !== "[polish_ribtype_remark]")
             texts.push(TextModules.polishRibTypeRemark)

@@ -105,7 +105,7 @@ CustomGroupBox {
                 x: screenDrawing.mlYAnchor[0] - width
                 y: screenDrawing.mlYAnchor[1] - height
                 visible: root.painted
-                prefix: Symbols.widthI.arg("") + ":"
+                prefix: TextModules.withColon(Symbols.widthI.arg(""))
                 value: root.konsoleData.width
                 minimum: root.limits.width.min
                 maximum: root.limits.width.max
@@ -125,7 +125,7 @@ CustomGroupBox {
                 x: screenDrawing.mlZAnchor[0] + 4
                 y: screenDrawing.mlZAnchor[1] - height / 2
                 visible: root.painted
-                prefix: Symbols.thickI.arg("") + ":"
+                prefix: TextModules.withColon(Symbols.thickI.arg(""))
                 value: root.konsoleData.height
                 minimum: root.limits.height.min
                 maximum: root.limits.height.max
@@ -144,7 +144,7 @@ CustomGroupBox {
                 x: screenDrawing.mlXAnchor[0] + 4
                 y: screenDrawing.mlXAnchor[1] - height
                 visible: root.painted
-                prefix: Symbols.thickI.arg("") + ":"
+                prefix: TextModules.withColon(Symbols.thickI.arg(""))
                 readonly property var thicknesses: Ravelo.insulationThicknesses
 
                 // The box takes its model first and then shows the stored thickness.

@@ -99,8 +99,8 @@ CustomGroupBox {
         if (!shearType)
             texts.push(TextModules.recommendedElevationRemark)
         texts.push(TextModules.averageConcreteCover
-                   .arg(Symbols.concreteCover + "=" + concreteCover + Units.length.name)
-                   .arg(kragData.plateThickness + Units.length.name))
+                   .arg(Symbols.concreteCover + "=" + concreteCover + "\u00a0" + Units.length.name)
+                   .arg(kragData.plateThickness + "\u00a0" + Units.length.name))
         if (computed && ignoreDistances) {
             texts.push(TextModules.maximalDistanceRVignoreDist.arg(metres(maxDistance, 2)))
             texts.push(TextModules.maximalDistanceKragIgnoreDist.arg(metres(maxDistanceConnectorsM, 2))

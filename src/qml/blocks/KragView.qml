@@ -105,7 +105,7 @@ CustomGroupBox {
                 transformOrigin: Item.TopLeft
                 rotation: -90
                 visible: root.painted
-                prefix: Symbols.thickI.arg("a") + ":"
+                prefix: TextModules.withColon(Symbols.thickI.arg("a"))
                 value: root.kragData.plateThickness
                 minimum: root.connectorSettings.profileDist
                          + 2 * Constants.reinforcement.getMinConcreteToRibDistance(false)
@@ -122,7 +122,7 @@ CustomGroupBox {
                 x: screenDrawing.mlLengthPlate[0] - width / 2
                 y: screenDrawing.mlLengthPlate[1] - height
                 visible: root.painted && root.lengthVisible
-                prefix: Symbols.lengthI.arg("0") + ":"
+                prefix: TextModules.withColon(Symbols.lengthI.arg("0"))
                 value: root.kragData.length
                 minimum: Limits.krag.length.min
                 maximum: Limits.krag.length.max

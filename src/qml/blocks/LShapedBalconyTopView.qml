@@ -91,7 +91,7 @@ CustomGroupBox {
             id: length1Text
 
             anchor: root.drawing.mlAbove1
-            prefix: Symbols.lengthI.arg("1") + ":"
+            prefix: TextModules.withColon(Symbols.lengthI.arg("1"))
             value: root.geometry.length1
             decimals: Units.length.decimals
             range: root.limits.length1
@@ -104,7 +104,7 @@ CustomGroupBox {
             id: length2Text
 
             anchor: root.drawing.mlAbove2
-            prefix: Symbols.lengthI.arg("2") + ":"
+            prefix: TextModules.withColon(Symbols.lengthI.arg("2"))
             value: root.geometry.length2
             decimals: Units.length.decimals
             range: root.limits.length2
@@ -118,7 +118,7 @@ CustomGroupBox {
 
             anchor: root.drawing.mlLeft1
             placement: "beside"
-            prefix: Symbols.widthI.arg("1") + ":"
+            prefix: TextModules.withColon(Symbols.widthI.arg("1"))
             value: root.geometry.width1
             decimals: Units.length.decimals
             range: root.limits.width1
@@ -132,7 +132,7 @@ CustomGroupBox {
 
             anchor: root.drawing.mlLeft2
             placement: "beside"
-            prefix: Symbols.widthI.arg("2") + ":"
+            prefix: TextModules.withColon(Symbols.widthI.arg("2"))
             value: root.geometry.width2
             decimals: Units.length.decimals
             range: root.limits.width2
@@ -146,7 +146,7 @@ CustomGroupBox {
 
             anchor: root.drawing.mlExtRight
             visible: root.geometry.withExtRight
-            prefix: Symbols.lengthI.arg("R") + ":"
+            prefix: TextModules.withColon(Symbols.lengthI.arg("R"))
             value: root.geometry.extRight
             drawnLength: value * root.drawing.scaling
             decimals: Units.length.decimals
@@ -162,7 +162,7 @@ CustomGroupBox {
             anchor: root.drawing.mlExtBottom
             placement: "beside"
             visible: root.geometry.withExtBottom
-            prefix: Symbols.widthI.arg("U") + ":"
+            prefix: TextModules.withColon(Symbols.widthI.arg("U"))
             value: root.geometry.extBottom
             drawnLength: value * root.drawing.scaling
             decimals: Units.length.decimals
@@ -181,7 +181,7 @@ CustomGroupBox {
             prefixWidth: 30
             decimals: Units.lineLoad.decimals
             range: Limits.lineLoad
-            prefix: Symbols.boundaryLoadI.arg("1") + ":"
+            prefix: TextModules.withColon(Symbols.boundaryLoadI.arg("1"))
             otherFocus: root.twinFocus === "boundaryLoad1"
             onPoppedUpChanged: root.focusMoved("boundaryLoad1", poppedUp)
             onChanged: plan.writeLoad(loadText1, 5, val)
@@ -196,7 +196,7 @@ CustomGroupBox {
             prefixWidth: 30
             decimals: Units.lineMoment.decimals
             range: Limits.lineMoment
-            prefix: Symbols.boundaryMomentI.arg("1") + ":"
+            prefix: TextModules.withColon(Symbols.boundaryMomentI.arg("1"))
             otherFocus: root.twinFocus === "boundaryMoment1"
             onPoppedUpChanged: root.focusMoved("boundaryMoment1", poppedUp)
             onChanged: plan.writeMoment(momentText1, 5, val)
@@ -211,7 +211,7 @@ CustomGroupBox {
             prefixWidth: 30
             decimals: Units.lineLoad.decimals
             range: Limits.lineLoad
-            prefix: Symbols.boundaryLoadI.arg("2") + ":"
+            prefix: TextModules.withColon(Symbols.boundaryLoadI.arg("2"))
             otherFocus: root.twinFocus === "boundaryLoad2"
             onPoppedUpChanged: root.focusMoved("boundaryLoad2", poppedUp)
             onChanged: plan.writeLoad(loadText2, 4, val)
@@ -226,7 +226,7 @@ CustomGroupBox {
             prefixWidth: 30
             decimals: Units.lineMoment.decimals
             range: Limits.lineMoment
-            prefix: Symbols.boundaryMomentI.arg("2") + ":"
+            prefix: TextModules.withColon(Symbols.boundaryMomentI.arg("2"))
             otherFocus: root.twinFocus === "boundaryMoment2"
             onPoppedUpChanged: root.focusMoved("boundaryMoment2", poppedUp)
             onChanged: plan.writeMoment(momentText2, 4, val)
@@ -241,7 +241,7 @@ CustomGroupBox {
             prefixWidth: 30
             decimals: Units.lineLoad.decimals
             range: Limits.lineLoad
-            prefix: Symbols.boundaryLoadI.arg("3") + ":"
+            prefix: TextModules.withColon(Symbols.boundaryLoadI.arg("3"))
             otherFocus: root.twinFocus === "boundaryLoad3"
             onPoppedUpChanged: root.focusMoved("boundaryLoad3", poppedUp)
             onChanged: plan.writeLoad(loadText3, 3, val)
@@ -256,7 +256,7 @@ CustomGroupBox {
             prefixWidth: 30
             decimals: Units.lineMoment.decimals
             range: Limits.lineMoment
-            prefix: Symbols.boundaryMomentI.arg("3") + ":"
+            prefix: TextModules.withColon(Symbols.boundaryMomentI.arg("3"))
             otherFocus: root.twinFocus === "boundaryMoment3"
             onPoppedUpChanged: root.focusMoved("boundaryMoment3", poppedUp)
             onChanged: plan.writeMoment(momentText3, 3, val)
@@ -271,7 +271,7 @@ CustomGroupBox {
             prefixWidth: 30
             decimals: Units.lineLoad.decimals
             range: Limits.lineLoad
-            prefix: Symbols.boundaryLoadI.arg("4") + ":"
+            prefix: TextModules.withColon(Symbols.boundaryLoadI.arg("4"))
             otherFocus: root.twinFocus === "boundaryLoad4"
             onPoppedUpChanged: root.focusMoved("boundaryLoad4", poppedUp)
             onChanged: plan.writeLoad(loadText4, 2, val)
@@ -286,7 +286,7 @@ CustomGroupBox {
             prefixWidth: 30
             decimals: Units.lineMoment.decimals
             range: Limits.lineMoment
-            prefix: Symbols.boundaryMomentI.arg("4") + ":"
+            prefix: TextModules.withColon(Symbols.boundaryMomentI.arg("4"))
             otherFocus: root.twinFocus === "boundaryMoment4"
             onPoppedUpChanged: root.focusMoved("boundaryMoment4", poppedUp)
             onChanged: plan.writeMoment(momentText4, 2, val)

@@ -85,7 +85,7 @@ CustomGroupBox {
             id: lengthText
 
             anchor: root.drawing.mlAbove
-            prefix: Symbols.lengthI.arg("") + ":"
+            prefix: TextModules.withColon(Symbols.lengthI.arg(""))
             value: root.geometry.length1
             decimals: Units.length.decimals
             range: root.limits.length
@@ -99,7 +99,7 @@ CustomGroupBox {
 
             anchor: root.drawing.mlLeft
             placement: "beside"
-            prefix: Symbols.widthI.arg("") + ":"
+            prefix: TextModules.withColon(Symbols.widthI.arg(""))
             value: root.geometry.width1
             decimals: Units.length.decimals
             range: root.limits.width
@@ -113,7 +113,7 @@ CustomGroupBox {
 
             anchor: root.drawing.mlExtLeft
             visible: root.geometry.withExtLeft
-            prefix: Symbols.lengthI.arg("L") + ":"
+            prefix: TextModules.withColon(Symbols.lengthI.arg("L"))
             value: root.geometry.extLeft
             drawnLength: value * root.drawing.scaling
             decimals: Units.length.decimals
@@ -128,7 +128,7 @@ CustomGroupBox {
 
             anchor: root.drawing.mlExtRight
             visible: root.geometry.withExtRight
-            prefix: Symbols.lengthI.arg("R") + ":"
+            prefix: TextModules.withColon(Symbols.lengthI.arg("R"))
             value: root.geometry.extRight
             drawnLength: value * root.drawing.scaling
             decimals: Units.length.decimals
@@ -144,7 +144,7 @@ CustomGroupBox {
             anchor: root.drawing.mlExtTop
             placement: "beside"
             visible: root.geometry.withExtTop
-            prefix: Symbols.widthI.arg("O") + ":"
+            prefix: TextModules.withColon(Symbols.widthI.arg("O"))
             value: root.geometry.extTop
             drawnLength: value * root.drawing.scaling
             decimals: Units.length.decimals
@@ -163,7 +163,7 @@ CustomGroupBox {
             prefixWidth: 30
             decimals: Units.lineLoad.decimals
             range: Limits.lineLoad
-            prefix: Symbols.boundaryLoadI.arg("1") + ":"
+            prefix: TextModules.withColon(Symbols.boundaryLoadI.arg("1"))
             otherFocus: root.twinFocus === "boundaryLoad1"
             onPoppedUpChanged: root.focusMoved("boundaryLoad1", poppedUp)
             onChanged: plan.writeLoad(loadText1, 3, val)
@@ -178,7 +178,7 @@ CustomGroupBox {
             prefixWidth: 30
             decimals: Units.lineMoment.decimals
             range: Limits.lineMoment
-            prefix: Symbols.boundaryMomentI.arg("1") + ":"
+            prefix: TextModules.withColon(Symbols.boundaryMomentI.arg("1"))
             otherFocus: root.twinFocus === "boundaryMoment1"
             onPoppedUpChanged: root.focusMoved("boundaryMoment1", poppedUp)
             onChanged: plan.writeMoment(momentText1, 3, val)
@@ -193,7 +193,7 @@ CustomGroupBox {
             prefixWidth: 30
             decimals: Units.lineLoad.decimals
             range: Limits.lineLoad
-            prefix: Symbols.boundaryLoadI.arg("2") + ":"
+            prefix: TextModules.withColon(Symbols.boundaryLoadI.arg("2"))
             otherFocus: root.twinFocus === "boundaryLoad2"
             onPoppedUpChanged: root.focusMoved("boundaryLoad2", poppedUp)
             onChanged: plan.writeLoad(loadText2, 2, val)
@@ -208,7 +208,7 @@ CustomGroupBox {
             prefixWidth: 30
             decimals: Units.lineMoment.decimals
             range: Limits.lineMoment
-            prefix: Symbols.boundaryMomentI.arg("2") + ":"
+            prefix: TextModules.withColon(Symbols.boundaryMomentI.arg("2"))
             otherFocus: root.twinFocus === "boundaryMoment2"
             onPoppedUpChanged: root.focusMoved("boundaryMoment2", poppedUp)
             onChanged: plan.writeMoment(momentText2, 2, val)
@@ -223,7 +223,7 @@ CustomGroupBox {
             prefixWidth: 30
             decimals: Units.lineLoad.decimals
             range: Limits.lineLoad
-            prefix: Symbols.boundaryLoadI.arg("3") + ":"
+            prefix: TextModules.withColon(Symbols.boundaryLoadI.arg("3"))
             otherFocus: root.twinFocus === "boundaryLoad3"
             onPoppedUpChanged: root.focusMoved("boundaryLoad3", poppedUp)
             onChanged: plan.writeLoad(loadText3, 1, val)
@@ -238,7 +238,7 @@ CustomGroupBox {
             prefixWidth: 30
             decimals: Units.lineMoment.decimals
             range: Limits.lineMoment
-            prefix: Symbols.boundaryMomentI.arg("3") + ":"
+            prefix: TextModules.withColon(Symbols.boundaryMomentI.arg("3"))
             otherFocus: root.twinFocus === "boundaryMoment3"
             onPoppedUpChanged: root.focusMoved("boundaryMoment3", poppedUp)
             onChanged: plan.writeMoment(momentText3, 1, val)

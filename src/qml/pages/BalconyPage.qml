@@ -350,14 +350,21 @@ BalconyPageBase {
     // becomes the one it gives (ConnectorIntervalsContainer::fitRibHeights),
     // which the arrangement editor shows and the calculation designs with;
     // one line per boundary names its connectors' rib heights before and
-    // after.
+    // after, under the heading of values of no row where any of the file's
+    // heights is of no catalogue row, as the standard rib height's line.
     function fitLoadedRibHeights_() {
         exportConnectorIntervals(connectorIntervalList)
         ciContainer.fitRibHeights(connectorSettings, geometry).forEach(function(change) {
             connectorIntervalList[change.boundary].importData()
-            LoadAdjustments.noteOwn({ name: qsTr("Rippenhöhen am %1").arg(arrangementLabels[change.boundary]),
-                                      prefix: "", suffix: Units.length.name, parent: root },
-                                    change.before.join(", "), change.after.join(", "))
+            var line = { name: qsTr("Rippenhöhen am %1").arg(arrangementLabels[change.boundary]), prefix: "",
+                         suffix: Units.length.name, parent: root }
+            var ofRows = change.before.every(function(height) {
+                return Constants.ribHeights.rows.indexOf(Number(height)) >= 0
+            })
+            if (ofRows)
+                LoadAdjustments.noteOwn(line, change.before.join(", "), change.after.join(", "))
+            else
+                LoadAdjustments.note(line, change.before.join(", "), change.after.join(", "))
         })
     }
 

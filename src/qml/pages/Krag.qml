@@ -46,7 +46,7 @@ CasePage {
             return ""
         var moment = "M_Ed = " + Numeric.displayText(kragData.negativeMoment, 2,
                                                      Numeric.interfaceLocale(AppSettings.language.name))
-                + " " + Units.lineMoment.name
+                + "\u00a0" + Units.lineMoment.name
         var sentence = kragData.reversal === KragData.ReversedWithLiveLoad
                 ? qsTr("Mit der Nutzlast kehrt sich das Moment um: %1.")
                 : qsTr("Ohne Nutzlast kehrt sich das Moment um: %1.")

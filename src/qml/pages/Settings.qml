@@ -547,8 +547,9 @@ CustomPage {
 
                                 Label {
                                     height: 16
-                                    text: name + ": E=" + eModul + " " + Units.youngsModulus.altName + " fcd=" + fcd + " "
-                                          + Units.yieldStress.altName + " fctm=" + fctm + " " + Units.yieldStress.altName
+                                    text: TextModules.withColon(name) + " E=" + eModul + "\u00a0" + Units.youngsModulus.altName + " fcd="
+                                          + fcd + "\u00a0" + Units.yieldStress.altName + " fctm=" + fctm + "\u00a0"
+                                          + Units.yieldStress.altName
                                 }
                             }
                             Label {
@@ -561,7 +562,8 @@ CustomPage {
                                 Label {
                                     height: 16
                                     textFormat: Text.RichText
-                                    text: name + ": " + Symbols.yieldStress + "=" + fyd + " " + Units.yieldStress.altName
+                                    text: TextModules.withColon(name) + " " + Symbols.yieldStress + "=" + fyd + "\u00a0"
+                                          + Units.yieldStress.altName
                                 }
                             }
                         }

@@ -167,8 +167,8 @@
         <translation>For higher loads (more than five ribs) or when a %1 is used, the level change must be %2%3.</translation>
     </message>
     <message>
-        <source>Die Sockelbreite bs muss für die Verwendung eines %1 bzw. %2 mindestens 200mm bzw. 250mm betragen. Für Sockelbreiten von 150mm bis 200mm gibt es den %3 (Standard, Bügelüberstand 120mm) ausschließlich mit einer Rippenhöhe von 110mm.</source>
-        <translation>The plinth width bs must be at least 200mm for a %1 and 250mm for a %2. For plinth widths from 150mm to 200mm the %3 (standard, stirrup projection 120mm) is available only with a rib height of 110mm.</translation>
+        <source>Die Sockelbreite bs muss für die Verwendung eines %1 bzw. %2 mindestens 200&#xa0;mm bzw. 250&#xa0;mm betragen. Für Sockelbreiten von 150&#xa0;mm bis 200&#xa0;mm gibt es den %3 (Standard, Bügelüberstand 120&#xa0;mm) ausschließlich mit einer Rippenhöhe von 110&#xa0;mm.</source>
+        <translation>The plinth width bs must be at least 200&#xa0;mm for a %1 and 250&#xa0;mm for a %2. For plinth widths from 150&#xa0;mm to 200&#xa0;mm the %3 (standard, stirrup projection 120&#xa0;mm) is available only with a rib height of 110&#xa0;mm.</translation>
     </message>
     <message>
         <source>Die Abschnitte eines Randes ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.</source>
@@ -975,8 +975,8 @@
         <translation>Rib height</translation>
     </message>
     <message>
-        <source>Bitte beachten Sie die seitliche Betondeckung von %1mm. Bei Verwendung von Bügeln (d=%2mm) könnte die erforderliche Betondeckung unterschritten werden</source>
-        <translation>Please note the lateral concrete cover of %1mm. Where stirrups (d=%2mm) are used, the required concrete cover might not be reached</translation>
+        <source>Bitte beachten Sie die seitliche Betondeckung von %1&#xa0;mm. Bei Verwendung von Bügeln (d=%2&#xa0;mm) könnte die erforderliche Betondeckung unterschritten werden</source>
+        <translation>Please note the lateral concrete cover of %1&#xa0;mm. Where stirrups (d=%2&#xa0;mm) are used, the required concrete cover might not be reached</translation>
     </message>
     <message>
         <source>Höhe des Anschlusses</source>
@@ -2235,16 +2235,16 @@
         <translation>The recommended maximum distance of the expansion joints from the corner point is %1. We recommend further expansion joints at a spacing of max. %2. On request, the spacing of the expansion joints can be adapted to each individual application.</translation>
     </message>
     <message>
-        <source>Die %1 in der Ausführung %2 sind aufgrund der seitlichen Brandschutzplatten um %3mm länger.</source>
-        <translation>The %1 in version %2 are %3mm longer because of the lateral fire protection boards.</translation>
+        <source>Die %1 in der Ausführung %2 sind aufgrund der seitlichen Brandschutzplatten um %3&#xa0;mm länger.</source>
+        <translation>The %1 in version %2 are %3&#xa0;mm longer because of the lateral fire protection boards.</translation>
     </message>
     <message>
         <source>Die dargestellten U-Profile zeigen die Ausrichtung des %1 an, entsprechen aber nicht dem Ergebnis der Bemessung.</source>
         <translation>The U-profiles shown indicate the orientation of the %1 but do not correspond to the result of the design.</translation>
     </message>
     <message>
-        <source>Die %1 müssen in einem Abstand von %2mm zum oberen und unteren Rand der Konsole eingebaut werden.</source>
-        <translation>The %1 must be installed at a distance of %2mm from the upper and lower edges of the bracket.</translation>
+        <source>Die %1 müssen in einem Abstand von %2&#xa0;mm zum oberen und unteren Rand der Konsole eingebaut werden.</source>
+        <translation>The %1 must be installed at a distance of %2&#xa0;mm from the upper and lower edges of the bracket.</translation>
     </message>
     <message>
         <source>Der maximale Achsabstand der %1 beträgt %3. Der maximale Abstand von der Mitte des %2 zum freien Rand beträgt %4.</source>
@@ -2311,6 +2311,11 @@
     <message>
         <source>Die verwendeten Teilsicherheitsbeiwerte haben für den Fußbodenaufbau (%1) sowie für die vertikalen Randlasten (%2) den Wert %L5 oder, wo sie entlasten, den Wert %L7 und für die Verkehrslast (%3) und die Randmomente (%4) den Wert %L6.</source>
         <translation>The partial safety factors used are %L5 for the floor build-up (%1) and the vertical edge loads (%2), or %L7 where these relieve, and %L6 for the imposed load (%3) and the edge moments (%4).</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>1: eine Bezeichnung, gefolgt von ihrem Doppelpunkt</comment>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>

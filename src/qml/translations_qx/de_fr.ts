@@ -167,8 +167,8 @@
         <translation>Pour des sollicitations plus élevées (plus de cinq nervures) ou avec un %1, la différence de niveau doit être %2%3.</translation>
     </message>
     <message>
-        <source>Die Sockelbreite bs muss für die Verwendung eines %1 bzw. %2 mindestens 200mm bzw. 250mm betragen. Für Sockelbreiten von 150mm bis 200mm gibt es den %3 (Standard, Bügelüberstand 120mm) ausschließlich mit einer Rippenhöhe von 110mm.</source>
-        <translation>La largeur du socle bs doit être d&apos;au moins 200mm pour un %1 et 250mm pour un %2. Pour des largeurs de socle de 150mm à 200mm, le %3 (standard, dépassement des étriers 120mm) existe uniquement avec une hauteur de nervure de 110mm.</translation>
+        <source>Die Sockelbreite bs muss für die Verwendung eines %1 bzw. %2 mindestens 200&#xa0;mm bzw. 250&#xa0;mm betragen. Für Sockelbreiten von 150&#xa0;mm bis 200&#xa0;mm gibt es den %3 (Standard, Bügelüberstand 120&#xa0;mm) ausschließlich mit einer Rippenhöhe von 110&#xa0;mm.</source>
+        <translation>La largeur du socle bs doit être d&apos;au moins 200&#xa0;mm pour un %1 et 250&#xa0;mm pour un %2. Pour des largeurs de socle de 150&#xa0;mm à 200&#xa0;mm, le %3 (standard, dépassement des étriers 120&#xa0;mm) existe uniquement avec une hauteur de nervure de 110&#xa0;mm.</translation>
     </message>
     <message>
         <source>Die Abschnitte eines Randes ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.</source>
@@ -975,8 +975,8 @@
         <translation>Hauteur de nervure</translation>
     </message>
     <message>
-        <source>Bitte beachten Sie die seitliche Betondeckung von %1mm. Bei Verwendung von Bügeln (d=%2mm) könnte die erforderliche Betondeckung unterschritten werden</source>
-        <translation>Veuillez tenir compte de l&apos;enrobage latéral de %1mm. En cas d&apos;utilisation d&apos;étriers (d=%2mm), l&apos;enrobage requis pourrait ne pas être respecté</translation>
+        <source>Bitte beachten Sie die seitliche Betondeckung von %1&#xa0;mm. Bei Verwendung von Bügeln (d=%2&#xa0;mm) könnte die erforderliche Betondeckung unterschritten werden</source>
+        <translation>Veuillez tenir compte de l&apos;enrobage latéral de %1&#xa0;mm. En cas d&apos;utilisation d&apos;étriers (d=%2&#xa0;mm), l&apos;enrobage requis pourrait ne pas être respecté</translation>
     </message>
     <message>
         <source>Höhe des Anschlusses</source>
@@ -2235,16 +2235,16 @@
         <translation>La distance maximale recommandée des joints de dilatation par rapport au point d&apos;angle est de %1. Nous recommandons d&apos;autres joints de dilatation à un espacement de max. %2. Sur demande, l&apos;espacement des joints de dilatation peut être adapté à chaque cas d&apos;application.</translation>
     </message>
     <message>
-        <source>Die %1 in der Ausführung %2 sind aufgrund der seitlichen Brandschutzplatten um %3mm länger.</source>
-        <translation>Les %1 en version %2 sont plus longs de %3mm en raison des plaques de protection incendie latérales.</translation>
+        <source>Die %1 in der Ausführung %2 sind aufgrund der seitlichen Brandschutzplatten um %3&#xa0;mm länger.</source>
+        <translation>Les %1 en version %2 sont plus longs de %3&#xa0;mm en raison des plaques de protection incendie latérales.</translation>
     </message>
     <message>
         <source>Die dargestellten U-Profile zeigen die Ausrichtung des %1 an, entsprechen aber nicht dem Ergebnis der Bemessung.</source>
         <translation>Les profilés en U représentés indiquent l&apos;orientation du %1, mais ne correspondent pas au résultat du dimensionnement.</translation>
     </message>
     <message>
-        <source>Die %1 müssen in einem Abstand von %2mm zum oberen und unteren Rand der Konsole eingebaut werden.</source>
-        <translation>Les %1 doivent être posés à une distance de %2mm des bords supérieur et inférieur de la console.</translation>
+        <source>Die %1 müssen in einem Abstand von %2&#xa0;mm zum oberen und unteren Rand der Konsole eingebaut werden.</source>
+        <translation>Les %1 doivent être posés à une distance de %2&#xa0;mm des bords supérieur et inférieur de la console.</translation>
     </message>
     <message>
         <source>Der maximale Achsabstand der %1 beträgt %3. Der maximale Abstand von der Mitte des %2 zum freien Rand beträgt %4.</source>
@@ -2311,6 +2311,11 @@
     <message>
         <source>Die verwendeten Teilsicherheitsbeiwerte haben für den Fußbodenaufbau (%1) sowie für die vertikalen Randlasten (%2) den Wert %L5 oder, wo sie entlasten, den Wert %L7 und für die Verkehrslast (%3) und die Randmomente (%4) den Wert %L6.</source>
         <translation>Les coefficients partiels de sécurité utilisés valent %L5 pour le revêtement de sol (%1) et les charges verticales de bord (%2), ou %L7 là où ces charges soulagent, et %L6 pour la charge utile (%3) et les moments de bord (%4).</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>1: eine Bezeichnung, gefolgt von ihrem Doppelpunkt</comment>
+        <translation>%1&#xa0;:</translation>
     </message>
 </context>
 <context>

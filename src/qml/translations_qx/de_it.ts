@@ -167,8 +167,8 @@
         <translation>Per sollecitazioni maggiori (più di cinque nervature) o utilizzando un %1, il dislivello deve essere %2%3.</translation>
     </message>
     <message>
-        <source>Die Sockelbreite bs muss für die Verwendung eines %1 bzw. %2 mindestens 200mm bzw. 250mm betragen. Für Sockelbreiten von 150mm bis 200mm gibt es den %3 (Standard, Bügelüberstand 120mm) ausschließlich mit einer Rippenhöhe von 110mm.</source>
-        <translation>La larghezza dello zoccolo bs deve essere di almeno 200mm per un %1 e di 250mm per un %2. Per larghezze dello zoccolo da 150mm a 200mm il %3 (standard, sporgenza delle staffe 120mm) è disponibile solo con un&apos;altezza della nervatura di 110mm.</translation>
+        <source>Die Sockelbreite bs muss für die Verwendung eines %1 bzw. %2 mindestens 200&#xa0;mm bzw. 250&#xa0;mm betragen. Für Sockelbreiten von 150&#xa0;mm bis 200&#xa0;mm gibt es den %3 (Standard, Bügelüberstand 120&#xa0;mm) ausschließlich mit einer Rippenhöhe von 110&#xa0;mm.</source>
+        <translation>La larghezza dello zoccolo bs deve essere di almeno 200&#xa0;mm per un %1 e di 250&#xa0;mm per un %2. Per larghezze dello zoccolo da 150&#xa0;mm a 200&#xa0;mm il %3 (standard, sporgenza delle staffe 120&#xa0;mm) è disponibile solo con un&apos;altezza della nervatura di 110&#xa0;mm.</translation>
     </message>
     <message>
         <source>Die Abschnitte eines Randes ergeben zusammen nicht die Länge des Randes. Passen Sie die Abschnitte an oder lassen Sie sie automatisch einteilen.</source>
@@ -975,8 +975,8 @@
         <translation>Altezza della nervatura</translation>
     </message>
     <message>
-        <source>Bitte beachten Sie die seitliche Betondeckung von %1mm. Bei Verwendung von Bügeln (d=%2mm) könnte die erforderliche Betondeckung unterschritten werden</source>
-        <translation>Si prega di considerare il copriferro laterale di %1mm. Utilizzando staffe (d=%2mm) il copriferro richiesto potrebbe non essere rispettato</translation>
+        <source>Bitte beachten Sie die seitliche Betondeckung von %1&#xa0;mm. Bei Verwendung von Bügeln (d=%2&#xa0;mm) könnte die erforderliche Betondeckung unterschritten werden</source>
+        <translation>Si prega di considerare il copriferro laterale di %1&#xa0;mm. Utilizzando staffe (d=%2&#xa0;mm) il copriferro richiesto potrebbe non essere rispettato</translation>
     </message>
     <message>
         <source>Höhe des Anschlusses</source>
@@ -2235,16 +2235,16 @@
         <translation>La distanza massima raccomandata dei giunti di dilatazione dal punto d&apos;angolo è %1. Raccomandiamo ulteriori giunti di dilatazione a una distanza di max. %2. Su richiesta, la distanza tra i giunti di dilatazione può essere adattata a ogni singola applicazione.</translation>
     </message>
     <message>
-        <source>Die %1 in der Ausführung %2 sind aufgrund der seitlichen Brandschutzplatten um %3mm länger.</source>
-        <translation>I %1 nella versione %2 sono più lunghi di %3mm a causa delle lastre antincendio laterali.</translation>
+        <source>Die %1 in der Ausführung %2 sind aufgrund der seitlichen Brandschutzplatten um %3&#xa0;mm länger.</source>
+        <translation>I %1 nella versione %2 sono più lunghi di %3&#xa0;mm a causa delle lastre antincendio laterali.</translation>
     </message>
     <message>
         <source>Die dargestellten U-Profile zeigen die Ausrichtung des %1 an, entsprechen aber nicht dem Ergebnis der Bemessung.</source>
         <translation>I profili a U rappresentati indicano l&apos;orientamento del %1, ma non corrispondono al risultato del dimensionamento.</translation>
     </message>
     <message>
-        <source>Die %1 müssen in einem Abstand von %2mm zum oberen und unteren Rand der Konsole eingebaut werden.</source>
-        <translation>I %1 devono essere posati a una distanza di %2mm dai bordi superiore e inferiore della mensola.</translation>
+        <source>Die %1 müssen in einem Abstand von %2&#xa0;mm zum oberen und unteren Rand der Konsole eingebaut werden.</source>
+        <translation>I %1 devono essere posati a una distanza di %2&#xa0;mm dai bordi superiore e inferiore della mensola.</translation>
     </message>
     <message>
         <source>Der maximale Achsabstand der %1 beträgt %3. Der maximale Abstand von der Mitte des %2 zum freien Rand beträgt %4.</source>
@@ -2311,6 +2311,11 @@
     <message>
         <source>Die verwendeten Teilsicherheitsbeiwerte haben für den Fußbodenaufbau (%1) sowie für die vertikalen Randlasten (%2) den Wert %L5 oder, wo sie entlasten, den Wert %L7 und für die Verkehrslast (%3) und die Randmomente (%4) den Wert %L6.</source>
         <translation>I coefficienti parziali di sicurezza utilizzati valgono %L5 per il pacchetto del pavimento (%1) e i carichi verticali di bordo (%2), o %L7 dove questi alleggeriscono, e %L6 per il carico di esercizio (%3) e i momenti di bordo (%4).</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>1: eine Bezeichnung, gefolgt von ihrem Doppelpunkt</comment>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>

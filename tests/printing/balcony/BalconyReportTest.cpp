@@ -396,7 +396,7 @@ TEST(BalconyReport, PrintsFrenchHeadingsWithTheProgramsCatalogue)
         at = std::max(at, found);
     }
     for (const char* word : {"Classe de béton", "Épaisseur de l'isolant", "Charge utile", "Raccordement",
-             "Taux d'utilisation", "Page: 1/", "Raccord de dalle en porte-à-faux QUARIX"})
+             "Taux d'utilisation", "Raccord de dalle en porte-à-faux QUARIX"})
         EXPECT_TRUE(flat.contains(QString::fromUtf8(word))) << word << "\n" << flat.toStdString();
     for (const char* german : {"Allgemeine Angaben", "Geometrie und Belastung", "Schnittkraftverläufe", "Ergebnisse",
              "Stückliste", "Korbanordnung", "Verlegeliste", "Betongüte", "Auslastung", "Seite", "Kragplattenanschl"})
@@ -405,6 +405,13 @@ TEST(BalconyReport, PrintsFrenchHeadingsWithTheProgramsCatalogue)
         EXPECT_TRUE(flat.contains(zeb::interface::ConnectorName::create(record))) << flat.toStdString();
     for (const char* kept : {"kN/m", "mm"})
         EXPECT_TRUE(flat.contains(QString::fromUtf8(kept))) << kept;
+    // Every colon after a label is set off by a space, the page number's and
+    // the data blocks' alike (pdftotext writes the no-break space as a
+    // plain one); none follows a letter directly.
+    for (const char* labelled : {"Page : 1/", "Version : ", "Produit :", "Classe de béton :", "Épaisseur de l'isolant :"})
+        EXPECT_TRUE(flat.contains(QString::fromUtf8(labelled))) << labelled << "\n" << flat.toStdString();
+    const QRegularExpression bareColon("\\p{L}:(?!//)");
+    EXPECT_FALSE(flat.contains(bareColon)) << flat.mid(flat.indexOf(bareColon) - 40, 80).toStdString();
 }
 
 } // namespace

@@ -140,13 +140,13 @@ TEST(GeneralTable, PrintsGradesThicknessAndFireProtection)
     RectangularPage page;
     const std::string rows = BalconySpecifications().generalTable(&page.material, &page.settings);
     EXPECT_EQ(labelRows(rows), (Rows{{"Betongüte:", "C25/30"}, {"Stahlgüte:", "B 500"},
-                                   {"Dämmstoffdicke:", "80 mm"}, {"Erh. Brandwiderstand:", "nein"}}));
+                                   {"Dämmstoffdicke:", "80\u00a0mm"}, {"Erh. Brandwiderstand:", "nein"}}));
 
     page.settings.setThickness(-5);
     page.settings.setFireProtection(true);
     page.material.setConcreteType("<b>C&30</b>");
     const std::string changed = BalconySpecifications().generalTable(&page.material, &page.settings);
-    EXPECT_EQ(valueOf(changed, "Dämmstoffdicke:"), "-5 mm");
+    EXPECT_EQ(valueOf(changed, "Dämmstoffdicke:"), "-5\u00a0mm");
     EXPECT_EQ(valueOf(changed, "Erh. Brandwiderstand:"), "ja");
     EXPECT_EQ(valueOf(changed, "Betongüte:"), "&lt;b&gt;C&amp;30&lt;/b&gt;");
 }
@@ -212,10 +212,10 @@ TEST_P(ConnectionRows, FollowTheConnectionKindAndThicknesses)
         EXPECT_EQ(valueOf(rows, "Anschlussart:"), c.kind);
         EXPECT_EQ(valueOf(rows, c.directionLabel), c.direction);
         if (equal) {
-            EXPECT_EQ(valueOf(rows, "Plattendicke:"), "h<sub>a</sub>=250 mm");
+            EXPECT_EQ(valueOf(rows, "Plattendicke:"), "h<sub>a</sub>=250\u00a0mm");
         } else {
-            EXPECT_EQ(valueOf(rows, "Plattendicke am Auflager:"), "h<sub>a1</sub>=250 mm");
-            EXPECT_EQ(valueOf(rows, "Plattendicke am freien Rand:"), "h<sub>a2</sub>=180 mm");
+            EXPECT_EQ(valueOf(rows, "Plattendicke am Auflager:"), "h<sub>a1</sub>=250\u00a0mm");
+            EXPECT_EQ(valueOf(rows, "Plattendicke am freien Rand:"), "h<sub>a2</sub>=180\u00a0mm");
         }
     }
 }
@@ -233,13 +233,13 @@ TEST_F(German, ConnectionValuesCarrySymbolsAndPlainNumbers)
     page.parameters.setSpringStiffness(1e7);
     page.parameters.setRotationStiffness(1234567.8);
     const std::string rows = BalconySpecifications().connectionTable(&page.parameters, &page.geometry, &page.settings);
-    EXPECT_EQ(valueOf(rows, "Standard Rippenhöhe:"), "110 mm");
+    EXPECT_EQ(valueOf(rows, "Standard Rippenhöhe:"), "110\u00a0mm");
     EXPECT_EQ(valueOf(rows, "Körbe vorgesetzt:"), "ja");
-    EXPECT_EQ(valueOf(rows, "Plattendicke innen:"), "h<sub>i</sub>=180 mm");
-    EXPECT_EQ(valueOf(rows, "Höhenversatz:"), "h<sub>s</sub>=-40 mm");
-    EXPECT_EQ(valueOf(rows, "Sockelbreite:"), "b<sub>s</sub>=300 mm");
-    EXPECT_EQ(valueOf(rows, "Wegfedersteifigkeit:"), "k<sub>v</sub>=1e+07 kN/m<sup>2</sup>");
-    EXPECT_EQ(valueOf(rows, "Drehfedersteifigkeit:"), "k<sub>j</sub>=1.23457e+06 kNm/m");
+    EXPECT_EQ(valueOf(rows, "Plattendicke innen:"), "h<sub>i</sub>=180\u00a0mm");
+    EXPECT_EQ(valueOf(rows, "Höhenversatz:"), "h<sub>s</sub>=-40\u00a0mm");
+    EXPECT_EQ(valueOf(rows, "Sockelbreite:"), "b<sub>s</sub>=300\u00a0mm");
+    EXPECT_EQ(valueOf(rows, "Wegfedersteifigkeit:"), "k<sub>v</sub>=1e+07\u00a0kN/m<sup>2</sup>");
+    EXPECT_EQ(valueOf(rows, "Drehfedersteifigkeit:"), "k<sub>j</sub>=1.23457e+06\u00a0kNm/m");
 
     // A stiffness that is no number never enters the data, so the report
     // keeps the one before.
@@ -247,8 +247,8 @@ TEST_F(German, ConnectionValuesCarrySymbolsAndPlainNumbers)
     page.parameters.setRotationStiffness(nan);
     const std::string changed =
         BalconySpecifications().connectionTable(&page.parameters, &page.geometry, &page.settings);
-    EXPECT_EQ(valueOf(changed, "Wegfedersteifigkeit:"), "k<sub>v</sub>=400000 kN/m<sup>2</sup>");
-    EXPECT_EQ(valueOf(changed, "Drehfedersteifigkeit:"), "k<sub>j</sub>=1.23457e+06 kNm/m");
+    EXPECT_EQ(valueOf(changed, "Wegfedersteifigkeit:"), "k<sub>v</sub>=400000\u00a0kN/m<sup>2</sup>");
+    EXPECT_EQ(valueOf(changed, "Drehfedersteifigkeit:"), "k<sub>j</sub>=1.23457e+06\u00a0kNm/m");
 }
 
 TEST(ConcreteCover, HalvesTowardZeroAfterTheRibHeight)
@@ -279,15 +279,15 @@ TEST_F(German, GeometryOfARectangleAndLargeOrNegativeDimensions)
 {
     RectangularPage page;
     EXPECT_EQ(labelRows(BalconySpecifications().geometryTable(&page.geometry)),
-        (Rows{{"Länge:", "&#8467;<sub></sub>=3000 mm"}, {"Breite:", "b<sub></sub>=1500 mm"}}));
+        (Rows{{"Länge:", "&#8467;<sub></sub>=3000\u00a0mm"}, {"Breite:", "b<sub></sub>=1500\u00a0mm"}}));
 
     page.geometry.setLength1(1000000);
     page.geometry.setWidth1(-20);
     page.geometry.setWithExtTop(true);
     page.geometry.setExtBottom(99);
     EXPECT_EQ(labelRows(BalconySpecifications().geometryTable(&page.geometry)),
-        (Rows{{"Länge:", "&#8467;<sub></sub>=1e+06 mm"}, {"Breite:", "b<sub></sub>=-20 mm"},
-            {"Überstand vorne:", "b<sub>O</sub>=0 mm"}}));
+        (Rows{{"Länge:", "&#8467;<sub></sub>=1e+06\u00a0mm"}, {"Breite:", "b<sub></sub>=-20\u00a0mm"},
+            {"Überstand vorne:", "b<sub>O</sub>=0\u00a0mm"}}));
 }
 
 // A rectangle is calculated with one length and width and without a bottom
@@ -300,7 +300,7 @@ TEST_F(German, GeometryOfARectanglePrintsOnlyWhatItIsCalculatedWith)
     page.geometry.setExtBottom(300);
     page.geometry.setWithExtBottom(true);
     EXPECT_EQ(labelRows(BalconySpecifications().geometryTable(&page.geometry)),
-        (Rows{{"Länge:", "&#8467;<sub></sub>=3000 mm"}, {"Breite:", "b<sub></sub>=1500 mm"}}));
+        (Rows{{"Länge:", "&#8467;<sub></sub>=3000\u00a0mm"}, {"Breite:", "b<sub></sub>=1500\u00a0mm"}}));
 }
 
 TEST(GeometryTable, LShapeHasTwoLengthsAndWidths)
@@ -319,9 +319,9 @@ TEST(GeometryTable, LShapeHasTwoLengthsAndWidths)
     geometry.setWithExtLeft(true);
     geometry.setWithExtTop(true);
     EXPECT_EQ(labelRows(BalconySpecifications().geometryTable(&geometry)),
-        (Rows{{"Länge:", "&#8467;<sub>1</sub>=2000 mm"}, {"", "&#8467;<sub>2</sub>=0 mm"},
-            {"Breite:", "b<sub>1</sub>=1500 mm"}, {"", "b<sub>2</sub>=2500 mm"},
-            {"Überstand rechts:", "&#8467;<sub>R</sub>=400 mm"}, {"Überstand unten:", "b<sub>U</sub>=300 mm"}}));
+        (Rows{{"Länge:", "&#8467;<sub>1</sub>=2000\u00a0mm"}, {"", "&#8467;<sub>2</sub>=0\u00a0mm"},
+            {"Breite:", "b<sub>1</sub>=1500\u00a0mm"}, {"", "b<sub>2</sub>=2500\u00a0mm"},
+            {"Überstand rechts:", "&#8467;<sub>R</sub>=400\u00a0mm"}, {"Überstand unten:", "b<sub>U</sub>=300\u00a0mm"}}));
 }
 
 // --- Columns -----------------------------------------------------------------
@@ -345,9 +345,9 @@ TEST_F(German, ColumnsByShownBoundaryNumberAfterTheCorners)
     // The slab spans x from -150 to 3000 and y from 0 to 1500; the fractions
     // of boundary 3 count from corner 0 up, those of boundary 1 from corner 1.
     EXPECT_EQ(labelRows(rows),
-        (Rows{{"Steifigkeit:", "k<sub>c</sub>=400000 kN/m"}, {"Eckstützen:", "(3000; 1500) mm"},
-            {"", "(-150; 1500) mm"}, {"Rand 1:", "(-150; 375) mm"}, {"", "(-150; 1125) mm"},
-            {"Rand 3:", "(3000; 750) mm"}}));
+        (Rows{{"Steifigkeit:", "k<sub>c</sub>=400000\u00a0kN/m"}, {"Eckstützen:", "(3000; 1500)\u00a0mm"},
+            {"", "(-150; 1500)\u00a0mm"}, {"Rand 1:", "(-150; 375)\u00a0mm"}, {"", "(-150; 1125)\u00a0mm"},
+            {"Rand 3:", "(3000; 750)\u00a0mm"}}));
     EXPECT_TRUE(contains(rows, "Stützen</font>"));
 }
 
@@ -388,8 +388,8 @@ TEST_F(German, LoadsShowSurfaceLoadsAndTheRemark)
     RectangularPage page;
     const std::string rows = BalconySpecifications().loadsTable(&page.geometry, &page.loads);
     EXPECT_EQ(labelRows(rows),
-        (Rows{{"Eigengewicht:", "&#961;=2500 kg/m<sup>3</sup>"}, {"Fußbodenaufbau:", "g<sub>k</sub>=1.5 kN/m<sup>2</sup>"},
-            {"Verkehrslast:", "q<sub>k</sub>=4 kN/m<sup>2</sup>"}}));
+        (Rows{{"Eigengewicht:", "&#961;=2500\u00a0kg/m<sup>3</sup>"}, {"Fußbodenaufbau:", "g<sub>k</sub>=1.5\u00a0kN/m<sup>2</sup>"},
+            {"Verkehrslast:", "q<sub>k</sub>=4\u00a0kN/m<sup>2</sup>"}}));
     EXPECT_FALSE(contains(rows, "Vertikallasten"));
     EXPECT_FALSE(contains(rows, "Momente"));
     EXPECT_TRUE(contains(rows,
@@ -400,7 +400,7 @@ TEST_F(German, LoadsShowSurfaceLoadsAndTheRemark)
 
     page.loads.writeLiveLoad(inf);
     EXPECT_EQ(valueOf(BalconySpecifications().loadsTable(&page.geometry, &page.loads), "Verkehrslast:"),
-        "q<sub>k</sub>=4 kN/m<sup>2</sup>");
+        "q<sub>k</sub>=4\u00a0kN/m<sup>2</sup>");
 }
 
 TEST_F(German, LineLoadsByShownBoundaryNumber)
@@ -416,9 +416,9 @@ TEST_F(German, LineLoadsByShownBoundaryNumber)
     page.loads.setBoundaryMoment(2, 8);
     const std::string rows = BalconySpecifications().loadsTable(&page.geometry, &page.loads);
     EXPECT_EQ(labelRows(rows),
-        (Rows{{"Eigengewicht:", "&#961;=2500 kg/m<sup>3</sup>"}, {"Fußbodenaufbau:", "g<sub>k</sub>=1.5 kN/m<sup>2</sup>"},
-            {"Verkehrslast:", "q<sub>k</sub>=4 kN/m<sup>2</sup>"}, {"Rand 1:", "r<sub>k1</sub>=1.2e-05 kN/m"},
-            {"Rand 3:", "r<sub>k3</sub>=-3.5 kN/m"}, {"Rand 1:", "m<sub>k1</sub>=-2 kNm/m"}}));
+        (Rows{{"Eigengewicht:", "&#961;=2500\u00a0kg/m<sup>3</sup>"}, {"Fußbodenaufbau:", "g<sub>k</sub>=1.5\u00a0kN/m<sup>2</sup>"},
+            {"Verkehrslast:", "q<sub>k</sub>=4\u00a0kN/m<sup>2</sup>"}, {"Rand 1:", "r<sub>k1</sub>=1.2e-05\u00a0kN/m"},
+            {"Rand 3:", "r<sub>k3</sub>=-3.5\u00a0kN/m"}, {"Rand 1:", "m<sub>k1</sub>=-2\u00a0kNm/m"}}));
     EXPECT_TRUE(contains(rows, "<tr><td>Vertikallasten:</td><td class='dataBlock' ></td></tr><tr><td "
                                "class='dataBlockLeft' width='50%' >Rand 1:"));
     EXPECT_TRUE(contains(rows, "<tr><td>Momente:</td><td class='dataBlock' ></td></tr><tr><td "
@@ -441,9 +441,9 @@ TEST(LoadsTable, LShapeListsUpToSixRowsEach)
     for (int p = 0; p < 6; ++p) {
         const std::string n = std::to_string(p + 1);
         EXPECT_EQ(rows[3 + p], (std::pair<std::string, std::string>{"Rand " + n + ":",
-                                   "r<sub>k" + n + "</sub>=" + std::to_string(6 - p) + " kN/m"}));
+                                   "r<sub>k" + n + "</sub>=" + std::to_string(6 - p) + "\u00a0kN/m"}));
         EXPECT_EQ(rows[9 + p], (std::pair<std::string, std::string>{"Rand " + n + ":",
-                                   "m<sub>k" + n + "</sub>=" + std::to_string(10 * (6 - p)) + " kNm/m"}));
+                                   "m<sub>k" + n + "</sub>=" + std::to_string(10 * (6 - p)) + "\u00a0kNm/m"}));
     }
 }
 
@@ -463,9 +463,9 @@ TEST(LoadsTable, DisagreeingListsReadNothingOutside)
     };
     using Labels = std::vector<std::string>;
     EXPECT_EQ(loadLabels({}), Labels{});
-    EXPECT_EQ(loadLabels({3, 9}), (Labels{"Rand 1:r<sub>k1</sub>=4 kN/m"}));
+    EXPECT_EQ(loadLabels({3, 9}), (Labels{"Rand 1:r<sub>k1</sub>=4\u00a0kN/m"}));
     EXPECT_EQ(loadLabels({-1, 0, 1, 2, 3, 4}),
-        (Labels{"Rand 2:r<sub>k2</sub>=1 kN/m", "Rand 3:r<sub>k3</sub>=2 kN/m", "Rand 4:r<sub>k4</sub>=3 kN/m"}));
+        (Labels{"Rand 2:r<sub>k2</sub>=1\u00a0kN/m", "Rand 3:r<sub>k3</sub>=2\u00a0kN/m", "Rand 4:r<sub>k4</sub>=3\u00a0kN/m"}));
 }
 
 // --- The whole block ---------------------------------------------------------

@@ -442,7 +442,7 @@ TEST(PartsList, InsulationRowCoversTheTotalLengthInPiecesOfAMetre)
     const auto rows = partsRows(html[0]);
     ASSERT_EQ(rows.size(), 2U);
     EXPECT_EQ(rows[0], (std::vector<std::string> {"1", "2", "D05-13.18.08.100-R60", "1, 5"}));
-    EXPECT_EQ(rows[1], (std::vector<std::string> {"2", "5", "J-18.08.100 (&sum;&#8467;<sub></sub>=4200 mm)", "3, 7"}));
+    EXPECT_EQ(rows[1], (std::vector<std::string> {"2", "5", "J-18.08.100 (&sum;&#8467;<sub></sub>=4200\u00a0mm)", "3, 7"}));
 }
 
 struct PiecesCase

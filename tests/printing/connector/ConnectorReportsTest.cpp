@@ -224,7 +224,7 @@ TEST(KonsoleReportBuild, ViewsWithTheBoundaryGapNote)
     for (std::size_t i : {2u, 4u, 6u, 9u})
         EXPECT_EQ(blocks[i], spacer) << i;
     const std::string view = htmlOf(blocks[5]);
-    EXPECT_TRUE(contains(view, "in einem Abstand von 15mm zum oberen und unteren Rand")) << view;
+    EXPECT_TRUE(contains(view, "in einem Abstand von 15\u00a0mm zum oberen und unteren Rand")) << view;
     EXPECT_TRUE(contains(htmlOf(blocks[7]), "Ergebnisse"));
     EXPECT_FALSE(contains(htmlOf(blocks[8]), "Ergebnisse"));
 
@@ -422,7 +422,7 @@ TEST(ConnectorReports, RemarksFollowTheCatalogueInstalledAtTheBuild)
 TEST(ConnectorReports, RequiredConnectorLabelBeginsWithACapital)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"de_fr", "Raccord de dalle en porte-à-faux requis:"},
+        {"de_fr", "Raccord de dalle en porte-à-faux requis\u00a0:"},
         {"de_it", "Connettore per solette a sbalzo richiesto:"}};
     for (const auto& [catalogue, label] : cases) {
         QTranslator translator;

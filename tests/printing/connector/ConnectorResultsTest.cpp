@@ -133,8 +133,8 @@ TEST(ConnectorResultsSummary, ParapetShowsTheAxisDistanceInsteadOfTheUtilisation
     {
         double distance;
         std::string row; // empty: none
-    } cases[] = {{0.5, "&#8467;<sub>max</sub> = 2000 mm"}, {0.3, "&#8467;<sub>max</sub> = 3333 mm"},
-        {0.7, "&#8467;<sub>max</sub> = 1429 mm"}, {0.0, ""}, {-0.5, ""}, {nan, ""}, {1e-300, ""}};
+    } cases[] = {{0.5, "&#8467;<sub>max</sub> = 2000\u00a0mm"}, {0.3, "&#8467;<sub>max</sub> = 3333\u00a0mm"},
+        {0.7, "&#8467;<sub>max</sub> = 1429\u00a0mm"}, {0.0, ""}, {-0.5, ""}, {nan, ""}, {1e-300, ""}};
     for (const auto& c : cases) {
         Connector connector = connectorOf();
         connector.setCapacity(Connector::DISTANCE, c.distance);
@@ -190,10 +190,10 @@ TEST_F(ResultsUnderGerman, LineLoadDesignValuesAndResistancesPerConnector)
     connector.setCapacity(Connector::FORCE, 0.75);
     connector.setCapacity(Connector::ALL, 0.75);
     const Columns columns(resultsHtml(connector, ConnectorResults::Krag));
-    EXPECT_EQ(rowsOf(columns.left), (Rows{"Nachweise des U-Profils:", "M<sub>Ed</sub> = |12.50 kNm/QUARIX",
-                                        "V<sub>Ed</sub> = |30.00 kN/QUARIX"}));
-    EXPECT_EQ(rowsOf(columns.right), (Rows{"&#951; = |75.0%", "M<sub>Rd</sub> = |25.00 kNm/QUARIX",
-                                         "V<sub>Rd</sub> = |40.00 kN/QUARIX", "spacer"}));
+    EXPECT_EQ(rowsOf(columns.left), (Rows{"Nachweise des U-Profils:", "M<sub>Ed</sub> = |12.50\u00a0kNm/QUARIX",
+                                        "V<sub>Ed</sub> = |30.00\u00a0kN/QUARIX"}));
+    EXPECT_EQ(rowsOf(columns.right), (Rows{"&#951; = |75.0%", "M<sub>Rd</sub> = |25.00\u00a0kNm/QUARIX",
+                                         "V<sub>Rd</sub> = |40.00\u00a0kN/QUARIX", "spacer"}));
 }
 
 TEST(ConnectorResultsColumns, LineLoadAndParapetDivideByTheMultiplicity)
@@ -213,7 +213,7 @@ TEST(ConnectorResultsColumns, LineLoadAndParapetDivideByTheMultiplicity)
         connector.setCapacity(Connector::MOMENT, 0.5);
         const Rows left = rowsOf(Columns(resultsHtml(connector, c.caseNumber)).left);
         ASSERT_EQ(left.size(), 2u);
-        EXPECT_TRUE(contains(left[1], "|" + c.moment + " ")) << c.caseNumber << " " << c.multiplicity << " " << left[1];
+        EXPECT_TRUE(contains(left[1], "|" + c.moment + "\u00a0")) << c.caseNumber << " " << c.multiplicity << " " << left[1];
     }
 }
 
@@ -225,7 +225,7 @@ TEST(ConnectorResultsColumns, BracketMomentsBeforeForcesWithBlankRowsBeside)
     connector.setCapacity(Connector::ALL, 0.5);
     const Columns columns(resultsHtml(connector, ConnectorResults::Konsole));
     EXPECT_EQ(rowsOf(columns.left),
-        (Rows{"Nachweise des U-Profils:", "M<sub>Ed,y</sub> = |-3.00 kNm", "V<sub>Ed,x</sub> = |2.00 kN"}));
+        (Rows{"Nachweise des U-Profils:", "M<sub>Ed,y</sub> = |-3.00\u00a0kNm", "V<sub>Ed,x</sub> = |2.00\u00a0kN"}));
     EXPECT_EQ(rowsOf(columns.right), (Rows{"&#951; = |50.0%", "blank", "blank", "spacer"}));
 }
 
@@ -246,17 +246,17 @@ TEST(ConnectorResultsColumns, ParapetLineUnitsAndTheActionsPerConnector)
     connector.setExtraData(Connector::REINFORCEMENT_FORCE, 10);
     const Columns columns(resultsHtml(connector, ConnectorResults::Attika));
     EXPECT_EQ(rowsOf(columns.left),
-        (Rows{"Nachweise des U-Profils:", "M<sub>Ed,z</sub> = |-3.00 kNm/m", "V<sub>Ed,x</sub> = |-194.02 kN/m",
-            "V<sub>Ed,y</sub> = |4.00 kN/m", "Nachweis der angeschweißten Bewehrung (RV-Rippe):",
-            "F<sub>Ed</sub> = |10.00 kN/&oslash;10mm"}));
+        (Rows{"Nachweise des U-Profils:", "M<sub>Ed,z</sub> = |-3.00\u00a0kNm/m", "V<sub>Ed,x</sub> = |-194.02\u00a0kN/m",
+            "V<sub>Ed,y</sub> = |4.00\u00a0kN/m", "Nachweis der angeschweißten Bewehrung (RV-Rippe):",
+            "F<sub>Ed</sub> = |10.00\u00a0kN/&oslash;10mm"}));
     const std::string atMax = " &middot; &#8467;<sub>max</sub> = ";
     EXPECT_EQ(rowsOf(columns.right),
-        (Rows{"spacer", "M<sub>Ed,z</sub>" + atMax + "|-6.00 kNm/QUARIX", "V<sub>Ed,x</sub>" + atMax + "|-388.04 kN/QUARIX",
-            "V<sub>Ed,y</sub>" + atMax + "|8.00 kN/QUARIX", "spacer", "F<sub>Rd</sub> = |37.54 kN/&oslash;10mm"}));
+        (Rows{"spacer", "M<sub>Ed,z</sub>" + atMax + "|-6.00\u00a0kNm/QUARIX", "V<sub>Ed,x</sub>" + atMax + "|-388.04\u00a0kN/QUARIX",
+            "V<sub>Ed,y</sub>" + atMax + "|8.00\u00a0kN/QUARIX", "spacer", "F<sub>Rd</sub> = |37.54\u00a0kN/&oslash;10mm"}));
 
     connector.setCapacity(Connector::DISTANCE, 0.0);
     EXPECT_EQ(rowsOf(Columns(resultsHtml(connector, ConnectorResults::Attika)).right),
-        (Rows{"spacer", "blank", "blank", "blank", "spacer", "F<sub>Rd</sub> = |37.54 kN/&oslash;10mm"}));
+        (Rows{"spacer", "blank", "blank", "blank", "spacer", "F<sub>Rd</sub> = |37.54\u00a0kN/&oslash;10mm"}));
 }
 
 // A resistance is a magnitude: a negative design value divides into a
@@ -269,9 +269,9 @@ TEST(ConnectorResultsColumns, LineLoadResistancesAreMagnitudes)
         double force;
         Rows right;
     } cases[] = {
-        {-12.5, -35, {"M<sub>Rd</sub> = |25.00 kNm/QUARIX", "V<sub>Rd</sub> = |70.00 kN/QUARIX"}},
-        {12.5, -35, {"M<sub>Rd</sub> = |25.00 kNm/QUARIX", "V<sub>Rd</sub> = |70.00 kN/QUARIX"}},
-        {-12.5, 35, {"M<sub>Rd</sub> = |25.00 kNm/QUARIX", "V<sub>Rd</sub> = |70.00 kN/QUARIX"}},
+        {-12.5, -35, {"M<sub>Rd</sub> = |25.00\u00a0kNm/QUARIX", "V<sub>Rd</sub> = |70.00\u00a0kN/QUARIX"}},
+        {12.5, -35, {"M<sub>Rd</sub> = |25.00\u00a0kNm/QUARIX", "V<sub>Rd</sub> = |70.00\u00a0kN/QUARIX"}},
+        {-12.5, 35, {"M<sub>Rd</sub> = |25.00\u00a0kNm/QUARIX", "V<sub>Rd</sub> = |70.00\u00a0kN/QUARIX"}},
     };
     for (const auto& c : cases) {
         Connector connector = connectorOf();
@@ -338,16 +338,16 @@ TEST(ConnectorResultsColumns, ThresholdsOfComponentsAndRibCheck)
     connector.setExtraData(Connector::REINFORCEMENT_FORCE, 1e-5);
     connector.setCapacity(Connector::FORCE, 1e-5);
     const Columns shown(resultsHtml(connector, ConnectorResults::Krag));
-    EXPECT_EQ(rowsOf(shown.left), (Rows{"Nachweise des U-Profils:", "V<sub>Ed</sub> = |0.00 kN/QUARIX"}));
-    EXPECT_EQ(rowsOf(shown.right), (Rows{"&#951; = |0.0%", "V<sub>Rd</sub> = |1.00 kN/QUARIX", "spacer"}));
+    EXPECT_EQ(rowsOf(shown.left), (Rows{"Nachweise des U-Profils:", "V<sub>Ed</sub> = |0.00\u00a0kN/QUARIX"}));
+    EXPECT_EQ(rowsOf(shown.right), (Rows{"&#951; = |0.0%", "V<sub>Rd</sub> = |1.00\u00a0kN/QUARIX", "spacer"}));
 
     connector.setForce(Connector::Z, 0);
     connector.setExtraData(Connector::REINFORCEMENT_FORCE, 1.1e-5);
     const Columns none(resultsHtml(connector, ConnectorResults::Krag));
     EXPECT_EQ(rowsOf(none.left), (Rows{"Nachweise des U-Profils:", "Keine Belastung angegeben",
                                      "Nachweis der angeschweißten Bewehrung (RV-Rippe):",
-                                     "F<sub>Ed</sub> = |0.00 kN/&oslash;10mm"}));
-    EXPECT_EQ(rowsOf(none.right), (Rows{"&#951; = |0.0%", "spacer", "&#951; = |0.0%", "F<sub>Rd</sub> = |37.54 kN/&oslash;10mm"}));
+                                     "F<sub>Ed</sub> = |0.00\u00a0kN/&oslash;10mm"}));
+    EXPECT_EQ(rowsOf(none.right), (Rows{"&#951; = |0.0%", "spacer", "&#951; = |0.0%", "F<sub>Rd</sub> = |37.54\u00a0kN/&oslash;10mm"}));
 }
 
 TEST(ConnectorResultsColumns, NoNanOrInfinityWhereAValueIsMissing)
@@ -367,7 +367,7 @@ TEST(ConnectorResultsColumns, NoNanOrInfinityWhereAValueIsMissing)
     static const QRegularExpression word(QStringLiteral("\\b(nan|inf)\\b"), QRegularExpression::CaseInsensitiveOption);
     EXPECT_FALSE(QString::fromStdString(html).contains(word)) << html;
     const Columns columns(html);
-    EXPECT_EQ(rowsOf(columns.right), (Rows{"spacer", "blank", "blank", "spacer", "F<sub>Rd</sub> = |37.54 kN/&oslash;10mm"}));
+    EXPECT_EQ(rowsOf(columns.right), (Rows{"spacer", "blank", "blank", "spacer", "F<sub>Rd</sub> = |37.54\u00a0kN/&oslash;10mm"}));
 }
 
 // Whatever components are shown, the right column has a row beside every row

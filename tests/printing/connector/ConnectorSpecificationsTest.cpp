@@ -170,7 +170,7 @@ TEST(ConnectorGeneralTable, PlainRowsThenTheRemarkAcrossBothColumns)
     const std::string rows = ConnectorSpecifications().generalTable(&inputs.material, &inputs.settings, "R<br/>");
     EXPECT_TRUE(contains(rows,
         "<tr><td >Betongüte</td><td >C25/30</td></tr><tr><td >Stahlgüte</td><td >B 500 B</td></tr>"
-        "<tr><td >Dämmstoffdicke</td><td >80 mm</td></tr><tr><td >Rippenhöhe</td><td >110 mm</td></tr>"
+        "<tr><td >Dämmstoffdicke</td><td >80\u00a0mm</td></tr><tr><td >Rippenhöhe</td><td >110\u00a0mm</td></tr>"
         "<tr><td >Erh. Brandwiderstand</td><td >nein</td></tr><tr><td ></td><td ></td></tr>"
         "<tr><td colspan='2' class='dataBlockLeft' >R<br/></td></tr>"
         "<tr><td class='dataBlock' ></td><td class='dataBlock' ></td></tr>"))
@@ -188,7 +188,7 @@ TEST_F(ConnectorGerman, GeneralTableEscapesGradesAndWritesPlainIntegers)
     inputs.settings.setFireProtection(true);
     const std::string rows = ConnectorSpecifications().generalTable(&inputs.material, &inputs.settings, "");
     for (const char* part : {"<td >&lt;i&gt;C&amp;30&lt;/i&gt;</td>", "<td >Stahlgüte</td><td ></td>",
-             "<td >12000 mm</td>", "<td >-5 mm</td>", "<td >Erh. Brandwiderstand</td><td >ja</td>",
+             "<td >12000\u00a0mm</td>", "<td >-5\u00a0mm</td>", "<td >Erh. Brandwiderstand</td><td >ja</td>",
              "<td colspan='2' class='dataBlockLeft' ></td>"})
         EXPECT_TRUE(contains(rows, part)) << part << "\n" << rows;
 }
@@ -208,11 +208,11 @@ TEST_F(ConnectorGerman, GeometryRowsOfTheThreeCases)
     parapet.setAttikaThickness(180);
     const ConnectorSpecifications specifications;
     EXPECT_EQ(labelRows(specifications.kragGeometryTable(&lineLoad)),
-        (Rows{{"Einflussbreite:", "b<sub></sub>=12345 mm"}, {"Plattendicke:", "h<sub>a</sub>=-20 mm"}}));
+        (Rows{{"Einflussbreite:", "b<sub></sub>=12345\u00a0mm"}, {"Plattendicke:", "h<sub>a</sub>=-20\u00a0mm"}}));
     EXPECT_EQ(labelRows(specifications.konsoleGeometryTable(&bracket)),
-        (Rows{{"Breite:", "b<sub></sub>=0 mm"}, {"Höhe:", "h<sub></sub>=1200 mm"}}));
+        (Rows{{"Breite:", "b<sub></sub>=0\u00a0mm"}, {"Höhe:", "h<sub></sub>=1200\u00a0mm"}}));
     EXPECT_EQ(labelRows(specifications.attikaGeometryTable(&parapet)),
-        (Rows{{"Plattendicke:", "h<sub>p</sub>=240 mm"}, {"Attikadicke:", "h<sub>a</sub>=180 mm"}}));
+        (Rows{{"Plattendicke:", "h<sub>p</sub>=240\u00a0mm"}, {"Attikadicke:", "h<sub>a</sub>=180\u00a0mm"}}));
 }
 
 TEST(ConnectorGeometryTable, LineLoadNoteOnlyWhenDistancesAreIgnored)
@@ -318,7 +318,7 @@ TEST_F(ConnectorGerman, LoadRowsWriteComponentsAboveTheThreshold)
         if (c.text.empty())
             EXPECT_EQ(out.str(), "") << c.value;
         else
-            EXPECT_EQ(labelRows(out.str()), (Rows{{"Kräfte:", "F<sub>y</sub> = " + c.text + " kN"}})) << c.value;
+            EXPECT_EQ(labelRows(out.str()), (Rows{{"Kräfte:", "F<sub>y</sub> = " + c.text + "\u00a0kN"}})) << c.value;
     }
 }
 
@@ -328,9 +328,9 @@ TEST(ConnectorLoadRows, OnlyTheFirstWrittenRowCarriesTheLabel)
     EXPECT_TRUE(ConnectorSpecifications().loadRows(
         out, "Momente", "M<sub>%1</sub>", "kNm", "40%", {"x,G", "y,G", "z,G"}, {0.0, 2.0, -1.25}));
     EXPECT_EQ(out.str(),
-        "<tr><td class='dataBlockLeft' width='40%' >Momente:</td><td class='dataBlockLeft' >M<sub>y,G</sub> = 2.00 "
+        "<tr><td class='dataBlockLeft' width='40%' >Momente:</td><td class='dataBlockLeft' >M<sub>y,G</sub> = 2.00\u00a0"
         "kNm</td></tr><tr><td class='dataBlockLeft' width='40%' ></td><td class='dataBlockLeft' >M<sub>z,G</sub> = "
-        "-1.25 kNm</td></tr>");
+        "-1.25\u00a0kNm</td></tr>");
 }
 
 // --- Load tables -------------------------------------------------------------
@@ -353,9 +353,9 @@ TEST_F(ConnectorGerman, BracketWithMomentsAboutXAndZOnly)
     data.setDesignForce(2, 12.25);
     EXPECT_EQ(labelsOf(ConnectorSpecifications().konsoleLoadsTable(&data)),
         "Design-Lasten|(&gamma;<sub></sub> = 1.00)\n"
-        "Momente:|M<sub>x</sub> = 4.00 kNm\n"
-        "|M<sub>z</sub> = -1.50 kNm\n"
-        "Kräfte:|F<sub>z</sub> = 12.25 kN\n");
+        "Momente:|M<sub>x</sub> = 4.00\u00a0kNm\n"
+        "|M<sub>z</sub> = -1.50\u00a0kNm\n"
+        "Kräfte:|F<sub>z</sub> = 12.25\u00a0kN\n");
 }
 
 TEST_F(ConnectorGerman, ParapetLineLoadInXBeforeY)
@@ -367,15 +367,15 @@ TEST_F(ConnectorGerman, ParapetLineLoadInXBeforeY)
     data.setLiveLoad(data.idxQy(), -1);
     EXPECT_EQ(labelsOf(ConnectorSpecifications().attikaLoadsTable(&data)),
         "Ständige Lasten|(&gamma;<sub>G</sub> = 1.35)\n"
-        "Momente:|m<sub>z,G</sub> = 0.50 kNm/m\n"
-        "Kräfte:|q<sub>x,G</sub> = 3.00 kN/m\n"
-        "|q<sub>y,G</sub> = 2.00 kN/m\n"
+        "Momente:|m<sub>z,G</sub> = 0.50\u00a0kNm/m\n"
+        "Kräfte:|q<sub>x,G</sub> = 3.00\u00a0kN/m\n"
+        "|q<sub>y,G</sub> = 2.00\u00a0kN/m\n"
         "Nutzlasten|(&gamma;<sub>Q</sub> = 1.50)\n"
-        "Kräfte:|q<sub>y,Q</sub> = -1.00 kN/m\n"
+        "Kräfte:|q<sub>y,Q</sub> = -1.00\u00a0kN/m\n"
         "Design-Lasten|\n"
-        "Momente:|m<sub>z</sub> = 0.68 kNm/m\n"
-        "Kräfte:|q<sub>x</sub> = 4.05 kN/m\n"
-        "|q<sub>y</sub> = 2.70 kN/m\n");
+        "Momente:|m<sub>z</sub> = 0.68\u00a0kNm/m\n"
+        "Kräfte:|q<sub>x</sub> = 4.05\u00a0kN/m\n"
+        "|q<sub>y</sub> = 2.70\u00a0kN/m\n");
 }
 
 // The line-load case's characteristic loads print with the characteristic
@@ -388,18 +388,18 @@ TEST_F(ConnectorGerman, LineLoadCharacteristicLoadsCarryCharacteristicSymbols)
     data.setLiveLoad(1, 20);
     EXPECT_EQ(labelsOf(ConnectorSpecifications().kragLoadsTable(&data)),
         "Ständige Lasten|(&gamma;<sub>G</sub> = 1.35)\n"
-        "Momente:|M<sub>Ek,G</sub> = -12.50 kNm/m\n"
-        "Kräfte:|V<sub>Ek,G</sub> = 30.00 kN/m\n"
+        "Momente:|M<sub>Ek,G</sub> = -12.50\u00a0kNm/m\n"
+        "Kräfte:|V<sub>Ek,G</sub> = 30.00\u00a0kN/m\n"
         "Nutzlasten|(&gamma;<sub>Q</sub> = 1.50)\n"
-        "Momente:|M<sub>Ek,Q</sub> = 20.00 kNm/m\n"
+        "Momente:|M<sub>Ek,Q</sub> = 20.00\u00a0kNm/m\n"
         "Design-Lasten|\n"
-        "Momente:|M<sub>Ed</sub> = 20.00 kNm/m\n" // 0.80 x -12.5 + 1.5 x 20
-        "Kräfte:|V<sub>Ed</sub> = 40.50 kN/m\n");
+        "Momente:|M<sub>Ed</sub> = 20.00\u00a0kNm/m\n" // 0.80 x -12.5 + 1.5 x 20
+        "Kräfte:|V<sub>Ed</sub> = 40.50\u00a0kN/m\n");
     data.setUseDesignLoads(true);
     data.setDesignLoad(1, 7);
     EXPECT_EQ(labelsOf(ConnectorSpecifications().kragLoadsTable(&data)),
         "Design-Lasten|(&gamma;<sub></sub> = 1.00)\n"
-        "Momente:|M<sub>Ed</sub> = 7.00 kNm/m\n");
+        "Momente:|M<sub>Ed</sub> = 7.00\u00a0kNm/m\n");
 }
 
 // A load as the sentences keep it on one line.
@@ -450,7 +450,7 @@ TEST_F(ConnectorGerman, DesignValuesAndTheSentenceOnOpposingLiveLoads)
                 data.setLiveLoad(0, 15);
                 return ConnectorSpecifications().kragLoadsTable(&data);
             },
-            "Design-Lasten|\nMomente:|M<sub>Ed</sub> = 27.00 kNm/m\nKräfte:|V<sub>Ed</sub> = 63.00 kN/m\n",
+            "Design-Lasten|\nMomente:|M<sub>Ed</sub> = 27.00\u00a0kNm/m\nKräfte:|V<sub>Ed</sub> = 63.00\u00a0kN/m\n",
             "Für M<sub>Ed</sub> " + leftOut},
         {"parapet, live moment outweighing",
             [] {
@@ -459,8 +459,8 @@ TEST_F(ConnectorGerman, DesignValuesAndTheSentenceOnOpposingLiveLoads)
                 data.setLiveLoad(data.idxMz(), -3);
                 return ConnectorSpecifications().attikaLoadsTable(&data);
             },
-            "Design-Lasten|\nMomente:|m<sub>z</sub> = -3.70 kNm/m\n",
-            "Für m<sub>z</sub> " + favourable + " " + withoutLive + oneLine("m<sub>z</sub> = 1.35 kNm/m") + "."},
+            "Design-Lasten|\nMomente:|m<sub>z</sub> = -3.70\u00a0kNm/m\n",
+            "Für m<sub>z</sub> " + favourable + " " + withoutLive + oneLine("m<sub>z</sub> = 1.35\u00a0kNm/m") + "."},
         {"line-load case, moment of the other sign with the live load",
             [] {
                 KragData data;
@@ -468,8 +468,8 @@ TEST_F(ConnectorGerman, DesignValuesAndTheSentenceOnOpposingLiveLoads)
                 data.setLiveLoad(1, -12);
                 return ConnectorSpecifications().kragLoadsTable(&data);
             },
-            "Design-Lasten|\nMomente:|M<sub>Ed</sub> = 16.20 kNm/m\n",
-            "Für M<sub>Ed</sub> " + leftOut + " " + withLive + oneLine("M<sub>Ed</sub> = -8.40 kNm/m") + "."},
+            "Design-Lasten|\nMomente:|M<sub>Ed</sub> = 16.20\u00a0kNm/m\n",
+            "Für M<sub>Ed</sub> " + leftOut + " " + withLive + oneLine("M<sub>Ed</sub> = -8.40\u00a0kNm/m") + "."},
         {"bracket, other ends in two design situations",
             [] {
                 KonsoleData data;
@@ -481,13 +481,13 @@ TEST_F(ConnectorGerman, DesignValuesAndTheSentenceOnOpposingLiveLoads)
                 data.setLiveForce(2, -6);
                 return ConnectorSpecifications().konsoleLoadsTable(&data);
             },
-            "Design-Lasten|\nMomente:|M<sub>y</sub> = 6.75 kNm\n|M<sub>z</sub> = 16.20 kNm\n"
-            "Kräfte:|F<sub>z</sub> = -7.40 kN\n",
+            "Design-Lasten|\nMomente:|M<sub>y</sub> = 6.75\u00a0kNm\n|M<sub>z</sub> = 16.20\u00a0kNm\n"
+            "Kräfte:|F<sub>z</sub> = -7.40\u00a0kN\n",
             "Für M<sub>y</sub>, M<sub>z</sub> und F<sub>z</sub> wirkt die Nutzlast der ständigen Last entgegen: für "
             "M<sub>y</sub>, M<sub>z</sub> ist sie nicht angesetzt, für F<sub>z</sub> überwiegt sie, und die ständige "
             "Last ist dort günstig wirkend mit &gamma;<sub>G</sub>&nbsp;=&nbsp;0.80 angesetzt. "
-                + withLive + oneLine("M<sub>y</sub> = -3.50 kNm") + ", " + oneLine("M<sub>z</sub> = -8.40 kNm")
-                + "; mit &gamma;<sub>G</sub>&nbsp;=&nbsp;1.35 ohne Nutzlast: " + oneLine("F<sub>z</sub> = 2.70 kN")
+                + withLive + oneLine("M<sub>y</sub> = -3.50\u00a0kNm") + ", " + oneLine("M<sub>z</sub> = -8.40\u00a0kNm")
+                + "; mit &gamma;<sub>G</sub>&nbsp;=&nbsp;1.35 ohne Nutzlast: " + oneLine("F<sub>z</sub> = 2.70\u00a0kN")
                 + "."},
         {"bracket, both kinds and one of one sign",
             [] {
@@ -502,12 +502,12 @@ TEST_F(ConnectorGerman, DesignValuesAndTheSentenceOnOpposingLiveLoads)
                 data.setLiveForce(2, -6);
                 return ConnectorSpecifications().konsoleLoadsTable(&data);
             },
-            "Design-Lasten|\nMomente:|M<sub>x</sub> = 5.40 kNm\n|M<sub>y</sub> = 4.35 kNm\n"
-            "|M<sub>z</sub> = -10.80 kNm\nKräfte:|F<sub>z</sub> = -7.40 kN\n",
+            "Design-Lasten|\nMomente:|M<sub>x</sub> = 5.40\u00a0kNm\n|M<sub>y</sub> = 4.35\u00a0kNm\n"
+            "|M<sub>z</sub> = -10.80\u00a0kNm\nKräfte:|F<sub>z</sub> = -7.40\u00a0kN\n",
             "Für M<sub>x</sub>, M<sub>z</sub> und F<sub>z</sub> wirkt die Nutzlast der ständigen Last entgegen: für "
             "M<sub>x</sub>, M<sub>z</sub> ist sie nicht angesetzt, für F<sub>z</sub> überwiegt sie, und die ständige "
             "Last ist dort günstig wirkend mit &gamma;<sub>G</sub>&nbsp;=&nbsp;0.80 angesetzt. "
-                + withoutLive + oneLine("F<sub>z</sub> = 2.70 kN") + "."},
+                + withoutLive + oneLine("F<sub>z</sub> = 2.70\u00a0kN") + "."},
         {"loads of one sign",
             [] {
                 KonsoleData data;
@@ -515,7 +515,7 @@ TEST_F(ConnectorGerman, DesignValuesAndTheSentenceOnOpposingLiveLoads)
                 data.setLiveForce(1, -4);
                 return ConnectorSpecifications().konsoleLoadsTable(&data);
             },
-            "Design-Lasten|\nKräfte:|F<sub>y</sub> = -8.70 kN\n", ""},
+            "Design-Lasten|\nKräfte:|F<sub>y</sub> = -8.70\u00a0kN\n", ""},
         {"no loads",
             [] {
                 KragData data;
@@ -531,7 +531,7 @@ TEST_F(ConnectorGerman, DesignValuesAndTheSentenceOnOpposingLiveLoads)
                 data.setDesignLoad(1, 12);
                 return ConnectorSpecifications().kragLoadsTable(&data);
             },
-            "Design-Lasten|(&gamma;<sub></sub> = 1.00)\nMomente:|M<sub>Ed</sub> = 12.00 kNm/m\n", ""},
+            "Design-Lasten|(&gamma;<sub></sub> = 1.00)\nMomente:|M<sub>Ed</sub> = 12.00\u00a0kNm/m\n", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -560,7 +560,7 @@ std::vector<std::string> translatedSpans(const char* catalogue, const AttikaData
 // The sentences come from the program's catalogue of the report's language.
 TEST(ConnectorLoadsTable, TheSentenceOnOpposingLiveLoadsIsTranslated)
 {
-    const std::string qy = oneLine("q<sub>y</sub> = 2.70 kN/m");
+    const std::string qy = oneLine("q<sub>y</sub> = 2.70\u00a0kN/m");
     const std::pair<const char*, std::string> cases[] = {
         {"de_en", "For q<sub>y</sub> the imposed load acts against the permanent load and outweighs it; the "
                   "permanent load enters there as favourable with &gamma;<sub>G</sub>&nbsp;=&nbsp;0.80. With "
@@ -582,8 +582,8 @@ TEST(ConnectorLoadsTable, TheSentenceOnOpposingLiveLoadsIsTranslated)
 // -5 kN/m 1.35 x 2 = 2.7 without it.
 TEST(ConnectorLoadsTable, TheOtherEndsAreTranslated)
 {
-    const std::string mz = oneLine("m<sub>z</sub> = -8.40 kNm/m");
-    const std::string qy = oneLine("q<sub>y</sub> = 2.70 kN/m");
+    const std::string mz = oneLine("m<sub>z</sub> = -8.40\u00a0kNm/m");
+    const std::string qy = oneLine("q<sub>y</sub> = 2.70\u00a0kN/m");
     const std::string live = "&gamma;<sub>G</sub>&nbsp;=&nbsp;0.80";
     const std::string permanent = "&gamma;<sub>G</sub>&nbsp;=&nbsp;1.35";
     const std::pair<const char*, std::string> cases[] = {

@@ -210,7 +210,7 @@ Item {
             compare(named(view, "axisLabel").text, "Achsabstand")
             blocks.results.axisDist = 2478
             blocks.computed = true
-            compare(named(view, "axisLabel").text, "Achsabstand &le; 2478 mm")
+            compare(named(view, "axisLabel").text, "Achsabstand &le; 2478&nbsp;mm")
         }
 
         // Only the element installed across keeps its own height.

@@ -193,6 +193,64 @@ Item {
             return Number(number).toLocaleString(Qt.locale(), "f", 1)
         }
 
+        function test_drawnLabelsFollowTheLanguage_data() {
+            return [
+                { tag: "German", language: "", colon: ":" },
+                { tag: "French", language: "fr_fr", colon: "\u00a0:" }
+            ]
+        }
+
+        // The colon after a drawn symbol and the density's unit follow the
+        // language's typography, made as the program makes them: with the
+        // catalogue in force.
+        function test_drawnLabelsFollowTheLanguage(data) {
+            if (data.language !== "")
+                verify(Catalogue.install(data.language), "the catalogue installed")
+            var made = createTemporaryObject(pageComponent, root)
+            made.view.plot.requestPaint()
+            tryVerify(function() { return made.view.drawing.weightText !== "" }, 5000, "the density drawn")
+            Catalogue.remove()
+            compare(made.view.drawing.weightText, "\u03c1" + data.colon + " 2500\u00a0kg/m\u00b3")
+            compare(made.view.liveLoadInput.prefix, Symbols.liveLoad + data.colon)
+            compare(made.view.coverWeightInput.prefix, Symbols.coverWeight + data.colon)
+        }
+
+        function test_loadValuesKeepClearOfTheArrows_data() {
+            return [
+                { tag: "3.00", liveLoad: 3 },
+                { tag: "100.00", liveLoad: 100 },
+                { tag: "the largest allowed", liveLoad: Limits.surfaceLoad.max, coverWeight: Limits.surfaceLoad.max }
+            ]
+        }
+
+        // Each value beside the rows of arrows, the density's text among
+        // them, lies clear of both rows, however many digits it has.
+        function test_loadValuesKeepClearOfTheArrows(data) {
+            page.loads.liveLoad = data.liveLoad
+            if (data.coverWeight !== undefined)
+                page.loads.coverWeight = data.coverWeight
+            repainted()
+            var drawing = view.drawing
+            function itemBox(item) {
+                var corner = item.mapToItem(view.plot, 0, 0)
+                return [corner.x, corner.y, item.width, item.height]
+            }
+            function meet(a, b) {
+                return a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3]
+            }
+            var labels = { "live load": itemBox(view.liveLoadInput), "floor build-up": itemBox(view.coverWeightInput),
+                           "density": drawing.weightBox }
+            var arrows = { "live-load arrows": drawing.liveLoadBox, "floor build-up arrows": drawing.deadLoadBox }
+            Object.keys(labels).forEach(function(label) {
+                verify(labels[label][2] > 0, label + " has a box")
+                Object.keys(arrows).forEach(function(row) {
+                    verify(!meet(labels[label], arrows[row]),
+                           label + " " + JSON.stringify(labels[label]) + " meets the " + row + " "
+                           + JSON.stringify(arrows[row]))
+                })
+            })
+        }
+
         function test_twoClicksOnTheConnectorRestoreItsPlace() {
             var changed = spy(view, "dataChanged")
             var centre = connectorCentre()

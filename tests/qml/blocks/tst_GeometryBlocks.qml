@@ -430,7 +430,7 @@ Item {
             verify(!field.activeFocus, "the field left the focus")
             verify(buttonOf(rowOf(dialog, 0), dialog.insertText).activeFocus, "Return moves on to the insert button")
             var end = geometry.getBoundaryVerticesView(1)[1]
-            compare(field.text, "1000 " + Units.length.name + " (" + end[0] + ", " + end[1] + ")")
+            compare(field.text, "1000\u00a0" + Units.length.name + " (" + end[0] + ", " + end[1] + ")")
             compare(dialog.model.get(0).pos, 1)
             closeDialog(dialog)
             compare(changed.count, 1)
@@ -440,7 +440,7 @@ Item {
             dialog.edit(1)
             tryVerify(function() { return dialog.opened }, 5000, "the column dialog opened")
             compare(dialog.model.count, 1)
-            compare(fieldOf(dialog, 0).text, "1000 " + Units.length.name + " (" + end[0] + ", " + end[1] + ")")
+            compare(fieldOf(dialog, 0).text, "1000\u00a0" + Units.length.name + " (" + end[0] + ", " + end[1] + ")")
             closeDialog(dialog)
             compare(changed.count, 1, "reopened and closed unchanged")
         }
@@ -518,7 +518,7 @@ Item {
             geometry.setBoundaryColumns(2, [0.5])
             var dialog = openDialog(geometry, 2)
             var ends = geometry.getBoundaryVerticesView(2)
-            compare(fieldOf(dialog, 0).text, "1000 " + Units.length.name + " (" + (ends[0][0] + ends[1][0]) / 2 + ", "
+            compare(fieldOf(dialog, 0).text, "1000\u00a0" + Units.length.name + " (" + (ends[0][0] + ends[1][0]) / 2 + ", "
                     + (ends[0][1] + ends[1][1]) / 2 + ")")
             mouseClick(buttonOf(rowOf(dialog, 0), dialog.removeText))
             compare(dialog.model.count, 1)
@@ -589,7 +589,7 @@ Item {
                 var field = fieldOf(dialog, row)
                 verify(field.contentWidth <= field.width - field.leftPadding - field.rightPadding, field.text)
             }
-            compare(fieldOf(dialog, 2).text, "1840 " + Units.length.name + " (1540, 1000)")
+            compare(fieldOf(dialog, 2).text, "1840\u00a0" + Units.length.name + " (1540, 1000)")
             // The end points' labels stand side by side without touching.
             var start = labelStartingWith(dialog.contentItem, "Start (")
             var end = labelStartingWith(dialog.contentItem, "Ende (")

@@ -115,8 +115,8 @@ Item {
         function test_theLateralCoverNote(row) {
             typeInto(geometry.widthChoice, String(row.width))
             compare(connection.coverNote.visible, row.shown)
-            verify(connection.coverNote.text.indexOf(row.cover + "mm") > 0, connection.coverNote.text)
-            verify(connection.coverNote.text.indexOf("d=10mm") > 0, "the cover note names d=10mm")
+            verify(connection.coverNote.text.indexOf(row.cover + "\u00a0mm") > 0, connection.coverNote.text)
+            verify(connection.coverNote.text.indexOf("d=10\u00a0mm") > 0, "the cover note names d=10\u00a0mm")
         }
 
         function test_theSpecialFormTypeTakesKindAndLevelChange() {

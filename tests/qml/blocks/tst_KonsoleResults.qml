@@ -159,7 +159,7 @@ Item {
             for (var i = 0; i < results.remarks.count; ++i)
                 texts.push(results.remarks.itemAt(i).text)
             compare(texts[0], TextModules.defaultNorm)
-            compare(texts[1], TextModules.averageConcreteCoverKonsole.arg("c<sub>v</sub>=100mm"))
+            compare(texts[1], TextModules.averageConcreteCoverKonsole.arg("c<sub>v</sub>=100\u00a0mm"))
             compare(texts[2], TextModules.limitDistanceOfReinforcement1)
         }
     }

@@ -107,7 +107,7 @@ Item {
             verify(chosen.flags[Connector.RIBTYPE], "the chosen connector a rib type")
             tryCompare(view, "boundaryGap", 15)
             verify(view.gapNote.visible, "the gap note shows")
-            verify(view.gapNote.text.indexOf("15mm") > 0, view.gapNote.text)
+            verify(view.gapNote.text.indexOf("15\u00a0mm") > 0, view.gapNote.text)
             blocks.results.model.clear()
             tryCompare(view, "boundaryGap", 0)
             verify(!view.gapNote.visible, "the gap note gone")

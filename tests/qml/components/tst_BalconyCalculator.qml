@@ -404,11 +404,12 @@ Item {
             calculator.apply(null, geometry, null, null, settings, null, null, null, null, connectorList)
             var expected = "In den folgenden Bereichen konnte kein " + Ravelo.ravelo + " gefunden werden: 1, 3"
                 + "\n\nBei ho\u0308herer Beanspruchung (mehr als fu\u0308nf Rippen) bzw. bei Verwendung eines "
-                + Ravelo.rvM_SF + " muss der Niveausprung hs\u2265100mm betragen."
+                + Ravelo.rvM_SF + " muss der Niveausprung hs\u2265100\u00a0mm betragen."
                 + "\n\nDie Sockelbreite bs muss fu\u0308r die Verwendung eines " + Ravelo.rvA_V1 + " bzw. "
-                + Ravelo.rvA_V2 + " mindestens 200mm bzw. 250mm betragen. Fu\u0308r Sockelbreiten von 150mm bis 200mm"
-                + " gibt es den " + Ravelo.rvA + " (Standard, Bu\u0308gelu\u0308berstand 120mm) ausschlie\u00dflich"
-                + " mit einer Rippenho\u0308he von 110mm."
+                + Ravelo.rvA_V2 + " mindestens 200\u00a0mm bzw. 250\u00a0mm betragen. Fu\u0308r Sockelbreiten von 150\u00a0mm"
+                + " bis 200\u00a0mm"
+                + " gibt es den " + Ravelo.rvA + " (Standard, Bu\u0308gelu\u0308berstand 120\u00a0mm) ausschlie\u00dflich"
+                + " mit einer Rippenho\u0308he von 110\u00a0mm."
             compare(messageBox.message, expected)
             compare(messageBox.opened, 1)
             verify(page.computed, "the page is calculated")

@@ -253,7 +253,7 @@ TestCase {
     }
 
     function test_annotateWritesTheValues_data() {
-        var load = Units.surfaceLoad.altName
+        var load = "\u00a0" + Units.surfaceLoad.altName
         return [
             { tag: "PP", kind: "PP", upDown: 0, vaulted: false,
               texts: ["200", "200", "80", "1.5" + load, "4" + load] },
@@ -277,6 +277,6 @@ TestCase {
 
     function test_theDensityIsWrittenOnTheSlab() {
         var written = texts(paint())
-        compare(written, [Symbols.specificWeightAlt + ": 2500" + Units.weight.altName])
+        compare(written, [Symbols.specificWeightAlt + ": 2500\u00a0" + Units.weight.altName])
     }
 }

@@ -3,6 +3,7 @@ import QtQuick.Layouts 1.12
 import QtQuick.Controls 2.12
 import QtTest 1.2
 import MORVANE.Qml 1.0
+import QuarixTest 1.0
 import "qrc:/components/dialogs"
 import "qrc:/pages"
 import "Find.js" as Find
@@ -312,6 +313,37 @@ Item {
 
         // A press beside the menu closes it; the next click on the button
         // opens it again.
+        // The French entries are longer than the German ones: each stands
+        // whole in the options menu.
+        function test_optionsEntriesAreWholeInFrench() {
+            verify(Catalogue.install("fr_fr"), "the French catalogue installed")
+            var component = Qt.createComponent("qrc:/components/dialogs/MenuBar.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            var bar = createTemporaryObject(component, root, { width: root.width, lifecycle: pageLifecycle })
+            Catalogue.remove()
+            var menu = null
+            for (var i = 0; i < bar.contentData.length; ++i) {
+                if (bar.contentData[i].objectName === "optionsMenu")
+                    menu = bar.contentData[i]
+            }
+            verify(menu, "the options menu")
+            menu.defaultsVisible = true
+            menu.open()
+            tryCompare(menu, "opened", true, 5000, "the menu opened")
+            tryVerify(function() { return menu.itemAt(menu.count - 1).y > 0 }, 5000, "the menu's last item laid out")
+            var entries = 0
+            for (var j = 0; j < menu.count; ++j) {
+                var item = menu.itemAt(j)
+                if (!item.visible || item.text === undefined)
+                    continue
+                ++entries
+                verify(item.contentItem.implicitWidth <= item.availableWidth,
+                       item.text + ": " + item.contentItem.implicitWidth + " > " + item.availableWidth)
+            }
+            verify(entries >= 4, "the entries shown: " + entries)
+            menu.close()
+        }
+
         function test_pressBesideTheMenuClosesIt() {
             var menu = optionsMenu()
             var button = named(toolBar, "optionsButton")

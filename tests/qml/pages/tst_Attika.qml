@@ -189,7 +189,7 @@ Item {
             var results = page().results
             compare(results.axisDistInfo.value, "2478")
             compare(results.anchorForceInfo.value, "37.54")
-            compare(axisLabel(), "Achsabstand &le; 2478 mm")
+            compare(axisLabel(), "Achsabstand &le; 2478&nbsp;mm")
             compare(page().sketchBlock.connector, results.connector)
             verify(page().sketchBlock.sketch !== "", "the sketch named")
             refreshed()
@@ -238,7 +238,7 @@ Item {
             p.acceptLoad(file)
             verify(p.computed, "the reloaded page shows its calculation")
             compare(p.results.axisDist, 2478)
-            compare(axisLabel(), "Achsabstand &le; 2478 mm")
+            compare(axisLabel(), "Achsabstand &le; 2478&nbsp;mm")
         }
 
         // Stored defaults are inputs only: the page opens them not computed.

@@ -390,9 +390,9 @@ Item {
         function test_9_bBentChordRefusesAMomentThatReverses_data() {
             return [
                 { tag: "with the live load", dead: 12, live: -12,
-                  reversal: "Mit der Nutzlast kehrt sich das Moment um: M_Ed = " + local(-8.4, 2) + " kNm/m." },
+                  reversal: "Mit der Nutzlast kehrt sich das Moment um: M_Ed = " + local(-8.4, 2) + "\u00a0kNm/m." },
                 { tag: "without the live load", dead: -5, live: 10,
-                  reversal: "Ohne Nutzlast kehrt sich das Moment um: M_Ed = " + local(-6.75, 2) + " kNm/m." }
+                  reversal: "Ohne Nutzlast kehrt sich das Moment um: M_Ed = " + local(-6.75, 2) + "\u00a0kNm/m." }
             ]
         }
 

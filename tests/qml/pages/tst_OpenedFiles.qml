@@ -903,14 +903,18 @@ Item {
             }
             return [
                 { tag: "400 on a standard interval", page: "cantilever", edits: { ribHeights: "{ { 400 150 } }" },
-                  listed: named("400, 150", "150, 150"), heights: [150, 150], editor: ["Standard", "Standard"] },
+                  listed: named("400, 150", "150, 150"), ofNoRow: true, heights: [150, 150],
+                  editor: ["Standard", "Standard"] },
                 { tag: "155 on a standard interval", page: "cantilever", edits: { ribHeights: "{ { 150 155 } }" },
-                  listed: named("150, 155", "150, 150"), heights: [150, 150], editor: ["Standard", "Standard"] },
+                  listed: named("150, 155", "150, 150"), ofNoRow: true, heights: [150, 150],
+                  editor: ["Standard", "Standard"] },
                 { tag: "110 on an interval the editor shows as standard", page: "cantilever",
-                  edits: { ribHeights: "{ { 110 150 } }" }, listed: named("110, 150", "150, 150"), heights: [150, 150],
+                  edits: { ribHeights: "{ { 110 150 } }" }, listed: named("110, 150", "150, 150"), ofNoRow: false,
+                  heights: [150, 150],
                   editor: ["Standard", "Standard"] },
                 { tag: "400 of its own on a 200 mm slab", page: "cantilever",
                   edits: { alts: "{ { 1 0 } }", ribHeights: "{ { 400 150 } }" }, listed: named("400, 150", "150, 150"),
+                  ofNoRow: true,
                   heights: [150, 150], editor: ["150", "Standard"] },
                 { tag: "130 of its own, set by hand", page: "cantilever",
                   edits: { alts: "{ { 1 0 } }", ribHeights: "{ { 130 150 } }" }, heights: [130, 150],
@@ -922,6 +926,17 @@ Item {
                 { tag: "Loggia 450 mm wide, the short connectors of its sides' floating support", page: "loggia",
                   width: 450, edits: {} }
             ]
+        }
+
+        // Whether line stands under the first heading of the load's message,
+        // that of values beyond their limits or of no row, rather than under
+        // that of values the page does not offer.
+        function underTheHeadingOfNoRow(message, line) {
+            var notOffered = "Die Seite bietet einige Werte der Datei nicht an"
+            if (message.text.indexOf(notOffered) === 0)
+                return false
+            var second = message.informativeText.indexOf("<b>" + notOffered)
+            return second < 0 || message.informativeText.indexOf(line) < second
         }
 
         function test_aConnectorsRibHeightIsOneThePageGivesIt(data) {
@@ -946,6 +961,8 @@ Item {
             if (data.listed) {
                 tryVerify(function() { return message.visible })
                 verify(message.informativeText.indexOf(data.listed) >= 0, message.informativeText)
+                compare(underTheHeadingOfNoRow(message, data.listed), data.ofNoRow,
+                        message.text + "\n" + message.informativeText)
                 message.close()
             } else {
                 wait(100)

@@ -89,9 +89,35 @@ Item {
                 if (label === "" || plain(symbol.text) === "" || !symbol.visible)
                     return
                 // The text's own width, at the size it is drawn.
-                var end = name.x + (name.horizontalAlignment === Text.AlignRight ? name.width : name.implicitWidth)
+                var end = name.x + (name.horizontalAlignment === Text.AlignRight ? name.width : name.contentWidth)
                 verify(end + 4 <= symbol.x, label + " ends at " + end + ", its symbol " + plain(symbol.text)
                        + " begins at " + symbol.x)
+            })
+        }
+
+        function test_labelsAreDrawnAtTheSizeOfTheirNeighbours_data() {
+            var rows = []
+            ;["Rectangular", "Loggia", "InnerCorner", "OuterCorner", "Krag", "Konsole", "Attika"].forEach(function(file) {
+                [[1024, 700], [1600, 1000]].forEach(function(size) {
+                    rows.push({ tag: file + " at " + size[0] + "x" + size[1], file: file, width: size[0],
+                                height: size[1] })
+                })
+            })
+            return rows
+        }
+
+        // A label too long for its column wraps: none is drawn smaller than
+        // the size most labels of its page are drawn at, less a pixel.
+        function test_labelsAreDrawnAtTheSizeOfTheirNeighbours(data) {
+            var names = labelledLines(page(data.file, data.width, data.height), []).filter(function(line) {
+                return line.visible && plain(line.name) !== ""
+            }).map(function(line) { return named(line, "nameText") })
+            var counts = {}
+            names.forEach(function(name) { counts[name.font.pixelSize] = (counts[name.font.pixelSize] || 0) + 1 })
+            var usual = Object.keys(counts).reduce(function(a, b) { return counts[a] >= counts[b] ? a : b })
+            names.forEach(function(name) {
+                verify(name.font.pixelSize >= usual - 1,
+                       plain(name.text) + " at " + name.font.pixelSize + " px, its neighbours at " + usual + " px")
             })
         }
 

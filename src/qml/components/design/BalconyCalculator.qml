@@ -127,10 +127,10 @@ Item {
             + numbers.join(", ")
         if (geometry.connUpDown === 1 && geometry.levelChange < 100)
             message += "\n\n" + qsTr("Bei höherer Beanspruchung (mehr als fünf Rippen) bzw. bei Verwendung eines %1 muss der Niveausprung %2%3 betragen.")
-                .arg(Ravelo.rvM_SF).arg("hs").arg("\u2265100" + Units.length.name)
+                .arg(Ravelo.rvM_SF).arg("hs").arg("\u2265100\u00a0" + Units.length.name)
         if (Constants.ribHeights.supportWidthCounts(geometry.connType, geometry.connUpDown)
                 && geometry.suppWidth < Ravelo.typeRVAV1.minSupportWidth && connectorSettings.profileDist !== 110)
-            message += "\n\n" + qsTr("Die Sockelbreite bs muss für die Verwendung eines %1 bzw. %2 mindestens 200mm bzw. 250mm betragen. Für Sockelbreiten von 150mm bis 200mm gibt es den %3 (Standard, Bügelüberstand 120mm) ausschließlich mit einer Rippenhöhe von 110mm.")
+            message += "\n\n" + qsTr("Die Sockelbreite bs muss für die Verwendung eines %1 bzw. %2 mindestens 200\u00a0mm bzw. 250\u00a0mm betragen. Für Sockelbreiten von 150\u00a0mm bis 200\u00a0mm gibt es den %3 (Standard, Bügelüberstand 120\u00a0mm) ausschließlich mit einer Rippenhöhe von 110\u00a0mm.")
                 .arg(Ravelo.rvA_V1).arg(Ravelo.rvA_V2).arg(Ravelo.rvA)
         return message
     }

@@ -185,7 +185,7 @@ QtObject {
         Drawing.addColoredText(Symbols.liveLoadI.arg("x"), fzAnchor, "right", 0, 5, h, "black", context, font.name,
                                smallFont.name)
         Drawing.addColoredText("m", mxAnchor, "left", 0, 25, h, "black", context, font.name)
-        var axis = qsTr("Achsabstand") + " ≤ " + axisDist + " " + Units.length.name
+        var axis = qsTr("Achsabstand") + " ≤ " + axisDist + "\u00a0" + Units.length.name
         var axisFont = fittedFont(axis, font, frontViewSpan[1] - frontViewSpan[0], context)
         Drawing.addColoredText(axis, mlAxis, "above", 0, 5, axisFont.height, "black", context, axisFont.name)
     }

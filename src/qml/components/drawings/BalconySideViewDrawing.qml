@@ -29,6 +29,10 @@ QtObject {
 
     // Canvas pixels per millimetre, never above 1.
     property real scaling: 1.0
+    // Pixels left of the slab's free edge that the load values beside the
+    // arrows need: the picture moves right, and shrinks where it must, to
+    // leave them.
+    property real loadValueRoom: 0
     property var canvasC: [0, 0]
     property var mlThickOut: [0, 0]
     property var mlThickIn: [0, 0]
@@ -39,6 +43,13 @@ QtObject {
     property var weightMark: [0, 0]
     property var deadLoadMark: [0, 0]
     property var liveLoadMark: [0, 0]
+    // The boxes [x, y, width, height] in canvas pixels of what drawLoads
+    // draws: the density's text and the two rows of arrows, tips included.
+    property var weightBox: [0, 0, 0, 0]
+    // The density's text as last drawn.
+    property string weightText: ""
+    property var deadLoadBox: [0, 0, 0, 0]
+    property var liveLoadBox: [0, 0, 0, 0]
     // x, y, width, height of the drawn connector.
     property var connectorRect: [0, 0, 0, 0]
 
@@ -100,8 +111,8 @@ QtObject {
             write(geometry.suppWidth, mlSuppWidth, "below", 0)
         if (s.delta > 0)
             write(geometry.levelChange, mlThickDelta, "right", 90)
-        write(loads.coverWeight + Units.surfaceLoad.altName, deadLoadMark, "left", 0)
-        write(loads.liveLoad + Units.surfaceLoad.altName, liveLoadMark, "left", 0)
+        write(loads.coverWeight + "\u00a0" + Units.surfaceLoad.altName, deadLoadMark, "left", 0)
+        write(loads.liveLoad + "\u00a0" + Units.surfaceLoad.altName, liveLoadMark, "left", 0)
     }
 
     function toCanvas_(point, geometry) {
@@ -120,6 +131,11 @@ QtObject {
         if (drawingWidth > canvasFill * cw || drawingHeight > canvasFill * ch)
             fitted = Math.min(canvasFill * cw / drawingWidth, canvasFill * ch / drawingHeight)
         scaling = fitted
+        var centreX = (plateOutside + wallThick + (geometry.connType === "PP" ? plateInside : 0)) / 2
+        if (canvasC[0] - scaling * centreX < loadValueRoom) {
+            scaling = Math.min(scaling, canvasFill * (cw - loadValueRoom) / (2 * centreX))
+            canvasC[0] = loadValueRoom + scaling * centreX
+        }
     }
 
     // Path through the model points, in canvas pixels.
@@ -321,18 +337,27 @@ QtObject {
         context.font = largeFont.name
         context.fillStyle = "black"
         context.textBaseline = "bottom"
-        context.fillText(Symbols.specificWeightAlt + ": " + load.deadWeight + Units.weight.altName,
-                         weightMark[0], weightMark[1] + largeFont.height / 2)
+        weightText = TextModules.withColon(Symbols.specificWeightAlt) + " " + load.deadWeight + "\u00a0"
+            + Units.weight.altName
+        context.fillText(weightText, weightMark[0], weightMark[1] + largeFont.height / 2)
+        weightBox = [weightMark[0], weightMark[1] - largeFont.height / 2, context.measureText(weightText).width,
+                     largeFont.height]
 
         var corner = toCanvas_([0, freeEdgeTop], geometry)
         var wallLine = toCanvas_([plateOutside, wallAbove], geometry)[0] - settings.gap / 2
         function row(tail, length) {
             Drawing.verticalLineLoad([corner[0], tail], [wallLine, tail + length], settings.gap, settings.tipLength,
                                      settings.tipWidth, settings.lineWidth, settings.color, context)
-            return [corner[0], tail + length / 2]
+            return [corner[0] - settings.tipWidth / 2, tail + length / 2]
+        }
+        function box(tail, length) {
+            return [corner[0] - settings.tipWidth / 2, tail, wallLine - corner[0] + settings.tipWidth, length]
         }
         var coverTail = corner[1] - 2 * coverWeightLength
+        var liveTail = coverTail - 1.5 * liveLoadLength
         deadLoadMark = row(coverTail, coverWeightLength)
-        liveLoadMark = row(coverTail - 1.5 * liveLoadLength, liveLoadLength)
+        liveLoadMark = row(liveTail, liveLoadLength)
+        deadLoadBox = box(coverTail, coverWeightLength)
+        liveLoadBox = box(liveTail, liveLoadLength)
     }
 }

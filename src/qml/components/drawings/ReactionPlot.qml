@@ -72,7 +72,7 @@ Canvas {
             return ""
         var max = forces ? graph.qMaxReal : graph.mMaxReal
         var min = forces ? graph.qMinReal : graph.mMinReal
-        return "max: " + max + "<br>min: " + min
+        return TextModules.withColon("max") + " " + max + "<br>" + TextModules.withColon("min") + " " + min
     }
 
     function unitText() {

@@ -5,8 +5,9 @@ import "../../settings"
 // The shared layout of the labelled input lines: name, prefix, the control
 // and suffix side by side. The control, given as this item's children, fills
 // what the three text columns leave, less a 5-px margin before the suffix. A
-// text too long for its column shrinks rather than overlapping the next; the
-// name keeps a gap before the prefix (a symbol) whatever its length.
+// name too long for its column wraps onto a second line, any other text too
+// long shrinks, rather than overlapping the next column; the name keeps a gap
+// before the prefix (a symbol) whatever its length.
 // sizes is the line kind's entry of DesignSettings.page.
 Rectangle {
     id: root
@@ -50,6 +51,7 @@ Rectangle {
         x: root.leadWidth
         width: root.nameWidth - root.leadWidth - root.nameGap
         height: root.height
+        allowedLines: 2
         color: DesignSettings.page.colors.text
 
         MouseArea {
