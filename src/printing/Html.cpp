@@ -28,7 +28,8 @@ std::string alignBetweenBlanks(const std::string& align)
 std::string htmlRuleRow(unsigned colspan, const std::string& color, const std::string& width)
 {
     return "<tr><td " + (width.empty() ? std::string() : "width='" + width + "'") + " colspan='"
-        + std::to_string(colspan) + "' bgcolor='" + color + "' style='font-size:1px; line-height:1px'></td></tr>";
+        + std::to_string(colspan) + "' bgcolor='" + color
+        + "'><img width='1' height='1' src='qrc:///images/transparent.png'></img></td></tr>";
 }
 
 std::string htmlColoredBold(const std::string& text, const std::string& color)

@@ -14,11 +14,9 @@
 // blank before ">". Integers are plain decimals, whatever the locale.
 namespace zeb::printing {
 
-// A horizontal line: one empty cell over colspan columns filled with color,
-// its line one pixel tall in a font of one pixel. A one-pixel picture in the
-// cell made the line as tall, yet the PDF writer embedded the picture anew
-// at every rule. With an empty width two blanks stand between "<tr><td" and
-// "colspan".
+// A horizontal line: one cell over colspan columns filled with color, holding
+// a transparent one-pixel image. With an empty width two blanks stand between
+// "<tr><td" and "colspan".
 std::string htmlRuleRow(unsigned colspan, const std::string& color, const std::string& width = {});
 std::string htmlColoredBold(const std::string& text, const std::string& color);
 // "source" names the address; the rich-text documents read it as "src".

@@ -58,7 +58,8 @@ bool contains(const std::string& text, const std::string& part)
 }
 
 const std::string brandRule = "<table cellspacing='0' cellpadding='0' ><tr><td width='45%' colspan='1' "
-                              "bgcolor='#db2f36' style='font-size:1px; line-height:1px'></td></tr></table>";
+                              "bgcolor='#db2f36'><img width='1' height='1' src='qrc:///images/transparent.png'>"
+                              "</img></td></tr></table>";
 
 std::string heading(const std::string& title)
 {

@@ -26,9 +26,11 @@ struct Fragment
 // attribute is left out, the order of attributes, signs and empty counts.
 const Fragment fragments[] = {
     {"rule row without width: two blanks before colspan", [] { return htmlRuleRow(3, "gray", ""); },
-        "<tr><td  colspan='3' bgcolor='gray' style='font-size:1px; line-height:1px'></td></tr>"},
+        "<tr><td  colspan='3' bgcolor='gray'><img width='1' height='1' "
+        "src='qrc:///images/transparent.png'></img></td></tr>"},
     {"rule row with width first", [] { return htmlRuleRow(1, "#db2f36", "45%"); },
-        "<tr><td width='45%' colspan='1' bgcolor='#db2f36' style='font-size:1px; line-height:1px'></td></tr>"},
+        "<tr><td width='45%' colspan='1' bgcolor='#db2f36'><img width='1' height='1' "
+        "src='qrc:///images/transparent.png'></img></td></tr>"},
     {"coloured bold", [] { return htmlColoredBold("Titel", "black"); }, "<b><font color='black'>Titel</font></b>"},
     {"image names its address source", [] { return htmlImage("data:image/png;base64,AA==", 370); },
         "<img source='data:image/png;base64,AA==' width='370'>"},

@@ -10,7 +10,8 @@ using zeb::printing::Marginals;
 
 namespace {
 
-const std::string grayRule = "<tr><td  colspan='3' bgcolor='gray' style='font-size:1px; line-height:1px'></td></tr>";
+const std::string grayRule = "<tr><td  colspan='3' bgcolor='gray'><img width='1' height='1' "
+                             "src='qrc:///images/transparent.png'></img></td></tr>";
 
 class MarginalsAt96Dpi : public testing::Test
 {

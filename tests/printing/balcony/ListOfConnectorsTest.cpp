@@ -168,9 +168,12 @@ protected:
     void TearDown() override { QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false); }
 };
 
-const std::string brandRule = "<tr><td width='45%' colspan='1' bgcolor='#db2f36' style='font-size:1px; line-height:1px'></td></tr>";
-const std::string blackRule4 = "<tr><td  colspan='4' bgcolor='black' style='font-size:1px; line-height:1px'></td></tr>";
-const std::string blackRule3 = "<tr><td  colspan='3' bgcolor='black' style='font-size:1px; line-height:1px'></td></tr>";
+const std::string brandRule = "<tr><td width='45%' colspan='1' bgcolor='#db2f36'><img width='1' height='1' "
+                              "src='qrc:///images/transparent.png'></img></td></tr>";
+const std::string blackRule4 = "<tr><td  colspan='4' bgcolor='black'><img width='1' height='1' "
+                               "src='qrc:///images/transparent.png'></img></td></tr>";
+const std::string blackRule3 = "<tr><td  colspan='3' bgcolor='black'><img width='1' height='1' "
+                               "src='qrc:///images/transparent.png'></img></td></tr>";
 
 const std::string lastTableEnd = blackRule4 + "<tr><td ></td><td ></td><td ></td><td ></td></tr></table>";
 
@@ -606,7 +609,8 @@ std::vector<std::vector<std::string>> resultRows(const std::string& html)
 
 const std::string resultsHeader = "<tr>  <td class='rvList' width='5%' align='center'>Nr.</td>";
 const std::string legendOpen = "<table class='rvListLegend' cellspacing='0' cellpadding='0' >";
-const std::string blackRule10 = "<tr><td  colspan='10' bgcolor='black' style='font-size:1px; line-height:1px'></td></tr>";
+const std::string blackRule10 = "<tr><td  colspan='10' bgcolor='black'><img width='1' height='1' "
+                                "src='qrc:///images/transparent.png'></img></td></tr>";
 
 std::vector<std::string> connectorTable(const ConnectorListModel& model,
     int balconyType = zeb::interface::BalconyType::RECTANGULAR)

@@ -173,8 +173,7 @@ TEST(ConnectorResultsSummary, HeadingWithRuleAndOneBlockAtTheEnd)
     EXPECT_EQ(blocks[0], nullptr);
     const std::string html = dynamic_cast<const HtmlBlock&>(*blocks[2]).html().toStdString();
     EXPECT_EQ(html.rfind("<b><font color='#db2f36'>Ergebnisse</font></b><table cellspacing='0' cellpadding='0' >"
-                         "<tr><td width='45%' colspan='1' bgcolor='#db2f36' "
-                         "style='font-size:1px; line-height:1px'>",
+                         "<tr><td width='45%' colspan='1' bgcolor='#db2f36'>",
                   0),
         0u)
         << html;

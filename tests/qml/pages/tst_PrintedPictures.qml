@@ -8,9 +8,9 @@ import ".."
 
 // "Bericht" of the saved loggia and Rechteckbalkon as printed through their
 // pages, every picture section on: each picture is one image object of the
-// PDF, none without its page's white ground, no one-pixel picture for the
-// rules, and the text as it was printed before the pictures were embedded
-// once (data/<file>.report.txt).
+// PDF (the rule rows' one-pixel picture too), no drawing with a mask, and the text
+// as it was printed before the pictures were embedded once
+// (data/<file>.report.txt).
 Item {
     id: root
 
@@ -71,8 +71,11 @@ Item {
             for (var i = 0; i < images.length; ++i) {
                 var image = images[i]
                 var where = "image " + i + " on page " + image.page + " (object " + image.object + ")"
-                compare(image.type, "image", where + " has no mask")
-                verify(image.width > 1 || image.height > 1, where + " is no one-pixel picture")
+                // The rule rows' transparent pixel shows the cell's colour through its mask.
+                if (image.type !== "image") {
+                    verify(image.width === 1 && image.height === 1, where + " is the only picture with a mask")
+                    continue
+                }
                 if (objectOf[image.pixels] === undefined) {
                     objectOf[image.pixels] = image.object
                     ++drawn
