@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -136,8 +137,9 @@ void BM_Pagination(benchmark::State& state, Case which)
         job->paginate(job->blocks());
     const double pages = job->sheetCount();
     state.counters["pages"] = pages;
-    // Every page measures its header and its footer once.
-    state.counters["marginal_documents"] = 2 * pages;
+    // A header and a footer for each page kind met: the first page, odd and
+    // even pages.
+    state.counters["marginal_documents"] = 2 * std::min(pages, 3.0);
 }
 
 // Pagination and painting: the painting alone is this less the pagination.

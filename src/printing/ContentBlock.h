@@ -10,6 +10,8 @@ class QTextCursor;
 
 namespace zeb::printing {
 
+class Pictures;
+
 // One piece of a report's content: a report's build appends blocks in reading
 // order, and pagination inserts them one after another into page documents,
 // beginning a new page where a block does not fit or after a page break.
@@ -33,6 +35,10 @@ public:
     // Inserts the block's content as the first block of a page: a table that
     // goes on from the page before repeats its heading row there.
     virtual void insertAtPageTop(QTextCursor& cursor) { insert(cursor); }
+
+    // Names the pictures the block shows by their addresses in pictures,
+    // before its first insertion; a block without pictures does nothing.
+    virtual void namePictures(Pictures&) {}
 
     Kind kind() const { return m_kind; }
 

@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QImage>
+#include <QPixmap>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -47,18 +48,6 @@ constexpr double logoMillimetres = 12.0;
 // 300 dpi is sharp on paper, and at the printer's 1,200 dpi the picture took
 // sixteen times the pixels to render, embed and paint.
 constexpr double maxLogoDpi = 300.0;
-
-// The picture on white, without an alpha channel: the PDF would carry that
-// as a mask image beside the picture, and embedding and painting the two cost
-// a print about a tenth of its time.
-QImage opaqueOnWhite(const QImage& picture)
-{
-    QImage opaque(picture.size(), QImage::Format_RGB32);
-    opaque.fill(Qt::white);
-    QPainter painter(&opaque);
-    painter.drawImage(0, 0, picture);
-    return opaque;
-}
 
 // The resource path of a "qrc:" address.
 QString resourcePath(const QUrl& address)
@@ -205,10 +194,10 @@ void PrintJob::addDefaultResources()
 {
     const QUrl logo(app::logoPath());
     const QImage picture = svgImageOfHeight(resourcePath(logo), logoHeight());
-    addResource(QTextDocument::ImageResource, logo, opaqueOnWhite(picture));
+    addResource(QTextDocument::ImageResource, logo, QPixmap::fromImage(opaqueOnWhite(picture)));
     for (const char* name : {"black", "gray", "red", "transparent"}) {
         const QUrl address(QStringLiteral("qrc:///images/%1.png").arg(QLatin1String(name)));
-        addResource(QTextDocument::ImageResource, address, QImage(resourcePath(address)));
+        addResource(QTextDocument::ImageResource, address, QPixmap(resourcePath(address)));
     }
 }
 
@@ -225,6 +214,8 @@ void PrintJob::setMarginals()
     const QString footer = HtmlBlock(marginals.footer()).html();
     m_header.fill(header);
     m_footer.fill(footer);
+    m_headerDocuments = {};
+    m_footerDocuments = {};
 }
 
 void PrintJob::setDate(const QDate& date)
@@ -290,6 +281,7 @@ int PrintJob::fail(const QString& reason)
 
 void PrintJob::paginate(const BlockList& blocks)
 {
+    namePictures(blocks);
     m_pages.clear();
     std::size_t next = 0;
     std::size_t lastFirst = 0;
@@ -415,8 +407,6 @@ double PrintJob::availableHeight(int page)
     const int kind = pageKind(page);
     const auto header = headerDocument(kind);
     const auto footer = footerDocument(kind);
-    addResourcesTo(*header);
-    addResourcesTo(*footer);
     const double sheetHeight = m_printer.pageRect(QPrinter::DevicePixel).height();
     return sheetHeight - m_pageMargins.top - m_pageMargins.bottom - (m_bodyMargins.top + m_bodyMargins.bottom)
         - (header->size().height() + footer->size().height());
@@ -447,15 +437,23 @@ std::shared_ptr<QTextDocument> PrintJob::createDocument(int textWidth, const QSt
 
 std::shared_ptr<QTextDocument> PrintJob::headerDocument(int kind)
 {
-    auto document = createDocument(textWidth(), m_styleSheet, &m_printer);
-    setDocumentHtml(*document, m_header.at(kind));
-    return document;
+    return marginalDocument(m_headerDocuments, m_header, kind);
 }
 
 std::shared_ptr<QTextDocument> PrintJob::footerDocument(int kind)
 {
-    auto document = createDocument(textWidth(), m_styleSheet, &m_printer);
-    setDocumentHtml(*document, m_footer.at(kind));
+    return marginalDocument(m_footerDocuments, m_footer, kind);
+}
+
+std::shared_ptr<QTextDocument> PrintJob::marginalDocument(
+    std::array<std::shared_ptr<QTextDocument>, 3>& documents, const std::array<QString, 3>& html, int kind)
+{
+    auto& document = documents.at(kind);
+    if (!document) {
+        document = createDocument(textWidth(), m_styleSheet, &m_printer);
+        addResourcesTo(*document);
+        setDocumentHtml(*document, html.at(kind));
+    }
     return document;
 }
 
@@ -487,6 +485,14 @@ void PrintJob::addResourcesTo(QTextDocument& document) const
         document.addResource(resource.type, resource.url, resource.data);
 }
 
+void PrintJob::namePictures(const BlockList& blocks)
+{
+    for (const auto& block : blocks)
+        block->namePictures(m_pictures);
+    for (const auto& [address, picture] : m_pictures.takeNew())
+        addResource(QTextDocument::ImageResource, QUrl(address), picture);
+}
+
 // A page document whose first block is taller than a sheet goes on over as
 // many sheets as it needs; every sheet is numbered as a page of the report.
 void PrintJob::paintPages(QPainter& painter)
@@ -510,23 +516,32 @@ void PrintJob::paintPages(QPainter& painter)
 void PrintJob::paintPage(QPainter& painter, int page, QTextDocument& body, int sheet, const QDate& date)
 {
     const int kind = pageKind(page);
-    const int pageCount = sheetCount();
     const double x = m_pageMargins.left + m_bodyMargins.left;
     const double sheetHeight = m_printer.pageRect(QPrinter::DevicePixel).height();
 
     const auto header = headerDocument(kind);
-    addResourcesTo(*header);
     const double headerHeight = std::round(header->size().height());
-    replacePlaceholders(*header, page, pageCount, date);
-    paintDocument(painter, *header, QPointF(x, m_pageMargins.top));
+    paintFilled(painter, *header, QPointF(x, m_pageMargins.top), page, date);
 
     paintSheet(painter, body, sheet, QPointF(x, m_pageMargins.top + m_bodyMargins.top + headerHeight));
 
     const auto footer = footerDocument(kind);
-    addResourcesTo(*footer);
     const double footerHeight = footer->size().height();
-    replacePlaceholders(*footer, page, pageCount, date);
-    paintDocument(painter, *footer, QPointF(x, sheetHeight - m_pageMargins.bottom - footerHeight));
+    paintFilled(painter, *footer, QPointF(x, sheetHeight - m_pageMargins.bottom - footerHeight), page, date);
+}
+
+// The placeholders are filled in one undo step and taken back after painting.
+void PrintJob::paintFilled(
+    QPainter& painter, QTextDocument& document, const QPointF& topLeft, int page, const QDate& date) const
+{
+    const int undoSteps = document.availableUndoSteps();
+    QTextCursor edit(&document);
+    edit.beginEditBlock();
+    replacePlaceholders(document, page, sheetCount(), date);
+    edit.endEditBlock();
+    paintDocument(painter, document, topLeft);
+    if (document.availableUndoSteps() > undoSteps)
+        document.undo();
 }
 
 void replaceAll(QTextDocument& document, const QString& text, const QString& replacement)

@@ -2,6 +2,7 @@
 #define QUARIX_PRINTING_PRINTJOB_H
 
 #include "printing/ContentBlock.h"
+#include "printing/Pictures.h"
 
 #include <QDate>
 #include <QPrinter>
@@ -61,8 +62,9 @@ public:
     // Every page, header and footer document receives all resources, in order.
     void addResource(int type, const QUrl& url, const QVariant& data);
     // The logo, rendered 12 mm tall at the printer's resolution, and the
-    // one-pixel images, registered as images under the addresses the report
-    // markup names.
+    // one-pixel images, registered as pixmaps under the addresses the report
+    // markup names: the PDF writer embeds a pixmap once however often it is
+    // drawn, an image converted to one again at every drawing.
     void addDefaultResources();
     void setMarginals();
     // The date that painting prints; today unless set.
@@ -103,13 +105,16 @@ public:
     // need more sheets, the last page ends with the notice that the report
     // is incomplete and what it lacks (MissingContent), its last blocks
     // making room for it; the blocks left out are counted in droppedBlocks()
-    // and reported on the debug output.
+    // and reported on the debug output. The blocks' pictures are named and
+    // registered first (Pictures).
     void paginate(const BlockList& blocks);
     // The height that the body of page (from 1) may take.
     double availableHeight(int page);
 
     std::shared_ptr<QTextDocument> createDocument(int textWidth, const QString& styleSheet,
         QPaintDevice* device) const;
+    // The header and footer of a page kind (0 the first page, 1 odd and 2
+    // even pages), made once per print run with the placeholders unfilled.
     std::shared_ptr<QTextDocument> headerDocument(int kind);
     std::shared_ptr<QTextDocument> footerDocument(int kind);
     void setDocumentHtml(QTextDocument& document, const QString& html) const;
@@ -121,6 +126,16 @@ private:
     // Pixels of the logo's picture, 12 mm tall at no more than 300 dpi.
     int logoHeight() const;
     void addResourcesTo(QTextDocument& document) const;
+    // Names and registers the pictures of blocks.
+    void namePictures(const BlockList& blocks);
+    // The marginal document of kind in documents, made from html at the
+    // first call.
+    std::shared_ptr<QTextDocument> marginalDocument(
+        std::array<std::shared_ptr<QTextDocument>, 3>& documents, const std::array<QString, 3>& html, int kind);
+    // Paints document at topLeft with the page's placeholders filled; the
+    // document stays unfilled.
+    void paintFilled(QPainter& painter, QTextDocument& document, const QPointF& topLeft, int page,
+        const QDate& date) const;
     // Inserts the block at the end of page, as the page's top when it is the
     // first; false when it had to be taken back because it made the page
     // taller than available.
@@ -155,6 +170,9 @@ private:
     Margins m_bodyMargins;
     std::array<QString, 3> m_header;
     std::array<QString, 3> m_footer;
+    std::array<std::shared_ptr<QTextDocument>, 3> m_headerDocuments;
+    std::array<std::shared_ptr<QTextDocument>, 3> m_footerDocuments;
+    Pictures m_pictures;
     BlockList m_blocks;
     std::vector<Resource> m_resources;
     QString m_styleSheet;

@@ -5,12 +5,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCryptographicHash>
 #include <QFileInfo>
+#include <QImage>
 #include <QMap>
 #include <QObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QVariant>
 
@@ -139,6 +142,37 @@ public:
                 {QStringLiteral("pageHeight"), height}});
         }
         return words;
+    }
+
+    // Every image drawn in the file as pdfimages lists it, in its order:
+    // { page, type ("image", "smask"), width, height, object, pixels }, where
+    // pixels is a digest of the image's pixels; empty when it cannot read one.
+    Q_INVOKABLE QVariantList pdfImages(const QUrl& url) const
+    {
+        QProcess list;
+        list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), url.toLocalFile()});
+        QTemporaryDir folder;
+        QProcess extract;
+        extract.start(QStringLiteral("pdfimages"), {QStringLiteral("-png"), url.toLocalFile(), folder.filePath("i")});
+        if (!list.waitForFinished(30000) || list.exitCode() != 0 || !extract.waitForFinished(60000)
+            || extract.exitCode() != 0)
+            return {};
+        const QStringList files = QDir(folder.path()).entryList(QDir::Files, QDir::Name);
+        QVariantList images;
+        for (const QString& line : QString::fromUtf8(list.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+            const QStringList cells = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (cells.size() < 12 || !cells.at(0).front().isDigit())
+                continue;
+            const int number = cells.at(1).toInt();
+            const QImage image(number < files.size() ? folder.filePath(files.at(number)) : QString());
+            const QByteArray pixels(reinterpret_cast<const char*>(image.constBits()), int(image.sizeInBytes()));
+            images.append(QVariantMap{{QStringLiteral("page"), cells.at(0).toInt()},
+                {QStringLiteral("type"), cells.at(2)}, {QStringLiteral("width"), cells.at(3).toInt()},
+                {QStringLiteral("height"), cells.at(4).toInt()}, {QStringLiteral("object"), cells.at(10).toInt()},
+                {QStringLiteral("pixels"),
+                    QString::fromLatin1(QCryptographicHash::hash(pixels, QCryptographicHash::Sha1).toHex())}});
+        }
+        return images;
     }
 
     // The page count pdfinfo reads from the file; -1 when it cannot read one.

@@ -10,14 +10,10 @@
 #include "model/TextModules.h"
 #include "printing/Html.h"
 #include "printing/HtmlBlock.h"
-#include "printing/Report.h"
+#include "printing/Pictures.h"
 #include "printing/ScreenResolution.h"
-#include "printing/SvgImage.h"
 #include "sections/Units.h"
 
-#include <QBuffer>
-#include <QHash>
-#include <QImage>
 #include <QStringList>
 
 #include <algorithm>
@@ -36,7 +32,6 @@ using interface::ConnectorName;
 
 constexpr int resultsPerBlock = 3;
 constexpr int partsPerBlock = 26;
-constexpr int sketchWidth = 1000;
 constexpr double insulationPieceLength = 1000.0;
 
 std::string utf8(const QString& text)
@@ -402,7 +397,7 @@ void ListOfConnectors::addSketches(BlockList& blocks, ConnectorListModel* model,
         if (first)
             block->stream() << heading(title);
         first = false;
-        const std::string image = htmlImage(utf8(sketchImage(sketchPath(entry))), int(10 * unit));
+        const std::string image = htmlImage(utf8(sketchAddress(sketchPath(entry))), int(10 * unit));
         block->stream() << htmlParagraphOpen(withNumbers ? "left" : "center") << htmlTableOpen(0, 0) << "<tr>";
         if (withNumbers) {
             // The mark stays with the first number; a long list breaks between numbers.
@@ -510,34 +505,6 @@ void ListOfConnectors::addLayingList(
     }
     block->stream() << htmlRuleRow(3, colorBlack()) << htmlEmptyRow(3) << htmlTableClose();
     blocks.push_back(block);
-}
-
-// Encoding a sketch as PNG took a print a quarter of its time. The sketches
-// of the program's resources never change while it runs, so each is encoded
-// once; quality 80 is zlib's fastest level, a third quicker than its default
-// for 1.7 times the bytes.
-QString ListOfConnectors::sketchImage(const QString& path)
-{
-    static QHash<QString, QString> encodedResources;
-    const bool resource = path.startsWith(QLatin1Char(':'));
-    const auto found = encodedResources.constFind(path);
-    if (resource && found != encodedResources.cend())
-        return *found;
-
-    const QImage drawing(path, "svg");
-    if (drawing.isNull())
-        return Report::placeholderView();
-
-    const int height = std::max(1, drawing.height() * sketchWidth / drawing.width());
-    const QImage image = svgImage(path, QSize(sketchWidth, height));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG", 80);
-    const QString url = imageDataUrl(QString::fromLatin1(bytes.toBase64()), QStringLiteral("png"));
-    if (resource)
-        encodedResources.insert(path, url);
-    return url;
 }
 
 void addConnectorSketch(BlockList& blocks, const interface::Connector* connector)

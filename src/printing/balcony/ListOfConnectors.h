@@ -107,12 +107,6 @@ public:
     // The table head of the bill of materials for a column unit of unit
     // pixels (one centimetre).
     std::string partsListHead(long unit) const;
-
-    // The SVG drawing at path rendered 1000 pixels wide, its height after its
-    // default size, as a PNG data URL; the report's placeholder picture when
-    // the drawing cannot be read. A drawing of the program's resources (a
-    // ":" path) is rendered once per run, a file each time it is asked for.
-    static QString sketchImage(const QString& path);
 };
 
 // The sketch of one connector, centred and without plan numbers, and the

@@ -13,6 +13,7 @@
 #include "printing/FixtureReport.h"
 #include "printing/Html.h"
 #include "printing/HtmlBlock.h"
+#include "printing/Pictures.h"
 #include "printing/Report.h"
 #include "printing/ScreenResolution.h"
 
@@ -146,12 +147,18 @@ std::vector<std::vector<std::string>> layingRows(const std::string& html)
     return rows;
 }
 
-QImage decodedPng(const QString& url)
+// The picture a print shows for a sketch's address.
+QPixmap sketchPicture(const QString& path)
 {
-    const QString prefix = QStringLiteral("data:image/png;base64,");
-    if (!url.startsWith(prefix))
-        return {};
-    return QImage::fromData(QByteArray::fromBase64(url.mid(prefix.size()).toLatin1()), "PNG");
+    zeb::printing::Pictures pictures;
+    pictures.address(zeb::printing::sketchAddress(path));
+    const auto named = pictures.takeNew();
+    return named.size() == 1 ? named.front().second : QPixmap();
+}
+
+QImage renderedSketch(const QString& path)
+{
+    return sketchPicture(path).toImage();
 }
 
 class At96Dpi : public testing::Test
@@ -238,7 +245,7 @@ TEST_P(SketchRendering, IsAThousandPixelsWideInTheDrawingsAspect)
                    .toUtf8());
     file.close();
 
-    const QImage image = decodedPng(ListOfConnectors::sketchImage(path));
+    const QImage image = renderedSketch(path);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(1000, GetParam().renderedHeight));
     EXPECT_EQ(image.pixel(500, GetParam().renderedHeight / 2), qRgb(0, 255, 0));
@@ -249,9 +256,7 @@ INSTANTIATE_TEST_SUITE_P(ListOfConnectors, SketchRendering,
 
 TEST(SketchRendering, MissingDrawingGivesThePlaceholder)
 {
-    EXPECT_EQ(ListOfConnectors::sketchImage(":/sketches/zeb_sketch_id999.svg"), Report::placeholderView());
-    const QImage placeholder = decodedPng(Report::placeholderView());
-    EXPECT_EQ(placeholder.size(), QSize(24, 24));
+    EXPECT_EQ(renderedSketch(":/sketches/zeb_sketch_id999.svg").size(), QSize(24, 24));
 }
 
 TEST(SketchRendering, AChangedDrawingFileIsReadAgain)
@@ -268,22 +273,24 @@ TEST(SketchRendering, AChangedDrawingFileIsReadAgain)
                        .arg(QLatin1String(colour))
                        .toUtf8());
         file.close();
-        const QImage image = decodedPng(ListOfConnectors::sketchImage(path));
+        const QImage image = renderedSketch(path);
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(QColor(image.pixel(500, 250)), QColor(QLatin1String(colour)));
     }
 }
 
-TEST(SketchRendering, TwoRenderingsAreByteIdentical)
+// Each print run names its pictures anew; the PDF writer knows a pixmap by
+// its cache key.
+TEST(SketchRendering, ASketchOfTheResourcesIsRenderedOncePerProcess)
 {
-    EXPECT_EQ(ListOfConnectors::sketchImage(sketchPath(101)), ListOfConnectors::sketchImage(sketchPath(101)));
+    EXPECT_EQ(sketchPicture(sketchPath(101)).cacheKey(), sketchPicture(sketchPath(101)).cacheKey());
 }
 
 TEST(SketchRendering, EverySketchNumberRenders)
 {
     for (int number : allSketchNumbers()) {
         SCOPED_TRACE(number);
-        const QImage image = decodedPng(ListOfConnectors::sketchImage(sketchPath(number)));
+        const QImage image = renderedSketch(sketchPath(number));
         EXPECT_EQ(image.size(), QSize(1000, 470));
     }
 }
@@ -310,7 +317,7 @@ TEST(SketchSection, OneConnectorStandsCentredBesideAnEmptyCell)
     addConnectorSketch(blocks, &fixed);
     const std::vector<std::string> html = htmlOf(blocks);
     ASSERT_EQ(html.size(), 2U);
-    const std::string image = "<img source='" + ListOfConnectors::sketchImage(sketchPath(101)).toStdString()
+    const std::string image = "<img source='" + zeb::printing::sketchAddress(sketchPath(101)).toStdString()
         + "' width='" + std::to_string(10 * zeb::printing::columnUnit()) + "'>";
     EXPECT_EQ(html[0],
         "<p >" + zeb::printing::htmlColoredBold("Schematische Darstellung", "#db2f36") + "</p>"
@@ -341,7 +348,7 @@ TEST_F(At96Dpi, SketchSectionWritesThePlanNumbersBesideTheDrawing)
     const std::vector<std::string> html = htmlOf(blocks);
     ASSERT_EQ(html.size(), 2U);
     EXPECT_NE(html[0].find("<p align='left' ><table cellspacing='0' cellpadding='0' ><tr><td width='114' >Nr.&nbsp;2, 5, "
-                           "9</td><td width='380' ><img source='data:image/png;base64,"),
+                           "9</td><td width='380' ><img source='sketch::/sketches/"),
         std::string::npos)
         << html[0];
     EXPECT_NE(html[0].find("' width='380'></td></tr></table></p>"), std::string::npos) << html[0];
@@ -360,8 +367,7 @@ TEST(SketchSection, KindsFollowTheirFirstPlanNumbersUnderOneHeading)
     for (std::size_t i = 0; i < labels.size(); ++i) {
         EXPECT_NE(html[i].find(labels[i]), std::string::npos) << html[i];
         EXPECT_EQ(occurrences(html[i], "Schematische Darstellung"), i == 0 ? 1 : 0);
-        const std::string drawing = ListOfConnectors::sketchImage(sketchPath(std::vector<int> {201, 102, 101}[i]))
-                                        .toStdString();
+        const std::string drawing = zeb::printing::sketchAddress(sketchPath(std::vector<int> {201, 102, 101}[i])).toStdString();
         EXPECT_NE(html[i].find(drawing), std::string::npos);
     }
     EXPECT_EQ(html[3], "<br/><br/>");
