@@ -31,7 +31,6 @@ public:
 
     bool hasExpired() const { return spent(m_pid) - m_begun >= m_limit || m_backstop.hasExpired(); }
 
-private:
     // The processor time, user and system, in clock ticks that the process
     // has spent so far, all of its threads; 0 once it has ended.
     static qint64 spent(qint64 pid)
@@ -49,6 +48,7 @@ private:
         return fields[11].toLongLong() + fields[12].toLongLong();
     }
 
+private:
     qint64 m_pid;
     qint64 m_limit;
     qint64 m_begun;

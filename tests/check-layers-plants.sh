@@ -12,7 +12,7 @@ copy=$(mktemp -d)
 trap 'rm -rf "$copy" "$copy.link"' EXIT
 mkdir "$copy/scripts"
 cp -r "$source/src" "$source/tests" "$copy/"
-cp "$source/scripts/check-layers" "$copy/scripts/"
+cp "$source/scripts/check-layers" "$source/scripts/short-qml-waits" "$copy/scripts/"
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -51,6 +51,12 @@ row src/model/Project.cpp '#include' '#include "../../tests/ErrorText.h"' \
 for planted in '#include PLANTED_HEADER' $'#include \\\n"Project.h"' '#include /* planted */ "Project.h"' \
   '%:include "Project.h"'; do
   row src/model/Material.h '#include' "$planted" 'a header includes by a line that is not a plain quoted or angled path'
+done
+
+# A Qt Quick test waits less than 5 s, on one line or over several.
+for planted in '            tryCompare(drawer, "position", 1, 4999)' \
+  $'            tryVerify(function() { return drawer.position === 1 },\n                      1000, "the drawer open")'; do
+  row tests/qml/MainWindowTest.qml 'function test_' "$planted" 'a time-out of'
 done
 
 # A block holds another block, by its type (also qualified, in a list) or by

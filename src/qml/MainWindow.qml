@@ -331,7 +331,7 @@ ApplicationWindow {
         id: softwareUpdater
 
         url: AppSettings.appUpdateURL()
-        timeout: 15000
+        timeout: AppSettings.appUpdateTimeout()
         logLength: 7
 
         onConnectedChanged: {

@@ -15,6 +15,7 @@ namespace {
 const QString ownGroup = QStringLiteral("AppSettings");
 const QString lastVersionKey = QStringLiteral("lastVersion");
 const QString firstRunVersion = QStringLiteral("0.0.0");
+const int defaultUpdateTimeout = 15000;
 
 template <typename T>
 T* keptByCpp(const std::unique_ptr<T>& object)
@@ -238,6 +239,13 @@ QString AppSettings::appUpdateURL() const
 {
     const QString stored = m_store.value(ownGroup + "/updateURL").toString();
     return isWebAddress(stored) ? stored : app::editionUpdateURL();
+}
+
+int AppSettings::appUpdateTimeout() const
+{
+    bool read = false;
+    const int stored = m_store.value(ownGroup + "/updateTimeout").toString().toInt(&read);
+    return read && stored > 0 ? stored : defaultUpdateTimeout;
 }
 
 void AppSettings::setWaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }

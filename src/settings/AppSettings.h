@@ -108,6 +108,10 @@ public slots:
     QString appCopyright() const;
     QString appPlatform() const;
     QString appUpdateURL() const;
+    // How long the update check waits for the manifest, in milliseconds:
+    // the stored "updateTimeout" when it is a whole positive number, else
+    // 15 s. A starved machine, or a test on one, may need far longer.
+    int appUpdateTimeout() const;
     // Each wait cursor is to be paired with one reset.
     void setWaitCursor();
     void resetCursor();

@@ -1,11 +1,16 @@
 #ifndef QUARIX_TESTS_APP_HOSTILEANSWERS_H
 #define QUARIX_TESTS_APP_HOSTILEANSWERS_H
 
+#include "ProcessorDeadline.h"
+
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +40,23 @@ inline long residentBytes()
         return 0;
     const QList<QByteArray> pages = statm.readAll().split(' ');
     return pages.value(1).toLong() * sysconf(_SC_PAGESIZE);
+}
+
+// A client's time-out that no hostile answer reaches: its bound on size
+// ends the reading, not the clock, however slowly a crowded machine reads.
+constexpr int hourLong = 3600000;
+
+// Waits until ready returns true, for that many seconds of this process's
+// processor time at most: client and server both run in it, and reading an
+// answer up to its bound costs the same processor time however busy the
+// machine is. Whether ready did.
+template<typename Ready>
+bool readyWithin(int seconds, Ready ready)
+{
+    const ProcessorDeadline limit(QCoreApplication::applicationPid(), seconds);
+    while (!ready() && !limit.hasExpired())
+        QTest::qWait(10);
+    return ready();
 }
 
 } // namespace quarix::test

@@ -19,6 +19,7 @@
 #include <functional>
 #include <ostream>
 
+using quarix::test::hourLong;
 using quarix::test::LoopbackHttpServer;
 using Delivery = quarix::test::LoopbackHttpServer::Delivery;
 using zeb::app::Logger;
@@ -30,6 +31,9 @@ using Items = QList<QPair<QString, QString>>;
 
 const QStringList commonKeys = {"idsite", "_id", "cid", "res", "rec", "apiv", "ua", "lang"};
 constexpr int patience = 5000;
+// Seconds of this process's processor time for what costs it work, a check
+// read to its end or to its bound: far more than any takes.
+constexpr int processorPatience = 30;
 
 QString pageBase() { return zeb::app::analyticsPageBase(); }
 
@@ -350,27 +354,27 @@ LoopbackHttpServer::Response ofSize(LoopbackHttpServer::Response answer, qint64 
 const HostileCase hostileCases[] = {
     {"GzipBomb",
      [] { return LoopbackHttpServer::Response{200, {{"Content-Encoding", "gzip"}}, quarix::test::gzipBomb(), 0}; },
-     15000, oversize},
+     hourLong, oversize},
     {"EndlessChunks",
      [] { return LoopbackHttpServer::Response{200, {}, QByteArray(16 * 1024, 'x'), 0, Delivery::EndlessChunks}; },
-     15000, oversize},
-    {"OneByteOverTheBound", [] { return ofSize({200, {}, {}, 0}, bound + 1); }, 15000, oversize},
+     hourLong, oversize},
+    {"OneByteOverTheBound", [] { return ofSize({200, {}, {}, 0}, bound + 1); }, hourLong, oversize},
     // The head counts like the body.
     {"HeadOverTheBound",
-     [] { return LoopbackHttpServer::Response{200, {{"X-Filler", QByteArray(bound, 'x')}}, {}, 0}; }, 15000,
+     [] { return LoopbackHttpServer::Response{200, {{"X-Filler", QByteArray(bound, 'x')}}, {}, 0}; }, hourLong,
      oversize},
     {"EndlessHeaderLine",
      [] { return LoopbackHttpServer::Response{200, {}, QByteArray(16 * 1024, 'x'), 0, Delivery::EndlessHeaderLine}; },
-     15000, oversize},
+     hourLong, oversize},
     {"EndlessHeaderLines",
      [] { return LoopbackHttpServer::Response{200, {}, QByteArray(100, 'x'), 0, Delivery::EndlessHeaderLines}; },
-     15000, oversize},
+     hourLong, oversize},
     {"AnnouncedHugeLength",
      [] {
          return LoopbackHttpServer::Response{200, {}, QByteArray(600, 'x'), 0, Delivery::OneBytePerSecond,
                                              Q_INT64_C(1) << 50};
      },
-     15000, oversize},
+     hourLong, oversize},
     {"OneBytePerSecond",
      [] { return LoopbackHttpServer::Response{200, {}, QByteArray(600, 'x'), 0, Delivery::OneBytePerSecond}; },
      1000, "no reply within 1000 ms: aborted"},
@@ -393,10 +397,10 @@ TEST_P(MatomoHostileAnswer, IsAbortedItsConnectionClosedAndTheNextMessageSent)
     const long before = quarix::test::residentBytes();
     long growth = 0;
     matomo.postMessage();
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(quarix::test::readyWithin(processorPatience, [&] {
         growth = std::max(growth, quarix::test::residentBytes() - before);
         return !matomo.isSending() || growth > memoryBound;
-    }, patience));
+    })) << matomo.debugLog().toStdString();
 
     EXPECT_LT(growth, memoryBound);
     EXPECT_FALSE(matomo.isSending());

@@ -4,7 +4,6 @@
 #include "ProcessorDeadline.h"
 #include "ProjectTrees.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -14,7 +13,6 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -73,16 +71,38 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_home.isValid());
+        // The home goes with the test however it ends: a guard in a session of
+        // its own removes it once the pipe to it closes, which the system
+        // does when this process goes.
+        m_guard.start(QStringLiteral("setsid"),
+                      {QString::fromStdString(quarix::test::sourceTree() + "/tests/removed-with-parent.sh"), m_home.path()});
+        ASSERT_TRUE(m_guard.waitForStarted());
         for (const char* folder : {"config/MORVANE", "cache", "data", "runtime", "home"})
             ASSERT_TRUE(QDir(m_home.path()).mkpath(folder));
+        // Qt takes a runtime folder that others may read for a fault.
+        ASSERT_TRUE(QFile::setPermissions(m_home.filePath("runtime"),
+                                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         QSettings store(m_home.filePath("config/MORVANE/QUARIX.conf"), QSettings::IniFormat);
         store.setValue("AppSettings/updateURL", m_server.url("/apps/quarix.php").toString());
+        // The program asks for updates while it starts, and a start starved
+        // of the processor takes minutes: the time-out of an hour leaves the
+        // loopback server's answer in time however slow the start.
+        store.setValue("AppSettings/updateTimeout", 3600000);
         m_environment = QProcessEnvironment::systemEnvironment();
         for (const auto& [name, folder] : {std::pair("XDG_CONFIG_HOME", "config"), std::pair("XDG_CACHE_HOME", "cache"),
                                            std::pair("XDG_DATA_HOME", "data"), std::pair("XDG_RUNTIME_DIR", "runtime"),
                                            std::pair("HOME", "home")})
             m_environment.insert(name, m_home.filePath(folder));
         m_environment.insert("QT_QPA_PLATFORM", "offscreen");
+    }
+
+    // The guard removes the home, which the test no longer needs.
+    void TearDown() override
+    {
+        if (m_guard.state() == QProcess::NotRunning)
+            return;
+        m_guard.closeWriteChannel();
+        EXPECT_TRUE(m_guard.waitForFinished(endBackstop));
     }
 
     // The program draws through OpenGL on the software renderer, on the X
@@ -155,6 +175,42 @@ protected:
         return m_output.count(text) >= count;
     }
 
+    // Waits until the process has settled: each of its threads sleeps and it
+    // spent no processor time over a tenth of a second, or it has ended.
+    // For that many seconds of its processor time at most, as a program that
+    // draws without end never settles; whether it settled or ended.
+    static bool settles(qint64 pid, int seconds)
+    {
+        const ProcessorDeadline limit(pid, seconds);
+        qint64 before = ProcessorDeadline::spent(pid);
+        while (!limit.hasExpired()) {
+            QTest::qWait(100);
+            const qint64 now = ProcessorDeadline::spent(pid);
+            if (now == before && allThreadsSleep(pid))
+                return true;
+            before = now;
+        }
+        return false;
+    }
+
+    // Whether each thread of the process waits for an event ('S'), none of
+    // them running, runnable or reading a disk; true once it has ended
+    // ('Z', or gone).
+    static bool allThreadsSleep(qint64 pid)
+    {
+        const QDir threads(QStringLiteral("/proc/%1/task").arg(pid));
+        for (const QString& thread : threads.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile stat(threads.filePath(thread + "/stat"));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray line = stat.readAll();
+            const QByteArray state = line.mid(line.lastIndexOf(')') + 2, 1);
+            if (state != "S" && state != "Z")
+                return false;
+        }
+        return true;
+    }
+
     // Waits until ready returns true or the program has ended, for that many
     // seconds of the program's processor time at most; whether ready did.
     template<typename Ready>
@@ -184,14 +240,29 @@ protected:
             << m_output.toStdString();
     }
 
-    // Ends the program and returns its output lines. A fixed wait that shows
-    // what does not happen: the program still runs three seconds after what
-    // was awaited, so one that crashes just after it does not pass.
+    // Whether the program still runs once it has done what followed what
+    // was awaited: it has settled (settles), so one that crashes just after
+    // does not pass.
+    ::testing::AssertionResult runsOn()
+    {
+        const bool settled = settles(m_program.processId(), 10);
+        m_output += m_program.readAll();
+        if (m_program.state() != QProcess::NotRunning)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+            << "the program ended with " << m_program.exitCode() << (settled ? " after" : " before")
+            << " it settled:\n" << m_output.toStdString();
+    }
+
+    // Ends the program and returns its output lines once the program still
+    // ran after it had settled and has ended since. Its end is awaited, not
+    // a time: a sanitized program killed beside other work may take minutes
+    // to be gone, and a second start before then finds it still running.
     QStringList stop()
     {
-        EXPECT_FALSE(m_program.waitForFinished(3000)) << m_output.toStdString();
+        EXPECT_TRUE(runsOn());
         m_program.kill();
-        m_program.waitForFinished();
+        EXPECT_TRUE(m_program.waitForFinished(endBackstop)) << "the killed program still runs after 10 minutes";
         m_output += m_program.readAll();
         return QString::fromUtf8(m_output).split('\n');
     }
@@ -215,7 +286,13 @@ protected:
         return waitUnlessEnded([&] { return showsEditionColour(display, point); }, 30);
     }
 
+    // Far above any end of a killed program seen, minutes on a crowded
+    // machine; it only keeps a test that would hang from taking the whole
+    // run's limit.
+    static constexpr int endBackstop = 600000;
+
     QTemporaryDir m_home;
+    QProcess m_guard;
     LoopbackHttpServer m_server;
     QProcessEnvironment m_environment;
     ChildProcess m_program;
@@ -275,29 +352,30 @@ QProcessEnvironment onDisplay(const QString& display)
 // client leaves, and drops any client still connecting then; the test's
 // short-lived clients come and go while the program connects, so this one
 // never resets. A client has reached the display before the program starts,
-// and the server is gone once this ends, or the test's process.
+// and the server is gone once this ends, or the test's process. It leaves
+// no file: it listens on the abstract socket alone, without a socket file or
+// a lock file (the abstract socket's name keeps two servers off one display
+// number), and its output comes through a pipe.
 class VirtualDisplay
 {
 public:
     VirtualDisplay()
     {
-        if (!m_output.open()) {
-            m_fault = "no file for the X server's output: " + m_output.errorString().toStdString();
+        m_server.setProcessChannelMode(QProcess::MergedChannels);
+        m_server.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-noreset", "-nolock", "-screen", "0", "1200x800x24",
+                                                "-nolisten", "tcp", "-nolisten", "unix"});
+        // The server writes its display number on a line of its own once it
+        // listens, after what it says about the numbers in use; read until
+        // then, or until it has ended.
+        static const QRegularExpression numberLine(QStringLiteral("(^|\n)([0-9]+)\n"));
+        QRegularExpressionMatch number;
+        while (!(number = numberLine.match(QString::fromLatin1(m_said))).hasMatch() && m_server.waitForReadyRead(-1))
+            m_said += m_server.readAll();
+        if (!number.hasMatch()) {
+            m_fault = "the X server ended without a display number; it said:\n" + serverOutput().toStdString();
             return;
         }
-        m_server.setStandardErrorFile(m_output.fileName());
-        m_server.start(QStringLiteral("Xvfb"),
-                       {"-displayfd", "1", "-noreset", "-screen", "0", "1200x800x24", "-nolisten", "tcp"});
-        // The server writes its display number once it listens.
-        const QDeadlineTimer limit(30000);
-        QByteArray number;
-        while (!number.contains('\n') && m_server.waitForReadyRead(int(limit.remainingTime())))
-            number += m_server.readAllStandardOutput();
-        if (!number.contains('\n')) {
-            m_fault = "the X server gave no display number within 30 s; it said:\n" + serverOutput().toStdString();
-            return;
-        }
-        m_name = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+        m_name = QStringLiteral(":") + number.captured(2);
         m_fault = clientFault();
     }
     ~VirtualDisplay()
@@ -338,7 +416,7 @@ private:
             .toStdString();
     }
 
-    QString serverOutput() { return QString::fromLocal8Bit(m_output.readAll()); }
+    QString serverOutput() { return QString::fromLocal8Bit(m_said += m_server.readAll()); }
 
     // What a process wrote, or why it could not run to its end.
     static QString said(QProcess& process)
@@ -348,8 +426,8 @@ private:
         return QString::fromLocal8Bit(process.readAll());
     }
 
-    QTemporaryFile m_output;
     ChildProcess m_server;
+    QByteArray m_said;
     QString m_name;
     std::string m_fault;
 };
@@ -469,11 +547,8 @@ TEST_F(Program, CacheFolderFilledAfterTheStartEndsNothing)
     int closed = 0;
     for (const int y : drawerEntries) {
         openPage(display.name(), y, closed++);
-        // A fixed wait that shows what does not happen: the program does not
-        // end while the page draws.
-        ASSERT_FALSE(m_program.waitForFinished(1500))
-            << "after the entry at " << y << " the program ended with " << m_program.exitCode() << ":\n"
-            << (m_output + m_program.readAll()).toStdString();
+        // The program does not end while the page draws.
+        ASSERT_TRUE(runsOn()) << "after the entry at " << y;
     }
     stop();
 }
@@ -550,8 +625,10 @@ TEST_F(Program, ProgramsItStartsGetTheUsersEnvironmentAndSignals)
     launcher.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     m_environment.insert("PATH", bin + ":" + m_environment.value("PATH"));
     m_environment.insert("QUARIX_USERS_OWN", "kept");
+    // The answer comes after the program's default time-out: the stored
+    // one holds.
     m_server.setDefaultResponse({200, {{"Content-Type", "application/json"}},
-        R"({"Windows":{"latest":"9.0.0","min":"9.0.0","download":"https://download.example/quarix"}})", 0});
+        R"({"Windows":{"latest":"9.0.0","min":"9.0.0","download":"https://download.example/quarix"}})", 16000});
     const VirtualDisplay display;
     ASSERT_TRUE(display.reached());
     drawThroughSoftwareOpenGl(display.name());
@@ -580,7 +657,7 @@ TEST_F(Program, ProgramsItStartsGetTheUsersEnvironmentAndSignals)
     ASSERT_TRUE(QFile::exists(launched))
         << "no download page opened within 30 s of the program's processor time after OK\n"
         << (m_output + m_program.readAll()).toStdString();
-    m_program.waitForFinished(30000);
+    EXPECT_TRUE(m_program.waitForFinished(endBackstop)) << "the program still runs 10 minutes after OK";
 
     QFile file(launched);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -17,6 +17,7 @@
 #include <ostream>
 
 using quarix::test::gzipBomb;
+using quarix::test::hourLong;
 using quarix::test::residentBytes;
 using quarix::test::LoopbackHttpServer;
 using zeb::interface::SoftwareUpdater;
@@ -24,6 +25,9 @@ using zeb::interface::SoftwareUpdater;
 namespace {
 
 constexpr int patience = 5000;
+// Seconds of this process's processor time for what costs it work, a check
+// read to its end or to its bound: far more than any takes.
+constexpr int processorPatience = 30;
 
 LoopbackHttpServer::Response manifest(const QByteArray& json)
 {
@@ -50,7 +54,8 @@ protected:
     {
         QSignalSpy done(&updater, &SoftwareUpdater::connectedChanged);
         updater.check();
-        ASSERT_TRUE(done.wait(patience));
+        ASSERT_TRUE(quarix::test::readyWithin(processorPatience, [&] { return !done.isEmpty(); }))
+            << updater.debugLog().toStdString();
         EXPECT_FALSE(updater.checking());
     }
 
@@ -429,9 +434,9 @@ std::ostream& operator<<(std::ostream& out, const HostileCase& item) { return ou
 using Delivery = LoopbackHttpServer::Delivery;
 
 const HostileCase hostileCases[] = {
-    {"EndlessHeaderLine", {200, {}, QByteArray(16 * 1024, 'x'), 0, Delivery::EndlessHeaderLine}, 15000, true},
-    {"EndlessHeaderLines", {200, {}, QByteArray(100, 'x'), 0, Delivery::EndlessHeaderLines}, 15000, true},
-    {"AnnouncedHugeLength", {200, {}, "{}", 0, Delivery::OneBytePerSecond, Q_INT64_C(1) << 50}, 15000, true},
+    {"EndlessHeaderLine", {200, {}, QByteArray(16 * 1024, 'x'), 0, Delivery::EndlessHeaderLine}, hourLong, true},
+    {"EndlessHeaderLines", {200, {}, QByteArray(100, 'x'), 0, Delivery::EndlessHeaderLines}, hourLong, true},
+    {"AnnouncedHugeLength", {200, {}, "{}", 0, Delivery::OneBytePerSecond, Q_INT64_C(1) << 50}, hourLong, true},
     {"OneBytePerSecond", {200, {}, R"({"Windows":{}})", 0, Delivery::OneBytePerSecond}, 1000, false},
 };
 

@@ -7,25 +7,45 @@
 # output says why. The server and the command end with this script's process
 # however it ends, a kill -9 included, which runs no trap: each gets a death
 # signal from the system when its parent goes, the command one it can end
-# itself on.
+# itself on. Nothing of the server outlives it: it listens on the abstract
+# socket alone, with no socket file and no lock file to leave behind (the
+# abstract socket's name already keeps two servers off one display number),
+# and its output goes through a pipe, not a file.
 # Usage: on-virtual-display.sh <width>x<height>x<depth> <command> [arguments]
 set -uo pipefail
 screen=$1
 shift
-output=$(mktemp)
-coproc server { exec setpriv --pdeathsig KILL Xvfb -displayfd 1 -noreset -screen 0 "$screen" -nolisten tcp 2>"$output"; }
+coproc server {
+  exec setpriv --pdeathsig KILL Xvfb -displayfd 1 -noreset -nolock -screen 0 "$screen" -nolisten tcp -nolisten unix 2>&1
+}
 pid=$server_PID
-trap 'kill "$pid" 2>/dev/null; wait "$pid"; rm -f "$output"' EXIT
-# The server writes its display number once it listens.
-if ! read -r -t 30 number <&"${server[0]}"; then
-  echo "the X server gave no display number within 30 s; it said:"
-  cat "$output"
+# The coprocess's own descriptor is closed in the subshells that read it.
+exec {said_by_server}<&"${server[0]}"
+trap 'kill "$pid" 2>/dev/null; wait "$pid"' EXIT
+# The server writes its display number once it listens, after what it says
+# about the numbers in use; the script reads on until the number comes or
+# the server has ended.
+said=
+number=
+while IFS= read -r line <&"$said_by_server"; do
+  if [[ $line =~ ^[0-9]+$ ]]; then
+    number=$line
+    break
+  fi
+  said+="$line"$'\n'
+done
+if [ -z "$number" ]; then
+  echo "the X server ended without a display number; it said:"
+  printf '%s' "$said"
   exit 1
 fi
+# What the server says from now on goes to this script's errors: a pipe
+# that nobody read would stop the server once full.
+cat <&"$said_by_server" >&2 &
 export DISPLAY=":$number"
 if ! xdotool getdisplaygeometry >/dev/null; then
   echo "no client reaches the display \"$DISPLAY\"; the X server said:"
-  cat "$output"
+  printf '%s' "$said"
   exit 1
 fi
 setpriv --pdeathsig TERM "$@"

@@ -13,6 +13,9 @@ set -uo pipefail
 program=$1
 project=$2
 home=$(mktemp -d)
+# The home goes with this script however it ends: a guard in a session of its
+# own removes it once the pipe that this script and its children hold closes.
+exec 9> >(exec setsid "$(dirname "$0")/../removed-with-parent.sh" "$home")
 pid=
 trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; rm -rf "$home"' EXIT
 mkdir -p "$home/config/MORVANE" "$home/home" "$home/cache" "$home/data"

@@ -34,11 +34,11 @@ Item {
         function show(index) {
             mouseClick(named(window.contentItem, "menuButton"))
             var drawer = toolBar().menuDrawer
-            tryCompare(drawer, "position", 1, 3000)
+            tryCompare(drawer, "position", 1, 5000)
             var entry = index === 8 ? named(window.overlay, "settingsEntry")
                                     : named(window.overlay, "pageList").itemAtIndex(index)
             mouseClick(entry)
-            tryCompare(drawer, "position", 0, 3000)
+            tryCompare(drawer, "position", 0, 5000)
         }
 
         // Each page calculates once: the button goes until the input changes.

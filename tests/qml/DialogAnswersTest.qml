@@ -107,12 +107,12 @@ Item {
 
         function openDrawer() {
             clickToolBar("menuButton")
-            tryCompare(toolBarItem("menuBar").menuDrawer, "position", 1, 3000)
+            tryCompare(toolBarItem("menuBar").menuDrawer, "position", 1, 5000)
         }
 
         function closedDrawer() {
-            tryCompare(toolBarItem("menuBar").menuDrawer, "position", 0, 3000)
-            tryCompare(toolBarItem("menuBar").menuDrawer, "visible", false, 3000)
+            tryCompare(toolBarItem("menuBar").menuDrawer, "position", 0, 5000)
+            tryCompare(toolBarItem("menuBar").menuDrawer, "visible", false, 5000)
         }
 
         function showPage(index, title) {
@@ -457,12 +457,10 @@ Item {
             var file = folderUrl(StandardPaths.writableLocation(StandardPaths.HomeLocation) + "/Hand.loggia.qxt")
             verify(TestFiles.write(file, TestFiles.read(Qt.resolvedUrl("pages/data/loggia-6000x5000-v1.2.1.loggia.qxt"))),
                    "the 6000 x 5000 loggia of version 1.2.1 written")
+            // The load opens any message of its own before it returns: this
+            // file is taken as it stands, without one.
             page().acceptLoad(file)
-            wait(100)
-            if (WidgetDialogs.shownMessage().text !== undefined) {
-                verify(WidgetDialogs.press("OK"), "OK pressed")
-                widgetBoxGone()
-            }
+            compare(WidgetDialogs.shownMessage().text, undefined, "no message after the load")
             compare(page().handArranged.slice().sort(), [0, 1])
             var arranged = page().connectorIntervalList[1]
             var lengths = []

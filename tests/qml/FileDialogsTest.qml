@@ -36,10 +36,10 @@ Item {
             verify(waitForRendering(window.contentItem), "the window drawn")
             mouseClick(toolBarItem("menuButton"))
             var drawer = toolBarItem("menuBar").menuDrawer
-            tryCompare(drawer, "position", 1, 3000)
+            tryCompare(drawer, "position", 1, 5000)
             var list = named(window.overlay, "pageList")
             mouseClick(list.itemAtIndex(1))
-            tryCompare(drawer, "visible", false, 3000)
+            tryCompare(drawer, "visible", false, 5000)
             compare(toolBarItem("pageTitle").text, "Rechteckbalkon")
             // The tool bar lays its new buttons out with the next frame.
             verify(waitForRendering(window.contentItem), "the window drawn")

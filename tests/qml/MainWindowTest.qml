@@ -271,22 +271,22 @@ Item {
             mouseClick(toolBarItem("menuButton"))
             var list = named(window.overlay, "pageList")
             var drawer = toolBarItem("menuBar").menuDrawer
-            tryCompare(drawer, "position", 1, 3000)
+            tryCompare(drawer, "position", 1, 5000)
             save(list, "main_window_drawer.png")
             // The first page entry below the start entry and the first heading.
             var entry = list.itemAtIndex(1)
             mouseClick(entry)
             compare(stack().currentIndex, 1)
             compare(toolBarItem("pageTitle").text, "Rechteckbalkon")
-            tryCompare(drawer, "position", 0, 3000)
+            tryCompare(drawer, "position", 0, 5000)
 
             mouseClick(toolBarItem("menuButton"))
-            tryCompare(drawer, "position", 1, 3000)
+            tryCompare(drawer, "position", 1, 5000)
             mouseClick(named(window.overlay, "settingsEntry"))
             compare(stack().currentIndex, 8)
             compare(list.currentIndex, 8)
             compare(toolBarItem("pageTitle").text, "Einstellungen")
-            tryCompare(drawer, "position", 0, 3000)
+            tryCompare(drawer, "position", 0, 5000)
         }
 
         // The internal switch adds the comparison table under its own heading,
@@ -296,7 +296,7 @@ Item {
             mouseClick(toolBarItem("menuButton"))
             var list = named(window.overlay, "pageList")
             var drawer = toolBarItem("menuBar").menuDrawer
-            tryCompare(drawer, "position", 1, 3000)
+            tryCompare(drawer, "position", 1, 5000)
             compare(list.count, 9)
             var heading = Find.item(list, function(child) { return child.text === "INTERN" })
             verify(heading !== null, "the INTERN heading found")
@@ -311,7 +311,7 @@ Item {
             tryVerify(function() { return stack().children[8].item !== null }, 5000, "the comparison page made")
             compare(stack().children[8].item.basename, "comparison")
             compare(toolBarItem("pageTitle").text, "Vergleichstabelle")
-            tryCompare(drawer, "position", 0, 3000)
+            tryCompare(drawer, "position", 0, 5000)
             save(stack(), "main_window_comparison.png")
             stack().currentIndex = 0
             AppSettings.internalVersion = false
@@ -331,7 +331,7 @@ Item {
 
         function test_4_languageMenu() {
             mouseClick(toolBarItem("menuButton"))
-            tryCompare(toolBarItem("menuBar").menuDrawer, "position", 1, 3000)
+            tryCompare(toolBarItem("menuBar").menuDrawer, "position", 1, 5000)
             var entry = named(window.overlay, "languageEntry")
             mouseClick(entry)
             var menu = popupIn(entry)

@@ -73,7 +73,7 @@ TestCase {
         reveal(line)
         var input = Find.spinBox(line).contentItem
         mouseClick(input, input.width - 5, input.height / 2)
-        tryVerify(function() { return line.spinBoxFocus }, 1000, line.name)
+        tryVerify(function() { return line.spinBoxFocus }, 5000, line.name)
         keySequence(StandardKey.SelectAll)
         for (var i = 0; i < text.length; ++i)
             keyClick(text.charAt(i))

@@ -428,6 +428,20 @@ TEST_F(AppSettingsStore, UpdateAddressIsTheEditionsUnlessAWebAddressIsStored)
     }
 }
 
+TEST_F(AppSettingsStore, UpdateTimeoutIsFifteenSecondsUnlessAPositiveWholeNumberIsStored)
+{
+    AppSettings settings;
+    EXPECT_EQ(settings.appUpdateTimeout(), 15000);
+    settings.set("AppSettings/updateTimeout", "3600000");
+    EXPECT_EQ(settings.appUpdateTimeout(), 3600000);
+    settings.set("AppSettings/updateTimeout", 1);
+    EXPECT_EQ(settings.appUpdateTimeout(), 1);
+    for (const char* bad : {"", "0", "-5", "1.5", "an hour", "99999999999"}) {
+        settings.set("AppSettings/updateTimeout", bad);
+        EXPECT_EQ(settings.appUpdateTimeout(), 15000) << bad;
+    }
+}
+
 TEST_F(AppSettingsStore, EndpointFunctionReadsTheProcessSettings)
 {
     AppSettings::instance()->set("AppSettings/updateURL", "https://localhost:4443/apps/quarix.php");

@@ -381,7 +381,7 @@ Item {
             keyClick(Qt.Key_Return)
             compare(page.settings.thickness, 120)
             compare(page.general.insulationThicknessChoice.value, "120")
-            tryVerify(function() { return painted.count > 0 }, 3000, "the view drew the new insulation")
+            tryVerify(function() { return painted.count > 0 }, 5000, "the view drew the new insulation")
             compare(rebuilt.count, 1)
             compare(generalChanged.count, 1)
             tryVerify(function() { return !choice.poppedUp }, 5000, "the choice on the drawing closed")

@@ -168,7 +168,7 @@ TestCase {
         compare(item.entries.count, 2)
         tryVerify(function() {
             return item.drawings.itemAt(0).drawnLabels.some(function(label) { return label.text === String(back.count) })
-        }, 3000, "the last interval's number drawn")
+        }, 5000, "the last interval's number drawn")
     }
 
     function test_resetLaysOutEveryBoundary() {

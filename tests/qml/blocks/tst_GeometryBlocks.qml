@@ -376,7 +376,7 @@ Item {
         // The list creates its rows when it is next laid out.
         function rowOf(dialog, row) {
             var list = listOf(dialog)
-            tryVerify(function() { return list.itemAtIndex(row) !== null }, 1000, "row " + row)
+            tryVerify(function() { return list.itemAtIndex(row) !== null }, 5000, "row " + row)
             return list.itemAtIndex(row)
         }
 
@@ -485,12 +485,13 @@ Item {
             var dialog = openDialog(geometry, 2)
             compare(dialog.length, 2000)
             mouseClick(buttonOf(rowOf(dialog, 1), dialog.insertText))
+            var shownBefore = dialog.notice.timesShown
             enterRunLength(dialog, 2, data.typed)
             if (data.told === "") {
-                verify(!dialog.notice.visible, dialog.notice.text)
+                compare(dialog.notice.timesShown, shownBefore, dialog.notice.text)
                 compare(dialog.positions().length, 3)
             } else {
-                tryVerify(function() { return dialog.notice.visible }, 5000, "the dialog's notice shows")
+                tryVerify(function() { return dialog.notice.timesShown > shownBefore }, 5000, "the dialog's notice shown")
                 compare(dialog.notice.text, data.told)
                 compare(dialog.positions(), [0.25, 1.0])
                 verify(dialog.model.get(2).virgin, "the refused row stays empty")
@@ -505,8 +506,9 @@ Item {
             var geometry = rectangle()
             geometry.setBoundaryColumns(2, [0.25, 0.5])
             var dialog = openDialog(geometry, 2)
+            var shownBefore = dialog.notice.timesShown
             enterRunLength(dialog, 0, "1000")
-            tryVerify(function() { return dialog.notice.visible }, 5000, "the dialog's notice shows")
+            tryVerify(function() { return dialog.notice.timesShown > shownBefore }, 5000, "the dialog's notice shown")
             compare(dialog.notice.text, "Hier steht schon Stütze 2; der Wert bleibt unverändert.")
             enterRunLength(dialog, 0, "550")
             compare(JSON.stringify(dialog.positions()), JSON.stringify([0.275, 0.5]))

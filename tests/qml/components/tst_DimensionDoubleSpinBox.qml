@@ -150,9 +150,10 @@ Item {
         function test_numbersBeyondTheLimitsAreAnswered(data) {
             var line = createLine({ decimals: 1, minimum: 1, maximum: 10, step: 0.5, value: 3 })
             var spinBox = Find.spinBox(line)
+            var shownBefore = spinBox.notice.timesShown
             type(line, data.typed)
             compare(spinBox.value / 10, data.value)
-            tryVerify(function() { return spinBox.notice.visible }, 5000, "the box's notice shows")
+            tryVerify(function() { return spinBox.notice.timesShown > shownBefore }, 5000, "the box's notice shown")
             var range = "1.0 bis 10.0"
             verify(spinBox.notice.text.indexOf(range) >= 0, spinBox.notice.text)
             verify(spinBox.notice.text.indexOf(data.kept ? "bleibt" : "Übernommen") >= 0, spinBox.notice.text)
@@ -161,9 +162,10 @@ Item {
         function test_unreadableTextIsAnswered() {
             var line = createLine({ decimals: 1, minimum: -10, maximum: 10, step: 0.5, value: 3 })
             var spinBox = Find.spinBox(line)
+            var shownBefore = spinBox.notice.timesShown
             type(line, "-")
             compare(spinBox.value, 30)
-            tryVerify(function() { return spinBox.notice.visible }, 5000, "the box's notice shows")
+            tryVerify(function() { return spinBox.notice.timesShown > shownBefore }, 5000, "the box's notice shown")
             verify(spinBox.notice.text.indexOf("„-“") >= 0, spinBox.notice.text)
         }
 

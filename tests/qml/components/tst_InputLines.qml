@@ -181,14 +181,21 @@ Item {
             function shownTip() {
                 return Find.item(overlay, function(child) { return child.text === tipText && child.visible })
             }
+            // The tip shows while the name's hover area holds the mouse, which
+            // it tracks only when asked: the mouse over the name untracked
+            // is the event that shows no tip.
+            var hover = Find.item(checkedLine, function(child) {
+                return child.containsMouse !== undefined && child.acceptedButtons === Qt.NoButton })
+            verify(hover !== null, "the name's hover area found")
             mouseMove(checkedLine, 100, 12)
-            wait(700)
+            verify(!hover.hoverEnabled && !hover.containsMouse, "the mouse over the name not tracked unless ttVisible")
             verify(shownTip() === null, "no tip unless ttVisible")
             mouseMove(root, 500, 700)
             checkedLine.ttVisible = true
             mouseMove(checkedLine, 100, 12)
+            tryVerify(function() { return hover.containsMouse }, 5000, "the mouse over the name tracked")
             tryVerify(function() { return shownTip() !== null }, 5000, "the name's tool tip shows under the mouse")
-            tryVerify(function() { return shownTip() === null }, 3000, "the tip goes after its time")
+            tryVerify(function() { return shownTip() === null }, 6000, "the tip goes after its time")
             mouseMove(root, 500, 700)
             checkedLine.ttVisible = false
         }

@@ -269,12 +269,13 @@ Item {
 
         function test_typedNumbers(data) {
             var box = kind(data.kind).make(data.properties || {})
+            var shownBefore = box.notice.timesShown
             box.enter(data.typed)
             compare(box.held(), data.held)
             if (data.note === "") {
-                verify(!box.notice.visible, box.notice.text)
+                compare(box.notice.timesShown, shownBefore, box.notice.text)
             } else {
-                tryVerify(function() { return box.notice.visible }, 5000, "the box's notice shows")
+                tryVerify(function() { return box.notice.timesShown > shownBefore }, 5000, "the box's notice shown")
                 verify(box.notice.text.indexOf(data.note) >= 0, box.notice.text)
             }
             box.close()

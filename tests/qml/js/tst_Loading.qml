@@ -91,6 +91,6 @@ TestCase {
             thrown = error.message
         }
         verify(/^QQuickItem\S* has no property lenght$/.test(thrown), "the message names the property: " + thrown)
-        tryVerify(function() { return owner.children.length === 0 }, 1000, "the object made is gone")
+        tryVerify(function() { return owner.children.length === 0 }, 5000, "the object made is gone")
     }
 }

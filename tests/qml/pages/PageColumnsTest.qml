@@ -193,7 +193,7 @@ Item {
             page.calculationFailed = true
             // The Row lays the columns out anew before the next frame.
             tryVerify(function() { return content.contentWidth === content.contentItem.childrenRect.width },
-                      1000, content.contentWidth + " for " + content.contentItem.childrenRect.width)
+                      5000, content.contentWidth + " for " + content.contentItem.childrenRect.width)
             verify(content.contentWidth < full - 1000, content.contentWidth + " of " + full)
             toLastColumn(page)
             compare(content.contentX, content.contentWidth - content.width)
@@ -247,7 +247,7 @@ Item {
                         chosen = index
                 }
                 return chosen >= 0
-            }, 3000, "an entry in view")
+            }, 5000, "an entry in view")
             mouseClick(list.itemAtIndex(chosen))
             tryVerify(function() { return !box.popup.visible }, 5000, "the choice's list closed")
             return chosen
@@ -378,7 +378,7 @@ Item {
             content.contentX = 0
             settle(page)
             mouseWheel(content, content.width / 2, content.height / 2, -120, 0)
-            tryVerify(function() { return content.contentX > 0 }, 3000, "scrolled right")
+            tryVerify(function() { return content.contentX > 0 }, 5000, "scrolled right")
             for (var turns = 0; turns < 60; ++turns)
                 mouseWheel(content, content.width / 2, content.height / 2, -120, 0)
             settle(page)

@@ -64,9 +64,9 @@ Item {
             tryCompare(window.updater, "checking", false, 5000)
             mouseClick(toolBarItem("menuButton"))
             var drawer = toolBarItem("menuBar").menuDrawer
-            tryCompare(drawer, "position", 1, 3000)
+            tryCompare(drawer, "position", 1, 5000)
             mouseClick(named(window.overlay, "settingsEntry"))
-            tryCompare(drawer, "position", 0, 3000)
+            tryCompare(drawer, "position", 0, 5000)
             compare(toolBarItem("pageTitle").text, "Einstellungen")
             page = toolBarItem("menuBar").getCurrentPage()
             verify(page.visible, "the settings page shows")

@@ -747,16 +747,17 @@ Item {
             var box = item.loadBlock.boundaryLoadChoice2
             var label = item.topView.boundaryLoadInput2
             typeInto(box, "2")
+            var notice = Find.spinBox(box).notice
+            var shownBefore = notice.timesShown
             typeInto(box, data.typed)
             compare(box.value, data.held)
             compare(shown(box), data.held)
             compare(label.value, data.held)
-            var notice = Find.spinBox(box).notice
             if (data.note === "") {
-                verify(!notice.visible, "no notice")
+                compare(notice.timesShown, shownBefore, "no notice: " + notice.text)
                 return
             }
-            tryVerify(function() { return notice.visible }, 5000, "the box's notice shows")
+            tryVerify(function() { return notice.timesShown > shownBefore }, 5000, "the box's notice shown")
             verify(notice.text.indexOf("Zulässig sind Werte von") === 0, notice.text)
             verify(notice.text.indexOf(data.note) > 0, notice.text)
         }

@@ -185,7 +185,7 @@ Item {
             spies.forEach(function(spy) { spy.clear() })
             data.edit(p)()
             spies.forEach(function(spy, k) {
-                tryVerify(function() { return spy.count > 0 }, 3000, data.tag + ": canvas " + k + " repaints")
+                tryVerify(function() { return spy.count > 0 }, 5000, data.tag + ": canvas " + k + " repaints")
             })
         }
 

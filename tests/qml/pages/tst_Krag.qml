@@ -35,7 +35,7 @@ Item {
             verify(waitForRendering(window.contentItem), "the window drawn")
             mouseClick(toolBarItem("menuButton"))
             var drawer = toolBarItem("menuBar").menuDrawer
-            tryCompare(drawer, "position", 1, 3000)
+            tryCompare(drawer, "position", 1, 5000)
             var list = named(window.overlay, "pageList")
             var entry = null
             for (var i = 0; i < list.count; ++i) {
@@ -45,9 +45,9 @@ Item {
             }
             verify(entry !== null, "the line-load entry found")
             mouseClick(entry)
-            tryCompare(drawer, "position", 0, 3000)
+            tryCompare(drawer, "position", 0, 5000)
             // Its overlay takes clicks until the drawer is gone.
-            tryCompare(drawer, "visible", false, 3000)
+            tryCompare(drawer, "visible", false, 5000)
             compare(toolBarItem("pageTitle").text, "Schnittkrafteingabe")
             var stack = named(window.contentItem, "pageStack")
             page = Find.item(stack, function(child) { return child.basename === "krag" })

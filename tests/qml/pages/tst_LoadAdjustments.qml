@@ -141,7 +141,7 @@ Item {
                 var line = expected.line(p)
                 var limit = expected.limit(p)
                 compare(shownNumber(line), limit, expected.name)
-                tryVerify(function() { return expected.data(p) === limit }, 1000, expected.name)
+                tryVerify(function() { return expected.data(p) === limit }, 5000, expected.name)
                 var label = expected.name !== "" ? expected.name : line.prefix
                 var entry = shown.informativeText.split("<br/>").filter(function(part) { return part.indexOf(label) >= 0 })[0]
                 verify(entry !== undefined, label + " in " + shown.informativeText)

@@ -98,13 +98,13 @@ Item {
                 var label = Find.item(text, function(c) { return c.prefix !== undefined && c.text !== undefined })
                 var shown = label.text
                 mouseClick(text)
-                tryVerify(function() { return text.poppedUp }, 1000, shown)
+                tryVerify(function() { return text.poppedUp }, 5000, shown)
                 var field = Find.textInput(root.Overlay.overlay)
                 tryVerify(function() { return field.activeFocus }, 5000,
                           "the field on the drawing holds the keyboard focus")
                 field.selectAll()
                 typeOver(field, shown)
-                tryVerify(function() { return !text.poppedUp }, 1000, shown + ": " + text.notice.text)
+                tryVerify(function() { return !text.poppedUp }, 5000, shown + ": " + text.notice.text)
                 compare(label.text, shown)
             })
         }

@@ -88,7 +88,7 @@ Item {
             for (var i = 0; i < typed.length; ++i)
                 keyClick(typed.charAt(i))
             keyClick(Qt.Key_Return)
-            tryVerify(function() { return !text.poppedUp }, 1000, text.notice.text)
+            tryVerify(function() { return !text.poppedUp }, 5000, text.notice.text)
             return Find.item(text, function(c) { return c.prefix !== undefined && c.text !== undefined }).text
         }
 

@@ -25,6 +25,9 @@ QtObject {
     property real step: 1
     readonly property bool visible: tip_ !== null && tip_.visible
     readonly property string text: tip_ !== null ? tip_.text : ""
+    // How many notes were shown so far: one that came is known by it however
+    // briefly it showed.
+    property int timesShown: 0
 
     property ToolTip tip_: null
     readonly property Component tipComponent_: Component {
@@ -45,6 +48,7 @@ QtObject {
             tip_.y = Qt.binding(function() { return isNaN(root.y) ? -tip_.implicitHeight - 3 : root.y })
         }
         tip_.show(text, timeout)
+        ++timesShown
     }
 
     function hide() {
