@@ -1623,7 +1623,7 @@
     </message>
     <message>
         <source>Der Eintrag „%1“ enthält eine Länge, die kein Abschnitt haben kann: eine negative, oder 0 für einen Anschluss.</source>
-        <translation>L’entrée « %1 » contient une longueur qu’aucun tronçon ne peut avoir : une longueur négative, ou 0 pour un connecteur.</translation>
+        <translation>L’entrée « %1 » contient une longueur qu’aucun tronçon ne peut avoir&#xa0;: une longueur négative, ou 0 pour un connecteur.</translation>
     </message>
 </context>
 <context>
