@@ -33,9 +33,12 @@
 #include "model/BalconyGeometry.h"
 #include "model/ConnectorBoundaries.h"
 #include "model/ConnectorIntervalsContainer.h"
+#include "model/ConnectorSettings.h"
 #include "model/Project.h"
 #include "model/RibHeightRule.h"
 #include "model/SupportReactions.h"
+#include "model/constants/Reinforcement.h"
+#include "model/constants/RibHeights.h"
 #include "projectfile/TextFileIO.h"
 #include "sections/SectionText.h"
 
@@ -67,6 +70,7 @@ using zeb::interface::BalconyGeometry;
 using zeb::interface::BoundaryType;
 using zeb::interface::ConnectorIntervalsContainer;
 using zeb::interface::ConnectorResultsContainer;
+using zeb::interface::ConnectorSettings;
 using zeb::interface::Project;
 using zeb::interface::RibHeightRule;
 using zeb::interface::SupportReactions;
@@ -125,20 +129,100 @@ void checkIntervals(const ConnectorIntervalsContainer& intervals, std::size_t bo
     }
 }
 
-// The page gives every connector the standard rib height, or one of those
-// an interval with its own may have.
-void checkRibHeights(ConnectorIntervalsContainer& intervals, const RibHeightRule& rule)
+// The rib heights a page gives, worked out here from the slab alone and not
+// by RibHeightRule, whose result the check compares with them.
+struct RibTable
 {
-    intervals.fitRibHeights(rule);
+    // The slab where it meets the building, less the covers.
+    int room;
+    int standard;
+    std::vector<int> own;
+};
+
+bool atPlateLevel(const BalconyGeometry& geometry)
+{
+    return geometry.connType() == QLatin1String("PP") && geometry.connUpDown() == 0;
+}
+
+bool held(int row, const BalconyGeometry& geometry)
+{
+    return zeb::interface::constants::RibHeights::holds(row, geometry.thicknessIn(), geometry.thicknessPlate(),
+        geometry.suppWidth(), geometry.connType(), geometry.connUpDown());
+}
+
+// The page's settle of a file: the connector as high as the slab where it
+// meets the building; the file's standard rib height where it is a row the
+// slab holds, else the highest row the slab holds (110 where the slab is
+// hinged or holds none); the alternative the next lower row (130 for 110)
+// where it fits the room, else the standard one, as it is on the outer
+// corner with a level step or at a wall.
+RibTable settleRibHeights(ConnectorSettings& settings, const BalconyGeometry& geometry, bool outerCorner)
+{
+    const std::vector<int>& rows = zeb::interface::constants::RibHeights::rows();
+    const int height = atPlateLevel(geometry) ? std::min(geometry.thicknessIn(), geometry.thicknessPlate())
+                                              : geometry.thicknessIn();
+    settings.setHeight(height);
+    RibTable table{height - 2 * zeb::interface::constants::Reinforcement().getMinConcreteToRibDistance(false), 0, {}};
+    const int file = settings.profileDist();
+    const bool fileRow = std::find(rows.begin(), rows.end(), file) != rows.end();
+    table.standard = rows.front();
+    if (fileRow && held(file, geometry)) {
+        table.standard = file;
+    } else if (!settings.simplySupported()) {
+        for (const int row : rows) {
+            if (held(row, geometry))
+                table.standard = row;
+        }
+    }
+    settings.setProfileDist(table.standard);
+    const auto at = std::find(rows.begin(), rows.end(), table.standard);
+    const int lower = at == rows.begin() ? rows[1] : *(at - 1);
+    const bool blocked = outerCorner && geometry.connUpDown() != 0;
+    settings.setProfileDistAlt(!blocked && lower <= table.room ? lower : table.standard);
+    const int floating = table.standard == rows.front() ? settings.profileDistAlt() : rows.front();
+    std::vector<int> candidates{table.standard, settings.profileDistAlt(), floating};
+    for (const int row : rows) {
+        if (held(row, geometry))
+            candidates.push_back(row);
+    }
+    for (const int candidate : candidates) {
+        if ((candidate <= table.room || candidate == table.standard)
+            && std::find(table.own.begin(), table.own.end(), candidate) == table.own.end())
+            table.own.push_back(candidate);
+    }
+    std::sort(table.own.begin(), table.own.end());
+    return table;
+}
+
+// What the page gives an interval of the file's rib height inFile.
+double expectedRibHeight(const RibTable& table, BoundaryType type, bool alt, double inFile)
+{
+    if (type != BoundaryType::MV && type != BoundaryType::V)
+        return inFile;
+    if (!alt)
+        return table.standard;
+    double given = table.own.front();
+    for (const int own : table.own) {
+        if (own <= inFile)
+            given = own;
+    }
+    return given;
+}
+
+// After the page's settle, every connector has the standard rib height, or
+// one of its own the page offers: the file's where it does, else the highest
+// below it (the lowest where none is).
+void checkRibHeights(
+    ConnectorIntervalsContainer& intervals, ConnectorSettings& settings, const BalconyGeometry& geometry, bool outerCorner)
+{
+    const RibTable table = settleRibHeights(settings, geometry, outerCorner);
+    const auto inFile = intervals.ribHeights();
+    intervals.fitRibHeights(RibHeightRule(settings, geometry));
     const auto& types = intervals.types();
     for (std::size_t b = 0; b < types.size(); ++b) {
         for (std::size_t j = 0; j < types[b].size(); ++j) {
-            const double height = intervals.ribHeights()[b][j];
-            const auto& own = rule.own();
-            const bool given = intervals.alts()[b][j] ? std::find(own.begin(), own.end(), height) != own.end()
-                                                      : height == rule.standard();
-            const bool connector = types[b][j] == BoundaryType::MV || types[b][j] == BoundaryType::V;
-            if (connector && !given)
+            const double expected = expectedRibHeight(table, types[b][j], intervals.alts()[b][j], inFile[b][j]);
+            if (intervals.ribHeights()[b][j] != expected)
                 fault("a connector has a rib height the page does not give it");
         }
     }
@@ -278,7 +362,7 @@ public:
     {
         BalconyPage& p = m_page;
         checkIntervals(p.intervals, m_boundaries, m_balconyType);
-        checkRibHeights(p.intervals, RibHeightRule(p.settings, geometry()));
+        checkRibHeights(p.intervals, p.settings, geometry(), p.kind == PageKind::OuterCorner);
         checkReactions(p.reactions, m_boundaries);
         checkResults(p.results, m_boundaries);
         checkResults(p.resultsRVF, m_boundaries);

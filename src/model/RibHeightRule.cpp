@@ -12,21 +12,24 @@ namespace {
 
 using constants::RibHeights;
 
-// The highest rib the connector's height leaves room for, with the concrete
-// cover above and below.
-int roomOf(const ConnectorSettings& settings)
+// The highest rib the connector leaves room for, with the concrete cover
+// above and below: the connector is as high as the slab where it meets the
+// building, at its support and, meeting a plate at its own level, inside.
+int roomOf(const BalconyGeometry& geometry)
 {
-    return settings.height() - 2 * constants::Reinforcement().getMinConcreteToRibDistance(false);
+    const bool plateLevel = geometry.connType() == QLatin1String("PP") && geometry.connUpDown() == 0;
+    const int height = plateLevel ? std::min(geometry.thicknessIn(), geometry.thicknessPlate()) : geometry.thicknessIn();
+    return height - 2 * constants::Reinforcement().getMinConcreteToRibDistance(false);
 }
 
-// The standard rib height where it fits the room; else the highest row below
-// the room, where there is one.
+// The standard rib height where it fits the room; else the highest row that
+// fits it, where there is one.
 int standardIn(int standard, int room)
 {
     if (standard <= room)
         return standard;
     const std::vector<int>& rows = RibHeights::rows();
-    const auto below = std::find_if(rows.rbegin(), rows.rend(), [room](int row) { return row < room; });
+    const auto below = std::find_if(rows.rbegin(), rows.rend(), [room](int row) { return row <= room; });
     return below == rows.rend() ? standard : *below;
 }
 
@@ -41,9 +44,9 @@ int floatingOf(const ConnectorSettings& settings)
 } // namespace
 
 RibHeightRule::RibHeightRule(const ConnectorSettings& settings, const BalconyGeometry& geometry)
-    : m_standard(standardIn(settings.profileDist(), roomOf(settings)))
+    : m_standard(standardIn(settings.profileDist(), roomOf(geometry)))
 {
-    const int room = roomOf(settings);
+    const int room = roomOf(geometry);
     std::vector<int> candidates{m_standard, settings.profileDistAlt(), floatingOf(settings)};
     for (const int row : RibHeights::rows()) {
         if (RibHeights::holds(row, geometry.thicknessIn(), geometry.thicknessPlate(), geometry.suppWidth(),

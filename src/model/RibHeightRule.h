@@ -13,8 +13,10 @@ class ConnectorSettings;
 // Which rib height a balcony page gives an interval, for the connector
 // settings and the slab as they stand:
 // - a connector that follows the standard rib height (alt false) has it,
-//   lowered to the highest row below the room the connector's height leaves
-//   where the standard one does not fit (ConnectorIntervals.updateRibHeights);
+//   lowered to the highest row that fits the room the connector leaves where
+//   the standard one does not fit (ConnectorIntervals.updateRibHeights); the
+//   connector is as high as the slab where it meets the building, whatever
+//   height a file stored for it;
 // - a connector with a rib height of its own (alt true) has the standard,
 //   the alternative or the floating support's one, which the automatic
 //   arrangement writes, or a row the arrangement editor offers for the slab

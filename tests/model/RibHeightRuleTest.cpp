@@ -121,12 +121,27 @@ INSTANTIATE_TEST_SUITE_P(Rows, ARibHeightOfTheFile, testing::ValuesIn(rows),
     [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 // A standard rib height the connector leaves no room for is lowered to the
-// highest row below that room, as the intervals that follow it are.
+// highest row that fills the room at most, as the page's choice offers it:
+// a 200 mm connector holds a 150 mm rib with 25 mm of cover above and below.
 TEST(RibHeightRule, AStandardAboveTheRoomIsTheHighestRowBelowIt)
 {
     const SettledPage page(Slab{200, 250, 170, 150});
 
+    EXPECT_EQ(RibHeightRule(page.settings, page.geometry).standard(), 150);
+}
+
+// The room is the slab's where it meets the building, whatever connector
+// height a file stored: the thinner plate inside where the slab meets it at
+// its own level, else the slab at its support.
+TEST(RibHeightRule, TheRoomIsTheSlabsWhereItMeetsTheBuilding)
+{
+    SettledPage page(Slab{200, 250, 190, 170});
+    page.settings.setHeight(300);
+    page.geometry.setThicknessPlate(180);
     EXPECT_EQ(RibHeightRule(page.settings, page.geometry).standard(), 130);
+
+    page.geometry.setConnUpDown(1);
+    EXPECT_EQ(RibHeightRule(page.settings, page.geometry).standard(), 150);
 }
 
 // The page's container gives each connector the rib height the page gives

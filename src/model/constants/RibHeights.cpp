@@ -36,10 +36,10 @@ bool RibHeights::holds(double ribHeight, int thicknessIn, int thicknessPlate, in
     const RibHeights heights;
     const int covers = 2 * Reinforcement().getMinConcreteToRibDistance(false);
     const int narrowest = std::min(heights.supportWidthV1(), heights.supportWidthV2());
-    const bool widthCounts = RibHeights::widthCounts(connType, connUpDown);
+    const bool atPlateLevel = !widthCounts(connType, connUpDown);
     return ribHeight <= thicknessIn - covers
-        && (ribHeight <= rows().front() || !widthCounts || supportWidth >= narrowest)
-        && (widthCounts || ribHeight <= thicknessPlate - covers);
+        && (ribHeight <= rows().front() || atPlateLevel || supportWidth >= narrowest)
+        && (!atPlateLevel || ribHeight <= thicknessPlate - covers);
 }
 
 bool RibHeights::fits(double ribHeight, int thicknessIn, int thicknessPlate, int supportWidth,

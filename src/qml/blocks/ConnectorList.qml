@@ -165,6 +165,12 @@ CustomGroupBox {
         return geometry.connType === "PW"
     }
 
+    // The level step times its direction; at a wall, whose page hides the
+    // step's height, the connection's direction alone.
+    function levelChange() {
+        return plateWall() ? geometry.connUpDown : geometry.levelChange * geometry.connUpDown
+    }
+
     // The connector record of a connector interval.
     function getConnector(boundary, num) {
         var ci = intervalsOf(boundary)
@@ -199,7 +205,7 @@ CustomGroupBox {
                             cr.otherMomentSituations[num], cr.otherForceMoments[num])
         record.setExtraData(Connector.REINFORCEMENT_AREA, cr.reinforcementArea[num])
         record.setExtraData(Connector.REINFORCEMENT_AREA_INSIDE, cr.reinforcementAreaInside[num])
-        record.setExtraData(Connector.LEVEL_CHANGE, geometry.levelChange * geometry.connUpDown)
+        record.setExtraData(Connector.LEVEL_CHANGE, levelChange())
         record.setFlag(Connector.BENT, cr.uGurt[num] === bentCode)
         record.setFlag(Connector.RIBTYPE, ribType)
         record.setFlag(Connector.PLATE_WALL, plateWall())

@@ -132,8 +132,25 @@ UserTestCase {
         compare(dataChanged.count, 1)
     }
 
+    // A plate meeting a plate at its own level has no support width: the
+    // editor offers the fixed support whatever width is stored.
+    function test_aHiddenSupportWidthOffersTheFixedSupport() {
+        var ci = boundary()
+        testGeometry.suppWidth = Limits.supportWidth.min - 10
+        var editor = editorOn(ci)
+        var support = named(row(editor, 0), "support")
+        mouseClick(support)
+        tryVerify(function() { return support.popup.opened }, 5000, "the support's list opened")
+        verify(support.popup.contentItem.itemAtIndex(0).enabled, "the fixed support enabled without a level step")
+        keyClick(Qt.Key_Escape)
+        tryVerify(function() { return !support.popup.visible }, 5000, "the support's list closed")
+        testGeometry.suppWidth = 250
+    }
+
+    // At a level step the support width shows and bounds the supports.
     function test_supportChoices() {
         var ci = boundary()
+        testGeometry.connUpDown = 1
         testGeometry.suppWidth = Limits.supportWidth.min - 10
         var editor = editorOn(ci)
         var support = named(row(editor, 0), "support")
@@ -167,6 +184,7 @@ UserTestCase {
         tryVerify(function() { return !support1.popup.visible }, 5000, "the second row's support list closed")
         compare(editor.workingCopy.typeOf(1), "V")
         compare(editor.workingCopy.get(1).ribHeight, 130)
+        testGeometry.connUpDown = 0
     }
 
     function test_toolBar() {

@@ -420,6 +420,29 @@ UserTestCase {
         testSettings.profileDist = 130
     }
 
+    // A record's level change gives the sketch and the name their direction:
+    // at a wall the connection's, whatever step height its page hides.
+    function test_theRecordsLevelChangeIsWhatThePageShows_data() {
+        return [
+            { tag: "wall, down, no step height", connType: "PW", connUpDown: -1, levelChange: 0, expected: -1 },
+            { tag: "wall, up, a hidden step height", connType: "PW", connUpDown: 1, levelChange: 120, expected: 1 },
+            { tag: "plate, a step down", connType: "PP", connUpDown: -1, levelChange: 120, expected: -120 },
+            { tag: "plate, no step, a hidden step height", connType: "PP", connUpDown: 0, levelChange: 120,
+              expected: 0 }
+        ]
+    }
+
+    function test_theRecordsLevelChangeIsWhatThePageShows(data) {
+        var item = cornerBlock()
+        testGeometry.connType = data.connType
+        testGeometry.connUpDown = data.connUpDown
+        testGeometry.levelChange = data.levelChange
+        compare(item.levelChange(), data.expected)
+        testGeometry.connType = "PP"
+        testGeometry.connUpDown = 0
+        testGeometry.levelChange = 0
+    }
+
     function test_screenshot() {
         var item = cornerBlock()
         item.parent = sheet

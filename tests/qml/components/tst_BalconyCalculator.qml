@@ -418,6 +418,26 @@ Item {
             compare(root.calls.slice(-2), ["page.refreshView", "list.clear"])
         }
 
+        // The paragraphs about the support width and the level step speak
+        // only where the page shows what they name.
+        function test_failedMessageSpeaksOfWhatThePageShows_data() {
+            return [
+                { tag: "plate, no step, a hidden narrow width", connType: "PP", connUpDown: 0, width: false,
+                  step: false },
+                { tag: "plate, a low step up, a narrow width", connType: "PP", connUpDown: 1, width: true, step: true },
+                { tag: "wall up, a hidden low step, a narrow wall", connType: "PW", connUpDown: 1, width: true,
+                  step: false }
+            ]
+        }
+
+        function test_failedMessageSpeaksOfWhatThePageShows(data) {
+            var calculator = stub(0)
+            var geometry = { connType: data.connType, connUpDown: data.connUpDown, levelChange: 50, suppWidth: 180 }
+            var message = calculator.failedMessage([1], geometry, { profileDist: 150 })
+            compare(message.indexOf("Sockelbreite bs") >= 0, data.width, message)
+            compare(message.indexOf("Niveausprung") >= 0, data.step, message)
+        }
+
         function test_failedIntervalsSettingStillFillsTheList() {
             var calculator = stub(0)
             calculator.connectorResultList[0].failed = [0]

@@ -125,7 +125,7 @@ Item {
     function failedMessage(numbers, geometry, connectorSettings) {
         var message = qsTr("In den folgenden Bereichen konnte kein %1 gefunden werden: ").arg(Ravelo.ravelo)
             + numbers.join(", ")
-        if (geometry.connUpDown === 1 && geometry.levelChange < 100)
+        if (geometry.connType === "PP" && geometry.connUpDown === 1 && geometry.levelChange < 100)
             message += "\n\n" + qsTr("Bei höherer Beanspruchung (mehr als fünf Rippen) bzw. bei Verwendung eines %1 muss der Niveausprung %2%3 betragen.")
                 .arg(Ravelo.rvM_SF).arg("hs").arg("\u2265100\u00a0" + Units.length.name)
         if (Constants.ribHeights.supportWidthCounts(geometry.connType, geometry.connUpDown)
