@@ -209,6 +209,15 @@ done
 row src/qml/components/layout/InputNotice.qml 'import QtQuick' 'import "../design"' \
   'components/layout imports components/design, a folder not below it'
 
+# A test's wait without its time-out or its message, on one line or across
+# lines, a comma inside its condition not counted.
+for planted in '            tryVerify(function() { return true })' \
+  '            tryVerify(function() { return Math.max(1, 2) === 2 }, 5000)' \
+  $'            tryVerify(function() {\n                return [1, 2].length === 2\n            }, 5000)'; do
+  row tests/qml/pages/tst_PendingInput.qml 'var p = prepared(data.page)' "$planted" \
+    'a tryVerify of fewer than three arguments: its condition, a time-out and a message'
+done
+
 # A header of a library above reached through a symbolic link in the
 # including file's folder, to the header or to its folder.
 ln -s ../design/Calculator.h "$copy/src/model/Planted.h"
