@@ -258,9 +258,12 @@ CustomGroupBox {
         return resultsOf(boundary).hogging[num] === true
     }
 
-    // A hinged interval takes either lower chord, as the all-lower-chords row sets it.
+    // A hinged interval takes either lower chord, as the all-lower-chords row sets it. An RV-F
+    // connector is always bent: its box, which stays disabled, shows the bent code it holds
+    // whatever the moment.
     function lowerChordCodes(boundary, num) {
         var either = allowsBent(boundary, num) || typeOf(boundary, num) === "V"
+                || resultsOf(boundary).types[num] === Ravelo.rvF
         return either ? [straightCode, bentCode] : [straightCode]
     }
 
@@ -635,10 +638,13 @@ CustomGroupBox {
                         model: { root.revision; return row.choosable ? root.lowerChordCodes(row.bdry, row.pos) : [] }
                         displayText: root.codeLabel(currentText)
                         enabled: typeBox.currentText !== Ravelo.rvF
+                        // A row whose results were set back before the next design holds no
+                        // lower chord yet ("X"): its box shows none until then.
                         currentIndex: {
                             root.revision
-                            return row.choosable ? root.startIndex(model, row.results.uGurt[row.pos],
-                                                                   "Cannot set to this type") : -1
+                            var code = row.results.uGurt[row.pos]
+                            return row.choosable && !row.results.isNone(code)
+                                    ? root.startIndex(model, code, "Cannot set to this type") : -1
                         }
                         delegate: ItemDelegate {
                             width: parent ? parent.width : 0

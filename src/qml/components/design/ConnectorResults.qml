@@ -105,7 +105,10 @@ QtObject {
         return settings.fireProtection ? Ravelo.fireProtection.delta : 0
     }
 
-    // Default alternatives before any calculation; types and type names stay.
+    // Default alternatives before any calculation; types and type names stay, and so does
+    // the lower chord where the interval still offers it without a design (bent for an RV-F
+    // connector or a hinged interval), else it turns straight: a row of the connector list
+    // reads it until the next design.
     function initialise(connectorIntervals) {
         allocateArrays_(connectorIntervals)
         var a = arrays()
@@ -138,7 +141,8 @@ QtObject {
             a.otherForceMoments[i] = 0
             a.hogging[i] = false
             a.selected[i] = 0
-            a.uGurt[i] = "X"
+            var bentKept = a.uGurt[i] === bentCode && (a.types[i] === Ravelo.rvF || connectorIntervals.typeOf(i) === "V")
+            a.uGurt[i] = !connectorIntervals.hasConnector(i) ? "X" : bentKept ? bentCode : straightCode
             a.ribScale[i] = 1
             a.ribScaleRVF[i] = 1
             a.capacityScale[i] = 1
@@ -435,8 +439,11 @@ QtObject {
             if (isNone(type))
                 type = orX(a.typeNames[i][0])
             a.types[i] = type
-            var code = storedBent[i]
-            a.uGurt[i] = type === Ravelo.rvF ? bentCode : (isNone(code) ? straightCode : code)
+            // A file's bent code where the moment no longer hogs, or a code of no lower chord,
+            // reads as straight: the list offers no other.
+            var bentAllowed = a.hogging[i] || connectorIntervals.typeOf(i) === "V"
+            var bent = type === Ravelo.rvF || (storedBent[i] === bentCode && bentAllowed)
+            a.uGurt[i] = bent ? bentCode : straightCode
         }
     }
 
