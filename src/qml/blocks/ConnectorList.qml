@@ -617,8 +617,9 @@ CustomGroupBox {
                         model: row.choosable ? row.results.typeNames[row.pos] : []
                         currentIndex: {
                             root.revision
-                            return row.choosable ? root.startIndex(model, row.results.types[row.pos],
-                                                                   "Failed to initialise connType") : -1
+                            var type = row.results.types[row.pos]
+                            return row.choosable && !row.results.isNone(type)
+                                    ? root.startIndex(model, type, "Failed to initialise connType") : -1
                         }
                         enabled: currentIndex >= 0
                         onActivated: root.chooseType(row.bdry, row.pos, model[index])

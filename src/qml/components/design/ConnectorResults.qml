@@ -158,7 +158,11 @@ QtObject {
         return a
     }
 
+    // The types go back to none before new type names come: a row of the connector list never
+    // sees a type among the names of another design.
     function store(a) {
+        if ("types" in a && "typeNames" in a)
+            types = types.map(function () { return "X" })
         for (var name in a)
             root[name] = a[name]
     }
