@@ -122,14 +122,34 @@ ModelPage {
 
     // The field of every boundary record, in the geometry's order.
     function boundaryField(field) {
-        return boundaries.map(function (boundary) { return boundary[field] })
+        return checkedBoundaries_().map(function (boundary) { return boundary[field] })
     }
 
     // Entry k is the index of the boundary numbered k + 1.
     function boundaryMap_() {
         var map = []
-        boundaries.forEach(function (boundary, index) { map[boundary.number - 1] = index })
+        checkedBoundaries_().forEach(function (boundary, index) { map[boundary.number - 1] = index })
         return map
+    }
+
+    // The fault of boundary record b, "" for none: a key the page does not read, which would
+    // read as undefined.
+    function boundaryFault_(boundary, b) {
+        var keys = ["number", "loaded", "cornerColumn", "columns", "reactions"]
+        for (var key in boundary) {
+            if (keys.indexOf(key) < 0)
+                return pageFile_() + ": the boundary record " + b + " has no key " + key
+        }
+        return ""
+    }
+
+    function checkedBoundaries_() {
+        boundaries.forEach(function (boundary, b) {
+            var fault = boundaryFault_(boundary, b)
+            if (fault !== "")
+                throw new Error(fault)
+        })
+        return boundaries
     }
 
     // The slab of a new page: the page's size and columns, the common thicknesses and overhangs.

@@ -2,8 +2,8 @@ import QtQuick 2.12
 import QtTest 1.2
 import QuarixTest 1.0
 
-// A balcony page's interval set-up with a misspelt key or value fails with a
-// sentence that names the page's file and the key: misspelt, the blocked
+// A balcony page's interval set-up or boundary record with a misspelt key or
+// value fails with a sentence that names the page's file and the key: misspelt, the blocked
 // corner's flag would pass in silence, and a length or a value would fail
 // far away, naming an internal type or none.
 Item {
@@ -58,6 +58,13 @@ Item {
         function test_aMisspeltKeyIsNamed(data) {
             var p = page("OuterCorner", { width: root.width, height: root.height })
             compare(p.intervalSetupFault_(data.setup, 1), data.fault)
+        }
+
+        function test_aMisspeltKeyOfABoundaryRecordIsNamed() {
+            var p = page("Loggia", { width: root.width, height: root.height })
+            compare(p.boundaryFault_({ number: 4, loadde: false, cornerColumn: false, columns: false, reactions: true }, 0),
+                    "Loggia.qml: the boundary record 0 has no key loadde")
+            p.boundaries.forEach(function(record, b) { compare(p.boundaryFault_(record, b), "") })
         }
     }
 }
