@@ -315,8 +315,11 @@ CustomGroupBox {
     }
 
     // The entry of value in a row's choices; -1 with the message when a
-    // non-empty list lacks it.
+    // non-empty list lacks it. A row whose results were set back before the
+    // next design holds no type or lower chord ("X"): it shows none.
     function startIndex(choices, value, message) {
+        if (value === undefined || value === null || value === "" || value === "X")
+            return -1
         var index = choices.indexOf(value)
         if (index < 0 && choices.length > 0)
             console.error(message)
@@ -617,9 +620,8 @@ CustomGroupBox {
                         model: row.choosable ? row.results.typeNames[row.pos] : []
                         currentIndex: {
                             root.revision
-                            var type = row.results.types[row.pos]
-                            return row.choosable && !row.results.isNone(type)
-                                    ? root.startIndex(model, type, "Failed to initialise connType") : -1
+                            return row.choosable ? root.startIndex(model, row.results.types[row.pos],
+                                                                   "Failed to initialise connType") : -1
                         }
                         enabled: currentIndex >= 0
                         onActivated: root.chooseType(row.bdry, row.pos, model[index])
@@ -639,13 +641,10 @@ CustomGroupBox {
                         model: { root.revision; return row.choosable ? root.lowerChordCodes(row.bdry, row.pos) : [] }
                         displayText: root.codeLabel(currentText)
                         enabled: typeBox.currentText !== Ravelo.rvF
-                        // A row whose results were set back before the next design holds no
-                        // lower chord yet ("X"): its box shows none until then.
                         currentIndex: {
                             root.revision
-                            var code = row.results.uGurt[row.pos]
-                            return row.choosable && !row.results.isNone(code)
-                                    ? root.startIndex(model, code, "Cannot set to this type") : -1
+                            return row.choosable ? root.startIndex(model, row.results.uGurt[row.pos],
+                                                                   "Cannot set to this type") : -1
                         }
                         delegate: ItemDelegate {
                             width: parent ? parent.width : 0

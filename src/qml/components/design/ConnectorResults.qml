@@ -105,10 +105,7 @@ QtObject {
         return settings.fireProtection ? Ravelo.fireProtection.delta : 0
     }
 
-    // Default alternatives before any calculation; types and type names stay, and so does
-    // the lower chord where the interval still offers it without a design (bent for an RV-F
-    // connector or a hinged interval), else it turns straight: a row of the connector list
-    // reads it until the next design.
+    // Default alternatives before any calculation; types and type names stay.
     function initialise(connectorIntervals) {
         allocateArrays_(connectorIntervals)
         var a = arrays()
@@ -141,8 +138,7 @@ QtObject {
             a.otherForceMoments[i] = 0
             a.hogging[i] = false
             a.selected[i] = 0
-            var bentKept = a.uGurt[i] === bentCode && (a.types[i] === Ravelo.rvF || connectorIntervals.typeOf(i) === "V")
-            a.uGurt[i] = !connectorIntervals.hasConnector(i) ? "X" : bentKept ? bentCode : straightCode
+            a.uGurt[i] = "X"
             a.ribScale[i] = 1
             a.ribScaleRVF[i] = 1
             a.capacityScale[i] = 1
