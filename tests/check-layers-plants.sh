@@ -215,6 +215,26 @@ done
 row src/qml/components/layout/InputNotice.qml 'import QtQuick' 'import "../design"' \
   'components/layout imports components/design, a folder not below it'
 
+# A test's wait without its time-out or its message, on one line or across
+# lines, a comma inside its condition not counted.
+for planted in '            tryVerify(function() { return true })' \
+  '            tryVerify(function() { return Math.max(1, 2) === 2 }, 5000)' \
+  $'            tryVerify(function() {\n                return [1, 2].length === 2\n            }, 5000)'; do
+  row tests/qml/pages/tst_PendingInput.qml 'var p = prepared(data.page)' "$planted" \
+    'a tryVerify of fewer than three arguments: its condition, a time-out and a message'
+done
+
+# A header or source of a suffix the checks of includes do not read.
+for suffix in hpp inl hh cc; do
+  printf '#include "design/Calculator.h"\n' >"$copy/src/model/Planted.$suffix"
+  if output=$("$copy/scripts/check-layers" 2>&1); then
+    fail "src/model/Planted.$suffix passes"
+  elif ! grep -qF "src/model/Planted.$suffix: a C or C++ file named other than .h or .cpp" <<<"$output"; then
+    fail "src/model/Planted.$suffix is refused, but not by its suffix:"$'\n'"$output"
+  fi
+  rm "$copy/src/model/Planted.$suffix"
+done
+
 # A header of a library above reached through a symbolic link in the
 # including file's folder, to the header or to its folder.
 ln -s ../design/Calculator.h "$copy/src/model/Planted.h"

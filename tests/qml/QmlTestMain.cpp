@@ -1,6 +1,7 @@
 #include "BuildTreeFolders.h"
 #include "Catalogue.h"
 #include "ConsoleLog.h"
+#include "ExpectedMessages.h"
 #include "FailingTextFileIO.h"
 #include "ManifestServer.h"
 #include "ProjectTrees.h"
@@ -101,6 +102,12 @@ public slots:
                 QQmlEngine::setObjectOwnership(catalogue, QQmlEngine::CppOwnership);
                 return catalogue;
             });
+        qmlRegisterSingletonType<quarix::test::ExpectedMessages>("QuarixTest", 1, 0, "ExpectedMessages",
+            [](QQmlEngine*, QJSEngine*) -> QObject* {
+                auto* expected = quarix::test::ExpectedMessages::instance();
+                QQmlEngine::setObjectOwnership(expected, QQmlEngine::CppOwnership);
+                return expected;
+            });
         qmlRegisterSingletonType<quarix::test::UrlLog>("QuarixTest", 1, 0, "UrlLog",
             [](QQmlEngine*, QJSEngine*) -> QObject* {
                 auto* log = quarix::test::UrlLog::instance();
@@ -118,7 +125,8 @@ public slots:
 
 // Runs no test with folders outside the build tree (BuildTreeFolders.h): Qt's
 // test mode puts the settings below the home, whatever else the environment
-// names. Fails on a warning that no test expects (WarningCheck.h).
+// names. Fails on a warning or critical message that no test expects
+// (WarningCheck.h).
 int main(int argc, char** argv)
 {
     const std::string buildTree = quarix::test::buildTree();

@@ -1,7 +1,10 @@
 #include "WarningCheck.h"
 
+#include "ExpectedMessages.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
@@ -24,11 +27,24 @@ QMutex& mutex()
     return lock;
 }
 
-// The warnings printed while no test log was open.
-QStringList& unlogged()
+// The messages printed while no test log was open.
+std::vector<WarningCheck::Message>& unlogged()
 {
-    static QStringList warnings;
-    return warnings;
+    static std::vector<WarningCheck::Message> messages;
+    return messages;
+}
+
+const QString warningKind = QStringLiteral("a warning");
+const QString criticalKind = QStringLiteral("a critical message");
+
+// The test file given with -input, as the failures name it.
+QString testFile(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "-input") == 0)
+            return QFileInfo(QString::fromLocal8Bit(argv[i + 1])).fileName();
+    }
+    return QStringLiteral("the test files");
 }
 
 QByteArray bytes(const QString& text)
@@ -41,6 +57,7 @@ QByteArray bytes(const QString& text)
 WarningCheck::WarningCheck(int argc, char** argv, const QString& designNotes)
     : m_log(QDir::tempPath() + QStringLiteral("/qml_tests-warnings-XXXXXX.txt"))
     , m_unavoidable(unavoidable(designNotes))
+    , m_testFile(testFile(argc, argv))
 {
     m_log.open();
     m_log.close();
@@ -72,15 +89,14 @@ WarningCheck::~WarningCheck()
 
 void WarningCheck::collect(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    const QString line = qFormatLogMessage(type, context, message);
-    if (type == QtWarningMsg) {
+    if (type == QtWarningMsg || type == QtCriticalMsg) {
         QMutexLocker lock(&mutex());
-        unlogged().append(line);
+        unlogged().push_back({type == QtWarningMsg ? warningKind : criticalKind, QString(), message});
     }
     if (previousHandler)
         previousHandler(type, context, message);
     else
-        std::fprintf(stderr, "%s\n", bytes(line).constData());
+        std::fprintf(stderr, "%s\n", bytes(qFormatLogMessage(type, context, message)).constData());
 }
 
 std::optional<QStringList> WarningCheck::unavoidable(const QString& designNotes)
@@ -116,42 +132,65 @@ std::optional<QStringList> WarningCheck::unavoidable(const QString& designNotes)
     return texts;
 }
 
-QStringList WarningCheck::logged() const
+std::vector<WarningCheck::Message> WarningCheck::logged() const
 {
     QFile file(m_log.fileName());
-    QStringList warnings;
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {QStringLiteral("the runner's own log %1 cannot be read").arg(m_log.fileName())};
+        return {{warningKind, QString(), QStringLiteral("the runner's own log %1 cannot be read").arg(m_log.fileName())}};
     // A line of the log starts with the kind of its entry; one that does not
-    // continues the message before it.
+    // continues the message before it. The log prints a warning as QWARN, a
+    // critical message as QSYSTEM.
     static const QRegularExpression entry(QStringLiteral("^(?:[A-Z!]+ *: |   Loc: \\[|Totals: |\\*{9} |Config: )"));
     static const QString warning = QStringLiteral("QWARN  : ");
-    bool inWarning = false;
+    static const QString critical = QStringLiteral("QSYSTEM: ");
+    QStringList entries;
+    QStringList kinds;
+    bool inMessage = false;
     QTextStream in(&file);
     in.setCodec("UTF-8");
     while (!in.atEnd()) {
         const QString line = in.readLine();
         if (entry.match(line).hasMatch()) {
-            inWarning = line.startsWith(warning);
-            if (inWarning)
-                warnings << line.mid(warning.size());
-        } else if (inWarning) {
-            warnings.last() += QLatin1Char('\n') + line;
+            inMessage = line.startsWith(warning) || line.startsWith(critical);
+            if (inMessage) {
+                kinds << (line.startsWith(warning) ? warningKind : criticalKind);
+                entries << line.mid(warning.size());
+            }
+        } else if (inMessage) {
+            entries.last() += QLatin1Char('\n') + line;
         }
     }
-    return warnings;
+    // An entry starts with the test function, "Case::function(tag) "; the
+    // log names a message outside any function "Case::UnknownTestFunc()".
+    // The text of the QML console's messages follows their category, "qml: ".
+    static const QRegularExpression origin(QStringLiteral("^(\\S*::(\\S*?)\\(.*?\\)) (?:qml: )?(.*)$"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    std::vector<Message> messages;
+    for (int i = 0; i < entries.size(); ++i) {
+        const QRegularExpressionMatch match = origin.match(entries[i]);
+        if (!match.hasMatch())
+            messages.push_back({kinds[i], QString(), entries[i]});
+        else if (match.captured(2) == QLatin1String("UnknownTestFunc"))
+            messages.push_back({kinds[i], QString(), match.captured(3)});
+        else
+            messages.push_back({kinds[i], match.captured(1), match.captured(3)});
+    }
+    return messages;
 }
 
-// An entry's "…" stands for a part that changes from run to run, a count
-// for example; the rest is matched as it stands, at the warning's end.
-bool WarningCheck::passes(const QString& warning) const
+// An entry passes a warning of Qt's own by its whole text, its "…" standing
+// for a number (a count that changes from run to run); an expected critical
+// message passes once per expectation.
+bool WarningCheck::passes(const Message& message) const
 {
+    if (message.kind == criticalKind)
+        return ExpectedMessages::instance()->takeCritical(message.text);
     for (const QString& text : m_unavoidable.value_or(QStringList())) {
         QStringList parts = text.split(QStringLiteral("…"));
         for (QString& part : parts)
             part = QRegularExpression::escape(part);
-        const QRegularExpression entry(QStringLiteral("(?:^|.* )") + parts.join(QStringLiteral(".*")) + QLatin1Char('$'));
-        if (entry.match(warning).hasMatch())
+        const QRegularExpression entry(QRegularExpression::anchoredPattern(parts.join(QStringLiteral("\\d+"))));
+        if (entry.match(message.text).hasMatch())
             return true;
     }
     return false;
@@ -159,17 +198,19 @@ bool WarningCheck::passes(const QString& warning) const
 
 int WarningCheck::verdict(int code) const
 {
-    QStringList warnings = logged();
+    std::vector<Message> messages = logged();
     {
         QMutexLocker lock(&mutex());
-        for (const QString& line : unlogged())
-            warnings << QStringLiteral("(no test running) ") + line;
+        messages.insert(messages.end(), unlogged().begin(), unlogged().end());
     }
     int unexpected = 0;
-    for (const QString& warning : warnings) {
-        if (passes(warning))
+    for (const Message& message : messages) {
+        if (passes(message))
             continue;
-        std::printf("FAIL!  : a warning that no test expects: %s\n", bytes(warning).constData());
+        const QString where = message.origin.isEmpty()
+            ? QStringLiteral("%1, while no test function ran,").arg(m_testFile) : message.origin;
+        std::printf("FAIL!  : %s printed %s that no test expects: %s\n", bytes(where).constData(),
+                    bytes(message.kind).constData(), bytes(message.text).constData());
         ++unexpected;
     }
     if (!m_unavoidable) {
@@ -178,8 +219,9 @@ int WarningCheck::verdict(int code) const
     }
     if (unexpected == 0)
         return code;
-    std::printf("The run fails on the warnings above: a test that expects a warning names it with ignoreWarning;"
-                " Qt's own that no test can avoid are listed under \"%s\" in docs/design-notes.md.\n",
+    std::printf("The run fails on the messages above: a test that expects a warning names it with ignoreWarning,"
+                " a critical message with ExpectedMessages.critical; Qt's own warnings that no test can avoid are"
+                " listed under \"%s\" in docs/design-notes.md.\n",
                 bytes(unavoidableHeading).constData());
     std::fflush(stdout);
     return code != 0 ? code : 1;

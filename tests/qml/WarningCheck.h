@@ -11,16 +11,21 @@
 
 namespace quarix::test {
 
-// Fails a run of the Qt Quick Tests on a warning that no test expects: Qt 5's
-// TestCase only prints one. A test that expects a warning names it by its
-// exact text with ignoreWarning; Qt's test log swallows such a warning and
-// prints every other one. The runner keeps a second test log of its own, a
-// text file beside the one on the standard output (-o twice), and reads the
-// warnings it holds once the run is over. A warning printed while no test
-// log is open (the test file loading, the engine ending after the last test)
-// reaches the handler installed here, before the test log puts its own in
-// front. Qt's own warnings that no test can avoid, each by its exact text,
-// pass: the list lies in docs/design-notes.md, with the reason of each.
+// Fails a run of the Qt Quick Tests on a warning or a critical message
+// (console.error, qCritical) that no test expects: Qt 5's TestCase only
+// prints one. A test that expects a warning names it by its exact text with
+// ignoreWarning; Qt's test log swallows such a warning and prints every other
+// one. A test that expects a critical message names it by its exact text with
+// ExpectedMessages.critical (ExpectedMessages.h). The runner keeps a second
+// test log of its own, a text file beside the one on the standard output (-o
+// twice), and reads the messages it holds once the run is over: each is
+// printed as a failure of the test function that printed it, by the
+// function's name. A message printed while no test log is open or no test
+// function runs (the test file loading, the engine ending after the last
+// test) reaches the handler installed here, before the test log puts its own
+// in front, and fails the run with the test file's name. Qt's own warnings
+// that no test can avoid pass, each by its whole exact text: the list lies in
+// docs/design-notes.md, with the reason of each.
 class WarningCheck
 {
 public:
@@ -34,8 +39,9 @@ public:
     int argc() const { return static_cast<int>(m_arguments.size()) - 1; }
     char** argv() { return m_arguments.data(); }
 
-    // The run's exit code, failed where a warning passed that no test
-    // expects; each such warning is printed.
+    // The run's exit code, failed where a message passed that no test
+    // expects; each such message is printed with the function or the file
+    // that printed it.
     int verdict(int code) const;
 
     // The exact texts of the warnings of Qt's own that pass: the code spans
@@ -43,17 +49,26 @@ public:
     // the design notes; none where the notes or the heading are missing.
     static std::optional<QStringList> unavoidable(const QString& designNotes);
 
+    // A warning or critical message: its kind, the test function that
+    // printed it as the log names it (none outside any function) and its text.
+    struct Message
+    {
+        QString kind;
+        QString origin;
+        QString text;
+    };
+
 private:
     static void collect(QtMsgType type, const QMessageLogContext& context, const QString& message);
-    // The warnings of the second log: each as the log prints it, the test
-    // function that printed it first.
-    QStringList logged() const;
-    bool passes(const QString& warning) const;
+    // The warnings and critical messages of the second log.
+    std::vector<Message> logged() const;
+    bool passes(const Message& message) const;
 
     QTemporaryFile m_log;
     std::vector<QByteArray> m_storage;
     std::vector<char*> m_arguments;
     std::optional<QStringList> m_unavoidable;
+    QString m_testFile;
 };
 
 } // namespace quarix::test

@@ -264,9 +264,12 @@ CustomGroupBox {
         return resultsOf(boundary).hogging[num] === true
     }
 
-    // A hinged interval takes either lower chord, as the all-lower-chords row sets it.
+    // A hinged interval takes either lower chord, as the all-lower-chords row sets it. An RV-F
+    // connector is always bent: its box, which stays disabled, shows the bent code it holds
+    // whatever the moment.
     function lowerChordCodes(boundary, num) {
         var either = allowsBent(boundary, num) || typeOf(boundary, num) === "V"
+                || resultsOf(boundary).types[num] === Ravelo.rvF
         return either ? [straightCode, bentCode] : [straightCode]
     }
 
@@ -318,8 +321,11 @@ CustomGroupBox {
     }
 
     // The entry of value in a row's choices; -1 with the message when a
-    // non-empty list lacks it.
+    // non-empty list lacks it. A row whose results were set back before the
+    // next design holds no type or lower chord ("X"): it shows none.
     function startIndex(choices, value, message) {
+        if (value === undefined || value === null || value === "" || value === "X")
+            return -1
         var index = choices.indexOf(value)
         if (index < 0 && choices.length > 0)
             console.error(message)

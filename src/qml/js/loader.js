@@ -23,18 +23,19 @@ function setBoundSource(loader, url, functions) {
 // Makes an object of component under parent with its initial properties
 // values, as component.createObject does. Throws when the object has no
 // property of a name, which createObject passes over in silence, leaving
-// the object at its default; the object made is then destroyed. The names
-// are looked up without reading a property: read in a binding that makes
-// the object, each would make the binding depend on it, and an edit of the
-// object would make it anew.
-function createObject(component, parent, values) {
+// the object at its default; the message names the object by owner where
+// given (the page file that sets the values), else by its type, and the
+// object made is then destroyed. The names are looked up without reading a
+// property: read in a binding that makes the object, each would make the
+// binding depend on it, and an edit of the object would make it anew.
+function createObject(component, parent, values, owner) {
     var made = component.createObject(parent, values)
     var names = Object.getOwnPropertyNames(made)
     for (var name in values) {
         if (names.indexOf(name) < 0) {
-            var type = String(made).replace(/\(.*$/, "")
+            var named = owner || String(made).replace(/\(.*$/, "")
             made.destroy()
-            throw new Error(type + " has no property " + name)
+            throw new Error(named + " has no property " + name)
         }
     }
     return made

@@ -78,7 +78,7 @@ ModelPage {
 
     readonly property int geometricBoundaries: lShape ? 6 : 4
     readonly property var geometry: Loading.createObject(lShape ? lShapedGeometry : rectangularGeometry, root,
-                                                         geometryValues_())
+                                                         geometryValues_(), pageFile_() + ": the geometry")
     // Per geometric boundary whether it carries connectors, and the number
     // of boundaries in the containers: one more than the highest that does.
     readonly property var connectorBoundaryFlags: geometry.connectorBoundaryFlags()
@@ -122,14 +122,34 @@ ModelPage {
 
     // The field of every boundary record, in the geometry's order.
     function boundaryField(field) {
-        return boundaries.map(function (boundary) { return boundary[field] })
+        return checkedBoundaries_().map(function (boundary) { return boundary[field] })
     }
 
     // Entry k is the index of the boundary numbered k + 1.
     function boundaryMap_() {
         var map = []
-        boundaries.forEach(function (boundary, index) { map[boundary.number - 1] = index })
+        checkedBoundaries_().forEach(function (boundary, index) { map[boundary.number - 1] = index })
         return map
+    }
+
+    // The fault of boundary record b, "" for none: a key the page does not read, which would
+    // read as undefined.
+    function boundaryFault_(boundary, b) {
+        var keys = ["number", "loaded", "cornerColumn", "columns", "reactions"]
+        for (var key in boundary) {
+            if (keys.indexOf(key) < 0)
+                return pageFile_() + ": the boundary record " + b + " has no key " + key
+        }
+        return ""
+    }
+
+    function checkedBoundaries_() {
+        boundaries.forEach(function (boundary, b) {
+            var fault = boundaryFault_(boundary, b)
+            if (fault !== "")
+                throw new Error(fault)
+        })
+        return boundaries
     }
 
     // The slab of a new page: the page's size and columns, the common thicknesses and overhangs.
@@ -178,10 +198,47 @@ ModelPage {
         return null
     }
 
+    // The page's file, as a fault of its tables names it: "OuterCorner.qml".
+    function pageFile_() {
+        return String(root).replace(/(_QMLTYPE_\d+)?\(.*$/, "") + ".qml"
+    }
+
+    // The fault of a boundary's interval set-up, "" for none: a key the page
+    // does not read, among the set-up's own or its values, a length the
+    // geometry does not have, a corner gap that follows neither side. Each
+    // would otherwise pass in silence or fail far away without a name.
+    function intervalSetupFault_(setup, index) {
+        if (!setup)
+            return pageFile_() + ": boundary " + index + " carries connectors but has no interval set-up"
+        var where = pageFile_() + ": the interval set-up of boundary " + setup.index
+        var keys = ["index", "boundaryLength", "needCornerGap", "withBlockedCorner", "values"]
+        for (var key in setup) {
+            if (keys.indexOf(key) < 0)
+                return where + " has no key " + key
+        }
+        // Names looked up without reading a property: read in the binding that makes the
+        // entries, a length would make them anew on each edit of it.
+        if (Object.getOwnPropertyNames(geometry).indexOf(setup.boundaryLength) < 0)
+            return where + " runs along " + setup.boundaryLength + ", a length the geometry does not have"
+        if (setup.needCornerGap !== undefined && ["inside", "outside"].indexOf(setup.needCornerGap) < 0)
+            return where + " takes its corner gap from " + setup.needCornerGap + ", neither inside nor outside"
+        var probe = intervalComponent.createObject(null)
+        var known = Object.getOwnPropertyNames(probe)
+        probe.destroy()
+        for (key in setup.values) {
+            if (known.indexOf(key) < 0)
+                return where + " has no value " + key
+        }
+        return ""
+    }
+
     function intervalValues_(index) {
         if (!connectorBoundaryFlags[index])
             return { boundaryID: index, defaultRibHeight: Qt.binding(function () { return connectorSettings.profileDist }) }
         var setup = setupOf_(index)
+        var fault = intervalSetupFault_(setup, index)
+        if (fault !== "")
+            throw new Error(fault)
         var values = {
             boundaryID: index,
             active: true,

@@ -136,7 +136,7 @@ CustomPage {
                  + " " + writeCause_(url, folderError || textFileIO.writeError()), folderError ? "" : ioDetail_())
         if (!quiet)
             errorMessage.open()
-        console.error("Failed saving", url, errorMessage.message, errorMessage.detail)
+        console.log("Failed saving", url, errorMessage.message, errorMessage.detail)
         return false
     }
 
@@ -283,7 +283,7 @@ CustomPage {
         var read = readNoting_(url, false)
         if (!read.loaded) {
             setError(qsTr("Das Laden der Standard-Eingaben ist fehlgeschlagen."), ioDetail_())
-            console.error("Failed loading", url, errorMessage.message, errorMessage.detail)
+            console.log("Failed loading", url, errorMessage.message, errorMessage.detail)
             return false
         }
         loaded_(read)

@@ -110,7 +110,15 @@ Item {
             compare(changes, 1)
         }
 
+        // The sketch's types Y_UR and Z_UR are not among the connection block's choices,
+        // which reports such a type as a fault.
+        function expectRefusedType(type) {
+            if (["Y_UR", "Z_UR"].indexOf(type) >= 0)
+                ExpectedMessages.critical("Failed to initialise RV choice with: " + type)
+        }
+
         function test_aTypeNotOfferedIsReported() {
+            expectRefusedType("Y_UR")
             data.connectorType = "Y_UR"
             verify(ConsoleLog.lines.some(function(line) {
                 return line.indexOf("Failed to initialise RV choice with: Y_UR") >= 0
@@ -201,6 +209,7 @@ Item {
         }
 
         function test_sketchedElementsFollowTheBase(row) {
+            expectRefusedType(row.type)
             compare(elementWidths(row.type, row.fire), row.widths)
             ConsoleLog.clear()
         }
@@ -223,6 +232,7 @@ Item {
         }
 
         function test_theParapetOnTheSketchSetsTheConnectorHeight(row) {
+            expectRefusedType(row.type)
             data.connectorType = row.type
             settings.height = 160
             painted()

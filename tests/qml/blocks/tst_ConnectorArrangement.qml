@@ -96,6 +96,7 @@ UserTestCase {
         mouseClick(named(row(editor, 1), "remove"))
         compare(editor.workingCopy.count, 1)
         verify(editor.modified, "the editor's copy modified")
+        ExpectedMessages.critical("lengths do not match")
         ConsoleLog.clear()
         mouseClick(button(editor.contentItem, "Fertig"))
         compare(ConsoleLog.lines, ["lengths do not match"])

@@ -5,6 +5,7 @@ import MORVANE.Backend 1.0
 import "qrc:/blocks"
 import "qrc:/components/design"
 import "../components/Find.js" as Find
+import QuarixTest 1.0
 
 // The situation block on the loggia's objects: its drawings, the label
 // offsets over shared corners, reset and the editor buttons.
@@ -106,6 +107,9 @@ TestCase {
         // The update that the intervals of a block just made ask for runs
         // first, on consistent lists.
         wait(0)
+        // Each update asserts the lists first.
+        ExpectedMessages.critical("ConnectorSituation: boundary lists")
+        ExpectedMessages.critical("ConnectorSituation: boundary lists")
         item.boundaryLabels = ["Rand 1/3"]
         try {
             item.update()

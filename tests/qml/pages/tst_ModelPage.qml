@@ -208,17 +208,19 @@ Item {
 
         function test_baseFunctionsReportTheirOmission() {
             var page = createTemporaryObject(basePageComponent, root)
+            var lines = ["ModelPage writeTextFile not implemented by bare",
+                         "ModelPage readTextFile not implemented by bare",
+                         "ModelPage calculate not implemented by bare",
+                         "ModelPage writePDFReport not implemented by bare",
+                         "ModelPage refreshView not implemented by bare"]
+            lines.forEach(function(line) { ExpectedMessages.critical(line) })
             ConsoleLog.clear()
             page.writeTextFile(homeUrl("bare.qxt"))
             page.readTextFile(homeUrl("bare.qxt"), true)
             page.calculate()
             compare(page.writePDFReport(homeUrl("bare.pdf")), false)
             page.refreshView()
-            compare(ConsoleLog.lines, ["ModelPage writeTextFile not implemented by bare",
-                                       "ModelPage readTextFile not implemented by bare",
-                                       "ModelPage calculate not implemented by bare",
-                                       "ModelPage writePDFReport not implemented by bare",
-                                       "ModelPage refreshView not implemented by bare"])
+            compare(ConsoleLog.lines, lines)
             verify(page.withTextFileIO && page.withCalculate && page.withReport && page.withSaveDefaults,
                    "the page offers file, calculation, report and defaults")
             compare(page.fileExtension, ".qxt")
@@ -694,10 +696,12 @@ Item {
             var intervals = loggiaLists(null).slice(0, 2)
             intervals[0].initialise([3000], ["FREE"], [false], [0])
             intervals[0].other = 5
+            var line = "BalconyPageBase cloneConnectorIntervals connector interval 5 not defined"
+            ExpectedMessages.critical(line)
             ConsoleLog.clear()
             page.cloneConnectorIntervals(intervals)
             compare(rows(intervals[0]), [["FREE", 3000]])
-            compare(ConsoleLog.lines, ["BalconyPageBase cloneConnectorIntervals connector interval 5 not defined"])
+            compare(ConsoleLog.lines, [line])
         }
 
         function test_listHelpersVisitActiveEntries_data() {

@@ -873,20 +873,20 @@ Item {
         function ribHeightsInTheEditor(p) {
             p.situation.buttonClicked(1)
             var editor = p.situation.editor
-            tryVerify(function() { return editor.opened })
+            tryVerify(function() { return editor.opened }, 5000, "the situation's interval editor opened")
             var shown = []
             for (var i = 0; i < editor.workingCopy.count; ++i) {
                 var row = null
                 tryVerify(function() {
                     row = Find.item(editor.intervalList.contentItem, function(c) { return c.objectName === "interval" + i })
                     return row !== null
-                })
+                }, 5000, "the editor's row of interval " + i + " made")
                 var box = Find.item(row, function(c) { return c.objectName === "ribHeight" })
                 if (box.visible)
                     shown.push(box.currentText)
             }
             mouseClick(Find.item(editor.contentItem, function(c) { return c.text === "Abbruch" && c.clicked !== undefined }))
-            tryVerify(function() { return !editor.visible })
+            tryVerify(function() { return !editor.visible }, 5000, "the interval editor closed")
             return shown
         }
 
@@ -959,7 +959,7 @@ Item {
             p.acceptLoad(url)
             var message = dialog(p, "adjustmentsMessage")
             if (data.listed) {
-                tryVerify(function() { return message.visible })
+                tryVerify(function() { return message.visible }, 5000, "the adjustments message shows")
                 verify(message.informativeText.indexOf(data.listed) >= 0, message.informativeText)
                 compare(underTheHeadingOfNoRow(message, data.listed), data.ofNoRow,
                         message.text + "\n" + message.informativeText)

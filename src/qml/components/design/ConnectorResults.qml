@@ -160,7 +160,11 @@ QtObject {
         return a
     }
 
+    // The types go back to none before new type names come: a row of the connector list never
+    // sees a type among the names of another design.
     function store(a) {
+        if ("types" in a && "typeNames" in a)
+            types = types.map(function () { return "X" })
         for (var name in a)
             root[name] = a[name]
     }
@@ -442,8 +446,11 @@ QtObject {
             if (isNone(type))
                 type = orX(a.typeNames[i][0])
             a.types[i] = type
-            var code = storedBent[i]
-            a.uGurt[i] = type === Ravelo.rvF ? bentCode : (isNone(code) ? straightCode : code)
+            // A file's bent code where the moment no longer hogs, or a code of no lower chord,
+            // reads as straight: the list offers no other.
+            var bentAllowed = a.hogging[i] || connectorIntervals.typeOf(i) === "V"
+            var bent = type === Ravelo.rvF || (storedBent[i] === bentCode && bentAllowed)
+            a.uGurt[i] = bent ? bentCode : straightCode
         }
     }
 
