@@ -529,21 +529,31 @@ Item {
             tryCompare(box.popup, "visible", false)
         }
 
-        // Entries: Standard, 110, 130, 150, 170, 190.
+        // Entries: Standard, 110, 130, 150, 170, 190. A plate meeting a plate
+        // at its own level hides the support width, which then bounds nothing.
         function test_ribHeightDelegate_data() {
             return [
-                { tag: "200 mm slab", geometry: { thicknessIn: 200, thicknessPlate: 200, suppWidth: 250 },
+                { tag: "200 mm slab", geometry: { thicknessIn: 200, thicknessPlate: 200, suppWidth: 250, connType: "PP" },
                   expected: [true, true, true, true, false, false] },
-                { tag: "thin plate, no level change", geometry: { thicknessIn: 300, thicknessPlate: 200, suppWidth: 250 },
+                { tag: "thin plate, no level change",
+                  geometry: { thicknessIn: 300, thicknessPlate: 200, suppWidth: 250, connType: "PP" },
                   expected: [true, true, true, true, false, false] },
                 { tag: "thin plate, level change",
-                  geometry: { thicknessIn: 300, thicknessPlate: 200, suppWidth: 250, connUpDown: 1 },
+                  geometry: { thicknessIn: 300, thicknessPlate: 200, suppWidth: 250, connType: "PP", connUpDown: 1 },
                   expected: [true, true, true, true, true, true] },
-                { tag: "support 190", geometry: { thicknessIn: 300, thicknessPlate: 300, suppWidth: 190 },
+                { tag: "support 190 at a level step",
+                  geometry: { thicknessIn: 300, thicknessPlate: 300, suppWidth: 190, connType: "PP", connUpDown: 1 },
                   expected: [true, true, false, false, false, false] },
-                { tag: "support 200", geometry: { thicknessIn: 300, thicknessPlate: 300, suppWidth: 200 },
+                { tag: "support 190 at a wall", geometry: { thicknessIn: 300, thicknessPlate: 300, suppWidth: 190, connType: "PW" },
+                  expected: [true, true, false, false, false, false] },
+                { tag: "hidden support 190, no level change",
+                  geometry: { thicknessIn: 300, thicknessPlate: 300, suppWidth: 190, connType: "PP" },
                   expected: [true, true, true, true, true, true] },
-                { tag: "slab too thin for any", geometry: { thicknessIn: 150, thicknessPlate: 150, suppWidth: 200 },
+                { tag: "support 200 at a level step",
+                  geometry: { thicknessIn: 300, thicknessPlate: 300, suppWidth: 200, connType: "PP", connUpDown: 1 },
+                  expected: [true, true, true, true, true, true] },
+                { tag: "slab too thin for any",
+                  geometry: { thicknessIn: 150, thicknessPlate: 150, suppWidth: 200, connType: "PP" },
                   expected: [true, false, false, false, false, false] }
             ]
         }

@@ -176,7 +176,7 @@ Item {
 
         function test_theCoverIsToldFromTheInputsBeforeACalculation(data) {
             var p = page(data.file)
-            var cover = function(millimetres) { return Symbols.concreteCover + "=" + millimetres + Units.length.name }
+            var cover = function(millimetres) { return Symbols.concreteCover + "=" + millimetres + "\u00a0" + Units.length.name }
             verify(remarks(p).indexOf(cover(data.cover)) >= 0, remarks(p))
             data.unknown(p).forEach(function(value) { compare(value, "") })
             typeInto(data.box(p), String(data.typed))
