@@ -239,9 +239,8 @@ std::vector<WarningCheck::Message> WarningCheck::logged() const
     return messages;
 }
 
-// An entry passes a warning of Qt's own by its whole text, its "…" standing
-// for a number (a count that changes from run to run); an expected critical
-// message passes once per expectation.
+// An entry passes a warning of Qt's own by its whole exact text; an
+// expected critical message passes once per expectation.
 bool WarningCheck::passes(const Message& message) const
 {
     if (message.kind == criticalKind)
@@ -251,15 +250,7 @@ bool WarningCheck::passes(const Message& message) const
 
 bool WarningCheck::unavoidableWarning(const QString& message) const
 {
-    for (const QString& text : m_unavoidable.value_or(QStringList())) {
-        QStringList parts = text.split(QStringLiteral("…"));
-        for (QString& part : parts)
-            part = QRegularExpression::escape(part);
-        const QRegularExpression entry(QRegularExpression::anchoredPattern(parts.join(QStringLiteral("\\d+"))));
-        if (entry.match(message).hasMatch())
-            return true;
-    }
-    return false;
+    return m_unavoidable && m_unavoidable->contains(message);
 }
 
 int WarningCheck::verdict(int code) const
