@@ -87,89 +87,73 @@ CustomGroupBox {
         onBoundaryLoadsChanged: root.initialise()
         onColumnsRequested: root.columnsRequested(boundary)
 
-        TopViewText {
+        TopViewMeasure {
             id: length1Text
 
+            view: root
+            geometry: root.geometry
+            key: "length1"
             anchor: root.drawing.mlAbove1
             prefix: TextModules.withColon(Symbols.lengthI.arg("1"))
-            value: root.geometry.length1
-            decimals: Units.length.decimals
             range: root.limits.length1
-            otherFocus: root.twinFocus === "length1"
-            onPoppedUpChanged: root.focusMoved("length1", poppedUp)
-            onChanged: root.geometry.length1 = val
         }
 
-        TopViewText {
+        TopViewMeasure {
             id: length2Text
 
+            view: root
+            geometry: root.geometry
+            key: "length2"
             anchor: root.drawing.mlAbove2
             prefix: TextModules.withColon(Symbols.lengthI.arg("2"))
-            value: root.geometry.length2
-            decimals: Units.length.decimals
             range: root.limits.length2
-            otherFocus: root.twinFocus === "length2"
-            onPoppedUpChanged: root.focusMoved("length2", poppedUp)
-            onChanged: root.geometry.length2 = val
         }
 
-        TopViewText {
+        TopViewMeasure {
             id: width1Text
 
+            view: root
+            geometry: root.geometry
+            key: "width1"
             anchor: root.drawing.mlLeft1
             placement: "beside"
             prefix: TextModules.withColon(Symbols.widthI.arg("1"))
-            value: root.geometry.width1
-            decimals: Units.length.decimals
             range: root.limits.width1
-            otherFocus: root.twinFocus === "width1"
-            onPoppedUpChanged: root.focusMoved("width1", poppedUp)
-            onChanged: root.geometry.width1 = val
         }
 
-        TopViewText {
+        TopViewMeasure {
             id: width2Text
 
+            view: root
+            geometry: root.geometry
+            key: "width2"
             anchor: root.drawing.mlLeft2
             placement: "beside"
             prefix: TextModules.withColon(Symbols.widthI.arg("2"))
-            value: root.geometry.width2
-            decimals: Units.length.decimals
             range: root.limits.width2
-            otherFocus: root.twinFocus === "width2"
-            onPoppedUpChanged: root.focusMoved("width2", poppedUp)
-            onChanged: root.geometry.width2 = val
         }
 
-        TopViewText {
+        TopViewMeasure {
             id: extRightText
 
+            view: root
+            geometry: root.geometry
+            key: "extRight"
+            writer: plan
             anchor: root.drawing.mlExtRight
-            visible: root.geometry.withExtRight
             prefix: TextModules.withColon(Symbols.lengthI.arg("R"))
-            value: root.geometry.extRight
-            drawnLength: value * root.drawing.scaling
-            decimals: Units.length.decimals
-            range: Limits.extension
-            otherFocus: root.twinFocus === "extRight"
-            onPoppedUpChanged: root.focusMoved("extRight", poppedUp)
-            onChanged: plan.writeOverhang("extRight", val)
         }
 
-        TopViewText {
+        TopViewMeasure {
             id: extBottomText
 
+            view: root
+            geometry: root.geometry
+            key: "extBottom"
+            writer: plan
             anchor: root.drawing.mlExtBottom
             placement: "beside"
-            visible: root.geometry.withExtBottom
             prefix: TextModules.withColon(Symbols.widthI.arg("U"))
-            value: root.geometry.extBottom
-            drawnLength: value * root.drawing.scaling
-            decimals: Units.length.decimals
-            range: Limits.extension
-            otherFocus: root.twinFocus === "extBottom"
-            onPoppedUpChanged: root.focusMoved("extBottom", poppedUp)
-            onChanged: plan.writeOverhang("extBottom", val)
         }
 
         TopViewText {

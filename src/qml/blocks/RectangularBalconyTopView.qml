@@ -81,77 +81,61 @@ CustomGroupBox {
         onBoundaryLoadsChanged: root.initialise()
         onColumnsRequested: root.columnsRequested(boundary)
 
-        TopViewText {
+        TopViewMeasure {
             id: lengthText
 
+            view: root
+            geometry: root.geometry
+            key: "length1"
             anchor: root.drawing.mlAbove
             prefix: TextModules.withColon(Symbols.lengthI.arg(""))
-            value: root.geometry.length1
-            decimals: Units.length.decimals
             range: root.limits.length
-            otherFocus: root.twinFocus === "length1"
-            onPoppedUpChanged: root.focusMoved("length1", poppedUp)
-            onChanged: root.geometry.length1 = val
         }
 
-        TopViewText {
+        TopViewMeasure {
             id: widthText
 
+            view: root
+            geometry: root.geometry
+            key: "width1"
             anchor: root.drawing.mlLeft
             placement: "beside"
             prefix: TextModules.withColon(Symbols.widthI.arg(""))
-            value: root.geometry.width1
-            decimals: Units.length.decimals
             range: root.limits.width
-            otherFocus: root.twinFocus === "width1"
-            onPoppedUpChanged: root.focusMoved("width1", poppedUp)
-            onChanged: root.geometry.width1 = val
         }
 
-        TopViewText {
+        TopViewMeasure {
             id: extLeftText
 
+            view: root
+            geometry: root.geometry
+            key: "extLeft"
+            writer: plan
             anchor: root.drawing.mlExtLeft
-            visible: root.geometry.withExtLeft
             prefix: TextModules.withColon(Symbols.lengthI.arg("L"))
-            value: root.geometry.extLeft
-            drawnLength: value * root.drawing.scaling
-            decimals: Units.length.decimals
-            range: Limits.extension
-            otherFocus: root.twinFocus === "extLeft"
-            onPoppedUpChanged: root.focusMoved("extLeft", poppedUp)
-            onChanged: plan.writeOverhang("extLeft", val)
         }
 
-        TopViewText {
+        TopViewMeasure {
             id: extRightText
 
+            view: root
+            geometry: root.geometry
+            key: "extRight"
+            writer: plan
             anchor: root.drawing.mlExtRight
-            visible: root.geometry.withExtRight
             prefix: TextModules.withColon(Symbols.lengthI.arg("R"))
-            value: root.geometry.extRight
-            drawnLength: value * root.drawing.scaling
-            decimals: Units.length.decimals
-            range: Limits.extension
-            otherFocus: root.twinFocus === "extRight"
-            onPoppedUpChanged: root.focusMoved("extRight", poppedUp)
-            onChanged: plan.writeOverhang("extRight", val)
         }
 
-        TopViewText {
+        TopViewMeasure {
             id: extTopText
 
+            view: root
+            geometry: root.geometry
+            key: "extTop"
+            writer: plan
             anchor: root.drawing.mlExtTop
             placement: "beside"
-            visible: root.geometry.withExtTop
             prefix: TextModules.withColon(Symbols.widthI.arg("O"))
-            value: root.geometry.extTop
-            drawnLength: value * root.drawing.scaling
-            decimals: Units.length.decimals
-            range: Limits.extension
-            otherFocus: root.twinFocus === "extTop"
-            onPoppedUpChanged: root.focusMoved("extTop", poppedUp)
-            onChanged: plan.writeOverhang("extTop", val)
         }
 
         TopViewText {
