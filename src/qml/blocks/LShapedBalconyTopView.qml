@@ -156,124 +156,96 @@ CustomGroupBox {
             prefix: TextModules.withColon(Symbols.widthI.arg("U"))
         }
 
-        TopViewText {
+        TopViewLineLoad {
             id: loadText1
 
+            view: root
+            plot: plan
+            boundary: 5
+            number: "1"
             anchor: root.drawing.blAnchor1
             placement: "along"
-            visible: plan.isLoaded(5)
-            prefixWidth: 30
-            decimals: Units.lineLoad.decimals
-            range: Limits.lineLoad
-            prefix: TextModules.withColon(Symbols.boundaryLoadI.arg("1"))
-            otherFocus: root.twinFocus === "boundaryLoad1"
-            onPoppedUpChanged: root.focusMoved("boundaryLoad1", poppedUp)
-            onChanged: plan.writeLoad(loadText1, 5, val)
         }
 
-        TopViewText {
+        TopViewLineLoad {
             id: momentText1
 
+            view: root
+            plot: plan
+            boundary: 5
+            number: "1"
+            moment: true
             anchor: root.drawing.bmAnchor1
             placement: "along"
-            visible: plan.isLoaded(5)
-            prefixWidth: 30
-            decimals: Units.lineMoment.decimals
-            range: Limits.lineMoment
-            prefix: TextModules.withColon(Symbols.boundaryMomentI.arg("1"))
-            otherFocus: root.twinFocus === "boundaryMoment1"
-            onPoppedUpChanged: root.focusMoved("boundaryMoment1", poppedUp)
-            onChanged: plan.writeMoment(momentText1, 5, val)
         }
 
-        TopViewText {
+        TopViewLineLoad {
             id: loadText2
 
+            view: root
+            plot: plan
+            boundary: 4
+            number: "2"
             anchor: root.drawing.blAnchor2
             placement: "up"
-            visible: plan.isLoaded(4)
-            prefixWidth: 30
-            decimals: Units.lineLoad.decimals
-            range: Limits.lineLoad
-            prefix: TextModules.withColon(Symbols.boundaryLoadI.arg("2"))
-            otherFocus: root.twinFocus === "boundaryLoad2"
-            onPoppedUpChanged: root.focusMoved("boundaryLoad2", poppedUp)
-            onChanged: plan.writeLoad(loadText2, 4, val)
         }
 
-        TopViewText {
+        TopViewLineLoad {
             id: momentText2
 
+            view: root
+            plot: plan
+            boundary: 4
+            number: "2"
+            moment: true
             anchor: root.drawing.bmAnchor2
             placement: "up"
-            visible: plan.isLoaded(4)
-            prefixWidth: 30
-            decimals: Units.lineMoment.decimals
-            range: Limits.lineMoment
-            prefix: TextModules.withColon(Symbols.boundaryMomentI.arg("2"))
-            otherFocus: root.twinFocus === "boundaryMoment2"
-            onPoppedUpChanged: root.focusMoved("boundaryMoment2", poppedUp)
-            onChanged: plan.writeMoment(momentText2, 4, val)
         }
 
-        TopViewText {
+        TopViewLineLoad {
             id: loadText3
 
+            view: root
+            plot: plan
+            boundary: 3
+            number: "3"
             anchor: root.drawing.blAnchor3
             placement: "along"
-            visible: plan.isLoaded(3)
-            prefixWidth: 30
-            decimals: Units.lineLoad.decimals
-            range: Limits.lineLoad
-            prefix: TextModules.withColon(Symbols.boundaryLoadI.arg("3"))
-            otherFocus: root.twinFocus === "boundaryLoad3"
-            onPoppedUpChanged: root.focusMoved("boundaryLoad3", poppedUp)
-            onChanged: plan.writeLoad(loadText3, 3, val)
         }
 
-        TopViewText {
+        TopViewLineLoad {
             id: momentText3
 
+            view: root
+            plot: plan
+            boundary: 3
+            number: "3"
+            moment: true
             anchor: root.drawing.bmAnchor3
             placement: "along"
-            visible: plan.isLoaded(3)
-            prefixWidth: 30
-            decimals: Units.lineMoment.decimals
-            range: Limits.lineMoment
-            prefix: TextModules.withColon(Symbols.boundaryMomentI.arg("3"))
-            otherFocus: root.twinFocus === "boundaryMoment3"
-            onPoppedUpChanged: root.focusMoved("boundaryMoment3", poppedUp)
-            onChanged: plan.writeMoment(momentText3, 3, val)
         }
 
-        TopViewText {
+        TopViewLineLoad {
             id: loadText4
 
+            view: root
+            plot: plan
+            boundary: 2
+            number: "4"
             anchor: root.drawing.blAnchor4
             placement: "up"
-            visible: plan.isLoaded(2)
-            prefixWidth: 30
-            decimals: Units.lineLoad.decimals
-            range: Limits.lineLoad
-            prefix: TextModules.withColon(Symbols.boundaryLoadI.arg("4"))
-            otherFocus: root.twinFocus === "boundaryLoad4"
-            onPoppedUpChanged: root.focusMoved("boundaryLoad4", poppedUp)
-            onChanged: plan.writeLoad(loadText4, 2, val)
         }
 
-        TopViewText {
+        TopViewLineLoad {
             id: momentText4
 
+            view: root
+            plot: plan
+            boundary: 2
+            number: "4"
+            moment: true
             anchor: root.drawing.bmAnchor4
             placement: "up"
-            visible: plan.isLoaded(2)
-            prefixWidth: 30
-            decimals: Units.lineMoment.decimals
-            range: Limits.lineMoment
-            prefix: TextModules.withColon(Symbols.boundaryMomentI.arg("4"))
-            otherFocus: root.twinFocus === "boundaryMoment4"
-            onPoppedUpChanged: root.focusMoved("boundaryMoment4", poppedUp)
-            onChanged: plan.writeMoment(momentText4, 2, val)
         }
     }
 }

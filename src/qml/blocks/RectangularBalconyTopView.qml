@@ -138,94 +138,73 @@ CustomGroupBox {
             prefix: TextModules.withColon(Symbols.widthI.arg("O"))
         }
 
-        TopViewText {
+        TopViewLineLoad {
             id: loadText1
 
+            view: root
+            plot: plan
+            boundary: 3
+            number: "1"
             anchor: root.drawing.blAnchor1
             placement: "up"
-            visible: plan.isLoaded(3)
-            prefixWidth: 30
-            decimals: Units.lineLoad.decimals
-            range: Limits.lineLoad
-            prefix: TextModules.withColon(Symbols.boundaryLoadI.arg("1"))
-            otherFocus: root.twinFocus === "boundaryLoad1"
-            onPoppedUpChanged: root.focusMoved("boundaryLoad1", poppedUp)
-            onChanged: plan.writeLoad(loadText1, 3, val)
         }
 
-        TopViewText {
+        TopViewLineLoad {
             id: momentText1
 
+            view: root
+            plot: plan
+            boundary: 3
+            number: "1"
+            moment: true
             anchor: root.drawing.bmAnchor1
             placement: "up"
-            visible: plan.isLoaded(3)
-            prefixWidth: 30
-            decimals: Units.lineMoment.decimals
-            range: Limits.lineMoment
-            prefix: TextModules.withColon(Symbols.boundaryMomentI.arg("1"))
-            otherFocus: root.twinFocus === "boundaryMoment1"
-            onPoppedUpChanged: root.focusMoved("boundaryMoment1", poppedUp)
-            onChanged: plan.writeMoment(momentText1, 3, val)
         }
 
-        TopViewText {
+        TopViewLineLoad {
             id: loadText2
 
+            view: root
+            plot: plan
+            boundary: 2
+            number: "2"
             placement: "along"
             anchor: root.drawing.blAnchor2
-            visible: plan.isLoaded(2)
-            prefixWidth: 30
-            decimals: Units.lineLoad.decimals
-            range: Limits.lineLoad
-            prefix: TextModules.withColon(Symbols.boundaryLoadI.arg("2"))
-            otherFocus: root.twinFocus === "boundaryLoad2"
-            onPoppedUpChanged: root.focusMoved("boundaryLoad2", poppedUp)
-            onChanged: plan.writeLoad(loadText2, 2, val)
         }
 
-        TopViewText {
+        TopViewLineLoad {
             id: momentText2
 
+            view: root
+            plot: plan
+            boundary: 2
+            number: "2"
+            moment: true
             placement: "along"
             anchor: root.drawing.bmAnchor2
-            visible: plan.isLoaded(2)
-            prefixWidth: 30
-            decimals: Units.lineMoment.decimals
-            range: Limits.lineMoment
-            prefix: TextModules.withColon(Symbols.boundaryMomentI.arg("2"))
-            otherFocus: root.twinFocus === "boundaryMoment2"
-            onPoppedUpChanged: root.focusMoved("boundaryMoment2", poppedUp)
-            onChanged: plan.writeMoment(momentText2, 2, val)
         }
 
-        TopViewText {
+        TopViewLineLoad {
             id: loadText3
 
+            view: root
+            plot: plan
+            boundary: 1
+            number: "3"
             anchor: root.drawing.blAnchor3
             placement: "up"
-            visible: plan.isLoaded(1)
-            prefixWidth: 30
-            decimals: Units.lineLoad.decimals
-            range: Limits.lineLoad
-            prefix: TextModules.withColon(Symbols.boundaryLoadI.arg("3"))
-            otherFocus: root.twinFocus === "boundaryLoad3"
-            onPoppedUpChanged: root.focusMoved("boundaryLoad3", poppedUp)
-            onChanged: plan.writeLoad(loadText3, 1, val)
         }
 
-        TopViewText {
+        TopViewLineLoad {
             id: momentText3
 
+            view: root
+            plot: plan
+            boundary: 1
+            number: "3"
+            moment: true
             anchor: root.drawing.bmAnchor3
             placement: "up"
-            visible: plan.isLoaded(1)
-            prefixWidth: 30
-            decimals: Units.lineMoment.decimals
-            range: Limits.lineMoment
-            prefix: TextModules.withColon(Symbols.boundaryMomentI.arg("3"))
-            otherFocus: root.twinFocus === "boundaryMoment3"
-            onPoppedUpChanged: root.focusMoved("boundaryMoment3", poppedUp)
-            onChanged: plan.writeMoment(momentText3, 1, val)
         }
     }
 }
