@@ -29,6 +29,13 @@ public:
         m_critical << text;
     }
 
+    // Whether a critical message of this text is expected; the expectation stays.
+    bool expectsCritical(const QString& text)
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_critical.contains(text.section(QLatin1Char('\n'), 0, 0));
+    }
+
     // Whether a critical message of this text was expected; the expectation is used up.
     // A console.assert prints the stack below its text: the first line is compared.
     bool takeCritical(const QString& text)

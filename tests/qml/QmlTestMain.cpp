@@ -31,7 +31,12 @@ class Setup : public QObject
 {
     Q_OBJECT
 
+public:
+    explicit Setup(quarix::test::WarningCheck& check) : m_check(check) {}
+
 private:
+    quarix::test::WarningCheck& m_check;
+
     // A view makes some delegates asynchronously, a few at a time while the
     // window is idle (those of its cache buffer); on a busy machine one may
     // still be half-made when the test file ends, and the engine, which goes
@@ -119,8 +124,12 @@ public slots:
     // A test file ends with Qt.quit(), its engine's quit signal.
     void qmlEngineAvailable(QQmlEngine* engine)
     {
+        m_check.takeFront(engine);
         QObject::connect(engine, &QQmlEngine::quit, engine, [engine] { finishIncubation(engine); });
     }
+
+    // The last file has ended; the test log ends next.
+    void cleanupTestCase() { m_check.giveFront(); }
 };
 
 // Runs no test with folders outside the build tree (BuildTreeFolders.h): Qt's
@@ -136,10 +145,10 @@ int main(int argc, char** argv)
         return 1;
     }
     QTEST_SET_MAIN_SOURCE_PATH
-    Setup setup;
     const std::string testFolder = quarix::test::sourceTree() + "/tests/qml";
     quarix::test::WarningCheck check(argc, argv,
         QString::fromStdString(quarix::test::sourceTree()) + QStringLiteral("/docs/design-notes.md"));
+    Setup setup(check);
     return check.verdict(quick_test_main_with_setup(check.argc(), check.argv(), "quarix", testFolder.c_str(), &setup));
 }
 

@@ -2,15 +2,21 @@
 
 #include "ExpectedMessages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTextStream>
+#include <QThread>
 
 #include <cstdio>
+#include <memory>
 
 namespace quarix::test {
 
@@ -20,6 +26,10 @@ namespace {
 const QString unavoidableHeading = QStringLiteral("### Qt's own warnings that no test can avoid");
 
 QtMessageHandler previousHandler = nullptr;
+// The test log's handler while this check's stands in front of it.
+QtMessageHandler testLogHandler = nullptr;
+// The check whose handler stands in front.
+const WarningCheck* inFront = nullptr;
 
 QMutex& mutex()
 {
@@ -87,8 +97,59 @@ WarningCheck::~WarningCheck()
     qInstallMessageHandler(previousHandler);
 }
 
+void WarningCheck::takeFront(QQmlEngine* engine)
+{
+    if (testLogHandler)
+        return;
+    // Qt's TestResult opens the test log once per run; the first TestCase
+    // would open it while its file loads, with no way in between.
+    QQmlComponent component(engine);
+    component.setData("import QtTest 1.2\nTestResult {}\n", QUrl());
+    const std::unique_ptr<QObject> result(component.create());
+    if (!result || !QMetaObject::invokeMethod(result.get(), "startLogging")) {
+        std::fprintf(stderr, "Qt's test log could not be started: %s\n", bytes(component.errorString()).constData());
+        return;
+    }
+    inFront = this;
+    testLogHandler = qInstallMessageHandler(&WarningCheck::collect);
+}
+
+void WarningCheck::giveFront()
+{
+    if (!testLogHandler)
+        return;
+    qInstallMessageHandler(testLogHandler);
+    testLogHandler = nullptr;
+    inFront = nullptr;
+}
+
+void WarningCheck::relay(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const QString log = inFront->m_log.fileName();
+    const qint64 before = QFileInfo(log).size();
+    testLogHandler(type, context, message);
+    if (type != QtWarningMsg && type != QtCriticalMsg)
+        return;
+    if (!QTest::currentTestFunction() || QThread::currentThread() != QCoreApplication::instance()->thread())
+        return;
+    if (QFileInfo(log).size() == before)
+        return;
+    const bool passes = type == QtCriticalMsg ? ExpectedMessages::instance()->expectsCritical(message)
+                                              : inFront->unavoidableWarning(message);
+    if (passes)
+        return;
+    const QString failure = QStringLiteral("printed %1 that no test expects: %2")
+        .arg(type == QtWarningMsg ? warningKind : criticalKind, message);
+    const QByteArray file = context.file ? QByteArray(context.file) : bytes(inFront->m_testFile);
+    QTest::qFail(bytes(failure).constData(), file.constData(), context.line);
+}
+
 void WarningCheck::collect(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
+    if (testLogHandler) {
+        relay(type, context, message);
+        return;
+    }
     if (type == QtWarningMsg || type == QtCriticalMsg) {
         QMutexLocker lock(&mutex());
         unlogged().push_back({type == QtWarningMsg ? warningKind : criticalKind, QString(), message});
@@ -178,22 +239,18 @@ std::vector<WarningCheck::Message> WarningCheck::logged() const
     return messages;
 }
 
-// An entry passes a warning of Qt's own by its whole text, its "…" standing
-// for a number (a count that changes from run to run); an expected critical
-// message passes once per expectation.
+// An entry passes a warning of Qt's own by its whole exact text; an
+// expected critical message passes once per expectation.
 bool WarningCheck::passes(const Message& message) const
 {
     if (message.kind == criticalKind)
         return ExpectedMessages::instance()->takeCritical(message.text);
-    for (const QString& text : m_unavoidable.value_or(QStringList())) {
-        QStringList parts = text.split(QStringLiteral("…"));
-        for (QString& part : parts)
-            part = QRegularExpression::escape(part);
-        const QRegularExpression entry(QRegularExpression::anchoredPattern(parts.join(QStringLiteral("\\d+"))));
-        if (entry.match(message.text).hasMatch())
-            return true;
-    }
-    return false;
+    return unavoidableWarning(message.text);
+}
+
+bool WarningCheck::unavoidableWarning(const QString& message) const
+{
+    return m_unavoidable && m_unavoidable->contains(message);
 }
 
 int WarningCheck::verdict(int code) const

@@ -6,6 +6,8 @@
 #include <QTemporaryFile>
 #include <QtGlobal>
 
+class QQmlEngine;
+
 #include <optional>
 #include <vector>
 
@@ -26,6 +28,13 @@ namespace quarix::test {
 // in front, and fails the run with the test file's name. Qt's own warnings
 // that no test can avoid pass, each by its whole exact text: the list lies in
 // docs/design-notes.md, with the reason of each.
+//
+// Qt 5's Quick Test only prints a message and counts the function that
+// printed it passed. While the test log is open this check's handler stands
+// in front of the log's own (takeFront) and calls QTest::qFail while the
+// function runs, so the function is reported FAIL and counted failed; the
+// verdict then fails the run on the same messages, and on those that came
+// outside any function or from another thread, by the file's name.
 class WarningCheck
 {
 public:
@@ -44,6 +53,15 @@ public:
     // that printed it.
     int verdict(int code) const;
 
+    // Starts Qt's test log and puts this check's handler in front of the
+    // log's own, so that a message no test expects fails the test function
+    // running when it comes, in the run's totals too. The log starts once per
+    // run, with the first engine; later calls do nothing.
+    void takeFront(QQmlEngine* engine);
+    // Gives the front back to the test log before it ends: the log puts the
+    // handler it stood in front of back itself.
+    void giveFront();
+
     // The exact texts of the warnings of Qt's own that pass: the code spans
     // that start the items of the list under the heading that names them in
     // the design notes; none where the notes or the heading are missing.
@@ -60,9 +78,15 @@ public:
 
 private:
     static void collect(QtMsgType type, const QMessageLogContext& context, const QString& message);
+    // Hands a message on to the test log and fails the running function
+    // where the log printed it (it swallows those a test ignores) and
+    // nothing lets it pass.
+    static void relay(QtMsgType type, const QMessageLogContext& context, const QString& message);
     // The warnings and critical messages of the second log.
     std::vector<Message> logged() const;
     bool passes(const Message& message) const;
+    // Whether a warning is one of Qt's own that pass.
+    bool unavoidableWarning(const QString& text) const;
 
     QTemporaryFile m_log;
     std::vector<QByteArray> m_storage;

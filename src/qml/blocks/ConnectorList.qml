@@ -171,75 +171,8 @@ CustomGroupBox {
         return plateWall() ? geometry.connUpDown : geometry.levelChange * geometry.connUpDown
     }
 
-    // The connector record of a connector interval.
     function getConnector(boundary, num) {
-        var ci = intervalsOf(boundary)
-        var cr = resultsOf(boundary)
-        var length = ci.lengthOf(num)
-        var isHalf = connectorSettings.isHalf(length)
-        var ribType = !connectorSettings.isFull(length) && !isHalf
-        var prefix = typePrefix(boundary, num)
-        var selected = selectedOf(boundary, num)
-        var rvf = prefix === Ravelo.rvF
-        var moment = cr.moments[num]
-        var force = cr.forces[num]
-        var maxForce = (rvf ? cr.maxForcesRVF : cr.maxForces)[num][selected]
-        var maxMoment = (rvf ? cr.maxMomentsRVF : cr.maxMoments)[num][selected]
-        var ribs = (rvf ? cr.ribNumbersRVF : cr.ribNumbers)[num][selected]
-        var record = connectorList.createConnector("ZEB", prefix, ConnectorName.getVersion(cr.types[num]),
-                                                   connectorSettings)
-        record.setPositions([numLabel(boundary, num)])
-        record.setBoundaries([boundary])
-        record.setDimension(Connector.LENGTH, length)
-        record.setDimension(Connector.RIBHEIGHT, ci.get(num).ribHeight)
-        record.ribs = ribs
-        record.multiplicity = isHalf ? -1 : 1
-        record.support = ci.typeOf(num) === "MV" ? Connector.FIXED : Connector.HINGED
-        record.coordinate = ci.coordinateOf(num)
-        record.setCapacity(Connector.ALL, rowCapacity(boundary, num) / 100)
-        record.setCapacity(Connector.MOMENT, Math.abs(moment) / maxMoment)
-        record.setCapacity(Connector.FORCE, Math.abs(force) / maxForce)
-        record.setForce(Connector.Z, force)
-        record.setMoment(Connector.Y, moment)
-        record.setOtherEnds(cr.otherForces[num], cr.otherForceSituations[num], cr.otherMoments[num],
-                            cr.otherMomentSituations[num], cr.otherForceMoments[num])
-        record.setExtraData(Connector.REINFORCEMENT_AREA, cr.reinforcementArea[num])
-        record.setExtraData(Connector.REINFORCEMENT_AREA_INSIDE, cr.reinforcementAreaInside[num])
-        record.setExtraData(Connector.LEVEL_CHANGE, levelChange())
-        record.setFlag(Connector.BENT, cr.uGurt[num] === bentCode)
-        record.setFlag(Connector.RIBTYPE, ribType)
-        record.setFlag(Connector.PLATE_WALL, plateWall())
-        return record
-    }
-
-    // The boundaries of an interval: for a corner, its own and every other
-    // one whose corner bears the same number, as the two ends of a loggia's
-    // front share theirs with the sides.
-    function boundariesOf(boundary, num) {
-        var shared = [boundary]
-        if (!isCorner(boundary, num))
-            return shared
-        var label = numLabel(boundary, num)
-        for (var b = 0; b < connectorIntervalList.length; ++b) {
-            for (var i = 0; i < intervalCount(b); ++i) {
-                if (b !== boundary && isCorner(b, i) && numLabel(b, i) === label)
-                    shared.push(b)
-            }
-        }
-        return shared
-    }
-
-    function insulationRecord(row) {
-        var length = intervalsOf(row.bdry).lengthOf(row.pos)
-        var version = ConnectorName.getExtraInsulation(connectorSettings, length)
-        var record = connectorList.createConnector("ZEB", ConnectorName.getType(version), version, connectorSettings)
-        record.setPositions([numLabel(row.bdry, row.pos)])
-        record.setBoundaries(boundariesOf(row.bdry, row.pos))
-        record.setDimension(Connector.LENGTH, length)
-        record.ribs = 0
-        record.support = isCorner(row.bdry, row.pos) ? Connector.CORNER : Connector.FREE
-        record.setFlag(Connector.PLATE_WALL, plateWall())
-        return record
+        return records.connector(boundary, num)
     }
 
     function exportConnectorList(exportedList) {
@@ -251,7 +184,7 @@ CustomGroupBox {
             if (!isEmpty(row.bdry, row.pos)) {
                 exportedList.append(getConnector(row.bdry, row.pos))
             } else if (exists(row.bdry, row.pos)) {
-                exportedList.append(insulationRecord(row))
+                exportedList.append(records.insulation(row))
                 freeLength += intervalsOf(row.bdry).lengthOf(row.pos)
             }
         }
@@ -404,6 +337,11 @@ CustomGroupBox {
 
     ListModel {
         id: rows
+    }
+
+    ConnectorRecords {
+        id: records
+        list: root
     }
 
     Column {

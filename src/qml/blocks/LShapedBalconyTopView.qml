@@ -87,209 +87,165 @@ CustomGroupBox {
         onBoundaryLoadsChanged: root.initialise()
         onColumnsRequested: root.columnsRequested(boundary)
 
-        TopViewText {
+        TopViewMeasure {
             id: length1Text
 
+            view: root
+            geometry: root.geometry
+            key: "length1"
             anchor: root.drawing.mlAbove1
             prefix: TextModules.withColon(Symbols.lengthI.arg("1"))
-            value: root.geometry.length1
-            decimals: Units.length.decimals
             range: root.limits.length1
-            otherFocus: root.twinFocus === "length1"
-            onPoppedUpChanged: root.focusMoved("length1", poppedUp)
-            onChanged: root.geometry.length1 = val
         }
 
-        TopViewText {
+        TopViewMeasure {
             id: length2Text
 
+            view: root
+            geometry: root.geometry
+            key: "length2"
             anchor: root.drawing.mlAbove2
             prefix: TextModules.withColon(Symbols.lengthI.arg("2"))
-            value: root.geometry.length2
-            decimals: Units.length.decimals
             range: root.limits.length2
-            otherFocus: root.twinFocus === "length2"
-            onPoppedUpChanged: root.focusMoved("length2", poppedUp)
-            onChanged: root.geometry.length2 = val
         }
 
-        TopViewText {
+        TopViewMeasure {
             id: width1Text
 
+            view: root
+            geometry: root.geometry
+            key: "width1"
             anchor: root.drawing.mlLeft1
             placement: "beside"
             prefix: TextModules.withColon(Symbols.widthI.arg("1"))
-            value: root.geometry.width1
-            decimals: Units.length.decimals
             range: root.limits.width1
-            otherFocus: root.twinFocus === "width1"
-            onPoppedUpChanged: root.focusMoved("width1", poppedUp)
-            onChanged: root.geometry.width1 = val
         }
 
-        TopViewText {
+        TopViewMeasure {
             id: width2Text
 
+            view: root
+            geometry: root.geometry
+            key: "width2"
             anchor: root.drawing.mlLeft2
             placement: "beside"
             prefix: TextModules.withColon(Symbols.widthI.arg("2"))
-            value: root.geometry.width2
-            decimals: Units.length.decimals
             range: root.limits.width2
-            otherFocus: root.twinFocus === "width2"
-            onPoppedUpChanged: root.focusMoved("width2", poppedUp)
-            onChanged: root.geometry.width2 = val
         }
 
-        TopViewText {
+        TopViewMeasure {
             id: extRightText
 
+            view: root
+            geometry: root.geometry
+            key: "extRight"
+            writer: plan
             anchor: root.drawing.mlExtRight
-            visible: root.geometry.withExtRight
             prefix: TextModules.withColon(Symbols.lengthI.arg("R"))
-            value: root.geometry.extRight
-            drawnLength: value * root.drawing.scaling
-            decimals: Units.length.decimals
-            range: Limits.extension
-            otherFocus: root.twinFocus === "extRight"
-            onPoppedUpChanged: root.focusMoved("extRight", poppedUp)
-            onChanged: plan.writeOverhang("extRight", val)
         }
 
-        TopViewText {
+        TopViewMeasure {
             id: extBottomText
 
+            view: root
+            geometry: root.geometry
+            key: "extBottom"
+            writer: plan
             anchor: root.drawing.mlExtBottom
             placement: "beside"
-            visible: root.geometry.withExtBottom
             prefix: TextModules.withColon(Symbols.widthI.arg("U"))
-            value: root.geometry.extBottom
-            drawnLength: value * root.drawing.scaling
-            decimals: Units.length.decimals
-            range: Limits.extension
-            otherFocus: root.twinFocus === "extBottom"
-            onPoppedUpChanged: root.focusMoved("extBottom", poppedUp)
-            onChanged: plan.writeOverhang("extBottom", val)
         }
 
-        TopViewText {
+        TopViewLineLoad {
             id: loadText1
 
+            view: root
+            plot: plan
+            boundary: 5
+            number: "1"
             anchor: root.drawing.blAnchor1
             placement: "along"
-            visible: plan.isLoaded(5)
-            prefixWidth: 30
-            decimals: Units.lineLoad.decimals
-            range: Limits.lineLoad
-            prefix: TextModules.withColon(Symbols.boundaryLoadI.arg("1"))
-            otherFocus: root.twinFocus === "boundaryLoad1"
-            onPoppedUpChanged: root.focusMoved("boundaryLoad1", poppedUp)
-            onChanged: plan.writeLoad(loadText1, 5, val)
         }
 
-        TopViewText {
+        TopViewLineLoad {
             id: momentText1
 
+            view: root
+            plot: plan
+            boundary: 5
+            number: "1"
+            moment: true
             anchor: root.drawing.bmAnchor1
             placement: "along"
-            visible: plan.isLoaded(5)
-            prefixWidth: 30
-            decimals: Units.lineMoment.decimals
-            range: Limits.lineMoment
-            prefix: TextModules.withColon(Symbols.boundaryMomentI.arg("1"))
-            otherFocus: root.twinFocus === "boundaryMoment1"
-            onPoppedUpChanged: root.focusMoved("boundaryMoment1", poppedUp)
-            onChanged: plan.writeMoment(momentText1, 5, val)
         }
 
-        TopViewText {
+        TopViewLineLoad {
             id: loadText2
 
+            view: root
+            plot: plan
+            boundary: 4
+            number: "2"
             anchor: root.drawing.blAnchor2
             placement: "up"
-            visible: plan.isLoaded(4)
-            prefixWidth: 30
-            decimals: Units.lineLoad.decimals
-            range: Limits.lineLoad
-            prefix: TextModules.withColon(Symbols.boundaryLoadI.arg("2"))
-            otherFocus: root.twinFocus === "boundaryLoad2"
-            onPoppedUpChanged: root.focusMoved("boundaryLoad2", poppedUp)
-            onChanged: plan.writeLoad(loadText2, 4, val)
         }
 
-        TopViewText {
+        TopViewLineLoad {
             id: momentText2
 
+            view: root
+            plot: plan
+            boundary: 4
+            number: "2"
+            moment: true
             anchor: root.drawing.bmAnchor2
             placement: "up"
-            visible: plan.isLoaded(4)
-            prefixWidth: 30
-            decimals: Units.lineMoment.decimals
-            range: Limits.lineMoment
-            prefix: TextModules.withColon(Symbols.boundaryMomentI.arg("2"))
-            otherFocus: root.twinFocus === "boundaryMoment2"
-            onPoppedUpChanged: root.focusMoved("boundaryMoment2", poppedUp)
-            onChanged: plan.writeMoment(momentText2, 4, val)
         }
 
-        TopViewText {
+        TopViewLineLoad {
             id: loadText3
 
+            view: root
+            plot: plan
+            boundary: 3
+            number: "3"
             anchor: root.drawing.blAnchor3
             placement: "along"
-            visible: plan.isLoaded(3)
-            prefixWidth: 30
-            decimals: Units.lineLoad.decimals
-            range: Limits.lineLoad
-            prefix: TextModules.withColon(Symbols.boundaryLoadI.arg("3"))
-            otherFocus: root.twinFocus === "boundaryLoad3"
-            onPoppedUpChanged: root.focusMoved("boundaryLoad3", poppedUp)
-            onChanged: plan.writeLoad(loadText3, 3, val)
         }
 
-        TopViewText {
+        TopViewLineLoad {
             id: momentText3
 
+            view: root
+            plot: plan
+            boundary: 3
+            number: "3"
+            moment: true
             anchor: root.drawing.bmAnchor3
             placement: "along"
-            visible: plan.isLoaded(3)
-            prefixWidth: 30
-            decimals: Units.lineMoment.decimals
-            range: Limits.lineMoment
-            prefix: TextModules.withColon(Symbols.boundaryMomentI.arg("3"))
-            otherFocus: root.twinFocus === "boundaryMoment3"
-            onPoppedUpChanged: root.focusMoved("boundaryMoment3", poppedUp)
-            onChanged: plan.writeMoment(momentText3, 3, val)
         }
 
-        TopViewText {
+        TopViewLineLoad {
             id: loadText4
 
+            view: root
+            plot: plan
+            boundary: 2
+            number: "4"
             anchor: root.drawing.blAnchor4
             placement: "up"
-            visible: plan.isLoaded(2)
-            prefixWidth: 30
-            decimals: Units.lineLoad.decimals
-            range: Limits.lineLoad
-            prefix: TextModules.withColon(Symbols.boundaryLoadI.arg("4"))
-            otherFocus: root.twinFocus === "boundaryLoad4"
-            onPoppedUpChanged: root.focusMoved("boundaryLoad4", poppedUp)
-            onChanged: plan.writeLoad(loadText4, 2, val)
         }
 
-        TopViewText {
+        TopViewLineLoad {
             id: momentText4
 
+            view: root
+            plot: plan
+            boundary: 2
+            number: "4"
+            moment: true
             anchor: root.drawing.bmAnchor4
             placement: "up"
-            visible: plan.isLoaded(2)
-            prefixWidth: 30
-            decimals: Units.lineMoment.decimals
-            range: Limits.lineMoment
-            prefix: TextModules.withColon(Symbols.boundaryMomentI.arg("4"))
-            otherFocus: root.twinFocus === "boundaryMoment4"
-            onPoppedUpChanged: root.focusMoved("boundaryMoment4", poppedUp)
-            onChanged: plan.writeMoment(momentText4, 2, val)
         }
     }
 }

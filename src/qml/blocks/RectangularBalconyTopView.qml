@@ -81,167 +81,130 @@ CustomGroupBox {
         onBoundaryLoadsChanged: root.initialise()
         onColumnsRequested: root.columnsRequested(boundary)
 
-        TopViewText {
+        TopViewMeasure {
             id: lengthText
 
+            view: root
+            geometry: root.geometry
+            key: "length1"
             anchor: root.drawing.mlAbove
             prefix: TextModules.withColon(Symbols.lengthI.arg(""))
-            value: root.geometry.length1
-            decimals: Units.length.decimals
             range: root.limits.length
-            otherFocus: root.twinFocus === "length1"
-            onPoppedUpChanged: root.focusMoved("length1", poppedUp)
-            onChanged: root.geometry.length1 = val
         }
 
-        TopViewText {
+        TopViewMeasure {
             id: widthText
 
+            view: root
+            geometry: root.geometry
+            key: "width1"
             anchor: root.drawing.mlLeft
             placement: "beside"
             prefix: TextModules.withColon(Symbols.widthI.arg(""))
-            value: root.geometry.width1
-            decimals: Units.length.decimals
             range: root.limits.width
-            otherFocus: root.twinFocus === "width1"
-            onPoppedUpChanged: root.focusMoved("width1", poppedUp)
-            onChanged: root.geometry.width1 = val
         }
 
-        TopViewText {
+        TopViewMeasure {
             id: extLeftText
 
+            view: root
+            geometry: root.geometry
+            key: "extLeft"
+            writer: plan
             anchor: root.drawing.mlExtLeft
-            visible: root.geometry.withExtLeft
             prefix: TextModules.withColon(Symbols.lengthI.arg("L"))
-            value: root.geometry.extLeft
-            drawnLength: value * root.drawing.scaling
-            decimals: Units.length.decimals
-            range: Limits.extension
-            otherFocus: root.twinFocus === "extLeft"
-            onPoppedUpChanged: root.focusMoved("extLeft", poppedUp)
-            onChanged: plan.writeOverhang("extLeft", val)
         }
 
-        TopViewText {
+        TopViewMeasure {
             id: extRightText
 
+            view: root
+            geometry: root.geometry
+            key: "extRight"
+            writer: plan
             anchor: root.drawing.mlExtRight
-            visible: root.geometry.withExtRight
             prefix: TextModules.withColon(Symbols.lengthI.arg("R"))
-            value: root.geometry.extRight
-            drawnLength: value * root.drawing.scaling
-            decimals: Units.length.decimals
-            range: Limits.extension
-            otherFocus: root.twinFocus === "extRight"
-            onPoppedUpChanged: root.focusMoved("extRight", poppedUp)
-            onChanged: plan.writeOverhang("extRight", val)
         }
 
-        TopViewText {
+        TopViewMeasure {
             id: extTopText
 
+            view: root
+            geometry: root.geometry
+            key: "extTop"
+            writer: plan
             anchor: root.drawing.mlExtTop
             placement: "beside"
-            visible: root.geometry.withExtTop
             prefix: TextModules.withColon(Symbols.widthI.arg("O"))
-            value: root.geometry.extTop
-            drawnLength: value * root.drawing.scaling
-            decimals: Units.length.decimals
-            range: Limits.extension
-            otherFocus: root.twinFocus === "extTop"
-            onPoppedUpChanged: root.focusMoved("extTop", poppedUp)
-            onChanged: plan.writeOverhang("extTop", val)
         }
 
-        TopViewText {
+        TopViewLineLoad {
             id: loadText1
 
+            view: root
+            plot: plan
+            boundary: 3
+            number: "1"
             anchor: root.drawing.blAnchor1
             placement: "up"
-            visible: plan.isLoaded(3)
-            prefixWidth: 30
-            decimals: Units.lineLoad.decimals
-            range: Limits.lineLoad
-            prefix: TextModules.withColon(Symbols.boundaryLoadI.arg("1"))
-            otherFocus: root.twinFocus === "boundaryLoad1"
-            onPoppedUpChanged: root.focusMoved("boundaryLoad1", poppedUp)
-            onChanged: plan.writeLoad(loadText1, 3, val)
         }
 
-        TopViewText {
+        TopViewLineLoad {
             id: momentText1
 
+            view: root
+            plot: plan
+            boundary: 3
+            number: "1"
+            moment: true
             anchor: root.drawing.bmAnchor1
             placement: "up"
-            visible: plan.isLoaded(3)
-            prefixWidth: 30
-            decimals: Units.lineMoment.decimals
-            range: Limits.lineMoment
-            prefix: TextModules.withColon(Symbols.boundaryMomentI.arg("1"))
-            otherFocus: root.twinFocus === "boundaryMoment1"
-            onPoppedUpChanged: root.focusMoved("boundaryMoment1", poppedUp)
-            onChanged: plan.writeMoment(momentText1, 3, val)
         }
 
-        TopViewText {
+        TopViewLineLoad {
             id: loadText2
 
+            view: root
+            plot: plan
+            boundary: 2
+            number: "2"
             placement: "along"
             anchor: root.drawing.blAnchor2
-            visible: plan.isLoaded(2)
-            prefixWidth: 30
-            decimals: Units.lineLoad.decimals
-            range: Limits.lineLoad
-            prefix: TextModules.withColon(Symbols.boundaryLoadI.arg("2"))
-            otherFocus: root.twinFocus === "boundaryLoad2"
-            onPoppedUpChanged: root.focusMoved("boundaryLoad2", poppedUp)
-            onChanged: plan.writeLoad(loadText2, 2, val)
         }
 
-        TopViewText {
+        TopViewLineLoad {
             id: momentText2
 
+            view: root
+            plot: plan
+            boundary: 2
+            number: "2"
+            moment: true
             placement: "along"
             anchor: root.drawing.bmAnchor2
-            visible: plan.isLoaded(2)
-            prefixWidth: 30
-            decimals: Units.lineMoment.decimals
-            range: Limits.lineMoment
-            prefix: TextModules.withColon(Symbols.boundaryMomentI.arg("2"))
-            otherFocus: root.twinFocus === "boundaryMoment2"
-            onPoppedUpChanged: root.focusMoved("boundaryMoment2", poppedUp)
-            onChanged: plan.writeMoment(momentText2, 2, val)
         }
 
-        TopViewText {
+        TopViewLineLoad {
             id: loadText3
 
+            view: root
+            plot: plan
+            boundary: 1
+            number: "3"
             anchor: root.drawing.blAnchor3
             placement: "up"
-            visible: plan.isLoaded(1)
-            prefixWidth: 30
-            decimals: Units.lineLoad.decimals
-            range: Limits.lineLoad
-            prefix: TextModules.withColon(Symbols.boundaryLoadI.arg("3"))
-            otherFocus: root.twinFocus === "boundaryLoad3"
-            onPoppedUpChanged: root.focusMoved("boundaryLoad3", poppedUp)
-            onChanged: plan.writeLoad(loadText3, 1, val)
         }
 
-        TopViewText {
+        TopViewLineLoad {
             id: momentText3
 
+            view: root
+            plot: plan
+            boundary: 1
+            number: "3"
+            moment: true
             anchor: root.drawing.bmAnchor3
             placement: "up"
-            visible: plan.isLoaded(1)
-            prefixWidth: 30
-            decimals: Units.lineMoment.decimals
-            range: Limits.lineMoment
-            prefix: TextModules.withColon(Symbols.boundaryMomentI.arg("3"))
-            otherFocus: root.twinFocus === "boundaryMoment3"
-            onPoppedUpChanged: root.focusMoved("boundaryMoment3", poppedUp)
-            onChanged: plan.writeMoment(momentText3, 1, val)
         }
     }
 }

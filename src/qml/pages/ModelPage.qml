@@ -6,6 +6,7 @@ import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import "../components/dialogs"
 import "../settings"
+import "../js/results.js" as Results
 import "../js/string.js" as StringLib
 import "../js/timer.js" as Timer
 
@@ -229,47 +230,14 @@ CustomPage {
         return 1e-9
     }
 
-    // Whether two results print alike. Texts and whole numbers are the same;
-    // other numbers differ by at most tolerance (a billionth unless given)
-    // of the larger, or both lie within it of 0 in the unit they are held
-    // in. Rounded to the digits a report prints, a value on a rounding
-    // boundary differed with its last bit.
+    // Whether two results print alike (results.js), within tolerance; the
+    // page's resultsTolerance unless given.
     function sameResults(a, b, tolerance) {
-        var within = tolerance === undefined ? resultsTolerance() : tolerance
-        if (typeof a === "number" && typeof b === "number")
-            return sameNumber_(a, b, within)
-        if (Array.isArray(a) && Array.isArray(b))
-            return a.length === b.length && a.every(function(value, i) { return sameResults(value, b[i], within) })
-        if (a !== null && b !== null && typeof a === "object" && typeof b === "object") {
-            var keys = Object.keys(a)
-            return sameResults(keys, Object.keys(b))
-                    && keys.every(function(key) { return sameResults(a[key], b[key], within) })
-        }
-        return a === b
+        return Results.same(a, b, tolerance === undefined ? resultsTolerance() : tolerance)
     }
 
-    function sameNumber_(a, b, tolerance) {
-        if (Number.isInteger(a) && Number.isInteger(b) || !isFinite(a) || !isFinite(b))
-            return a === b || isNaN(a) && isNaN(b)
-        return Math.abs(a - b) <= tolerance * Math.max(Math.abs(a), Math.abs(b))
-                || Math.abs(a) <= tolerance && Math.abs(b) <= tolerance
-    }
-
-    // The rows of a connector list model: every field of each connector the
-    // report prints from, lists as arrays.
     function printedRows(model) {
-        function plain(value) {
-            if (Array.isArray(value) || (value && typeof value === "object" && value.length !== undefined))
-                return Array.prototype.map.call(value, plain)
-            return value
-        }
-        var rows = []
-        for (var r = 0; r < model.count; ++r) {
-            var c = model.get(r)
-            rows.push([c.infos, c.ribs, c.multiplicity, c.support, c.dimensions, c.capacities, c.forces, c.moments,
-                       c.extra, c.flags].map(plain))
-        }
-        return rows
+        return Results.printedRows(model)
     }
 
     // 1 when no defaults are stored. A failed load keeps its message for the

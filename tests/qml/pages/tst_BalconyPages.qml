@@ -69,6 +69,14 @@ Item {
             AppSettings.internalVersion = false
         }
 
+        // The last test's page goes while the engine lives on: its deletion
+        // waits for the event loop, and taken down with the window instead,
+        // a view of it could start a delegate that the engine's end finds
+        // half-made.
+        function cleanupTestCase() {
+            wait(0)
+        }
+
         // The message's own window leaves the page's window without a focus
         // item on the offscreen platform, where no window manager hands the
         // focus back; the window takes it again.
