@@ -7,9 +7,7 @@
 // process, as the drawings' canvases may render on threads of their own; the
 // counter peak_mb is the process's peak resident memory. Run it with
 // QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software.
-#include "app/ApplicationSetup.h"
-#include "app/QmlRegistration.h"
-#include "settings/Identity.h"
+#include "PageEngine.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,6 +29,11 @@
 
 namespace {
 
+QQmlEngine& engine()
+{
+    return quarix::bench::pageEngine("report_print_benchmarks");
+}
+
 struct Case
 {
     const char* page;
@@ -38,31 +41,6 @@ struct Case
 };
 
 const Case cases[] = {{"Loggia", "saved.loggia.qxt"}, {"Rectangular", "saved.balcony.qxt"}};
-
-void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-// The application and the engine live until the process ends: tearing them
-// down at exit races the canvases' render threads.
-QQmlEngine& engine()
-{
-    static int argc = 1;
-    static char name[] = "report_print_benchmarks";
-    static char* argv[] = {name, nullptr};
-    static QQmlEngine* instance = nullptr;
-    if (!instance) {
-        new QApplication(argc, argv);
-        qInstallMessageHandler(dropMessages);
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(zeb::app::organizationName());
-        QCoreApplication::setOrganizationDomain(zeb::app::appDomain());
-        zeb::app::createCacheLocation();
-        QString log;
-        zeb::app::registerQmlTypes(log);
-        zeb::app::registerQmlSingletons(log);
-        instance = new QQmlEngine();
-    }
-    return *instance;
-}
 
 void waitFor(const std::function<bool()>& done)
 {

@@ -2,10 +2,8 @@
 // to its first frame, and from calculate to the refreshed connector list, on
 // the four pages' default slabs and on a 12 m loggia. Run it with
 // QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software.
+#include "PageEngine.h"
 #include "QuietStdout.h"
-#include "app/ApplicationSetup.h"
-#include "settings/Identity.h"
-#include "app/QmlRegistration.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -24,35 +22,14 @@
 
 namespace {
 
+QQmlEngine& engine()
+{
+    return quarix::bench::pageEngine("qml_benchmarks");
+}
+
 using quarix::bench::QuietStdout;
 
 const char* const pageFiles[] = {"Rectangular", "Loggia", "InnerCorner", "OuterCorner"};
-
-// The pages log every step; the benchmark's table stays readable without it.
-void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-// The application and the engine live until the process ends: tearing them
-// down at exit races the canvases' render threads.
-QQmlEngine& engine()
-{
-    static int argc = 1;
-    static char name[] = "qml_benchmarks";
-    static char* argv[] = {name, nullptr};
-    static QQmlEngine* instance = nullptr;
-    if (!instance) {
-        new QApplication(argc, argv);
-        qInstallMessageHandler(dropMessages);
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(zeb::app::organizationName());
-        QCoreApplication::setOrganizationDomain(zeb::app::appDomain());
-        zeb::app::createCacheLocation();
-        QString log;
-        zeb::app::registerQmlTypes(log);
-        zeb::app::registerQmlSingletons(log);
-        instance = new QQmlEngine();
-    }
-    return *instance;
-}
 
 // A page in a window of its own, as large as the program's.
 class ShownPage
