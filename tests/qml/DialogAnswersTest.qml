@@ -444,6 +444,14 @@ Item {
                       "the widget message box closed")
         }
 
+        // Waits until the calls that Qt.callLater holds now have run: they
+        // run in the order they were queued.
+        function laterCallsRun() {
+            var ran = false
+            Qt.callLater(function() { ran = true })
+            tryVerify(function() { return ran }, 5000, "the calls queued before this one ran")
+        }
+
         // The intervals of boundary in a saved file's text.
         function savedIntervals(text, boundary) {
             var line = text.match(/^lengths +(.*)$/m)[1]
@@ -457,9 +465,11 @@ Item {
             var file = folderUrl(StandardPaths.writableLocation(StandardPaths.HomeLocation) + "/Hand.loggia.qxt")
             verify(TestFiles.write(file, TestFiles.read(Qt.resolvedUrl("pages/data/loggia-6000x5000-v1.2.1.loggia.qxt"))),
                    "the 6000 x 5000 loggia of version 1.2.1 written")
-            // The load opens any message of its own before it returns: this
-            // file is taken as it stands, without one.
+            // This file is taken as it stands, without a message; the load
+            // opens its message only once its own changes have settled, by
+            // Qt.callLater, so the check follows the calls queued before it.
             page().acceptLoad(file)
+            laterCallsRun()
             compare(WidgetDialogs.shownMessage().text, undefined, "no message after the load")
             compare(page().handArranged.slice().sort(), [0, 1])
             var arranged = page().connectorIntervalList[1]

@@ -36,6 +36,15 @@ Item {
 
         function prompt() { return pageDialog("unsavedDialog") }
 
+        // Clicks the tool bar's button once its row has laid it out: the row
+        // places the buttons anew when the page shown changes.
+        function clickToolBar(name) {
+            var button = named(toolBar(), name)
+            tryVerify(function() { return button.visible && !isPolishScheduled(button.parent) }, 5000,
+                      "the tool bar's " + name + " laid out")
+            mouseClick(button)
+        }
+
         function showLoggia() {
             toolBar().menuDrawer.currentIndex = 2
             stack().currentIndex = 2
@@ -80,7 +89,7 @@ Item {
             verify(waitForRendering(window.contentItem), "the window drawn")
             showLoggia()
             // The stored defaults are loaded once the page list is made.
-            wait(200)
+            tryVerify(function() { return toolBar().lifecycle.defaultsLoaded }, 5000, "the pages' stored defaults loaded")
             verify(!page().unsaved, "the page counts as saved")
         }
 
@@ -89,10 +98,10 @@ Item {
         }
 
         function test_1_calculatingIsNoChange() {
-            mouseClick(named(toolBar(), "calculateButton"))
+            clickToolBar("calculateButton")
             verify(page().computed, "the page is calculated")
             verify(!page().unsaved, "the calculated page counts as saved")
-            mouseClick(named(toolBar(), "loadButton"))
+            clickToolBar("loadButton")
             var load = pageDialog("fileDialogLoad")
             tryVerify(function() { return load.visible }, 5000, "the load dialog shows")
             verify(!prompt().visible, "no question about unsaved work")
@@ -148,7 +157,7 @@ Item {
 
         function test_3_loadingAfterAChangeAsks() {
             verify(page().unsaved, "the page counts as unsaved")
-            mouseClick(named(toolBar(), "loadButton"))
+            clickToolBar("loadButton")
             tryVerify(function() { return prompt().visible }, 5000, "the question about unsaved work shows")
             verify(!pageDialog("fileDialogLoad").visible, "no load dialog")
             prompt().click(StandardButton.Cancel)
@@ -160,7 +169,7 @@ Item {
         // still there and still unsaved: closing asks again.
         function test_3b_discardingForACancelledLoadKeepsTheChange() {
             verify(page().unsaved, "the page counts as unsaved")
-            mouseClick(named(toolBar(), "loadButton"))
+            clickToolBar("loadButton")
             tryVerify(function() { return prompt().visible }, 5000, "the question about unsaved work shows")
             prompt().click(StandardButton.Discard)
             var load = pageDialog("fileDialogLoad")

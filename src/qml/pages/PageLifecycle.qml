@@ -15,7 +15,7 @@ QtObject {
     readonly property int modelSize: model ? model.count : 0
     // Whether the pages have loaded their defaults since they were made;
     // set by replaceAllDefaults before, they store what they were made with.
-    property bool defaultsLoaded_: false
+    property bool defaultsLoaded: false
     property bool storesMadeInputs_: false
 
     // The page at index was made anew.
@@ -132,7 +132,7 @@ QtObject {
     }
 
     function loadAllDefaults() {
-        defaultsLoaded_ = true
+        defaultsLoaded = true
         if (storesMadeInputs_) {
             storesMadeInputs_ = false
             storeAll_(storeInputs_)
@@ -154,7 +154,7 @@ QtObject {
     // their inputs as they are, where they would have loaded the old ones;
     // pages that took the old ones are made anew (resetAllDefaults).
     function replaceAllDefaults() {
-        if (defaultsLoaded_)
+        if (defaultsLoaded)
             Qt.callLater(resetAllDefaults)
         else
             storesMadeInputs_ = true

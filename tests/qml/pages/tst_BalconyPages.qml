@@ -670,13 +670,13 @@ Item {
             return url
         }
 
-        // Opens url as "Laden" does: the load's message as one text, empty when none opened.
+        // Opens url as "Laden" does: the load's message as one text. Reopening a file whose
+        // calculation failed names the failed intervals, so a message must show; the load opens it
+        // once its own changes have settled, after it has returned.
         function reopened(item, url) {
             var message = pageDialog(item, "adjustmentsMessage")
             item.acceptLoad(url)
-            wait(100)
-            if (!message.visible)
-                return ""
+            tryVerify(function() { return message.visible }, 5000, "the load's message shows")
             var told = message.text + "<br/>" + message.informativeText
             message.close()
             regainFocus()
