@@ -121,6 +121,36 @@ Item {
             })
         }
 
+        // The check boxes' labels below item.
+        function checkBoxLabels(item, found) {
+            for (var i = 0; i < item.children.length; ++i) {
+                var child = item.children[i]
+                if (child.objectName === "checkBoxLabel" && child.visible && plain(child.text) !== "")
+                    found.push(child)
+                checkBoxLabels(child, found)
+            }
+            return found
+        }
+
+        function test_checkBoxLabelsAreDrawnAtTheSizeOfTheLines_data() {
+            return test_labelsAreDrawnAtTheSizeOfTheirNeighbours_data()
+        }
+
+        // A check box's label too long for its column wraps as a line's
+        // label does, rather than shrinking below the lines' size.
+        function test_checkBoxLabelsAreDrawnAtTheSizeOfTheLines(data) {
+            var made = page(data.file, data.width, data.height)
+            var usual = named(labelledLines(made, []).filter(function(line) {
+                return line.visible && plain(line.name) !== ""
+            })[0], "nameText")
+            var labels = checkBoxLabels(made, [])
+            verify(labels.length > 0, "the page's check boxes")
+            labels.forEach(function(label) {
+                verify(label.font.pixelSize >= usual.font.pixelSize - 1, plain(label.text) + " at "
+                       + label.font.pixelSize + " px, the lines' labels at " + usual.font.pixelSize + " px")
+            })
+        }
+
         function beginsWithACapital(text) {
             var first = plain(text).charAt(0)
             compare(first, first.toLocaleUpperCase(), text)
