@@ -151,6 +151,21 @@ Item {
             })
         }
 
+        function test_elevationUnitIsDrawnAtItsFullSize_data() {
+            return [{ tag: "1024x700", width: 1024, height: 700 }, { tag: "1600x1000", width: 1600, height: 1000 }]
+        }
+
+        // The unit of the line-load page's camber holds words ("mm/m
+        // porte-à-faux"): too long for its column, it wraps rather than
+        // shrinking below the size of the other units.
+        function test_elevationUnitIsDrawnAtItsFullSize(data) {
+            var made = page("Krag", data.width, data.height)
+            var unit = named(named(made, "elevationLine"), "suffixText")
+            var full = unit.children[0].fontInfo.pixelSize
+            verify(unit.font.pixelSize >= full - 1, plain(unit.text) + " at " + unit.font.pixelSize + " px of " + full)
+            verify(unit.contentWidth <= unit.width + 0.5, plain(unit.text) + ": " + unit.contentWidth + " > " + unit.width)
+        }
+
         function beginsWithACapital(text) {
             var first = plain(text).charAt(0)
             compare(first, first.toLocaleUpperCase(), text)
