@@ -174,10 +174,12 @@ CustomGroupBox {
         DimensionInfoBox {
             id: elevationLine
 
+            objectName: "elevationLine"
             width: root.availableWidth
             nameWidth: 320
             prefixWidth: 0
             suffixWidth: 120
+            suffixLines: 2
 
             name: qsTr("Empfohlene zusätzliche Überhöhung am freien Rand")
             suffix: Units.length.name + "/m " + qsTr("Auskragung")

@@ -314,8 +314,12 @@ Item {
         // A press beside the menu closes it; the next click on the button
         // opens it again.
         // The French entries are longer than the German ones: each stands
-        // whole in the options menu.
-        function test_optionsEntriesAreWholeInFrench() {
+        // whole in the options menu and in the languages menu.
+        function test_entriesAreWholeInFrench_data() {
+            return [{ tag: "options", menu: "optionsMenu" }, { tag: "languages", menu: "toolBarLanguagesMenu" }]
+        }
+
+        function test_entriesAreWholeInFrench(data) {
             verify(Catalogue.install("fr_fr"), "the French catalogue installed")
             var component = Qt.createComponent("qrc:/components/dialogs/MenuBar.qml")
             compare(component.status, Component.Ready, component.errorString())
@@ -323,11 +327,17 @@ Item {
             Catalogue.remove()
             var menu = null
             for (var i = 0; i < bar.contentData.length; ++i) {
-                if (bar.contentData[i].objectName === "optionsMenu")
+                if (bar.contentData[i].objectName === data.menu)
                     menu = bar.contentData[i]
             }
-            verify(menu, "the options menu")
-            menu.defaultsVisible = true
+            var button = named(bar, "languageButton")
+            for (var k = 0; !menu && k < button.data.length; ++k) {
+                if (button.data[k].objectName === data.menu)
+                    menu = button.data[k]
+            }
+            verify(menu, data.menu)
+            if (menu.defaultsVisible !== undefined)
+                menu.defaultsVisible = true
             menu.open()
             tryCompare(menu, "opened", true, 5000, "the menu opened")
             tryVerify(function() { return menu.itemAt(menu.count - 1).y > 0 }, 5000, "the menu's last item laid out")
@@ -340,7 +350,7 @@ Item {
                 verify(item.contentItem.implicitWidth <= item.availableWidth,
                        item.text + ": " + item.contentItem.implicitWidth + " > " + item.availableWidth)
             }
-            verify(entries >= 4, "the entries shown: " + entries)
+            verify(entries >= 3, "the entries shown: " + entries)
             menu.close()
         }
 

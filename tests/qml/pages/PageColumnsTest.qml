@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtTest 1.2
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
+import QuarixTest 1.0
 import "../components/Find.js" as Find
 import ".."
 
@@ -118,6 +119,9 @@ Item {
         }
 
         function initTestCase() {
+            var language = Catalogue.languageOfTheRun()
+            if (language !== "")
+                verify(Catalogue.install(language), language)
             AppSettings.set("AppSettings", "updateURL", "http://127.0.0.1:9/")
             var component = Qt.createComponent("qrc:/MainWindow.qml")
             compare(component.status, Component.Ready, component.errorString())
@@ -128,6 +132,7 @@ Item {
 
         function cleanupTestCase() {
             window.destroy()
+            Catalogue.remove()
         }
 
         // Runs first, while only the start page has shown: the others are as
@@ -428,6 +433,59 @@ Item {
                     reached = left
             }
             verify(reached > 0, "Tab reached a column beyond the window")
+            content.contentX = 0
+            settle(page)
+        }
+
+        function test_inputColumnLeavesTheViewOnceSlidPast_data() {
+            var rows = []
+            for (var p = 0; p < modelPages.length; ++p) {
+                rows.push({ tag: modelPages[p].tag + " " + sizes[0].tag, index: modelPages[p].index, size: sizes[0] })
+                // A large window shows a single connector's page whole.
+                if (p < 4)
+                    rows.push({ tag: modelPages[p].tag + " " + sizes[2].tag, index: modelPages[p].index,
+                                size: sizes[2] })
+            }
+            return rows
+        }
+
+        // The shown items below item, each with its left and right edge in the content.
+        function shownItems(page, item, found) {
+            for (var i = 0; i < item.children.length; ++i) {
+                var child = item.children[i]
+                if (!child.visible || child.opacity === 0)
+                    continue
+                if (child.width > 0 && child.height > 0) {
+                    var left = child.mapToItem(page.content.contentItem, 0, 0).x
+                    found.push({ item: child, left: left, right: left + child.width })
+                }
+                shownItems(page, child, found)
+            }
+            return found
+        }
+
+        // Slid to the last column, nothing of the input column, the first,
+        // lies within the view: no unit or label of it shows at the
+        // window's left edge.
+        function test_inputColumnLeavesTheViewOnceSlidPast(row) {
+            var page = show(row.index, row.size)
+            var content = page.content
+            content.contentX = 0
+            settle(page)
+            // A balcony's results show once calculated; a single connector's
+            // page without loads would answer with a message.
+            if (row.index <= 4)
+                page.calculate()
+            toLastColumn(page)
+            var first = content.contentItem.children[0].children[0]
+            verify(content.contentX >= first.width, "slid past the input column: " + content.contentX)
+            var items = shownItems(page, first, [])
+            verify(items.length > 20, "the input column's items: " + items.length)
+            items.forEach(function(entry) {
+                verify(entry.right <= content.contentX + 0.5,
+                       entry.item + " " + (entry.item.text || entry.item.objectName) + " reaches from "
+                       + entry.left + " to " + entry.right + ", the view begins at " + content.contentX)
+            })
             content.contentX = 0
             settle(page)
         }

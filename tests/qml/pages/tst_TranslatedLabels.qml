@@ -121,6 +121,51 @@ Item {
             })
         }
 
+        // The check boxes' labels below item.
+        function checkBoxLabels(item, found) {
+            for (var i = 0; i < item.children.length; ++i) {
+                var child = item.children[i]
+                if (child.objectName === "checkBoxLabel" && child.visible && plain(child.text) !== "")
+                    found.push(child)
+                checkBoxLabels(child, found)
+            }
+            return found
+        }
+
+        function test_checkBoxLabelsAreDrawnAtTheSizeOfTheLines_data() {
+            return test_labelsAreDrawnAtTheSizeOfTheirNeighbours_data()
+        }
+
+        // A check box's label too long for its column wraps as a line's
+        // label does, rather than shrinking below the lines' size.
+        function test_checkBoxLabelsAreDrawnAtTheSizeOfTheLines(data) {
+            var made = page(data.file, data.width, data.height)
+            var usual = named(labelledLines(made, []).filter(function(line) {
+                return line.visible && plain(line.name) !== ""
+            })[0], "nameText")
+            var labels = checkBoxLabels(made, [])
+            verify(labels.length > 0, "the page's check boxes")
+            labels.forEach(function(label) {
+                verify(label.font.pixelSize >= usual.font.pixelSize - 1, plain(label.text) + " at "
+                       + label.font.pixelSize + " px, the lines' labels at " + usual.font.pixelSize + " px")
+            })
+        }
+
+        function test_elevationUnitIsDrawnAtItsFullSize_data() {
+            return [{ tag: "1024x700", width: 1024, height: 700 }, { tag: "1600x1000", width: 1600, height: 1000 }]
+        }
+
+        // The unit of the line-load page's camber holds words ("mm/m
+        // porte-à-faux"): too long for its column, it wraps rather than
+        // shrinking below the size of the other units.
+        function test_elevationUnitIsDrawnAtItsFullSize(data) {
+            var made = page("Krag", data.width, data.height)
+            var unit = named(named(made, "elevationLine"), "suffixText")
+            var full = unit.children[0].fontInfo.pixelSize
+            verify(unit.font.pixelSize >= full - 1, plain(unit.text) + " at " + unit.font.pixelSize + " px of " + full)
+            verify(unit.contentWidth <= unit.width + 0.5, plain(unit.text) + ": " + unit.contentWidth + " > " + unit.width)
+        }
+
         function beginsWithACapital(text) {
             var first = plain(text).charAt(0)
             compare(first, first.toLocaleUpperCase(), text)

@@ -2,7 +2,8 @@ import QtQuick 2.12
 import "../../settings"
 import "../layout"
 
-// A flag with its label: the label is greyed while the box cannot be checked.
+// A flag with its label: the label is greyed while the box cannot be checked,
+// and wraps onto a second line rather than shrinking when too long.
 Rectangle {
     id: root
 
@@ -21,8 +22,10 @@ Rectangle {
     FittedText {
         id: label
 
+        objectName: "checkBoxLabel"
         width: DesignSettings.page.checkBox.widthPrefix
         height: root.height
+        allowedLines: 2
         color: root.checkable ? DesignSettings.page.colors.text : DesignSettings.page.colors.inactive
     }
 

@@ -7,7 +7,7 @@ import "../../settings"
 
 // The languages of this edition, the current one checked. A choice takes
 // effect at the next start, which the warning says before it is stored.
-Menu {
+EntryWideMenu {
     id: root
 
     property MessageDialog warning: MessageDialog {

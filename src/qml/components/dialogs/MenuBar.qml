@@ -278,23 +278,13 @@ ToolBar {
         }
     }
 
-    Menu {
+    EntryWideMenu {
         id: optionsMenu
         objectName: "optionsMenu"
 
         property bool defaultsVisible: false
         property bool debugVisible: false
 
-        // As wide as its widest entry needs, so that no translation is
-        // elided; count makes the width follow the entries as they come.
-        function entriesWidth_() {
-            var widest = 0
-            for (var i = 0; i < count; ++i)
-                widest = Math.max(widest, itemAt(i).implicitWidth)
-            return widest + leftPadding + rightPadding
-        }
-
-        width: Math.max(implicitWidth, entriesWidth_())
         x: toolBar.width - width
         y: toolBar.height
         modal: false

@@ -20,6 +20,8 @@ Rectangle {
     property int nameWidth: sizes.widthName
     property int prefixWidth: sizes.widthPrefix
     property int suffixWidth: sizes.widthSuffix
+    // A unit with words ("mm/m Auskragung") may wrap instead of shrinking.
+    property alias suffixLines: suffixText.allowedLines
     // Space taken from the start of the name column (a check box).
     property int leadWidth: 0
     property alias nameAlignment: nameText.horizontalAlignment
@@ -90,6 +92,7 @@ Rectangle {
     FittedText {
         id: suffixText
 
+        objectName: "suffixText"
         x: root.width - root.suffixWidth
         width: root.suffixWidth
         height: root.height

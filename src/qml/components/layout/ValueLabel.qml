@@ -3,7 +3,9 @@ import "../../settings"
 
 // Prefix and value of a value written on a drawing (ModifiableText,
 // ComboBoxOnClick): the value in the clickable colour, both bold in the
-// hovered colour while highlighted.
+// hovered colour while highlighted. A prefix longer than its column, as a
+// French colon with its space before it makes one, widens the column so that
+// a gap stays before the value.
 Row {
     id: root
 
@@ -11,11 +13,13 @@ Row {
     property int prefixWidth: DesignSettings.page.modifText.prefixWidth
     property string text: ""
     property bool highlighted: false
+    readonly property int prefixGap: 3
 
     height: DrawingSettings.measureLine.inputHeight
 
     Text {
-        width: root.prefixWidth
+        objectName: "prefixText"
+        width: root.prefix === "" ? root.prefixWidth : Math.max(root.prefixWidth, implicitWidth + root.prefixGap)
         height: root.height
         text: root.prefix
         textFormat: Text.RichText
@@ -25,6 +29,7 @@ Row {
     }
 
     Text {
+        objectName: "valueText"
         height: root.height
         text: root.text
         font.pixelSize: 11
