@@ -17,6 +17,7 @@
 #include "app/QmlRegistration.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QQmlEngine>
 #include <QQmlIncubationController>
 #include <QStandardPaths>
@@ -40,7 +41,9 @@ private:
     // A view makes some delegates asynchronously, a few at a time while the
     // window is idle (those of its cache buffer); on a busy machine one may
     // still be half-made when the test file ends, and the engine, which goes
-    // right after, reports it. The file's end finishes every such object.
+    // right after, reports it. The file's end first lets go the objects its
+    // last test function destroyed, whose deletion can start a view's
+    // delegate, then finishes every such object.
     static void finishIncubation(QQmlEngine* engine)
     {
         QQmlIncubationController* controller = engine->incubationController();
@@ -125,7 +128,10 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         m_check.takeFront(engine);
-        QObject::connect(engine, &QQmlEngine::quit, engine, [engine] { finishIncubation(engine); });
+        QObject::connect(engine, &QQmlEngine::quit, engine, [engine] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            finishIncubation(engine);
+        });
     }
 
     // The last file has ended; the test log ends next.
