@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QList>
+#include <QProcess>
 #include <QString>
 
 #include <unistd.h>
@@ -30,6 +31,22 @@ public:
     }
 
     bool hasExpired() const { return spent(m_pid) - m_begun >= m_limit || m_backstop.hasExpired(); }
+
+    // Waits for a program that the test started (pdftotext, pdfimages) to
+    // end, within seconds of its processor time: beside other work a tool
+    // that needs a second took over thirty on the clock. False when it did
+    // not start or the limit ran out.
+    static bool waitForFinished(QProcess& process, int seconds = 60)
+    {
+        if (!process.waitForStarted(-1))
+            return false;
+        const ProcessorDeadline deadline(process.processId(), seconds);
+        while (process.state() != QProcess::NotRunning) {
+            if (!process.waitForFinished(100) && deadline.hasExpired())
+                return false;
+        }
+        return true;
+    }
 
     // The processor time, user and system, in clock ticks that the process
     // has spent so far, all of its threads; 0 once it has ended.

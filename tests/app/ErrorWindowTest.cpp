@@ -5,6 +5,7 @@
 #include "app/StartAnalytics.h"
 #include "model/ConnectorName.h"
 
+#include "HostileAnswers.h"
 #include "LoopbackHttpServer.h"
 #include "NetworkPrinters.h"
 #include "settings/TemporarySettingsStore.h"
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 using quarix::test::LoopbackHttpServer;
+using quarix::test::processorPatience;
+using quarix::test::readyWithin;
 using zeb::app::Logger;
 using zeb::app::Matomo;
 
@@ -91,7 +94,7 @@ TEST_F(ErrorWindow, ShowsTheLogSendsTheErrorAndQuitsOnOk)
         "<p>" + log->getLog().toHtmlEscaped().replace('\n', "<br/>") + "</p>");
     EXPECT_TRUE(dialog->property("visible").toBool());
 
-    ASSERT_TRUE(QTest::qWaitFor([this] { return find("e_a", "Translator") && server.requests().size() == 8; }, 10000))
+    ASSERT_TRUE(readyWithin(processorPatience, [this] { return find("e_a", "Translator") && server.requests().size() == 8; }))
         << server.requests().size();
     const auto* exception = find("e_a", "Translator");
     EXPECT_EQ(exception->query("e_c"), QString("Error"));

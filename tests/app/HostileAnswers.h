@@ -24,7 +24,7 @@ inline QByteArray gzipBomb()
 {
     QProcess gzip;
     gzip.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("head -c 67108864 /dev/zero | gzip -9 -c")});
-    EXPECT_TRUE(gzip.waitForFinished(60000));
+    EXPECT_TRUE(ProcessorDeadline::waitForFinished(gzip));
     const QByteArray member = gzip.readAllStandardOutput();
     QByteArray bomb;
     while (!member.isEmpty() && bomb.size() < 3 * 1024 * 1024)
@@ -45,6 +45,11 @@ inline long residentBytes()
 // A client's time-out that no hostile answer reaches: its bound on size
 // ends the reading, not the clock, however slowly a crowded machine reads.
 constexpr int hourLong = 3600000;
+
+// Seconds of this process's processor time for what costs it work, an
+// exchange with its own loopback server or a check read to its end or to its
+// bound: far more than any takes.
+constexpr int processorPatience = 30;
 
 // Waits until ready returns true, for that many seconds of this process's
 // processor time at most: client and server both run in it, and reading an

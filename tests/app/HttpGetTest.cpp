@@ -1,5 +1,6 @@
 #include "app/HttpGet.h"
 
+#include "HostileAnswers.h"
 #include "LoopbackHttpServer.h"
 #include "NetworkPrinters.h"
 #include "RefusedAddress.h"
@@ -13,14 +14,15 @@
 #include <ostream>
 
 using quarix::test::failsInsideConnect;
+using quarix::test::hourLong;
 using quarix::test::LoopbackHttpServer;
+using quarix::test::processorPatience;
+using quarix::test::readyWithin;
 using quarix::test::refusedAtOnce;
 using zeb::app::HttpGet;
 using Failure = zeb::app::HttpGet::Failure;
 
 namespace {
-
-constexpr int patience = 5000;
 
 struct AnswerCase
 {
@@ -120,20 +122,20 @@ TEST_P(HttpGetAnswer, ReadsStatusAndBody)
     LoopbackHttpServer server;
     server.enqueue({200, {}, GetParam().written, 0, LoopbackHttpServer::Delivery::AsWritten});
     server.setDefaultResponse({204, {}, {}, 0});
-    HttpGet request(server.url("/x"), {}, 1024, patience);
+    HttpGet request(server.url("/x"), {}, 1024, hourLong);
     QSignalSpy finished(&request, &HttpGet::finished);
-    ASSERT_TRUE(finished.wait(patience));
+    ASSERT_TRUE(readyWithin(processorPatience, [&] { return !finished.isEmpty(); }));
     EXPECT_EQ(finished.count(), 1);
     EXPECT_FALSE(request.isRunning());
     EXPECT_EQ(request.status(), GetParam().status);
     EXPECT_EQ(request.body(), GetParam().body);
     EXPECT_EQ(request.failure(), GetParam().failure) << request.errorString().toStdString();
     EXPECT_EQ(request.errorString().isEmpty(), GetParam().failure == Failure::None);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 0; }, patience));
+    EXPECT_TRUE(readyWithin(processorPatience, [&] { return server.openConnections() == 0; }));
 
-    HttpGet next(server.url("/y"), {}, 1024, patience);
+    HttpGet next(server.url("/y"), {}, 1024, hourLong);
     QSignalSpy nextFinished(&next, &HttpGet::finished);
-    ASSERT_TRUE(nextFinished.wait(patience));
+    ASSERT_TRUE(readyWithin(processorPatience, [&] { return !nextFinished.isEmpty(); }));
     EXPECT_EQ(next.status(), 204);
     EXPECT_EQ(next.failure(), Failure::None);
     EXPECT_EQ(server.requests().size(), 2);
@@ -171,9 +173,9 @@ TEST(HttpGet, SendsOneGetWithItsHeadersOnAConnectionThatCloses)
     server.setDefaultResponse({204, {}, {}, 0});
     QUrl address = server.url("/apps/quarix.php");
     address.setQuery("a=1%2B1&b=x%20y");
-    HttpGet request(address, {{"User-Agent", "QUARIX3.0.0"}}, 1024, patience);
+    HttpGet request(address, {{"User-Agent", "QUARIX3.0.0"}}, 1024, hourLong);
     QSignalSpy finished(&request, &HttpGet::finished);
-    ASSERT_TRUE(finished.wait(patience));
+    ASSERT_TRUE(readyWithin(processorPatience, [&] { return !finished.isEmpty(); }));
     ASSERT_EQ(server.requests().size(), 1);
     const LoopbackHttpServer::Request& sent = server.requests().first();
     EXPECT_EQ(sent.requestLine, QByteArray("GET /apps/quarix.php?a=1%2B1&b=x%20y HTTP/1.1"));
@@ -201,7 +203,7 @@ TEST(HttpGet, ABusyThreadDoesNotUseUpTheTimeOut)
             QMetaObject::invokeMethod(&request, busy, Qt::QueuedConnection);
         else
             busy();
-        ASSERT_TRUE(finished.wait(patience)) << "busy while connecting: " << whileConnecting;
+        ASSERT_TRUE(readyWithin(processorPatience, [&] { return !finished.isEmpty(); })) << "busy while connecting: " << whileConnecting;
         EXPECT_EQ(request.failure(), Failure::None) << "busy while connecting: " << whileConnecting;
         EXPECT_EQ(request.body(), QByteArray("ok"));
         EXPECT_EQ(server.requests().size(), 1);
@@ -212,9 +214,9 @@ TEST(HttpGet, RedirectionNamesItsTarget)
 {
     LoopbackHttpServer server;
     server.enqueue({302, {{"Location", "other/place.json"}}, {}, 0});
-    HttpGet request(server.url("/x"), {}, 1024, patience);
+    HttpGet request(server.url("/x"), {}, 1024, hourLong);
     QSignalSpy finished(&request, &HttpGet::finished);
-    ASSERT_TRUE(finished.wait(patience));
+    ASSERT_TRUE(readyWithin(processorPatience, [&] { return !finished.isEmpty(); }));
     EXPECT_EQ(request.failure(), Failure::None);
     EXPECT_EQ(request.redirectionTarget(), QUrl("other/place.json"));
 }
@@ -225,13 +227,13 @@ TEST(HttpGet, AbortEndsAtOnceAndClosesTheConnection)
 {
     LoopbackHttpServer server;
     server.enqueue({200, {}, QByteArray(100, 'x'), 0, LoopbackHttpServer::Delivery::OneBytePerSecond});
-    HttpGet request(server.url("/x"), {}, 1024, patience);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().isEmpty() && request.status() == 200; }, patience));
+    HttpGet request(server.url("/x"), {}, 1024, hourLong);
+    ASSERT_TRUE(readyWithin(processorPatience, [&] { return !server.requests().isEmpty() && request.status() == 200; }));
     QSignalSpy finished(&request, &HttpGet::finished);
     request.abort();
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(request.failure(), Failure::Aborted);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 0; }, patience));
+    EXPECT_TRUE(readyWithin(processorPatience, [&] { return server.openConnections() == 0; }));
     request.abort();
     EXPECT_EQ(finished.count(), 1);
 }
@@ -245,9 +247,9 @@ TEST(HttpGet, AddressesWithoutAServerFail)
     }
     for (const QString& address : {QStringLiteral("http://127.0.0.1:%1/").arg(closedPort),
                                    QStringLiteral("ftp://127.0.0.1/manifest.json"), QStringLiteral("http:///x")}) {
-        HttpGet request(QUrl(address), {}, 1024, patience);
+        HttpGet request(QUrl(address), {}, 1024, hourLong);
         QSignalSpy finished(&request, &HttpGet::finished);
-        ASSERT_TRUE(finished.wait(patience)) << address.toStdString();
+        ASSERT_TRUE(readyWithin(processorPatience, [&] { return !finished.isEmpty(); })) << address.toStdString();
         EXPECT_EQ(request.failure(), Failure::Network) << address.toStdString();
         EXPECT_FALSE(request.errorString().isEmpty());
     }
@@ -259,9 +261,9 @@ TEST(HttpGet, ARefusalInsideTheConnectReachesTheCaller)
 {
     if (!failsInsideConnect(refusedAtOnce()))
         GTEST_SKIP() << "this system does not refuse " << refusedAtOnce().toString().toStdString() << " at once";
-    HttpGet request(refusedAtOnce(), {}, 1024, patience);
+    HttpGet request(refusedAtOnce(), {}, 1024, hourLong);
     QSignalSpy finished(&request, &HttpGet::finished);
-    ASSERT_TRUE(finished.wait(patience));
+    ASSERT_TRUE(readyWithin(processorPatience, [&] { return !finished.isEmpty(); }));
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(request.failure(), Failure::Network);
     EXPECT_FALSE(request.errorString().isEmpty());

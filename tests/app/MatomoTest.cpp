@@ -21,6 +21,8 @@
 
 using quarix::test::hourLong;
 using quarix::test::LoopbackHttpServer;
+using quarix::test::processorPatience;
+using quarix::test::readyWithin;
 using Delivery = quarix::test::LoopbackHttpServer::Delivery;
 using zeb::app::Logger;
 using zeb::app::Matomo;
@@ -30,10 +32,6 @@ namespace {
 using Items = QList<QPair<QString, QString>>;
 
 const QStringList commonKeys = {"idsite", "_id", "cid", "res", "rec", "apiv", "ua", "lang"};
-constexpr int patience = 5000;
-// Seconds of this process's processor time for what costs it work, a check
-// read to its end or to its bound: far more than any takes.
-constexpr int processorPatience = 30;
 
 QString pageBase() { return zeb::app::analyticsPageBase(); }
 
@@ -58,7 +56,7 @@ protected:
     void tick()
     {
         matomo.postMessage();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !matomo.isSending(); }, patience));
+        ASSERT_TRUE(readyWithin(processorPatience, [this] { return !matomo.isSending(); }));
     }
 
     // The page of every request so far, from its "url" item.
@@ -300,9 +298,9 @@ TEST_F(MatomoClient, StartSendingDuringACycleLosesNothing)
     matomo.sendPageView("C");
     QSignalSpy received(&server, &LoopbackHttpServer::requestReceived);
     matomo.postMessage();
-    ASSERT_TRUE(received.wait(patience));
+    ASSERT_TRUE(readyWithin(processorPatience, [&] { return !received.isEmpty(); }));
     matomo.startSending();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !matomo.isSending(); }, patience));
+    ASSERT_TRUE(readyWithin(processorPatience, [this] { return !matomo.isSending(); }));
     EXPECT_EQ(pages(), QStringList({"A.html", "A.html", "B.html"}));
 
     tick();
@@ -397,7 +395,7 @@ TEST_P(MatomoHostileAnswer, IsAbortedItsConnectionClosedAndTheNextMessageSent)
     const long before = quarix::test::residentBytes();
     long growth = 0;
     matomo.postMessage();
-    ASSERT_TRUE(quarix::test::readyWithin(processorPatience, [&] {
+    ASSERT_TRUE(readyWithin(processorPatience, [&] {
         growth = std::max(growth, quarix::test::residentBytes() - before);
         return !matomo.isSending() || growth > memoryBound;
     })) << matomo.debugLog().toStdString();
@@ -409,7 +407,7 @@ TEST_P(MatomoHostileAnswer, IsAbortedItsConnectionClosedAndTheNextMessageSent)
     EXPECT_TRUE(Logger::instance()->getLog().split('\n').contains("[M] " + entry));
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_EQ(server.requests()[0].header("Accept-Encoding"), QByteArray("identity"));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return server.openConnections() == 0; }, patience));
+    EXPECT_TRUE(readyWithin(processorPatience, [this] { return server.openConnections() == 0; }));
 
     matomo.sendPageView("B");
     tick();

@@ -383,7 +383,7 @@ public:
         m_server.terminate();
         if (!m_server.waitForFinished(5000)) {
             m_server.kill();
-            m_server.waitForFinished();
+            ProcessorDeadline::waitForFinished(m_server);
         }
     }
     VirtualDisplay(const VirtualDisplay&) = delete;
@@ -407,7 +407,7 @@ private:
         client.setProcessEnvironment(onDisplay(m_name));
         client.setProcessChannelMode(QProcess::MergedChannels);
         client.start(QStringLiteral("xdotool"), {"getdisplaygeometry"});
-        if (client.waitForFinished() && client.exitStatus() == QProcess::NormalExit && client.exitCode() == 0)
+        if (ProcessorDeadline::waitForFinished(client) && client.exitStatus() == QProcess::NormalExit && client.exitCode() == 0)
             return std::string();
         return QStringLiteral("no client reaches the display \"%1\": %2\nthe X server %3, said:\n%4")
             .arg(m_name, said(client),
@@ -442,7 +442,7 @@ QStringList mountNamespace(const QString& trialFolder)
     for (const QStringList& launcher : launchers) {
         QProcess trial;
         trial.start(launcher.first(), launcher.mid(1) + QStringList{"mount", "-t", "tmpfs", "tmpfs", trialFolder});
-        if (trial.waitForFinished() && trial.exitStatus() == QProcess::NormalExit && trial.exitCode() == 0)
+        if (ProcessorDeadline::waitForFinished(trial) && trial.exitStatus() == QProcess::NormalExit && trial.exitCode() == 0)
             return launcher;
     }
     return QStringList();
@@ -501,7 +501,7 @@ void clickAt(const QString& display, int x, int y)
     QProcess xdotool;
     xdotool.setProcessEnvironment(onDisplay(display));
     xdotool.start("xdotool", {"mousemove", QString::number(x), QString::number(y), "click", "1"});
-    ASSERT_TRUE(xdotool.waitForFinished());
+    ASSERT_TRUE(ProcessorDeadline::waitForFinished(xdotool));
 }
 
 bool showsEditionColour(const QString& display, const QPoint& point)
@@ -509,7 +509,7 @@ bool showsEditionColour(const QString& display, const QPoint& point)
     QProcess xwd;
     xwd.setProcessEnvironment(onDisplay(display));
     xwd.start("sh", {"-c", "xwd -root -silent | xwdtopnm 2>/dev/null"});
-    xwd.waitForFinished();
+    ProcessorDeadline::waitForFinished(xwd);
     const QImage screen = QImage::fromData(xwd.readAllStandardOutput(), "PPM");
     return screen.valid(point) && screen.pixel(point) == editionColour;
 }
@@ -603,7 +603,7 @@ QString windowTitled(const QString& display, const QString& start)
     QProcess xdotool;
     xdotool.setProcessEnvironment(onDisplay(display));
     xdotool.start("xdotool", {"search", "--onlyvisible", "--name", "^" + start});
-    xdotool.waitForFinished();
+    ProcessorDeadline::waitForFinished(xdotool);
     return QString::fromLatin1(xdotool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).value(0);
 }
 
@@ -649,7 +649,7 @@ TEST_F(Program, ProgramsItStartsGetTheUsersEnvironmentAndSignals)
     QProcess xdotool;
     xdotool.setProcessEnvironment(onDisplay(display.name()));
     xdotool.start("xdotool", {"windowfocus", "--sync", dialog, "key", "Return"});
-    ASSERT_TRUE(xdotool.waitForFinished()) << "the dialog took no focus within 30 s";
+    ASSERT_TRUE(ProcessorDeadline::waitForFinished(xdotool)) << "the dialog took no focus";
     // The program may end before the launcher it started has written.
     const ProcessorDeadline limit(m_program.processId(), 30);
     while (!QFile::exists(launched) && !limit.hasExpired())

@@ -20,14 +20,11 @@ using quarix::test::gzipBomb;
 using quarix::test::hourLong;
 using quarix::test::residentBytes;
 using quarix::test::LoopbackHttpServer;
+using quarix::test::processorPatience;
+using quarix::test::readyWithin;
 using zeb::interface::SoftwareUpdater;
 
 namespace {
-
-constexpr int patience = 5000;
-// Seconds of this process's processor time for what costs it work, a check
-// read to its end or to its bound: far more than any takes.
-constexpr int processorPatience = 30;
 
 LoopbackHttpServer::Response manifest(const QByteArray& json)
 {
@@ -54,7 +51,7 @@ protected:
     {
         QSignalSpy done(&updater, &SoftwareUpdater::connectedChanged);
         updater.check();
-        ASSERT_TRUE(quarix::test::readyWithin(processorPatience, [&] { return !done.isEmpty(); }))
+        ASSERT_TRUE(readyWithin(processorPatience, [&] { return !done.isEmpty(); }))
             << updater.debugLog().toStdString();
         EXPECT_FALSE(updater.checking());
     }
@@ -326,11 +323,11 @@ TEST_P(UpdaterOutOfOrder, TheLastCheckStartedDecides)
                      [&] { shown.append({updater.checking(), updater.connected()}); });
     QSignalSpy received(&server, &LoopbackHttpServer::requestReceived);
     updater.check();
-    ASSERT_TRUE(received.wait(patience));
+    ASSERT_TRUE(readyWithin(processorPatience, [&] { return !received.isEmpty(); }));
     updater.check();
     EXPECT_TRUE(updater.checking());
     QSignalSpy ended(&updater, &SoftwareUpdater::connectedChanged);
-    ASSERT_TRUE(ended.wait(patience));
+    ASSERT_TRUE(readyWithin(processorPatience, [&] { return !ended.isEmpty(); }));
     EXPECT_EQ(shown, (QList<QPair<bool, bool>>{{false, true}}));
     EXPECT_EQ(updater.latestVersion(), GetParam().latestVersion);
     ASSERT_EQ(server.requests().size(), 2);
@@ -452,7 +449,7 @@ TEST_P(UpdaterHostileAnswer, EndsTheCheckAndClosesTheConnection)
     EXPECT_FALSE(updater.connected());
     EXPECT_TRUE(updater.debugLog().contains("<p>[E] error</p>")) << updater.debugLog().toStdString();
     EXPECT_EQ(updater.debugLog().contains("<p>[E] reply larger than 1048576 bytes: aborted</p>"), GetParam().tooLarge);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return server.openConnections() == 0; }, patience));
+    EXPECT_TRUE(readyWithin(processorPatience, [this] { return server.openConnections() == 0; }));
 
     checkWith(R"({"Windows":{"latest":"3.0.1"}})");
     EXPECT_TRUE(updater.connected());
@@ -469,7 +466,7 @@ TEST_F(Updater, CompressedManifestIsNoManifest)
     gzip.start(QStringLiteral("gzip"), {QStringLiteral("-c")});
     gzip.write(R"({"Windows":{"latest":"9.0.0"}})");
     gzip.closeWriteChannel();
-    ASSERT_TRUE(gzip.waitForFinished(patience));
+    ASSERT_TRUE(quarix::test::ProcessorDeadline::waitForFinished(gzip));
     server.enqueue({200, {{"Content-Encoding", "gzip"}}, gzip.readAllStandardOutput(), 0});
     check();
     EXPECT_FALSE(updater.connected());

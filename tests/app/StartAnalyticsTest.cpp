@@ -3,6 +3,7 @@
 #include "app/Matomo.h"
 #include "app/StartAnalytics.h"
 
+#include "HostileAnswers.h"
 #include "LoopbackHttpServer.h"
 #include "NetworkPrinters.h"
 #include "settings/TemporarySettingsStore.h"
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 using quarix::test::LoopbackHttpServer;
+using quarix::test::processorPatience;
+using quarix::test::readyWithin;
 using zeb::app::Matomo;
 
 namespace {
@@ -54,10 +57,10 @@ TEST_F(StartAnalytics, QueuesTheFiveStartMessagesAndSendsThemInOneCycle)
     EXPECT_TRUE(server.requests().isEmpty());
 
     matomo->setSendInterval(50);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 5 && !matomo->isSending(); }, 5000));
+    ASSERT_TRUE(readyWithin(processorPatience, [&] { return server.requests().size() == 5 && !matomo->isSending(); }));
     // The timer runs again: the next tick finds the queue empty.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return matomo->debugLog().endsWith("<p>empty queue</p><p>empty queue</p>"); },
-                                5000));
+    ASSERT_TRUE(readyWithin(processorPatience,
+                            [&] { return matomo->debugLog().endsWith("<p>empty queue</p><p>empty queue</p>"); }));
     EXPECT_EQ(server.requests().size(), 5);
 
     const QString id = settings->user()->id().left(16);

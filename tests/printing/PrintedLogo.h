@@ -1,6 +1,8 @@
 #ifndef QUARIX_TESTS_PRINTING_PRINTEDLOGO_H
 #define QUARIX_TESTS_PRINTING_PRINTEDLOGO_H
 
+#include "ProcessorDeadline.h"
+
 #include <QColor>
 #include <QDir>
 #include <QImage>
@@ -33,7 +35,7 @@ inline std::vector<PdfImage> pdfImages(const QString& path)
 {
     QProcess pdfimages;
     pdfimages.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
-    EXPECT_TRUE(pdfimages.waitForFinished(60000));
+    EXPECT_TRUE(ProcessorDeadline::waitForFinished(pdfimages));
     std::vector<PdfImage> images;
     const QStringList lines = QString::fromUtf8(pdfimages.readAllStandardOutput()).split(QLatin1Char('\n'));
     for (int i = 2; i < lines.size(); ++i) {
@@ -52,7 +54,7 @@ inline QImage firstPage(const QString& path)
     pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"),
                                                    QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
                                                    QStringLiteral("-png"), path, folder.filePath("page")});
-    EXPECT_TRUE(pdftoppm.waitForFinished(60000));
+    EXPECT_TRUE(ProcessorDeadline::waitForFinished(pdftoppm));
     const QStringList pngs = QDir(folder.path()).entryList({QStringLiteral("page*.png")});
     return pngs.isEmpty() ? QImage() : QImage(folder.filePath(pngs.front()));
 }

@@ -2,6 +2,7 @@
 
 #include "FileSystemLimits.h"
 #include "FixtureReport.h"
+#include "ProcessorDeadline.h"
 #include "settings/AppSettings.h"
 #include "MessageCapture.h"
 #include "PrintedLogo.h"
@@ -40,7 +41,7 @@ QString run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
+    EXPECT_TRUE(quarix::test::ProcessorDeadline::waitForFinished(process)) << program.toStdString();
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -358,12 +359,16 @@ TEST(PrintRun, KilledPrintLeavesTheOldReport)
 
     QProcess child;
     child.start(QString::fromStdString(quarix::test::buildTree() + "/" QUARIX_PRINT_UNTIL_KILLED), {path, folder.filePath("settings")});
+    ASSERT_TRUE(child.waitForStarted(-1));
+    const quarix::test::ProcessorDeadline deadline(child.processId(), 60);
     QByteArray said;
-    while (!said.contains("painting") && child.waitForReadyRead(60000))
+    while (!said.contains("painting") && child.state() == QProcess::Running && !deadline.hasExpired()) {
+        child.waitForReadyRead(100);
         said += child.readAllStandardOutput();
+    }
     ASSERT_TRUE(said.contains("painting")) << child.readAllStandardError().toStdString();
     child.kill();
-    ASSERT_TRUE(child.waitForFinished());
+    ASSERT_TRUE(quarix::test::ProcessorDeadline::waitForFinished(child));
     EXPECT_EQ(bytesOf(path), old);
 
     FixtureReport report;

@@ -176,12 +176,15 @@ Item {
             firstStart = settings()
             Matomo.locked = true
             AppSettings.set("AppSettings", "updateURL", ManifestServer.serve(manifest("3.0.0", "2.0.0")))
+            // The window's update check gives up after an hour, not after the
+            // 15 s that a starved test may take for its server's answer.
+            AppSettings.set("AppSettings", "updateTimeout", 3600000)
             var component = Qt.createComponent("qrc:/MainWindow.qml")
             compare(component.status, Component.Ready, component.errorString())
             window = component.createObject(null)
             window.visible = true
             verify(waitForRendering(window.contentItem), "the window drawn")
-            tryCompare(window.updater, "checking", false, 5000)
+            updateCheckEnded(window.updater)
             showPage(1, "Rechteckbalkon")
         }
 
@@ -445,7 +448,10 @@ Item {
         }
 
         // Waits until the calls that Qt.callLater holds now have run: they
-        // run in the order they were queued.
+        // run in the order they were queued. An answer's handlers run as its
+        // box closes, and what they defer (a message, a dialog) goes through
+        // Qt.callLater: once those calls have run, whatever the answer would
+        // start has shown.
         function laterCallsRun() {
             var ran = false
             Qt.callLater(function() { ran = true })
@@ -482,7 +488,7 @@ Item {
         }
 
         function arrangementKept(asked) {
-            wait(200)
+            laterCallsRun()
             compare(WidgetDialogs.shownMessage(), {}, "asked again")
             compare(page().handArranged, [1])
             page().textFileIO.scramble = false
@@ -499,7 +505,7 @@ Item {
         }
 
         function loadCancelled(fireProtection) {
-            wait(200)
+            laterCallsRun()
             compare(WidgetDialogs.shownFolder(), "", "the load went on")
             verify(page().unsaved, "the page counts as unsaved")
             compare(page().connectorSettings.fireProtection, fireProtection)
@@ -528,10 +534,11 @@ Item {
             UrlLog.clear()
             showSettings()
             clickLink("checkLink")
+            updateCheckEnded(window.updater)
         }
 
         function nothingDownloaded() {
-            wait(200)
+            laterCallsRun()
             compare(UrlLog.urls, [])
         }
 
@@ -613,7 +620,8 @@ Item {
             showSettings()
             for (var answer = 1; answer <= 2; ++answer) {
                 clickLink("checkLink")
-                tryVerify(function() { return obsolete.visible }, 5000, "answer " + answer)
+                updateCheckEnded(window.updater)
+                verify(obsolete.visible, "answer " + answer)
                 verify(WidgetDialogs.press("OK"), "OK pressed")
                 tryVerify(function() { return prompt.visible }, 5000, "answer " + answer)
                 compare(UrlLog.urls.length, answer)

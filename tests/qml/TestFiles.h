@@ -2,6 +2,7 @@
 #define QUARIX_TESTS_QML_TESTFILES_H
 
 #include "FileSystemLimits.h"
+#include "ProcessorDeadline.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,7 +95,7 @@ public:
     {
         QProcess pdftotext;
         pdftotext.start(QStringLiteral("pdftotext"), {url.toLocalFile(), QStringLiteral("-")});
-        if (!pdftotext.waitForFinished(30000) || pdftotext.exitStatus() != QProcess::NormalExit
+        if (!ProcessorDeadline::waitForFinished(pdftotext) || pdftotext.exitStatus() != QProcess::NormalExit
             || pdftotext.exitCode() != 0)
             return QString();
         return QString::fromUtf8(pdftotext.readAllStandardOutput());
@@ -116,7 +117,7 @@ public:
     {
         QProcess pdftotext;
         pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), url.toLocalFile(), QStringLiteral("-")});
-        if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+        if (!ProcessorDeadline::waitForFinished(pdftotext) || pdftotext.exitCode() != 0)
             return {};
         const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
         const QRegularExpression item(QStringLiteral(
@@ -154,7 +155,7 @@ public:
         QTemporaryDir folder;
         QProcess extract;
         extract.start(QStringLiteral("pdfimages"), {QStringLiteral("-png"), url.toLocalFile(), folder.filePath("i")});
-        if (!list.waitForFinished(30000) || list.exitCode() != 0 || !extract.waitForFinished(60000)
+        if (!ProcessorDeadline::waitForFinished(list) || list.exitCode() != 0 || !ProcessorDeadline::waitForFinished(extract)
             || extract.exitCode() != 0)
             return {};
         const QStringList files = QDir(folder.path()).entryList(QDir::Files, QDir::Name);
@@ -180,7 +181,7 @@ public:
     {
         QProcess pdfinfo;
         pdfinfo.start(QStringLiteral("pdfinfo"), {url.toLocalFile()});
-        if (!pdfinfo.waitForFinished(30000) || pdfinfo.exitStatus() != QProcess::NormalExit || pdfinfo.exitCode() != 0)
+        if (!ProcessorDeadline::waitForFinished(pdfinfo) || pdfinfo.exitStatus() != QProcess::NormalExit || pdfinfo.exitCode() != 0)
             return -1;
         const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
         const QRegularExpressionMatch match = pages.match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));

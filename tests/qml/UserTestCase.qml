@@ -48,6 +48,16 @@ TestCase {
         }, 10000, "placed on its drawing")
     }
 
+    // Waits for an update check against the test's own server to end. The
+    // server answers from this process: a test starved beside other work
+    // took over five seconds for the exchange (a load of 110 on eight
+    // cores), so the limit is far above it. The window's check has a
+    // time-out of an hour (the stored updateTimeout that the tests set) and
+    // cannot give up first.
+    function updateCheckEnded(updater) {
+        tryCompare(updater, "checking", false, 60000, "the update check ended")
+    }
+
     // The first item below parent whose objectName is name, or null.
     function named(parent, name) {
         return Find.item(parent, function(child) { return child.objectName === name })

@@ -1,6 +1,7 @@
 #include "printing/balcony/BalconyReport.h"
 
 #include "MessageCapture.h"
+#include "ProcessorDeadline.h"
 #include "design/BalconyPageFixture.h"
 #include "printing/balcony/ExportedConnectors.h"
 #include "design/ConnectorListModel.h"
@@ -305,7 +306,7 @@ QString run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    process.waitForFinished(60000);
+    quarix::test::ProcessorDeadline::waitForFinished(process);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 

@@ -1,6 +1,7 @@
 #include "printing/balcony/BalconySpecifications.h"
 
 #include "GoldenFile.h"
+#include "ProcessorDeadline.h"
 #include "ProjectTrees.h"
 #include "model/BalconyLoad.h"
 #include "model/CalculationParameters.h"
@@ -548,7 +549,7 @@ TEST(SpecificationBlock, PrintsInAReport)
 
     QProcess pdftotext;
     pdftotext.start("pdftotext", {"-enc", "UTF-8", path, "-"});
-    ASSERT_TRUE(pdftotext.waitForFinished(60000));
+    ASSERT_TRUE(quarix::test::ProcessorDeadline::waitForFinished(pdftotext));
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
     for (const char* part : {"Allgemeine Angaben", "Dämmstoffdicke: 80 mm", "Erh. Brandwiderstand: nein", "Anschluss",
              "Geometrie", "Belastung", "Stützen", "Eckstützen:", "(3400; 1500) mm", "mk2=0.75 kNm/m",

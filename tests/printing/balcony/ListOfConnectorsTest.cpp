@@ -1,5 +1,6 @@
 #include "printing/balcony/ListOfConnectors.h"
 
+#include "ProcessorDeadline.h"
 #include "design/ConnectorListModel.h"
 #include "design/ReversalRemarks.h"
 #include "model/Connector.h"
@@ -987,7 +988,7 @@ QString run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    process.waitForFinished(60000);
+    quarix::test::ProcessorDeadline::waitForFinished(process);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 

@@ -2,6 +2,7 @@
 #include "printing/connector/KonsoleReport.h"
 #include "printing/connector/KragReport.h"
 
+#include "ProcessorDeadline.h"
 #include "cases/AttikaTokens.h"
 #include "cases/CasePage.h"
 #include "model/Project.h"
@@ -280,7 +281,7 @@ QString run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
+    EXPECT_TRUE(quarix::test::ProcessorDeadline::waitForFinished(process)) << program.toStdString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 

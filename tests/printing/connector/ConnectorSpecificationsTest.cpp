@@ -1,6 +1,7 @@
 #include "printing/connector/ConnectorSpecifications.h"
 
 #include "GoldenFile.h"
+#include "ProcessorDeadline.h"
 #include "ProjectTrees.h"
 #include "cases/CasePage.h"
 #include "cases/AttikaData.h"
@@ -815,7 +816,7 @@ TEST(ConnectorSpecificationBlock, PrintsInAReport)
     // In layout mode a label and its value stand on one line.
     QProcess pdftotext;
     pdftotext.start("pdftotext", {"-layout", "-enc", "UTF-8", path, "-"});
-    ASSERT_TRUE(pdftotext.waitForFinished(60000));
+    ASSERT_TRUE(quarix::test::ProcessorDeadline::waitForFinished(pdftotext));
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
     for (const char* part : {"Allgemeine Angaben", "Betongüte C25/30", "Rippenhöhe 110 mm", "Geometrie",
              "Einflussbreite: b=1000 mm", "Anschluss", "Anschlussrichtung: nach oben", "Belastung",

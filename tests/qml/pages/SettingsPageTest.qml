@@ -56,12 +56,15 @@ Item {
         function initTestCase() {
             setAccessCode()
             AppSettings.set("AppSettings", "updateURL", ManifestServer.serve(manifest("3.0.0")))
+            // The window's update check gives up after an hour, not after the
+            // 15 s that a starved test may take for its server's answer.
+            AppSettings.set("AppSettings", "updateTimeout", 3600000)
             var component = Qt.createComponent("qrc:/MainWindow.qml")
             compare(component.status, Component.Ready, component.errorString())
             window = component.createObject(null)
             window.visible = true
             verify(waitForRendering(window.contentItem), "the window drawn")
-            tryCompare(window.updater, "checking", false, 5000)
+            updateCheckEnded(window.updater)
             mouseClick(toolBarItem("menuButton"))
             var drawer = toolBarItem("menuBar").menuDrawer
             tryCompare(drawer, "position", 1, 5000)
@@ -265,18 +268,18 @@ Item {
             var updater = window.updater
             check(manifest("3.0.0"), 3000)
             compare(statusText(), "Überprüfe auf Aktualisierungen")
-            tryCompare(updater, "checking", false, 6000)
+            updateCheckEnded(updater)
             compare(statusText(), "Die Software ist am aktuellen Stand")
 
             check(manifest("3.1.0"), 0)
-            tryCompare(updater, "checking", false, 5000)
+            updateCheckEnded(updater)
             compare(statusText(), "Bitte aktualisieren Sie die Software")
             tryCompare(window.updateDialog, "visible", true)
             window.updateDialog.click(StandardButton.No)
 
             updater.url = "http://127.0.0.1:9/"
             updater.check()
-            tryCompare(updater, "checking", false, 5000)
+            updateCheckEnded(updater)
             compare(statusText(), "Software-Update-Server konnte nicht erreicht werden")
         }
 
@@ -288,7 +291,7 @@ Item {
                 skip("this system refuses no connection at once")
             window.updater.url = refused
             clickLink("checkLink")
-            tryCompare(window.updater, "checking", false, 5000)
+            updateCheckEnded(window.updater)
             compare(statusText(), "Software-Update-Server konnte nicht erreicht werden")
         }
 
@@ -298,7 +301,7 @@ Item {
             clickLink("checkLink")
             tryVerify(function() { return ManifestServer.requestCount() === before + 1 }, 5000,
                       "the update check's request reached the server")
-            tryCompare(window.updater, "checking", false, 5000)
+            updateCheckEnded(window.updater)
             compare(statusText(), "Die Software ist am aktuellen Stand")
         }
 
