@@ -4,6 +4,7 @@ import MORVANE.Qml 1.0
 import "../../settings"
 import "../layout"
 import "../../js/numeric.js" as Numeric
+import "../../js/overhang.js" as Overhang
 
 // The "Geometrie" group of a balcony slab, whatever its shape: the block of a
 // shape gives its input lines as this item's children, which stand above the
@@ -69,8 +70,7 @@ CustomGroupBox {
     }
 
     function writeOverhang(line, property) {
-        geometry[property] = line.value
-        dataChanged()
+        Overhang.write(geometry, property, line.value, dataChanged)
     }
 
     // An overhang switched on or off frees or closes its corners for a column.
