@@ -23,6 +23,7 @@
 #include <QStandardPaths>
 #include <QtQuickTest>
 
+#include <atomic>
 #include <iostream>
 #include <string>
 
@@ -49,7 +50,7 @@ private:
         QQmlIncubationController* controller = engine->incubationController();
         if (!controller)
             return;
-        volatile bool untilNoneIsLeft = true;
+        std::atomic<bool> untilNoneIsLeft{true};
         controller->incubateWhile(&untilNoneIsLeft);
     }
 

@@ -56,6 +56,9 @@ public:
     Q_INVOKABLE QString homeFolder() const { return qEnvironmentVariable("HOME"); }
     Q_INVOKABLE void setHomeFolder(const QString& folder) const { qputenv("HOME", QFile::encodeName(folder)); }
 
+    // Makes folder the process's working folder; true when it is.
+    Q_INVOKABLE bool setWorkingFolder(const QString& folder) const { return QDir::setCurrent(folder); }
+
     // The file's bytes as UTF-8 text; empty when it cannot be read.
     Q_INVOKABLE QString read(const QUrl& url) const
     {

@@ -25,41 +25,31 @@ CustomGroupBox {
     Column {
         spacing: DesignSettings.page.blocks.spacing
 
-        DimensionSpinBox {
+        DataLengthSpinBox {
             id: widthInput
 
             name: qsTr("Breite")
             prefix: Symbols.widthI.arg("")
-            suffix: Units.length.name
-            minimum: root.limits.width.min
-            maximum: root.limits.width.max
-            step: root.limits.width.step
-            valueStep: root.limits.width.valueStep
-            value: root.konsoleData.width
-            onSpinBoxFocusChanged: root.focusMoved("width", spinBoxFocus)
-            onValueModified: {
-                root.konsoleData.width = value
+            target: root.konsoleData
+            key: "width"
+            range: root.limits.width
+            onSpinBoxFocusChanged: root.focusMoved(key, spinBoxFocus)
+            onWritten: {
                 root.connectorSettings.height = value
                 root.dataChanged()
             }
         }
 
-        DimensionSpinBox {
+        DataLengthSpinBox {
             id: heightInput
 
             name: qsTr("Höhe")
             prefix: Symbols.thickI.arg("")
-            suffix: Units.length.name
-            minimum: root.limits.height.min
-            maximum: root.limits.height.max
-            step: root.limits.height.step
-            valueStep: root.limits.height.valueStep
-            value: root.konsoleData.height
-            onSpinBoxFocusChanged: root.focusMoved("height", spinBoxFocus)
-            onValueModified: {
-                root.konsoleData.height = value
-                root.dataChanged()
-            }
+            target: root.konsoleData
+            key: "height"
+            range: root.limits.height
+            onSpinBoxFocusChanged: root.focusMoved(key, spinBoxFocus)
+            onWritten: root.dataChanged()
         }
     }
 }

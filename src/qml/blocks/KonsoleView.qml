@@ -99,43 +99,35 @@ CustomGroupBox {
                 color: DrawingSettings.unit.color
             }
 
-            ModifiableText {
+            DataLengthText {
                 id: widthText
 
                 x: screenDrawing.mlYAnchor[0] - width
                 y: screenDrawing.mlYAnchor[1] - height
                 visible: root.painted
                 prefix: TextModules.withColon(Symbols.widthI.arg(""))
-                value: root.konsoleData.width
-                minimum: root.limits.width.min
-                maximum: root.limits.width.max
-                valueStep: root.limits.width.valueStep
-                decimals: Units.length.decimals
-                otherFocus: root.twinFocus === "width"
-                onChanged: {
-                    root.konsoleData.width = val
+                target: root.konsoleData
+                key: "width"
+                range: root.limits.width
+                twinFocus: root.twinFocus
+                onWritten: {
                     root.connectorSettings.height = val
                     root.reportGeometryChange()
                 }
             }
 
-            ModifiableText {
+            DataLengthText {
                 id: heightText
 
                 x: screenDrawing.mlZAnchor[0] + 4
                 y: screenDrawing.mlZAnchor[1] - height / 2
                 visible: root.painted
                 prefix: TextModules.withColon(Symbols.thickI.arg(""))
-                value: root.konsoleData.height
-                minimum: root.limits.height.min
-                maximum: root.limits.height.max
-                valueStep: root.limits.height.valueStep
-                decimals: Units.length.decimals
-                otherFocus: root.twinFocus === "height"
-                onChanged: {
-                    root.konsoleData.height = val
-                    root.reportGeometryChange()
-                }
+                target: root.konsoleData
+                key: "height"
+                range: root.limits.height
+                twinFocus: root.twinFocus
+                onWritten: root.reportGeometryChange()
             }
 
             ComboBoxOnClick {

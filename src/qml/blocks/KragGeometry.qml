@@ -35,55 +35,40 @@ CustomGroupBox {
     Column {
         spacing: DesignSettings.page.blocks.spacing
 
-        DimensionSpinBox {
+        DataLengthSpinBox {
             id: widthInput
 
             name: qsTr("Einflussbreite")
             prefix: Symbols.widthI.arg("")
-            suffix: Units.length.name
-            minimum: Limits.krag.width.min
-            maximum: Limits.krag.width.max
-            step: Limits.krag.width.step
-            valueStep: Limits.krag.width.valueStep
-            value: root.kragData.width
-            onValueModified: {
-                root.kragData.width = value
-                root.dataChanged()
-            }
+            target: root.kragData
+            key: "width"
+            range: Limits.krag.width
+            onWritten: root.dataChanged()
         }
 
-        DimensionSpinBox {
+        DataLengthSpinBox {
             id: lengthInput
 
             name: qsTr("Länge")
             prefix: Symbols.lengthI.arg("")
-            suffix: Units.length.name
             visible: root.lengthVisible
-            minimum: Limits.krag.length.min
-            maximum: Limits.krag.length.max
-            step: Limits.krag.length.step
-            valueStep: Limits.krag.length.valueStep
-            value: root.kragData.length
-            onValueModified: {
-                root.kragData.length = value
-                root.dataChanged()
-            }
+            target: root.kragData
+            key: "length"
+            range: Limits.krag.length
+            onWritten: root.dataChanged()
         }
 
         // Follows the data: a thickness written elsewhere is a change too.
-        DimensionSpinBox {
+        DataLengthSpinBox {
             id: thickPlateInput
 
             name: qsTr("Plattendicke am Auflager")
             prefix: Symbols.thickI.arg("a")
-            suffix: Units.length.name
+            target: root.kragData
+            key: "plateThickness"
+            range: Limits.krag.thicknessIn
             minimum: root.thicknessMinimum
-            maximum: Limits.krag.thicknessIn.max
-            step: Limits.krag.thicknessIn.step
-            valueStep: Limits.krag.thicknessIn.valueStep
-            value: root.kragData.plateThickness
-            onSpinBoxFocusChanged: root.focusMoved("plateThickness", spinBoxFocus)
-            onValueModified: root.kragData.plateThickness = value
+            onSpinBoxFocusChanged: root.focusMoved(key, spinBoxFocus)
         }
     }
 

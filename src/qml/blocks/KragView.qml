@@ -97,7 +97,7 @@ CustomGroupBox {
                 color: DrawingSettings.unit.color
             }
 
-            ModifiableText {
+            DataLengthText {
                 id: thickPlateText
 
                 x: screenDrawing.mlThickPlate[0] - 21
@@ -106,29 +106,24 @@ CustomGroupBox {
                 rotation: -90
                 visible: root.painted
                 prefix: TextModules.withColon(Symbols.thickI.arg("a"))
-                value: root.kragData.plateThickness
+                target: root.kragData
+                key: "plateThickness"
+                range: Limits.krag.thicknessIn
                 minimum: root.connectorSettings.profileDist
                          + 2 * Constants.reinforcement.getMinConcreteToRibDistance(false)
-                maximum: Limits.krag.thicknessIn.max
-                valueStep: Limits.krag.thicknessIn.valueStep
-                decimals: Units.length.decimals
-                otherFocus: root.twinFocus === "plateThickness"
-                onChanged: root.kragData.plateThickness = val
+                twinFocus: root.twinFocus
             }
 
-            ModifiableText {
+            DataLengthText {
                 id: lengthText
 
                 x: screenDrawing.mlLengthPlate[0] - width / 2
                 y: screenDrawing.mlLengthPlate[1] - height
                 visible: root.painted && root.lengthVisible
                 prefix: TextModules.withColon(Symbols.lengthI.arg("0"))
-                value: root.kragData.length
-                minimum: Limits.krag.length.min
-                maximum: Limits.krag.length.max
-                valueStep: Limits.krag.length.valueStep
-                decimals: Units.length.decimals
-                onChanged: root.kragData.length = val
+                target: root.kragData
+                key: "length"
+                range: Limits.krag.length
             }
 
             Text {

@@ -22,27 +22,14 @@ BalconyGeometryGroup {
     property alias extBottomChoice: extBottomInput
 
     // The left and front overhangs, which the L-shaped slab has no input
-    // for and its outline leaves out: a file's is switched off, so that it
-    // holds nothing the page does not use, and the load's message names it.
-    function settleHiddenOverhangs() {
-        switchOffHidden([
-            { flag: "withExtLeft", length: "extLeft",
-              line: { name: qsTr("Überstand links"), prefix: Symbols.lengthI.arg("L") } },
-            { flag: "withExtTop", length: "extTop",
-              line: { name: qsTr("Überstand vorne"), prefix: Symbols.widthI.arg("O") } }
-        ])
-    }
-
+    // for and its outline leaves out.
+    hiddenOverhangs: [
+        { flag: "withExtLeft", length: "extLeft",
+          line: { name: qsTr("Überstand links"), prefix: Symbols.lengthI.arg("L") } },
+        { flag: "withExtTop", length: "extTop",
+          line: { name: qsTr("Überstand vorne"), prefix: Symbols.widthI.arg("O") } }
+    ]
     boundaryCount: 6
-
-    Connections {
-        target: LoadAdjustments
-
-        function onEnding() {
-            if (LoadAdjustments.readsInto(root))
-                root.settleHiddenOverhangs()
-        }
-    }
 
     DimensionSpinBox {
         id: length1Input

@@ -19,32 +19,16 @@ BalconyGeometryGroup {
     property alias extRightChoice: extRightInput
     property alias extTopChoice: extTopInput
 
-    // An overhang the page offers no input for, as a file may switch on: the
-    // plan and the report would show it and its corners would take columns,
-    // but nothing could switch it off. The front, left and right ones follow
-    // extensions; no page offers one behind the support. A file's is switched
-    // off, and the load's message names it.
-    function settleHiddenOverhangs() {
-        var hidden = [
-            { flag: "withExtLeft", length: "extLeft", shown: extensions[0], line: extLeftInput },
-            { flag: "withExtRight", length: "extRight", shown: extensions[1], line: extRightInput },
-            { flag: "withExtTop", length: "extTop", shown: extensions[2], line: extTopInput },
-            { flag: "withExtBottom", length: "extBottom", shown: false,
-              line: { name: qsTr("Überstand unten"), prefix: Symbols.widthI.arg("U") } }
-        ]
-        switchOffHidden(hidden.filter(function(overhang) { return !overhang.shown }))
-    }
-
+    // The front, left and right overhangs follow extensions; no page offers
+    // one behind the support.
+    hiddenOverhangs: [
+        { flag: "withExtLeft", length: "extLeft", shown: extensions[0], line: extLeftInput },
+        { flag: "withExtRight", length: "extRight", shown: extensions[1], line: extRightInput },
+        { flag: "withExtTop", length: "extTop", shown: extensions[2], line: extTopInput },
+        { flag: "withExtBottom", length: "extBottom", shown: false,
+          line: { name: qsTr("Überstand unten"), prefix: Symbols.widthI.arg("U") } }
+    ].filter(function(overhang) { return !overhang.shown })
     boundaryCount: 4
-
-    Connections {
-        target: LoadAdjustments
-
-        function onEnding() {
-            if (LoadAdjustments.readsInto(root))
-                root.settleHiddenOverhangs()
-        }
-    }
 
     DimensionSpinBox {
         id: lengthInput

@@ -152,7 +152,8 @@ Item {
         // one of its overhangs (of the rectangular page's block, which offers
         // the left and right ones), the overhangs a page does not offer (a
         // loggia's block, which offers the front one; no L-shaped block
-        // offers a left or a front one) with the corners a file's flag must
+        // offers a left or a front one) with a file's length, the label the
+        // load's message names it by and the corners a file's flag must
         // leave, and where its column buttons lead.
         function shapes() {
             return [
@@ -162,8 +163,10 @@ Item {
                                { line: "widthChoice", property: "width1", typed: "1200" }],
                   overhang: { line: "extRightChoice", property: "extRight", flag: "withExtRight" },
                   notOffered: { extensions: [false, false, true],
-                                overhangs: [{ line: "extLeftChoice", flag: "withExtLeft" },
-                                            { line: "extRightChoice", flag: "withExtRight" }] },
+                                overhangs: [{ line: "extLeftChoice", flag: "withExtLeft", length: "extLeft",
+                                              file: 350, named: "Überstand links ℓ<sub>L</sub>" },
+                                            { line: "extRightChoice", flag: "withExtRight", length: "extRight",
+                                              file: 250, named: "Überstand rechts ℓ<sub>R</sub>" }] },
                   corners: [false, false, false, false],
                   buttons: [{ number: 1, boundary: 3 }, { number: 3, boundary: 1 }] },
                 { tag: "L-shaped", component: lShapedBlockComponent, geometry: lShapeComponent,
@@ -172,7 +175,10 @@ Item {
                                { line: "width1Choice", property: "width1", typed: "1600" },
                                { line: "width2Choice", property: "width2", typed: "2600" }],
                   overhang: { line: "extBottomChoice", property: "extBottom", flag: "withExtBottom" },
-                  notOffered: { overhangs: [{ flag: "withExtLeft" }, { flag: "withExtTop" }] },
+                  notOffered: { overhangs: [{ flag: "withExtLeft", length: "extLeft", file: 350,
+                                              named: "Überstand links ℓ<sub>L</sub>" },
+                                            { flag: "withExtTop", length: "extTop", file: 400,
+                                              named: "Überstand vorne b<sub>O</sub>" }] },
                   corners: [false, false, false, true, true, true],
                   buttons: [{ number: 4, boundary: 2 }, { number: 1, boundary: 5 }] }
             ]
@@ -250,27 +256,42 @@ Item {
             compare(log, ["dataChanged"])
         }
 
-        function test_sharedOverhangNotOfferedMovesNoCorner_data() {
+        function test_sharedOverhangNotOfferedIsSwitchedOffAndNamed_data() {
             return shapes()
         }
 
-        // A file may switch on an overhang the page offers no input for: its
-        // hidden check box follows, but no corner opens or closes for a
-        // column, and the page hears of no edit.
-        function test_sharedOverhangNotOfferedMovesNoCorner(data) {
-            var geometryBlock = shapeBlock(data, { possibleCornerColumns: data.corners },
-                                           data.notOffered.extensions)
+        // A file may switch on an overhang the page offers no input for:
+        // while it is read, the hidden check box (where the block has one)
+        // follows, but no corner opens or closes for a column and the page
+        // hears of no edit. As the reading ends the overhang is switched off
+        // and the load's message names it with the file's length.
+        function test_sharedOverhangNotOfferedIsSwitchedOffAndNamed(data) {
+            var overhangs = data.notOffered.overhangs
+            var properties = { possibleCornerColumns: data.corners }
+            overhangs.forEach(function(overhang) { properties[overhang.length] = overhang.file })
+            var geometryBlock = shapeBlock(data, properties, data.notOffered.extensions)
             var geometry = geometryBlock.geometry
             var log = recordSignals(geometryBlock)
-            data.notOffered.overhangs.forEach(function(overhang) {
-                if (overhang.line)
-                    verify(!geometryBlock[overhang.line].visible, overhang.line + " is hidden")
+            var read = []
+            LoadAdjustments.begin(geometryBlock)
+            overhangs.forEach(function(overhang) {
                 geometry[overhang.flag] = true
-                compare(geometry.possibleCornerColumns, data.corners, overhang.flag)
-                geometry[overhang.flag] = false
-                compare(geometry.possibleCornerColumns, data.corners, overhang.flag)
+                var line = overhang.line ? geometryBlock[overhang.line] : null
+                read.push({ hidden: line ? !line.visible : true, checked: line ? line.checked : true,
+                            corners: geometry.possibleCornerColumns })
             })
-            compare(log, [])
+            var edits = log.slice()
+            var changes = LoadAdjustments.finish()
+            overhangs.forEach(function(overhang, i) {
+                verify(read[i].hidden, overhang.line + " is hidden")
+                verify(read[i].checked, "the hidden check box follows the file's " + overhang.flag)
+                compare(read[i].corners, data.corners, "the file's " + overhang.flag + " moves no corner")
+                verify(!geometry[overhang.flag], overhang.flag + " switched off")
+            })
+            compare(edits, [], "no edit while the file is read")
+            compare(changes.map(function(change) { return [change.label, change.from, change.to, change.own] }),
+                    overhangs.map(function(overhang) { return [overhang.named, String(overhang.file), "0", true] }))
+            compare(geometry.possibleCornerColumns, data.corners, "no corner moved")
         }
 
         function test_sharedColumnButtonOpensItsBoundary_data() {

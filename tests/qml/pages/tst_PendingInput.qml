@@ -21,7 +21,13 @@ Item {
         readonly property int homeLocation: 8
         property var window: null
 
+        // Qt Quick's file dialog, which the tests get, lists the working
+        // folder first and then its own: the list left making a row of the
+        // first listing as the second replaced it ("DelegateModel::cancel:
+        // index out range"). The test works in the home folder, where the
+        // dialogs open, so the first listing is the dialog's own.
         function initTestCase() {
+            verify(TestFiles.setWorkingFolder(TestFiles.homeFolder()), "the home folder is the working folder")
             var component = Qt.createComponent("qrc:/MainWindow.qml")
             compare(component.status, Component.Ready, component.errorString())
             window = component.createObject(null)

@@ -4,6 +4,7 @@ import MORVANE.Qml 1.0
 import "../../settings"
 import "../layout"
 import "../../js/numeric.js" as Numeric
+import "../../js/overhang.js" as Overhang
 
 // The "Geometrie" group of a balcony slab, whatever its shape: the block of a
 // shape gives its input lines as this item's children, which stand above the
@@ -22,6 +23,13 @@ CustomGroupBox {
     property QtObject connectorSettings: null
     // The key of the value open on a drawing: the box of that key is highlighted.
     property string twinFocus: ""
+    // The overhangs the page offers no input for, as a file may switch on:
+    // the plan and the report would show one and its corners would take
+    // columns, but nothing could switch it off. {flag, length, line} each,
+    // flag and length its keys in the geometry, line its label. A file's is
+    // switched off as the reading ends, and the load's message names it with
+    // the file's length.
+    property var hiddenOverhangs: []
 
     property alias boundaryColumnChoice: columnButtons
     default property alias inputs: inputColumn.data
@@ -69,8 +77,7 @@ CustomGroupBox {
     }
 
     function writeOverhang(line, property) {
-        geometry[property] = line.value
-        dataChanged()
+        Overhang.write(geometry, property, line.value, dataChanged)
     }
 
     // An overhang switched on or off frees or closes its corners for a column.
@@ -87,12 +94,10 @@ CustomGroupBox {
         dataChanged()
     }
 
-    // Switches off each overhang of hidden that a file switched on, and
-    // notes it with the file's length: {flag, length, line} per overhang,
-    // flag and length its keys in the geometry, line its label.
-    function switchOffHidden(hidden) {
-        for (var i = 0; i < hidden.length; ++i) {
-            var overhang = hidden[i]
+    // Switches off each hidden overhang that a file switched on, and notes it.
+    function settleHiddenOverhangs() {
+        for (var i = 0; i < hiddenOverhangs.length; ++i) {
+            var overhang = hiddenOverhangs[i]
             if (!geometry[overhang.flag])
                 continue
             LoadAdjustments.noteOwn({ name: overhang.line.name, prefix: overhang.line.prefix,
@@ -127,8 +132,10 @@ CustomGroupBox {
         target: LoadAdjustments
 
         function onEnding() {
-            if (LoadAdjustments.readsInto(root))
-                root.noteMergedColumns()
+            if (!LoadAdjustments.readsInto(root))
+                return
+            root.noteMergedColumns()
+            root.settleHiddenOverhangs()
         }
     }
 

@@ -2,6 +2,7 @@ import QtQuick 2.12
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import "../../settings"
+import "../../js/overhang.js" as Overhang
 
 // The canvas of a plan with its column squares and strips under the mouse,
 // the length unit, and the hidden export canvas that draws the same plan at
@@ -47,8 +48,7 @@ Item {
     }
 
     function writeOverhang(property, value) {
-        geometry[property] = value
-        dataChanged()
+        Overhang.write(geometry, property, value, dataChanged)
     }
 
     // The text shows what was typed at once, also when the load object
