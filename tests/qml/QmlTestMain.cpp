@@ -129,9 +129,11 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         m_check.takeFront(engine);
-        QObject::connect(engine, &QQmlEngine::quit, engine, [engine] {
+        QObject::connect(engine, &QQmlEngine::quit, engine, [this, engine] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             finishIncubation(engine);
+            QQmlIncubationController* controller = engine->incubationController();
+            m_check.fileEnded(controller ? controller->incubatingObjectCount() : 0);
         });
     }
 

@@ -245,12 +245,26 @@ bool WarningCheck::passes(const Message& message) const
 {
     if (message.kind == criticalKind)
         return ExpectedMessages::instance()->takeCritical(message.text);
-    return unavoidableWarning(message.text);
+    return unavoidableWarning(message.text) || countOutlivingItsObjects(message.text);
 }
 
 bool WarningCheck::unavoidableWarning(const QString& message) const
 {
     return m_unavoidable && m_unavoidable->contains(message);
+}
+
+// The engine counts every asynchronous creation it begins until it ends, and
+// now and then keeps counting one whose objects are gone: tst_BalconyPages.qml
+// ended with nothing left to make and no page left, and its engine still
+// reported one to three at its end, in 2 of 7 runs at a load of 75. The
+// report passes only where every test file ended with nothing half-made, so
+// that a file which leaves an object half-made still fails by it
+// (tst_UnfinishedIncubation.qml).
+bool WarningCheck::countOutlivingItsObjects(const QString& message) const
+{
+    static const QRegularExpression report(QStringLiteral(
+        R"(^"There are still \\"\d+\\" items in the process of being created at engine destruction\."$)"));
+    return m_halfMadeAtEnd == 0 && report.match(message).hasMatch();
 }
 
 int WarningCheck::verdict(int code) const

@@ -62,6 +62,10 @@ public:
     // handler it stood in front of back itself.
     void giveFront();
 
+    // A test file has ended with that many objects still half-made after the
+    // runner finished what it could (none unless a test left some).
+    void fileEnded(int halfMade) { m_halfMadeAtEnd += halfMade; }
+
     // The exact texts of the warnings of Qt's own that pass: the code spans
     // that start the items of the list under the heading that names them in
     // the design notes; none where the notes or the heading are missing.
@@ -87,12 +91,16 @@ private:
     bool passes(const Message& message) const;
     // Whether a warning is one of Qt's own that pass.
     bool unavoidableWarning(const QString& text) const;
+    // Whether a warning is the engine's count of objects in the making at its
+    // end, while no test file ended with one half-made.
+    bool countOutlivingItsObjects(const QString& text) const;
 
     QTemporaryFile m_log;
     std::vector<QByteArray> m_storage;
     std::vector<char*> m_arguments;
     std::optional<QStringList> m_unavoidable;
     QString m_testFile;
+    int m_halfMadeAtEnd = 0;
 };
 
 } // namespace quarix::test
