@@ -123,7 +123,7 @@ CustomGroupBox {
             suffixWidth: 100
             name: qsTr("Zu verankernde Kraft")
             prefix: Symbols.reinforcementForce + "="
-            suffix: Units.force.name + "/&oslash;10mm"
+            suffix: Units.force.name + "/&oslash;10&nbsp;mm"
             value: "-"
         }
 

@@ -154,7 +154,7 @@ CustomGroupBox {
             suffixWidth: 120
 
             name: qsTr("Zu verankernde Kraft")
-            suffix: Units.force.name + "/&oslash;10mm"
+            suffix: Units.force.name + "/&oslash;10&nbsp;mm"
             value: root.computed ? root.rounded(root.reinforcementForce, Units.force) : ""
         }
 

@@ -166,6 +166,79 @@ Item {
             verify(unit.contentWidth <= unit.width + 0.5, plain(unit.text) + ": " + unit.contentWidth + " > " + unit.width)
         }
 
+        function test_unitsAreDrawnAtTheirFullSize_data() {
+            return test_labelsAreDrawnAtTheSizeOfTheirNeighbours_data()
+        }
+
+        // A unit too long for its column ("kN/ø10 mm", "cm²/QUARIX" on the
+        // parapet's results) gets a wider column or wraps: none is drawn
+        // smaller than the size of its line.
+        function test_unitsAreDrawnAtTheirFullSize(data) {
+            labelledLines(page(data.file, data.width, data.height), []).forEach(function(line) {
+                var unit = named(line, "suffixText")
+                if (!line.visible || !unit.visible || plain(unit.text) === "")
+                    return
+                var full = unit.children[0].fontInfo.pixelSize
+                verify(unit.font.pixelSize >= full - 1, plain(line.name) + ": " + plain(unit.text) + " at "
+                       + unit.font.pixelSize + " px of " + full)
+            })
+        }
+
+        // The group box that holds item.
+        function blockOf(item) {
+            for (var up = item.parent; up; up = up.parent) {
+                if (up.availableWidth !== undefined && up.title !== undefined)
+                    return up
+            }
+            return null
+        }
+
+        // The headings below item named name that show.
+        function shownNamed(item, name, found) {
+            for (var i = 0; i < item.children.length; ++i) {
+                var child = item.children[i]
+                if (child.objectName === name && child.visible)
+                    found.push(child)
+                shownNamed(child, name, found)
+            }
+            return found
+        }
+
+        function test_loadHeadingsStayWithinTheirBlock_data() {
+            var rows = []
+            ;["Krag", "Konsole", "Attika"].forEach(function(file) {
+                [[1024, 700], [1600, 1000]].forEach(function(size) {
+                    [false, true].forEach(function(design) {
+                        rows.push({ tag: file + " at " + size[0] + "x" + size[1] + (design ? ", design loads" : ""),
+                                    file: file, width: size[0], height: size[1], design: design })
+                    })
+                })
+            })
+            return rows
+        }
+
+        // The heading of a load kind with its note ("Charges de
+        // dimensionnement (coefficients de sécurité inclus)") wraps within
+        // its block rather than running past its right edge, where the block
+        // cuts it off.
+        function test_loadHeadingsStayWithinTheirBlock(data) {
+            var made = page(data.file, data.width, data.height)
+            var loads = made.kragData || made.konsoleData || made.attikaData
+            loads.useDesignLoads = data.design
+            var headings = []
+            tryVerify(function() {
+                headings = shownNamed(made, "loadKindHeading", [])
+                return headings.length > 0
+            }, 5000, "the load kinds' headings show")
+            headings.forEach(function(heading) {
+                var block = blockOf(heading)
+                verify(block, plain(heading.text) + " in a block")
+                var right = heading.mapToItem(block, heading.contentWidth, 0).x
+                verify(right <= block.leftPadding + block.availableWidth + 0.5, plain(heading.text) + " ends at "
+                       + right + ", its block at " + (block.leftPadding + block.availableWidth))
+            })
+        }
+
         function beginsWithACapital(text) {
             var first = plain(text).charAt(0)
             compare(first, first.toLocaleUpperCase(), text)
