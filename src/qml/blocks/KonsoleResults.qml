@@ -104,6 +104,7 @@ CustomGroupBox {
             suffixWidth: 0
             model: listModel
             textRole: "pos+prefix+label+postfix+capacity"
+            lines: 2
             enabled: listModel.count > 0
             currentIndex: -1
             onCurrentIndexChanged: {

@@ -136,6 +136,7 @@ CustomGroupBox {
             suffixWidth: 0
             model: root.model
             textRole: "pos+prefix+label+postfix+capacity"
+            lines: 2
             enabled: root.computed
             currentIndex: -1
             onCurrentIndexChanged: {

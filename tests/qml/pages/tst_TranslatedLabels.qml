@@ -3,6 +3,7 @@ import QtTest 1.2
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import QuarixTest 1.0
+import "../components/Find.js" as Find
 import ".."
 
 // Every page in each language of the program, one run per language with its
@@ -237,6 +238,39 @@ Item {
                 verify(right <= block.leftPadding + block.availableWidth + 0.5, plain(heading.text) + " ends at "
                        + right + ", its block at " + (block.leftPadding + block.availableWidth))
             })
+        }
+
+        function test_chosenConnectorShowsWhole_data() {
+            var rows = []
+            ;["Krag", "Konsole"].forEach(function(file) {
+                [[1024, 700], [1600, 1000]].forEach(function(size) {
+                    rows.push({ tag: file + " at " + size[0] + "x" + size[1], file: file, width: size[0],
+                               height: size[1] })
+                })
+            })
+            return rows
+        }
+
+        // The chosen connector of a calculated page, with its position and
+        // utilisation ("Pos. 1 : 1 x D03-… (Taux d'utilisation : 89.9%)"),
+        // wraps onto a second line rather than losing its start.
+        function test_chosenConnectorShowsWhole(data) {
+            var made = page(data.file, data.width, data.height)
+            if (made.kragData) {
+                made.kragData.useDesignLoads = true
+                made.kragData.setDesignLoad(0, 25.2)
+                made.kragData.setDesignLoad(1, 18.9)
+            } else {
+                made.konsoleData.useDesignLoads = true
+                made.konsoleData.height = 2500
+                made.konsoleData.setDesignMoment(2, 10)
+            }
+            made.calculate()
+            verify(made.computed, "the page is calculated")
+            var shown = Find.comboBox(Find.item(made, function(child) { return child.exportConnector !== undefined }))
+                .contentItem
+            tryVerify(function() { return shown.text !== "" }, 5000, "a connector chosen")
+            verify(!shown.truncated, shown.text + " cut to " + shown.width + " px")
         }
 
         function beginsWithACapital(text) {
