@@ -168,7 +168,7 @@ Item {
         }
 
         function test_unitsAreDrawnAtTheirFullSize_data() {
-            return test_labelsAreDrawnAtTheSizeOfTheirNeighbours_data()
+            return test_labelsAreDrawnAtTheSizeOfTheirNeighbours_data().concat(comparisonSizes())
         }
 
         // A unit too long for its column ("kN/ø10 mm", "cm²/QUARIX" on the
@@ -270,6 +270,24 @@ Item {
             var shown = Find.comboBox(Find.item(made, function(child) { return child.exportConnector !== undefined }))
                 .contentItem
             tryVerify(function() { return shown.text !== "" }, 5000, "a connector chosen")
+            verify(!shown.truncated, shown.text + " cut to " + shown.width + " px")
+        }
+
+        function comparisonSizes() {
+            return [{ tag: "Comparison at 1024x700", file: "Comparison", width: 1024, height: 700 },
+                    { tag: "Comparison at 1600x1000", file: "Comparison", width: 1600, height: 1000 }]
+        }
+
+        function test_chosenProductShowsWhole_data() {
+            return comparisonSizes()
+        }
+
+        // A product of the comparison table with all its values ("KX 10,
+        // t=160, l=1000, c=30, M=12.5, V=34.8") wraps rather than losing its start.
+        function test_chosenProductShowsWhole(data) {
+            var choice = named(page(data.file, data.width, data.height), "productChoice")
+            var shown = Find.comboBox(choice).contentItem
+            tryVerify(function() { return shown.text !== "" }, 5000, "a product chosen")
             verify(!shown.truncated, shown.text + " cut to " + shown.width + " px")
         }
 
