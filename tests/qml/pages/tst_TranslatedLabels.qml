@@ -291,6 +291,52 @@ Item {
             verify(!shown.truncated, shown.text + " cut to " + shown.width + " px")
         }
 
+        // The part of its row that a shown text covers, from its alignment
+        // and the width it is drawn at, or null where it draws nothing.
+        function drawnSpan(text) {
+            if (!text.visible || plain(text.text) === "")
+                return null
+            var left = text.horizontalAlignment === Text.AlignRight ? text.x + text.width - text.contentWidth
+                     : text.horizontalAlignment === Text.AlignHCenter ? text.x + (text.width - text.contentWidth) / 2
+                     : text.x
+            return { name: plain(text.text), left: left, right: left + text.contentWidth }
+        }
+
+        function itemSpan(item, name) {
+            return item.visible && item.width > 0 ? { name: name, left: item.x, right: item.x + item.width } : null
+        }
+
+        // The parts of a labelled line or of a check box's row, left to right.
+        function rowParts(row) {
+            if (row.nameGap !== undefined)
+                return [drawnSpan(named(row, "nameText")), drawnSpan(named(row, "prefixText")),
+                        itemSpan(named(row, "controlArea"), "the control"), drawnSpan(named(row, "suffixText"))]
+            return [drawnSpan(named(row, "checkBoxLabel")), itemSpan(named(row, "checkBoxButton"), "the box")]
+        }
+
+        function test_partsOfARowDoNotOverlap_data() {
+            return test_labelsAreDrawnAtTheSizeOfTheirNeighbours_data().concat(comparisonSizes())
+        }
+
+        // Name, symbol, control and unit of a line, and a check box's label
+        // and box, each keep to their own part of the row, however long the
+        // translation.
+        function test_partsOfARowDoNotOverlap(data) {
+            var made = page(data.file, data.width, data.height)
+            var rows = labelledLines(made, []).concat(checkBoxLabels(made, []).map(function(label) {
+                return label.parent
+            }))
+            rows.forEach(function(row) {
+                if (!row.visible)
+                    return
+                var parts = rowParts(row).filter(function(part) { return part !== null })
+                for (var i = 1; i < parts.length; ++i) {
+                    verify(parts[i - 1].right <= parts[i].left + 0.5, parts[i - 1].name + " reaches to "
+                           + parts[i - 1].right + ", " + parts[i].name + " begins at " + parts[i].left)
+                }
+            })
+        }
+
         function beginsWithACapital(text) {
             var first = plain(text).charAt(0)
             compare(first, first.toLocaleUpperCase(), text)

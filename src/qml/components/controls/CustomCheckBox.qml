@@ -32,6 +32,7 @@ Rectangle {
     CheckBoxButton {
         id: checkBox
 
+        objectName: "checkBoxButton"
         x: label.width
         width: root.height
         height: root.height
