@@ -187,7 +187,8 @@ QVariant ConnectorListModel::data(const QModelIndex& index, int role) const
     case CapacityRole:
         return capacityText(connector);
     case PositionCapacityRole:
-        return QStringLiteral("Pos. %1: %2").arg(index.row() + 1).arg(capacityText(connector));
+        return TextModules::labelled(QStringLiteral("Pos. %1").arg(index.row() + 1)) + QLatin1Char(' ')
+            + capacityText(connector);
     default:
         return ConnectorName::create(connector);
     }
@@ -200,7 +201,8 @@ QString ConnectorListModel::capacityText(const Connector& connector)
     const double utilisation =
         100.0 * std::max(connector.capacity(Connector::ALL), connector.capacity(Connector::ANCHOR_FORCE));
     return prefixLabel(connector) + QLatin1Char(' ') + connector.info(Connector::POSTFIX) + QStringLiteral(" (")
-        + tr("Auslastung") + QStringLiteral(": ") + QString::number(utilisation, 'f', 1) + QStringLiteral("%)");
+        + TextModules::labelled(tr("Auslastung")) + QLatin1Char(' ') + QString::number(utilisation, 'f', 1)
+        + QStringLiteral("%)");
 }
 
 Qt::ItemFlags ConnectorListModel::flags(const QModelIndex& index) const

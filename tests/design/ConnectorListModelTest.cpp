@@ -4,9 +4,11 @@
 #include "model/ConnectorSettings.h"
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QQmlEngine>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -146,6 +148,44 @@ TEST_F(ConnectorListModelRoles, TextsUseAPointAndKeepTheirBlanks)
         EXPECT_EQ(model.data(model.index(c.row), c.role), c.expected) << "row " << c.row << ", role " << c.role;
     EXPECT_EQ(model.show(1, "pos+prefix+label+postfix+capacity").toString(), "Pos. 2: " + labelledText);
     EXPECT_EQ(model.roleNames().value(264), QByteArray("pos+prefix+label+postfix+capacity"));
+}
+
+namespace {
+
+// The colon pattern as the French catalogue sets it, a no-break space before
+// the colon; every other text stays German.
+class FrenchColon : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (QByteArray(context) == "zeb::interface::TextModules" && QByteArray(sourceText) == "%1:")
+            return QStringLiteral("%1\u00a0:");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+// The position's and the utilisation's colons follow the language's
+// typography, as every label's colon does.
+TEST_F(ConnectorListModelRoles, ColonsFollowTheInstalledLanguage)
+{
+    static int argc = 1;
+    static char name[] = "design_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        static QCoreApplication application(argc, argv);
+    Connector record = part(3);
+    record.setPositionList({3});
+    record.setCapacity(Connector::ALL, 0.5);
+    const auto checked = filled({record});
+    FrenchColon french;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&french));
+    const QVariant shown = checked->model.show(0, "pos+prefix+label+postfix+capacity");
+    QCoreApplication::removeTranslator(&french);
+    EXPECT_EQ(shown.toString(), QString::fromUtf8("Pos. 1\u00a0: D05-13.18.08.100-R60  (Auslastung\u00a0: 50.0%)"));
 }
 
 TEST(ConnectorListModel, RowsOutsideTheListGiveNothing)

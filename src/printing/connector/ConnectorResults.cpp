@@ -29,7 +29,8 @@ constexpr double barResistance = 37540.0;
 // Magnitudes below this are no load.
 constexpr double threshold = 1e-5;
 
-const char* const bar = "&oslash;10mm";
+// A number and its unit never part at a line end.
+const char* const bar = "&oslash;10&nbsp;mm";
 
 std::string utf8(const QString& text)
 {

@@ -50,6 +50,7 @@ CustomGroupBox {
             id: dead
 
             visible: !root.useDesignLoads
+            headingWidth: root.availableWidth
             symbols: ["m<sub>k,G</sub>", "q<sub>y,k,G</sub>", "q<sub>x,k,G</sub>"]
             kind: "dead"
         }
@@ -58,6 +59,7 @@ CustomGroupBox {
             id: live
 
             visible: !root.useDesignLoads
+            headingWidth: root.availableWidth
             symbols: ["m<sub>k,Q</sub>", "q<sub>y,k,Q</sub>", "q<sub>x,k,Q</sub>"]
             kind: "live"
         }
@@ -66,6 +68,7 @@ CustomGroupBox {
             id: design
 
             visible: root.useDesignLoads
+            headingWidth: root.availableWidth
             symbols: ["m<sub>d</sub>", "q<sub>y,d</sub>", "q<sub>x,d</sub>"]
             kind: "design"
         }
@@ -78,11 +81,14 @@ CustomGroupBox {
 
         property var symbols: ["", "", ""]
         property string kind: ""
+        property alias headingWidth: heading.maximumWidth
         readonly property var boxes: [momentBox, qyBox, qxBox]
 
         spacing: DesignSettings.page.blocks.spacing
 
         LoadKindHeading {
+            id: heading
+
             kind: group.kind
         }
 
@@ -143,7 +149,7 @@ CustomGroupBox {
         width: 230
         nameWidth: 0
         prefixWidth: 55
-        suffixWidth: 55
+        suffixWidth: 66
         onEdited: root.dataChanged()
 
         Connections {

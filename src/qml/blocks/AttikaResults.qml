@@ -81,7 +81,7 @@ CustomGroupBox {
             width: root.availableWidth
             nameWidth: 250
             prefixWidth: 60
-            suffixWidth: 90
+            suffixWidth: 120
             name: qsTr("Maximal zulässiger Achsabstand")
             prefix: Symbols.lengthI.arg("max") + " ="
             value: root.connector ? String(root.axisDist) : ""
@@ -94,11 +94,11 @@ CustomGroupBox {
             width: root.availableWidth
             nameWidth: 250
             prefixWidth: 60
-            suffixWidth: 90
+            suffixWidth: 120
             name: qsTr("Zu verankernde Kraft")
             prefix: Symbols.reinforcementForce + " ="
             value: root.reinforcementForce
-            suffix: Units.force.name + "/&oslash;10mm"
+            suffix: Units.force.name + "/&oslash;10&nbsp;mm"
         }
 
         DimensionInfoBox {
@@ -107,7 +107,7 @@ CustomGroupBox {
             width: root.availableWidth
             nameWidth: 250
             prefixWidth: 60
-            suffixWidth: 90
+            suffixWidth: 120
             name: qsTr("Biegebewehrung in der Platte")
             prefix: Symbols.reinforcementArea.arg("") + " ="
             value: root.reinforcementArea

@@ -92,6 +92,7 @@ CustomGroupBox {
 
         LoadGroup {
             visible: !root.useDesignLoads
+            headingWidth: root.availableWidth
             kind: "dead"
 
             momentBoxes: [
@@ -108,6 +109,7 @@ CustomGroupBox {
 
         LoadGroup {
             visible: !root.useDesignLoads
+            headingWidth: root.availableWidth
             kind: "live"
 
             momentBoxes: [
@@ -124,6 +126,7 @@ CustomGroupBox {
 
         LoadGroup {
             visible: root.useDesignLoads
+            headingWidth: root.availableWidth
             kind: "design"
 
             momentBoxes: [
@@ -142,6 +145,7 @@ CustomGroupBox {
     // One load kind: its heading, and the moments beside the forces.
     component LoadGroup: Column {
         property alias kind: heading.kind
+        property alias headingWidth: heading.maximumWidth
         property alias momentBoxes: momentColumn.data
         property alias forceBoxes: forceColumn.data
 

@@ -104,6 +104,7 @@ CustomGroupBox {
             suffixWidth: 0
             model: listModel
             textRole: "pos+prefix+label+postfix+capacity"
+            lines: 2
             enabled: listModel.count > 0
             currentIndex: -1
             onCurrentIndexChanged: {
@@ -123,7 +124,7 @@ CustomGroupBox {
             suffixWidth: 100
             name: qsTr("Zu verankernde Kraft")
             prefix: Symbols.reinforcementForce + "="
-            suffix: Units.force.name + "/&oslash;10mm"
+            suffix: Units.force.name + "/&oslash;10&nbsp;mm"
             value: "-"
         }
 

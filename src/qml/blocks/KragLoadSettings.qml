@@ -70,6 +70,7 @@ CustomGroupBox {
             spacing: DesignSettings.page.blocks.spacing
 
             LoadKindHeading {
+                maximumWidth: root.availableWidth
                 kind: "dead"
             }
 
@@ -88,6 +89,7 @@ CustomGroupBox {
             }
 
             LoadKindHeading {
+                maximumWidth: root.availableWidth
                 kind: "live"
             }
 
@@ -111,6 +113,7 @@ CustomGroupBox {
             spacing: DesignSettings.page.blocks.spacing
 
             LoadKindHeading {
+                maximumWidth: root.availableWidth
                 kind: "design"
             }
 

@@ -136,6 +136,7 @@ CustomGroupBox {
             suffixWidth: 0
             model: root.model
             textRole: "pos+prefix+label+postfix+capacity"
+            lines: 2
             enabled: root.computed
             currentIndex: -1
             onCurrentIndexChanged: {
@@ -154,7 +155,7 @@ CustomGroupBox {
             suffixWidth: 120
 
             name: qsTr("Zu verankernde Kraft")
-            suffix: Units.force.name + "/&oslash;10mm"
+            suffix: Units.force.name + "/&oslash;10&nbsp;mm"
             value: root.computed ? root.rounded(root.reinforcementForce, Units.force) : ""
         }
 

@@ -204,6 +204,7 @@ CustomPage {
                         CustomComboBox {
                             id: productChoice
 
+                            objectName: "productChoice"
                             width: root.groupWidth_ - 30
                             nameWidth: root.nameWidth_ * 0.6
                             prefixWidth: 0
@@ -211,6 +212,7 @@ CustomPage {
                             name: qsTr("Auswahl")
                             model: comparisonModel.filtered
                             textRole: "label"
+                            lines: 2
                             onCurrentIndexChanged: root.showProduct()
                             onValueChanged: root.showProduct()
                         }

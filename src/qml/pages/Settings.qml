@@ -196,7 +196,7 @@ CustomPage {
                                 CustomCheckBox {
                                     objectName: "report_" + modelData.key
                                     width: parent.width
-                                    prefixWidth: width - height
+                                    prefixWidth: width - DesignSettings.page.checkBox.height
                                     prefix: modelData.text
                                     checked: AppSettings.report[modelData.key]
                                     onClicked: AppSettings.report[modelData.key] = checked
@@ -221,7 +221,7 @@ CustomPage {
                                 objectName: "drawings_showIntervalLabels"
                                 visible: root.debugMode
                                 width: parent.width
-                                prefixWidth: width - height
+                                prefixWidth: width - DesignSettings.page.checkBox.height
                                 prefix: "Positionsnummer anzeigen"
                                 checked: AppSettings.drawings.showIntervalLabels
                                 onClicked: AppSettings.drawings.showIntervalLabels = checked
@@ -243,7 +243,7 @@ CustomPage {
                                 CustomCheckBox {
                                     objectName: "drawings_" + modelData.key
                                     width: parent.width
-                                    prefixWidth: width - height
+                                    prefixWidth: width - DesignSettings.page.checkBox.height
                                     prefix: modelData.text
                                     checked: AppSettings.drawings[modelData.key]
                                     onClicked: AppSettings.drawings[modelData.key] = checked
@@ -388,7 +388,7 @@ CustomPage {
                             }
                             CustomCheckBox {
                                 width: parent.width
-                                prefixWidth: width - height
+                                prefixWidth: width - DesignSettings.page.checkBox.height
                                 prefix: "Fehlgeschlagene Bereiche verarbeiten"
                                 checked: AppSettings.analysis.failedIntervals
                                 onClicked: AppSettings.analysis.failedIntervals = checked
@@ -402,34 +402,34 @@ CustomPage {
                                 objectName: "showData"
 
                                 width: parent.width
-                                prefixWidth: width - height
+                                prefixWidth: width - DesignSettings.page.checkBox.height
                                 prefix: "Log und Daten anzeigen"
                                 checked: false
                             }
                             CustomCheckBox {
                                 width: parent.width
-                                prefixWidth: width - height
+                                prefixWidth: width - DesignSettings.page.checkBox.height
                                 prefix: "Rippenabstände anzeigen"
                                 checked: AppSettings.drawings.showRibDistances
                                 onClicked: AppSettings.drawings.showRibDistances = checked
                             }
                             CustomCheckBox {
                                 width: parent.width
-                                prefixWidth: width - height
+                                prefixWidth: width - DesignSettings.page.checkBox.height
                                 prefix: "IO verschlüsseln"
                                 checked: AppSettings.io.scramble
                                 onClicked: AppSettings.io.scramble = checked
                             }
                             CustomCheckBox {
                                 width: parent.width
-                                prefixWidth: width - height
+                                prefixWidth: width - DesignSettings.page.checkBox.height
                                 prefix: "Menüleiste Icons anzeigen"
                                 checked: root.window_ ? root.window_.toolBarIcon : false
                                 onClicked: if (root.window_) root.window_.toolBarIcon = checked
                             }
                             CustomCheckBox {
                                 width: parent.width
-                                prefixWidth: width - height
+                                prefixWidth: width - DesignSettings.page.checkBox.height
                                 prefix: "Menüleiste Text anzeigen"
                                 checked: root.window_ ? root.window_.toolBarText : false
                                 onClicked: if (root.window_) root.window_.toolBarText = checked
@@ -438,7 +438,7 @@ CustomPage {
                             CustomCheckBox {
                                 objectName: "debugCheck"
                                 width: parent.width
-                                prefixWidth: width - height
+                                prefixWidth: width - DesignSettings.page.checkBox.height
                                 prefix: "Debug"
                                 checked: root.debugMode && AppSettings.report.debug
                                 onCheckedChanged: {
@@ -478,7 +478,7 @@ CustomPage {
                             CustomCheckBox {
                                 objectName: "analyticsCheck"
                                 width: parent.width
-                                prefixWidth: width - height
+                                prefixWidth: width - DesignSettings.page.checkBox.height
                                 prefix: "App Analytics"
                                 checked: root.debugMode && Matomo.enabled
                                 onCheckedChanged: {

@@ -87,7 +87,7 @@ QtObject {
             readonly property int width: 475
             readonly property int height: 25
             readonly property int widthPrefix: 25
-            readonly property int widthSuffix: 50
+            readonly property int widthSuffix: 66
             readonly property int widthName: 240
         }
 
@@ -102,7 +102,7 @@ QtObject {
             readonly property int width: 475
             readonly property int height: 25
             readonly property int widthPrefix: 25
-            readonly property int widthSuffix: 50
+            readonly property int widthSuffix: 66
             readonly property int widthName: 240
             readonly property bool wheel: false
             readonly property color bg: page.colors.controlBackground
@@ -112,7 +112,7 @@ QtObject {
             readonly property int width: 475
             readonly property int height: 28
             readonly property int widthPrefix: 25
-            readonly property int widthSuffix: 50
+            readonly property int widthSuffix: 66
             readonly property int widthName: 240
         }
 

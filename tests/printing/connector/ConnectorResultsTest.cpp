@@ -248,15 +248,15 @@ TEST(ConnectorResultsColumns, ParapetLineUnitsAndTheActionsPerConnector)
     EXPECT_EQ(rowsOf(columns.left),
         (Rows{"Nachweise des U-Profils:", "M<sub>Ed,z</sub> = |-3.00\u00a0kNm/m", "V<sub>Ed,x</sub> = |-194.02\u00a0kN/m",
             "V<sub>Ed,y</sub> = |4.00\u00a0kN/m", "Nachweis der angeschweißten Bewehrung (RV-Rippe):",
-            "F<sub>Ed</sub> = |10.00\u00a0kN/&oslash;10mm"}));
+            "F<sub>Ed</sub> = |10.00\u00a0kN/&oslash;10&nbsp;mm"}));
     const std::string atMax = " &middot; &#8467;<sub>max</sub> = ";
     EXPECT_EQ(rowsOf(columns.right),
         (Rows{"spacer", "M<sub>Ed,z</sub>" + atMax + "|-6.00\u00a0kNm/QUARIX", "V<sub>Ed,x</sub>" + atMax + "|-388.04\u00a0kN/QUARIX",
-            "V<sub>Ed,y</sub>" + atMax + "|8.00\u00a0kN/QUARIX", "spacer", "F<sub>Rd</sub> = |37.54\u00a0kN/&oslash;10mm"}));
+            "V<sub>Ed,y</sub>" + atMax + "|8.00\u00a0kN/QUARIX", "spacer", "F<sub>Rd</sub> = |37.54\u00a0kN/&oslash;10&nbsp;mm"}));
 
     connector.setCapacity(Connector::DISTANCE, 0.0);
     EXPECT_EQ(rowsOf(Columns(resultsHtml(connector, ConnectorResults::Attika)).right),
-        (Rows{"spacer", "blank", "blank", "blank", "spacer", "F<sub>Rd</sub> = |37.54\u00a0kN/&oslash;10mm"}));
+        (Rows{"spacer", "blank", "blank", "blank", "spacer", "F<sub>Rd</sub> = |37.54\u00a0kN/&oslash;10&nbsp;mm"}));
 }
 
 // A resistance is a magnitude: a negative design value divides into a
@@ -346,8 +346,8 @@ TEST(ConnectorResultsColumns, ThresholdsOfComponentsAndRibCheck)
     const Columns none(resultsHtml(connector, ConnectorResults::Krag));
     EXPECT_EQ(rowsOf(none.left), (Rows{"Nachweise des U-Profils:", "Keine Belastung angegeben",
                                      "Nachweis der angeschweißten Bewehrung (RV-Rippe):",
-                                     "F<sub>Ed</sub> = |0.00\u00a0kN/&oslash;10mm"}));
-    EXPECT_EQ(rowsOf(none.right), (Rows{"&#951; = |0.0%", "spacer", "&#951; = |0.0%", "F<sub>Rd</sub> = |37.54\u00a0kN/&oslash;10mm"}));
+                                     "F<sub>Ed</sub> = |0.00\u00a0kN/&oslash;10&nbsp;mm"}));
+    EXPECT_EQ(rowsOf(none.right), (Rows{"&#951; = |0.0%", "spacer", "&#951; = |0.0%", "F<sub>Rd</sub> = |37.54\u00a0kN/&oslash;10&nbsp;mm"}));
 }
 
 TEST(ConnectorResultsColumns, NoNanOrInfinityWhereAValueIsMissing)
@@ -367,7 +367,7 @@ TEST(ConnectorResultsColumns, NoNanOrInfinityWhereAValueIsMissing)
     static const QRegularExpression word(QStringLiteral("\\b(nan|inf)\\b"), QRegularExpression::CaseInsensitiveOption);
     EXPECT_FALSE(QString::fromStdString(html).contains(word)) << html;
     const Columns columns(html);
-    EXPECT_EQ(rowsOf(columns.right), (Rows{"spacer", "blank", "blank", "spacer", "F<sub>Rd</sub> = |37.54\u00a0kN/&oslash;10mm"}));
+    EXPECT_EQ(rowsOf(columns.right), (Rows{"spacer", "blank", "blank", "spacer", "F<sub>Rd</sub> = |37.54\u00a0kN/&oslash;10&nbsp;mm"}));
 }
 
 // Whatever components are shown, the right column has a row beside every row
@@ -404,7 +404,7 @@ TEST_F(ResultsUnderGerman, BendingReinforcementPerConnector)
     const std::string row = "<td colspan='2' class='dataBlockLeft' >Biegebewehrung in der Platte A<sub>s</sub> = 4.52\u00a0"
                             "cm<sup>2</sup>/QUARIX";
     EXPECT_TRUE(contains(resultsHtml(connector, ConnectorResults::Krag), row + "</td>"));
-    EXPECT_TRUE(contains(resultsHtml(connector, ConnectorResults::Attika), row + "  (2&oslash;10mm/Rippe)</td>"));
+    EXPECT_TRUE(contains(resultsHtml(connector, ConnectorResults::Attika), row + "  (2&oslash;10&nbsp;mm/Rippe)</td>"));
     connector.setExtraData(Connector::REINFORCEMENT_AREA, -1e-5);
     EXPECT_FALSE(contains(resultsHtml(connector, ConnectorResults::Krag), "Biegebewehrung"));
 }

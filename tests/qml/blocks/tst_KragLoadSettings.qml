@@ -164,7 +164,9 @@ Item {
             })
             verify(factor !== null, "the factor found")
             verify(factor.text.indexOf(Number(1.35).toLocaleString(Qt.locale(), "f", 2)) >= 0, factor.text)
-            var note = Find.item(loads, function(child) { return child.wrapMode === Text.WordWrap })
+            var note = Find.item(loads, function(child) {
+                return child.wrapMode === Text.WordWrap && child.objectName !== "loadKindHeading"
+            })
             verify(note.text.indexOf("Schnittkrafteingabe 3D") >= 0, note.text)
         }
 

@@ -85,5 +85,19 @@ Item {
             verify(check.checked, "the check box still checked")
             compare(spy.count, 1)
         }
+
+        // A label too long for its column wraps, and the row grows to hold
+        // both lines: they do not reach into the rows above and below.
+        function test_checkBoxRowHoldsItsWrappedLabel() {
+            var check = createTemporaryObject(checkComponent, root, {
+                width: 300, prefixWidth: 275, prefix: "Disporre i numeri di posizione sotto il disegno" })
+            var label = Find.item(check, function(child) { return child.objectName === "checkBoxLabel" })
+            var line = label.children[0].implicitHeight
+            verify(label.contentHeight > 1.5 * line, "the label wraps: " + label.contentHeight + " px, a line "
+                   + line + " px")
+            verify(check.height >= label.contentHeight, check.height + " px for " + label.contentHeight)
+            var box = Find.checkBox(check)
+            compare(box.height, DesignSettings.page.checkBox.height)
+        }
     }
 }

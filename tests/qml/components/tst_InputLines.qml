@@ -163,14 +163,15 @@ Item {
             ]
         }
 
-        // Name 240, prefix 25, the control, 5 px margin and suffix 50 of a 475-px line.
+        // Name 240, prefix 25, the control, 5 px margin and suffix 66 of a
+        // 475-px line: the suffix column holds "kNm/m" at its full size.
         function test_columnsOfTheLines(data) {
             var control = data.control(data.line)
             var at = control.mapToItem(data.line, 0, 0)
             compare(at.x, 240 + 25)
-            compare(control.width, 475 - 240 - 25 - 5 - 50)
+            compare(control.width, 475 - 240 - 25 - 5 - 66)
             var suffix = Find.item(data.line, function(child) {
-                return child.text !== undefined && child.x === 475 - 50 && child.width === 50 })
+                return child.text !== undefined && child.x === 475 - 66 && child.width === 66 })
             verify(suffix !== null, "the suffix found")
         }
 

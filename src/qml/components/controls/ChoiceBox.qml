@@ -5,12 +5,15 @@ import "../../settings"
 // The combo box of the choice lines and pop-ups: a thin frame, the current
 // text right-aligned before a 35-px indicator. Entries are plain text, as
 // they may come from a file or a table: shown as they stand, never as markup.
+// A current text too long for the box loses its start, or with lines above
+// one wraps onto as many lines, which the box grows to hold.
 ComboBox {
     id: root
 
     property bool otherFocus: false
     property color textColor: DesignSettings.page.colors.text
     property color backgroundColor: "transparent"
+    property int lines: 1
 
     focusPolicy: Qt.StrongFocus
     rightPadding: 35
@@ -30,7 +33,9 @@ ComboBox {
         color: root.textColor
         horizontalAlignment: Text.AlignRight
         verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideLeft
+        wrapMode: root.lines > 1 ? Text.WordWrap : Text.NoWrap
+        maximumLineCount: root.lines
+        elide: root.lines > 1 ? Text.ElideNone : Text.ElideLeft
     }
 
     delegate: ItemDelegate {

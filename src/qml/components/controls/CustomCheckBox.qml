@@ -3,7 +3,9 @@ import "../../settings"
 import "../layout"
 
 // A flag with its label: the label is greyed while the box cannot be checked,
-// and wraps onto a second line rather than shrinking when too long.
+// and wraps onto a second line rather than shrinking when too long; the row
+// then grows to hold both lines, so that they keep clear of the rows above
+// and below where the rows stand without spacing (the settings page).
 Rectangle {
     id: root
 
@@ -16,7 +18,7 @@ Rectangle {
     signal clicked()
 
     width: DesignSettings.page.checkBox.width
-    height: DesignSettings.page.checkBox.height
+    height: Math.max(DesignSettings.page.checkBox.height, Math.ceil(label.contentHeight))
     color: "transparent"
 
     FittedText {
@@ -32,9 +34,11 @@ Rectangle {
     CheckBoxButton {
         id: checkBox
 
+        objectName: "checkBoxButton"
         x: label.width
-        width: root.height
-        height: root.height
+        y: (root.height - height) / 2
+        width: DesignSettings.page.checkBox.height
+        height: DesignSettings.page.checkBox.height
         onClicked: root.clicked()
     }
 }

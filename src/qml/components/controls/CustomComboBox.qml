@@ -16,6 +16,8 @@ InputLine {
     property alias boxWidth: comboBox.width
     property alias otherFocus: comboBox.otherFocus
     readonly property alias comboBoxFocus: comboBox.activeFocus
+    // Lines the current text may wrap onto; the line grows to hold them.
+    property alias lines: comboBox.lines
 
     signal activated(int index)
 
@@ -24,6 +26,7 @@ InputLine {
     }
 
     sizes: DesignSettings.page.comboBox
+    height: lines > 1 ? Math.max(sizes.height, comboBox.contentItem.contentHeight + 8) : sizes.height
 
     ChoiceBox {
         id: comboBox

@@ -84,6 +84,7 @@ Rectangle {
     Item {
         id: controlArea
 
+        objectName: "controlArea"
         x: root.nameWidth + root.prefixWidth
         width: root.width - root.nameWidth - root.prefixWidth - root.suffixWidth - 5
         height: root.height
