@@ -74,18 +74,17 @@ QString Pictures::address(const QString& source)
 }
 
 // Two canvases may draw the same picture (the plots of two sides alike): it
-// is embedded once.
+// is embedded once. Pictures are compared, not hashed: a hash reads every
+// byte of each, a comparison stops at the first pixel that differs.
 QString Pictures::drawingAddress(const QPixmap& picture)
 {
     const QImage pixels = picture.toImage();
-    const uint digest = qHash(QByteArray::fromRawData(reinterpret_cast<const char*>(pixels.constBits()),
-                                                      static_cast<int>(pixels.sizeInBytes())));
-    for (auto found = m_drawings.constFind(digest); found != m_drawings.cend() && found.key() == digest; ++found) {
-        if (found->second.toImage() == pixels)
-            return found->first;
+    for (const auto& [address, earlier] : m_drawings) {
+        if (earlier.size() == picture.size() && earlier.toImage() == pixels)
+            return address;
     }
     const QString address = QStringLiteral("picture:%1").arg(m_drawings.size() + 1);
-    m_drawings.insert(digest, {address, picture});
+    m_drawings.emplace_back(address, picture);
     m_new.emplace_back(address, picture);
     return address;
 }

@@ -36,8 +36,8 @@ private:
     QString drawingAddress(const QPixmap& picture);
 
     QHash<QString, QString> m_addresses;
-    // The drawings named so far by a digest of their pixels.
-    QMultiHash<uint, std::pair<QString, QPixmap>> m_drawings;
+    // The drawings named so far, each with its address.
+    std::vector<std::pair<QString, QPixmap>> m_drawings;
     std::vector<std::pair<QString, QPixmap>> m_new;
 };
 
