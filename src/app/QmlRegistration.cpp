@@ -32,6 +32,7 @@
 #include "model/SupportReactions.h"
 #include "model/Symbols.h"
 #include "model/TextModules.h"
+#include "printing/DrawingFiles.h"
 #include "printing/balcony/BalconyReport.h"
 #include "printing/balcony/LShapedReport.h"
 #include "printing/connector/AttikaReport.h"
@@ -173,6 +174,7 @@ void registerQmlSingletons(QString& log)
     qmlRegisterSingletonType<interface::ConnectorName>(backend, 1, 0, "ConnectorName", &provideConnectorName);
     names.add("ConnectorName");
     registerSingleton<interface::StandardPaths>(names, qmlModule, "StandardPaths");
+    registerSingleton<printing::DrawingFiles>(names, backend, "DrawingFiles");
     registerSingleton<ShownFileDialog>(names, qmlModule, "ShownFileDialog");
     registerSingleton<interface::TextModules>(names, backend, "TextModules");
     registerSingleton<interface::Symbols>(names, backend, "Symbols");

@@ -14,7 +14,7 @@ namespace {
 // address there.
 std::string withPictureAddresses(const std::string& html, Pictures& pictures)
 {
-    static const QRegularExpression source(QStringLiteral("'((?:data:|sketch:)[^']*)'"));
+    static const QRegularExpression source(QStringLiteral("'((?:data:|file:|sketch:)[^']*)'"));
     const QString text = QString::fromStdString(html);
     QString named;
     int end = 0;

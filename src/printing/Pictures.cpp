@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QPainter>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -12,6 +13,7 @@ namespace zeb::printing {
 namespace {
 
 const QString sketchScheme = QStringLiteral("sketch:");
+const QString fileScheme = QStringLiteral("file:");
 
 // Pixels of a sketch's width: sharp at the width the report prints it.
 constexpr int sketchWidth = 1000;
@@ -24,6 +26,14 @@ QImage fromDataAddress(const QString& source)
         || !source.leftRef(comma).endsWith(QLatin1String(";base64")))
         return {};
     return QImage::fromData(QByteArray::fromBase64(source.midRef(comma + 1).toLatin1()));
+}
+
+// The picture of a data address or of a file address (DrawingFiles).
+QImage fromAddress(const QString& source)
+{
+    if (source.startsWith(fileScheme))
+        return QImage(QUrl(source).toLocalFile());
+    return fromDataAddress(source);
 }
 
 // The sketch at path on white, sketchWidth pixels wide; null when it cannot
@@ -54,11 +64,28 @@ QString Pictures::address(const QString& source)
     if (found != m_addresses.cend())
         return *found;
     const bool sketch = source.startsWith(sketchScheme);
-    if (!sketch && !source.startsWith(QLatin1String("data:")))
+    if (!sketch && !source.startsWith(QLatin1String("data:")) && !source.startsWith(fileScheme))
         return source;
-    const QString address = sketch ? source : QStringLiteral("picture:%1").arg(m_addresses.size() + 1);
+    const QString address = sketch ? source : drawingAddress(decoded(source));
+    if (sketch)
+        m_new.emplace_back(address, decoded(source));
     m_addresses.insert(source, address);
-    m_new.emplace_back(address, decoded(source));
+    return address;
+}
+
+// Two canvases may draw the same picture (the plots of two sides alike): it
+// is embedded once. Pictures are compared, not hashed: a hash reads every
+// byte of each, a comparison stops at the first pixel that differs.
+QString Pictures::drawingAddress(const QPixmap& picture)
+{
+    const QImage pixels = picture.toImage();
+    for (const auto& [address, earlier] : m_drawings) {
+        if (earlier.size() == picture.size() && earlier.toImage() == pixels)
+            return address;
+    }
+    const QString address = QStringLiteral("picture:%1").arg(m_drawings.size() + 1);
+    m_drawings.emplace_back(address, picture);
+    m_new.emplace_back(address, picture);
     return address;
 }
 
@@ -73,7 +100,7 @@ std::vector<std::pair<QString, QPixmap>> Pictures::takeNew()
 QPixmap Pictures::decoded(const QString& source) const
 {
     QPixmap picture = source.startsWith(sketchScheme) ? sketchPicture(source.mid(sketchScheme.size()))
-                                                      : QPixmap::fromImage(opaqueOnWhite(fromDataAddress(source)));
+                                                      : QPixmap::fromImage(opaqueOnWhite(fromAddress(source)));
     if (picture.isNull())
         picture = QPixmap::fromImage(opaqueOnWhite(fromDataAddress(Report::placeholderView())));
     return picture;

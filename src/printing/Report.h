@@ -90,7 +90,8 @@ public:
     void setConnectorSettings(interface::ConnectorSettings* value) { m_connectorSettings = value; }
     void setConnectorModel(interface::ConnectorListModel* value) { m_connectorModel = value; }
 
-    // Views are image sources: a data URL or a resource address.
+    // Views are image sources: a file address (DrawingFiles), a data URL or a
+    // resource address.
     QVariant sideView() const { return m_sideView; }
     QVariant topView() const { return m_topView; }
     void setSideView(const QVariant& value) { m_sideView = value.toString(); }

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QColor>
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QImage>
@@ -177,6 +178,25 @@ public:
                     QString::fromLatin1(QCryptographicHash::hash(pixels, QCryptographicHash::Sha1).toHex())}});
         }
         return images;
+    }
+
+    // The picture at address (a file or a data address) as a report would
+    // print it: { width, height, inked: how many of its pixels are not white,
+    // corner: its top-left pixel as "#rrggbb" }; width 0 when there is none.
+    Q_INVOKABLE QVariantMap picture(const QString& address) const
+    {
+        const int comma = address.indexOf(QLatin1Char(','));
+        const QImage image = address.startsWith(QLatin1String("file:"))
+            ? QImage(QUrl(address).toLocalFile())
+            : QImage::fromData(QByteArray::fromBase64(address.mid(comma + 1).toLatin1()));
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                inked += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+        }
+        return {{QStringLiteral("width"), image.width()}, {QStringLiteral("height"), image.height()},
+            {QStringLiteral("inked"), inked},
+            {QStringLiteral("corner"), image.isNull() ? QString() : QColor(image.pixel(0, 0)).name()}};
     }
 
     // The page count pdfinfo reads from the file; -1 when it cannot read one.

@@ -5,6 +5,7 @@ import "../settings"
 import "../components/controls"
 import "../components/layout"
 import "../components/drawings"
+import "../js/drawing.js" as Drawing
 
 // The "Skizze" group of the parapet page: section and front view with the
 // parapet thickness, the insulation and the slab thickness to edit in place,
@@ -213,7 +214,8 @@ CustomGroupBox {
             text: qsTr("Achsabstand") + (root.computed ? " &le; " + root.axisDistance + "&nbsp;" + Units.length.name : "")
         }
 
-        // The picture for the report: the values written in.
+        // The picture for the report, its address (DrawingFiles): the values
+        // written in.
         Canvas {
             id: exportCanvas
 
@@ -223,7 +225,7 @@ CustomGroupBox {
                 root.paintOn(exportCanvas, exportDrawing, context)
                 exportDrawing.annotate(context, root.axisDistance, root.attikaData.attikaThickness,
                                        root.attikaData.plateThickness, root.connectorSettings.thickness)
-                return toDataURL("image/png")
+                return DrawingFiles.address(Drawing.layOnWhite(exportCanvas))
             }
 
             width: 600

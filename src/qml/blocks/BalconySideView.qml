@@ -6,6 +6,7 @@ import "../settings"
 import "../components/controls"
 import "../components/layout"
 import "../components/drawings"
+import "../js/drawing.js" as Drawing
 
 // The "Ansicht" group: the section through slab, insulation and wall with
 // its dimensions and loads as values to edit in place, and the connector,
@@ -369,8 +370,9 @@ CustomGroupBox {
         Canvas {
             id: exportCanvas
 
+            // Its address for the report (DrawingFiles).
             function image() {
-                return toDataURL("image/png")
+                return DrawingFiles.address(Drawing.layOnWhite(exportCanvas))
             }
 
             width: DrawingSettings.plot.sideView.width

@@ -6,6 +6,7 @@ import "../components/controls"
 import "../components/layout"
 import "../components/drawings"
 import "../components/limits"
+import "../js/drawing.js" as Drawing
 
 // The "Perspektive" group of the bracket page: the bracket in an oblique
 // view with width, height and insulation thickness to edit in place, the
@@ -178,8 +179,9 @@ CustomGroupBox {
             Canvas {
                 id: exportCanvas
 
+                // Its address for the report (DrawingFiles).
                 function image() {
-                    return toDataURL("image/png")
+                    return DrawingFiles.address(Drawing.layOnWhite(exportCanvas))
                 }
 
                 width: DrawingSettings.plot.konsole.width

@@ -4,6 +4,7 @@ import "../data"
 import "../settings"
 import "../components/layout"
 import "../components/drawings"
+import "../js/drawing.js" as Drawing
 
 // The "Skizze" group of the line-load page: the connection from the side
 // with the slab thickness (and, where the page shows it, the cantilever
@@ -157,8 +158,9 @@ CustomGroupBox {
             Canvas {
                 id: exportCanvas
 
+                // Its address for the report (DrawingFiles).
                 function image() {
-                    return toDataURL("image/png")
+                    return DrawingFiles.address(Drawing.layOnWhite(exportCanvas))
                 }
 
                 width: DrawingSettings.plot.krag.width

@@ -395,3 +395,19 @@ function clearCanvas(context) {
     context.clearRect(0, 0, context.canvas.width, context.canvas.height)
     context.restore()
 }
+
+// The canvas with white drawn under what it holds, for a picture that keeps
+// no transparency; returns the canvas. One that cannot paint yet is left
+// as it is.
+function layOnWhite(canvas) {
+    if (!canvas.available)
+        return canvas
+    var context = canvas.getContext("2d")
+    context.save()
+    context.setTransform(1, 0, 0, 1, 0, 0)
+    context.globalCompositeOperation = "destination-over"
+    context.fillStyle = "white"
+    context.fillRect(0, 0, canvas.width, canvas.height)
+    context.restore()
+    return canvas
+}

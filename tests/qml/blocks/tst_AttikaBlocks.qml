@@ -251,9 +251,9 @@ Item {
 
         function test_theReportPictureIsDrawn() {
             painted()
-            var url = view.exporter.image()
-            verify(url.indexOf("data:image/png;base64,") === 0, "the export is a PNG data URL")
-            verify(url.length > 5000, url.length)
+            var picture = TestFiles.picture(view.exporter.image())
+            compare(picture.corner, "#ffffff", "the export on white")
+            verify(picture.inked > 5000, picture.inked)
             save(root, "AttikaBlocks.png")
         }
     }

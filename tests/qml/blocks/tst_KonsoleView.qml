@@ -142,12 +142,12 @@ Item {
         function test_theReportPicture() {
             calculate()
             view.rePaint()
-            var image
+            var picture
             tryVerify(function() {
-                image = view.exporter.image()
-                return image.length > 5000
+                picture = TestFiles.picture(view.exporter.image())
+                return picture.inked > 5000
             }, 5000, "the exported image drawn")
-            compare(image.substring(0, 22), "data:image/png;base64,")
+            compare(picture.corner, "#ffffff", "the export on white")
         }
 
         function test_screenshotAfterACalculation() {

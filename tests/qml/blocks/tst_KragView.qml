@@ -137,9 +137,9 @@ Item {
             var url = ""
             tryVerify(function() {
                 url = view.exporter.image()
-                return url.length > 1000
+                return TestFiles.picture(url).inked > 1000
             }, 5000, "the export canvas is painted")
-            compare(url.substring(0, 22), "data:image/png;base64,")
+            compare(TestFiles.picture(url).corner, "#ffffff", "the export on white")
             var image = createTemporaryObject(imageComponent, root, { source: url })
             tryCompare(image, "status", Image.Ready)
             compare(image.implicitWidth, 800)

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtTest 1.2
 import MORVANE.Backend 1.0
+import QuarixTest 1.0
 import "qrc:/blocks"
 import "StandIns.js" as StandIns
 
@@ -116,8 +117,9 @@ TestCase {
         compare(images.length, 4)
         compare(images.map(function(pair) { return pair[0] }), ["Rand 1", "Rand 2", "Rand 4", ""])
         images.forEach(function(pair) {
-            compare(pair[1].substring(0, 22), "data:image/png;base64,")
-            verify(pair[1].length > 2000, pair[0] + " is drawn: " + pair[1].length)
+            var picture = TestFiles.picture(pair[1])
+            compare(picture.corner, "#ffffff", pair[0] + " on white")
+            verify(picture.inked > 2000, pair[0] + " is drawn: " + picture.inked)
             var image = createTemporaryObject(imageComponent, root, { source: pair[1] })
             tryCompare(image, "status", Image.Ready)
             verify(image.implicitWidth > 800, pair[0] + " in the report's size")

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtTest 1.2
 import MORVANE.Backend 1.0
+import QuarixTest 1.0
 import "qrc:/blocks"
 import "StandIns.js" as StandIns
 import "../components/Find.js" as Find
@@ -144,6 +145,6 @@ TestCase {
         var saved = false
         sheet.grabToImage(function(result) { saved = result.saveToFile("SupportReactionsView.png") })
         tryVerify(function() { return saved }, 5000, "SupportReactionsView.png saved")
-        compare(view.exporter.forces.bottom.image().substring(0, 14), "data:image/png")
+        verify(TestFiles.picture(view.exporter.forces.bottom.image()).inked > 1000, "the report's plot drawn")
     }
 }

@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtTest 1.2
 import MORVANE.Backend 1.0
+import QuarixTest 1.0
 import "qrc:/blocks"
 import "qrc:/pages"
 import "qrc:/components/design"
@@ -512,7 +513,7 @@ Item {
             var supported = data.shape === "L" ? [true, true, false, false, false, false] : [true, false, false, false]
             var item = block(data.shape, supported, data.dims)
             var url = item.exporter.image()
-            compare(url.indexOf("data:image/png;base64,"), 0)
+            compare(TestFiles.picture(url).corner, "#ffffff", "the export on white")
             var image = make(imageComponent, { source: url })
             tryCompare(image, "status", Image.Ready)
             compare([image.sourceSize.width, image.sourceSize.height], data.size)

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtTest 1.2
 import MORVANE.Backend 1.0
+import QuarixTest 1.0
 import "qrc:/components/drawings"
 import "../js/RecordingContext.js" as Recording
 import "Find.js" as Find
@@ -301,16 +302,16 @@ TestCase {
         compare(graph.mMinReal, 0)
     }
 
-    function test_imageIsAPngDataUrl() {
+    function test_imageIsAPictureOnWhite() {
         testReactions.setX(0, positions)
         testReactions.setQ(0, forceValues)
         testReactions.setM(0, momentValues)
         var plot = createTemporaryObject(plotComponent, root, { computed: true, connectorIntervals: clampedMetre(),
                                                                 connectorResults: connectorResults() })
         tryVerify(function() { return plot.available }, 5000, "the plot drawn")
-        var url = plot.image()
-        compare(url.substring(0, 14), "data:image/png")
-        verify(url.length > 1000, "a drawing, not an empty image: " + url.length)
+        var picture = TestFiles.picture(plot.image())
+        compare(picture.corner, "#ffffff", "the plot on white")
+        verify(picture.inked > 1000, "a drawing, not an empty image: " + picture.inked)
     }
 
     function test_hiddenLegendEntryKeepsItsPlace() {
@@ -334,7 +335,8 @@ TestCase {
         var legend = createTemporaryObject(legendComponent, root)
         tryVerify(function() { return legend.available }, 5000, "the legend drawn")
         legend.requestPaint()
-        var url = legend.image()
-        compare(url.substring(0, 14), "data:image/png")
+        var picture = TestFiles.picture(legend.image())
+        compare(picture.corner, "#ffffff", "the legend on white")
+        verify(picture.inked > 100, "the legend drawn: " + picture.inked)
     }
 }

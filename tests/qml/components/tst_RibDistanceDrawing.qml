@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtTest 1.2
 import MORVANE.Backend 1.0
+import QuarixTest 1.0
 import "qrc:/components/drawings"
 import "../js/RecordingContext.js" as Recording
 import "../blocks/StandIns.js" as StandIns
@@ -257,7 +258,7 @@ TestCase {
         drawing.requestPaint()
         waitForRendering(drawing)
         var url = drawing.image()
-        compare(url.substring(0, 22), "data:image/png;base64,")
+        compare(TestFiles.picture(url).corner, "#ffffff", "the drawing on white")
         var image = createTemporaryObject(imageComponent, root, { source: url })
         tryCompare(image, "status", Image.Ready)
         compare(image.implicitWidth, 800)

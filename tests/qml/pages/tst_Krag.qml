@@ -229,7 +229,7 @@ Item {
         function test_6_printingWritesTheChosenConnector() {
             designLoads(25.2, 18.9)
             calculate()
-            tryVerify(function() { return page.viewBlock.exporter.image().length > 1000 }, 5000,
+            tryVerify(function() { return TestFiles.picture(page.viewBlock.exporter.image()).inked > 1000 }, 5000,
                       "the view's image exported")
             var file = url("tst_Krag.pdf")
             verify(page.report(file), "the report printed")
@@ -339,7 +339,7 @@ Item {
             var connector = page.results.model.get(0)
             fuzzyCompare(connector.moments[Connector.Z], 27, 1e-9)
             fuzzyCompare(connector.forces[Connector.Y], data.shear, 1e-9)
-            tryVerify(function() { return page.viewBlock.exporter.image().length > 1000 }, 5000,
+            tryVerify(function() { return TestFiles.picture(page.viewBlock.exporter.image()).inked > 1000 }, 5000,
                       "the view's image exported")
             var file = url("tst_Krag.characteristic.pdf")
             verify(page.report(file), "the report printed")
@@ -422,7 +422,7 @@ Item {
             calculate()
             verify(page.computed, "the page is calculated")
             fuzzyCompare(page.results.model.get(0).moments[Connector.Z], 16.2, 1e-9)
-            tryVerify(function() { return page.viewBlock.exporter.image().length > 1000 }, 5000,
+            tryVerify(function() { return TestFiles.picture(page.viewBlock.exporter.image()).inked > 1000 }, 5000,
                       "the view's image exported")
             var file = url("tst_Krag.otherEnd.pdf")
             verify(page.report(file), "the report printed")

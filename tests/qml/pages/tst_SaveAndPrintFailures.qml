@@ -46,7 +46,7 @@ Item {
             page.kragData.setDesignLoad(1, 18.9)
             page.calculate()
             verify(page.computed, "the page is calculated")
-            tryVerify(function() { return page.viewBlock.exporter.image().length > 1000 }, 5000,
+            tryVerify(function() { return TestFiles.picture(page.viewBlock.exporter.image()).inked > 1000 }, 5000,
                       "the view's image exported")
         }
 

@@ -2,6 +2,7 @@ import QtQuick 2.12
 import MORVANE.Backend 1.0
 import MORVANE.Qml 1.0
 import "../../settings"
+import "../../js/drawing.js" as Drawing
 import "../../js/overhang.js" as Overhang
 
 // The canvas of a plan with its column squares and strips under the mouse,
@@ -163,9 +164,9 @@ Item {
     Canvas {
         id: exportCanvas
 
-        // The plan as a PNG data URL, for the report.
+        // The plan's address for the report (DrawingFiles).
         function image() {
-            return toDataURL("image/png")
+            return DrawingFiles.address(Drawing.layOnWhite(exportCanvas))
         }
 
         visible: false

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import MORVANE.Backend 1.0
 import "../../settings"
 import "../../js/drawing.js" as Drawing
 
@@ -50,12 +51,13 @@ Canvas {
         }
     }
 
-    // The legend as a PNG data URL, drawn now, also while it is hidden.
+    // The legend's address for the report (DrawingFiles), drawn now, also
+    // while it is hidden.
     function image() {
         var context = getContext("2d")
         context.reset()
         draw(context)
-        return toDataURL("image/png")
+        return DrawingFiles.address(Drawing.layOnWhite(root))
     }
 
     contextType: "2d"

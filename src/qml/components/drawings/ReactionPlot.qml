@@ -54,7 +54,8 @@ Canvas {
             target.drawMoments(context, r.x, r.m, computed, connectorIntervals, connectorResults, r.mOther)
     }
 
-    // The plot drawn in the report's font, as a PNG data URL: the plot's
+    // The plot drawn in the report's font, its address for the report
+    // (DrawingFiles): the plot's
     // picture with a band above and below it, so that every label turned
     // beside the axis prints whole.
     function image() {
@@ -63,7 +64,7 @@ Canvas {
         Drawing.clearCanvas(context)
         context.translate(0, twin.labelRoom)
         drawOn(context, twinGraph)
-        return twin.toDataURL("image/png")
+        return DrawingFiles.address(Drawing.layOnWhite(twin))
     }
 
     // The extremes of the reactions drawn: none before a calculation gave any.

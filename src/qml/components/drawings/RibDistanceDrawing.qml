@@ -454,12 +454,13 @@ Canvas {
                  } }
     }
 
-    // The drawing as a PNG data URL, drawn now, also while it is hidden.
+    // The drawing's address for the report (DrawingFiles), drawn now, also
+    // while it is hidden.
     function image() {
         var context = getContext("2d")
         context.reset()
         draw(context)
-        return toDataURL("image/png")
+        return DrawingFiles.address(Drawing.layOnWhite(root))
     }
 
     contextType: "2d"
