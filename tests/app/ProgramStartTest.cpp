@@ -45,7 +45,7 @@ const QStringList typesThatExist = {
 // The built program.
 const QString builtProgram = QString::fromStdString(quarix::test::buildTree() + "/" QUARIX_PROGRAM);
 const QString singletonsLine = "Register QML singletons: Logger, Matomo, SystemInfo, AppSettings, ConnectorName, "
-                               "StandardPaths, ShownFileDialog, TextModules, Symbols, Constants, Units";
+                               "StandardPaths, DrawingFiles, ShownFileDialog, TextModules, Symbols, Constants, Units";
 
 // Where the drawer of a window at the screen's top left shows its entries:
 // the four balcony pages, the three section-force pages, the settings and
